@@ -1,0 +1,3 @@
+#include "display/log.h"
+
+Q_LOGGING_CATEGORY(lcDisplay, "brenvoke.display")

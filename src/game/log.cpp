@@ -1,0 +1,3 @@
+#include "game/log.h"
+
+Q_LOGGING_CATEGORY(lcGame, "brenvoke.game")

@@ -1,0 +1,3 @@
+#include "lobby/log.h"
+
+Q_LOGGING_CATEGORY(lcLobby, "brenvoke.lobby")

@@ -1,0 +1,3 @@
+#include "records/log.h"
+
+Q_LOGGING_CATEGORY(lcRecords, "brenvoke.records")

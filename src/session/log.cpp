@@ -1,0 +1,3 @@
+#include "session/log.h"
+
+Q_LOGGING_CATEGORY(lcSession, "brenvoke.session")

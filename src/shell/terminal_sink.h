@@ -1,0 +1,9 @@
+#pragma once
+#include <QString>
+
+// Where every subsystem sends its output and errors: the server pane.
+class TerminalSink {
+public:
+    virtual ~TerminalSink() = default;
+    virtual void showTerminal(const QString& text) = 0;
+};

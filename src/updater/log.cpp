@@ -1,0 +1,3 @@
+#include "updater/log.h"
+
+Q_LOGGING_CATEGORY(lcUpdater, "brenvoke.updater")
