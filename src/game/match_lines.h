@@ -1,0 +1,9 @@
+#pragma once
+#include <QStringList>
+
+// The lines of the match being played and of watched matches, as received or built,
+// in order. The line dispatcher appends; the match records write them to files.
+struct MatchLines {
+    QStringList gameLog;
+    QStringList watchLog;
+};
