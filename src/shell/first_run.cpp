@@ -6,7 +6,6 @@
 
 namespace {
 
-const QString formerApplication = QStringLiteral("Dravik");
 const QString keyringMissingNotice = QStringLiteral(
     "No keyring is available, so the password of the former application was not carried over; "
     "enter it at the next login.");
@@ -29,19 +28,19 @@ bool copyListFiles(const QDir& from, const QDir& to, std::initializer_list<const
 // the user had it remembered there, into the keyring and never into the settings file.
 QString carryOverLogin(SettingsStore& settings, SecretStore& secrets)
 {
-    const QString user = settings.get(formerApplication, settingsSection, QStringLiteral("username"));
+    const QString user = settings.get(kFormerApplicationName, settingsSection, QStringLiteral("username"));
     if (user.isEmpty())
         return {};
-    const QString password = settings.get(formerApplication, settingsSection, QStringLiteral("password"));
+    const QString password = settings.get(kFormerApplicationName, settingsSection, QStringLiteral("password"));
     const bool remember =
-        settings.get(formerApplication, settingsSection, QStringLiteral("remember"), QStringLiteral("False"))
+        settings.get(kFormerApplicationName, settingsSection, QStringLiteral("remember"), QStringLiteral("False"))
         == QLatin1String("True");
-    settings.save(settingsApplication, settingsSection, QStringLiteral("username"), user);
+    settings.save(kApplicationName, settingsSection, QStringLiteral("username"), user);
 
     QString notice;
-    if (remember && !password.isEmpty() && !(secrets.available() && secrets.store(user, password)))
+    if (remember && !password.isEmpty() && !secrets.storePassword(user, password).ok())
         notice = keyringMissingNotice;
-    settings.save(settingsApplication, settingsSection, QStringLiteral("remember"),
+    settings.save(kApplicationName, settingsSection, QStringLiteral("remember"),
                   remember ? QStringLiteral("True") : QStringLiteral("False"));
     return notice;
 }

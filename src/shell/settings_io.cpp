@@ -304,7 +304,7 @@ void writeStage(SettingsStore& store, const Settings& s, Stage stage)
         if (e.stage != stage)
             continue;
         if (const auto value = e.write(s))
-            store.save(settingsApplication, settingsSection, e.key, *value);
+            store.save(kApplicationName, settingsSection, e.key, *value);
     }
 }
 
@@ -316,7 +316,7 @@ QString getRegsettings(const SettingsStore& store, Settings& settings, ScreenTwi
     for (const Entry& e : entries()) {
         if (!readAtStart(e))
             continue;
-        const QString stored = store.get(settingsApplication, settingsSection, e.key, e.defaultText);
+        const QString stored = store.get(kApplicationName, settingsSection, e.key, e.defaultText);
         const QString error = e.read(stored, settings, screen);
         if (!error.isEmpty())
             failures.append(error + QStringLiteral(" in \"") + e.key + QStringLiteral("\" (\"") + stored

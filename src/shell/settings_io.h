@@ -7,7 +7,6 @@
 #include <QString>
 #include <functional>
 
-inline const QString settingsApplication = QStringLiteral("brenvoke");
 inline const QString settingsSection = QStringLiteral("Preferences");
 
 struct ScreenTwips {

@@ -1,5 +1,5 @@
 #include "shell/first_run.h"
-#include "shell/memory_stores.h"
+#include "fake_stores.h"
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -11,8 +11,8 @@ struct FirstRun : ::testing::Test {
     QTemporaryDir root;
     QString documents = root.filePath("Documents");
     QString program = root.filePath("program");
-    MemorySettingsStore store;
-    MemorySecretStore secrets;
+    FakeSettingsStore store;
+    FakeSecretStore secrets;
 
     void SetUp() override
     {
@@ -99,7 +99,7 @@ TEST_F(FirstRun, CarriesTheFormerLoginOverWithTheUsersOwnChoice)
         QDir(data("")).removeRecursively();
         store.values.clear();
         secrets.secrets.clear();
-        secrets.isAvailable = c.keyring;
+        secrets.available = c.keyring;
         formerLogin(c.user, "secret", c.remember);
 
         const auto result = run();

@@ -1,4 +1,4 @@
-#include "shell/memory_stores.h"
+#include "fake_stores.h"
 #include "shell/settings_io.h"
 #include "shell/text_convert.h"
 #include <gtest/gtest.h>
@@ -9,7 +9,7 @@ namespace {
 constexpr ScreenTwips screen{1280 * 15, 1024 * 15};
 
 struct SettingsFile : ::testing::Test {
-    MemorySettingsStore store;
+    FakeSettingsStore store;
     Settings settings;
 
     void put(const QString& key, const QString& value) { store.save("brenvoke", "Preferences", key, value); }

@@ -1,20 +1,21 @@
 #pragma once
-// In-memory stores for tests and for runs that must not touch the user's files.
+// In-memory settings and keyring for the shell's tests, which link no platform code.
 #include "shell/secret_store.h"
 #include "shell/settings_store.h"
 #include <QHash>
 
-class MemorySettingsStore : public SettingsStore {
+class FakeSettingsStore : public SettingsStore {
 public:
     QString get(const QString& application, const QString& section, const QString& key,
                 const QString& defaultValue = QString()) const override
     {
         return values.value(path(application, section, key), defaultValue);
     }
-    void save(const QString& application, const QString& section, const QString& key,
+    bool save(const QString& application, const QString& section, const QString& key,
               const QString& value) override
     {
         values.insert(path(application, section, key), value);
+        return true;
     }
     bool contains(const QString& application, const QString& section, const QString& key) const
     {
@@ -28,30 +29,28 @@ public:
     QHash<QString, QString> values;  // "application/section/key" -> value
 };
 
-class MemorySecretStore : public SecretStore {
+class FakeSecretStore : public SecretStore {
 public:
-    bool available() override { return isAvailable; }
-    bool store(const QString& user, const QString& password) override
+    SecretResult storePassword(const QString& user, const QString& password) override
     {
-        if (!isAvailable)
-            return false;
+        if (!available)
+            return SecretResult::notAvailable("no keyring");
         secrets.insert(user, password);
-        return true;
+        return SecretResult::success();
     }
-    std::optional<QString> read(const QString& user) override
+    SecretResult readPassword(const QString& user) override
     {
-        if (!isAvailable || !secrets.contains(user))
-            return std::nullopt;
-        return secrets.value(user);
+        if (!available)
+            return SecretResult::notAvailable("no keyring");
+        return secrets.contains(user) ? SecretResult::success(secrets.value(user)) : SecretResult::notFound();
     }
-    bool remove(const QString& user) override
+    SecretResult removePassword(const QString& user) override
     {
-        if (!isAvailable)
-            return false;
-        secrets.remove(user);
-        return true;
+        if (!available)
+            return SecretResult::notAvailable("no keyring");
+        return secrets.remove(user) > 0 ? SecretResult::success() : SecretResult::notFound();
     }
 
-    bool isAvailable = true;
+    bool available = true;
     QHash<QString, QString> secrets;
 };
