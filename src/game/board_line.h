@@ -84,3 +84,11 @@ struct BoardCounts {
 // The checkers of both sides as the model numbers them, for a line of orientation
 // 25 or 0; nothing for any other orientation.
 std::optional<BoardCounts> countsOf(const BoardLine& line);
+
+struct GameState;
+
+// The model back to a board line: the checkers as engineBoard holds them (rebuilt by
+// the pip count), the match state and the cube of `gs`, the given dice (fields 34..37),
+// normal orientation, the first player on roll.
+BoardLine boardLineFromModel(const GameState& gs, const QString& player1, const QString& player2,
+                             const std::array<int, 4>& dice);

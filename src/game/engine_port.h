@@ -31,6 +31,15 @@ public:
     // sideOnRoll 0 = black (the local side), 1 = white, in `board` (GameState::engineBoard).
     virtual LegalMoves pubEvalMoveCount(const EngineBoard& board, int sideOnRoll, int die1, int die2) = 0;
     // "cube": "DOUBLE TAKE", "DOUBLE PASS", "TOO GOOD" or "NO DOUBLE"; "move": from-to
-    // pairs, empty when there is none; "resign": "resign n ", "resign g " or another text.
+    // pairs in the move-text form ("13-7 8-7", "bar-20", "3-off") in the model's point
+    // numbering (checkers.h), empty when there is none; "resign": "resign n ",
+    // "resign g " or another text.
     virtual QString getCubeActionBestMove(const CubeQuery& query) = 0;
 };
+
+// The query with the match state of `gs`.
+inline CubeQuery cubeQuery(const GameState& gs, int whichSide, int die1, int die2, const QString& action, int plies)
+{
+    return CubeQuery{whichSide, gs.theCubeVal, gs.thematchlength, gs.theMatchscore1, gs.thematchscore2,
+                     gs.isCrawford, gs.isJacoby, gs.isBeaver, die1, die2, action, plies};
+}
