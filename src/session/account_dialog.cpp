@@ -51,10 +51,10 @@ QLineEdit* boldBox(QWidget* parent, const QString& objectName, const QString& al
 
 } // namespace
 
-AccountDialog::AccountDialog(Settings& settings, AccountLink& link, AccountStore& store, Reporter& reporter,
-                             LoginOpener& login, const QStringList& hosts, QWidget* parent)
+AccountDialog::AccountDialog(Settings& settings, AccountLink& link, SettingsStore& store, SecretStore& keyring,
+                             Reporter& reporter, LoginOpener& login, const QStringList& hosts, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
-      settings_(settings), link_(link), store_(store), reporter_(reporter), login_(login), conversation_(*this)
+      settings_(settings), link_(link), store_(store), keyring_(keyring), reporter_(reporter), login_(login), conversation_(*this)
 {
     setObjectName(QStringLiteral("frmAccount"));
     setWindowTitle(caption);
@@ -164,7 +164,7 @@ void AccountDialog::onLost(const QString& why)
 void AccountDialog::alreadyHaveAccount()
 {
     settings_.prfFirstTimer = false;
-    if (!importOldLoginSettings(store_))
+    if (!importOldLoginSettings(store_, keyring_))
         reporter_.message(keyringRefused);
     hide();
     login_.showLoginDialog();
@@ -209,7 +209,7 @@ void AccountDialog::askForAnotherName()
 
 void AccountDialog::finished()
 {
-    if (!saveNewAccount(settings_, store_, txtUsername_->text(), txtPassword_->text()))
+    if (!saveNewAccount(settings_, store_, keyring_, txtUsername_->text(), txtPassword_->text()))
         reporter_.message(keyringRefused);
     hide();
     login_.showLoginDialog();

@@ -11,7 +11,8 @@ class QLineEdit;
 class QPushButton;
 class QTimer;
 class AccountLink;
-class AccountStore;
+class SettingsStore;
+class SecretStore;
 class Reporter;
 struct Settings;
 
@@ -28,7 +29,8 @@ public:
     static constexpr int stepIntervalMs = 2000;
     static constexpr int blinkIntervalMs = 500;
 
-    AccountDialog(Settings& settings, AccountLink& link, AccountStore& store, Reporter& reporter,
+    AccountDialog(Settings& settings, AccountLink& link, SettingsStore& store, SecretStore& keyring,
+                  Reporter& reporter,
                   LoginOpener& login, const QStringList& hosts, QWidget* parent = nullptr);
 
     // One step of the conversation, as the step timer runs it.
@@ -58,7 +60,8 @@ private:
 
     Settings& settings_;
     AccountLink& link_;
-    AccountStore& store_;
+    SettingsStore& store_;
+    SecretStore& keyring_;
     Reporter& reporter_;
     LoginOpener& login_;
     AccountConversation conversation_;

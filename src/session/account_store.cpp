@@ -1,38 +1,44 @@
 #include "session/account_store.h"
 
+#include "shell/secret_store.h"
 #include "shell/settings.h"
+#include "shell/settings_store.h"
 
 namespace {
 
-const QString app = QStringLiteral("brenvoke");
-const QString oldApp = QStringLiteral("Dravik");
+const QString section = QStringLiteral("Preferences");
 const QString keyUser = QStringLiteral("username");
 const QString keyPassword = QStringLiteral("password");
 const QString keyRemember = QStringLiteral("remember");
 const QString yes = QStringLiteral("True");
 
-} // namespace
-
-bool saveNewAccount(Settings& settings, AccountStore& store, const QString& user, const QString& password)
+void rememberUser(SettingsStore& store, const QString& user)
 {
-    settings.prfFirstTimer = false;
-    store.setValue(app, keyUser, user);
-    store.setValue(app, keyRemember, yes);
-    return store.storePassword(user, password);
+    store.save(kApplicationName, section, keyUser, user);
+    store.save(kApplicationName, section, keyRemember, yes);
 }
 
-bool importOldLoginSettings(AccountStore& store)
+} // namespace
+
+bool saveNewAccount(Settings& settings, SettingsStore& store, SecretStore& keyring, const QString& user,
+                    const QString& password)
 {
-    const QString user = store.value(oldApp, keyUser);
+    settings.prfFirstTimer = false;
+    rememberUser(store, user);
+    return keyring.storePassword(user, password).ok();
+}
+
+bool importOldLoginSettings(SettingsStore& store, SecretStore& keyring)
+{
+    const QString user = store.get(kFormerApplicationName, section, keyUser);
     if (user.isEmpty())
         return true;
-    const QString password = store.value(oldApp, keyPassword);
-    store.setValue(app, keyUser, user);
-    store.setValue(app, keyRemember, yes);
+    const QString password = store.get(kFormerApplicationName, section, keyPassword);
+    rememberUser(store, user);
     if (password.isEmpty())
         return true;
-    if (!store.storePassword(user, password))
+    if (!keyring.storePassword(user, password).ok())
         return false;
-    store.setValue(oldApp, keyPassword, QString());
+    store.save(kFormerApplicationName, section, keyPassword, QString());
     return true;
 }

@@ -4,22 +4,15 @@
 #include <QString>
 
 struct Settings;
-
-class AccountStore {
-public:
-    virtual ~AccountStore() = default;
-    virtual QString value(const QString& application, const QString& key,
-                          const QString& defaultValue = QString()) const = 0;
-    virtual void setValue(const QString& application, const QString& key, const QString& value) = 0;
-    // True when the keyring took the password.
-    virtual bool storePassword(const QString& user, const QString& password) = 0;
-};
+class SettingsStore;
+class SecretStore;
 
 // The new account becomes the remembered login. False when the keyring refused the
 // password (the name is remembered all the same).
-bool saveNewAccount(Settings& settings, AccountStore& store, const QString& user, const QString& password);
+bool saveNewAccount(Settings& settings, SettingsStore& store, SecretStore& keyring, const QString& user,
+                    const QString& password);
 
 // A login remembered under the former application name becomes the current one; a
 // password found there moves into the keyring and leaves the old settings. Nothing
 // happens without an old user name. False when a found password could not be stored.
-bool importOldLoginSettings(AccountStore& store);
+bool importOldLoginSettings(SettingsStore& store, SecretStore& keyring);

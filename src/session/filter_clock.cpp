@@ -1,11 +1,8 @@
 #include "session/filter_clock.h"
 
-#include <QEventLoop>
-#include <QTimer>
+#include "platform/delay.h"
 
 void EventLoopClock::pause(int milliseconds)
 {
-    QEventLoop loop;
-    QTimer::singleShot(milliseconds, &loop, &QEventLoop::quit);
-    loop.exec();
+    delayMs(milliseconds);
 }

@@ -16,32 +16,15 @@ public:
     virtual void sendLine(const QString& text) = 0;
 };
 
-// Plays a sound of the program's "wavs" folder by file name, without waiting and
-// silently when it cannot. The caller has already applied the sound settings.
-class SoundCue {
-public:
-    virtual ~SoundCue() = default;
-    virtual void play(const QString& wavName) = 0;
-};
-
-// The status lines of the main window and of the full-screen window.
-class StatusLine {
-public:
-    virtual ~StatusLine() = default;
-    virtual void setStatus(const QString& text) = 0;
-    virtual void startBlink() = 0;                          // the status blink timer
-    virtual void setFullScreenStatus(const QString& text) = 0;
-};
-
-// The main window's buttons, menu items and panes that the filter switches.
+// The main window's controls that the filter switches besides those of the board
+// (status line, accept and reject, auto-roll picture, player lists, which it reaches
+// through the game's BoardUi).
 class FilterControls {
 public:
     virtual ~FilterControls() = default;
-    virtual void enableAcceptReject() = 0;                  // buttons and menu items
     virtual void showReady(bool ready) = 0;                 // the ready button's picture
-    virtual void showAskToDouble(bool asks) = 0;            // the auto-roll button's cube picture
-    virtual void setPlayerListTip(const QString& text) = 0;
-    virtual void hidePlayerLists() = 0;                     // main and full-screen window: the board shows
+    virtual void setPlayerListTip(const QString& text) = 0; // tool tip of the player list box
+    virtual void setFullScreenStatus(const QString& text) = 0;
 };
 
 // The delay after a double, a dance or the board-style switch. It holds back the
@@ -62,22 +45,16 @@ public:
     virtual void setCaption(const QString& caption) = 0;
 };
 
-// Operations of the board and the turn controller.
-class BoardSeam {
+// Operations of the game play (GameActions) that the filter runs.
+class GamePlaySeam {
 public:
-    enum class Side { Black, White };
-    virtual ~BoardSeam() = default;
-    virtual QString player1Caption() const = 0;             // the local side; "You" in own games
-    virtual QString player2Caption() const = 0;             // the opponent
+    virtual ~GamePlaySeam() = default;
     virtual void winnerBlack() = 0;
     virtual void winnerWhite() = 0;
     // The resignation the position of a side would justify: "resign n ", "resign g "
     // or "resign b ". Side 1 is the opponent.
     virtual QString getResignType(int side) = 0;
     virtual void undoMove() = 0;
-    virtual void clearDice(Side side) = 0;
-    // Shows the cube offered: owner 1 the local side is asked, 2 the opponent is.
-    virtual void showCube(int owner, int value) = 0;
 };
 
 // Operations of the match records.

@@ -1,11 +1,15 @@
 #include "session/output_filter.h"
 
+#include "game/board_ui.h"
+#include "game/board_view.h"
 #include "game/game_state.h"
 #include "platform/reporter.h"
+#include "platform/sound_player.h"
 #include "session/commands.h"
 #include "session/filter_seams.h"
 #include "session/filter_state.h"
 #include "shell/settings.h"
+#include "shell/split_string.h"
 #include "shell/terminal_sink.h"
 
 #include <QRegularExpression>
@@ -34,7 +38,7 @@ const QString resignGammon = QStringLiteral("resign g ");
 const QString resignBackgammon = QStringLiteral("resign b ");
 const QString you = QStringLiteral("You");
 
-const QRegularExpression tokenSeparators(QStringLiteral("[ :,>\\r\\n]"));
+const QString tokenSeparators = QStringLiteral(" :,>\r\n");
 
 constexpr int doublePauseMs = 3000;
 constexpr int dancePauseMs = 1500;
@@ -93,7 +97,7 @@ private:
 } // namespace
 
 FilterLine::FilterLine(const QString& line)
-    : text(line), tokens(line.split(tokenSeparators, Qt::SkipEmptyParts)), n(int(tokens.size()))
+    : text(line), tokens(splitString(line, tokenSeparators)), n(int(tokens.size()))
 {
 }
 
@@ -135,7 +139,7 @@ void OutputFilter::filterLine(const QString& line)
             if (row.when(*this, l))
                 row.react(*this, l);
         if (settings_.prfFullScreen)
-            d_.status.setFullScreenStatus(line);
+            d_.controls.setFullScreenStatus(line);
         d_.terminal.showTerminal(line);
     } catch (const std::exception& e) {
         d_.terminal.showTerminal(failurePrefix + line + QLatin1Char('-') + QString::fromLocal8Bit(e.what()));
@@ -145,17 +149,44 @@ void OutputFilter::filterLine(const QString& line)
 void OutputFilter::sound(const QString& wav, bool enabled)
 {
     if (!settings_.prfDisableSounds && enabled)
-        d_.sounds.play(wav);
+        d_.sounds.playWav(wav);
+}
+
+QString OutputFilter::player1() const
+{
+    return d_.ui.text(BoardUi::Label::Player1);
+}
+
+QString OutputFilter::player2() const
+{
+    return d_.ui.text(BoardUi::Label::Player2);
+}
+
+void OutputFilter::setStatus(const QString& text)
+{
+    d_.ui.setText(BoardUi::Label::Status, text);
+}
+
+void OutputFilter::blink()
+{
+    d_.ui.setStatusBlink(true);
+}
+
+void OutputFilter::enableAcceptReject()
+{
+    using C = BoardUi::Control;
+    for (C c : {C::Accept, C::Reject, C::AcceptMenu, C::RejectMenu})
+        d_.ui.setEnabled(c, true);
 }
 
 bool OutputFilter::isLocal(const QString& name) const
 {
-    return name == d_.board.player1Caption();
+    return name == player1();
 }
 
 bool OutputFilter::isOpponent(const QString& name) const
 {
-    return name == d_.board.player2Caption();
+    return name == player2();
 }
 
 void OutputFilter::sendWhenConnected(const QString& text)
@@ -180,12 +211,12 @@ std::span<const OutputFilter::Row> OutputFilter::rows()
          [](M f, L) { f.d_.lobby.refreshPlayerList(); }},
         {[](F, L l) { return l.text.contains(QLatin1String("wanted to resign")); },
          [](M f, L l) {
-             f.d_.status.startBlink();
-             f.d_.status.setStatus(l.text);
+             f.blink();
+             f.setStatus(l.text);
          }},
         {[](F, L l) { return l.text.contains(QLatin1String("didn't double or resign")); },
          [](M f, L) {
-             f.d_.board.undoMove();
+             f.d_.game.undoMove();
              f.sendWhenConnected(command_text::board);
          }},
         {[](F, L l) { return l.text.startsWith(QLatin1String("You gag ")); },
@@ -217,14 +248,14 @@ std::span<const OutputFilter::Row> OutputFilter::rows()
          [](M f, L) { f.flags_.isAway = false; }},
         {[](F, L l) { return l.text == QLatin1String("** You're now ready to invite or join someone."); },
          [](M f, L l) {
-             f.d_.status.setStatus(l.text);
+             f.setStatus(l.text);
              f.d_.controls.showReady(true);
              f.flags_.isReady = true;
              f.flags_.readyToggleAwaited = false;
          }},
         {[](F, L l) { return l.text == QLatin1String("** You're now refusing to play with someone."); },
          [](M f, L l) {
-             f.d_.status.setStatus(l.text);
+             f.setStatus(l.text);
              f.d_.controls.showReady(false);
              f.flags_.isReady = false;
              f.flags_.readyToggleAwaited = false;
@@ -232,21 +263,21 @@ std::span<const OutputFilter::Row> OutputFilter::rows()
         {[](F, L l) { return l.text == QLatin1String("** You won't be asked if you want to double."); },
          [](M f, L) {
              f.game_.AskToDouble = false;
-             f.d_.controls.showAskToDouble(false);
+             f.d_.ui.showAutoRollPicture(false);
          }},
         {[](F, L l) { return l.text == QLatin1String("** You will be asked if you want to double."); },
          [](M f, L) {
              f.game_.AskToDouble = true;
-             f.d_.controls.showAskToDouble(true);
+             f.d_.ui.showAutoRollPicture(true);
          }},
         {[](F, L l) { return l.n > 1 && l.t(1) == QLatin1String("Starting"); },
-         [](M f, L l) { f.d_.status.setStatus(l.text); }},
+         [](M f, L l) { f.setStatus(l.text); }},
         {[](F, L l) { return l.text.contains(QLatin1String("** Will use automatic greedy bearoffs")); },
-         [](M f, L l) { f.d_.status.setStatus(l.text); }},
+         [](M f, L l) { f.setStatus(l.text); }},
         {[](F, L l) { return l.text.contains(QLatin1String("** Won't use automatic greedy bearoffs")); },
-         [](M f, L l) { f.d_.status.setStatus(l.text); }},
+         [](M f, L l) { f.setStatus(l.text); }},
         {[](F, L l) { return l.text.startsWith(QLatin1String("** You must give")); },
-         [](M f, L l) { f.d_.status.setStatus(l.text); }},
+         [](M f, L l) { f.setStatus(l.text); }},
         {[](F f, L l) {
              return startsWithName(l.text, QStringLiteral("points for "), f.d_.login.sessionUserName());
          },
@@ -254,25 +285,25 @@ std::span<const OutputFilter::Row> OutputFilter::rows()
         {[](F, L l) { return l.text.startsWith(QLatin1String("You did already roll the dice")); },
          [](M f, L) { f.d_.commands.refreshBoard(); }},
         {[](F f, L l) { return startsWithName(l.text, QStringLiteral("turn: "), f.d_.login.sessionUserName()); },
-         [](M f, L) { f.d_.status.setStatus(yourTurn); }},
+         [](M f, L) { f.setStatus(yourTurn); }},
         {[](F, L l) { return l.text.startsWith(QLatin1String("WARNING:")); },
          [](M f, L) { f.d_.lobby.markResumeOnly(); }},
         {[](F, L l) { return l.text.contains(QLatin1String("The game was saved")); },
          [](M f, L l) { f.savedGame(l); }},
         {[](F f, L l) { return f.flags_.isOnline && l.text.contains(QLatin1String("roll or double")); },
          [](M f, L l) {
-             f.d_.status.setStatus(l.text);
-             f.d_.status.startBlink();
+             f.setStatus(l.text);
+             f.blink();
              f.game_.AskToDouble = true;
          }},
         {[](F, L l) { return l.text.contains(QLatin1String("Type 'join' if you want to play")); },
          [](M f, L) {
-             f.d_.status.setStatus(nextGame);
+             f.setStatus(nextGame);
              if (!f.d_.sender.isConnected())
                  return;
              f.d_.sender.sendLine(command_text::join);
              f.game_.AskToDouble = true;
-             f.d_.controls.showAskToDouble(true);
+             f.d_.ui.showAutoRollPicture(true);
          }},
         {[](F f, L) {
              const QString name = f.d_.login.userNameBox();
@@ -308,21 +339,21 @@ std::span<const OutputFilter::Row> OutputFilter::rows()
                  && (l.t(2) == QLatin1String("wins") || l.t(2) == QLatin1String("win"));
          },
          [](M f, L l) {
-             f.d_.status.setStatus(l.text);
-             f.d_.board.winnerBlack();
+             f.setStatus(l.text);
+             f.d_.game.winnerBlack();
          }},
         {[](F f, L l) { return !f.game_.isBot && l.n > 5 && f.isOpponent(l.t(1)) && l.t(2) == QLatin1String("wins"); },
          [](M f, L l) {
-             f.d_.status.setStatus(l.text);
-             f.d_.board.winnerWhite();
+             f.setStatus(l.text);
+             f.d_.game.winnerWhite();
          }},
         {[](F f, L l) {
-             return (f.flags_.isOnline || f.game_.isBot) && f.d_.board.player1Caption() == you && l.n > 6
+             return (f.flags_.isOnline || f.game_.isBot) && f.player1() == you && l.n > 6
                  && f.isLocal(l.t(1)) && l.t(2) == QLatin1String("win") && l.t(6) == QLatin1String("match");
          },
          [](M f, L) { f.matchEnd(true); }},
         {[](F f, L l) {
-             return (f.flags_.isOnline || f.game_.isBot) && f.d_.board.player1Caption() == you && l.n > 6
+             return (f.flags_.isOnline || f.game_.isBot) && f.player1() == you && l.n > 6
                  && f.isOpponent(l.t(1)) && l.t(2) == QLatin1String("wins") && l.t(6) == QLatin1String("match");
          },
          [](M f, L) { f.matchEnd(false); }},
@@ -330,7 +361,7 @@ std::span<const OutputFilter::Row> OutputFilter::rows()
          [](M f, L l) { f.whoisName_ = l.t(3); }},
         {[](F, L l) { return l.text.contains(QLatin1String("Experience:")) && l.text.contains(QLatin1String("Rating:")); },
          [](M f, L l) {
-             f.d_.status.setStatus(l.text);
+             f.setStatus(l.text);
              if (l.n == 4)
                  f.d_.lobby.showWhoisFacts(f.whoisName_, l.t(2), l.t(4));
          }},
@@ -346,10 +377,10 @@ std::span<const OutputFilter::Row> OutputFilter::rows()
          [](M f, L l) { f.invitation(l, true); }},
         {[](F, L l) { return l.n > 2 && l.t(2) == QLatin1String("now") && l.t(3) == QLatin1String("watching"); },
          [](M f, L l) {
-             f.d_.status.setStatus(l.text);
+             f.setStatus(l.text);
              f.game_.isPlaying = false;
              f.game_.isWatching = true;
-             f.d_.controls.hidePlayerLists();
+             f.d_.ui.hidePlayerList();
              f.d_.lobby.startWatchTimer();
          }},
         {[](F f, L l) {
@@ -361,7 +392,7 @@ std::span<const OutputFilter::Row> OutputFilter::rows()
          [](M f, L l) { f.d_.lobby.showKibitz(l.text); }},
         {[](F f, L l) { return f.firstPass_ && l.text.startsWith(QLatin1String("** Last login:")); },
          [](M f, L) {
-             f.d_.status.setStatus(welcome);
+             f.setStatus(welcome);
              f.firstPass_ = false;
          }},
     }};
@@ -399,12 +430,12 @@ void OutputFilter::savedCount(const FilterLine& l)
 
 void OutputFilter::savedGame(const FilterLine& l)
 {
-    d_.status.setStatus(l.text);
+    setStatus(l.text);
     game_.AskToDouble = true;
     game_.isPlaying = false;
     if (settings_.prfToggleReady && flags_.isReady)
         d_.commands.toggleReady();
-    sound(QStringLiteral("dropped.wav"), settings_.prfSDropped);
+    sound(QStringLiteral("dropped"), settings_.prfSDropped);
     d_.records.saveDropped();
 }
 
@@ -412,14 +443,14 @@ void OutputFilter::doubled(const FilterLine& l)
 {
     if (l.t(2) == QLatin1String("doubles."))
         game_.isDoubled = true;
-    d_.status.setStatus(game_.isBot ? engineDoubles : l.text);
+    setStatus(game_.isBot ? engineDoubles : l.text);
     // The cube never goes past what a whole number holds, whatever the server repeats.
     if (game_.theCubeVal < (1 << 30))
         game_.theCubeVal *= 2;
     if (game_.isPlaying)
-        d_.controls.enableAcceptReject();
+        enableAcceptReject();
     d_.board.showCube(isLocal(l.t(1)) ? 2 : 1, game_.theCubeVal);
-    sound(QStringLiteral("ding.wav"), settings_.prfSDouble);
+    sound(QStringLiteral("ding"), settings_.prfSDouble);
     // A replay running on by itself stops a moment at each double.
     if (!flags_.isOnline && !flags_.replayStep && !game_.isBot)
         d_.clock.pause(doublePauseMs);
@@ -427,13 +458,13 @@ void OutputFilter::doubled(const FilterLine& l)
 
 void OutputFilter::dance(const FilterLine& l)
 {
-    sound(QStringLiteral("dance.wav"), settings_.prfSDance);
-    d_.status.setStatus(l.text);
+    sound(QStringLiteral("dance"), settings_.prfSDance);
+    setStatus(l.text);
     d_.clock.pause(dancePauseMs);
     if (isLocal(l.t(1)))
-        d_.board.clearDice(BoardSeam::Side::Black);
+        d_.board.clearDice(BoardView::DiceArea::Black);
     if (isOpponent(l.t(1))) {
-        d_.board.clearDice(BoardSeam::Side::White);
+        d_.board.clearDice(BoardView::DiceArea::White);
         game_.ismyTurn = true;
         game_.die1 = 0;
         game_.die2 = 0;
@@ -442,14 +473,14 @@ void OutputFilter::dance(const FilterLine& l)
 
 void OutputFilter::resignOffer(const FilterLine& l)
 {
-    sound(QStringLiteral("ding.wav"), settings_.prfSDouble);
-    d_.controls.enableAcceptReject();
+    sound(QStringLiteral("ding"), settings_.prfSDouble);
+    enableAcceptReject();
     const QString offer = joinTokens(l, {1, 2, 3, 4, 8, 9}) + QLatin1Char('.');
     if (!(game_.isPlaying && flags_.isOnline)) {
-        d_.status.setStatus(offer);
+        setStatus(offer);
         return;
     }
-    const QString text = l.t(3) == QLatin1String("wanted") ? d_.board.player2Caption() + opponentResigns
+    const QString text = l.t(3) == QLatin1String("wanted") ? player2() + opponentResigns
                                                            : offer + clickAcceptReject;
     // Warn when fewer points are offered than a gammon or backgammon the opponent's
     // position would give, unless a single game already decides the match.
@@ -458,27 +489,27 @@ void OutputFilter::resignOffer(const FilterLine& l)
     const int cube = game_.theCubeVal;
     if (game_.thematchlength > 1 && ok && game_.theMatchscore1 + cube < game_.thematchlength
         && points < game_.thematchlength) {
-        const QString type = d_.board.getResignType(1);
+        const QString type = d_.game.getResignType(1);
         if ((points < 2 * cube && type == resignGammon) || (points < 3 * cube && type == resignBackgammon))
             d_.reporter.message(resignWarning);
     }
-    d_.status.startBlink();
-    d_.status.setStatus(text);
+    blink();
+    setStatus(text);
 }
 
 void OutputFilter::matchEnd(bool won)
 {
     if (won)
-        sound(QStringLiteral("won.wav"), settings_.prfSWon);
+        sound(QStringLiteral("won"), settings_.prfSWon);
     else
-        sound(QStringLiteral("lost.wav"), settings_.prfSLost);
+        sound(QStringLiteral("lost"), settings_.prfSLost);
     game_.isPlaying = false;
     game_.isLogging = false;
     if (!settings_.prfSaveAll)
         return;
     // The opponent's name becomes part of a file name; anything but a plain name
     // leaves the default.
-    const QString opponent = d_.board.player2Caption();
+    const QString opponent = player2();
     flags_.initFileName = isPlainName(opponent) ? opponent : QString();
     flags_.saveAutoFlag = true;
     if (game_.isBot)
@@ -491,7 +522,7 @@ void OutputFilter::invitation(const FilterLine& l, bool resume)
     if (d_.lobby.isGagged(name))
         return;
     if (!settings_.prfDisableSounds)
-        d_.sounds.play(QStringLiteral("bell.wav"));
+        d_.sounds.playWav(QStringLiteral("bell"));
     Invitation inv;
     inv.name = name;
     game_.tokenPlayer = name;

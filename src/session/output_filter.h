@@ -14,12 +14,13 @@
 #include <span>
 
 class ServerSender;
-class SoundCue;
-class StatusLine;
+class SoundPlayer;
+class BoardUi;
+class BoardView;
 class FilterControls;
 class FilterClock;
 class LoginBoxes;
-class BoardSeam;
+class GamePlaySeam;
 class RecordsSeam;
 class LobbySeam;
 class Reporter;
@@ -31,12 +32,13 @@ struct FilterState;
 
 struct FilterDoors {
     ServerSender& sender;
-    SoundCue& sounds;
-    StatusLine& status;
+    SoundPlayer& sounds;
+    BoardUi& ui;               // status line, accept/reject, auto-roll picture, player captions
+    BoardView& board;          // dice and cube
     FilterControls& controls;
     FilterClock& clock;
     LoginBoxes& login;
-    BoardSeam& board;
+    GamePlaySeam& game;
     RecordsSeam& records;
     LobbySeam& lobby;
     Reporter& reporter;
@@ -73,8 +75,13 @@ private:
     static std::span<const Row> rows();
     void filterLine(const QString& line);
     void sound(const QString& wav, bool enabled);
+    QString player1() const;
+    QString player2() const;
     bool isLocal(const QString& name) const;
     bool isOpponent(const QString& name) const;
+    void setStatus(const QString& text);
+    void blink();
+    void enableAcceptReject();
 
     void login();
     void savedCount(const FilterLine& l);

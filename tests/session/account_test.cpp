@@ -4,7 +4,9 @@
 #include "session/account_dialog.h"
 #include "session/account_link.h"
 #include "session/account_store.h"
+#include "shell/secret_store.h"
 #include "shell/settings.h"
+#include "shell/settings_store.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -51,26 +53,42 @@ public:
     }
 };
 
-class FakeStore : public AccountStore {
+// Settings by "application/key" (every key of the dialog lives in "Preferences").
+class FakeSettings : public SettingsStore {
 public:
-    QMap<QString, QString> values;   // "application/key"
-    QMap<QString, QString> keyring;
-    bool keyringWorks = true;
-
-    QString value(const QString& app, const QString& key, const QString& def) const override
+    QMap<QString, QString> values;
+    QString get(const QString& app, const QString& section, const QString& key, const QString& def) const override
     {
+        EXPECT_EQ(section, "Preferences");
         return values.value(app + '/' + key, def);
     }
-    void setValue(const QString& app, const QString& key, const QString& value) override
+    bool save(const QString& app, const QString& section, const QString& key, const QString& value) override
     {
+        EXPECT_EQ(section, "Preferences");
         values.insert(app + '/' + key, value);
-    }
-    bool storePassword(const QString& user, const QString& password) override
-    {
-        if (!keyringWorks)
-            return false;
-        keyring.insert(user, password);
         return true;
+    }
+};
+
+class FakeKeyring : public SecretStore {
+public:
+    QMap<QString, QString> passwords;
+    bool works = true;
+    SecretResult storePassword(const QString& user, const QString& password) override
+    {
+        if (!works)
+            return SecretResult::notAvailable("no keyring");
+        passwords.insert(user, password);
+        return SecretResult::success();
+    }
+    SecretResult readPassword(const QString& user) override
+    {
+        return passwords.contains(user) ? SecretResult::success(passwords.value(user)) : SecretResult::notFound();
+    }
+    SecretResult removePassword(const QString& user) override
+    {
+        passwords.remove(user);
+        return SecretResult::success();
     }
 };
 
@@ -83,10 +101,11 @@ public:
 struct Dialog {
     Settings settings;
     FakeLink link;
-    FakeStore store;
+    FakeSettings store;
+    FakeKeyring keyring;
     FakeWorld reporter;
     FakeLogin login;
-    AccountDialog dialog{settings, link, store, reporter, login, {"fibs.example", "clone.example"}};
+    AccountDialog dialog{settings, link, store, keyring, reporter, login, {"fibs.example", "clone.example"}};
 
     Dialog()
     {
@@ -151,7 +170,7 @@ TEST(AccountDialog, SignsUpThroughTheWholeConversation)
     EXPECT_EQ(d.store.values.value("brenvoke/username"), "Zelda");
     EXPECT_EQ(d.store.values.value("brenvoke/remember"), "True");
     EXPECT_FALSE(d.store.values.contains("brenvoke/password")) << "the password goes to the keyring only";
-    EXPECT_EQ(d.store.keyring.value("Zelda"), "pass99");
+    EXPECT_EQ(d.keyring.passwords.value("Zelda"), "pass99");
 }
 
 TEST(AccountDialog, NameTakenThenASecondName)
@@ -287,7 +306,7 @@ TEST(AccountDialog, AlreadyHaveAnAccountMovesTheOldPasswordIntoTheKeyring)
     EXPECT_EQ(d.store.values.value("brenvoke/username"), "Oldie");
     EXPECT_EQ(d.store.values.value("brenvoke/remember"), "True");
     EXPECT_FALSE(d.store.values.contains("brenvoke/password"));
-    EXPECT_EQ(d.store.keyring.value("Oldie"), "oldpw");
+    EXPECT_EQ(d.keyring.passwords.value("Oldie"), "oldpw");
     EXPECT_EQ(d.store.values.value("Dravik/password"), "");
     EXPECT_EQ(d.login.shown, 1);
     EXPECT_FALSE(d.dialog.isVisible());
@@ -295,19 +314,21 @@ TEST(AccountDialog, AlreadyHaveAnAccountMovesTheOldPasswordIntoTheKeyring)
 
 TEST(AccountStore, ImportWithoutAnOldNameWritesNothing)
 {
-    FakeStore store;
-    EXPECT_TRUE(importOldLoginSettings(store));
+    FakeSettings store;
+    FakeKeyring keyring;
+    EXPECT_TRUE(importOldLoginSettings(store, keyring));
     EXPECT_TRUE(store.values.isEmpty());
-    EXPECT_TRUE(store.keyring.isEmpty());
+    EXPECT_TRUE(keyring.passwords.isEmpty());
 }
 
 TEST(AccountStore, AKeyringThatRefusesLeavesTheOldPasswordWhereItWas)
 {
-    FakeStore store;
-    store.keyringWorks = false;
+    FakeSettings store;
+    FakeKeyring keyring;
+    keyring.works = false;
     store.values.insert("Dravik/username", "Oldie");
     store.values.insert("Dravik/password", "oldpw");
-    EXPECT_FALSE(importOldLoginSettings(store));
+    EXPECT_FALSE(importOldLoginSettings(store, keyring));
     EXPECT_EQ(store.values.value("Dravik/password"), "oldpw");
     EXPECT_EQ(store.values.value("brenvoke/username"), "Oldie");
 }

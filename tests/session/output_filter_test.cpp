@@ -17,7 +17,7 @@ struct Fixture {
     FakeWorld w;
     Commands commands{w, flags, game, w, w, w};
     OutputFilter filter{settings, game, flags, QStringLiteral("1.0.0"),
-                        FilterDoors{w, w, w, w, w, w, w, w, w, w, w, commands}};
+                        FilterDoors{w, w, w, w, w, w, w, w, w, w, w, w, commands}};
 
     Fixture()
     {
@@ -67,14 +67,15 @@ const FilterCase cases[] = {
     {"login prompt while not connected", "login: ", [](Fixture& f) { f.w.connected = false; },
      {}, {}, {}, {}, {}, {}},
     {"opponent doubles", "Ann doubles. Type 'accept' or 'reject'.", {},
-     {}, {"Ann doubles. Type 'accept' or 'reject'."}, {"ding.wav"}, {}, {"acceptReject", "showCube 1 2"},
+     {}, {"Ann doubles. Type 'accept' or 'reject'."}, {"ding"}, {}, {"acceptReject", "showCube 1 2"},
      [](const Fixture& f) {
          EXPECT_TRUE(f.game.isDoubled);
          EXPECT_EQ(f.game.theCubeVal, 2);
+         EXPECT_EQ(f.w.enabledControls.size(), 4) << "accept and reject, buttons and menu items";
      }},
     {"own double offers the cube to the opponent", "You double. Please wait for Ann to accept or reject.",
      [](Fixture& f) { f.game.theCubeVal = 2; },
-     {}, {"You double. Please wait for Ann to accept or reject."}, {"ding.wav"}, {},
+     {}, {"You double. Please wait for Ann to accept or reject."}, {"ding"}, {},
      {"acceptReject", "showCube 2 4"},
      [](const Fixture& f) {
          EXPECT_FALSE(f.game.isDoubled);
@@ -82,16 +83,16 @@ const FilterCase cases[] = {
      }},
     {"a double at 64 gives 128 (the board shows its top face)", "Ann doubles.",
      [](Fixture& f) { f.game.theCubeVal = 64; },
-     {}, {"Ann doubles."}, {"ding.wav"}, {}, {"acceptReject", "showCube 1 128"}, {}},
+     {}, {"Ann doubles."}, {"ding"}, {}, {"acceptReject", "showCube 1 128"}, {}},
     {"the cube never overflows", "Ann doubles.", [](Fixture& f) { f.game.theCubeVal = 1 << 30; },
-     {}, {"Ann doubles."}, {"ding.wav"}, {}, {"acceptReject", "showCube 1 1073741824"},
+     {}, {"Ann doubles."}, {"ding"}, {}, {"acceptReject", "showCube 1 1073741824"},
      [](const Fixture& f) { EXPECT_EQ(f.game.theCubeVal, 1 << 30); }},
     {"a double in a running replay pauses", "Ann doubles.",
      [](Fixture& f) {
          f.flags.isOnline = false;
          f.game.isPlaying = false;
      },
-     {}, {"Ann doubles."}, {"ding.wav"}, {}, {"showCube 1 2", "pause 3000"}, {}},
+     {}, {"Ann doubles."}, {"ding"}, {}, {"showCube 1 2", "pause 3000"}, {}},
     {"the engine doubles", "GnuBG doubles.",
      [](Fixture& f) {
          f.flags.isOnline = false;
@@ -104,28 +105,28 @@ const FilterCase cases[] = {
          f.game.die1 = 6;
          f.game.die2 = 5;
      },
-     {}, {"Ann can't move."}, {"dance.wav"}, {}, {"pause 1500", "clearDice white"},
+     {}, {"Ann can't move."}, {"dance"}, {}, {"pause 1500", "clearDice white"},
      [](const Fixture& f) {
          EXPECT_TRUE(f.game.ismyTurn);
          EXPECT_EQ(f.game.die1, 0);
          EXPECT_EQ(f.game.die2, 0);
      }},
     {"own dance clears the black dice", "You can't move.", {},
-     {}, {"You can't move."}, {"dance.wav"}, {}, {"pause 1500", "clearDice black"},
+     {}, {"You can't move."}, {"dance"}, {}, {"pause 1500", "clearDice black"},
      [](const Fixture& f) { EXPECT_FALSE(f.game.ismyTurn); }},
     {"resignation offer short of a backgammon", resign2,
      [](Fixture& f) { f.w.resignType = "resign b "; },
-     {}, {"Ann wants to resign. 2 points.. Click Accept or Reject"}, {"ding.wav"}, {tooWeak},
+     {}, {"Ann wants to resign. 2 points.. Click Accept or Reject"}, {"ding"}, {tooWeak},
      {"acceptReject", "resignType 1", "blink"}, {}},
     {"resignation offer of a past tense form names the opponent",
      "** Ann wanted to resign. You would win 2 points. Type 'accept' or 'reject'.", {},
      {}, {"** Ann wanted to resign. You would win 2 points. Type 'accept' or 'reject'.",
           "Ann wants to resign, click accept or reject from toolbar.."},
-     {"ding.wav"}, {}, {"blink", "acceptReject", "blink"}, {}},
+     {"ding"}, {}, {"blink", "acceptReject", "blink"}, {}},
     {"resignation offer while watching", resign2, [](Fixture& f) { f.game.isPlaying = false; },
-     {}, {"Ann wants to resign. 2 points.."}, {"ding.wav"}, {}, {"acceptReject"}, {}},
+     {}, {"Ann wants to resign. 2 points.."}, {"ding"}, {}, {"acceptReject"}, {}},
     {"match won", "You win the 3 point match 3-1 .", {},
-     {}, {"You win the 3 point match 3-1 ."}, {"won.wav"}, {}, {"winnerBlack"},
+     {}, {"You win the 3 point match 3-1 ."}, {"won"}, {}, {"winnerBlack"},
      [](const Fixture& f) {
          EXPECT_FALSE(f.game.isPlaying);
          EXPECT_FALSE(f.game.isLogging);
@@ -133,7 +134,7 @@ const FilterCase cases[] = {
          EXPECT_EQ(f.flags.initFileName, "Ann");
      }},
     {"match lost", "Ann wins the 3 point match 3-1 .", {},
-     {}, {"Ann wins the 3 point match 3-1 ."}, {"lost.wav"}, {}, {"winnerWhite"},
+     {}, {"Ann wins the 3 point match 3-1 ."}, {"lost"}, {}, {"winnerWhite"},
      [](const Fixture& f) {
          EXPECT_FALSE(f.game.isPlaying);
          EXPECT_TRUE(f.flags.saveAutoFlag);
@@ -160,18 +161,18 @@ const FilterCase cases[] = {
          f.game.isBot = true;
          f.w.player2 = "GnuBG";
      },
-     {}, {}, {"won.wav"}, {}, {"saveAuto"},
+     {}, {}, {"won"}, {}, {"saveAuto"},
      [](const Fixture& f) { EXPECT_EQ(f.flags.initFileName, "GnuBG"); }},
     {"an opponent name that is no plain name never becomes a file name", "../etc wins the 1 point match 1-0 .",
      [](Fixture& f) { f.w.player2 = "../etc"; },
-     {}, {"../etc wins the 1 point match 1-0 ."}, {"lost.wav"}, {}, {"winnerWhite"},
+     {}, {"../etc wins the 1 point match 1-0 ."}, {"lost"}, {}, {"winnerWhite"},
      [](const Fixture& f) {
          EXPECT_TRUE(f.flags.saveAutoFlag);
          EXPECT_EQ(f.flags.initFileName, "");
      }},
     {"invitation from a listed player", "Ann wants to play a 5 point match with you.",
      [](Fixture& f) { f.w.players.insert("Ann", PlayerFacts{"1650", "320", "Brenvoke", "Norway"}); },
-     {"show savedcount Ann "}, {}, {"bell.wav"}, {}, {"invite|play|Ann|5|1650|320|Brenvoke|Norway"},
+     {"show savedcount Ann "}, {}, {"bell"}, {}, {"invite|play|Ann|5|1650|320|Brenvoke|Norway"},
      [](const Fixture& f) { EXPECT_EQ(f.game.tokenPlayer, "Ann"); }},
     {"invitation to an unlimited match from an unknown player",
      "Ann wants to play an unlimited match with you.", [](Fixture& f) { f.settings.prfDisableSounds = true; },
@@ -180,15 +181,15 @@ const FilterCase cases[] = {
      [](Fixture& f) { f.w.gagged.insert("Ann"); },
      {}, {}, {}, {}, {}, [](const Fixture& f) { EXPECT_EQ(f.game.tokenPlayer, ""); }},
     {"request to resume", "Ann wants to resume a saved match with you.", {},
-     {}, {}, {"bell.wav"}, {}, {"invite|resume|Ann|S||||", "loadDropped Ann"}, {}},
+     {}, {}, {"bell"}, {}, {"invite|resume|Ann|S||||", "loadDropped Ann"}, {}},
     {"request to resume from a name that is no plain name", "..\\x wants to resume a saved match with you.", {},
-     {}, {}, {"bell.wav"}, {}, {"invite|resume|..\\x|S||||"}, {}},
+     {}, {}, {"bell"}, {}, {"invite|resume|..\\x|S||||"}, {}},
     {"saved game while ready", "Ann logs out. The game was saved.",
      [](Fixture& f) {
          f.settings.prfToggleReady = true;
          f.flags.isReady = true;
      },
-     {"toggle ready "}, {"Ann logs out. The game was saved."}, {"dropped.wav"}, {}, {"saveDropped"},
+     {"toggle ready "}, {"Ann logs out. The game was saved."}, {"dropped"}, {}, {"saveDropped"},
      [](const Fixture& f) {
          EXPECT_FALSE(f.game.isPlaying);
          EXPECT_TRUE(f.game.AskToDouble);
@@ -200,7 +201,7 @@ const FilterCase cases[] = {
          f.flags.isReady = true;
          f.flags.readyToggleAwaited = true;
      },
-     {}, {"The game was saved."}, {"dropped.wav"}, {}, {"saveDropped"}, {}},
+     {}, {"The game was saved."}, {"dropped"}, {}, {"saveDropped"}, {}},
     {"away", "You're away. Please type 'back'", {}, {}, {}, {}, {"You are away.."}, {},
      [](const Fixture& f) { EXPECT_TRUE(f.flags.isAway); }},
     {"back", "Welcome back.", [](Fixture& f) { f.flags.isAway = true; }, {}, {}, {}, {}, {},

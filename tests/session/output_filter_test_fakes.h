@@ -1,7 +1,10 @@
 #pragma once
 // One fake for every door of the output filter and the commands: it records what the
 // program would have done, by kind, so a test compares lists of texts.
+#include "game/board_ui.h"
+#include "game/board_view.h"
 #include "platform/reporter.h"
+#include "platform/sound_player.h"
 #include "session/commands.h"
 #include "session/filter_seams.h"
 #include "shell/terminal_sink.h"
@@ -19,12 +22,13 @@ inline void PrintTo(const QString& s, std::ostream* os)
 }
 
 class FakeWorld : public ServerSender,
-                  public SoundCue,
-                  public StatusLine,
+                  public SoundPlayer,
+                  public BoardUi,
+                  public BoardView,
                   public FilterControls,
                   public FilterClock,
                   public LoginBoxes,
-                  public BoardSeam,
+                  public GamePlaySeam,
                   public RecordsSeam,
                   public LobbySeam,
                   public Reporter,
@@ -53,22 +57,53 @@ public:
     QStringList terminal;
     QStringList fullScreen;
     QString caption;
+    QSet<int> enabledControls;
 
     // ServerSender
     bool isConnected() const override { return connected; }
     void sendLine(const QString& text) override { sent << text; }
-    // SoundCue
-    void play(const QString& wav) override { sounds << wav; }
-    // StatusLine
-    void setStatus(const QString& text) override { statuses << text; }
-    void startBlink() override { calls << QStringLiteral("blink"); }
-    void setFullScreenStatus(const QString& text) override { fullScreen << text; }
+    // SoundPlayer
+    void playWav(const QString& name, bool) override { sounds << name; }
+    // BoardUi
+    void setText(Label label, const QString& text) override
+    {
+        if (label == Label::Status)
+            statuses << text;
+    }
+    QString text(Label label) const override
+    {
+        return label == Label::Player1 ? player1 : label == Label::Player2 ? player2 : QString();
+    }
+    void setEnabled(Control control, bool enabled) override
+    {
+        if (enabled)
+            enabledControls.insert(int(control));
+        if (control == Control::Accept)
+            calls << QStringLiteral("acceptReject");
+    }
+    void showAutoRollPicture(bool asks) override { calls << (asks ? QStringLiteral("cube1") : QStringLiteral("cube2")); }
+    void hidePlayerList() override { calls << QStringLiteral("hideLists"); }
+    void setStatusBlink(bool on) override
+    {
+        if (on)
+            calls << QStringLiteral("blink");
+    }
+    // BoardView
+    QPoint checkerPlace(int, int) const override { return {}; }
+    Metrics metrics() const override { return {}; }
+    QPoint cubePlace(int) const override { return {}; }
+    void showMiddleGameboard() override {}
+    void refreshCheckers(Side, int) override {}
+    void showDice(Side) override {}
+    void clearDice(DiceArea which) override
+    {
+        calls << (which == DiceArea::Black ? QStringLiteral("clearDice black") : QStringLiteral("clearDice white"));
+    }
+    void showCube(int owner, int value) override { calls << QStringLiteral("showCube %1 %2").arg(owner).arg(value); }
     // FilterControls
-    void enableAcceptReject() override { calls << QStringLiteral("acceptReject"); }
     void showReady(bool ready) override { calls << (ready ? QStringLiteral("readyOn") : QStringLiteral("readyOff")); }
-    void showAskToDouble(bool asks) override { calls << (asks ? QStringLiteral("cube1") : QStringLiteral("cube2")); }
     void setPlayerListTip(const QString& text) override { calls << QStringLiteral("tip ") + text; }
-    void hidePlayerLists() override { calls << QStringLiteral("hideLists"); }
+    void setFullScreenStatus(const QString& text) override { fullScreen << text; }
     // FilterClock
     void pause(int ms) override
     {
@@ -81,9 +116,7 @@ public:
     QString passwordBox() const override { return passwordBoxText; }
     QString sessionUserName() const override { return sessionUser; }
     void setCaption(const QString& c) override { caption = c; }
-    // BoardSeam
-    QString player1Caption() const override { return player1; }
-    QString player2Caption() const override { return player2; }
+    // GamePlaySeam
     void winnerBlack() override { calls << QStringLiteral("winnerBlack"); }
     void winnerWhite() override { calls << QStringLiteral("winnerWhite"); }
     QString getResignType(int side) override
@@ -92,11 +125,6 @@ public:
         return resignType;
     }
     void undoMove() override { calls << QStringLiteral("undoMove"); }
-    void clearDice(Side side) override
-    {
-        calls << (side == Side::Black ? QStringLiteral("clearDice black") : QStringLiteral("clearDice white"));
-    }
-    void showCube(int owner, int value) override { calls << QStringLiteral("showCube %1 %2").arg(owner).arg(value); }
     // RecordsSeam
     void saveAuto() override { calls << QStringLiteral("saveAuto"); }
     void saveDropped() override { calls << QStringLiteral("saveDropped"); }
