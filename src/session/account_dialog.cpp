@@ -63,6 +63,8 @@ AccountDialog::AccountDialog(Settings& settings, AccountLink& link, SettingsStor
     txtUsername_ = boldBox(this, QStringLiteral("txtUsername"), QStringLiteral("[A-Za-z_]*"));
     txtPassword_ = boldBox(this, QStringLiteral("txtPassword"), QStringLiteral("[A-Za-z0-9]*"));
     txtPassword_->setEchoMode(QLineEdit::Password);
+    // Wide enough for the whole caption in the title bar.
+    txtUsername_->setMinimumWidth(240);
     combo1_ = new QComboBox(this);
     combo1_->setObjectName(QStringLiteral("Combo1"));
     combo1_->setEditable(true);

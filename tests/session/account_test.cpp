@@ -313,3 +313,22 @@ TEST(AccountConversation, CollectedTextStaysBounded)
     c.tick();
     EXPECT_EQ(c.step(), 1) << "the tail keeps the awaited text";
 }
+
+TEST(AccountDialog, AKeyringThatRefusesTheNewPasswordIsReported)
+{
+    Dialog d;
+    d.keyring.available = false;
+    d.typeAccount();
+    d.button("cmdCreate")->click();
+    d.link.accept();
+    for (const char* text : {"login: ", "ONE USERNAME", "Your name will be", "Please give your password",
+                             "Please retype", "You are registered", ""}) {
+        d.server(text);
+        d.dialog.stepNow();
+    }
+    EXPECT_EQ(d.reporter.messages,
+              QStringList{"The password could not be stored in the keyring; type it in the login dialog."});
+    EXPECT_EQ(d.store.values.value("brenvoke/Preferences/username"), "Zelda");
+    EXPECT_FALSE(d.store.values.contains("brenvoke/Preferences/password"));
+    EXPECT_EQ(d.login.shown, 1);
+}
