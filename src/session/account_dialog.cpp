@@ -22,7 +22,7 @@ const QString connectedText = QStringLiteral("Connected..");
 // Our own reports for what the conversation cannot answer itself.
 const QString stillConnecting = QStringLiteral("Still connecting to the server..");
 const QString connectionLost = QStringLiteral("The connection to the server was lost. Press Create to try again.");
-const QString connectFailed = QStringLiteral("Could not connect: ");
+const QString connectFailed = QStringLiteral("The connection failed: ");
 const QString notSent = QStringLiteral("Nothing could be sent: the connection is not open.");
 const QString keyringRefused =
     QStringLiteral("The password could not be stored in the keyring; type it in the login dialog.");

@@ -221,7 +221,7 @@ TEST(AccountDialog, AFailedConnectIsReported)
     d.button("cmdCreate")->click();
     d.link.connecting = false;
     emit d.link.failed("Host not found");
-    EXPECT_EQ(d.status(), "Could not connect: Host not found");
+    EXPECT_EQ(d.status(), "The connection failed: Host not found");
 }
 
 TEST(AccountDialog, TypingFiltersAndTheCreateRule)
