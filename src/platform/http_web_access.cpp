@@ -65,7 +65,7 @@ bool HttpWebAccess::waitFor(QNetworkReply* reply)
 
 DownloadResult HttpWebAccess::downloadFile(const QString& address, const QString& localFile)
 {
-    const QUrl url(address, QUrl::StrictMode);
+    const QUrl url(address, QUrl::TolerantMode);
     if (!isWebAddress(url))
         return failed(QStringLiteral("Not a web address: ") + address);
     QSaveFile file(localFile);
@@ -101,7 +101,7 @@ DownloadResult HttpWebAccess::downloadFile(const QString& address, const QString
 
 bool HttpWebAccess::checkInternetConnection(const QString& address)
 {
-    const QUrl url(address, QUrl::StrictMode);
+    const QUrl url(address, QUrl::TolerantMode);
     if (!isWebAddress(url))
         return false;
     ReplyPtr reply(manager_.head(requestFor(url)));
