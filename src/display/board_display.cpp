@@ -260,5 +260,11 @@ bool BoardDisplay::refresh(Colour c, int index)
         }
         return false;
     }
+    // Nothing moved: the checker left out for the glide stands where it stood.
+    const CheckerRecord& kept = now[index - 1];
+    if (kept.slot >= 1 && kept.slot <= place::SlotsPerPlace) {
+        drawChecker(m_buffer, c, kept.x, kept.y);
+        show(QRect(QPoint(kept.x, kept.y), m_checkerSize.expandedTo(m_sprites.tray[c].size())));
+    }
     return false;
 }

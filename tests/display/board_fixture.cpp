@@ -29,3 +29,11 @@ QColor BoardFixture::pixelAt(int point, int slot, QPoint offset) const
     const PixelPlace p = display.checkerPlace(point, slot);
     return pixel(QPoint(p.x, p.y) + offset);
 }
+
+bool BoardFixture::frameShowsCheckerAt(size_t frame, QPoint at, const QColor& colour) const
+{
+    // The test sprites are filled one pixel in from their edges.
+    const QImage& image = screen.frameImages.at(frame);
+    return QColor(image.pixel(at + QPoint(1, 1))) == colour && QColor(image.pixel(at + QPoint(18, 18))) == colour &&
+           QColor(image.pixel(at)) != colour && QColor(image.pixel(at + QPoint(19, 19))) != colour;
+}

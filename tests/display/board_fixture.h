@@ -23,9 +23,16 @@ public:
 
 class RecordingScreen : public BoardScreen {
 public:
-    void boardChanged(const QRect& rect, bool now) override { (now ? frames : updates).push_back(rect); }
+    void boardChanged(const QRect& rect, bool now) override
+    {
+        (now ? frames : updates).push_back(rect);
+        if (now && display)
+            frameImages.push_back(display->shownImage().copy());
+    }
     std::vector<QRect> frames;    // shown at once: the frames of a glide
     std::vector<QRect> updates;
+    const BoardDisplay* display = nullptr;   // set to keep what each frame showed
+    std::vector<QImage> frameImages;
 };
 
 // Time moves only when someone waits.
@@ -60,5 +67,7 @@ protected:
     RecordingReporter reporter;
     FakeClock clock;
     RecordingScreen screen;
+    // True when the frame showed a standing black or white checker exactly at `at`.
+    bool frameShowsCheckerAt(size_t frame, QPoint at, const QColor& colour) const;
     BoardDisplay display{game, settings, geometry, host, terminal, reporter, clock};
 };
