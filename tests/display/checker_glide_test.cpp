@@ -32,7 +32,7 @@ TEST_F(CheckerGlide, FramesEndExactlyAtTheDestination)
 {
     moveBlack(5, 8, 1);   // the top checker of 13 to the empty 8
     const QPoint from(at(13, 5).x, at(13, 5).y), to(at(8, 1).x, at(8, 1).y);
-    EXPECT_FALSE(display.refreshBlackCheckers(5));
+    display.refreshCheckers(BoardView::Side::Black, 4);
 
     const int length = std::max(std::abs(to.x() - from.x()), std::abs(to.y() - from.y()));
     ASSERT_EQ(screen.frames.size(), size_t(roundHalfEven(length / 2.0)));
@@ -49,7 +49,7 @@ TEST_F(CheckerGlide, PacedByTheClockNotByCounting)
     settings.prfAnimDelay = 250;   // 2.5 ms per frame
     moveBlack(5, 8, 1);
     const FrameClock::TimePoint start = clock.t;
-    display.refreshBlackCheckers(5);
+    display.refreshCheckers(BoardView::Side::Black, 4);
     ASSERT_EQ(clock.waits.size(), screen.frames.size());
     for (size_t i = 0; i < clock.waits.size(); ++i)
         EXPECT_EQ(clock.waits[i] - start, std::chrono::microseconds(2500) * int(i + 1));
@@ -89,7 +89,7 @@ TEST_F(CheckerGlide, NoFramesWhenTheSideIsNotAnimated)
 {
     settings.prfAnimateCheckersB = false;
     moveBlack(5, 8, 1);
-    display.refreshBlackCheckers(5);
+    display.refreshCheckers(BoardView::Side::Black, 4);
     EXPECT_TRUE(screen.frames.empty());
     EXPECT_TRUE(clock.waits.empty());
     EXPECT_EQ(pixelAt(8, 1), fixture::kBlackChecker);
@@ -97,7 +97,7 @@ TEST_F(CheckerGlide, NoFramesWhenTheSideIsNotAnimated)
     settings.prfAnimateCheckersW = false;
     game.whiteBeforeMove = game.whiteCheckers;
     game.whiteCheckers[4] = {20, 1, at(20, 1).x, at(20, 1).y};
-    display.refreshWhiteCheckers(5);
+    display.refreshCheckers(BoardView::Side::White, 4);
     EXPECT_TRUE(screen.frames.empty());
     EXPECT_EQ(pixelAt(20, 1), fixture::kWhiteChecker);
 }
@@ -106,21 +106,24 @@ TEST_F(CheckerGlide, BearingOffLandsAsATrayCheckerWithItsSound)
 {
     settings.prfSMove = true;
     moveBlack(10, place::BlackTray, 1);
-    EXPECT_TRUE(display.refreshBlackCheckers(10));
-    EXPECT_EQ(host.sounds, QStringList{"bearoff"});
+    display.refreshCheckers(BoardView::Side::Black, 9);
+    EXPECT_EQ(sounds(), QStringList{"bearoff"});
+    EXPECT_TRUE(game.skipBlackMoveSound);
     EXPECT_FALSE(screen.frames.empty());
     EXPECT_EQ(pixelAt(place::BlackTray, 1, {10, 3}), fixture::kBlackTray);
 
     settings.prfSMove = false;
     moveBlack(9, place::BlackTray, 2);
-    EXPECT_FALSE(display.refreshBlackCheckers(9));
-    EXPECT_EQ(host.sounds, QStringList{"bearoff"});
+    game.skipBlackMoveSound = false;
+    display.refreshCheckers(BoardView::Side::Black, 8);
+    EXPECT_EQ(sounds(), QStringList{"bearoff"});
+    EXPECT_FALSE(game.skipBlackMoveSound);
 }
 
 TEST_F(CheckerGlide, RefreshWithoutAChangeGlidesNothing)
 {
     game.blackBeforeMove = game.blackCheckers;
-    EXPECT_FALSE(display.refreshBlackCheckers(3));
+    display.refreshCheckers(BoardView::Side::Black, 2);
     EXPECT_TRUE(screen.frames.empty());
     EXPECT_EQ(pixelAt(13, 3), fixture::kBlackChecker);
 }
@@ -132,17 +135,17 @@ TEST_F(CheckerGlide, HitCheckerLeavesItsHitterStanding)
     // must put the hitter back.
     game.blackBeforeMove = game.blackCheckers;
     game.blackCheckers[0] = {19, 1, at(19, 5).x, at(19, 5).y};   // stands on white's old place
-    display.refreshBlackCheckers(1);
+    display.refreshCheckers(BoardView::Side::Black, 0);
     game.whiteBeforeMove = game.whiteCheckers;
     game.whiteCheckers[4] = {place::WhiteBar, 1, at(place::WhiteBar, 1).x, at(place::WhiteBar, 1).y};
-    display.refreshWhiteCheckers(5);
+    display.refreshCheckers(BoardView::Side::White, 4);
     EXPECT_EQ(pixelAt(19, 5), fixture::kBlackChecker);
     EXPECT_EQ(pixelAt(place::WhiteBar, 1), fixture::kWhiteChecker);
 }
 
 TEST_F(CheckerGlide, RefusesACheckerNumberOutOfRange)
 {
-    EXPECT_FALSE(display.refreshWhiteCheckers(16));
+    display.refreshCheckers(BoardView::Side::White, 15);
     EXPECT_EQ(terminal.lines, QStringList{"Error in RefreshWhiteCheckers  no checker 16"});
 }
 
