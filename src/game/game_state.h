@@ -51,4 +51,6 @@ struct GameState {
     QString bestMoveOpp;
     QString bestMovePlayer;
     QString tokenPlayer;              // the opponent's (second player's) name
+    int MovesToMake = 0;              // checkers to move, from the server's "Please move N"
+    bool resetMoveEntry = false;      // the move entry starts afresh at the next board line
 };

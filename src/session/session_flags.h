@@ -22,6 +22,8 @@ struct SessionFlags {
     // The user name and password of the session. The password lives in memory only.
     QString theusername;
     QString thepassword;
+    // The last player who talked to the user privately.
+    QString whoSays;
 
     // Once per run: the connect music, the who queries after the first who list, the
     // "Welcome ..." status.
