@@ -6,7 +6,9 @@
 #include "session/line_input.h"
 #include "session/line_seams.h"
 #include "session/session_ui.h"
+#include "session/wav_player.h"
 #include "shell/terminal_sink.h"
+#include "support/qt_print.h"
 
 #include <QStringList>
 #include <functional>
@@ -173,6 +175,15 @@ public:
     void openAccountDialog() override { log_.add("account-dialog"); }
     void playConnectMusic(const QString& path) override { log_.add("music", path); }
     void neutralizeSettings() override { log_.add("neutralize"); }
+
+private:
+    EventLog& log_;
+};
+
+class FakeWav : public WavPlayer {
+public:
+    explicit FakeWav(EventLog& log) : log_(log) {}
+    void playAndWait(const QString& path) override { log_.add("sound", path); }
 
 private:
     EventLog& log_;
