@@ -16,7 +16,6 @@ struct SessionFlags {
     bool initOutput = true;
     bool isReady = false;
     bool isAway = false;
-    bool isMatch = false;
     bool isGame = false;
 
     // The user name and password of the session. The password lives in memory only.
