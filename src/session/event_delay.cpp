@@ -1,11 +1,8 @@
 #include "session/event_delay.h"
 
-#include <QEventLoop>
-#include <QTimer>
+#include "platform/delay.h"
 
 void ProcessingDelay::delayMs(int milliseconds)
 {
-    QEventLoop loop;
-    QTimer::singleShot(milliseconds, &loop, &QEventLoop::quit);
-    loop.exec();
+    ::delayMs(milliseconds);
 }

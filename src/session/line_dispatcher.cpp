@@ -10,11 +10,12 @@
 #include "session/session_ui.h"
 #include "session/wav_player.h"
 #include "shell/error_text.h"
+#include "shell/file_exists.h"
 #include "shell/settings.h"
+#include "shell/split_string.h"
 #include "shell/terminal_sink.h"
 
 #include <QDir>
-#include <QFileInfo>
 #include <algorithm>
 #include <cmath>
 #include <vector>
@@ -50,21 +51,6 @@ constexpr char kGammonBot[] = "GammonBot_";
 constexpr char kTalkingWavsFolder[] = "talking wavs";
 constexpr QStringView kWavSuffix = u".wav";
 
-// Cuts at any of the separator characters; empty pieces dropped.
-QStringList cutAt(QStringView text, QStringView separators)
-{
-    QStringList pieces;
-    qsizetype start = 0;
-    for (qsizetype i = 0; i <= text.size(); ++i) {
-        if (i < text.size() && !separators.contains(text.at(i)))
-            continue;
-        if (i > start)
-            pieces.append(text.mid(start, i - start).toString());
-        start = i + 1;
-    }
-    return pieces;
-}
-
 // A token reads as a number: digits with an optional sign, fraction and exponent.
 bool isNumber(QStringView token)
 {
@@ -98,12 +84,6 @@ bool isNumber(QStringView token)
 bool startsWithDigit(const QString& line)
 {
     return !line.isEmpty() && line.front().unicode() >= '0' && line.front().unicode() <= '9';
-}
-
-bool isFile(const QString& path)
-{
-    const QFileInfo info(path);
-    return info.isFile() && info.size() > 0;
 }
 
 // One line with its tokens; tokens are counted from 1 as the protocol documents them.
@@ -216,7 +196,7 @@ struct DispatchState {
 
     void dispatch(const QString& text)
     {
-        const Line line{text, cutAt(text, kTokenSeparators)};
+        const Line line{text, splitString(text, kTokenSeparators)};
         for (const Row& row : rows) {
             if (row.when(*this, line))
                 row.then(*this, line);
@@ -275,7 +255,7 @@ struct DispatchState {
     void playerLoginSound(const Line& l)
     {
         const QString path = serverNamedFile(paths.appDataPath, l.t(2), kWavSuffix);
-        if (!path.isEmpty() && isFile(path))
+        if (!path.isEmpty() && fileExists(path))
             links.sounds.playAndWait(path);
     }
 
@@ -300,7 +280,7 @@ struct DispatchState {
             return;
         const QString folder = QDir(paths.programDir).filePath(QLatin1String(kTalkingWavsFolder));
         const QString path = serverNamedSound(folder, l.t(3));
-        if (!path.isEmpty() && isFile(path))
+        if (!path.isEmpty() && fileExists(path))
             links.sounds.playAndWait(path);
     }
 
@@ -501,7 +481,7 @@ void LineDispatcher::splitFibString(const QString& text)
     }
 
     // Offline and replayed text is also cut at double quotes.
-    const QStringList lines = cutAt(text, s.links.sender.isConnected() ? kOnlineLineEnds : kOfflineLineEnds);
+    const QStringList lines = splitString(text, s.links.sender.isConnected() ? kOnlineLineEnds : kOfflineLineEnds);
 
     if (!s.game.isPlaying) {
         for (const QString& line : lines) {
