@@ -20,6 +20,9 @@
 #include <QImage>
 #include <QTextStream>
 #include <cstdio>
+#include <future>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -117,9 +120,12 @@ int main(int argc, char** argv)
     for (const art::Style& style : styles)
         writeStyle(out, pics, style);
     out.image(pics.filePath(QStringLiteral("back.jpg")), art::paintPlayerListBackground(), kJpegQuality);
+    // The full-screen backgrounds are the largest pictures; they are drawn side by side.
+    std::vector<std::pair<QString, std::future<QImage>>> backgrounds;
     for (const art::Background& b : art::backgroundList())
-        out.image(QDir(pics.filePath(QStringLiteral("backgrounds"))).filePath(b.fileName), art::paintBackground(b),
-                  kJpegQuality);
+        backgrounds.emplace_back(b.fileName, std::async(std::launch::async, art::paintBackground, b));
+    for (auto& [name, picture] : backgrounds)
+        out.image(QDir(pics.filePath(QStringLiteral("backgrounds"))).filePath(name), picture.get(), kJpegQuality);
     for (const art::FlagPicture& flag : art::paintFlags())
         out.image(QDir(pics.filePath(QStringLiteral("flags"))).filePath(flag.fileName), flag.image, 95);
     out.image(root.filePath(QStringLiteral("brenvoke.png")), art::paintIcon(kIconSize));

@@ -27,7 +27,7 @@ QImage walnut(QSize size)
     QImage img(size, QImage::Format_RGB32);
     // A table of planks: each plank its own stretch of grain, with a dark seam.
     const int plank = std::max(120, size.height() / 7);
-    const WoodLook wood{QColor(120, 72, 40), QColor(62, 34, 18), 1.2, 6.0, false};
+    const WoodLook wood{QColor(124, 76, 42), QColor(70, 38, 20), 6.0, 4.0, false, 2.0};
     for (int top = 0, i = 0; top < size.height(); top += plank, ++i)
         fillWood(img, QRect(0, top, size.width(), plank), wood, 101 + i * 7);
     QPainter p(&img);

@@ -91,9 +91,9 @@ Style defaultStyle()
     p.cubeFace = QColor(240, 234, 216);
     p.cubeInk = QColor(28, 44, 92);
     p.crawfordInk = QColor(168, 28, 32);
-    p.panel = {QColor(120, 76, 44), QColor(74, 42, 24), 1.6, 4.0, false};
-    p.panelTint = QColor(236, 226, 204);
-    p.panelTintStrength = 0.55;
+    p.panel = {QColor(120, 76, 44), QColor(74, 42, 24), 5.0, 3.0, false, 1.5};
+    p.panelTint = QColor(244, 230, 200);
+    p.panelTintStrength = 0.45;
     return s;
 }
 
@@ -135,9 +135,9 @@ Style antiqueStyle()
     p.cubeFace = QColor(236, 224, 192);
     p.cubeInk = QColor(70, 22, 24);
     p.crawfordInk = QColor(30, 60, 36);
-    p.panel = {QColor(104, 58, 32), QColor(56, 28, 14), 2.0, 5.0, false};
-    p.panelTint = QColor(228, 206, 166);
-    p.panelTintStrength = 0.6;
+    p.panel = {QColor(104, 58, 32), QColor(56, 28, 14), 5.0, 3.0, false, 1.5};
+    p.panelTint = QColor(240, 218, 176);
+    p.panelTintStrength = 0.5;
     return s;
 }
 
@@ -179,9 +179,9 @@ Style originalSmallStyle()
     p.cubeFace = QColor(246, 242, 230);
     p.cubeInk = QColor(30, 30, 34);
     p.crawfordInk = QColor(176, 30, 30);
-    p.panel = {QColor(160, 114, 68), QColor(110, 72, 38), 1.8, 4.0, false};
-    p.panelTint = QColor(236, 222, 190);
-    p.panelTintStrength = 0.5;
+    p.panel = {QColor(160, 114, 68), QColor(110, 72, 38), 5.0, 3.0, false, 1.5};
+    p.panelTint = QColor(244, 228, 194);
+    p.panelTintStrength = 0.4;
     return s;
 }
 

@@ -85,8 +85,8 @@ void fillWood(QImage& img, const QRect& r, const WoodLook& look, uint32_t seed)
     for (int y = area.top(); y <= area.bottom(); ++y) {
         auto* line = reinterpret_cast<QRgb*>(img.scanLine(y));
         for (int x = area.left(); x <= area.right(); ++x) {
-            const double along = look.verticalGrain ? y : x;
-            const double across = look.verticalGrain ? x : y;
+            const double along = (look.verticalGrain ? y : x) / look.scale;
+            const double across = (look.verticalGrain ? x : y) / look.scale;
             const double wander = noise.fbm(along * 0.006, across * 0.02, 4);
             const double rings = across * ringStep + wander * look.waviness;
             const double ring = 0.5 + 0.5 * std::sin(rings * 6.2831853);

@@ -33,6 +33,7 @@ struct WoodLook {
     double ringsPerHundred = 3.0;  // growth rings across the grain per 100 px
     double waviness = 5.0;         // how far the rings wander
     bool verticalGrain = false;    // grain running down instead of across
+    double scale = 1.0;            // size of the pattern: 2 draws every feature twice as large
 };
 
 struct ClothLook {
