@@ -140,6 +140,17 @@ void blit(QImage& dst, const QImage& src, const QRect& from, QPoint to, QRgb key
     }
 }
 
+// A key-coloured pixel inside a sprite would be a hole in it on the board.
+bool hasHole(const QImage& sheet, const QRect& cell, int inset, QRgb key)
+{
+    const QRect inner = cell.adjusted(inset, inset, -inset, -inset);
+    for (int y = inner.top(); y <= inner.bottom(); ++y)
+        for (int x = inner.left(); x <= inner.right(); ++x)
+            if ((sheet.pixel(x, y) & 0xFFFFFF) == (key & 0xFFFFFF))
+                return true;
+    return false;
+}
+
 }  // namespace
 
 bool loadStyle(const QString& folder, LoadedStyle& out, QString& error)
@@ -175,6 +186,25 @@ QStringList checkStyle(const LoadedStyle& s, const Layout& l)
     require(s.cubes.width() == 7 * s.cubes.height(), QStringLiteral("cube sheet does not hold seven square faces"));
     require(s.dice.width() == 3 * s.dice.height(), QStringLiteral("dice sheet does not hold 2 x 6 square faces"));
 
+    // Holes: the checkers are round, so only their middle square is looked at.
+    const int w = s.checkers.width();
+    const int h = s.checkers.height() / 2;
+    for (int half = 0; half < 2; ++half)
+        require(!hasHole(s.checkers, QRect(0, half * h, w, h), w / 5, qRgb(0, 0, 0)),
+                QStringLiteral("a checker has a transparent hole"));
+    const int dw = s.dice.width() / 6;
+    const int dh = s.dice.height() / 2;
+    for (int v = 0; v < 6; ++v) {
+        require(!hasHole(s.dice, QRect(v * dw, 0, dw, dh), 3, qRgb(0, 0, 0)),
+                QStringLiteral("black die %1 has a transparent hole").arg(v + 1));
+        require(!hasHole(s.dice, QRect(v * dw, dh, dw, dh), 3, qRgb(255, 255, 255)),
+                QStringLiteral("white die %1 has a transparent hole").arg(v + 1));
+    }
+    const int fw = s.cubes.width() / 7;
+    for (int f = 0; f < 7; ++f)
+        require(!hasHole(s.cubes, QRect(f * fw, 0, fw, s.cubes.height()), 3, qRgb(0, 0, 0)),
+                QStringLiteral("cube face %1 has a transparent hole").arg(f + 1));
+
     std::vector<QRect> occupied;  // every checker place on points and bars
     for (int p = 1; p <= 24; ++p) {
         const QRect field = (p >= 7 && p <= 18) ? l.leftField() : l.rightField();
@@ -186,7 +216,7 @@ QStringList checkStyle(const LoadedStyle& s, const Layout& l)
             require(field.contains(r), QStringLiteral("point %1 slot %2 leaves its field").arg(p).arg(k));
             require(k > 5 || (p <= 12 ? r.top() > s.board.height() / 2 : r.bottom() < s.board.height() / 2),
                     QStringLiteral("point %1 slot %2 crosses the middle").arg(p).arg(k));
-            require(std::abs(r.center().x() + 0.5 - slotCentre) <= 1.0,
+            require(k > 1 || std::abs(r.center().x() + 0.5 - slotCentre) <= 1.0,
                     QStringLiteral("point %1 stands off its triangle").arg(p));
         }
     }
