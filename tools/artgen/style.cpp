@@ -1,6 +1,7 @@
 #include "style.h"
 
 #include <QStringList>
+#include <array>
 #include <cmath>
 
 namespace art {
@@ -53,143 +54,85 @@ QString geometryFileText(const Layout& l)
 
 namespace {
 
-Style defaultStyle()
-{
-    Style s;
-    s.name = QStringLiteral("default");
-    s.seed = 11;
-    Layout& l = s.layout;
-    l.height = 540;
-    l.checker = 40;
-    l.chipOffset = 4;
-    l.frameLeft = 60;
-    l.frame = 14;
-    l.bar = 44;
-    l.divider = 8;
-    l.trayWidth = 54;
-    l.trayChecker = 44;
-    l.trayStep = 11;
-    l.edgeGap = 2;
-    l.die = 34;
-    l.cube = 40;
-    Palette& p = s.palette;
-    p.frame = {QColor(112, 68, 38), QColor(58, 32, 18), 2.2, 5.0, false};
-    p.fieldKind = FieldKind::Cloth;
-    p.fieldCloth = {QColor(34, 104, 58), 0.07, 0.06};
-    p.pointA = QColor(178, 42, 38);
-    p.pointB = QColor(232, 222, 192);
-    p.pointEdge = QColor(20, 50, 28);
-    p.trayCloth = {QColor(22, 70, 38), 0.05, 0.06};
-    p.blackChecker = QColor(44, 44, 50);
-    p.blackRim = QColor(16, 16, 20);
-    p.whiteChecker = QColor(238, 236, 228);
-    p.whiteRim = QColor(150, 146, 136);
-    p.blackDie = QColor(160, 26, 30);
-    p.blackPip = QColor(250, 246, 236);
-    p.whiteDie = QColor(244, 240, 230);
-    p.whitePip = QColor(24, 24, 28);
-    p.cubeFace = QColor(240, 234, 216);
-    p.cubeInk = QColor(28, 44, 92);
-    p.crawfordInk = QColor(168, 28, 32);
-    p.panel = {QColor(120, 76, 44), QColor(74, 42, 24), 5.0, 3.0, false, 1.5};
-    p.panelTint = QColor(244, 230, 200);
-    p.panelTintStrength = 0.45;
-    return s;
-}
+constexpr int kStyleCount = 3;
+const std::array<const char*, kStyleCount> kNames = {"default", "antique", "original small"};
+const std::array<uint32_t, kStyleCount> kSeeds = {11, 23, 37};
 
-Style antiqueStyle()
-{
-    Style s;
-    s.name = QStringLiteral("antique");
-    s.seed = 23;
-    Layout& l = s.layout;
-    l.height = 480;
-    l.checker = 36;
-    l.chipOffset = 4;
-    l.frameLeft = 52;
-    l.frame = 12;
-    l.bar = 40;
-    l.divider = 8;
-    l.trayWidth = 48;
-    l.trayChecker = 40;
-    l.trayStep = 10;
-    l.edgeGap = 2;
-    l.die = 30;
-    l.cube = 36;
-    Palette& p = s.palette;
-    p.frame = {QColor(92, 48, 26), QColor(44, 20, 10), 3.0, 6.0, false};
-    p.fieldKind = FieldKind::Wood;
-    p.fieldWood = {QColor(214, 178, 124), QColor(180, 138, 86), 1.2, 3.0, true};
-    p.pointA = QColor(112, 26, 30);
-    p.pointB = QColor(40, 62, 44);
-    p.pointEdge = QColor(60, 36, 18);
-    p.trayCloth = {QColor(70, 22, 24), 0.06, 0.07};
-    p.blackChecker = QColor(52, 34, 28);
-    p.blackRim = QColor(22, 12, 8);
-    p.whiteChecker = QColor(236, 224, 196);
-    p.whiteRim = QColor(156, 134, 98);
-    p.blackDie = QColor(46, 30, 24);
-    p.blackPip = QColor(240, 226, 190);
-    p.whiteDie = QColor(240, 230, 206);
-    p.whitePip = QColor(70, 22, 24);
-    p.cubeFace = QColor(236, 224, 192);
-    p.cubeInk = QColor(70, 22, 24);
-    p.crawfordInk = QColor(30, 60, 36);
-    p.panel = {QColor(104, 58, 32), QColor(56, 28, 14), 5.0, 3.0, false, 1.5};
-    p.panelTint = QColor(240, 218, 176);
-    p.panelTintStrength = 0.5;
-    return s;
-}
+// The measures of each board, in pixels; the board's width follows from them.
+//   height, checker, chipOffset, frameLeft, frame, bar, divider, trayWidth, trayChecker,
+//   trayStep, edgeGap, die, cube
+const std::array<Layout, kStyleCount> kLayouts = {{
+    {540, 40, 4, 60, 14, 44, 8, 54, 44, 11, 2, 34, 40},  // default: a large felt board
+    {480, 36, 4, 52, 12, 40, 8, 48, 40, 10, 2, 30, 36},  // antique: screens 1024 px and wider
+    {380, 28, 4, 40, 9, 32, 6, 36, 30, 8, 2, 24, 28},    // original small: narrower screens
+}};
 
-Style originalSmallStyle()
-{
-    Style s;
-    s.name = QStringLiteral("original small");
-    s.seed = 37;
-    Layout& l = s.layout;
-    l.height = 380;
-    l.checker = 28;
-    l.chipOffset = 4;
-    l.frameLeft = 40;
-    l.frame = 9;
-    l.bar = 32;
-    l.divider = 6;
-    l.trayWidth = 36;
-    l.trayChecker = 30;
-    l.trayStep = 8;
-    l.edgeGap = 2;
-    l.die = 24;
-    l.cube = 28;
-    Palette& p = s.palette;
-    p.frame = {QColor(150, 104, 60), QColor(96, 60, 30), 2.6, 4.0, false};
-    p.fieldKind = FieldKind::Cloth;
-    p.fieldCloth = {QColor(218, 198, 152), 0.05, 0.05};
-    p.pointA = QColor(122, 72, 40);
-    p.pointB = QColor(226, 140, 70);
-    p.pointEdge = QColor(90, 60, 34);
-    p.trayCloth = {QColor(110, 76, 44), 0.05, 0.06};
-    p.blackChecker = QColor(38, 38, 42);
-    p.blackRim = QColor(12, 12, 14);
-    p.whiteChecker = QColor(246, 244, 238);
-    p.whiteRim = QColor(150, 148, 140);
-    p.blackDie = QColor(36, 36, 40);
-    p.blackPip = QColor(248, 248, 244);
-    p.whiteDie = QColor(246, 244, 238);
-    p.whitePip = QColor(30, 30, 34);
-    p.cubeFace = QColor(246, 242, 230);
-    p.cubeInk = QColor(30, 30, 34);
-    p.crawfordInk = QColor(176, 30, 30);
-    p.panel = {QColor(160, 114, 68), QColor(110, 72, 38), 5.0, 3.0, false, 1.5};
-    p.panelTint = QColor(244, 228, 194);
-    p.panelTintStrength = 0.4;
-    return s;
-}
+// The surfaces of each board: frame wood, playing field and tray lining.
+struct Surfaces {
+    WoodLook frame;
+    FieldKind fieldKind;
+    ClothLook fieldCloth;
+    WoodLook fieldWood;
+    ClothLook trayCloth;
+    double panelTintStrength;
+};
+const std::array<Surfaces, kStyleCount> kSurfaces = {{
+    {{QColor(112, 68, 38), QColor(58, 32, 18), 2.2, 5.0}, FieldKind::Cloth, {QColor(34, 104, 58), 0.07, 0.06}, {},
+     {QColor(22, 70, 38), 0.05, 0.06}, 0.45},
+    {{QColor(92, 48, 26), QColor(44, 20, 10), 3.0, 6.0}, FieldKind::Wood, {},
+     {QColor(214, 178, 124), QColor(180, 138, 86), 1.2, 3.0, true}, {QColor(70, 22, 24), 0.06, 0.07}, 0.5},
+    {{QColor(150, 104, 60), QColor(96, 60, 30), 2.6, 4.0}, FieldKind::Cloth, {QColor(218, 198, 152), 0.05, 0.05}, {},
+     {QColor(110, 76, 44), 0.05, 0.06}, 0.4},
+}};
+
+// The colours of each board, one role per row.
+struct ColourRow {
+    QColor Palette::*role;
+    std::array<QRgb, kStyleCount> byStyle;  // default, antique, original small
+};
+const ColourRow kColours[] = {
+    {&Palette::pointA, {qRgb(178, 42, 38), qRgb(112, 26, 30), qRgb(122, 72, 40)}},
+    {&Palette::pointB, {qRgb(232, 222, 192), qRgb(40, 62, 44), qRgb(226, 140, 70)}},
+    {&Palette::pointEdge, {qRgb(20, 50, 28), qRgb(60, 36, 18), qRgb(90, 60, 34)}},
+    {&Palette::blackChecker, {qRgb(44, 44, 50), qRgb(52, 34, 28), qRgb(38, 38, 42)}},
+    {&Palette::blackRim, {qRgb(16, 16, 20), qRgb(22, 12, 8), qRgb(12, 12, 14)}},
+    {&Palette::whiteChecker, {qRgb(238, 236, 228), qRgb(236, 224, 196), qRgb(246, 244, 238)}},
+    {&Palette::whiteRim, {qRgb(150, 146, 136), qRgb(156, 134, 98), qRgb(150, 148, 140)}},
+    {&Palette::blackDie, {qRgb(160, 26, 30), qRgb(46, 30, 24), qRgb(36, 36, 40)}},
+    {&Palette::blackPip, {qRgb(250, 246, 236), qRgb(240, 226, 190), qRgb(248, 248, 244)}},
+    {&Palette::whiteDie, {qRgb(244, 240, 230), qRgb(240, 230, 206), qRgb(246, 244, 238)}},
+    {&Palette::whitePip, {qRgb(24, 24, 28), qRgb(70, 22, 24), qRgb(30, 30, 34)}},
+    {&Palette::cubeFace, {qRgb(240, 234, 216), qRgb(236, 224, 192), qRgb(246, 242, 230)}},
+    {&Palette::cubeInk, {qRgb(28, 44, 92), qRgb(70, 22, 24), qRgb(30, 30, 34)}},
+    {&Palette::crawfordInk, {qRgb(168, 28, 32), qRgb(30, 60, 36), qRgb(176, 30, 30)}},
+    {&Palette::panelTint, {qRgb(244, 230, 200), qRgb(240, 218, 176), qRgb(244, 228, 194)}},
+};
 
 }  // namespace
 
 std::vector<Style> boardStyles()
 {
-    return {defaultStyle(), antiqueStyle(), originalSmallStyle()};
+    std::vector<Style> styles;
+    for (int i = 0; i < kStyleCount; ++i) {
+        Style s;
+        s.name = QString::fromLatin1(kNames[i]);
+        s.seed = kSeeds[i];
+        s.layout = kLayouts[i];
+        const Surfaces& surface = kSurfaces[i];
+        Palette& p = s.palette;
+        p.frame = surface.frame;
+        p.fieldKind = surface.fieldKind;
+        p.fieldCloth = surface.fieldCloth;
+        p.fieldWood = surface.fieldWood;
+        p.trayCloth = surface.trayCloth;
+        // The lower panel is of the frame's wood with straighter grain, under a light wash.
+        p.panel = {surface.frame.light, surface.frame.dark, 5.0, 3.0, false, 1.5};
+        p.panelTintStrength = surface.panelTintStrength;
+        for (const ColourRow& row : kColours)
+            p.*row.role = QColor(row.byStyle[i]);
+        styles.push_back(s);
+    }
+    return styles;
 }
 
 }  // namespace art
