@@ -2,8 +2,9 @@
 
 #include "game/game_state.h"
 #include "platform/reporter.h"
-#include "session/filter_seams.h"
+#include "platform/tcp_socket.h"
 #include "session/filter_state.h"
+#include "session/session_flags.h"
 #include "shell/terminal_sink.h"
 
 #include <algorithm>
@@ -55,9 +56,9 @@ std::span<const Commands::Row> Commands::table()
     return rows;
 }
 
-Commands::Commands(ServerSender& sender, FilterState& flags, GameState& game, Reporter& reporter,
-                   TerminalSink& terminal, CommandsSeam& seam)
-    : sender_(sender), flags_(flags), game_(game), reporter_(reporter), terminal_(terminal), seam_(seam)
+Commands::Commands(LineSender& sender, SessionFlags& session, FilterState& flags, GameState& game,
+                   Reporter& reporter, TerminalSink& terminal, CommandsSeam& seam)
+    : sender_(sender), session_(session), flags_(flags), game_(game), reporter_(reporter), terminal_(terminal), seam_(seam)
 {
 }
 
@@ -73,20 +74,19 @@ bool Commands::trigger(const QString& control)
 
 void Commands::run(const Row& row)
 {
-    const bool connected = sender_.isConnected();
+    // sendLine sends only while connected.
     switch (row.guard) {
     case Guard::Connected:
-        if (connected)
-            sender_.sendLine(*row.text);
+        sender_.sendLine(*row.text);
         break;
     case Guard::ConnectedWhilePlaying:
-        if (connected && game_.isPlaying)
+        if (game_.isPlaying)
             sender_.sendLine(*row.text);
         break;
     case Guard::Greedy:
         if (hasGreedyContact(game_.blackCheckers, game_.whiteCheckers))
             reporter_.message(greedyWithContact);
-        else if (connected)
+        else
             sender_.sendLine(*row.text);
         break;
     case Guard::Refresh:
@@ -97,24 +97,21 @@ void Commands::run(const Row& row)
         break;
     case Guard::Away:
         // The server's answers set and clear the away state, never this toggle.
-        if (!flags_.isOnline)
+        if (!session_.isOnline)
             break;
-        if (flags_.isAway)
-            sender_.sendLine(*row.text);
+        if (session_.isAway)
+            sender_.sendLineUnchecked(*row.text);
         else
             seam_.openAwayDialog();
         break;
     case Guard::Notify:
-        if (connected) {
-            sender_.sendLine(*row.text);
+        if (sender_.sendLine(*row.text)) {
             flags_.notifyChecked = !flags_.notifyChecked;
             seam_.showNotifyChecked(flags_.notifyChecked);
         }
         break;
     case Guard::StopWatch:
-        if (connected)
-            sender_.sendLine(*row.text);
-        else
+        if (!sender_.sendLine(*row.text))
             reporter_.message(notOpen);
         break;
     }
@@ -128,16 +125,12 @@ void Commands::refreshBoard()
     game_.die2 = 0;
     seam_.resetMoveEntry();
     seam_.recountPips();
-    if (sender_.isConnected())
-        sender_.sendLine(command_text::board);
-    else
+    if (!sender_.sendLine(command_text::board))
         terminal_.showTerminal(notOpen);
 }
 
 void Commands::toggleReady()
 {
-    if (!sender_.isConnected() || flags_.readyToggleAwaited)
-        return;
-    sender_.sendLine(command_text::toggleReady);
-    flags_.readyToggleAwaited = true;
+    if (!game_.readyToggleSent)
+        game_.readyToggleSent = sender_.sendLine(command_text::toggleReady);
 }

@@ -7,10 +7,11 @@
 #include <QString>
 #include <span>
 
-class ServerSender;
+class LineSender;
 class Reporter;
 class TerminalSink;
 struct FilterState;
+struct SessionFlags;
 struct GameState;
 
 // Exact texts sent to the server; trailing blanks are part of them.
@@ -69,7 +70,7 @@ public:
     };
     static std::span<const Row> table();
 
-    Commands(ServerSender& sender, FilterState& flags, GameState& game, Reporter& reporter,
+    Commands(LineSender& sender, SessionFlags& session, FilterState& flags, GameState& game, Reporter& reporter,
              TerminalSink& terminal, CommandsSeam& seam);
 
     // Runs the command of a control; false when no row names the control.
@@ -81,7 +82,8 @@ public:
 private:
     void run(const Row& row);
 
-    ServerSender& sender_;
+    LineSender& sender_;
+    SessionFlags& session_;
     FilterState& flags_;
     GameState& game_;
     Reporter& reporter_;

@@ -5,14 +5,17 @@
 #include "game/game_state.h"
 #include "platform/reporter.h"
 #include "platform/sound_player.h"
+#include "platform/tcp_socket.h"
 #include "session/commands.h"
 #include "session/filter_seams.h"
+#include "session/event_delay.h"
 #include "session/filter_state.h"
+#include "session/server_names.h"
+#include "session/session_flags.h"
 #include "shell/settings.h"
 #include "shell/split_string.h"
 #include "shell/terminal_sink.h"
 
-#include <QRegularExpression>
 #include <array>
 #include <exception>
 
@@ -51,14 +54,6 @@ bool isNumber(const QString& text)
     bool ok = false;
     text.toDouble(&ok);
     return ok;
-}
-
-// A server-sent player name that may become part of a file name: letters, digits,
-// "_" and "-" only, so it can never name a path.
-bool isPlainName(const QString& name)
-{
-    static const QRegularExpression plain(QStringLiteral("^[A-Za-z0-9_-]+$"));
-    return plain.match(name).hasMatch();
 }
 
 // The text starts with the prefix followed by exactly this name ("Ann" does not
@@ -106,19 +101,20 @@ QString FilterLine::t(int i) const
     return i >= 1 && i <= n ? tokens.at(i - 1) : QString();
 }
 
-OutputFilter::OutputFilter(Settings& settings, GameState& game, FilterState& flags, QString versionText,
-                           FilterDoors doors)
-    : settings_(settings), game_(game), flags_(flags), versionText_(std::move(versionText)), d_(doors)
+OutputFilter::OutputFilter(Settings& settings, GameState& game, SessionFlags& session, FilterState& flags,
+                           QString versionText, FilterDoors doors)
+    : settings_(settings), game_(game), session_(session), flags_(flags), versionText_(std::move(versionText)),
+      d_(doors)
 {
 }
 
 void OutputFilter::connectionOpened()
 {
     loginAnswered_ = false;
-    flags_.readyToggleAwaited = false;
+    game_.readyToggleSent = false;
 }
 
-void OutputFilter::processOutput(const QString& line)
+void OutputFilter::filterOutput(const QString& line)
 {
     pending_.push_back(line);
     if (busy_)
@@ -189,12 +185,6 @@ bool OutputFilter::isOpponent(const QString& name) const
     return name == player2();
 }
 
-void OutputFilter::sendWhenConnected(const QString& text)
-{
-    if (d_.sender.isConnected())
-        d_.sender.sendLine(text);
-}
-
 std::span<const OutputFilter::Row> OutputFilter::rows()
 {
     using F = const OutputFilter&;
@@ -217,7 +207,7 @@ std::span<const OutputFilter::Row> OutputFilter::rows()
         {[](F, L l) { return l.text.contains(QLatin1String("didn't double or resign")); },
          [](M f, L) {
              f.d_.game.undoMove();
-             f.sendWhenConnected(command_text::board);
+             f.d_.sender.sendLine(command_text::board);
          }},
         {[](F, L l) { return l.text.startsWith(QLatin1String("You gag ")); },
          [](M f, L l) { f.d_.reporter.message(l.text); }},
@@ -230,35 +220,35 @@ std::span<const OutputFilter::Row> OutputFilter::rows()
              if (!f.d_.sender.isConnected())
                  return;
              f.d_.sender.sendLine(command_text::setBoardstyle3);
-             f.d_.clock.pause(boardStylePauseMs);
-             f.sendWhenConnected(command_text::board);
+             f.d_.delay.delayMs(boardStylePauseMs);
+             f.d_.sender.sendLine(command_text::board);
          }},
         {[](F, L l) { return l.text.startsWith(QLatin1String("** You will be informed about")); },
-         [](M f, L) { f.sendWhenConnected(toggleReportAnswer); }},
+         [](M f, L) { f.d_.sender.sendLine(toggleReportAnswer); }},
         {[](F, L l) { return l.text.startsWith(QLatin1String("is already playing")); },
          [](M f, L) { f.d_.lobby.refreshPlayerList(); }},
         {[](F, L l) { return l.text.startsWith(QLatin1String("You're away")); },
          [](M f, L) {
-             f.flags_.isAway = true;
+             f.session_.isAway = true;
              f.d_.reporter.message(youAreAway);
          }},
         {[](F, L l) { return l.text.startsWith(QLatin1String("** You're not away")); },
-         [](M f, L) { f.flags_.isAway = false; }},
+         [](M f, L) { f.session_.isAway = false; }},
         {[](F, L l) { return l.text.startsWith(QLatin1String("Welcome back")); },
-         [](M f, L) { f.flags_.isAway = false; }},
+         [](M f, L) { f.session_.isAway = false; }},
         {[](F, L l) { return l.text == QLatin1String("** You're now ready to invite or join someone."); },
          [](M f, L l) {
              f.setStatus(l.text);
              f.d_.controls.showReady(true);
-             f.flags_.isReady = true;
-             f.flags_.readyToggleAwaited = false;
+             f.session_.isReady = true;
+             f.game_.readyToggleSent = false;
          }},
         {[](F, L l) { return l.text == QLatin1String("** You're now refusing to play with someone."); },
          [](M f, L l) {
              f.setStatus(l.text);
              f.d_.controls.showReady(false);
-             f.flags_.isReady = false;
-             f.flags_.readyToggleAwaited = false;
+             f.session_.isReady = false;
+             f.game_.readyToggleSent = false;
          }},
         {[](F, L l) { return l.text == QLatin1String("** You won't be asked if you want to double."); },
          [](M f, L) {
@@ -279,18 +269,18 @@ std::span<const OutputFilter::Row> OutputFilter::rows()
         {[](F, L l) { return l.text.startsWith(QLatin1String("** You must give")); },
          [](M f, L l) { f.setStatus(l.text); }},
         {[](F f, L l) {
-             return startsWithName(l.text, QStringLiteral("points for "), f.d_.login.sessionUserName());
+             return startsWithName(l.text, QStringLiteral("points for "), f.session_.theusername);
          },
          [](M f, L) { f.d_.commands.refreshBoard(); }},
         {[](F, L l) { return l.text.startsWith(QLatin1String("You did already roll the dice")); },
          [](M f, L) { f.d_.commands.refreshBoard(); }},
-        {[](F f, L l) { return startsWithName(l.text, QStringLiteral("turn: "), f.d_.login.sessionUserName()); },
+        {[](F f, L l) { return startsWithName(l.text, QStringLiteral("turn: "), f.session_.theusername); },
          [](M f, L) { f.setStatus(yourTurn); }},
         {[](F, L l) { return l.text.startsWith(QLatin1String("WARNING:")); },
          [](M f, L) { f.d_.lobby.markResumeOnly(); }},
         {[](F, L l) { return l.text.contains(QLatin1String("The game was saved")); },
          [](M f, L l) { f.savedGame(l); }},
-        {[](F f, L l) { return f.flags_.isOnline && l.text.contains(QLatin1String("roll or double")); },
+        {[](F f, L l) { return f.session_.isOnline && l.text.contains(QLatin1String("roll or double")); },
          [](M f, L l) {
              f.setStatus(l.text);
              f.blink();
@@ -299,9 +289,8 @@ std::span<const OutputFilter::Row> OutputFilter::rows()
         {[](F, L l) { return l.text.contains(QLatin1String("Type 'join' if you want to play")); },
          [](M f, L) {
              f.setStatus(nextGame);
-             if (!f.d_.sender.isConnected())
+             if (!f.d_.sender.sendLine(command_text::join))
                  return;
-             f.d_.sender.sendLine(command_text::join);
              f.game_.AskToDouble = true;
              f.d_.ui.showAutoRollPicture(true);
          }},
@@ -348,12 +337,12 @@ std::span<const OutputFilter::Row> OutputFilter::rows()
              f.d_.game.winnerWhite();
          }},
         {[](F f, L l) {
-             return (f.flags_.isOnline || f.game_.isBot) && f.player1() == you && l.n > 6
+             return (f.session_.isOnline || f.game_.isBot) && f.player1() == you && l.n > 6
                  && f.isLocal(l.t(1)) && l.t(2) == QLatin1String("win") && l.t(6) == QLatin1String("match");
          },
          [](M f, L) { f.matchEnd(true); }},
         {[](F f, L l) {
-             return (f.flags_.isOnline || f.game_.isBot) && f.player1() == you && l.n > 6
+             return (f.session_.isOnline || f.game_.isBot) && f.player1() == you && l.n > 6
                  && f.isOpponent(l.t(1)) && l.t(2) == QLatin1String("wins") && l.t(6) == QLatin1String("match");
          },
          [](M f, L) { f.matchEnd(false); }},
@@ -390,10 +379,10 @@ std::span<const OutputFilter::Row> OutputFilter::rows()
                  && l.t(3) == QLatin1String("watching") && !f.d_.lobby.isGagged(l.t(1));
          },
          [](M f, L l) { f.d_.lobby.showKibitz(l.text); }},
-        {[](F f, L l) { return f.firstPass_ && l.text.startsWith(QLatin1String("** Last login:")); },
+        {[](F f, L l) { return f.session_.firstPass && l.text.startsWith(QLatin1String("** Last login:")); },
          [](M f, L) {
              f.setStatus(welcome);
-             f.firstPass_ = false;
+             f.session_.firstPass = false;
          }},
     }};
     return table;
@@ -433,7 +422,7 @@ void OutputFilter::savedGame(const FilterLine& l)
     setStatus(l.text);
     game_.AskToDouble = true;
     game_.isPlaying = false;
-    if (settings_.prfToggleReady && flags_.isReady)
+    if (settings_.prfToggleReady && session_.isReady)
         d_.commands.toggleReady();
     sound(QStringLiteral("dropped"), settings_.prfSDropped);
     d_.records.saveDropped();
@@ -452,15 +441,15 @@ void OutputFilter::doubled(const FilterLine& l)
     d_.board.showCube(isLocal(l.t(1)) ? 2 : 1, game_.theCubeVal);
     sound(QStringLiteral("ding"), settings_.prfSDouble);
     // A replay running on by itself stops a moment at each double.
-    if (!flags_.isOnline && !flags_.replayStep && !game_.isBot)
-        d_.clock.pause(doublePauseMs);
+    if (!session_.isOnline && !flags_.replayStep && !game_.isBot)
+        d_.delay.delayMs(doublePauseMs);
 }
 
 void OutputFilter::dance(const FilterLine& l)
 {
     sound(QStringLiteral("dance"), settings_.prfSDance);
     setStatus(l.text);
-    d_.clock.pause(dancePauseMs);
+    d_.delay.delayMs(dancePauseMs);
     if (isLocal(l.t(1)))
         d_.board.clearDice(BoardView::DiceArea::Black);
     if (isOpponent(l.t(1))) {
@@ -476,7 +465,7 @@ void OutputFilter::resignOffer(const FilterLine& l)
     sound(QStringLiteral("ding"), settings_.prfSDouble);
     enableAcceptReject();
     const QString offer = joinTokens(l, {1, 2, 3, 4, 8, 9}) + QLatin1Char('.');
-    if (!(game_.isPlaying && flags_.isOnline)) {
+    if (!(game_.isPlaying && session_.isOnline)) {
         setStatus(offer);
         return;
     }
@@ -510,7 +499,7 @@ void OutputFilter::matchEnd(bool won)
     // The opponent's name becomes part of a file name; anything but a plain name
     // leaves the default.
     const QString opponent = player2();
-    flags_.initFileName = isPlainName(opponent) ? opponent : QString();
+    flags_.initFileName = isServerName(opponent) ? opponent : QString();
     flags_.saveAutoFlag = true;
     if (game_.isBot)
         d_.records.saveAuto();
@@ -531,7 +520,7 @@ void OutputFilter::invitation(const FilterLine& l, bool resume)
         inv.matchLength = QStringLiteral("S");
         d_.lobby.openInvitation(inv);
         // The name reaches a file name of the records.
-        if (isPlainName(name))
+        if (isServerName(name))
             d_.records.loadDropped(name);
         return;
     }
@@ -543,5 +532,5 @@ void OutputFilter::invitation(const FilterLine& l, bool resume)
     }
     inv.matchLength = isNumber(l.t(6)) ? l.t(6) : QStringLiteral("S");
     d_.lobby.openInvitation(inv);
-    sendWhenConnected(showSavedCount + name + QLatin1Char(' '));
+    d_.sender.sendLine(showSavedCount + name + QLatin1Char(' '));
 }

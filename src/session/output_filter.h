@@ -7,18 +7,18 @@
 // Lines that arrive while a line is still being handled (during a pause or a message
 // box, whose event loops let the socket deliver more) are queued and handled after
 // it, in the server's order.
-#include "session/output_filter_sink.h"
+#include "session/line_seams.h"
 #include <QString>
 #include <QStringList>
 #include <deque>
 #include <span>
 
-class ServerSender;
+class LineSender;
+class EventDelay;
 class SoundPlayer;
 class BoardUi;
 class BoardView;
 class FilterControls;
-class FilterClock;
 class LoginBoxes;
 class GamePlaySeam;
 class RecordsSeam;
@@ -29,14 +29,15 @@ class Commands;
 struct Settings;
 struct GameState;
 struct FilterState;
+struct SessionFlags;
 
 struct FilterDoors {
-    ServerSender& sender;
+    LineSender& sender;
     SoundPlayer& sounds;
     BoardUi& ui;               // status line, accept/reject, auto-roll picture, player captions
     BoardView& board;          // dice and cube
     FilterControls& controls;
-    FilterClock& clock;
+    EventDelay& delay;         // the pauses after a double, a dance, the board-style switch
     LoginBoxes& login;
     GamePlaySeam& game;
     RecordsSeam& records;
@@ -56,12 +57,12 @@ struct FilterLine {
     QString t(int i) const;
 };
 
-class OutputFilter : public OutputFilterSink {
+class OutputFilter : public FilterSink {
 public:
-    OutputFilter(Settings& settings, GameState& game, FilterState& flags, QString versionText,
-                 FilterDoors doors);
+    OutputFilter(Settings& settings, GameState& game, SessionFlags& session, FilterState& flags,
+                 QString versionText, FilterDoors doors);
 
-    void processOutput(const QString& line) override;
+    void filterOutput(const QString& line) override;
 
     // A new server connection: its login prompt may be answered once.
     void connectionOpened();
@@ -91,15 +92,14 @@ private:
     void resignOffer(const FilterLine& l);
     void matchEnd(bool won);
     void invitation(const FilterLine& l, bool resume);
-    void sendWhenConnected(const QString& text);
 
     Settings& settings_;
     GameState& game_;
+    SessionFlags& session_;
     FilterState& flags_;
     QString versionText_;
     FilterDoors d_;
 
-    bool firstPass_ = true;         // until the first "** Last login:" of the run
     QString whoisName_;
     bool isGuestWarned_ = false;
     bool loginAnswered_ = false;    // the login prompt of this connection was answered

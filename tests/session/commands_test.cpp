@@ -3,6 +3,7 @@
 #include "game/game_state.h"
 #include "session/commands.h"
 #include "session/filter_state.h"
+#include "session/session_flags.h"
 
 #include <gtest/gtest.h>
 
@@ -10,13 +11,14 @@ namespace {
 
 struct Fixture {
     GameState game;
+    SessionFlags session;
     FilterState flags;
     FakeWorld w;
-    Commands commands{w, flags, game, w, w, w};
+    Commands commands{w, session, flags, game, w, w, w};
 
     Fixture()
     {
-        flags.isOnline = true;
+        session.isOnline = true;
         // No contact: black all borne off.
         for (CheckerRecord& c : game.blackCheckers)
             c.point = place::BlackTray;
@@ -124,12 +126,12 @@ TEST(Commands, RefreshResetsTheDiceAndTakesTheNextBoardAsFresh)
 TEST(Commands, AwayWhileAwaySendsBackAndOfflineNothing)
 {
     Fixture f;
-    f.flags.isAway = true;
+    f.session.isAway = true;
     f.w.connected = false; // no state test: only the online flag counts
     f.commands.trigger(QStringLiteral("mnuAway"));
     EXPECT_EQ(f.w.sent, QStringList{"back "});
-    EXPECT_TRUE(f.flags.isAway) << "the server's answer clears it";
-    f.flags.isOnline = false;
+    EXPECT_TRUE(f.session.isAway) << "the server's answer clears it";
+    f.session.isOnline = false;
     f.commands.trigger(QStringLiteral("mnuAway"));
     EXPECT_EQ(f.w.sent.size(), 1);
     EXPECT_TRUE(f.w.calls.isEmpty());

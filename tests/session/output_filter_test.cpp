@@ -3,6 +3,7 @@
 #include "game/game_state.h"
 #include "session/commands.h"
 #include "session/filter_state.h"
+#include "session/session_flags.h"
 #include "session/output_filter.h"
 #include "shell/settings.h"
 
@@ -13,17 +14,19 @@ namespace {
 struct Fixture {
     Settings settings;
     GameState game;
+    SessionFlags session;
     FilterState flags;
     FakeWorld w;
-    Commands commands{w, flags, game, w, w, w};
-    OutputFilter filter{settings, game, flags, QStringLiteral("1.0.0"),
+    Commands commands{w, session, flags, game, w, w, w};
+    OutputFilter filter{settings, game, session, flags, QStringLiteral("1.0.0"),
                         FilterDoors{w, w, w, w, w, w, w, w, w, w, w, w, commands}};
 
     Fixture()
     {
         settings.prfSDouble = settings.prfSDropped = settings.prfSDance = true;
         settings.prfSWon = settings.prfSLost = settings.prfSaveAll = true;
-        flags.isOnline = true;
+        session.isOnline = true;
+        session.theusername = QStringLiteral("Bob");
         game.isPlaying = true;
         game.isLogging = true;
         game.thematchlength = 5;
@@ -89,13 +92,13 @@ const FilterCase cases[] = {
      [](const Fixture& f) { EXPECT_EQ(f.game.theCubeVal, 1 << 30); }},
     {"a double in a running replay pauses", "Ann doubles.",
      [](Fixture& f) {
-         f.flags.isOnline = false;
+         f.session.isOnline = false;
          f.game.isPlaying = false;
      },
      {}, {"Ann doubles."}, {"ding"}, {}, {"showCube 1 2", "pause 3000"}, {}},
     {"the engine doubles", "GnuBG doubles.",
      [](Fixture& f) {
-         f.flags.isOnline = false;
+         f.session.isOnline = false;
          f.game.isBot = true;
          f.settings.prfSDouble = false;
      },
@@ -157,7 +160,7 @@ const FilterCase cases[] = {
      }},
     {"a match won against the engine is saved at once", "You win the 3 point match 3-0 .",
      [](Fixture& f) {
-         f.flags.isOnline = false;
+         f.session.isOnline = false;
          f.game.isBot = true;
          f.w.player2 = "GnuBG";
      },
@@ -187,42 +190,42 @@ const FilterCase cases[] = {
     {"saved game while ready", "Ann logs out. The game was saved.",
      [](Fixture& f) {
          f.settings.prfToggleReady = true;
-         f.flags.isReady = true;
+         f.session.isReady = true;
      },
      {"toggle ready "}, {"Ann logs out. The game was saved."}, {"dropped"}, {}, {"saveDropped"},
      [](const Fixture& f) {
          EXPECT_FALSE(f.game.isPlaying);
          EXPECT_TRUE(f.game.AskToDouble);
-         EXPECT_TRUE(f.flags.readyToggleAwaited);
+         EXPECT_TRUE(f.game.readyToggleSent);
      }},
     {"saved game while a ready toggle is unanswered", "The game was saved.",
      [](Fixture& f) {
          f.settings.prfToggleReady = true;
-         f.flags.isReady = true;
-         f.flags.readyToggleAwaited = true;
+         f.session.isReady = true;
+         f.game.readyToggleSent = true;
      },
      {}, {"The game was saved."}, {"dropped"}, {}, {"saveDropped"}, {}},
     {"away", "You're away. Please type 'back'", {}, {}, {}, {}, {"You are away.."}, {},
-     [](const Fixture& f) { EXPECT_TRUE(f.flags.isAway); }},
-    {"back", "Welcome back.", [](Fixture& f) { f.flags.isAway = true; }, {}, {}, {}, {}, {},
-     [](const Fixture& f) { EXPECT_FALSE(f.flags.isAway); }},
-    {"not away", "** You're not away anymore.", [](Fixture& f) { f.flags.isAway = true; }, {}, {}, {}, {}, {},
-     [](const Fixture& f) { EXPECT_FALSE(f.flags.isAway); }},
-    {"ready", "** You're now ready to invite or join someone.", [](Fixture& f) { f.flags.readyToggleAwaited = true; },
+     [](const Fixture& f) { EXPECT_TRUE(f.session.isAway); }},
+    {"back", "Welcome back.", [](Fixture& f) { f.session.isAway = true; }, {}, {}, {}, {}, {},
+     [](const Fixture& f) { EXPECT_FALSE(f.session.isAway); }},
+    {"not away", "** You're not away anymore.", [](Fixture& f) { f.session.isAway = true; }, {}, {}, {}, {}, {},
+     [](const Fixture& f) { EXPECT_FALSE(f.session.isAway); }},
+    {"ready", "** You're now ready to invite or join someone.", [](Fixture& f) { f.game.readyToggleSent = true; },
      {}, {"** You're now ready to invite or join someone."}, {}, {}, {"readyOn"},
      [](const Fixture& f) {
-         EXPECT_TRUE(f.flags.isReady);
-         EXPECT_FALSE(f.flags.readyToggleAwaited);
+         EXPECT_TRUE(f.session.isReady);
+         EXPECT_FALSE(f.game.readyToggleSent);
      }},
     {"refusing", "** You're now refusing to play with someone.",
      [](Fixture& f) {
-         f.flags.isReady = true;
-         f.flags.readyToggleAwaited = true;
+         f.session.isReady = true;
+         f.game.readyToggleSent = true;
      },
      {}, {"** You're now refusing to play with someone."}, {}, {}, {"readyOff"},
      [](const Fixture& f) {
-         EXPECT_FALSE(f.flags.isReady);
-         EXPECT_FALSE(f.flags.readyToggleAwaited);
+         EXPECT_FALSE(f.session.isReady);
+         EXPECT_FALSE(f.game.readyToggleSent);
      }},
     {"no double prompts", "** You won't be asked if you want to double.", [](Fixture& f) { f.game.AskToDouble = true; },
      {}, {}, {}, {}, {"cube2"}, [](const Fixture& f) { EXPECT_FALSE(f.game.AskToDouble); }},
@@ -285,7 +288,7 @@ TEST(OutputFilter, TableOfLinesAndReactions)
         Fixture f;
         if (c.before)
             c.before(f);
-        f.filter.processOutput(c.line);
+        f.filter.filterOutput(c.line);
         EXPECT_EQ(f.w.sent, c.sent);
         EXPECT_EQ(f.w.statuses, c.statuses);
         EXPECT_EQ(f.w.sounds, c.sounds);
@@ -318,7 +321,7 @@ TEST(OutputFilter, IncorrectResignWarning)
         Fixture f;
         f.w.resignType = r.type;
         f.game.theMatchscore1 = r.score;
-        f.filter.processOutput(QStringLiteral("Ann wants to resign. You will win %1 points. Type 'accept'.").arg(r.points));
+        f.filter.filterOutput(QStringLiteral("Ann wants to resign. You will win %1 points. Type 'accept'.").arg(r.points));
         EXPECT_EQ(f.w.messages, r.warns ? QStringList{tooWeak} : QStringList{});
     }
 }
@@ -326,12 +329,12 @@ TEST(OutputFilter, IncorrectResignWarning)
 TEST(OutputFilter, LoginAnsweredOncePerConnectionAndPasswordNeverShown)
 {
     Fixture f;
-    f.filter.processOutput(QStringLiteral("login: "));
-    f.filter.processOutput(QStringLiteral("login: "));
-    f.filter.processOutput(QStringLiteral("login: try again"));
+    f.filter.filterOutput(QStringLiteral("login: "));
+    f.filter.filterOutput(QStringLiteral("login: "));
+    f.filter.filterOutput(QStringLiteral("login: try again"));
     ASSERT_EQ(f.w.sent.size(), 1);
     f.filter.connectionOpened();
-    f.filter.processOutput(QStringLiteral("login:"));
+    f.filter.filterOutput(QStringLiteral("login:"));
     EXPECT_EQ(f.w.sent.size(), 2);
     for (const QString& shown : f.w.terminal + f.w.statuses + f.w.messages + f.w.fullScreen)
         EXPECT_FALSE(shown.contains(QLatin1String("secret7"))) << shown.toStdString();
@@ -341,11 +344,11 @@ TEST(OutputFilter, GuestWarnedOnceAndPromptNeverAnsweredAfterwards)
 {
     Fixture f;
     f.w.userBox = QStringLiteral("guest");
-    f.filter.processOutput(QStringLiteral("Welcome to FIBS"));
-    f.filter.processOutput(QStringLiteral("login: "));
+    f.filter.filterOutput(QStringLiteral("Welcome to FIBS"));
+    f.filter.filterOutput(QStringLiteral("login: "));
     f.w.userBox = QStringLiteral("Bob");
     f.filter.connectionOpened();
-    f.filter.processOutput(QStringLiteral("login: "));
+    f.filter.filterOutput(QStringLiteral("login: "));
     EXPECT_EQ(f.w.messages.size(), 1);
     EXPECT_TRUE(f.w.sent.isEmpty());
 }
@@ -354,12 +357,12 @@ TEST(OutputFilter, ReadyToggleSentOnceUntilTheServerAnswers)
 {
     Fixture f;
     f.settings.prfToggleReady = true;
-    f.flags.isReady = true;
-    f.filter.processOutput(QStringLiteral("The game was saved."));
+    f.session.isReady = true;
+    f.filter.filterOutput(QStringLiteral("The game was saved."));
     f.commands.trigger(QStringLiteral("cmdToggleReady"));
-    f.filter.processOutput(QStringLiteral("The game was saved."));
+    f.filter.filterOutput(QStringLiteral("The game was saved."));
     EXPECT_EQ(f.w.sent, QStringList{"toggle ready "});
-    f.filter.processOutput(QStringLiteral("** You're now refusing to play with someone."));
+    f.filter.filterOutput(QStringLiteral("** You're now refusing to play with someone."));
     f.commands.trigger(QStringLiteral("mnuReady"));
     EXPECT_EQ(f.w.sent, (QStringList{"toggle ready ", "toggle ready "}));
 }
@@ -371,10 +374,10 @@ TEST(OutputFilter, LinesArrivingDuringAPauseWaitForTheCurrentLine)
     f.w.onPause = [&](int) {
         if (!fed) {
             fed = true;
-            f.filter.processOutput(QStringLiteral("Ann doubles."));
+            f.filter.filterOutput(QStringLiteral("Ann doubles."));
         }
     };
-    f.filter.processOutput(QStringLiteral("Ann can't move."));
+    f.filter.filterOutput(QStringLiteral("Ann can't move."));
     EXPECT_EQ(f.w.terminal, (QStringList{"Ann can't move.", "Ann doubles."}));
     EXPECT_EQ(f.w.calls, (QStringList{"pause 1500", "clearDice white", "acceptReject", "showCube 1 2"}));
 }
@@ -382,9 +385,9 @@ TEST(OutputFilter, LinesArrivingDuringAPauseWaitForTheCurrentLine)
 TEST(OutputFilter, WhoisFactsGoToTheWindowOfTheNamedPlayer)
 {
     Fixture f;
-    f.filter.processOutput(QStringLiteral("Information about Ann:"));
-    f.filter.processOutput(QStringLiteral("  Rating: 1650.12 Experience: 320"));
-    f.filter.processOutput(QStringLiteral("  Rating: 980.5 Experience: 12 extra"));
+    f.filter.filterOutput(QStringLiteral("Information about Ann:"));
+    f.filter.filterOutput(QStringLiteral("  Rating: 1650.12 Experience: 320"));
+    f.filter.filterOutput(QStringLiteral("  Rating: 980.5 Experience: 12 extra"));
     EXPECT_EQ(f.w.calls, QStringList{"whois Ann 1650.12 320"});
     EXPECT_EQ(f.w.statuses.size(), 2);
 }
@@ -392,8 +395,8 @@ TEST(OutputFilter, WhoisFactsGoToTheWindowOfTheNamedPlayer)
 TEST(OutputFilter, WelcomeOnlyAtTheFirstLastLoginOfTheRun)
 {
     Fixture f;
-    f.filter.processOutput(QStringLiteral("** Last login: Tue Dec 15 from host"));
-    f.filter.processOutput(QStringLiteral("** Last login: Tue Dec 15 from host"));
+    f.filter.filterOutput(QStringLiteral("** Last login: Tue Dec 15 from host"));
+    f.filter.filterOutput(QStringLiteral("** Last login: Tue Dec 15 from host"));
     EXPECT_EQ(f.w.statuses, QStringList{"Welcome to FIBS"});
 }
 
@@ -401,6 +404,6 @@ TEST(OutputFilter, FullScreenStatusShowsEveryLine)
 {
     Fixture f;
     f.settings.prfFullScreen = true;
-    f.filter.processOutput(QStringLiteral("Somebody says something."));
+    f.filter.filterOutput(QStringLiteral("Somebody says something."));
     EXPECT_EQ(f.w.fullScreen, QStringList{"Somebody says something."});
 }

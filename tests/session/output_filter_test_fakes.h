@@ -5,28 +5,24 @@
 #include "game/board_view.h"
 #include "platform/reporter.h"
 #include "platform/sound_player.h"
+#include "platform/tcp_socket.h"
+#include "session/event_delay.h"
 #include "session/commands.h"
 #include "session/filter_seams.h"
 #include "shell/terminal_sink.h"
+#include "support/qt_print.h"
 
 #include <QMap>
 #include <QSet>
 #include <QStringList>
 #include <functional>
-#include <ostream>
 
-// Readable QString values in test failures.
-inline void PrintTo(const QString& s, std::ostream* os)
-{
-    *os << '"' << s.toStdString() << '"';
-}
-
-class FakeWorld : public ServerSender,
+class FakeWorld : public LineSender,
                   public SoundPlayer,
                   public BoardUi,
                   public BoardView,
                   public FilterControls,
-                  public FilterClock,
+                  public EventDelay,
                   public LoginBoxes,
                   public GamePlaySeam,
                   public RecordsSeam,
@@ -41,7 +37,6 @@ public:
     QString player2 = QStringLiteral("Ann");
     QString userBox = QStringLiteral("Bob");
     QString passwordBoxText = QStringLiteral("secret7");
-    QString sessionUser = QStringLiteral("Bob");
     QString resignType = QStringLiteral("resign n ");
     QSet<QString> gagged;
     QMap<QString, PlayerFacts> players;
@@ -59,9 +54,19 @@ public:
     QString caption;
     QSet<int> enabledControls;
 
-    // ServerSender
+    // LineSender: the unchecked send is recorded whatever the state, as the sender asked for it
     bool isConnected() const override { return connected; }
-    void sendLine(const QString& text) override { sent << text; }
+    bool sendLine(const QString& text) override
+    {
+        if (connected)
+            sent << text;
+        return connected;
+    }
+    bool sendLineUnchecked(const QString& text) override
+    {
+        sent << text;
+        return connected;
+    }
     // SoundPlayer
     void playWav(const QString& name, bool) override { sounds << name; }
     // BoardUi
@@ -104,8 +109,8 @@ public:
     void showReady(bool ready) override { calls << (ready ? QStringLiteral("readyOn") : QStringLiteral("readyOff")); }
     void setPlayerListTip(const QString& text) override { calls << QStringLiteral("tip ") + text; }
     void setFullScreenStatus(const QString& text) override { fullScreen << text; }
-    // FilterClock
-    void pause(int ms) override
+    // EventDelay
+    void delayMs(int ms) override
     {
         calls << QStringLiteral("pause %1").arg(ms);
         if (onPause)
@@ -114,7 +119,6 @@ public:
     // LoginBoxes
     QString userNameBox() const override { return userBox; }
     QString passwordBox() const override { return passwordBoxText; }
-    QString sessionUserName() const override { return sessionUser; }
     void setCaption(const QString& c) override { caption = c; }
     // GamePlaySeam
     void winnerBlack() override { calls << QStringLiteral("winnerBlack"); }
