@@ -114,7 +114,7 @@ void OutputFilter::connectionOpened()
     game_.readyToggleSent = false;
 }
 
-void OutputFilter::filterOutput(const QString& line)
+void OutputFilter::processOutput(const QString& line)
 {
     pending_.push_back(line);
     if (busy_)

@@ -7,7 +7,7 @@
 // Lines that arrive while a line is still being handled (during a pause or a message
 // box, whose event loops let the socket deliver more) are queued and handled after
 // it, in the server's order.
-#include "session/line_seams.h"
+#include "session/output_filter_sink.h"
 #include <QString>
 #include <QStringList>
 #include <deque>
@@ -57,12 +57,12 @@ struct FilterLine {
     QString t(int i) const;
 };
 
-class OutputFilter : public FilterSink {
+class OutputFilter : public OutputFilterSink {
 public:
     OutputFilter(Settings& settings, GameState& game, SessionFlags& session, FilterState& flags,
                  QString versionText, FilterDoors doors);
 
-    void filterOutput(const QString& line) override;
+    void processOutput(const QString& line) override;
 
     // A new server connection: its login prompt may be answered once.
     void connectionOpened();

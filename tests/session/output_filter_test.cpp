@@ -295,7 +295,7 @@ TEST(OutputFilter, TableOfLinesAndReactions)
         Fixture f;
         if (c.before)
             c.before(f);
-        f.filter.filterOutput(c.line);
+        f.filter.processOutput(c.line);
         EXPECT_EQ(f.w.sent, c.sent);
         EXPECT_EQ(f.w.statuses, c.statuses);
         EXPECT_EQ(f.w.sounds, c.sounds);
@@ -328,7 +328,7 @@ TEST(OutputFilter, IncorrectResignWarning)
         Fixture f;
         f.w.resignType = r.type;
         f.game.theMatchscore1 = r.score;
-        f.filter.filterOutput(QStringLiteral("Ann wants to resign. You will win %1 points. Type 'accept'.").arg(r.points));
+        f.filter.processOutput(QStringLiteral("Ann wants to resign. You will win %1 points. Type 'accept'.").arg(r.points));
         EXPECT_EQ(f.w.messages, r.warns ? QStringList{tooWeak} : QStringList{});
     }
 }
@@ -336,12 +336,12 @@ TEST(OutputFilter, IncorrectResignWarning)
 TEST(OutputFilter, LoginAnsweredOncePerConnectionAndPasswordNeverShown)
 {
     Fixture f;
-    f.filter.filterOutput(QStringLiteral("login: "));
-    f.filter.filterOutput(QStringLiteral("login: "));
-    f.filter.filterOutput(QStringLiteral("login: try again"));
+    f.filter.processOutput(QStringLiteral("login: "));
+    f.filter.processOutput(QStringLiteral("login: "));
+    f.filter.processOutput(QStringLiteral("login: try again"));
     ASSERT_EQ(f.w.sent.size(), 1);
     f.filter.connectionOpened();
-    f.filter.filterOutput(QStringLiteral("login:"));
+    f.filter.processOutput(QStringLiteral("login:"));
     EXPECT_EQ(f.w.sent.size(), 2);
     for (const QString& shown : f.w.terminal + f.w.statuses + f.w.messages + f.w.fullScreen)
         EXPECT_FALSE(shown.contains(QLatin1String("secret7"))) << shown.toStdString();
@@ -351,11 +351,11 @@ TEST(OutputFilter, GuestWarnedOnceAndPromptNeverAnsweredAfterwards)
 {
     Fixture f;
     f.w.userBox = QStringLiteral("guest");
-    f.filter.filterOutput(QStringLiteral("Welcome to FIBS"));
-    f.filter.filterOutput(QStringLiteral("login: "));
+    f.filter.processOutput(QStringLiteral("Welcome to FIBS"));
+    f.filter.processOutput(QStringLiteral("login: "));
     f.w.userBox = QStringLiteral("Bob");
     f.filter.connectionOpened();
-    f.filter.filterOutput(QStringLiteral("login: "));
+    f.filter.processOutput(QStringLiteral("login: "));
     EXPECT_EQ(f.w.messages.size(), 1);
     EXPECT_TRUE(f.w.sent.isEmpty());
 }
@@ -365,11 +365,11 @@ TEST(OutputFilter, ReadyToggleSentOnceUntilTheServerAnswers)
     Fixture f;
     f.settings.prfToggleReady = true;
     f.session.isReady = true;
-    f.filter.filterOutput(QStringLiteral("The game was saved."));
+    f.filter.processOutput(QStringLiteral("The game was saved."));
     f.commands.trigger(QStringLiteral("cmdToggleReady"));
-    f.filter.filterOutput(QStringLiteral("The game was saved."));
+    f.filter.processOutput(QStringLiteral("The game was saved."));
     EXPECT_EQ(f.w.sent, QStringList{"toggle ready "});
-    f.filter.filterOutput(QStringLiteral("** You're now refusing to play with someone."));
+    f.filter.processOutput(QStringLiteral("** You're now refusing to play with someone."));
     f.commands.trigger(QStringLiteral("mnuReady"));
     EXPECT_EQ(f.w.sent, (QStringList{"toggle ready ", "toggle ready "}));
 }
@@ -381,10 +381,10 @@ TEST(OutputFilter, LinesArrivingDuringAPauseWaitForTheCurrentLine)
     f.w.onPause = [&](int) {
         if (!fed) {
             fed = true;
-            f.filter.filterOutput(QStringLiteral("Ann doubles."));
+            f.filter.processOutput(QStringLiteral("Ann doubles."));
         }
     };
-    f.filter.filterOutput(QStringLiteral("Ann can't move."));
+    f.filter.processOutput(QStringLiteral("Ann can't move."));
     EXPECT_EQ(f.w.terminal, (QStringList{"Ann can't move.", "Ann doubles."}));
     EXPECT_EQ(f.w.calls, (QStringList{"pause 1500", "clearDice white", "acceptReject", "showCube 1 2"}));
 }
@@ -392,9 +392,9 @@ TEST(OutputFilter, LinesArrivingDuringAPauseWaitForTheCurrentLine)
 TEST(OutputFilter, WhoisFactsGoToTheWindowOfTheNamedPlayer)
 {
     Fixture f;
-    f.filter.filterOutput(QStringLiteral("Information about Ann:"));
-    f.filter.filterOutput(QStringLiteral("  Rating: 1650.12 Experience: 320"));
-    f.filter.filterOutput(QStringLiteral("  Rating: 980.5 Experience: 12 extra"));
+    f.filter.processOutput(QStringLiteral("Information about Ann:"));
+    f.filter.processOutput(QStringLiteral("  Rating: 1650.12 Experience: 320"));
+    f.filter.processOutput(QStringLiteral("  Rating: 980.5 Experience: 12 extra"));
     EXPECT_EQ(f.w.calls, QStringList{"whois Ann 1650.12 320"});
     EXPECT_EQ(f.w.statuses.size(), 2);
 }
@@ -402,8 +402,8 @@ TEST(OutputFilter, WhoisFactsGoToTheWindowOfTheNamedPlayer)
 TEST(OutputFilter, WelcomeOnlyAtTheFirstLastLoginOfTheRun)
 {
     Fixture f;
-    f.filter.filterOutput(QStringLiteral("** Last login: Tue Dec 15 from host"));
-    f.filter.filterOutput(QStringLiteral("** Last login: Tue Dec 15 from host"));
+    f.filter.processOutput(QStringLiteral("** Last login: Tue Dec 15 from host"));
+    f.filter.processOutput(QStringLiteral("** Last login: Tue Dec 15 from host"));
     EXPECT_EQ(f.w.statuses, QStringList{"Welcome to FIBS"});
 }
 
@@ -411,6 +411,6 @@ TEST(OutputFilter, FullScreenStatusShowsEveryLine)
 {
     Fixture f;
     f.settings.prfFullScreen = true;
-    f.filter.filterOutput(QStringLiteral("Somebody says something."));
+    f.filter.processOutput(QStringLiteral("Somebody says something."));
     EXPECT_EQ(f.w.fullScreen, QStringList{"Somebody says something."});
 }
