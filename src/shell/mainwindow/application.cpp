@@ -13,6 +13,7 @@
 #include "shell/mainwindow/session_services.h"
 #include "shell/mainwindow/startup.h"
 #include <QApplication>
+#include <QIcon>
 #include <QScreen>
 #include <QTimer>
 #include <cstdio>
@@ -20,6 +21,8 @@
 int runBrenvoke(QApplication& app)
 {
     app.setApplicationName(kApplicationName);
+    app.setDesktopFileName(kApplicationName);
+    app.setWindowIcon(QIcon::fromTheme(kApplicationName));
     QSettingsStore store;
     KeychainSecretStore secrets;
     MessageBoxReporter reporter;
