@@ -3,6 +3,7 @@
 // the other subsystems when it loads, brings everything to the offline state, and at
 // exit writes the watched log, saves a running match as dropped and writes every setting.
 #include "shell/mainwindow/main_state.h"
+#include "shell/main_layout.h"
 #include "shell/settings_io.h"
 #include <QDateTime>
 #include <QHash>
@@ -67,14 +68,20 @@ signals:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void buildWindow();
     void buildMenus();
     void buildToolbar();
+    void layOut();
+    void placeLowerLabels(const MainLayout& layout);
+    void toggleBoardAndPlayerList();
+    QSize boardSize() const;
     QAction* addCommand(const char* name, const QString& caption);
     void setCommandEnabled(const QString& name, bool enabled);
     void applyLabelFonts();
+    void applyRegularSize();
     void failLoad(const QString& heading, const QString& description);
     void exitFromMenu();
     void unload();
