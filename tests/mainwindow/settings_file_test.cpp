@@ -7,18 +7,24 @@
 // in the INI file as text, and the next start reads them back.
 TEST_F(WindowFixture, AStartAndExitCycleWritesEveryKeyAsTextIntoTheSettingsFile)
 {
-    QSettingsStore file(root.filePath("config"));
-    MainWindowServices services{file, secrets, reporter, lobby, records, dialogs, board, session, program,
-                                [this] { return documents; }, ScreenTwips{1920 * 15, 1080 * 15}, 15,
-                                [this] { return now; }};
+    const QString folder = root.filePath("config");
+    auto services = [&](SettingsStore& file) {
+        return MainWindowServices{file, secrets, reporter, lobby, records, dialogs, board, session, program,
+                                  [this] { return documents; }, ScreenTwips{1920 * 15, 1080 * 15}, 15,
+                                  [this] { return now; }};
+    };
+    QString iniPath;
     {
-        MainWindow w(services);
+        // The program's store lives until the process ends, and is written out then.
+        QSettingsStore file(folder);
+        iniPath = file.fileName("brenvoke");
+        MainWindow w(services(file));
         ASSERT_TRUE(w.load());
         w.show();
         w.state().settings.prfFontSizeNames = 10.5f;
         w.close();
     }
-    QFile ini(file.fileName("brenvoke"));
+    QFile ini(iniPath);
     ASSERT_TRUE(ini.open(QIODevice::ReadOnly | QIODevice::Text));
     const QString text = QString::fromUtf8(ini.readAll());
     const std::pair<const char*, const char*> expected[] = {
@@ -35,7 +41,8 @@ TEST_F(WindowFixture, AStartAndExitCycleWritesEveryKeyAsTextIntoTheSettingsFile)
     // Every value is plain text: no type markers of the INI format.
     EXPECT_FALSE(text.contains("@Variant")) << text.toStdString();
 
-    MainWindow again(services);
+    QSettingsStore file(folder);
+    MainWindow again(services(file));
     ASSERT_TRUE(again.load());
     EXPECT_FLOAT_EQ(again.state().settings.prfFontSizeNames, 10.5f);
     EXPECT_EQ(again.state().textStyles[TextStyleId::KibitzOpponent].name, "MS Sans Serif");
