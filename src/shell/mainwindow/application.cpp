@@ -5,7 +5,7 @@
 #include "platform/program_folder.h"
 #include "platform/qsettings_store.h"
 #include "platform/twips.h"
-#include "shell/mainwindow/board_services.h"
+#include "shell/mainwindow/display_board.h"
 #include "shell/mainwindow/dialog_services.h"
 #include "shell/mainwindow/lobby_services.h"
 #include "shell/mainwindow/main_window.h"
@@ -29,15 +29,16 @@ int runBrenvoke(QApplication& app)
     NullLobbyServices lobby;
     NullRecordsServices records;
     NullDialogServices dialogs;
-    NullBoardServices board;
     NullSessionServices session;
 
     const QScreen* screen = QGuiApplication::primaryScreen();
     const TwipsPerPixel twips = twipsPerPixel(screen);
     const QSize pixels = screen ? screen->size() : QSize(1024, 768);
+    DisplayBoard board(reporter, programFolder(), pixels.width());
     MainWindow window(MainWindowServices{store, secrets, reporter, lobby, records, dialogs, board, session,
                                          programFolder(), [&reporter] { return getDocumentsFolder(&reporter); },
                                          ScreenTwips{pixels.width() * twips.x, pixels.height() * twips.y}, twips.x});
+    board.attach(window);
     if (!showMainWindow(window, reporter))
         return 1;
     if (qEnvironmentVariableIsSet("BRENVOKE_QUIT_WHEN_SHOWN")) {

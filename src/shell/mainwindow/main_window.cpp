@@ -223,6 +223,17 @@ void MainWindow::buildToolbar()
     toolRow->addStretch();
 }
 
+void MainWindow::setBoardWidget(QWidget* board)
+{
+    QWidget* central = centralWidget();
+    delete central->findChild<QWidget*>(QStringLiteral("BoardShow"));
+    board->setParent(central);
+    board->setObjectName(QStringLiteral("BoardShow"));
+    board->show();
+    central->findChild<QWidget*>(QStringLiteral("picListView"))->raise();
+    layOut();
+}
+
 void MainWindow::toggleBoardAndPlayerList()
 {
     QWidget* list = centralWidget()->findChild<QWidget*>(QStringLiteral("picListView"));
@@ -373,6 +384,7 @@ bool MainWindow::load()
         return false;
     }
     applyRegularSize();
+    layOut();
     state_.matchLines.gameLog.clear();
     state_.matchLines.watchLog.clear();
     services_.lobby.resetAutoInviteList();

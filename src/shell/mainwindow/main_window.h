@@ -58,6 +58,8 @@ public:
     // A named command of the window (its object name, as "mnuWatch"), for the subsystem
     // that makes it work; nullptr when there is none.
     QAction* command(const QString& name) const;
+    // The board's screen, in the place of the empty board.
+    void setBoardWidget(QWidget* board);
     // Makes a named command or tool button work. Until then it stays disabled, so
     // nothing offers what is not there yet. False when no such name exists.
     bool connectCommand(const QString& name, std::function<void()> handler);
