@@ -2,7 +2,7 @@
 #include "game/pip_count.h"
 #include "game/turn_start.h"
 #include "shell/error_text.h"
-#include "game/split_fields.h"
+#include "shell/split_string.h"
 
 namespace {
 
@@ -41,7 +41,7 @@ bool engineDoubles(const QString& verdict)
 void BoardReader::processBoardOutput(const QString& line)
 {
     GameState& gs = ctx_.gs;
-    const QStringList t = splitAtAny(line, u" :,");
+    const QStringList t = splitString(line, u" :,");
     ctx_.ui.hidePlayerList();
     if (t.size() > 1 && t[0] == kBoard) {
         const BoardLineResult parsed = parseBoardLine(line);
