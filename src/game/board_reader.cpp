@@ -10,7 +10,6 @@ const QString kBoard = QStringLiteral("board");
 const QString kMoves = QStringLiteral("moves");
 const QString kMove = QStringLiteral("move");
 const QString kYou = QStringLiteral("You");
-const QString kToggleReady = QStringLiteral("toggle ready ");
 const QString kPickUp = QStringLiteral("Pick Up");
 const QString kRolled = QStringLiteral(" rolled ");
 const QString kYouRolled = QStringLiteral("You  rolled ");
@@ -92,10 +91,8 @@ void BoardReader::setOnlineFlags()
     if (ctx_.ui.text(BoardUi::Label::Player1) == kYou) {
         gs.isPlaying = true;
         gs.isWatching = false;
-        // Sent once; the output filter clears the flag when the server has answered.
-        if (ctx_.settings.prfToggleReady && !gs.ismyTurn && ctx_.server.isReady() && ctx_.server.isConnected()
-            && !gs.readyToggleSent)
-            gs.readyToggleSent = ctx_.server.sendLine(kToggleReady);
+        if (ctx_.settings.prfToggleReady && !gs.ismyTurn && ctx_.server.isReady() && ctx_.server.isConnected())
+            ctx_.server.toggleReady();
     } else {
         gs.isPlaying = false;
         gs.isWatching = true;

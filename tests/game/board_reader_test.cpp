@@ -173,7 +173,11 @@ TEST_F(BoardReaderTest, WatchingAndTheReadyToggle)
     game.processBoardOutput(startLine("You", "Ann", 0, 0, 6, 1));
     game.processBoardOutput(startLine("You", "Ann", 0, 0, 5, 1));
     EXPECT_TRUE(gs.isPlaying);
-    EXPECT_EQ(server.sent, QStringList{"toggle ready "});   // once until answered
+    EXPECT_EQ(server.sent, QStringList{"toggle ready "});   // the session's toggle: once until answered
+    server.sent.clear();
+    server.readyAwaited = false;
+    game.processBoardOutput(startLine("You", "Ann", 5, 1, 0, 0));   // our turn: no toggle
+    EXPECT_TRUE(server.sent.isEmpty());
 }
 
 TEST_F(BoardReaderTest, MoveTextsGoToTheSidesReaders)
