@@ -134,6 +134,22 @@ TEST_F(BoardReaderTest, CubeFieldsOnline)
     EXPECT_EQ(ui.autoRollAsks, false);   // one side may not double
 }
 
+TEST_F(BoardReaderTest, ThePendingDoubleOfAResumedGame)
+{
+    QString resumed = startLine("You", "Ann", 0, 0, 0, 0);
+    resumed.replace(":1:1:1:0:1:-1:0:25:", ":2:0:1:1:1:-1:0:25:");   // cube 2, a double pending
+    gs.gameInit = true;
+    game.processBoardOutput(resumed);
+    EXPECT_EQ(view.cubes, (std::vector<std::pair<int, int>>{{1, 4}}));
+    EXPECT_EQ(ui.enabled[BoardUi::Control::Accept], true);
+    EXPECT_EQ(ui.enabled[BoardUi::Control::RejectMenu], true);
+    EXPECT_TRUE(gs.ismyTurn);   // field 33 is 1
+    // Read again after the first board, the same line changes nothing.
+    view.cubes.clear();
+    game.processBoardOutput(resumed);
+    EXPECT_TRUE(view.cubes.empty());
+}
+
 TEST_F(BoardReaderTest, CrawfordStartsOnceAndEnds)
 {
     struct Step {
