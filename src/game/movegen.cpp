@@ -172,3 +172,18 @@ std::vector<Play> rankedPlays(const EnginePosition& pos, int die1, int die2)
         out.push_back(plays[i]);
     return out;
 }
+
+void writeMoveArray(const Play& play, int32_t* bestMove)
+{
+    for (int i = 0; i < 4; ++i) {
+        const bool used = i < play.count;
+        bestMove[2 * i] = used ? play.steps[i].from : -1;
+        bestMove[2 * i + 1] = used ? play.steps[i].to : -2;
+    }
+}
+
+void findPubevalMove(int die1, int die2, const EnginePosition& pos, int32_t* bestMove)
+{
+    const auto plays = rankedPlays(pos, die1, die2);
+    writeMoveArray(plays.front(), bestMove);
+}

@@ -34,3 +34,11 @@ void applyStep(EnginePosition& pos, CheckerStep step);
 // The plays ordered by a quick static judgement (made points, blots, hits, pips),
 // best first; deterministic for equal scores.
 std::vector<Play> rankedPlays(const EnginePosition& pos, int die1, int die2);
+
+// The first play of rankedPlays as a move array (pairs at 0/1 .. 6/7, unused pairs
+// from -1, to -2): what the client needs to count the checker moves of a roll,
+// online and offline, without the engine process.
+void findPubevalMove(int die1, int die2, const EnginePosition& pos, int32_t* bestMove);
+
+// Writes the steps of a play into a move array as above.
+void writeMoveArray(const Play& play, int32_t* bestMove);

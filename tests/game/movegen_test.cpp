@@ -1,23 +1,11 @@
+#include "engine_test_support.h"
 #include "game/movegen.h"
 #include <gtest/gtest.h>
-#include <initializer_list>
-#include <utility>
 
 namespace {
 
-using Stack = std::pair<int, int>;   // distance from the side's own home (25 bar), count
+using namespace enginetest;
 
-EnginePosition position(std::initializer_list<Stack> onRoll, std::initializer_list<Stack> other)
-{
-    EnginePosition pos{};
-    for (auto [distance, count] : other)
-        pos[distance - 1] += count;
-    for (auto [distance, count] : onRoll)
-        pos[enginepos::OnRoll + distance - 1] += count;
-    return pos;
-}
-
-const std::initializer_list<Stack> start = {{6, 5}, {8, 3}, {13, 5}, {24, 2}};
 const std::initializer_list<Stack> bearOffOpponent = {{6, 5}, {8, 3}, {13, 7}};
 
 struct Case {
