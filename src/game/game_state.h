@@ -6,6 +6,17 @@
 #include <QString>
 #include <array>
 
+// The turn phase of the local side: its dice are shown (a click on them commits) or
+// the opponent's are (a click on the cube offers a double).
+enum class TurnPhase { None, PickUp, Double };
+
+// One single move entered by the local side this turn; 0 stands for an empty entry.
+struct TurnMove {
+    int from = 0;   // 1..24, 26 the bar
+    int to = 0;     // 1..24, 27 borne off
+    bool operator==(const TurnMove&) const = default;
+};
+
 struct GameState {
     // The position
     CheckerArray blackCheckers{};     // the local side
@@ -51,4 +62,45 @@ struct GameState {
     QString bestMoveOpp;
     QString bestMovePlayer;
     QString tokenPlayer;              // the opponent's (second player's) name
+
+    // Header of the last board line read (the Crawford check runs when they change)
+    int lastScore1 = 0;
+    int lastScore2 = 0;
+    int lastMatchLength = 0;
+    bool crawfordDone = false;        // the Crawford game of this match has been played
+    bool isMatch = false;             // offline: a match, not a single game
+
+    // Pip counts, written only by the pip count
+    int blackPips = 0;
+    int whitePips = 0;
+
+    // Move entry of the local side's turn
+    TurnPhase turnPhase = TurnPhase::None;
+    bool pickUpEnabled = false;
+    bool pickUpArmed = false;         // the next pick-up may take its double branch
+    int movesMade = 0;                // moves entered this turn; index of the last turnMoves entry
+    int movesEntered = 0;             // 0: the next click is the turn's first move
+    int activeDie = 0;                // 1 plays die1, 2 plays die2, 0 none
+    int firstDie = 0;                 // the die the turn's first move used
+    int dieMoved = 0;                 // 1 when the roll's only legal move needs die1
+    bool resetMoveEntry = false;      // the next board click first resets the entry
+    bool moreMovesAllowed = true;
+    bool rolledDoubles = false;
+    std::array<TurnMove, 4> turnMoves{};
+    // The die each entered move used, parallel to turnMoves (1 = die1, 2 = die2)
+    std::array<int, 4> turnDice{};
+
+    // A hit or a bear-off sound has just played for this side: leave out its next "move" sound
+    bool skipBlackMoveSound = false;
+    bool skipWhiteMoveSound = false;
+
+    // "toggle ready " has been sent and the server has not answered yet
+    bool readyToggleSent = false;
+
+    // Status blink
+    bool blinkOff = false;            // the status line is blanked now
+    QString blinkText;                // the last non-empty status text
+
+    // Checkers to move this turn, from the server's "Please move N"
+    int MovesToMake = 0;
 };

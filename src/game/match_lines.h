@@ -7,3 +7,6 @@ struct MatchLines {
     QStringList gameLog;
     QStringList watchLog;
 };
+
+// Both lists hold the lines only: the first line is at index 0, there is no empty
+// placeholder entry, and an empty list means nothing to write.

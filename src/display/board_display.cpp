@@ -1,0 +1,282 @@
+#include "display/board_display.h"
+
+#include "display/geometry_file.h"
+#include "display/log.h"
+#include "game/game_state.h"
+#include "platform/reporter.h"
+#include "platform/sound_player.h"
+#include "shell/error_text.h"
+#include "shell/settings.h"
+#include "shell/terminal_sink.h"
+
+#include <QPainter>
+
+namespace {
+
+const QString kSetNewBoardStyleError = QStringLiteral("Error SetNewBoardStyle ");
+
+// The sprite at `rect` of `sheet`, with every pixel of the key colour transparent.
+QImage keyed(const QImage& sheet, const QRect& rect, QRgb key)
+{
+    QImage sprite = sheet.copy(rect).convertToFormat(QImage::Format_ARGB32);
+    for (int y = 0; y < sprite.height(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(sprite.scanLine(y));
+        for (int x = 0; x < sprite.width(); ++x)
+            line[x] = (line[x] & 0xffffff) == (key & 0xffffff) ? 0 : (line[x] | 0xff000000);
+    }
+    return sprite.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+}
+
+} // namespace
+
+bool isCubeDead(const QString& matchLengthText, const QString& localScoreText, int cubeVal, int isCrawford)
+{
+    bool isNumber = false;
+    const double matchLength = matchLengthText.trimmed().toDouble(&isNumber);
+    if (!isNumber)
+        return false;
+    const int score = roundHalfEven(localScoreText.trimmed().toDouble());
+    return isCrawford == 1 || score + cubeVal >= roundHalfEven(matchLength);
+}
+
+int pauseAfterRoll(bool localSide, const RollPause& p)
+{
+    const int delay = roundHalfEven(p.delaySeconds * 1000);
+    int ms = 0;
+    if (localSide) {
+        if (!p.online && !p.replayStep && !p.playingEngine)
+            ms += delay;
+        if (p.watching)
+            ms += 500;
+        return ms;
+    }
+    if (!p.online && (!p.replayStep || p.playingEngine))
+        ms += delay;
+    if (p.selfPlay)
+        ms += p.delaySeconds > 0 ? delay : 1500;
+    return ms + 500;
+}
+
+BoardDisplay::BoardDisplay(GameState& game, Settings& settings, Geometry& geometry, BoardHost& host,
+                           SoundPlayer& sound, TerminalSink& terminal, Reporter& reporter, FrameClock& clock)
+    : m_game(game), m_settings(settings), m_geometry(geometry), m_host(host), m_sound(sound), m_terminal(terminal),
+      m_reporter(reporter), m_clock(clock)
+{
+}
+
+bool BoardDisplay::loadStyle(const QString& programDir, const QString& name, int screenWidthPixels)
+{
+    const QString chosen = resolveBoardStyle(programDir, name, screenWidthPixels);
+    StyleLoad load = loadBoardStyle(programDir, chosen);
+    if (!load.style) {
+        qCWarning(lcDisplay) << "board style" << chosen << "not loaded:" << load.error;
+        m_reporter.message(kSetNewBoardStyleError + load.error);
+        return false;
+    }
+    m_settings.prfBoardStyle = chosen;
+    setStyle(*load.style);
+    return true;
+}
+
+void BoardDisplay::setStyle(const BoardStyle& style)
+{
+    m_style = style;
+    m_empty = style.board.convertToFormat(QImage::Format_RGB32);
+    m_buffer = m_empty.copy();
+    m_shown = m_empty.copy();
+    prepareSprites();
+    notify(m_shown.rect(), false);
+}
+
+void BoardDisplay::prepareSprites()
+{
+    const QImage& chips = m_style.checkers;
+    const int w = chips.width();
+    const int h = chips.height() / 2;
+    m_checkerSize = QSize(w, h);
+    m_sprites.standing[Black] = keyed(chips, QRect(0, 0, w, h), qRgb(0, 0, 0));
+    m_sprites.standing[White] = keyed(chips, QRect(0, h, w, h), qRgb(0, 0, 0));
+
+    const QImage& flat = m_style.trayCheckers;
+    const int th = roundHalfEven(flat.height() / 2.0);
+    m_sprites.tray[Black] = keyed(flat, QRect(0, 0, flat.width(), th), qRgb(0, 0, 0));
+    m_sprites.tray[White] = keyed(flat, QRect(0, th, flat.width(), flat.height() - th), qRgb(0, 0, 0));
+
+    // Die faces 1..6 left to right; the black row (key black) over the white row (key white).
+    const QImage& dice = m_style.dice;
+    const double dw = dice.width() / 6.0;
+    const int half = roundHalfEven(dice.height() / 2.0);
+    for (int d = 1; d <= 6; ++d) {
+        const int left = roundHalfEven(dw * (d - 1));
+        const int width = roundHalfEven(dw * d) - left;
+        m_sprites.dice[Black][d] = keyed(dice, QRect(left, 0, width, half), qRgb(0, 0, 0));
+        m_sprites.dice[White][d] = keyed(dice, QRect(left, half, width, dice.height() - half), qRgb(255, 255, 255));
+    }
+
+    // Cube faces 1..6 for 1, 2, 4 ... 32; the seventh, at the sheet's right end, for the
+    // Crawford game.
+    const QImage& cubes = m_style.cubes;
+    const int fw = cubes.width() / 7;
+    for (int f = 1; f <= 6; ++f)
+        m_sprites.cube[f] = keyed(cubes, QRect((f - 1) * fw, 0, fw, cubes.height()), qRgb(0, 0, 0));
+    m_sprites.cube[7] = keyed(cubes, QRect(cubes.width() - fw, 0, fw, cubes.height()), qRgb(0, 0, 0));
+}
+
+SpriteMetrics BoardDisplay::spriteMetrics() const
+{
+    return {m_style.checkers.width(), roundHalfEven(m_style.checkers.height() / 2.0), m_style.trayCheckers.height(),
+            m_empty.height()};
+}
+
+void BoardDisplay::readFromDisk(const QString& filename, const QString& programDir, const QString& appDataPath)
+{
+    ::readFromDisk(filename, GeometryFiles{programDir, appDataPath, m_settings.prfBoardStyle}, spriteMetrics(), m_geometry,
+                   m_places, m_reporter);
+}
+
+QPoint BoardDisplay::checkerPlace(int point, int slot) const
+{
+    const PixelPlace p = m_places.at(point, slot);
+    return QPoint(p.x, p.y);
+}
+
+BoardView::Metrics BoardDisplay::metrics() const
+{
+    return {m_empty.width(),
+            m_empty.height(),
+            m_style.checkers.width(),
+            m_style.dice.width() / 6.0,
+            m_style.dice.height(),
+            QSize(m_style.cubes.width() / 7, m_style.cubes.height())};
+}
+
+void BoardDisplay::addScreen(BoardScreen* screen)
+{
+    if (!m_screens.contains(screen))
+        m_screens.append(screen);
+}
+
+void BoardDisplay::removeScreen(BoardScreen* screen)
+{
+    m_screens.removeAll(screen);
+}
+
+void BoardDisplay::notify(const QRect& rect, bool now)
+{
+    for (BoardScreen* screen : std::as_const(m_screens))
+        screen->boardChanged(rect, now);
+}
+
+void BoardDisplay::show(const QRect& rect, bool now)
+{
+    const QRect r = rect.intersected(m_buffer.rect());
+    if (r.isEmpty())
+        return;
+    QPainter p(&m_shown);
+    p.setCompositionMode(QPainter::CompositionMode_Source);
+    p.drawImage(r.topLeft(), m_buffer, r);
+    p.end();
+    notify(r, now);
+}
+
+void BoardDisplay::restoreFromEmpty(const QRect& rect)
+{
+    QPainter p(&m_buffer);
+    p.setCompositionMode(QPainter::CompositionMode_Source);
+    p.drawImage(rect.topLeft(), m_empty, rect);
+}
+
+const CheckerArray& BoardDisplay::checkers(Colour c) const
+{
+    return c == Black ? m_game.blackCheckers : m_game.whiteCheckers;
+}
+
+void BoardDisplay::drawChecker(QImage& on, Colour c, int x, int y) const
+{
+    QPainter p(&on);
+    p.drawImage(x, y, m_places.isTrayX(x) ? m_sprites.tray[c] : m_sprites.standing[c]);
+}
+
+void BoardDisplay::drawSide(Colour c, const CheckerRecord* leaveOut)
+{
+    // Layer by layer so a higher slot covers a lower one.
+    const CheckerArray& side = checkers(c);
+    for (int slot = 1; slot <= place::SlotsPerPlace; ++slot) {
+        for (const CheckerRecord& r : side) {
+            if (r.slot != slot)
+                continue;
+            if (leaveOut && r.slot == leaveOut->slot && r.x == leaveOut->x && r.y == leaveOut->y)
+                continue;
+            drawChecker(m_buffer, c, r.x, r.y);
+        }
+    }
+}
+
+void BoardDisplay::showMiddleGameboard()
+{
+    if (m_empty.isNull())
+        return;
+    m_buffer = m_empty.copy();
+    drawSide(Black, nullptr);
+    drawSide(White, nullptr);
+    m_host.applyDeadCubeRule();
+    if (m_game.theCubeVal <= 1)
+        showCube(0, 1);
+    else
+        showCube(m_game.blackOwnsCube ? 3 : 4, m_game.theCubeVal);
+    show(m_buffer.rect());
+}
+
+void BoardDisplay::refreshCheckers(Side side, int index)
+{
+    refresh(side == Side::Black ? Black : White, index);
+}
+
+void BoardDisplay::refresh(Colour c, int index)
+{
+    if (m_empty.isNull())
+        return;
+    if (index < 0 || index >= 15) {
+        const QString problem = QStringLiteral("no checker %1").arg(index + 1);
+        m_terminal.showTerminal(c == Black ? errorIn(QStringLiteral("RefreshBlackCheckers"), problem)
+                                           : errorIn(QStringLiteral("RefreshWhiteCheckers "), problem));
+        return;
+    }
+    const CheckerArray& before = c == Black ? m_game.blackBeforeMove : m_game.whiteBeforeMove;
+    const CheckerArray& now = checkers(c);
+    // Erase the whole sprite rectangle of every old place, then redraw the side without
+    // the moved checker, which the glide brings in.
+    for (const CheckerRecord& r : before)
+        restoreFromEmpty(QRect(r.x, r.y, m_checkerSize.width(), m_checkerSize.height()));
+    drawSide(c, &now[index]);
+    show(m_buffer.rect());
+
+    for (int i = 0; i < 15; ++i) {
+        const CheckerRecord& from = before[i];
+        const CheckerRecord& to = now[i];
+        if (from.x == to.x && from.y == to.y && from.slot == to.slot)
+            continue;
+        // A checker of the other colour now standing where the moved one stood (the
+        // hitter, after a hit) was erased with it: put it back.
+        const Colour other = c == Black ? White : Black;
+        for (const CheckerRecord& o : checkers(other)) {
+            if (o.x == from.x && o.y == from.y) {
+                QPainter(&m_buffer).drawImage(from.x, from.y, m_sprites.standing[other]);
+                show(QRect(QPoint(from.x, from.y), m_checkerSize));
+                break;
+            }
+        }
+        animate(c, QPoint(from.x, from.y), QPoint(to.x, to.y));
+        if (m_places.isTrayX(to.x) && m_settings.prfSMove) {
+            m_sound.playWav(QStringLiteral("bearoff"));
+            (c == Black ? m_game.skipBlackMoveSound : m_game.skipWhiteMoveSound) = true;
+        }
+        return;
+    }
+    // Nothing moved: the checker left out for the glide stands where it stood.
+    const CheckerRecord& kept = now[index];
+    if (kept.slot >= 1 && kept.slot <= place::SlotsPerPlace) {
+        drawChecker(m_buffer, c, kept.x, kept.y);
+        show(QRect(QPoint(kept.x, kept.y), m_checkerSize.expandedTo(m_sprites.tray[c].size())));
+    }
+}

@@ -1,0 +1,156 @@
+#pragma once
+// The drawn board: the position model, dice and cube put on screen through an
+// off-screen working copy.
+//
+// Surfaces (all the size of the style's board picture, pixels, origin top left):
+//   boardEmpty   the style's empty board; never drawn on, the source of every erase
+//   boardBuffer  the working copy; every sprite is drawn here first
+//   boardShow    the visible picture; every screen (the main window's board and the
+//                full-screen window's) shows this one image, so they always agree
+// Checker places come from the geometry (display/geometry.h); checker, dice and cube
+// sprites are the style's sheets with their colour key made transparent.
+#include "display/board_style.h"
+#include "display/frame_clock.h"
+#include "display/geometry.h"
+#include "game/board_view.h"
+#include "game/checkers.h"
+
+#include <QImage>
+#include <QList>
+#include <QRect>
+#include <array>
+
+struct GameState;
+struct Settings;
+class Reporter;
+class SoundPlayer;
+class TerminalSink;
+
+// A view that shows boardShow. Told which rectangle changed; `now` asks for the change
+// to reach the screen before the call returns (the frames of a glide).
+class BoardScreen {
+public:
+    virtual ~BoardScreen() = default;
+    virtual void boardChanged(const QRect& rect, bool now) = 0;
+};
+
+// What the board needs from the program around it.
+class BoardHost {
+public:
+    virtual ~BoardHost() = default;
+    // The full repaint's moment for the dead-cube rule (isCubeDead below): the host
+    // stops the double prompts once doubling cannot help the local side.
+    virtual void applyDeadCubeRule() = 0;
+    // A roll has been drawn: the host paces play (pauseAfterRoll below).
+    virtual void rollShown(bool localSide) = 0;
+};
+
+// Cube places, indexed by the `side` of showCube: 0 centre, 1 offered to black (the
+// local side), 2 offered to white, 3 owned by black, 4 owned by white.
+using CubePlaces = std::array<QPoint, 5>;
+
+// The cube is dead when the local side's score plus the cube reaches the match length,
+// or during the Crawford game; looked at only when the match length is a number.
+bool isCubeDead(const QString& matchLengthText, const QString& localScoreText, int cubeVal, int isCrawford);
+
+struct RollPause {
+    bool online = false;
+    bool watching = false;
+    bool playingEngine = false;   // isBot
+    bool selfPlay = false;
+    bool replayStep = false;
+    double delaySeconds = 0;      // prfDelay
+};
+// Milliseconds to wait after a roll is shown, so offline play, replay and watching are
+// followed at a readable pace.
+int pauseAfterRoll(bool localSide, const RollPause& p);
+
+class BoardDisplay : public BoardView {
+public:
+    BoardDisplay(GameState& game, Settings& settings, Geometry& geometry, BoardHost& host, SoundPlayer& sound,
+                 TerminalSink& terminal, Reporter& reporter, FrameClock& clock);
+
+    // Board style. A name that is no style folder falls back to the first start's
+    // choice; a style that cannot be loaded is reported with the file it lacks and
+    // changes nothing. On success prfBoardStyle holds the name and the empty board shows.
+    bool loadStyle(const QString& programDir, const QString& name, int screenWidthPixels);
+    void setStyle(const BoardStyle& style);
+    const BoardStyle& style() const { return m_style; }
+    QSize boardSize() const { return m_empty.size(); }
+
+    // Geometry: the style's or the editor's file; see display/geometry_file.h.
+    void readFromDisk(const QString& filename, const QString& programDir, const QString& appDataPath);
+    const CheckerPlaces& checkerPlaces() const { return m_places; }
+    QPoint checkerPlace(int point, int slot) const override;
+    Metrics metrics() const override;
+
+    // Screens showing boardShow.
+    void addScreen(BoardScreen* screen);
+    void removeScreen(BoardScreen* screen);
+    const QImage& shownImage() const { return m_shown; }
+    const QImage& bufferImage() const { return m_buffer; }
+
+    // Drawing the model.
+    void showMiddleGameboard() override;
+    // Erases one side's checkers at their places before the last single move, redraws
+    // them and glides the moved one (index 0..14). A checker gliding into a tray plays
+    // the bear-off sound (with prfSMove) and marks that side's move sound to be skipped.
+    void refreshCheckers(Side side, int index) override;
+    void clearDice(DiceArea area) override;
+    void clearAllCubes();
+    // The dice sound, die1 and die2 as that side's roll, then the host's pause.
+    void showDice(Side side) override;
+    void showCube(int side, int cubeVal) override;
+    QPoint cubePlace(int place) const override;
+    const CubePlaces& cubePlaces() const { return m_cubePlaces; }
+
+    // Glides. Frames are shown every prfAnimDelay x 10 microseconds; no frames when the
+    // side's animation is off.
+    void animateBlackChecker(QPoint from, QPoint to);
+    void animateWhiteChecker(QPoint from, QPoint to);
+    // The first start's speed: a glide across the board in about half a second.
+    void initAnimDelay();
+
+    int checkerWidth() const { return m_checkerSize.width(); }
+    int checkerHeight() const { return m_checkerSize.height(); }
+
+private:
+    enum Colour { Black = 0, White = 1 };
+    struct Sprites {
+        QImage standing[2];
+        QImage tray[2];
+        QImage dice[2][7];     // [colour][face 1..6]
+        QImage cube[8];        // faces 1..7
+    };
+    void prepareSprites();
+    const CheckerArray& checkers(Colour c) const;
+    void drawChecker(QImage& on, Colour c, int x, int y) const;
+    void drawSide(Colour c, const CheckerRecord* leaveOut);
+    void refresh(Colour c, int index);
+    void animate(Colour c, QPoint from, QPoint to);
+    void drawDice(Colour c);
+    // Copy a rectangle of the working copy to the visible picture and tell the screens.
+    void show(const QRect& rect, bool now = false);
+    void restoreFromEmpty(const QRect& rect);
+    void notify(const QRect& rect, bool now);
+    SpriteMetrics spriteMetrics() const;
+
+    GameState& m_game;
+    Settings& m_settings;
+    Geometry& m_geometry;
+    BoardHost& m_host;
+    SoundPlayer& m_sound;
+    TerminalSink& m_terminal;
+    Reporter& m_reporter;
+    FrameClock& m_clock;
+
+    BoardStyle m_style;
+    QImage m_empty;
+    QImage m_buffer;
+    QImage m_shown;
+    Sprites m_sprites;
+    QSize m_checkerSize;
+    CheckerPlaces m_places;
+    CubePlaces m_cubePlaces{};
+    QList<BoardScreen*> m_screens;
+};

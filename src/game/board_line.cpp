@@ -1,0 +1,130 @@
+#include "game/board_line.h"
+#include "game/game_state.h"
+#include "game/split_fields.h"
+#include <cstdlib>
+
+namespace {
+
+constexpr int MaxCheckers = 15;
+
+// Fields 4..53 in file order, so reading and writing walk the same list.
+std::array<int*, BoardLine::FieldCount - 3> numberFields(BoardLine& l)
+{
+    std::array<int*, BoardLine::FieldCount - 3> f{};
+    std::size_t i = 0;
+    for (int* p : {&l.matchLength, &l.score1, &l.score2})
+        f[i++] = p;
+    for (int& v : l.board)
+        f[i++] = &v;
+    f[i++] = &l.turn;
+    for (int& v : l.dice)
+        f[i++] = &v;
+    for (int* p : {&l.cube, &l.mayDouble1, &l.mayDouble2, &l.wasDoubled, &l.colour, &l.direction,
+                   &l.home, &l.orientation, &l.off1, &l.off2, &l.onBar1, &l.onBar2, &l.canMove,
+                   &l.forcedMove, &l.didCrawford, &l.redoubles})
+        f[i++] = p;
+    return f;
+}
+
+QString checkCounts(const BoardCounts& c)
+{
+    int black = 0;
+    int white = 0;
+    for (int p = 1; p <= place::Count; ++p) {
+        black += c.black[p];
+        white += c.white[p];
+    }
+    if (black > MaxCheckers)
+        return QStringLiteral("more than 15 checkers for the first player");
+    if (white > MaxCheckers)
+        return QStringLiteral("more than 15 checkers for the second player");
+    return {};
+}
+
+} // namespace
+
+BoardLineResult parseBoardLine(QStringView text)
+{
+    const QStringList f = splitAtAny(text, u": ,");
+    if (f.size() != BoardLine::FieldCount)
+        return {std::nullopt, QStringLiteral("a board line has 53 fields, this one %1").arg(f.size())};
+    if (f[0] != u"board")
+        return {std::nullopt, QStringLiteral("a board line begins with \"board\"")};
+    BoardLine line;
+    line.player1 = f[1];
+    line.player2 = f[2];
+    const auto fields = numberFields(line);
+    for (std::size_t i = 0; i < fields.size(); ++i) {
+        bool ok = false;
+        const int v = f[int(i) + 3].toInt(&ok);
+        if (!ok)
+            return {std::nullopt, QStringLiteral("field %1 is not a number: %2").arg(i + 4).arg(f[int(i) + 3])};
+        *fields[i] = v;
+    }
+    for (int d : line.dice)
+        if (d < 0 || d > 6)
+            return {std::nullopt, QStringLiteral("a die outside 0 to 6: %1").arg(d)};
+    if (line.off1 < 0 || line.off2 < 0)
+        return {std::nullopt, QStringLiteral("a negative count of borne-off checkers")};
+    // The counts hold for either orientation alike; an unknown orientation is read as
+    // normal only for this check.
+    BoardLine probe = line;
+    if (probe.orientation != BoardLine::Mirrored)
+        probe.orientation = BoardLine::Normal;
+    const QString tooMany = checkCounts(*countsOf(probe));
+    if (!tooMany.isEmpty())
+        return {std::nullopt, tooMany};
+    return {line, {}};
+}
+
+QString formatBoardLine(const BoardLine& line)
+{
+    QString out = QStringLiteral("board:") + line.player1 + u':' + line.player2;
+    BoardLine copy = line;
+    for (const int* v : numberFields(copy))
+        out += u':' + QString::number(*v);
+    return out;
+}
+
+std::optional<BoardCounts> countsOf(const BoardLine& line)
+{
+    if (line.orientation != BoardLine::Normal && line.orientation != BoardLine::Mirrored)
+        return std::nullopt;
+    const bool mirrored = line.orientation == BoardLine::Mirrored;
+    BoardCounts c;
+    for (int p = 1; p <= 24; ++p) {
+        const int v = line.pointField(p);
+        const int blackValue = mirrored ? -v : v;
+        (blackValue > 0 ? c.black : c.white)[p] = std::abs(v);
+    }
+    c.black[place::BlackBar] = std::abs(mirrored ? line.board[0] : line.board[25]);
+    c.white[place::WhiteBar] = std::abs(mirrored ? line.board[25] : line.board[0]);
+    c.black[place::BlackTray] = line.off1;
+    c.white[place::WhiteTray] = line.off2;
+    return c;
+}
+
+BoardLine boardLineFromModel(const GameState& gs, const QString& player1, const QString& player2,
+                             const std::array<int, 4>& dice)
+{
+    BoardLine l;
+    l.player1 = player1;
+    l.player2 = player2;
+    l.matchLength = gs.thematchlength;
+    l.score1 = gs.theMatchscore1;
+    l.score2 = gs.thematchscore2;
+    const auto& black = gs.engineBoard[0];
+    const auto& white = gs.engineBoard[1];
+    l.board[0] = -white[25];
+    for (int p = 1; p <= 24; ++p)
+        l.board[std::size_t(p)] = white[std::size_t(25 - p)] > 0 ? -white[std::size_t(25 - p)] : black[std::size_t(p)];
+    l.board[25] = black[25];
+    l.turn = 1;
+    l.dice = dice;
+    const bool centred = gs.theCubeVal < 2;
+    l.cube = centred ? 1 : gs.theCubeVal;
+    l.mayDouble1 = centred || gs.blackOwnsCube ? 1 : 0;
+    l.off1 = black[0];
+    l.off2 = white[0];
+    return l;
+}

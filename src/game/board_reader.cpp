@@ -1,0 +1,336 @@
+#include "game/board_reader.h"
+#include "game/pip_count.h"
+#include "game/turn_start.h"
+#include "shell/error_text.h"
+#include "game/split_fields.h"
+
+namespace {
+
+const QString kBoard = QStringLiteral("board");
+const QString kMoves = QStringLiteral("moves");
+const QString kMove = QStringLiteral("move");
+const QString kYou = QStringLiteral("You");
+const QString kToggleReady = QStringLiteral("toggle ready ");
+const QString kPickUp = QStringLiteral("Pick Up");
+const QString kRolled = QStringLiteral(" rolled ");
+const QString kYouRolled = QStringLiteral("You  rolled ");
+const QString kAnd = QStringLiteral(" and ");
+const QString kYouCantMove = QStringLiteral("You can't move.");
+const QString kEngineCantMoveLogged = QStringLiteral("GnuBG can't move.");
+const QString kEngineCantMove = QStringLiteral("GnuBG can't move");
+const QString kEngineMoves = QStringLiteral("GnuBG moves ");
+const QString kEngineDoubles = QStringLiteral("GnuBG doubles. Type 'accept' or 'reject'.");
+const QString kYourTurn = QStringLiteral("It's your turn to roll or double");
+const QString kDanceSound = QStringLiteral("dance");
+const QString kCube = QStringLiteral("cube");
+const QString kMoveAction = QStringLiteral("move");
+const QString kChances = QStringLiteral("gwc");
+const QString kDoubleTake = QStringLiteral("DOUBLE TAKE");
+const QString kDoublePass = QStringLiteral("DOUBLE PASS");
+
+constexpr int kAfterDanceMs = 500;
+constexpr int kSelfPlayAnswerMs = 2500;
+
+bool engineDoubles(const QString& verdict)
+{
+    return verdict == kDoubleTake || verdict == kDoublePass;
+}
+
+} // namespace
+
+void BoardReader::processBoardOutput(const QString& line)
+{
+    GameState& gs = ctx_.gs;
+    const QStringList t = splitAtAny(line, u" :,");
+    ctx_.ui.hidePlayerList();
+    if (t.size() > 1 && t[0] == kBoard) {
+        const BoardLineResult parsed = parseBoardLine(line);
+        if (!parsed.line) {
+            ctx_.terminal.showTerminal(errorIn(QStringLiteral("ProcessBoardOutput"), QLatin1Char(' ') + parsed.error));
+            return;
+        }
+        const BoardLine& b = *parsed.line;
+        const bool showsRoll = gs.gameInit || b.dice[0] != 0 || b.dice[2] != 0;
+        const bool known = b.orientation == BoardLine::Normal || b.orientation == BoardLine::Mirrored;
+        if (showsRoll && known) {
+            if (!gs.isBot) {
+                ctx_.ui.setText(BoardUi::Label::Player1, b.player1);
+                ctx_.ui.setText(BoardUi::Label::Player2, b.player2);
+                gs.tokenPlayer = b.player2;
+            }
+            ctx_.ui.setText(BoardUi::Label::Match, QString::number(b.matchLength));
+            ctx_.ui.setText(BoardUi::Label::Score1, QString::number(b.score1));
+            ctx_.ui.setText(BoardUi::Label::Score2, QString::number(b.score2));
+            if (b.score1 != gs.lastScore1 || b.score2 != gs.lastScore2 || b.matchLength != gs.lastMatchLength) {
+                checkCrawford(b.matchLength, b.score1, b.score2);
+                gs.lastScore1 = b.score1;
+                gs.lastScore2 = b.score2;
+                gs.lastMatchLength = b.matchLength;
+            }
+            gs.reversedBoard = b.orientation == BoardLine::Mirrored;
+            readBoard(b, gs.reversedBoard);
+            gs.gameInit = false;
+            gs.thematchlength = b.matchLength;
+            gs.theMatchscore1 = b.score1;
+            gs.thematchscore2 = b.score2;
+        }
+    }
+    if (ctx_.server.isOnline())
+        setOnlineFlags();
+    if (t.size() > 1 && t[0] == ctx_.ui.text(BoardUi::Label::Player1) && (t[1] == kMoves || t[1] == kMove)) {
+        gs.gameInit = false;
+        moves_.showBlackMoves(line, gs.reversedBoard);
+    }
+    if (t.size() > 1 && t[0] == ctx_.ui.text(BoardUi::Label::Player2) && t[1] == kMoves)
+        moves_.showWhiteMoves(line, gs.reversedBoard);
+}
+
+void BoardReader::setOnlineFlags()
+{
+    GameState& gs = ctx_.gs;
+    gs.isLogging = true;
+    if (ctx_.ui.text(BoardUi::Label::Player1) == kYou) {
+        gs.isPlaying = true;
+        gs.isWatching = false;
+        // Sent once; the output filter clears the flag when the server has answered.
+        if (ctx_.settings.prfToggleReady && !gs.ismyTurn && ctx_.server.isReady() && ctx_.server.isConnected()
+            && !gs.readyToggleSent)
+            gs.readyToggleSent = ctx_.server.sendLine(kToggleReady);
+    } else {
+        gs.isPlaying = false;
+        gs.isWatching = true;
+        gs.pickUpEnabled = false;
+    }
+}
+
+void BoardReader::checkCrawford(int matchLength, int score1, int score2)
+{
+    GameState& gs = ctx_.gs;
+    if (score1 == 0 && score2 == 0) {
+        gs.crawfordDone = false;
+        gs.AskToDouble = true;
+        ctx_.ui.showAutoRollPicture(true);
+        gs.isCrawford = 0;
+    }
+    if (gs.isCrawford == 1) {
+        gs.isCrawford = 0;
+        gs.crawfordDone = true;
+        gs.AskToDouble = true;
+        return;
+    }
+    if (gs.crawfordDone)
+        return;
+    if (matchLength - score1 == 1 || matchLength - score2 == 1) {
+        gs.isCrawford = 1;
+        gs.AskToDouble = false;
+        ctx_.ui.showAutoRollPicture(false);
+    }
+}
+
+void BoardReader::fillCheckers(const BoardCounts& counts, bool mirrored)
+{
+    GameState& gs = ctx_.gs;
+    std::size_t nextBlack = 0;
+    std::size_t nextWhite = 0;
+    const auto fill = [&](bool black, int point) {
+        CheckerArray& side = black ? gs.blackCheckers : gs.whiteCheckers;
+        std::size_t& next = black ? nextBlack : nextWhite;
+        const int n = (black ? counts.black : counts.white)[std::size_t(point)];
+        for (int slot = 1; slot <= n && next < side.size(); ++slot) {
+            const QPoint xy = ctx_.view.checkerPlace(point, slot);
+            side[next++] = CheckerRecord{int16_t(point), int16_t(slot), int16_t(xy.x()), int16_t(xy.y())};
+        }
+    };
+    const auto fillPoint = [&](int p) {
+        fill(true, p);
+        fill(false, p);
+    };
+    if (mirrored) {
+        for (int p = 24; p >= 1; --p)
+            fillPoint(p);
+        fill(true, place::BlackBar);
+        fill(true, place::BlackTray);
+        fill(false, place::WhiteTray);
+        fill(false, place::WhiteBar);
+    } else {
+        for (int p = 1; p <= 24; ++p)
+            fillPoint(p);
+        fill(false, place::WhiteBar);
+        fill(false, place::WhiteTray);
+        fill(true, place::BlackTray);
+        fill(true, place::BlackBar);
+    }
+    // Records the line did not account for stand nowhere, so no stale checker remains.
+    for (; nextBlack < gs.blackCheckers.size(); ++nextBlack)
+        gs.blackCheckers[nextBlack] = CheckerRecord{};
+    for (; nextWhite < gs.whiteCheckers.size(); ++nextWhite)
+        gs.whiteCheckers[nextWhite] = CheckerRecord{};
+}
+
+void BoardReader::readBoard(const BoardLine& b, bool mirrored)
+{
+    GameState& gs = ctx_.gs;
+    if (mirrored)
+        gs.isBot = false;
+    gs.bestMovePlayer.clear();
+    gs.bestMoveOpp.clear();
+    ctx_.ui.setText(BoardUi::Label::Status, QString());
+    gs.legalMoveCtr = 0;
+    fillCheckers(*countsOf(b), mirrored);
+    if (!gs.isBot) {
+        gs.theCubeVal = b.cube > 1 ? b.cube : 1;
+        gs.blackOwnsCube = b.cube > 1 && b.mayDouble1 != 0;
+    }
+    if (b.cube == 1 && (b.mayDouble2 == 0 || b.mayDouble1 == 0))
+        ctx_.ui.showAutoRollPicture(false);
+    ctx_.view.showMiddleGameboard();
+    if (gs.gameInit) {
+        if (b.wasDoubled == 1) {
+            ctx_.view.showCube(1, gs.theCubeVal * 2);
+            setDoubleAnswers(ctx_.ui, true);
+        }
+        if (b.turn == (mirrored ? -1 : 1))
+            gs.ismyTurn = true;
+    }
+    if (mirrored) {
+        opponentRoll(b, mirrored);
+        localRoll(b);
+    } else {
+        localRoll(b);
+        opponentRoll(b, mirrored);
+    }
+    gs.turnMoves.fill(TurnMove{});
+    gs.turnDice.fill(0);
+}
+
+void BoardReader::localRoll(const BoardLine& b)
+{
+    GameState& gs = ctx_.gs;
+    if (b.dice[0] <= 0 || b.dice[1] <= 0)
+        return;
+    gs.turnPhase = TurnPhase::PickUp;
+    gs.ismyTurn = true;
+    gs.movesMade = 0;
+    gs.die1 = std::max(b.dice[0], b.dice[1]);
+    gs.die2 = std::min(b.dice[0], b.dice[1]);
+    showBlackDice(ctx_);
+    gs.theCubeAction.clear();
+    if (!gs.selfPlay) {
+        const QString who = gs.isWatching ? ctx_.ui.text(BoardUi::Label::Player1) + kRolled : kYouRolled;
+        ctx_.ui.setText(BoardUi::Label::Status, who + QString::number(gs.die1) + kAnd + QString::number(gs.die2));
+    }
+    getPips(gs, ctx_.ui);
+    const LegalMoves legal = ctx_.engine.pubEvalMoveCount(gs.engineBoard, 0, gs.die1, gs.die2);
+    gs.legalMoveCtr = legal.count;
+    gs.dieMoved = legal.dieMoved;
+    if (gs.isBot) {
+        if (gs.legalMoveCtr == 0)
+            localDanceOffline();
+        else
+            rolls_.rollDice();
+    }
+}
+
+void BoardReader::opponentRoll(const BoardLine& b, bool mirrored)
+{
+    GameState& gs = ctx_.gs;
+    if (b.dice[2] <= 0 || b.dice[3] <= 0)
+        return;
+    gs.ismyTurn = false;
+    gs.movesMade = 0;
+    gs.activeDie = 0;
+    gs.movesEntered = 0;
+    gs.firstDie = 0;
+    gs.turnPhase = TurnPhase::Double;
+    gs.pickUpEnabled = !mirrored || (gs.isPlaying && ctx_.server.isOnline());
+    gs.moreMovesAllowed = true;
+    gs.die1 = std::max(b.dice[2], b.dice[3]);
+    gs.die2 = std::min(b.dice[2], b.dice[3]);
+    showWhiteDice(ctx_);
+    if (!gs.selfPlay)
+        ctx_.ui.setText(BoardUi::Label::Status, ctx_.ui.text(BoardUi::Label::Player2) + kRolled
+                                                    + QString::number(gs.die1) + kAnd + QString::number(gs.die2));
+    if (gs.isBot)
+        engineTurnOffline();
+}
+
+void BoardReader::localDanceOffline()
+{
+    GameState& gs = ctx_.gs;
+    if (gs.isLogging)
+        ctx_.lines.gameLog << kYouCantMove;
+    ctx_.terminal.showTerminal(kYouCantMove);
+    if (ctx_.settings.prfSDance)
+        ctx_.sound.playWav(kDanceSound);
+    ctx_.pauses.sleepMs(secondsToMs(ctx_.settings.prfDelay));
+    gs.die1 = 0;
+    gs.die2 = 0;
+    ctx_.pauses.sleepMs(kAfterDanceMs);
+    gs.ismyTurn = false;
+    gs.theCubeAction.clear();
+    if (gs.isCrawford != 1 && !gs.isCubeDead && !gs.blackOwnsCube)
+        gs.theCubeAction =
+            ctx_.engine.getCubeActionBestMove(cubeQuery(gs, 1, 0, 0, kCube, ctx_.settings.prfGnuPlyEval));
+    if (engineDoubles(gs.theCubeAction)) {
+        gs.isDoubled = true;
+        setDoubleAnswers(ctx_.ui, true);
+        ctx_.feed.feedLine(kEngineDoubles);
+        if (gs.selfPlay) {
+            ctx_.pauses.sleepMs(kSelfPlayAnswerMs);
+            if (gs.theCubeAction == kDoubleTake)
+                rolls_.accept();
+            else
+                rolls_.reject();
+        }
+    } else if (!gs.gameOver) {
+        rolls_.rollDice();
+    }
+}
+
+void BoardReader::engineTurnOffline()
+{
+    GameState& gs = ctx_.gs;
+    const int plies = ctx_.settings.prfGnuPlyEval;
+    if (gs.isPlaying) {
+        getPips(gs, ctx_.ui);
+        gs.legalMoveCtr = ctx_.engine.pubEvalMoveCount(gs.engineBoard, 1, gs.die1, gs.die2).count;
+    }
+    if (gs.legalMoveCtr > 0)
+        gs.bestMoveOpp = ctx_.engine.getCubeActionBestMove(cubeQuery(gs, 1, gs.die1, gs.die2, kMoveAction, plies));
+    if (gs.bestMoveOpp.isEmpty() && gs.isPlaying && gs.legalMoveCtr == 0) {
+        ctx_.engine.getCubeActionBestMove(cubeQuery(gs, 1, gs.die1, gs.die2, QString(), 0));
+        gs.bestMoveOpp.clear();
+        if (gs.isLogging)
+            ctx_.lines.gameLog << kEngineCantMoveLogged;
+        gs.die1 = 0;
+        gs.die2 = 0;
+        ctx_.terminal.showTerminal(kEngineCantMove);
+        ctx_.engine.getCubeActionBestMove(cubeQuery(gs, 0, 0, 0, kChances, plies));
+        if (ctx_.settings.prfSDance)
+            ctx_.sound.playWav(kDanceSound);
+        if (!gs.selfPlay)
+            ctx_.ui.setText(BoardUi::Label::Status, kYourTurn);
+        gs.ismyTurn = true;
+        gs.theCubeAction.clear();
+        ctx_.pauses.sleepMs(secondsToMs(ctx_.settings.prfDelay));
+        ctx_.view.clearDice(BoardView::DiceArea::Both);
+        if (gs.gameOver) {
+            if (gs.isPlaying)
+                ctx_.offline.showStartBoard();
+        } else if (gs.isPlaying && !gs.AskToDouble) {
+            rolls_.rollDice();
+        }
+        return;
+    }
+    if (gs.bestMoveOpp.isEmpty())
+        return;
+    const QString text = kEngineMoves + gs.bestMoveOpp;
+    if (gs.isLogging)
+        ctx_.lines.gameLog << text;
+    ctx_.terminal.showTerminal(text);
+    moves_.showWhiteMoves(text, false);
+    if (gs.gameOver && gs.isPlaying && !gs.isMatchOver)
+        ctx_.offline.showStartBoard();
+    else if ((!gs.gameOver || gs.isMatchOver) && gs.isPlaying && !gs.AskToDouble)
+        rolls_.rollDice();
+}

@@ -1,0 +1,34 @@
+#pragma once
+// The road of a board line or a move text into the position model: the header
+// (names, match length, scores), the Crawford rule, the orientation, the checkers, the
+// dice of the side on roll, and offline the engine's side of the turn.
+#include "game/board_line.h"
+#include "game/game_context.h"
+#include "game/move_text_reader.h"
+#include "game/roll_actions.h"
+
+class BoardReader {
+public:
+    BoardReader(GameContext& ctx, MoveTextReader& moves, RollActions& rolls)
+        : ctx_(ctx), moves_(moves), rolls_(rolls) {}
+
+    // A line whose first token is "board" or whose second is "moves" or "move". A
+    // malformed board line is refused with a message in the server pane.
+    void processBoardOutput(const QString& line);
+
+    // Starts or ends the Crawford game after the header's scores or length changed.
+    void checkCrawford(int matchLength, int score1, int score2);
+
+private:
+    void readBoard(const BoardLine& line, bool mirrored);
+    void fillCheckers(const BoardCounts& counts, bool mirrored);
+    void localRoll(const BoardLine& line);
+    void opponentRoll(const BoardLine& line, bool mirrored);
+    void localDanceOffline();
+    void engineTurnOffline();
+    void setOnlineFlags();
+
+    GameContext& ctx_;
+    MoveTextReader& moves_;
+    RollActions& rolls_;
+};

@@ -1,0 +1,30 @@
+#pragma once
+// Everything the game play works with: the shared structs and the services, by
+// reference. The main window builds one and hands it to GameActions.
+#include "game/board_ui.h"
+#include "game/board_view.h"
+#include "game/dice.h"
+#include "game/engine_port.h"
+#include "game/game_ports.h"
+#include "game/game_state.h"
+#include "game/match_lines.h"
+#include "platform/reporter.h"
+#include "shell/settings.h"
+#include "shell/terminal_sink.h"
+
+struct GameContext {
+    GameState& gs;
+    const Settings& settings;
+    MatchLines& lines;
+    BoardView& view;
+    BoardUi& ui;
+    EnginePort& engine;
+    ServerPort& server;
+    LineFeed& feed;
+    SoundPort& sound;
+    Pauses& pauses;
+    DiceSource& dice;
+    OfflineGame& offline;
+    TerminalSink& terminal;
+    Reporter& reporter;
+};

@@ -1,0 +1,52 @@
+#pragma once
+// Small services the game uses from the session, the platform and the offline match.
+#include <QString>
+
+// The one connection to the game server.
+class ServerPort {
+public:
+    virtual ~ServerPort() = default;
+    virtual bool isOnline() const = 0;      // the session is open (isOnline)
+    virtual bool isConnected() const = 0;   // the socket is connected (State 7)
+    virtual bool isReady() const = 0;       // the server has us as ready to play
+    // Sends the text followed by CR LF; false when it could not be sent.
+    virtual bool sendLine(const QString& text) = 0;
+};
+
+// Hands a built line to the line dispatcher as if the server had sent it.
+class LineFeed {
+public:
+    virtual ~LineFeed() = default;
+    virtual void feedLine(const QString& line) = 0;
+};
+
+// Short sounds of the sound folder by name ("move", "hit", "dance", "ding"); silent when
+// sounds are off; never blocks.
+class SoundPort {
+public:
+    virtual ~SoundPort() = default;
+    virtual void playWav(const QString& name) = 0;
+};
+
+// Waits. sleepMs blocks without handling window events; delayMs and processEvents
+// let pending events run.
+class Pauses {
+public:
+    virtual ~Pauses() = default;
+    virtual void sleepMs(int ms) = 0;
+    virtual void delayMs(int ms) = 0;
+    virtual void processEvents() = 0;
+};
+
+// The offline match against the engine: what the game calls of it.
+class OfflineGame {
+public:
+    virtual ~OfflineGame() = default;
+    virtual void showStartBoard() = 0;
+    // Ends the game when a side has no pips left; text "resign n/g/b " or empty.
+    virtual void checkOfflineGameEnd(const QString& resignText) = 0;
+    // The local side passes the engine's double.
+    virtual void localSidePassesDouble() = 0;
+    // The engine passes the local side's double ("TOO GOOD" or "DOUBLE PASS").
+    virtual void engineRefusesDouble() = 0;
+};

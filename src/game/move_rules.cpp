@@ -1,0 +1,109 @@
+#include "game/move_rules.h"
+#include <algorithm>
+
+namespace {
+
+int countOn(const CheckerArray& side, int point)
+{
+    return int(std::count_if(side.begin(), side.end(), [point](const CheckerRecord& c) { return c.point == point; }));
+}
+
+bool anyOn(const CheckerArray& side, bool (*test)(int point))
+{
+    return std::any_of(side.begin(), side.end(), [test](const CheckerRecord& c) { return test(c.point); });
+}
+
+int dieOf(const GameState& gs, int selector)
+{
+    return selector == 1 ? gs.die1 : selector == 2 ? gs.die2 : 0;
+}
+
+const QString kResignNormal = QStringLiteral("resign n ");
+const QString kResignGammon = QStringLiteral("resign g ");
+const QString kResignBackgammon = QStringLiteral("resign b ");
+
+} // namespace
+
+int blackCheckersOn(const GameState& gs, int point)
+{
+    return countOn(gs.blackCheckers, point);
+}
+
+int whiteCheckersOn(const GameState& gs, int point)
+{
+    return countOn(gs.whiteCheckers, point);
+}
+
+bool canMoveThere(const GameState& gs, int target)
+{
+    return target >= 1 && target <= 24 && whiteCheckersOn(gs, target) < 2;
+}
+
+bool canBlackBearoff(const GameState& gs, int from, int target)
+{
+    const bool allHome = !anyOn(gs.blackCheckers, [](int p) { return p != place::BlackTray && p != 0 && (p < 1 || p > 6); });
+    if (!allHome)
+        return false;
+    if (target < 0) {
+        // A die larger than needed bears off only from the highest occupied point.
+        for (const CheckerRecord& c : gs.blackCheckers)
+            if (c.point != place::BlackTray && c.point > from)
+                return false;
+    }
+    return true;
+}
+
+bool isDancingBlack(const GameState& gs)
+{
+    return whiteCheckersOn(gs, 25 - gs.die1) >= 2 && whiteCheckersOn(gs, 25 - gs.die2) >= 2;
+}
+
+std::optional<int> canBlackMove(const GameState& gs, int index, int dieSelector)
+{
+    if (index < 0 || index >= int(gs.blackCheckers.size()))
+        return std::nullopt;
+    const int die = dieOf(gs, dieSelector);
+    if (die < 1 || die > 6)
+        return std::nullopt;
+    const int p = gs.blackCheckers[std::size_t(index)].point;
+    if (p == place::BlackTray || p < 1 || (p > 24 && p != place::BlackBar))
+        return std::nullopt;
+    const bool onBar = blackCheckersOn(gs, place::BlackBar) > 0;
+    if (onBar && isDancingBlack(gs))
+        return std::nullopt;
+    if (p == place::BlackBar) {
+        const int entry = 25 - die;
+        return canMoveThere(gs, entry) ? std::optional<int>(entry) : std::nullopt;
+    }
+    const int target = p - die;
+    if (target > 0)
+        return canMoveThere(gs, target) ? std::optional<int>(target) : std::nullopt;
+    return canBlackBearoff(gs, p, target) ? std::optional<int>(place::BlackTray) : std::nullopt;
+}
+
+bool checkerClickedBlack(const GameState& gs, int index, double x, double y, int checkerWidth, int boardHeight)
+{
+    if (index < 0 || index >= int(gs.blackCheckers.size()))
+        return false;
+    const CheckerRecord& c = gs.blackCheckers[std::size_t(index)];
+    if (!(c.x - 2 < x && x < c.x + checkerWidth + 2))
+        return false;
+    const double half = boardHeight / 2.0;
+    const bool upper = c.y < half && y < 0.43 * boardHeight;
+    const bool lower = c.y > half && y > 0.55 * boardHeight;
+    return upper || lower;
+}
+
+QString getResignType(const GameState& gs, int side)
+{
+    if (side != 0 && side != 1)
+        return {};
+    const CheckerArray& checkers = side == 0 ? gs.blackCheckers : gs.whiteCheckers;
+    const int tray = side == 0 ? place::BlackTray : place::WhiteTray;
+    if (countOn(checkers, tray) > 0)
+        return kResignNormal;
+    const bool deep = side == 0
+        ? anyOn(checkers, [](int p) { return (p >= 19 && p <= 24) || p == place::BlackBar; })
+        : anyOn(checkers, [](int p) { return (p >= 1 && p <= 6) || p == place::WhiteBar; });
+    return deep ? kResignBackgammon : kResignGammon;
+}

@@ -1,0 +1,104 @@
+#include "game/move_text_reader.h"
+#include "game/move_text.h"
+#include "game/pip_count.h"
+#include "shell/error_text.h"
+
+namespace {
+
+constexpr int kPauseAfterMoveMs = 100;
+
+const QString kEngineWinsMatch = QStringLiteral("GnuBG wins the match");
+const QString kYourTurn = QStringLiteral("It's your turn to roll or double");
+const QString kResignAction = QStringLiteral("resign");
+const QString kEngineResignsNormal = QStringLiteral("resign n ");
+const QString kEngineResignsGammon = QStringLiteral("resign g ");
+
+struct ReaderName {
+    MoverSide side;
+    bool mirrored;
+    const char* procedure;   // as its failure report names it
+};
+
+const ReaderName kReaders[] = {
+    {MoverSide::Black, false, "ShowBlackMovesFromSting"},
+    {MoverSide::Black, true, "ShowBlackReverseMovesFromString"},
+    {MoverSide::White, false, "ShowWhiteMovesFromString"},
+    {MoverSide::White, true, "ShowwhiteReverse movesFromString"},
+};
+
+QString procedureOf(MoverSide side, bool mirrored)
+{
+    for (const ReaderName& r : kReaders)
+        if (r.side == side && r.mirrored == mirrored)
+            return QString::fromLatin1(r.procedure);
+    return {};
+}
+
+} // namespace
+
+bool MoveTextReader::playPairs(const QString& text, MoverSide side, bool mirrored, const QString& procedure)
+{
+    const MoveText parsed = parseMoveText(text, side, mirrored);
+    const bool black = side == MoverSide::Black;
+    for (const TurnMove& pair : parsed.pairs) {
+        const CheckerArray& own = black ? ctx_.gs.blackCheckers : ctx_.gs.whiteCheckers;
+        int checker = -1;
+        for (std::size_t i = 0; i < own.size() && checker < 0; ++i)
+            if (own[i].point == pair.from)
+                checker = int(i);
+        if (checker < 0)
+            continue;   // no checker of this side there: the pair is skipped
+        int to = pair.to;
+        if (black)
+            mover_.moveBlackChecker(checker, to, true);
+        else
+            mover_.moveWhiteChecker(checker, to, true);
+        ctx_.pauses.sleepMs(kPauseAfterMoveMs);
+    }
+    if (!parsed.error.isEmpty()) {
+        ctx_.terminal.showTerminal(errorIn(procedure, QLatin1Char(' ') + parsed.error));
+        return false;
+    }
+    return true;
+}
+
+void MoveTextReader::showBlackMoves(const QString& text, bool mirrored)
+{
+    playPairs(text, MoverSide::Black, mirrored, procedureOf(MoverSide::Black, mirrored));
+}
+
+void MoveTextReader::showWhiteMoves(const QString& text, bool mirrored)
+{
+    GameState& gs = ctx_.gs;
+    if (!mirrored)
+        gs.gameOver = false;
+    const bool played = playPairs(text, MoverSide::White, mirrored, procedureOf(MoverSide::White, mirrored));
+    gs.die1 = 0;
+    gs.die2 = 0;
+    gs.ismyTurn = true;
+    ctx_.view.clearDice(BoardView::DiceArea::White);
+    if (played && !mirrored && gs.isBot)
+        checksAfterEngineMove();
+}
+
+void MoveTextReader::checksAfterEngineMove()
+{
+    GameState& gs = ctx_.gs;
+    if (gs.isMatch) {
+        const QString answer =
+            ctx_.engine.getCubeActionBestMove(cubeQuery(gs, 0, 0, 0, kResignAction, ctx_.settings.prfGnuPlyEval));
+        if (answer == kEngineResignsNormal || answer == kEngineResignsGammon) {
+            mover_.winnerBlack();
+            getPips(gs, ctx_.ui);
+            ctx_.offline.checkOfflineGameEnd(answer);
+            return;
+        }
+    }
+    ctx_.offline.checkOfflineGameEnd(QString());
+    if (gs.gameOver || gs.isMatchOver) {
+        if (gs.isMatchOver)
+            ctx_.ui.setText(BoardUi::Label::Status, kEngineWinsMatch);
+    } else if (!gs.selfPlay) {
+        ctx_.ui.setText(BoardUi::Label::Status, kYourTurn);
+    }
+}

@@ -1,0 +1,22 @@
+#pragma once
+// Plays a move text's pairs on the model, one single move after the other.
+#include "game/checker_mover.h"
+#include "game/game_context.h"
+#include "game/move_text.h"
+
+class MoveTextReader {
+public:
+    MoveTextReader(GameContext& ctx, CheckerMover& mover) : ctx_(ctx), mover_(mover) {}
+
+    // The local side's move text ("You move 8-5 6-5").
+    void showBlackMoves(const QString& text, bool mirrored);
+    // The opponent's move text; afterwards its dice are gone and the local side is on
+    // turn, and offline the engine's resignation and the game end are checked.
+    void showWhiteMoves(const QString& text, bool mirrored);
+
+private:
+    bool playPairs(const QString& text, MoverSide side, bool mirrored, const QString& procedure);
+    void checksAfterEngineMove();
+    GameContext& ctx_;
+    CheckerMover& mover_;
+};

@@ -1,0 +1,159 @@
+#include "game/roll_actions.h"
+#include "game/board_line.h"
+#include "game/move_rules.h"
+
+namespace {
+
+const QString kRollCommand = QStringLiteral("roll ");
+const QString kAcceptCommand = QStringLiteral("accept ");
+const QString kRejectCommand = QStringLiteral("reject");
+const QString kYouRoll = QStringLiteral("You roll ");
+const QString kEngineRolls = QStringLiteral("GnuBG rolls ");
+const QString kAnd = QStringLiteral(" and ");
+const QString kYou = QStringLiteral("You");
+const QString kEngine = QStringLiteral("GnuBG");
+const QString kYouAccept = QStringLiteral("You accept the double. The cube shows ");
+const QString kSendingResign = QStringLiteral("Sending resign request..");
+
+struct ResignQuestion {
+    const char* command;
+    const char* question;
+    const char* title;
+};
+
+const ResignQuestion kResignQuestions[] = {
+    {"resign b ", "Do you want to resign 'backgammon' ?", "Resign Backgammon"},
+    {"resign g ", "Do you want to resign 'gammon' ?", "Resign Gammon"},
+    {"resign n ", "Do you want to resign 'normal ?", "Resign Normal"},
+};
+
+} // namespace
+
+void RollActions::rollAction()
+{
+    if (ctx_.server.isConnected())
+        ctx_.server.sendLine(kRollCommand);
+    else if (ctx_.gs.ismyTurn && !ctx_.gs.gameOver)
+        rollDice();
+}
+
+void RollActions::rollDice()
+{
+    GameState& gs = ctx_.gs;
+    if (ctx_.server.isConnected()) {
+        ctx_.server.sendLine(kRollCommand);
+        return;
+    }
+    ctx_.pauses.processEvents();
+    if (gs.die1 > 0 || gs.die2 > 0)
+        return;
+    ctx_.ui.setStatusBlink(false);
+    const int first = ctx_.dice.roll();
+    const int second = ctx_.dice.roll();
+    const bool local = gs.ismyTurn;
+    const QString text = (local ? kYouRoll : kEngineRolls) + QString::number(first) + kAnd + QString::number(second) + u'.';
+    if (gs.isLogging)
+        ctx_.lines.gameLog << text;
+    ctx_.terminal.showTerminal(text);
+    const std::array<int, 4> dice = local ? std::array<int, 4>{first, second, 0, 0} : std::array<int, 4>{0, 0, first, second};
+    const QString line = formatBoardLine(boardLineFromModel(gs, kYou, kEngine, dice));
+    ctx_.ui.hidePlayerList();
+    ctx_.feed.feedLine(line);
+}
+
+void RollActions::lowerPanelClick()
+{
+    ctx_.ui.setStatusBlink(false);
+    ctx_.ui.setText(BoardUi::Label::Status, QString());
+    if (ctx_.ui.text(BoardUi::Label::Match) != u"1")
+        rollAction();
+}
+
+void RollActions::accept()
+{
+    GameState& gs = ctx_.gs;
+    ctx_.ui.setEnabled(BoardUi::Control::AcceptMenu, false);
+    ctx_.ui.setEnabled(BoardUi::Control::RejectMenu, false);
+    ctx_.ui.setStatusBlink(false);
+    const auto settle = [&] {
+        gs.blackOwnsCube = true;
+        ctx_.view.showMiddleGameboard();
+        gs.isDoubled = false;
+        ctx_.ui.setEnabled(BoardUi::Control::Accept, false);
+        ctx_.ui.setEnabled(BoardUi::Control::Reject, false);
+    };
+    if (ctx_.server.isConnected()) {
+        if (ctx_.server.sendLine(kAcceptCommand))
+            settle();
+        return;
+    }
+    if (!gs.isBot)
+        return;
+    const QString text = kYouAccept + QString::number(gs.theCubeVal) + u'.';
+    if (gs.isLogging)
+        ctx_.lines.gameLog << text;
+    ctx_.terminal.showTerminal(text);
+    if (gs.theMatchscore1 + gs.theCubeVal >= gs.thematchlength)
+        gs.isCubeDead = true;
+    settle();
+    gs.AskToDouble = true;
+    ctx_.ui.showAutoRollPicture(true);
+    rollDice();
+}
+
+void RollActions::reject()
+{
+    GameState& gs = ctx_.gs;
+    ctx_.ui.setStatusBlink(false);
+    setDoubleAnswers(ctx_.ui, false);
+    if (ctx_.server.isConnected())
+        ctx_.server.sendLine(kRejectCommand);
+    else if (gs.isDoubled)
+        ctx_.offline.localSidePassesDouble();
+    gs.isDoubled = false;
+}
+
+void RollActions::rejectButton()
+{
+    if (ctx_.server.isConnected() || !ctx_.gs.isMatchOver)
+        reject();
+}
+
+void RollActions::resign()
+{
+    GameState& gs = ctx_.gs;
+    const QString type = getResignType(gs, 0);
+    for (const ResignQuestion& q : kResignQuestions) {
+        if (type != QLatin1String(q.command))
+            continue;
+        if (!ctx_.reporter.ask(QString::fromLatin1(q.question), QString::fromLatin1(q.title)))
+            return;
+        if (ctx_.server.isConnected()) {
+            if (ctx_.server.sendLine(type))
+                ctx_.ui.setText(BoardUi::Label::Status, kSendingResign);
+        } else if (gs.isBot) {
+            mover_.winnerWhite();
+            ctx_.offline.checkOfflineGameEnd(QString());
+            if (gs.gameOver && !gs.isMatchOver)
+                ctx_.offline.showStartBoard();
+        }
+        return;
+    }
+}
+
+void RollActions::statusBlink()
+{
+    GameState& gs = ctx_.gs;
+    const QString now = ctx_.ui.text(BoardUi::Label::Status);
+    if (!now.isEmpty())
+        gs.blinkText = now;
+    if (gs.blinkOff) {
+        ctx_.ui.setText(BoardUi::Label::Status, gs.blinkText);
+        gs.blinkOff = false;
+    } else {
+        ctx_.ui.setText(BoardUi::Label::Status, QString());
+        gs.blinkOff = true;
+    }
+    if (ctx_.ui.text(BoardUi::Label::Player1) != kYou && ctx_.server.isOnline())
+        ctx_.ui.setStatusBlink(false);
+}

@@ -1,0 +1,24 @@
+#pragma once
+// The local player's roll, the answers to a double offered to the local side, the
+// resignation and the status blink; online each becomes a server command, offline
+// they play against the engine.
+#include "game/checker_mover.h"
+#include "game/game_context.h"
+
+class RollActions {
+public:
+    RollActions(GameContext& ctx, CheckerMover& mover) : ctx_(ctx), mover_(mover) {}
+
+    void rollAction();          // menu "Roll"
+    void rollDice();            // online "roll ", offline the next roll's board line
+    void lowerPanelClick();     // the panel under the board
+    void accept();              // menu "Accept", button "Accept / Take"
+    void reject();              // menu "Reject"
+    void rejectButton();        // button "Reject / Pass"
+    void resign();              // menu "Resign"
+    void statusBlink();         // one tick of the 1200 ms blink timer
+
+private:
+    GameContext& ctx_;
+    CheckerMover& mover_;
+};

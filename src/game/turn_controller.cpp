@@ -1,0 +1,318 @@
+#include "game/turn_controller.h"
+#include "game/move_rules.h"
+#include "game/move_text.h"
+#include "game/pip_count.h"
+#include "game/turn_start.h"
+#include <QRectF>
+
+namespace {
+
+const QString kLargerDieRule = QStringLiteral("Official rules of Backgammon require you move large number ");
+const QString kCubeDisabled = QStringLiteral("Cube has been disabled in preferences.");
+const QString kDoubleQuestion = QStringLiteral("Do you want to double?");
+const QString kDoubleTitle = QStringLiteral("Confirming Double");
+const QString kDoubleCommand = QStringLiteral("double ");
+const QString kMoveCommand = QStringLiteral("move ");
+const QString kWaitingFor = QStringLiteral("Waiting for ");
+const QString kToAccept = QStringLiteral(" to accept or give-up");
+const QString kWaitingForMove = QStringLiteral("Waiting for  ");
+const QString kMoveWord = QStringLiteral(" move ");
+const QString kYouDouble = QStringLiteral("You double. Please wait for GnuBG to accept or reject.");
+const QString kEngineAccepts = QStringLiteral("GnuBG accepts the double. The cube shows ");
+const QString kEngineDoubles = QStringLiteral("GnuBG doubles. Type 'accept' or 'reject'.");
+const QString kOneLegalMove = QStringLiteral("There is only 1 legal move");
+const QString kThereAre = QStringLiteral("There are ");
+const QString kLegalMoves = QStringLiteral(" legal moves");
+const QString kDingSound = QStringLiteral("ding");
+const QString kCube = QStringLiteral("cube");
+const QString kChances = QStringLiteral("gwc");
+const QString kDoubleTake = QStringLiteral("DOUBLE TAKE");
+const QString kDoublePass = QStringLiteral("DOUBLE PASS");
+const QString kNoDouble = QStringLiteral("NO DOUBLE");
+const QString kTooGood = QStringLiteral("TOO GOOD");
+
+constexpr int kAfterOwnDoubleMs = 2000;
+constexpr int kAfterTakeMs = 1000;
+constexpr int kSelfPlayAnswerMs = 2000;
+
+} // namespace
+
+void TurnController::resetEntry()
+{
+    GameState& gs = ctx_.gs;
+    gs.movesMade = 0;
+    gs.activeDie = 0;
+    gs.movesEntered = 0;
+    gs.firstDie = 0;
+    gs.moreMovesAllowed = true;
+    gs.resetMoveEntry = false;
+}
+
+void TurnController::boardClick(int button, double x, double y)
+{
+    GameState& gs = ctx_.gs;
+    if (!gs.ismyTurn)
+        return;
+    ctx_.ui.setStatusBlink(false);
+    if (gs.resetMoveEntry)
+        resetEntry();
+    if (gs.movesEntered != 0) {
+        if (gs.firstDie == 1)
+            gs.activeDie = 2;
+        else if (gs.firstDie == 2)
+            gs.activeDie = 1;
+    } else {
+        gs.activeDie = button;
+        gs.firstDie = button;
+    }
+    if (gs.movesMade == 0)
+        gs.moreMovesAllowed = true;
+    if (gs.isPlaying && gs.moreMovesAllowed && gs.die1 > 0 && gs.die2 > 0 && clickOnCheckers(x, y))
+        return;
+    if (!gs.isPlaying)
+        return;
+    if (clickOnDice(x, y) || clickOnCube(x, y))
+        return;
+    const BoardView::Metrics m = ctx_.view.metrics();
+    if (x > 0.5 * m.width) {
+        const bool mayRoll = gs.isBot ? gs.die1 == 0 && gs.die2 == 0 && !gs.gameOver && gs.ismyTurn
+                                      : gs.ismyTurn && gs.die1 == 0;
+        if (mayRoll)
+            rolls_.rollDice();
+    }
+}
+
+bool TurnController::clickOnCheckers(double x, double y)
+{
+    GameState& gs = ctx_.gs;
+    const BoardView::Metrics m = ctx_.view.metrics();
+    bool hitAny = false;
+    for (int i = 0; i < int(gs.blackCheckers.size()); ++i) {
+        if (!checkerClickedBlack(gs, i, x, y, m.checkerWidth, m.height))
+            continue;
+        hitAny = true;
+        const int from = gs.blackCheckers[std::size_t(i)].point;
+        // Checkers on the bar enter first.
+        if (blackCheckersOn(gs, place::BlackBar) > 0 && from != place::BlackBar) {
+            if (gs.movesMade > 0)
+                undoMove();
+            resetEntry();
+            return true;
+        }
+        if (from == place::BlackBar && isDancingBlack(gs)) {
+            pickUp();
+            return true;
+        }
+        if (gs.movesEntered == 0 && !canBlackMove(gs, i, 1) && canBlackMove(gs, i, 2)) {
+            gs.firstDie = 2;
+            gs.activeDie = 2;
+        }
+        const auto target = canBlackMove(gs, i, gs.activeDie);
+        if (target && gs.movesMade < int(gs.turnMoves.size())) {
+            ctx_.ui.setEnabled(BoardUi::Control::Undo, true);
+            gs.pickUpEnabled = true;
+            ++gs.movesMade;
+            ++gs.movesEntered;
+            if (gs.movesMade > (gs.rolledDoubles ? 3 : 1))
+                gs.moreMovesAllowed = false;
+            // The die actually used: a move the larger die makes just as well (an
+            // overshooting bear-off) counts as played with the larger die.
+            int used = gs.activeDie;
+            if (used == 2 && canBlackMove(gs, i, 1) == target)
+                used = 1;
+            const std::size_t slot = std::size_t(gs.movesMade - 1);
+            gs.turnMoves[slot] = TurnMove{from, *target};
+            gs.turnDice[slot] = used;
+            int checker = i;
+            int to = *target;
+            mover_.moveBlackChecker(checker, to, true);
+            return true;
+        }
+        if (gs.movesMade == 0)
+            gs.activeDie = 0;
+    }
+    return hitAny;
+}
+
+bool TurnController::clickOnDice(double x, double y)
+{
+    GameState& gs = ctx_.gs;
+    const BoardView::Metrics m = ctx_.view.metrics();
+    const double w = m.width;
+    const double h = m.height;
+    const bool inside = 0.7 * w - 10 < x && x < 0.7 * w + 2 * m.diceFaceWidth + 20 && 0.45 * h - 5 < y
+        && y < 0.45 * h + m.diceSheetHeight + 10;
+    if (!(gs.die1 > 0 && gs.die2 > 0 && inside && gs.turnPhase == TurnPhase::PickUp && gs.pickUpEnabled
+          && !gs.isDoubled && gs.ismyTurn))
+        return false;
+    if (gs.isBot)
+        ctx_.offline.checkOfflineGameEnd(QString());
+    if (!gs.gameOver && gs.movesMade == gs.legalMoveCtr) {
+        if (gs.legalMoveCtr == 1 && gs.dieMoved == 1 && gs.turnDice[0] == 2) {
+            ctx_.reporter.message(kLargerDieRule);
+            gs.dieMoved = 0;
+            return true;
+        }
+        gs.movesMade = 0;
+        gs.activeDie = 0;
+        gs.movesEntered = 0;
+        gs.firstDie = 0;
+        gs.legalMoveCtr = 0;
+        gs.die1 = 0;
+        gs.die2 = 0;
+        gs.ismyTurn = false;
+        gs.resetMoveEntry = false;
+        gs.pickUpArmed = true;
+        pickUp();
+        return true;
+    }
+    if (gs.gameOver && gs.isPlaying)
+        ctx_.offline.showStartBoard();
+    return true;
+}
+
+bool TurnController::clickOnCube(double x, double y)
+{
+    GameState& gs = ctx_.gs;
+    const BoardView::Metrics m = ctx_.view.metrics();
+    const QPoint at = ctx_.view.cubePlace(gs.theCubeVal == 1 ? 1 : 4);
+    const bool inside = at.x() < x && x < at.x() + m.cubeFace.width() && at.y() < y && y < at.y() + m.cubeFace.height();
+    if (!(inside && gs.ismyTurn && gs.die1 == 0 && gs.die2 == 0))
+        return false;
+    if (ctx_.settings.prfDisableCube) {
+        ctx_.reporter.message(kCubeDisabled);
+        return false;
+    }
+    gs.pickUpArmed = true;
+    pickUp();
+    return true;
+}
+
+void TurnController::pickUp()
+{
+    GameState& gs = ctx_.gs;
+    if (gs.pickUpArmed && gs.turnPhase == TurnPhase::Double)
+        offerDouble();
+    else
+        commit();
+}
+
+void TurnController::offerDouble()
+{
+    GameState& gs = ctx_.gs;
+    if (gs.isCrawford == 1)
+        return;
+    if (!gs.selfPlay && !ctx_.reporter.ask(kDoubleQuestion, kDoubleTitle))
+        return;
+    if (gs.isBot) {
+        gs.theCubeAction = ctx_.engine.getCubeActionBestMove(
+            cubeQuery(gs, 0, gs.die1, gs.die2, kCube, ctx_.settings.prfGnuPlyEval));
+        gs.theCubeVal *= 2;
+        ctx_.view.showCube(2, gs.theCubeVal);
+        if (ctx_.settings.prfSDouble)
+            ctx_.sound.playWav(kDingSound);
+        ctx_.pauses.delayMs(kAfterOwnDoubleMs);
+    }
+    if (ctx_.server.isConnected()) {
+        if (ctx_.server.sendLine(kDoubleCommand))
+            ctx_.ui.setText(BoardUi::Label::Status, kWaitingFor + ctx_.ui.text(BoardUi::Label::Player2) + kToAccept);
+    } else if (gs.isBot) {
+        const QString verdict = gs.theCubeAction;
+        if (verdict == kDoubleTake || verdict == kNoDouble) {
+            gs.blackOwnsCube = false;
+            ctx_.pauses.delayMs(kAfterTakeMs);
+            ctx_.view.showMiddleGameboard();
+            if (gs.isLogging)
+                ctx_.lines.gameLog << kYouDouble << kEngineAccepts + QString::number(gs.theCubeVal) + u'.';
+            gs.AskToDouble = false;
+            ctx_.ui.showAutoRollPicture(false);
+            if (gs.thematchscore2 + gs.theCubeVal >= gs.thematchlength)
+                gs.isCubeDead = true;
+            if (!gs.gameOver)
+                rolls_.rollDice();
+        } else if (verdict == kTooGood || verdict == kDoublePass) {
+            ctx_.offline.engineRefusesDouble();
+        }
+    }
+    gs.movesMade = 0;
+    gs.pickUpArmed = false;
+}
+
+void TurnController::commit()
+{
+    GameState& gs = ctx_.gs;
+    if (gs.isDoubled)
+        return;
+    ctx_.view.clearDice(BoardView::DiceArea::Black);
+    ctx_.ui.setEnabled(BoardUi::Control::Undo, false);
+    gs.ismyTurn = false;
+    resetEntry();
+    if (gs.isBot && ctx_.settings.prfChance)
+        ctx_.engine.getCubeActionBestMove(cubeQuery(gs, 0, 0, 0, kChances, ctx_.settings.prfGnuPlyEval));
+    const QString moves = formatTurnMoves(gs.turnMoves, gs.reversedBoard);
+    ctx_.ui.setText(BoardUi::Label::Status, QStringLiteral(" "));
+    if (!gs.selfPlay && gs.isLogging)
+        ctx_.lines.gameLog << ctx_.ui.text(BoardUi::Label::Player1) + kMoveWord + moves;
+    if (ctx_.server.isOnline()) {
+        if (ctx_.server.sendLine(kMoveCommand + moves + u' '))
+            ctx_.ui.setText(BoardUi::Label::Status, kWaitingForMove + ctx_.ui.text(BoardUi::Label::Player2));
+    } else if (gs.isBot) {
+        gs.theCubeAction.clear();
+        const bool cubeAlive = (gs.isCrawford != 1 && gs.theCubeVal < gs.thematchlength) || !gs.isMatch;
+        if (cubeAlive && (gs.theCubeVal == 1 || !gs.blackOwnsCube))
+            gs.theCubeAction =
+                ctx_.engine.getCubeActionBestMove(cubeQuery(gs, 1, 0, 0, kCube, ctx_.settings.prfGnuPlyEval));
+        const bool doubles = gs.theCubeAction == kDoublePass || gs.theCubeAction == kDoubleTake;
+        if (!doubles || gs.blackOwnsCube) {
+            if (gs.isPlaying) {
+                if (gs.gameOver)
+                    ctx_.offline.showStartBoard();
+                else
+                    rolls_.rollDice();
+            }
+        } else {
+            gs.isDoubled = true;
+            setDoubleAnswers(ctx_.ui, true);
+            gs.die1 = 0;
+            gs.die2 = 0;
+            ctx_.feed.feedLine(kEngineDoubles);
+            if (gs.selfPlay && !gs.isMatchOver) {
+                ctx_.pauses.sleepMs(kSelfPlayAnswerMs);
+                if (gs.theCubeAction == kDoubleTake)
+                    rolls_.accept();
+                else
+                    rolls_.reject();
+            }
+        }
+    }
+    gs.turnMoves.fill(TurnMove{});
+    gs.turnDice.fill(0);
+    gs.movesMade = 0;
+    gs.pickUpArmed = false;
+}
+
+void TurnController::undoMove()
+{
+    GameState& gs = ctx_.gs;
+    if (gs.blackCheckers == gs.blackTurnStart)
+        return;
+    gs.turnMoves.fill(TurnMove{});
+    gs.turnDice.fill(0);
+    gs.whiteCheckers = gs.whiteTurnStart;
+    gs.blackCheckers = gs.blackTurnStart;
+    ctx_.view.showMiddleGameboard();
+    gs.resetMoveEntry = true;
+    gs.ismyTurn = true;
+    if (gs.theCubeVal < 2)
+        ctx_.view.showCube(0, 1);
+    else
+        ctx_.view.showCube(gs.blackOwnsCube ? 3 : 4, gs.theCubeVal);
+    showBlackDice(ctx_);
+    getPips(gs, ctx_.ui);
+    const LegalMoves legal = ctx_.engine.pubEvalMoveCount(gs.engineBoard, 0, gs.die1, gs.die2);
+    gs.legalMoveCtr = legal.count;
+    gs.dieMoved = legal.dieMoved;
+    ctx_.ui.setText(BoardUi::Label::Status, gs.legalMoveCtr == 1
+                                                ? kOneLegalMove
+                                                : kThereAre + QString::number(gs.legalMoveCtr) + kLegalMoves);
+}

@@ -1,0 +1,26 @@
+#include "game/turn_start.h"
+
+namespace {
+
+void showDice(GameContext& ctx, BoardView::Side side)
+{
+    GameState& gs = ctx.gs;
+    gs.turnMoves.fill(TurnMove{});
+    gs.turnDice.fill(0);
+    gs.blackTurnStart = gs.blackCheckers;
+    gs.whiteTurnStart = gs.whiteCheckers;
+    gs.rolledDoubles = gs.die1 == gs.die2;
+    ctx.view.showDice(side);
+}
+
+} // namespace
+
+void showBlackDice(GameContext& ctx)
+{
+    showDice(ctx, BoardView::Side::Black);
+}
+
+void showWhiteDice(GameContext& ctx)
+{
+    showDice(ctx, BoardView::Side::White);
+}

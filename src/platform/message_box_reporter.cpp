@@ -1,0 +1,34 @@
+#include "platform/message_box_reporter.h"
+#include <QGuiApplication>
+#include <QMessageBox>
+
+static QMessageBox::Icon boxIcon(Reporter::Icon icon)
+{
+    switch (icon) {
+    case Reporter::Icon::Information: return QMessageBox::Information;
+    case Reporter::Icon::Exclamation: return QMessageBox::Warning;
+    case Reporter::Icon::Critical: return QMessageBox::Critical;
+    case Reporter::Icon::Question: return QMessageBox::Question;
+    case Reporter::Icon::None: break;
+    }
+    return QMessageBox::NoIcon;
+}
+
+// A box without a title of its own carries the program's name.
+static QString boxTitle(const QString& title)
+{
+    return title.isEmpty() ? QGuiApplication::applicationDisplayName() : title;
+}
+
+void MessageBoxReporter::message(const QString& text, const QString& title, Icon icon)
+{
+    QMessageBox box(boxIcon(icon), boxTitle(title), text, QMessageBox::Ok, parent_);
+    box.exec();
+}
+
+bool MessageBoxReporter::ask(const QString& text, const QString& title)
+{
+    QMessageBox box(QMessageBox::Question, boxTitle(title), text, QMessageBox::Yes | QMessageBox::No, parent_);
+    box.setDefaultButton(QMessageBox::Yes);
+    return box.exec() == QMessageBox::Yes;
+}

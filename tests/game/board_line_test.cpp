@@ -1,0 +1,119 @@
+#include "game/board_line.h"
+#include <gtest/gtest.h>
+
+namespace {
+
+// The position editor's fixed test line: one empty field, 53 fields in all.
+const QString kTestLine = QStringLiteral(
+    "board:You:GnuBG:3:0:0:0:1:1:1:1:1:1:1:1:1:1:1:1:-1:-1:-1:-1:-1:-1:-1:-2:-1:-1:-1:0:0:1:0:0:6:4::"
+    "1:1:1:0:1:-1:0:25:2:2:0:0:2:1:0:0");
+
+const QString kStart = QStringLiteral(
+    "board:You:Ann:5:1:2:0:-2:0:0:0:0:5:0:3:0:0:0:-5:5:0:0:0:-3:0:-5:0:0:0:0:2:0:1:3:1:0:0:2:1:1:0:1:-1:0:25:0:0:0:0:2:1:0:0");
+
+TEST(BoardLine, ReadsTheEditorsTestLine)
+{
+    const auto r = parseBoardLine(kTestLine);
+    ASSERT_TRUE(r.line) << r.error.toStdString();
+    const BoardLine& l = *r.line;
+    EXPECT_EQ(l.player1, "You");
+    EXPECT_EQ(l.player2, "GnuBG");
+    EXPECT_EQ(l.matchLength, 3);
+    EXPECT_EQ(l.dice, (std::array<int, 4>{0, 0, 6, 4}));
+    EXPECT_EQ(l.cube, 1);
+    EXPECT_EQ(l.orientation, 25);
+    EXPECT_EQ(l.off1, 2);
+    EXPECT_EQ(l.off2, 2);
+    const BoardCounts c = *countsOf(l);
+    for (int p = 1; p <= 12; ++p)
+        EXPECT_EQ(c.black[p], 1) << p;
+    for (int p = 13; p <= 23; ++p)
+        EXPECT_EQ(c.white[p], p == 20 ? 2 : 1) << p;
+    EXPECT_EQ(c.white[24], 0);
+    EXPECT_EQ(c.black[place::BlackTray], 2);
+    EXPECT_EQ(c.white[place::WhiteTray], 2);
+}
+
+TEST(BoardLine, WritesBackWhatItRead)
+{
+    const auto r = parseBoardLine(kStart);
+    ASSERT_TRUE(r.line);
+    EXPECT_EQ(formatBoardLine(*r.line), kStart);
+    // The line with the empty field comes back without it, and reads the same.
+    const auto t = parseBoardLine(kTestLine);
+    const QString written = formatBoardLine(*t.line);
+    EXPECT_FALSE(written.contains("::"));
+    EXPECT_EQ(parseBoardLine(written).line, t.line);
+}
+
+TEST(BoardLine, CountsBothOrientations)
+{
+    struct Case {
+        const char* name;
+        int orientation;
+        int field8;
+        int bar7;
+        int bar32;
+        int blackOn;      // the place that gets black checkers
+        int blackCount;
+        int whiteOn;
+        int whiteCount;
+    };
+    const Case cases[] = {
+        {"normal, 2 black on field 8", 25, 2, -1, 0, 1, 2, place::WhiteBar, 1},
+        {"normal, 2 white on field 8", 25, -2, 0, 3, place::BlackBar, 3, 1, 2},
+        {"mirrored, 2 black on field 8", 0, -2, 1, 0, 24, 2, place::WhiteBar, 0},
+        {"mirrored, bars swap", 0, 0, 1, -2, place::BlackBar, 1, place::WhiteBar, 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        BoardLine l;
+        l.orientation = c.orientation;
+        l.board[1] = c.field8;
+        l.board[0] = c.bar7;
+        l.board[25] = c.bar32;
+        const auto counts = countsOf(l);
+        ASSERT_TRUE(counts);
+        EXPECT_EQ(counts->black[c.blackOn], c.blackCount);
+        EXPECT_EQ(counts->white[c.whiteOn], c.whiteCount);
+    }
+    BoardLine odd;
+    odd.orientation = 7;
+    EXPECT_FALSE(countsOf(odd));
+}
+
+TEST(BoardLine, RefusesMalformedLines)
+{
+    struct Case {
+        const char* name;
+        QString line;
+        const char* errorPart;
+    };
+    QString tooManyBlack = kStart;
+    tooManyBlack.replace(":0:25:0:0:", ":0:25:2:0:");     // 15 on the board and 2 off
+    QString tooManyWhite = kStart;
+    tooManyWhite.replace("board:You:Ann:5:1:2:0:", "board:You:Ann:5:1:2:-3:");
+    QString badDie = kStart;
+    badDie.replace(":1:3:1:0:0:2:", ":1:7:1:0:0:2:");
+    QString word = kStart;
+    word.replace(":-5:5:0:", ":-5:x5:0:");
+    const Case cases[] = {
+        {"empty", "", "53 fields"},
+        {"short", "board:You:Ann:5:1:2:0", "53 fields"},
+        {"one field more", kStart + ":0", "53 fields"},
+        {"not a board", QString(kStart).replace(0, 5, "bored"), "begins with"},
+        {"a word for a number", word, "not a number"},
+        {"16 black checkers", tooManyBlack, "more than 15"},
+        {"18 white checkers", tooManyWhite, "more than 15"},
+        {"a die of 7", badDie, "die"},
+        {"huge count", QString(kStart).replace(":-2:0:0:0:0:5:", ":-2:0:0:0:0:99999999999:"), "not a number"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto r = parseBoardLine(c.line);
+        EXPECT_FALSE(r.line);
+        EXPECT_TRUE(r.error.contains(c.errorPart)) << r.error.toStdString();
+    }
+}
+
+} // namespace
