@@ -100,4 +100,7 @@ struct GameState {
     // Status blink
     bool blinkOff = false;            // the status line is blanked now
     QString blinkText;                // the last non-empty status text
+
+    // Checkers to move this turn, from the server's "Please move N"
+    int MovesToMake = 0;
 };

@@ -1,0 +1,67 @@
+#pragma once
+// Turns the text chunks of the server connection into whole lines, in the server's
+// order, each handed once to the line dispatcher.
+//
+// A chunk may end inside a line. That unterminated tail is kept and joined with the
+// next chunk, so no line is split in two or glued to another. The server's prompts
+// ("login: " and the like) come without a line end; a tail that is such a prompt is
+// handed on at once. Any other tail is handed on after a short quiet time, so text
+// the server never ends is not held for ever.
+//
+// Handing on a line can wait with events processed (the who queries below, and the
+// dispatcher's own waits); chunks that arrive meanwhile are queued and cut once the
+// current chunk is done.
+//
+// After the first who list of the run (a line "6") the who queries go out once.
+#include <QObject>
+#include <QString>
+#include <QStringList>
+#include <QTimer>
+
+class EventDelay;
+class LineInput;
+class LineSender;
+class PlayerListSink;
+class SessionUi;
+struct SessionFlags;
+
+class LineCutter : public QObject {
+    Q_OBJECT
+public:
+    static constexpr int kQuietMs = 500;
+
+    LineCutter(LineInput& dispatcher, LineSender& sender, EventDelay& delay, PlayerListSink& players,
+               SessionUi& ui, SessionFlags& flags, QObject* parent = nullptr);
+
+    // One chunk as the connection delivered it.
+    void processFibsString(const QString& chunk);
+    // A new connection: nothing of the old one is carried over.
+    void clear();
+
+    const QString& heldTail() const { return tail_; }
+    bool quietTimerActive() const { return quietTimer_.isActive(); }
+    // The quiet time is over: the held tail goes to the dispatcher as a line.
+    void quietTimeElapsed();
+
+    static bool isPrompt(const QString& tail);
+
+private:
+    void run(bool flushTail);
+    void cutChunk(const QString& chunk);
+    void dispatch(const QString& line);
+    void sendWhoQueries();
+
+    LineInput& dispatcher_;
+    LineSender& sender_;
+    EventDelay& delay_;
+    PlayerListSink& players_;
+    SessionUi& ui_;
+    SessionFlags& flags_;
+
+    QString tail_;
+    QStringList queue_;
+    bool busy_ = false;
+    // Counts clear(); a chunk being cut stops when a new connection began meanwhile.
+    quint64 generation_ = 0;
+    QTimer quietTimer_;
+};

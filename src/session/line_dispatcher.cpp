@@ -1,0 +1,506 @@
+#include "session/line_dispatcher.h"
+
+#include "game/game_state.h"
+#include "game/match_lines.h"
+#include "platform/tcp_socket.h"
+#include "session/event_delay.h"
+#include "session/line_seams.h"
+#include "session/server_names.h"
+#include "session/session_flags.h"
+#include "session/session_ui.h"
+#include "session/wav_player.h"
+#include "shell/error_text.h"
+#include "shell/file_exists.h"
+#include "shell/settings.h"
+#include "shell/split_string.h"
+#include "shell/terminal_sink.h"
+
+#include <QDir>
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+namespace {
+
+constexpr QStringView kTokenSeparators = u" :,";
+constexpr QStringView kOnlineLineEnds = u"\r\n";
+constexpr QStringView kOfflineLineEnds = u"\r\n\"";
+
+// Texts that mark the start of a match the user plays.
+constexpr QStringView kMatchStartMarks[] = {
+    u" are now playing ",
+    u" has joined you for a ",
+    u"** Player ",
+    u"Your running match was loaded.",
+};
+
+constexpr char kTruncateError[] = "Error in truncateString";
+constexpr char kDispatcherName[] = "splitfibstring";
+constexpr char kWelcomeStatus[] = "Welcome ...";
+constexpr char kLoadingPlayersStatus[] = "Loading Player List...";
+constexpr char kToggleAutomove[] = "toggle automove ";
+constexpr char kToggleMoreboards[] = "toggle moreboards ";
+constexpr char kToggleNotify[] = "toggle notify ";
+constexpr int kToggleWaitMs = 200;
+constexpr char kYouMove[] = "You move ";
+constexpr char kOffSep[] = "-off ";
+constexpr char kOffEnd[] = "-off";
+constexpr char kWroteMessage[] = " wrote this message: ";
+constexpr char kShoutsWindow[] = "Shouts..";
+constexpr char kGammonBot[] = "GammonBot_";
+constexpr char kTalkingWavsFolder[] = "talking wavs";
+constexpr QStringView kWavSuffix = u".wav";
+
+// A token reads as a number: digits with an optional sign, fraction and exponent.
+bool isNumber(QStringView token)
+{
+    qsizetype i = 0;
+    const qsizetype n = token.size();
+    auto digits = [&] {
+        const qsizetype from = i;
+        while (i < n && token.at(i).isDigit() && token.at(i).unicode() < 128)
+            ++i;
+        return i - from;
+    };
+    if (i < n && (token.at(i) == u'+' || token.at(i) == u'-'))
+        ++i;
+    qsizetype mantissa = digits();
+    if (i < n && token.at(i) == u'.') {
+        ++i;
+        mantissa += digits();
+    }
+    if (mantissa == 0)
+        return false;
+    if (i < n && (token.at(i) == u'e' || token.at(i) == u'E')) {
+        ++i;
+        if (i < n && (token.at(i) == u'+' || token.at(i) == u'-'))
+            ++i;
+        if (digits() == 0)
+            return false;
+    }
+    return i == n;
+}
+
+bool startsWithDigit(const QString& line)
+{
+    return !line.isEmpty() && line.front().unicode() >= '0' && line.front().unicode() <= '9';
+}
+
+// One line with its tokens; tokens are counted from 1 as the protocol documents them.
+struct Line {
+    const QString& text;
+    QStringList tokens;
+    qsizetype n() const { return tokens.size(); }
+    QString t(qsizetype i) const { return i >= 1 && i <= n() ? tokens.at(i - 1) : QString(); }
+    bool is(qsizetype i, const char* s) const { return i >= 1 && i <= n() && tokens.at(i - 1) == QLatin1String(s); }
+    // Tokens from..last, each followed by one blank.
+    QString joinFrom(qsizetype from) const
+    {
+        QString out;
+        for (qsizetype i = from; i <= n(); ++i)
+            out += t(i) + QLatin1Char(' ');
+        return out;
+    }
+};
+
+// The talk lines differ only in their texts and in where they go.
+enum class Speaker { Sender, You, Nobody };
+enum class Pane { Kibitz, Shout, Chat };
+enum class SoundGate { Shout, Talk, None };
+
+struct TalkRow {
+    const char* number;
+    qsizetype minTokens;   // more tokens than this
+    Speaker speaker;
+    const char* label;
+    int textFrom;          // where truncateString starts
+    bool gagTest;
+    Pane pane;
+    SoundGate sound;
+};
+
+// In the order the lines are tested; the stored message "9" has a row of its own
+// between "15" and "11".
+constexpr TalkRow kShoutRows[] = {
+    {"13", 1, Speaker::Sender, " shouts: ", 4, true, Pane::Shout, SoundGate::Shout},
+    {"17", 1, Speaker::You, " shout: ", 2, false, Pane::Shout, SoundGate::Shout},
+    {"19", 1, Speaker::You, " kibitz: ", 2, false, Pane::Kibitz, SoundGate::Talk},
+    {"15", 1, Speaker::Sender, " kibitzes: ", 4, true, Pane::Kibitz, SoundGate::Talk},
+};
+constexpr TalkRow kLaterTalkRows[] = {
+    {"11", 1, Speaker::Nobody, " message saved: ", 2, false, Pane::Kibitz, SoundGate::Talk},
+    {"10", 1, Speaker::Nobody, " message delivered: ", 2, false, Pane::Kibitz, SoundGate::Talk},
+    {"18", 1, Speaker::You, " whisper: ", 2, false, Pane::Kibitz, SoundGate::Talk},
+    {"14", 1, Speaker::Sender, " whispers: ", 4, false, Pane::Kibitz, SoundGate::Talk},
+    {"16", 2, Speaker::You, ": ", 4, false, Pane::Chat, SoundGate::None},
+    {"12", 2, Speaker::Sender, ": ", 4, true, Pane::Chat, SoundGate::Talk},
+};
+
+} // namespace
+
+std::optional<QString> truncateString(int start, const QString& text)
+{
+    const qsizetype p = text.indexOf(QLatin1Char(' '), std::max(start, 1) - 1);
+    if (p < 0)
+        return std::nullopt;
+    return text.mid(p);
+}
+
+struct DispatchState {
+    using Condition = std::function<bool(const DispatchState&, const Line&)>;
+    using Reaction = std::function<void(DispatchState&, const Line&)>;
+    struct Row {
+        Condition when;
+        Reaction then;
+    };
+
+    DispatchState(GameState& g, SessionFlags& f, MatchLines& m, const Settings& s, SessionPaths p,
+                  DispatcherLinks l)
+        : game(g)
+        , flags(f)
+        , matchLines(m)
+        , settings(s)
+        , paths(std::move(p))
+        , links(l)
+        , terminalPlayers(l.terminal)
+        , terminalTalk(l.terminal)
+        , terminalBoard(l.terminal)
+        , terminalFilter(l.terminal)
+        , players(l.routes.players ? *l.routes.players : terminalPlayers)
+        , talk(l.routes.talk ? *l.routes.talk : terminalTalk)
+        , board(l.routes.board ? *l.routes.board : terminalBoard)
+        , filter(l.routes.filter ? *l.routes.filter : terminalFilter)
+        , rows(buildRows())
+    {
+    }
+
+    GameState& game;
+    SessionFlags& flags;
+    MatchLines& matchLines;
+    const Settings& settings;
+    SessionPaths paths;
+    DispatcherLinks links;
+    TerminalPlayerList terminalPlayers;
+    TerminalTalk terminalTalk;
+    TerminalBoardLines terminalBoard;
+    TerminalFilter terminalFilter;
+    PlayerListSink& players;
+    TalkSink& talk;
+    BoardLineSink& board;
+    FilterSink& filter;
+    std::function<void()> hideLoginDialog;
+    int dataArrivalPhase = 0;
+    const std::vector<Row> rows;
+
+    static std::vector<Row> buildRows();
+
+    void dispatch(const QString& text)
+    {
+        const Line line{text, splitString(text, kTokenSeparators)};
+        for (const Row& row : rows) {
+            if (row.when(*this, line))
+                row.then(*this, line);
+        }
+    }
+
+    QString truncated(int start, const QString& text) const
+    {
+        if (auto rest = truncateString(start, text))
+            return *rest;
+        links.terminal.showTerminal(QLatin1String(kTruncateError));
+        return QString();
+    }
+
+    void startMatch()
+    {
+        game.isLogging = true;
+        game.isPlaying = true;
+        game.gameInit = true;
+        game.AskToDouble = true;
+        game.resetMoveEntry = true;
+        game.isWatching = false;
+        game.isDoubled = false;
+        game.MovesToMake = 0;
+        game.legalMoveCtr = 0;
+        links.ui.clearForNewMatch();
+        links.ui.showPlayerLists(false);
+    }
+
+    void logMatchLine(const QString& line)
+    {
+        if (startsWithDigit(line))
+            return;
+        if (game.isPlaying)
+            matchLines.gameLog.append(line);
+        if (game.isWatching)
+            matchLines.watchLog.append(line);
+    }
+
+    void ownInformation(const Line& l)
+    {
+        flags.initOutput = false;
+        flags.isReady = !l.is(18, "0");
+        links.ui.setReadyPicture(flags.isReady);
+        const std::pair<qsizetype, const char*> toggles[] = {
+            {6, kToggleAutomove}, {13, kToggleMoreboards}, {15, kToggleNotify}};
+        for (const auto& [field, command] : toggles) {
+            if (l.is(field, "0") && links.sender.isConnected()) {
+                links.sender.sendLine(QLatin1String(command));
+                links.delay.delayMs(kToggleWaitMs);
+            }
+        }
+        links.ui.setStatus(QLatin1String(kLoadingPlayersStatus));
+    }
+
+    void playerLoginSound(const Line& l)
+    {
+        const QString path = serverNamedFile(paths.appDataPath, l.t(2), kWavSuffix);
+        if (!path.isEmpty() && fileExists(path))
+            links.sounds.playAndWait(path);
+    }
+
+    bool soundAllowed(SoundGate gate) const
+    {
+        if (settings.prfDisableSounds || !settings.prfTalkingWavs)
+            return false;
+        switch (gate) {
+        case SoundGate::Shout:
+            return settings.prfSShout;
+        case SoundGate::Talk:
+            return true;
+        case SoundGate::None:
+            break;
+        }
+        return false;
+    }
+
+    void talkingSound(const Line& l, SoundGate gate)
+    {
+        if (l.n() != 3 || !soundAllowed(gate))
+            return;
+        const QString folder = QDir(paths.programDir).filePath(QLatin1String(kTalkingWavsFolder));
+        const QString path = serverNamedSound(folder, l.t(3));
+        if (!path.isEmpty() && fileExists(path))
+            links.sounds.playAndWait(path);
+    }
+
+    QString talkText(const TalkRow& row, const Line& l) const
+    {
+        if (row.gagTest && talk.isGagged(l.t(2)))
+            return QString();
+        QString speaker;
+        if (row.speaker == Speaker::Sender)
+            speaker = l.t(2);
+        else if (row.speaker == Speaker::You)
+            speaker = QStringLiteral("You");
+        return speaker + QLatin1String(row.label) + truncated(row.textFrom, l.text);
+    }
+
+    void showTalk(const TalkRow& row, const Line& l)
+    {
+        const QString text = talkText(row, l);
+        switch (row.pane) {
+        case Pane::Kibitz:
+            if (!text.isEmpty())
+                talk.showKibitz(text);
+            break;
+        case Pane::Shout:
+            if (!text.isEmpty()) {
+                talk.showInOpenChat(QLatin1String(kShoutsWindow), text);
+                talk.showShout(text);
+            }
+            break;
+        case Pane::Chat:
+            showChat(l.t(2), text);
+            break;
+        }
+        talkingSound(l, row.sound);
+    }
+
+    void showChat(const QString& partner, const QString& text)
+    {
+        flags.whoSays = partner;
+        if (talk.showInOpenChat(partner, text))
+            return;
+        if (!talk.isGagged(partner) && !links.ui.progressWindowVisible()
+            && !partner.contains(QLatin1String(kGammonBot)))
+            talk.openChat(partner, text);
+    }
+
+    void storedMessage(const Line& l)
+    {
+        bool ok = false;
+        const qint32 sent = l.t(3).toInt(&ok);
+        if (!ok) {
+            links.terminal.showTerminal(
+                errorIn(QLatin1String(kDispatcherName), QStringLiteral("message time is not a number: ") + l.t(3)));
+            return;
+        }
+        if (!talk.isGagged(l.t(2))) {
+            talk.showKibitz(talk.formatMessageAge(sent) + QLatin1Char(' ') + l.t(2) + QLatin1String(kWroteMessage)
+                            + l.joinFrom(4));
+        }
+        talkingSound(l, SoundGate::Talk);
+    }
+};
+
+namespace {
+using Row = DispatchState::Row;
+
+Row numbered(const char* number, std::function<bool(qsizetype)> countOk, DispatchState::Reaction then)
+{
+    return {[number, countOk](const DispatchState&, const Line& l) { return l.is(1, number) && countOk(l.n()); },
+            std::move(then)};
+}
+
+std::function<bool(qsizetype)> exactly(qsizetype count)
+{
+    return [count](qsizetype n) { return n == count; };
+}
+
+std::function<bool(qsizetype)> moreThan(qsizetype count)
+{
+    return [count](qsizetype n) { return n > count; };
+}
+
+Row talkRow(const TalkRow& row)
+{
+    return {[&row](const DispatchState& s, const Line& l) {
+                return l.is(1, row.number) && l.n() > row.minTokens && (row.pane != Pane::Chat || s.flags.isOnline);
+            },
+            [&row](DispatchState& s, const Line& l) { s.showTalk(row, l); }};
+}
+
+QString bearingOff(const Line& l, std::initializer_list<qsizetype> points, const char* last)
+{
+    QString text = QLatin1String(kYouMove);
+    qsizetype k = 0;
+    for (qsizetype p : points)
+        text += l.t(p) + QLatin1String(++k == qsizetype(points.size()) ? last : kOffSep);
+    return text;
+}
+} // namespace
+
+std::vector<Row> DispatchState::buildRows()
+{
+    std::vector<Row> rows;
+    // Numbered lines of the server's client protocol.
+    rows.push_back(numbered("6", exactly(1), [](DispatchState& s, const Line&) {
+        if (!s.flags.welcomeShown) {
+            s.links.ui.setStatus(QLatin1String(kWelcomeStatus));
+            s.flags.welcomeShown = true;
+        }
+    }));
+    rows.push_back(numbered("2", exactly(22), [](DispatchState& s, const Line& l) { s.ownInformation(l); }));
+    rows.push_back(numbered("3", exactly(1), [](DispatchState& s, const Line&) {
+        if (s.hideLoginDialog)
+            s.hideLoginDialog();
+    }));
+    rows.push_back(numbered("5", moreThan(5), [](DispatchState& s, const Line& l) {
+        s.players.processPlayerLine(l.text, l.tokens, PlayerListSink::Action::Add);
+    }));
+    rows.push_back(numbered("8", moreThan(1), [](DispatchState& s, const Line& l) {
+        s.players.processPlayerLine(l.text, l.tokens, PlayerListSink::Action::Remove);
+    }));
+    rows.push_back(numbered("7", exactly(5), [](DispatchState& s, const Line& l) { s.playerLoginSound(l); }));
+
+    // Game texts; the second token is tested whatever the first is.
+    rows.push_back({[](const DispatchState&, const Line& l) { return l.n() > 4 && l.is(1, "You") && l.is(2, "roll"); },
+                    [](DispatchState& s, const Line&) {
+                        s.game.ismyTurn = true;
+                        s.game.MovesToMake = 0;
+                    }});
+    rows.push_back({[](const DispatchState& s, const Line& l) {
+                        return l.n() > 4 && l.t(1) == s.links.ui.opponentName() && l.is(2, "rolls");
+                    },
+                    [](DispatchState& s, const Line&) {
+                        s.game.ismyTurn = false;
+                        s.game.MovesToMake = 0;
+                    }});
+    rows.push_back({[](const DispatchState& s, const Line& l) {
+                        return l.n() > 5 && s.game.ismyTurn && l.is(1, "The") && l.is(2, "only") && l.is(3, "possible");
+                    },
+                    [](DispatchState& s, const Line& l) {
+                        s.board.processBoardOutput(QLatin1String(kYouMove) + l.joinFrom(6));
+                    }});
+    rows.push_back({[](const DispatchState& s, const Line& l) {
+                        return l.n() == 6 && s.game.ismyTurn && l.is(1, "Bearing") && l.is(2, "off");
+                    },
+                    [](DispatchState& s, const Line& l) { s.board.processBoardOutput(bearingOff(l, {3, 5}, kOffEnd)); }});
+    rows.push_back({[](const DispatchState& s, const Line& l) {
+                        return l.n() == 10 && s.game.ismyTurn && l.is(1, "Bearing") && l.is(2, "off");
+                    },
+                    [](DispatchState& s, const Line& l) {
+                        s.board.processBoardOutput(bearingOff(l, {3, 5, 7, 9}, kOffSep));
+                    }});
+    rows.push_back({[](const DispatchState&, const Line& l) {
+                        return l.n() > 1 && (l.is(1, "board") || l.is(2, "moves") || l.is(2, "move"));
+                    },
+                    [](DispatchState& s, const Line& l) { s.board.processBoardOutput(l.text); }});
+    rows.push_back({[](const DispatchState&, const Line& l) {
+                        return l.n() == 4 && l.is(1, "Please") && l.is(2, "move") && isNumber(l.t(3));
+                    },
+                    [](DispatchState& s, const Line& l) {
+                        s.game.MovesToMake = int(std::nearbyint(l.t(3).toDouble()));
+                    }});
+
+    // Talk lines: shouts, the kibitz pane, the chat windows.
+    for (const TalkRow& row : kShoutRows)
+        rows.push_back(talkRow(row));
+    rows.push_back(numbered("9", moreThan(3), [](DispatchState& s, const Line& l) { s.storedMessage(l); }));
+    for (const TalkRow& row : kLaterTalkRows)
+        rows.push_back(talkRow(row));
+
+    // Every other text line: the output filter, which shows it.
+    rows.push_back({[](const DispatchState&, const Line& l) {
+                        return l.n() >= 1 && !isNumber(l.t(1)) && !l.t(1).contains(QLatin1String("board"));
+                    },
+                    [](DispatchState& s, const Line& l) { s.filter.filterOutput(l.text); }});
+    return rows;
+}
+
+LineDispatcher::LineDispatcher(GameState& game, SessionFlags& flags, MatchLines& matchLines, const Settings& settings,
+                               SessionPaths paths, DispatcherLinks links)
+    : d_(std::make_unique<DispatchState>(game, flags, matchLines, settings, std::move(paths), links))
+{
+}
+
+LineDispatcher::~LineDispatcher() = default;
+
+void LineDispatcher::setLoginDialogHider(std::function<void()> hide)
+{
+    d_->hideLoginDialog = std::move(hide);
+}
+
+void LineDispatcher::splitFibString(const QString& text)
+{
+    DispatchState& s = *d_;
+    if (s.flags.isOnline) {
+        s.dataArrivalPhase = s.dataArrivalPhase == 1 ? 2 : 1;
+        s.links.ui.showActivityIcon(s.dataArrivalPhase);
+    }
+
+    // Offline and replayed text is also cut at double quotes.
+    const QStringList lines = splitString(text, s.links.sender.isConnected() ? kOnlineLineEnds : kOfflineLineEnds);
+
+    if (!s.game.isPlaying) {
+        for (const QString& line : lines) {
+            if (startsWithDigit(line))
+                continue;
+            const bool starts = std::any_of(std::begin(kMatchStartMarks), std::end(kMatchStartMarks),
+                                            [&](QStringView mark) { return line.contains(mark); });
+            if (starts) {
+                s.startMatch();
+                break;
+            }
+        }
+    }
+
+    if (s.game.isLogging) {
+        for (const QString& line : lines)
+            s.logMatchLine(line);
+    }
+
+    for (const QString& line : lines)
+        s.dispatch(line);
+}

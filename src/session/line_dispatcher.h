@@ -1,0 +1,75 @@
+#pragma once
+// The one entry for server text. Each line is cut into tokens at blank, colon and
+// comma and run through a fixed table of rows {condition, reaction}, in order; every
+// row is tried on every line, so one line may cause several reactions. Numbered lines
+// of the server's client protocol are handled here or go to the player list and the
+// talk panes; board lines and move texts go to the board line reader; every text line
+// whose first token is not a number (and holds no "board") goes to the output filter,
+// which shows it in the server pane.
+//
+// Before the rows run, a call detects the start of a match and appends the text lines
+// of the match being played to gameLog and of watched matches to watchLog.
+#include "session/line_input.h"
+
+#include <QString>
+#include <functional>
+#include <memory>
+#include <optional>
+
+class BoardLineSink;
+class EventDelay;
+class FilterSink;
+class LineSender;
+class PlayerListSink;
+class SessionUi;
+class TalkSink;
+class TerminalSink;
+class WavPlayer;
+struct GameState;
+struct MatchLines;
+struct SessionFlags;
+struct Settings;
+
+// The subsystems that take the dispatched lines. A route left null shows its lines in
+// the server pane until its subsystem exists.
+struct LineRoutes {
+    PlayerListSink* players = nullptr;
+    TalkSink* talk = nullptr;
+    BoardLineSink* board = nullptr;
+    FilterSink* filter = nullptr;
+};
+
+struct DispatcherLinks {
+    LineSender& sender;
+    EventDelay& delay;
+    SessionUi& ui;
+    TerminalSink& terminal;
+    WavPlayer& sounds;
+    LineRoutes routes;
+};
+
+struct SessionPaths {
+    QString appDataPath;   // the data folder (login sounds of players)
+    QString programDir;    // the program folder ("talking wavs")
+};
+
+// The text from the first blank at or after position start (counted from 1) to the
+// end, that blank included; nothing when there is no such blank.
+std::optional<QString> truncateString(int start, const QString& text);
+
+struct DispatchState;
+
+class LineDispatcher : public LineInput {
+public:
+    LineDispatcher(GameState& game, SessionFlags& flags, MatchLines& matchLines, const Settings& settings,
+                   SessionPaths paths, DispatcherLinks links);
+    ~LineDispatcher() override;
+
+    void splitFibString(const QString& text) override;
+
+    // The login dialog, hidden at the start of the message of the day.
+    void setLoginDialogHider(std::function<void()> hide);
+
+private:
+    std::unique_ptr<DispatchState> d_;
+};

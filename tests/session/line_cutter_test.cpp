@@ -1,0 +1,157 @@
+#include "session/line_cutter.h"
+#include "session/session_flags.h"
+#include "session_fakes.h"
+
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+
+// A who-information line as the server sends it: number, name, opponent, watching,
+// ready, away, rating, experience, idle, login time, host, client, e-mail.
+const QString kWhoLine = QStringLiteral("5 alice - - 1 0 1912.15 827 8 1040515752 host.example.org BrenvokeX -");
+
+struct CutterTest : ::testing::Test {
+    EventLog log;
+    RecordingInput input{log};
+    FakeSender sender{log};
+    FakeDelay delay{log};
+    FakePlayers players{log};
+    FakeUi ui{log};
+    SessionFlags flags;
+    LineCutter cutter{input, sender, delay, players, ui, flags};
+
+    void feed(const QStringList& chunks)
+    {
+        for (const QString& c : chunks)
+            cutter.processFibsString(c);
+    }
+    QStringList lines() const { return log.of("line"); }
+};
+
+struct CutCase {
+    const char* name;
+    QStringList chunks;
+    QStringList lines;
+    QString heldTail;
+};
+
+TEST_F(CutterTest, CutsChunksIntoWholeLines)
+{
+    const QString whoHead = kWhoLine.left(kWhoLine.indexOf(" 0 1912")); // five fields
+    const QString whoNine = kWhoLine.left(kWhoLine.indexOf(" 1040515752")); // nine fields
+    const CutCase cases[] = {
+        {"two lines", {"abc def\r\nxyz\r\n"}, {"abc def", "xyz"}, ""},
+        {"a chunk of CR LF alone", {"\r\n"}, {}, ""},
+        {"blank lines give nothing", {"a\r\n\r\n\r\nb\r\n"}, {"a", "b"}, ""},
+        {"LF and CR alone end lines too", {"a\nb\rc\r\r\n"}, {"a", "b", "c"}, ""},
+        {"CR LF split between chunks", {"abc\r", "\ndef\r\n"}, {"abc", "def"}, ""},
+        {"who line cut after five fields", {whoHead, kWhoLine.mid(whoHead.size()) + "\r\n"}, {kWhoLine}, ""},
+        {"who line cut after nine fields is joined as well",
+         {whoNine, kWhoLine.mid(whoNine.size()) + "\r\n"}, {kWhoLine}, ""},
+        {"short who piece is not glued to the next line", {"5 word\r\nfoo bar\r\n"}, {"5 word", "foo bar"}, ""},
+        {"any line cut between chunks is joined",
+         {"You're now watc", "hing alice.\r\n"}, {"You're now watching alice."}, ""},
+        {"a line cut three times", {"bo", "ard:You", ":alice:5\r\n"}, {"board:You:alice:5"}, ""},
+        {"unterminated tail is held", {"abc\r\nhalf a li"}, {"abc"}, "half a li"},
+        {"login prompt goes at once", {"Welcome.\r\nlogin: "}, {"Welcome.", "login: "}, ""},
+        {"login prompt cut between chunks", {"\r\nlog", "in: "}, {"login: "}, ""},
+        {"sign-up prompt goes at once", {"Please give your password: "}, {"Please give your password: "}, ""},
+        {"prompt text inside a line is no prompt", {"xlogin: "}, {}, "xlogin: "},
+    };
+    for (const CutCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        log.events.clear();
+        cutter.clear();
+        flags.whoQueriesSent = true;
+        feed(c.chunks);
+        EXPECT_EQ(lines(), c.lines);
+        EXPECT_EQ(cutter.heldTail(), c.heldTail);
+        EXPECT_EQ(cutter.quietTimerActive(), !c.heldTail.isEmpty());
+    }
+}
+
+// A small login burst, cut in two at every byte position and once into single bytes:
+// the same lines, in the same order, each once.
+TEST_F(CutterTest, SameLinesWhereverTheBurstIsCut)
+{
+    flags.whoQueriesSent = true;
+    const QString burst = QStringLiteral(
+        "1 alice 1041253132 host.example.org\r\n"
+        "2 alice 1 1 0 0 0 0 1 1 2396 0 1 0 1 3457.85 0 0 0 0 0 Europe/Berlin\r\n"
+        "3\r\n"
+        "+--------------------------------------+\r\n"
+        "4\r\n")
+        + kWhoLine + QStringLiteral("\r\n6\r\nlogin: ");
+    feed({burst});
+    const QStringList whole = lines();
+    ASSERT_EQ(whole.size(), 8);
+
+    for (qsizetype cut = 0; cut <= burst.size(); ++cut) {
+        SCOPED_TRACE(cut);
+        log.events.clear();
+        feed({burst.left(cut), burst.mid(cut)});
+        EXPECT_EQ(lines(), whole);
+        EXPECT_TRUE(cutter.heldTail().isEmpty());
+    }
+
+    log.events.clear();
+    for (QChar c : burst)
+        cutter.processFibsString(QString(c));
+    EXPECT_EQ(lines(), whole);
+}
+
+TEST_F(CutterTest, QuietTimeHandsOnTheHeldTail)
+{
+    flags.whoQueriesSent = true;
+    feed({"abc\r\nno line end"});
+    ASSERT_TRUE(cutter.quietTimerActive());
+    cutter.quietTimeElapsed();
+    EXPECT_EQ(lines(), (QStringList{"abc", "no line end"}));
+    EXPECT_TRUE(cutter.heldTail().isEmpty());
+    EXPECT_FALSE(cutter.quietTimerActive());
+
+    // And the real timer does it from the event loop.
+    feed({"more text"});
+    EXPECT_TRUE(QTest::qWaitFor([&] { return lines().size() == 3; }, 10000));
+    EXPECT_EQ(lines().last(), "more text");
+}
+
+TEST_F(CutterTest, NewConnectionDropsTheHeldTail)
+{
+    flags.whoQueriesSent = true;
+    feed({"half a li"});
+    cutter.clear();
+    EXPECT_FALSE(cutter.quietTimerActive());
+    feed({"1 alice 1041253132 host\r\n"});
+    EXPECT_EQ(lines(), (QStringList{"1 alice 1041253132 host"}));
+}
+
+TEST_F(CutterTest, WhoQueriesAfterTheFirstWhoListOnly)
+{
+    feed({kWhoLine + "\r\n6\r\nafter\r\n"});
+    const QStringList expected = {
+        "line:" + kWhoLine, "line:6",
+        "send:who ", "send:who ready", "wait:1200", "send:who playing", "wait:1200",
+        "who-list-loaded", "player-lists:shown",
+        "line:after",
+    };
+    EXPECT_EQ(log.events, expected);
+    EXPECT_TRUE(flags.whoQueriesSent);
+
+    // A later list, also on a later connection of the same run, sends nothing.
+    log.events.clear();
+    cutter.clear();
+    feed({"6\r\n"});
+    EXPECT_EQ(log.events, (QStringList{"line:6"}));
+}
+
+TEST_F(CutterTest, ChunksArrivingDuringAWaitFollowInOrder)
+{
+    delay.duringNextWait = [&] { cutter.processFibsString("ial line\r\nlate\r\n"); };
+    feed({"6\r\nafter\r\npart"});
+    EXPECT_EQ(lines(), (QStringList{"6", "after", "partial line", "late"}));
+    EXPECT_TRUE(cutter.heldTail().isEmpty());
+}
+
+} // namespace

@@ -1,0 +1,326 @@
+#include "session/line_dispatcher.h"
+
+#include "game/game_state.h"
+#include "game/match_lines.h"
+#include "session/session_flags.h"
+#include "session_fakes.h"
+#include "shell/settings.h"
+
+#include <QDir>
+#include <QFile>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+const QString kWhoLine = QStringLiteral("5 alice - - 1 0 1912.15 827 8 1040515752 host.example.org BrenvokeX -");
+
+void writeFile(const QString& path)
+{
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("RIFF");
+}
+
+struct DispatcherTest : ::testing::Test {
+    QTemporaryDir dataDir;
+    QTemporaryDir programDir;
+    EventLog log;
+    FakeSender sender{log};
+    FakeDelay delay{log};
+    FakeUi ui{log};
+    FakeTerminal terminal{log};
+    FakeWav sounds{log};
+    FakePlayers players{log};
+    FakeTalk talk{log};
+    FakeBoard board{log};
+    FakeFilter filter{log};
+    GameState game;
+    SessionFlags flags;
+    MatchLines matchLines;
+    Settings settings;
+    std::unique_ptr<LineDispatcher> dispatcher = make({&players, &talk, &board, &filter});
+
+    std::unique_ptr<LineDispatcher> make(LineRoutes routes)
+    {
+        auto d = std::make_unique<LineDispatcher>(game, flags, matchLines, settings,
+                                                  SessionPaths{dataDir.path() + "/", programDir.path()},
+                                                  DispatcherLinks{sender, delay, ui, terminal, sounds, routes});
+        d->setLoginDialogHider([this] { log.add("login-hidden"); });
+        return d;
+    }
+    QStringList run(const QString& line)
+    {
+        log.events.clear();
+        dispatcher->splitFibString(line);
+        return log.events;
+    }
+};
+
+struct LineCase {
+    QString line;
+    QStringList events;
+};
+
+void expectEvents(DispatcherTest& t, const LineCase& c)
+{
+    SCOPED_TRACE(c.line.toStdString());
+    EXPECT_EQ(t.run(c.line), c.events);
+}
+
+TEST_F(DispatcherTest, NumberedLines)
+{
+    const LineCase cases[] = {
+        {"1 alice 1041253132 host.example.org", {}},
+        {"3", {"login-hidden"}},
+        {"3 extra", {}},
+        {"4", {}},
+        {kWhoLine, {"player-add:" + kWhoLine}},
+        {"5 alice - - 1", {}},
+        {"8 bob bob drops connection.", {"player-remove:8 bob bob drops connection."}},
+        {"8", {}},
+        {"7 bob bob logs in.", {}}, // no sound file for bob
+        {"42 no such line number", {}},
+        {"6", {"status:Welcome ..."}},
+        {"6", {}}, // once per run
+    };
+    for (const LineCase& c : cases)
+        expectEvents(*this, c);
+}
+
+struct OwnInfoCase {
+    const char* name;
+    QString line;
+    bool connected;
+    QStringList events;
+};
+
+TEST_F(DispatcherTest, OwnInformationSendsTheTogglesThatAreOff)
+{
+    // Fields: 6 automove, 13 moreboards, 15 notify, 18 ready.
+    const QStringList loading = {"status:Loading Player List..."};
+    const OwnInfoCase cases[] = {
+        {"automove off, not ready", "2 alice 1 1 0 0 0 0 1 1 2396 0 1 0 1 3457.85 0 0 0 0 0 Europe/Berlin", true,
+         QStringList{"ready-picture:off", "send:toggle automove ", "wait:200"} + loading},
+        {"all three off, ready", "2 alice 1 1 0 0 0 0 1 1 2396 0 0 0 0 3457.85 0 1 0 0 0 Europe/Berlin", true,
+         QStringList{"ready-picture:on", "send:toggle automove ", "wait:200", "send:toggle moreboards ", "wait:200",
+                     "send:toggle notify ", "wait:200"}
+             + loading},
+        {"all three off, not connected", "2 alice 1 1 0 0 0 0 1 1 2396 0 0 0 0 3457.85 0 1 0 0 0 Europe/Berlin", false,
+         QStringList{"ready-picture:on"} + loading},
+        {"all on", "2 alice 1 1 0 1 0 0 1 1 2396 0 1 0 1 3457.85 0 1 0 0 0 Europe/Berlin", true,
+         QStringList{"ready-picture:on"} + loading},
+    };
+    for (const OwnInfoCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        flags.initOutput = true;
+        sender.connected = c.connected;
+        EXPECT_EQ(run(c.line), c.events);
+        EXPECT_FALSE(flags.initOutput);
+    }
+
+    flags.initOutput = true;
+    EXPECT_EQ(run("2 alice 1 1 0 0 0 0 1 1 2396 0 0 0 0 3457.85 0 1 0 0 0"), QStringList{}); // 21 tokens
+    EXPECT_TRUE(flags.initOutput);
+}
+
+TEST_F(DispatcherTest, LoginSoundOnlyForServerNames)
+{
+    writeFile(dataDir.filePath("bob.wav"));
+    writeFile(dataDir.filePath("bob.old.wav"));
+    writeFile(dataDir.filePath("sub/bob.wav"));
+    const LineCase cases[] = {
+        {"7 bob bob logs in.", {"sound:" + dataDir.filePath("bob.wav")}},
+        {"7 bob.old bob logs in.", {}},
+        {"7 sub/bob bob logs in.", {}},
+        {"7 ../bob x logs in.", {}},
+        {"7 bob bob logs in again.", {}}, // six tokens
+    };
+    for (const LineCase& c : cases)
+        expectEvents(*this, c);
+}
+
+TEST_F(DispatcherTest, TalkLines)
+{
+    flags.isOnline = true;
+    talk.gagged = {"carl"};
+    const LineCase cases[] = {
+        {"17 hello", {"shout:You shout:  hello"}},
+        {"13 bob hello there", {"shout:bob shouts:  hello there"}},
+        {"13 bob", {"terminal:Error in truncateString", "shout:bob shouts: "}},
+        {"13 carl hello", {}},
+        {"19 good luck", {"kibitz:You kibitz:  good luck"}},
+        {"15 bob nice roll", {"kibitz:bob kibitzes:  nice roll"}},
+        {"15 carl nice roll", {}},
+        {"14 carl psst", {"kibitz:carl whispers:  psst"}},
+        {"18 psst", {"kibitz:You whisper:  psst"}},
+        {"10 bob", {"kibitz: message delivered:  bob"}},
+        {"11 bob", {"kibitz: message saved:  bob"}},
+        {"9 bob 1040515752 hello, how: are you", {"kibitz:age1040515752 bob wrote this message: hello how are you "}},
+        {"9 carl 1040515752 hi there", {}},
+        {"9 bob soon hi there", {"terminal:Error in splitfibstring message time is not a number: soon"}},
+        {"12 bob hi there", {"chat-new-bob:bob:  hi there"}},
+        {"16 bob fine thanks", {"chat-bob:You:  fine thanks"}},
+        {"12 carl hi", {}},
+        {"12 GammonBot_7 hi", {}},
+    };
+    for (const LineCase& c : cases) {
+        SCOPED_TRACE(c.line.toStdString());
+        EXPECT_EQ(run(c.line).filter(QRegularExpression("^(?!icon)")), c.events);
+    }
+    EXPECT_EQ(flags.whoSays, "GammonBot_7");
+
+    // The open shouts window gets the shout as well.
+    talk.openChats.append("Shouts..");
+    EXPECT_EQ(run("13 bob hey").filter(QRegularExpression("^(?!icon)")),
+              (QStringList{"chat-Shouts..:bob shouts:  hey", "shout:bob shouts:  hey"}));
+
+    // Chat lines count only online; a visible progress window opens no chat window.
+    flags.isOnline = false;
+    EXPECT_EQ(run("12 dora hi"), QStringList{});
+    flags.isOnline = true;
+    ui.progressVisible = true;
+    EXPECT_EQ(run("12 dora hi").filter(QRegularExpression("^(?!icon)")), QStringList{});
+}
+
+TEST_F(DispatcherTest, TalkingSoundsNamedInTalkLines)
+{
+    const QString wav = programDir.filePath("talking wavs/laugh.wav");
+    writeFile(wav);
+    writeFile(programDir.filePath("talking wavs/laugh.x.wav"));
+    settings.prfTalkingWavs = true;
+    settings.prfSShout = false;
+
+    EXPECT_EQ(run("15 bob laugh.wav"), (QStringList{"kibitz:bob kibitzes:  laugh.wav", "sound:" + wav}));
+    EXPECT_EQ(run("15 bob laugh.x.wav"), (QStringList{"kibitz:bob kibitzes:  laugh.x.wav"}));
+    EXPECT_EQ(run("15 bob ../laugh.wav"), (QStringList{"kibitz:bob kibitzes:  ../laugh.wav"}));
+    EXPECT_EQ(run("13 bob laugh.wav"), (QStringList{"shout:bob shouts:  laugh.wav"})); // shouts need prfSShout
+    settings.prfSShout = true;
+    EXPECT_EQ(run("13 bob laugh.wav"), (QStringList{"shout:bob shouts:  laugh.wav", "sound:" + wav}));
+    settings.prfDisableSounds = true;
+    EXPECT_EQ(run("13 bob laugh.wav"), (QStringList{"shout:bob shouts:  laugh.wav"}));
+}
+
+TEST_F(DispatcherTest, GameTextsReachTheBoardReader)
+{
+    ui.opponent = "bob";
+    struct GameCase {
+        QString line;
+        bool myTurnBefore;
+        QStringList events;
+        bool myTurnAfter;
+    };
+    const GameCase cases[] = {
+        {"You roll 3 and 5.", false, {"filter:You roll 3 and 5."}, true},
+        {"bob rolls 3 and 5.", true, {"filter:bob rolls 3 and 5."}, false},
+        {"carl rolls 3 and 5.", true, {"filter:carl rolls 3 and 5."}, true},
+        {"The only possible move is 24-21 13-8.", true,
+         {"board:You move 24-21 13-8. ", "filter:The only possible move is 24-21 13-8."}, true},
+        {"The only possible move is 24-21 13-8.", false, {"filter:The only possible move is 24-21 13-8."}, false},
+        {"Bearing off: 6 o 5 o", true, {"board:You move 6-off 5-off", "filter:Bearing off: 6 o 5 o"}, true},
+        {"Bearing off: 6 o 5 o 4 o 3 o", true,
+         {"board:You move 6-off 5-off 4-off 3-off ", "filter:Bearing off: 6 o 5 o 4 o 3 o"}, true},
+        {"bob moves 24-18 13-11 .", false, {"board:bob moves 24-18 13-11 .", "filter:bob moves 24-18 13-11 ."}, false},
+        {"board:You:bob:3:0:0:0:-2:0:0:0:0:5:0:3:0:0:0:-5:5:0:0:0:-3:0:-5:0:0:0:0:2:0", false,
+         {"board:board:You:bob:3:0:0:0:-2:0:0:0:0:5:0:3:0:0:0:-5:5:0:0:0:-3:0:-5:0:0:0:0:2:0"}, false},
+        {"17 move 24-18", false, {"board:17 move 24-18", "shout:You shout:  move 24-18"}, false},
+        {"** Will send rawboards after rolling", false, {"filter:** Will send rawboards after rolling"}, false},
+        {"rawboards are off", false, {}, false},
+    };
+    for (const GameCase& c : cases) {
+        SCOPED_TRACE(c.line.toStdString());
+        game.ismyTurn = c.myTurnBefore;
+        EXPECT_EQ(run(c.line), c.events);
+        EXPECT_EQ(game.ismyTurn, c.myTurnAfter);
+    }
+
+    game.MovesToMake = 0;
+    EXPECT_EQ(run("Please move 2 pieces."), (QStringList{"board:Please move 2 pieces.", "filter:Please move 2 pieces."}));
+    EXPECT_EQ(game.MovesToMake, 2);
+    run("Please move two pieces.");
+    EXPECT_EQ(game.MovesToMake, 2);
+}
+
+TEST_F(DispatcherTest, MatchStartAndMatchLogs)
+{
+    const QString joined = "** Player bob has joined you for a 3 point match.";
+    EXPECT_EQ(run("13 bob alice and carl are now playing a match"),
+              (QStringList{"shout:bob shouts:  alice and carl are now playing a match"}));
+    EXPECT_FALSE(game.isPlaying);
+
+    EXPECT_EQ(run(joined), (QStringList{"new-match-view", "player-lists:hidden", "filter:" + joined}));
+    EXPECT_TRUE(game.isPlaying);
+    EXPECT_TRUE(game.isLogging);
+    EXPECT_TRUE(game.resetMoveEntry);
+    EXPECT_EQ(matchLines.gameLog, QStringList{joined});
+
+    // Numbered lines are never logged; a watched game goes to both logs.
+    game.isWatching = true;
+    run("You roll 3 and 1.\r\n15 bob nice\r\nboard:You:bob:3");
+    EXPECT_EQ(matchLines.gameLog, (QStringList{joined, "You roll 3 and 1.", "board:You:bob:3"}));
+    EXPECT_EQ(matchLines.watchLog, (QStringList{"You roll 3 and 1.", "board:You:bob:3"}));
+
+    // A second start text while playing starts nothing new.
+    run("alice and bob are now playing a 5 point match.");
+    EXPECT_EQ(log.of("new-match-view").size(), 0);
+}
+
+TEST_F(DispatcherTest, OfflineTextIsAlsoCutAtDoubleQuotes)
+{
+    sender.connected = false;
+    EXPECT_EQ(run("say \"hi\" now"), (QStringList{"filter:say ", "filter:hi", "filter: now"}));
+    sender.connected = true;
+    EXPECT_EQ(run("say \"hi\" now"), (QStringList{"filter:say \"hi\" now"}));
+}
+
+TEST_F(DispatcherTest, ActivityIconAlternatesWhileOnline)
+{
+    EXPECT_EQ(log.of("icon").size(), 0);
+    flags.isOnline = true;
+    run("4");
+    EXPECT_EQ(log.of("icon"), QStringList{"1"});
+    run("4");
+    EXPECT_EQ(log.of("icon"), QStringList{"2"});
+    run("4");
+    EXPECT_EQ(log.of("icon"), QStringList{"1"});
+}
+
+TEST_F(DispatcherTest, LinesForMissingSubsystemsReachTheServerPane)
+{
+    dispatcher = make({});
+    const LineCase cases[] = {
+        {kWhoLine, {"terminal:" + kWhoLine}},
+        {"13 bob hi", {"terminal:bob shouts:  hi"}},
+        {"board:You:bob:3", {"terminal:board:You:bob:3"}},
+        {"bob moves 24-18 .", {"terminal:bob moves 24-18 .", "terminal:bob moves 24-18 ."}},
+        {"Welcome to FIBS", {"terminal:Welcome to FIBS"}},
+    };
+    for (const LineCase& c : cases)
+        expectEvents(*this, c);
+}
+
+TEST(TruncateString, FromTheFirstBlankAtOrAfterStart)
+{
+    struct Case {
+        int start;
+        QString text;
+        std::optional<QString> result;
+    };
+    const Case cases[] = {
+        {2, "17 hello", " hello"},
+        {4, "13 bob hello there", " hello there"},
+        {4, "12 a hi", " hi"},
+        {1, " x", " x"},
+        {4, "13 bob", std::nullopt},
+        {2, "17", std::nullopt},
+        {0, "a b", " b"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text.toStdString());
+        EXPECT_EQ(truncateString(c.start, c.text), c.result);
+    }
+}
+
+} // namespace

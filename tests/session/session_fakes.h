@@ -1,0 +1,190 @@
+#pragma once
+// Recording stand-ins for everything the session talks to. Each writes what happened
+// into one shared event log, so tests can assert on the order across all of them.
+#include "platform/tcp_socket.h"
+#include "session/event_delay.h"
+#include "session/line_input.h"
+#include "session/line_seams.h"
+#include "session/session_ui.h"
+#include "session/wav_player.h"
+#include "shell/terminal_sink.h"
+#include "support/qt_print.h"
+
+#include <QStringList>
+#include <functional>
+
+struct EventLog {
+    QStringList events;
+    void add(const QString& kind, const QString& text = QString())
+    {
+        events.append(text.isNull() ? kind : kind + QLatin1Char(':') + text);
+    }
+    // The events of one kind, without their prefix.
+    QStringList of(const QString& kind) const
+    {
+        QStringList out;
+        const QString prefix = kind + QLatin1Char(':');
+        for (const QString& e : events) {
+            if (e.startsWith(prefix))
+                out.append(e.mid(prefix.size()));
+            else if (e == kind)
+                out.append(QString());
+        }
+        return out;
+    }
+};
+
+class FakeSender : public LineSender {
+public:
+    explicit FakeSender(EventLog& log) : log_(log) {}
+    bool connected = true;
+    bool isConnected() const override { return connected; }
+    bool sendLine(const QString& line) override { return connected && sendLineUnchecked(line); }
+    bool sendLineUnchecked(const QString& line) override
+    {
+        log_.add("send", line);
+        return connected;
+    }
+
+private:
+    EventLog& log_;
+};
+
+class FakeDelay : public EventDelay {
+public:
+    explicit FakeDelay(EventLog& log) : log_(log) {}
+    // Runs inside the next wait (once), as an event that arrives while waiting.
+    std::function<void()> duringNextWait;
+    void delayMs(int ms) override
+    {
+        log_.add("wait", QString::number(ms));
+        if (auto f = std::exchange(duringNextWait, nullptr))
+            f();
+    }
+
+private:
+    EventLog& log_;
+};
+
+class RecordingInput : public LineInput {
+public:
+    explicit RecordingInput(EventLog& log) : log_(log) {}
+    void splitFibString(const QString& text) override { log_.add("line", text); }
+
+private:
+    EventLog& log_;
+};
+
+class FakeTerminal : public TerminalSink {
+public:
+    explicit FakeTerminal(EventLog& log) : log_(log) {}
+    void showTerminal(const QString& text) override { log_.add("terminal", text); }
+
+private:
+    EventLog& log_;
+};
+
+class FakePlayers : public PlayerListSink {
+public:
+    explicit FakePlayers(EventLog& log) : log_(log) {}
+    void processPlayerLine(const QString& line, const QStringList&, Action action) override
+    {
+        log_.add(action == Action::Add ? "player-add" : "player-remove", line);
+    }
+    void firstWhoListLoaded() override { log_.add("who-list-loaded"); }
+
+private:
+    EventLog& log_;
+};
+
+class FakeTalk : public TalkSink {
+public:
+    explicit FakeTalk(EventLog& log) : log_(log) {}
+    QStringList gagged;
+    QStringList openChats; // captions of the open chat windows
+    void showKibitz(const QString& text) override { log_.add("kibitz", text); }
+    void showShout(const QString& text) override { log_.add("shout", text); }
+    bool showInOpenChat(const QString& caption, const QString& text) override
+    {
+        if (!openChats.contains(caption))
+            return false;
+        log_.add("chat-" + caption, text);
+        return true;
+    }
+    void openChat(const QString& partner, const QString& text) override
+    {
+        openChats.append(partner);
+        log_.add("chat-new-" + partner, text);
+    }
+    bool isGagged(const QString& name) const override { return gagged.contains(name, Qt::CaseInsensitive); }
+    QString formatMessageAge(qint64 seconds) const override { return "age" + QString::number(seconds); }
+
+private:
+    EventLog& log_;
+};
+
+class FakeBoard : public BoardLineSink {
+public:
+    explicit FakeBoard(EventLog& log) : log_(log) {}
+    void processBoardOutput(const QString& text) override { log_.add("board", text); }
+
+private:
+    EventLog& log_;
+};
+
+class FakeFilter : public FilterSink {
+public:
+    explicit FakeFilter(EventLog& log) : log_(log) {}
+    void filterOutput(const QString& line) override { log_.add("filter", line); }
+
+private:
+    EventLog& log_;
+};
+
+class FakeUi : public SessionUi {
+public:
+    explicit FakeUi(EventLog& log) : log_(log) {}
+    QString exitCaption = QStringLiteral("Connect");
+    QString opponent;
+    bool progressVisible = false;
+
+    QWidget* window() override { return nullptr; }
+    void setStatus(const QString& text) override { log_.add("status", text); }
+    void startStatusBlink() override { log_.add("blink"); }
+    void setBusyCursor(bool busy) override { log_.add("busy", busy ? "on" : "off"); }
+    void showClock(const QString& text) override { log_.add("clock", text); }
+    void showActivityIcon(int phase) override { log_.add("icon", QString::number(phase)); }
+    void showPlayerLists(bool visible) override { log_.add("player-lists", visible ? "shown" : "hidden"); }
+    void clearPlayerLists() override { log_.add("player-lists-cleared"); }
+    void setReadyPicture(bool ready) override { log_.add("ready-picture", ready ? "on" : "off"); }
+    QString opponentName() const override { return opponent; }
+    bool progressWindowVisible() const override { return progressVisible; }
+    void clearForNewMatch() override { log_.add("new-match-view"); }
+    void showShoutPane() override { log_.add("shout-pane"); }
+    void enterOnlineMode() override { log_.add("online-mode"); }
+    QString exitButtonCaption() const override { return exitCaption; }
+    void setExitButtonCaption(const QString& caption) override
+    {
+        exitCaption = caption;
+        log_.add("exit-caption", caption);
+    }
+    void setConnectMenuEnabled(bool enabled) override { log_.add("connect-menu", enabled ? "on" : "off"); }
+    void showEmptyBoard() override { log_.add("empty-board"); }
+    void releaseOfflineMatch() override { log_.add("release-offline"); }
+    void reloadCannedMenus() override { log_.add("canned-menus"); }
+    void openAccountDialog() override { log_.add("account-dialog"); }
+    void playConnectMusic(const QString& path) override { log_.add("music", path); }
+    void neutralizeSettings() override { log_.add("neutralize"); }
+
+private:
+    EventLog& log_;
+};
+
+class FakeWav : public WavPlayer {
+public:
+    explicit FakeWav(EventLog& log) : log_(log) {}
+    void playAndWait(const QString& path) override { log_.add("sound", path); }
+
+private:
+    EventLog& log_;
+};
