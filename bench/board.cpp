@@ -19,25 +19,23 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
-#include <QHash>
 #include <QTemporaryDir>
 #include <algorithm>
+#include <array>
 #include <cstdio>
 #include <vector>
 
 namespace {
 
-struct Labels : BoardUi {
-    void setText(Label label, const QString& text) override { texts[int(label)] = text; }
-    QString text(Label label) const override { return texts.value(int(label)); }
+// Everything around the board and the model that the timing leaves out; the labels keep
+// their texts, which the board reader reads back.
+struct Quiet : BoardUi, EnginePort, ServerPort, LineFeed, SoundPort, Pauses, OfflineGame, TerminalSink, BoardHost {
+    void setText(Label label, const QString& text) override { labels[std::size_t(label)] = text; }
+    QString text(Label label) const override { return labels[std::size_t(label)]; }
     void setEnabled(Control, bool) override {}
     void showAutoRollPicture(bool) override {}
     void hidePlayerList() override {}
     void setStatusBlink(bool) override {}
-    QHash<int, QString> texts;
-};
-
-struct Quiet : EnginePort, ServerPort, LineFeed, SoundPort, Pauses, OfflineGame, TerminalSink, BoardHost {
     LegalMoves pubEvalMoveCount(const EngineBoard&, int, int, int) override { return {2, 0}; }
     QString getCubeActionBestMove(const CubeQuery&) override { return {}; }
     bool isOnline() const override { return false; }
@@ -56,6 +54,7 @@ struct Quiet : EnginePort, ServerPort, LineFeed, SoundPort, Pauses, OfflineGame,
     void showTerminal(const QString& text) override { std::fprintf(stderr, "%s\n", qPrintable(text)); }
     void applyDeadCubeRule() override {}
     void rollShown(bool) override {}
+    std::array<QString, 8> labels;
 };
 
 QStringList recordedMatch()
@@ -93,7 +92,6 @@ int main(int argc, char** argv)
     Settings settings;
     Geometry geometry;
     MatchLines matchLines;
-    Labels labels;
     Quiet quiet;
     RecordingSoundPlayer sound;
     RecordingReporter reporter;
@@ -110,7 +108,7 @@ int main(int argc, char** argv)
     BoardWidget board(display);
     board.show();
 
-    GameContext ctx{gs, settings, matchLines, display, labels, quiet, quiet, quiet, quiet, quiet, dice, quiet,
+    GameContext ctx{gs, settings, matchLines, display, quiet, quiet, quiet, quiet, quiet, quiet, dice, quiet,
                     quiet, reporter};
     GameActions game(ctx);
 

@@ -45,6 +45,8 @@ protected:
         BoardFixture::SetUp();
         QDir(dir.path()).mkpath("pics/backgrounds");
         window.layOut(QRect(0, 0, 800, 600));
+        mainWindow.resize(1000, 900);
+        mainWindow.show();
     }
     void writeBackground(const QString& name, int width, QColor colour = Qt::blue)
     {
@@ -55,6 +57,7 @@ protected:
     MainLabels labels;
     FakeServer server;
     FullScreenWindow window{display, labels, settings, server, terminal, dir.path()};
+    QWidget mainWindow;   // the menu window while full screen
 };
 
 } // namespace
@@ -199,9 +202,6 @@ TEST_F(FullScreen, KibitzIsSentOnlyWhenConnected)
 
 TEST_F(FullScreen, LeavingRestoresTheStoredSize)
 {
-    QWidget mainWindow;
-    mainWindow.resize(1000, 700);
-    mainWindow.show();
     settings.prfRegSizex = 900 * 15;
     settings.prfRegSizey = 650 * 15;
     window.showFullScreenOn(mainWindow, QSize(600, 30));
@@ -214,9 +214,6 @@ TEST_F(FullScreen, LeavingRestoresTheStoredSize)
 
 TEST_F(FullScreen, StoredMenuPlaceOffEveryScreenComesBack)
 {
-    QWidget mainWindow;
-    mainWindow.resize(1000, 900);
-    mainWindow.show();
     settings.prfFullScreenX = 90000 * 15;
     settings.prfFullScreenY = 90000 * 15;
     settings.prfFullScreenW = 400 * 15;
