@@ -5,6 +5,7 @@
 //   build/bench/bench_board [style] [rounds]
 // The program folder is found as the program finds it (BRENVOKE_PROGRAM_DIR, else the
 // build tree's data folder); the style defaults to "default".
+#include "../tests/display/quiet_game.h"
 #include "display/board_display.h"
 #include "display/board_widget.h"
 #include "display/frame_clock.h"
@@ -21,41 +22,10 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <algorithm>
-#include <array>
 #include <cstdio>
 #include <vector>
 
 namespace {
-
-// Everything around the board and the model that the timing leaves out; the labels keep
-// their texts, which the board reader reads back.
-struct Quiet : BoardUi, EnginePort, ServerPort, LineFeed, SoundPort, Pauses, OfflineGame, TerminalSink, BoardHost {
-    void setText(Label label, const QString& text) override { labels[std::size_t(label)] = text; }
-    QString text(Label label) const override { return labels[std::size_t(label)]; }
-    void setEnabled(Control, bool) override {}
-    void showAutoRollPicture(bool) override {}
-    void hidePlayerList() override {}
-    void setStatusBlink(bool) override {}
-    LegalMoves pubEvalMoveCount(const EngineBoard&, int, int, int) override { return {2, 0}; }
-    QString getCubeActionBestMove(const CubeQuery&) override { return {}; }
-    bool isOnline() const override { return false; }
-    bool isConnected() const override { return false; }
-    bool isReady() const override { return false; }
-    bool sendLine(const QString&) override { return false; }
-    void feedLine(const QString&) override {}
-    void playWav(const QString&) override {}
-    void sleepMs(int) override {}
-    void delayMs(int) override {}
-    void processEvents() override {}
-    void showStartBoard() override {}
-    void checkOfflineGameEnd(const QString&) override {}
-    void localSidePassesDouble() override {}
-    void engineRefusesDouble() override {}
-    void showTerminal(const QString& text) override { std::fprintf(stderr, "%s\n", qPrintable(text)); }
-    void applyDeadCubeRule() override {}
-    void rollShown(bool) override {}
-    std::array<QString, 8> labels;
-};
 
 QStringList recordedMatch()
 {
@@ -92,7 +62,7 @@ int main(int argc, char** argv)
     Settings settings;
     Geometry geometry;
     MatchLines matchLines;
-    Quiet quiet;
+    QuietGame quiet;
     RecordingSoundPlayer sound;
     RecordingReporter reporter;
     SteadyFrameClock clock;
@@ -129,6 +99,9 @@ int main(int argc, char** argv)
     std::printf("board line to drawn board, style \"%s\" %dx%d, %lld lines (%d rounds of %lld)\n",
                 qPrintable(settings.prfBoardStyle), display.boardSize().width(), display.boardSize().height(),
                 static_cast<long long>(perLine.size()), rounds, static_cast<long long>(lines.size()));
+    if (!quiet.terminal.isEmpty())
+        std::printf("%lld lines refused, the first: %s\n", static_cast<long long>(quiet.terminal.size()),
+                    qPrintable(quiet.terminal.first()));
     std::printf("median %.3f ms per line, 90th percentile %.3f ms, max %.3f ms (budget 4 ms)\n",
                 percentile(perLine, 0.5), percentile(perLine, 0.9), percentile(perLine, 1.0));
     return 0;
