@@ -67,17 +67,21 @@ FullScreenWindow::FullScreenWindow(BoardDisplay& display, const BoardUi& mainLab
                                     BoardUi::Label::PipsBlack, BoardUi::Label::PipsWhite};
     m_scorePanel = new QWidget(this);
     m_scorePanel->setObjectName(QStringLiteral("picContainerScore"));
+    m_scorePanel->setAttribute(Qt::WA_StyledBackground);
+    m_scorePanel->setStyleSheet(QStringLiteral("#picContainerScore { background: rgba(0, 0, 0, 160); }"
+                                               "QLabel { color: white; font-weight: bold; }"));
+    m_scorePanel->setMinimumWidth(160);
     auto* scores = new QVBoxLayout(m_scorePanel);
     for (int i = 0; i < 8; ++i) {
         auto* l = new QLabel(order[i] == BoardUi::Label::Status ? static_cast<QWidget*>(this) : m_scorePanel);
         l->setObjectName(QString::fromLatin1(names[i]));
-        l->setStyleSheet(QStringLiteral("color: white;"));
         if (order[i] != BoardUi::Label::Status)
             scores->addWidget(l);
         m_labels[std::size_t(index(order[i]))] = l;
     }
     label(BoardUi::Label::Status)->setText(kStatusHint);
     label(BoardUi::Label::Status)->setAlignment(Qt::AlignCenter);
+    label(BoardUi::Label::Status)->setStyleSheet(QStringLiteral("color: white;"));
 
     m_kibitzPanel = new QWidget(this);
     m_kibitzPanel->setObjectName(QStringLiteral("picContainer"));
@@ -110,12 +114,17 @@ void FullScreenWindow::layOut(const QRect& screen)
     m_board->move(topLeft);
     m_playerList->setGeometry(QRect(topLeft, board));
     static_cast<QLabel*>(m_playerList)->setPixmap(QPixmap::fromImage(m_display.style().listBackground));
-    m_scorePanel->adjustSize();
-    m_scorePanel->move(screen.width() - m_scorePanel->width(), 0);
+    placeScorePanel();
     QLabel* status = label(BoardUi::Label::Status);
     status->setGeometry(topLeft.x(), topLeft.y() + board.height(), board.width(), status->sizeHint().height());
     m_kibitzPanel->resize(std::max(200, screen.width() / 3), std::max(120, screen.height() / 6));
     m_kibitzPanel->move(0, screen.height() - m_kibitzPanel->height());
+}
+
+void FullScreenWindow::placeScorePanel()
+{
+    m_scorePanel->adjustSize();
+    m_scorePanel->move(width() - m_scorePanel->width(), 0);
 }
 
 void FullScreenWindow::mirrorLabel(BoardUi::Label which, const QString& text, bool online)
@@ -125,12 +134,14 @@ void FullScreenWindow::mirrorLabel(BoardUi::Label which, const QString& text, bo
     if (which == BoardUi::Label::Status && !online)
         return;
     label(which)->setText(text);
+    placeScorePanel();
 }
 
 void FullScreenWindow::copyLabels(std::initializer_list<BoardUi::Label> which)
 {
     for (BoardUi::Label l : which)
         label(l)->setText(m_mainLabels.text(l));
+    placeScorePanel();
 }
 
 QString FullScreenWindow::backgroundsFolder() const

@@ -74,6 +74,7 @@ private:
     bool loadBackgroundFile(const QString& name);
     void copyLabels(std::initializer_list<BoardUi::Label> which);
     void showPanels(bool show);
+    void placeScorePanel();
     void sendKibitz();
 
     BoardDisplay& m_display;
