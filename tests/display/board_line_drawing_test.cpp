@@ -1,6 +1,7 @@
 // The whole road: a board line or a move text through the game's reader into the model,
 // drawn by the display.
 #include "board_fixture.h"
+#include "display/geometry_editor.h"
 #include "game/game_actions.h"
 #include "quiet_game.h"
 
@@ -8,9 +9,7 @@ namespace {
 
 // The geometry editor's fixed test position: one checker on each of 23 points, two on
 // 20, two borne off each, the opponent's roll 6 and 4.
-const QString kTestBoard = QStringLiteral(
-    "board:You:GnuBG:3:0:0:0:1:1:1:1:1:1:1:1:1:1:1:1:-1:-1:-1:-1:-1:-1:-1:-2:-1:-1:-1:0:0:1:0:0:6:4::"
-    "1:1:1:0:1:-1:0:25:2:2:0:0:2:1:0:0");
+const QString& kTestBoard = kGeometryTestBoard;
 
 class BoardLineDrawing : public BoardFixture {
 protected:
@@ -60,4 +59,19 @@ TEST_F(BoardLineDrawing, OpponentsMoveGlidesToItsPoint)
     EXPECT_NE(pixelAt(13, 1), fixture::kWhiteChecker);
     EXPECT_EQ(pixelAt(23, 2), fixture::kWhiteChecker);
     EXPECT_EQ(display.shownImage(), display.bufferImage());
+}
+
+TEST_F(BoardLineDrawing, EditorFieldsMoveTheTestPosition)
+{
+    const GeometryFiles files{dir.path(), dir.filePath("user") + "/", "default"};
+    GeometryFields fields = geometryFields(geometry);
+    fields[0] = "14";   // sp_left four pixels further right
+    ASSERT_TRUE(writeGeometryTestFile(files, fields, reporter));
+    display.readFromDisk("testdata.txt", dir.path(), files.appDataPath);
+    EXPECT_EQ(geometry.sp_left, 14);
+    game.isMatchOver = true;
+    game.gameInit = true;
+    actions.processBoardOutput(kTestBoard);
+    EXPECT_EQ(at(12, 1).x, 14);
+    EXPECT_EQ(pixel({14 + 1, at(12, 1).y + 10}), fixture::kBlackChecker);
 }
