@@ -2,6 +2,7 @@
 #include "display/board_widget.h"
 #include "display/full_screen_window.h"
 #include "game/game_ports.h"
+#include "quiet_game.h"
 
 #include <QApplication>
 #include <QDir>
@@ -12,31 +13,6 @@
 #include <QTest>
 
 namespace {
-
-class MainLabels : public BoardUi {
-public:
-    void setText(Label label, const QString& text) override { texts[int(label)] = text; }
-    QString text(Label label) const override { return texts.value(int(label)); }
-    void setEnabled(Control, bool) override {}
-    void showAutoRollPicture(bool) override {}
-    void hidePlayerList() override {}
-    void setStatusBlink(bool) override {}
-    QHash<int, QString> texts;
-};
-
-class FakeServer : public ServerPort {
-public:
-    bool isOnline() const override { return connected; }
-    bool isConnected() const override { return connected; }
-    bool isReady() const override { return false; }
-    bool sendLine(const QString& text) override
-    {
-        sent << text;
-        return true;
-    }
-    bool connected = false;
-    QStringList sent;
-};
 
 class FullScreen : public BoardFixture {
 protected:
@@ -54,8 +30,8 @@ protected:
         image.fill(colour);
         image.save(QDir(dir.filePath("pics/backgrounds")).filePath(name), "PNG");
     }
-    MainLabels labels;
-    FakeServer server;
+    QuietGame labels;   // the main window's labels
+    QuietGame& server = labels;
     FullScreenWindow window{display, labels, settings, server, terminal, dir.path()};
     QWidget mainWindow;   // the menu window while full screen
 };

@@ -1,35 +1,11 @@
 #include "display/geometry_editor.h"
-#include "fakes.h"
+#include "geometry_file_fixture.h"
 
-#include <QDir>
-#include <QFile>
-#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 namespace {
 
-class GeometryEditor : public testing::Test {
-protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(dir.isValid());
-        QDir(dir.path()).mkpath("pics/wood");
-        QDir(dir.path()).mkpath("user");
-        files = {dir.path(), dir.filePath("user") + "/", "wood"};
-        QFile master(files.masterPath());
-        ASSERT_TRUE(master.open(QIODevice::WriteOnly));
-        master.write("sp_left 30\r\n");
-    }
-    QByteArray read(const QString& name) const
-    {
-        QFile f(files.userPath(name));
-        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("(none)");
-    }
-    QTemporaryDir dir;
-    GeometryFiles files;
-    RecordingReporter reporter;
-    const GeometryFields good{"30", "20", "60", "50", "12", "0", "2", "5"};
-};
+const GeometryFields kGoodFields{"30", "20", "60", "50", "12", "0", "2", "5"};
 
 } // namespace
 
@@ -52,38 +28,38 @@ TEST(GeometryEditorFields, ShowTheCurrentGeometry)
               (GeometryFields{"1", "2", "3", "4", "5", "6", "7", "-8"}));
 }
 
-TEST_F(GeometryEditor, WritesEightKeyLinesAsTyped)
+TEST_F(GeometryFileTest, EditorWritesEightKeyLinesAsTyped)
 {
-    GeometryFields fields = good;
+    GeometryFields fields = kGoodFields;
     fields[3] = "50.5";
     ASSERT_TRUE(writeGeometryTestFile(files, fields, reporter));
-    EXPECT_EQ(read("testdata.txt"), "sp_left 30\r\nsp_top 20\r\nsp_bottom 60\r\nsp_bar 50.5\r\nsp_bearOffx 12\r\n"
+    EXPECT_EQ(read(dir.filePath("data/testdata.txt")), "sp_left 30\r\nsp_top 20\r\nsp_bottom 60\r\nsp_bar 50.5\r\nsp_bearOffx 12\r\n"
                                     "sp_bearOffy 0\r\nsp_chipOffset 2\r\nsp_cubex 5\r\n");
     EXPECT_TRUE(reporter.texts().isEmpty());
 }
 
-TEST_F(GeometryEditor, BadFieldWritesNothing)
+TEST_F(GeometryFileTest, EditorBadFieldWritesNothing)
 {
-    ASSERT_TRUE(writeGeometryTestFile(files, good, reporter));
-    const QByteArray before = read("testdata.txt");
-    GeometryFields fields = good;
+    ASSERT_TRUE(writeGeometryTestFile(files, kGoodFields, reporter));
+    const QByteArray before = read(dir.filePath("data/testdata.txt"));
+    GeometryFields fields = kGoodFields;
     fields[6] = "wide";
     EXPECT_FALSE(writeGeometryTestFile(files, fields, reporter));
-    EXPECT_EQ(read("testdata.txt"), before);
+    EXPECT_EQ(read(dir.filePath("data/testdata.txt")), before);
     EXPECT_EQ(reporter.texts(), QStringList{"Entries must be numeric and no blanks"});
 }
 
-TEST_F(GeometryEditor, SaveKeepsTheTestFileAndCancelDropsIt)
+TEST_F(GeometryFileTest, EditorSaveKeepsTheTestFileAndCancelDropsIt)
 {
-    ASSERT_TRUE(writeGeometryTestFile(files, good, reporter));
-    const QByteArray test = read("testdata.txt");
+    ASSERT_TRUE(writeGeometryTestFile(files, kGoodFields, reporter));
+    const QByteArray test = read(dir.filePath("data/testdata.txt"));
     EXPECT_TRUE(keepGeometryTestFile(files));
-    EXPECT_EQ(read("data.txt"), test);
-    EXPECT_EQ(read("testdata.txt"), "(none)");
+    EXPECT_EQ(read(dir.filePath("data/wooddata.txt")), test);
+    EXPECT_EQ(read(dir.filePath("data/testdata.txt")), "");
     EXPECT_FALSE(keepGeometryTestFile(files));   // nothing to keep
 
-    ASSERT_TRUE(writeGeometryTestFile(files, good, reporter));
+    ASSERT_TRUE(writeGeometryTestFile(files, kGoodFields, reporter));
     dropGeometryTestFile(files);
-    EXPECT_EQ(read("testdata.txt"), "(none)");
-    EXPECT_EQ(read("data.txt"), test);
+    EXPECT_EQ(read(dir.filePath("data/testdata.txt")), "");
+    EXPECT_EQ(read(dir.filePath("data/wooddata.txt")), test);
 }

@@ -1,7 +1,8 @@
 #pragma once
 // Everything around the board and the position model that a display test or the board
-// benchmark leaves out: silent ports, no engine, no server. The labels keep their
-// texts, which the board reader reads back. Header only, so the benchmark shares it.
+// benchmark leaves out: silent ports, no engine, a server that is closed unless a test
+// opens it. The labels keep their texts, which the board reader reads back. Header
+// only, so the benchmark shares it.
 #include "display/board_display.h"
 #include "game/board_ui.h"
 #include "game/engine_port.h"
@@ -20,10 +21,15 @@ struct QuietGame : BoardUi, EnginePort, ServerPort, LineFeed, SoundPort, Pauses,
     void setStatusBlink(bool) override {}
     LegalMoves pubEvalMoveCount(const EngineBoard&, int, int, int) override { return {2, 0}; }
     QString getCubeActionBestMove(const CubeQuery&) override { return {}; }
-    bool isOnline() const override { return false; }
-    bool isConnected() const override { return false; }
+    bool isOnline() const override { return connected; }
+    bool isConnected() const override { return connected; }
     bool isReady() const override { return false; }
-    bool sendLine(const QString&) override { return false; }
+    bool sendLine(const QString& line) override
+    {
+        if (connected)
+            sent << line;
+        return connected;
+    }
     void feedLine(const QString&) override {}
     void playWav(const QString&) override {}
     void sleepMs(int) override {}
@@ -38,5 +44,7 @@ struct QuietGame : BoardUi, EnginePort, ServerPort, LineFeed, SoundPort, Pauses,
     void rollShown(bool) override {}
     std::array<QString, 8> labels;
     QStringList terminal;
+    bool connected = false;   // a test may open the server
+    QStringList sent;
 };
 
