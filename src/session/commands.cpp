@@ -131,6 +131,6 @@ void Commands::refreshBoard()
 
 void Commands::toggleReady()
 {
-    if (!game_.readyToggleSent)
-        game_.readyToggleSent = sender_.sendLine(command_text::toggleReady);
+    if (!flags_.readyToggleAwaited)
+        flags_.readyToggleAwaited = sender_.sendLine(command_text::toggleReady);
 }

@@ -13,5 +13,8 @@ struct FilterState {
     // saves the match at its second player line after it and clears the flag.
     bool saveAutoFlag = false;
     QString initFileName;            // opponent part of the saved match's file name
+    // "toggle ready " went out and the server has not answered yet; a second toggle
+    // before the answer would flip the state back.
+    bool readyToggleAwaited = false;
     bool notifyChecked = false;      // check mark of the "Toggle Notify" menu item
 };

@@ -111,7 +111,7 @@ OutputFilter::OutputFilter(Settings& settings, GameState& game, SessionFlags& se
 void OutputFilter::connectionOpened()
 {
     loginAnswered_ = false;
-    game_.readyToggleSent = false;
+    flags_.readyToggleAwaited = false;
 }
 
 void OutputFilter::processOutput(const QString& line)
@@ -241,14 +241,14 @@ std::span<const OutputFilter::Row> OutputFilter::rows()
              f.setStatus(l.text);
              f.d_.controls.showReady(true);
              f.session_.isReady = true;
-             f.game_.readyToggleSent = false;
+             f.flags_.readyToggleAwaited = false;
          }},
         {[](F, L l) { return l.text == QLatin1String("** You're now refusing to play with someone."); },
          [](M f, L l) {
              f.setStatus(l.text);
              f.d_.controls.showReady(false);
              f.session_.isReady = false;
-             f.game_.readyToggleSent = false;
+             f.flags_.readyToggleAwaited = false;
          }},
         {[](F, L l) { return l.text == QLatin1String("** You won't be asked if you want to double."); },
          [](M f, L) {

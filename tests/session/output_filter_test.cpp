@@ -196,13 +196,13 @@ const FilterCase cases[] = {
      [](const Fixture& f) {
          EXPECT_FALSE(f.game.isPlaying);
          EXPECT_TRUE(f.game.AskToDouble);
-         EXPECT_TRUE(f.game.readyToggleSent);
+         EXPECT_TRUE(f.flags.readyToggleAwaited);
      }},
     {"saved game while a ready toggle is unanswered", "The game was saved.",
      [](Fixture& f) {
          f.settings.prfToggleReady = true;
          f.session.isReady = true;
-         f.game.readyToggleSent = true;
+         f.flags.readyToggleAwaited = true;
      },
      {}, {"The game was saved."}, {"dropped"}, {}, {"saveDropped"}, {}},
     {"away", "You're away. Please type 'back'", {}, {}, {}, {}, {"You are away.."}, {},
@@ -211,21 +211,21 @@ const FilterCase cases[] = {
      [](const Fixture& f) { EXPECT_FALSE(f.session.isAway); }},
     {"not away", "** You're not away anymore.", [](Fixture& f) { f.session.isAway = true; }, {}, {}, {}, {}, {},
      [](const Fixture& f) { EXPECT_FALSE(f.session.isAway); }},
-    {"ready", "** You're now ready to invite or join someone.", [](Fixture& f) { f.game.readyToggleSent = true; },
+    {"ready", "** You're now ready to invite or join someone.", [](Fixture& f) { f.flags.readyToggleAwaited = true; },
      {}, {"** You're now ready to invite or join someone."}, {}, {}, {"readyOn"},
      [](const Fixture& f) {
          EXPECT_TRUE(f.session.isReady);
-         EXPECT_FALSE(f.game.readyToggleSent);
+         EXPECT_FALSE(f.flags.readyToggleAwaited);
      }},
     {"refusing", "** You're now refusing to play with someone.",
      [](Fixture& f) {
          f.session.isReady = true;
-         f.game.readyToggleSent = true;
+         f.flags.readyToggleAwaited = true;
      },
      {}, {"** You're now refusing to play with someone."}, {}, {}, {"readyOff"},
      [](const Fixture& f) {
          EXPECT_FALSE(f.session.isReady);
-         EXPECT_FALSE(f.game.readyToggleSent);
+         EXPECT_FALSE(f.flags.readyToggleAwaited);
      }},
     {"no double prompts", "** You won't be asked if you want to double.", [](Fixture& f) { f.game.AskToDouble = true; },
      {}, {}, {}, {}, {"cube2"}, [](const Fixture& f) { EXPECT_FALSE(f.game.AskToDouble); }},
