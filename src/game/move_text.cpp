@@ -1,6 +1,6 @@
 #include "game/move_text.h"
 #include "game/checkers.h"
-#include "game/split_fields.h"
+#include "shell/split_string.h"
 
 namespace {
 
@@ -26,7 +26,7 @@ int placeOf(const QString& token, const QString& word, int wordPlace, bool mirro
 MoveText parseMoveText(QStringView text, MoverSide side, bool mirrored)
 {
     MoveText out;
-    const QStringList t = splitAtAny(text, u"-.: ");
+    const QStringList t = splitString(text, u"-.: ");
     if (!t.isEmpty())
         out.player = t[0];
     const bool verbOk = t.size() > 1 && (t[1] == kMoves || (side == MoverSide::Black && t[1] == kMove));

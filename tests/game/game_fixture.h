@@ -110,6 +110,13 @@ public:
         sent << t;
         return true;
     }
+    void toggleReady() override
+    {
+        if (!readyAwaited)
+            sendLine("toggle ready ");
+        readyAwaited = true;
+    }
+    bool readyAwaited = false;
     bool online = false;
     bool connected = false;
     bool ready = false;
