@@ -1,0 +1,89 @@
+#pragma once
+// The program's one connection to the game server: the login dialog, the connect and
+// disconnect commands, the one-second connection timer, and the socket's four events.
+// Received text goes through the line cutter to the line dispatcher; every subsystem
+// sends through sender().
+#include "session/line_dispatcher.h"
+
+#include <QObject>
+#include <QPointer>
+#include <QTimer>
+#include <memory>
+
+class LineCutter;
+class LoginDialog;
+class MatchRecordsSink;
+class Reporter;
+class SecretStore;
+class SettingsStore;
+class TcpSocket;
+
+struct SessionContext {
+    GameState& game;
+    SessionFlags& flags;
+    MatchLines& matchLines;
+    const Settings& settings;
+    SessionPaths paths;
+    SessionUi& ui;
+    TerminalSink& terminal;
+    Reporter& reporter;
+    SettingsStore& store;       // "username" and "remember"
+    SecretStore& secrets;       // the remembered password, never in the settings
+    MatchRecordsSink& records;
+    WavPlayer& sounds;
+    EventDelay& delay;
+    LineRoutes routes;
+};
+
+class ServerSession : public QObject {
+    Q_OBJECT
+public:
+    explicit ServerSession(SessionContext context, QObject* parent = nullptr);
+    ~ServerSession() override;
+
+    // Every line to the server goes through this.
+    LineSender& sender();
+    // The entry for server-style text of offline play, invitations and the replay.
+    LineInput& lines();
+    TcpSocket& socket() { return *socket_; }
+    LineCutter& cutter() { return *cutter_; }
+    // The login dialog while it is loaded, else null.
+    LoginDialog* loginDialog() const { return dialog_; }
+
+    // Game menu "Play Online" (and the Connect button): the dialog, or on a first run
+    // the account dialog.
+    void openLoginDialog();
+    // The Connect/Disconnect/Exit button: a mouse press on it, then its click.
+    void exitButtonPressed();
+    void exitButtonClicked();
+    // Game menu "Disconnect".
+    void disconnectMenu();
+    // Closes the dialog and so the connection, storing the login data.
+    void unloadLoginDialog();
+    // The watched games not yet in a file go into a new one.
+    void writeWatchedGames();
+
+    // One tick of the one-second timer; public so tests can step it.
+    void timerTick();
+    bool timerRunning() const { return timer2_.isActive(); }
+
+private:
+    void loadLoginDialog();
+    void onConnectClicked();
+    void onSocketConnected();
+    void onSocketClosed();
+    void onSocketError(int number, const QString& description);
+    void endSession();
+    void saveRunningMatch();
+    void setDialogCaption(const QString& caption);
+
+    SessionContext c_;
+    std::unique_ptr<TcpSocket> socket_;
+    std::unique_ptr<LineDispatcher> dispatcher_;
+    std::unique_ptr<PlayerListSink> fallbackPlayers_; // while the player list is not built
+    std::unique_ptr<LineCutter> cutter_;
+    QPointer<LoginDialog> dialog_;
+    QTimer timer2_;
+    int activityTicks_ = 0;
+    int connectAttempts_ = 0;
+};
