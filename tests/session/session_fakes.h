@@ -5,6 +5,7 @@
 #include "session/event_delay.h"
 #include "session/line_input.h"
 #include "session/line_seams.h"
+#include "session/records_sink.h"
 #include "session/session_ui.h"
 #include "session/wav_player.h"
 #include "shell/terminal_sink.h"
@@ -184,6 +185,16 @@ class FakeWav : public WavPlayer {
 public:
     explicit FakeWav(EventLog& log) : log_(log) {}
     void playAndWait(const QString& path) override { log_.add("sound", path); }
+
+private:
+    EventLog& log_;
+};
+
+class FakeRecords : public MatchRecordsSink {
+public:
+    explicit FakeRecords(EventLog& log) : log_(log) {}
+    void saveDropped() override { log_.add("save-dropped"); }
+    void closeMatchFiles() override { log_.add("close-match-files"); }
 
 private:
     EventLog& log_;
