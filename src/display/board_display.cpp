@@ -4,6 +4,7 @@
 #include "display/log.h"
 #include "game/game_state.h"
 #include "platform/reporter.h"
+#include "platform/sound_player.h"
 #include "shell/error_text.h"
 #include "shell/settings.h"
 #include "shell/terminal_sink.h"
@@ -57,8 +58,8 @@ int pauseAfterRoll(bool localSide, const RollPause& p)
 }
 
 BoardDisplay::BoardDisplay(GameState& game, Settings& settings, Geometry& geometry, BoardHost& host,
-                           TerminalSink& terminal, Reporter& reporter, FrameClock& clock)
-    : m_game(game), m_settings(settings), m_geometry(geometry), m_host(host), m_terminal(terminal),
+                           SoundPlayer& sound, TerminalSink& terminal, Reporter& reporter, FrameClock& clock)
+    : m_game(game), m_settings(settings), m_geometry(geometry), m_host(host), m_sound(sound), m_terminal(terminal),
       m_reporter(reporter), m_clock(clock)
 {
 }
@@ -121,7 +122,7 @@ void BoardDisplay::prepareSprites()
     m_sprites.cube[7] = keyed(cubes, QRect(cubes.width() - fw, 0, fw, cubes.height()), qRgb(0, 0, 0));
 }
 
-SpriteMetrics BoardDisplay::metrics() const
+SpriteMetrics BoardDisplay::spriteMetrics() const
 {
     return {m_style.checkers.width(), roundHalfEven(m_style.checkers.height() / 2.0), m_style.trayCheckers.height(),
             m_empty.height()};
@@ -129,8 +130,24 @@ SpriteMetrics BoardDisplay::metrics() const
 
 void BoardDisplay::readFromDisk(const QString& filename, const QString& programDir, const QString& appDataPath)
 {
-    ::readFromDisk(filename, GeometryFiles{programDir, appDataPath, m_settings.prfBoardStyle}, metrics(), m_geometry,
+    ::readFromDisk(filename, GeometryFiles{programDir, appDataPath, m_settings.prfBoardStyle}, spriteMetrics(), m_geometry,
                    m_places, m_reporter);
+}
+
+QPoint BoardDisplay::checkerPlace(int point, int slot) const
+{
+    const PixelPlace p = m_places.at(point, slot);
+    return QPoint(p.x, p.y);
+}
+
+BoardView::Metrics BoardDisplay::metrics() const
+{
+    return {m_empty.width(),
+            m_empty.height(),
+            m_style.checkers.width(),
+            m_style.dice.width() / 6.0,
+            m_style.dice.height(),
+            QSize(m_style.cubes.width() / 7, m_style.cubes.height())};
 }
 
 void BoardDisplay::addScreen(BoardScreen* screen)
@@ -210,24 +227,20 @@ void BoardDisplay::showMiddleGameboard()
     show(m_buffer.rect());
 }
 
-bool BoardDisplay::refreshBlackCheckers(int index)
+void BoardDisplay::refreshCheckers(Side side, int index)
 {
-    return refresh(Black, index);
+    refresh(side == Side::Black ? Black : White, index);
 }
 
-bool BoardDisplay::refreshWhiteCheckers(int index)
-{
-    return refresh(White, index);
-}
-
-bool BoardDisplay::refresh(Colour c, int index)
+void BoardDisplay::refresh(Colour c, int index)
 {
     if (m_empty.isNull())
-        return false;
-    if (index < 1 || index > 15) {
-        m_terminal.showTerminal(c == Black ? errorIn(QStringLiteral("RefreshBlackCheckers"), QStringLiteral("no checker %1").arg(index))
-                                           : errorIn(QStringLiteral("RefreshWhiteCheckers "), QStringLiteral("no checker %1").arg(index)));
-        return false;
+        return;
+    if (index < 0 || index >= 15) {
+        const QString problem = QStringLiteral("no checker %1").arg(index + 1);
+        m_terminal.showTerminal(c == Black ? errorIn(QStringLiteral("RefreshBlackCheckers"), problem)
+                                           : errorIn(QStringLiteral("RefreshWhiteCheckers "), problem));
+        return;
     }
     const CheckerArray& before = c == Black ? m_game.blackBeforeMove : m_game.whiteBeforeMove;
     const CheckerArray& now = checkers(c);
@@ -235,7 +248,7 @@ bool BoardDisplay::refresh(Colour c, int index)
     // the moved checker, which the glide brings in.
     for (const CheckerRecord& r : before)
         restoreFromEmpty(QRect(r.x, r.y, m_checkerSize.width(), m_checkerSize.height()));
-    drawSide(c, &now[index - 1]);
+    drawSide(c, &now[index]);
     show(m_buffer.rect());
 
     for (int i = 0; i < 15; ++i) {
@@ -255,10 +268,15 @@ bool BoardDisplay::refresh(Colour c, int index)
         }
         animate(c, QPoint(from.x, from.y), QPoint(to.x, to.y));
         if (m_places.isTrayX(to.x) && m_settings.prfSMove) {
-            m_host.playSound(QStringLiteral("bearoff"));
-            return true;
+            m_sound.playWav(QStringLiteral("bearoff"));
+            (c == Black ? m_game.skipBlackMoveSound : m_game.skipWhiteMoveSound) = true;
         }
-        return false;
+        return;
     }
-    return false;
+    // Nothing moved: the checker left out for the glide stands where it stood.
+    const CheckerRecord& kept = now[index];
+    if (kept.slot >= 1 && kept.slot <= place::SlotsPerPlace) {
+        drawChecker(m_buffer, c, kept.x, kept.y);
+        show(QRect(QPoint(kept.x, kept.y), m_checkerSize.expandedTo(m_sprites.tray[c].size())));
+    }
 }

@@ -12,6 +12,7 @@
 #include "display/board_style.h"
 #include "display/frame_clock.h"
 #include "display/geometry.h"
+#include "game/board_view.h"
 #include "game/checkers.h"
 
 #include <QImage>
@@ -22,6 +23,7 @@
 struct GameState;
 struct Settings;
 class Reporter;
+class SoundPlayer;
 class TerminalSink;
 
 // A view that shows boardShow. Told which rectangle changed; `now` asks for the change
@@ -36,17 +38,12 @@ public:
 class BoardHost {
 public:
     virtual ~BoardHost() = default;
-    // A sound of the program's sound folder, by name ("bearoff", "dice1", "dice2");
-    // the host stays silent when sounds are off.
-    virtual void playSound(const QString& name) = 0;
-    // The full repaint's moment for the dead-cube rule (isCubeDead below).
+    // The full repaint's moment for the dead-cube rule (isCubeDead below): the host
+    // stops the double prompts once doubling cannot help the local side.
     virtual void applyDeadCubeRule() = 0;
-    // A roll has been drawn: the host keeps the turn's bookkeeping and paces play
-    // (pauseAfterRoll below).
-    virtual void diceShown(bool localSide) = 0;
+    // A roll has been drawn: the host paces play (pauseAfterRoll below).
+    virtual void rollShown(bool localSide) = 0;
 };
-
-enum class DiceArea { Both, Black, White };
 
 // Cube places, indexed by the `side` of showCube: 0 centre, 1 offered to black (the
 // local side), 2 offered to white, 3 owned by black, 4 owned by white.
@@ -68,9 +65,9 @@ struct RollPause {
 // followed at a readable pace.
 int pauseAfterRoll(bool localSide, const RollPause& p);
 
-class BoardDisplay {
+class BoardDisplay : public BoardView {
 public:
-    BoardDisplay(GameState& game, Settings& settings, Geometry& geometry, BoardHost& host,
+    BoardDisplay(GameState& game, Settings& settings, Geometry& geometry, BoardHost& host, SoundPlayer& sound,
                  TerminalSink& terminal, Reporter& reporter, FrameClock& clock);
 
     // Board style. A name that is no style folder falls back to the first start's
@@ -84,7 +81,8 @@ public:
     // Geometry: the style's or the editor's file; see display/geometry_file.h.
     void readFromDisk(const QString& filename, const QString& programDir, const QString& appDataPath);
     const CheckerPlaces& checkerPlaces() const { return m_places; }
-    PixelPlace checkerPlace(int point, int slot) const { return m_places.at(point, slot); }
+    QPoint checkerPlace(int point, int slot) const override;
+    Metrics metrics() const override;
 
     // Screens showing boardShow.
     void addScreen(BoardScreen* screen);
@@ -93,17 +91,17 @@ public:
     const QImage& bufferImage() const { return m_buffer; }
 
     // Drawing the model.
-    void showMiddleGameboard();
-    // Erase one side's checkers at their places before the last single move, redraw
-    // them and glide the moved one. True when it went into a tray with the bear-off
-    // sound, so the caller plays no move sound.
-    bool refreshBlackCheckers(int index);
-    bool refreshWhiteCheckers(int index);
-    void clearDice(DiceArea area);
+    void showMiddleGameboard() override;
+    // Erases one side's checkers at their places before the last single move, redraws
+    // them and glides the moved one (index 0..14). A checker gliding into a tray plays
+    // the bear-off sound (with prfSMove) and marks that side's move sound to be skipped.
+    void refreshCheckers(Side side, int index) override;
+    void clearDice(DiceArea area) override;
     void clearAllCubes();
-    void showBlackDice();
-    void showWhiteDice();
-    void showCube(int side, int cubeVal);
+    // The dice sound, die1 and die2 as that side's roll, then the host's pause.
+    void showDice(Side side) override;
+    void showCube(int side, int cubeVal) override;
+    QPoint cubePlace(int place) const override;
     const CubePlaces& cubePlaces() const { return m_cubePlaces; }
 
     // Glides. Frames are shown every prfAnimDelay x 10 microseconds; no frames when the
@@ -128,19 +126,20 @@ private:
     const CheckerArray& checkers(Colour c) const;
     void drawChecker(QImage& on, Colour c, int x, int y) const;
     void drawSide(Colour c, const CheckerRecord* leaveOut);
-    bool refresh(Colour c, int index);
+    void refresh(Colour c, int index);
     void animate(Colour c, QPoint from, QPoint to);
     void drawDice(Colour c);
     // Copy a rectangle of the working copy to the visible picture and tell the screens.
     void show(const QRect& rect, bool now = false);
     void restoreFromEmpty(const QRect& rect);
     void notify(const QRect& rect, bool now);
-    SpriteMetrics metrics() const;
+    SpriteMetrics spriteMetrics() const;
 
     GameState& m_game;
     Settings& m_settings;
     Geometry& m_geometry;
     BoardHost& m_host;
+    SoundPlayer& m_sound;
     TerminalSink& m_terminal;
     Reporter& m_reporter;
     FrameClock& m_clock;

@@ -1,6 +1,7 @@
 #include "display/board_display.h"
 
 #include "game/game_state.h"
+#include "platform/sound_player.h"
 #include "shell/settings.h"
 
 #include <QPainter>
@@ -61,28 +62,20 @@ void BoardDisplay::drawDice(Colour c)
     }
 }
 
-void BoardDisplay::showBlackDice()
+void BoardDisplay::showDice(Side side)
 {
     if (m_empty.isNull())
         return;
+    const bool black = side == Side::Black;
     if (!m_settings.prfDisableSounds && m_settings.prfSRoll)
-        m_host.playSound(QStringLiteral("dice1"));
-    m_game.blackTurnStart = m_game.blackCheckers;
-    m_game.whiteTurnStart = m_game.whiteCheckers;
-    drawDice(Black);
-    m_host.diceShown(true);
+        m_sound.playWav(black ? QStringLiteral("dice1") : QStringLiteral("dice2"));
+    drawDice(black ? Black : White);
+    m_host.rollShown(black);
 }
 
-void BoardDisplay::showWhiteDice()
+QPoint BoardDisplay::cubePlace(int place) const
 {
-    if (m_empty.isNull())
-        return;
-    if (!m_settings.prfDisableSounds && m_settings.prfSRoll)
-        m_host.playSound(QStringLiteral("dice2"));
-    m_game.blackTurnStart = m_game.blackCheckers;
-    m_game.whiteTurnStart = m_game.whiteCheckers;
-    drawDice(White);
-    m_host.diceShown(false);
+    return place >= 1 && place <= int(m_cubePlaces.size()) ? m_cubePlaces[std::size_t(place - 1)] : QPoint();
 }
 
 void BoardDisplay::clearAllCubes()

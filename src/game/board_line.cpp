@@ -1,6 +1,6 @@
 #include "game/board_line.h"
 #include "game/game_state.h"
-#include <QStringList>
+#include "game/split_fields.h"
 #include <cstdlib>
 
 namespace {
@@ -26,20 +26,6 @@ std::array<int*, BoardLine::FieldCount - 3> numberFields(BoardLine& l)
     return f;
 }
 
-QStringList splitFields(QStringView text)
-{
-    QStringList pieces;
-    qsizetype start = 0;
-    for (qsizetype i = 0; i <= text.size(); ++i) {
-        if (i == text.size() || text[i] == u':' || text[i] == u' ' || text[i] == u',') {
-            if (i > start)
-                pieces << text.mid(start, i - start).toString();
-            start = i + 1;
-        }
-    }
-    return pieces;
-}
-
 QString checkCounts(const BoardCounts& c)
 {
     int black = 0;
@@ -59,7 +45,7 @@ QString checkCounts(const BoardCounts& c)
 
 BoardLineResult parseBoardLine(QStringView text)
 {
-    const QStringList f = splitFields(text);
+    const QStringList f = splitAtAny(text, u": ,");
     if (f.size() != BoardLine::FieldCount)
         return {std::nullopt, QStringLiteral("a board line has 53 fields, this one %1").arg(f.size())};
     if (f[0] != u"board")

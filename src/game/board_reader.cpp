@@ -2,7 +2,7 @@
 #include "game/pip_count.h"
 #include "game/turn_start.h"
 #include "shell/error_text.h"
-#include <QStringList>
+#include "game/split_fields.h"
 
 namespace {
 
@@ -31,20 +31,6 @@ const QString kDoublePass = QStringLiteral("DOUBLE PASS");
 constexpr int kAfterDanceMs = 500;
 constexpr int kSelfPlayAnswerMs = 2500;
 
-QStringList headerTokens(const QString& line)
-{
-    QStringList out;
-    qsizetype start = 0;
-    for (qsizetype i = 0; i <= line.size(); ++i) {
-        if (i == line.size() || line[i] == u' ' || line[i] == u':' || line[i] == u',') {
-            if (i > start)
-                out << line.mid(start, i - start);
-            start = i + 1;
-        }
-    }
-    return out;
-}
-
 bool engineDoubles(const QString& verdict)
 {
     return verdict == kDoubleTake || verdict == kDoublePass;
@@ -55,7 +41,7 @@ bool engineDoubles(const QString& verdict)
 void BoardReader::processBoardOutput(const QString& line)
 {
     GameState& gs = ctx_.gs;
-    const QStringList t = headerTokens(line);
+    const QStringList t = splitAtAny(line, u" :,");
     ctx_.ui.hidePlayerList();
     if (t.size() > 1 && t[0] == kBoard) {
         const BoardLineResult parsed = parseBoardLine(line);
@@ -201,9 +187,7 @@ void BoardReader::readBoard(const BoardLine& b, bool mirrored)
     if (gs.gameInit) {
         if (b.wasDoubled == 1) {
             ctx_.view.showCube(1, gs.theCubeVal * 2);
-            for (auto c : {BoardUi::Control::Accept, BoardUi::Control::Reject, BoardUi::Control::AcceptMenu,
-                           BoardUi::Control::RejectMenu})
-                ctx_.ui.setEnabled(c, true);
+            setDoubleAnswers(ctx_.ui, true);
         }
         if (b.turn == (mirrored ? -1 : 1))
             gs.ismyTurn = true;
@@ -289,9 +273,7 @@ void BoardReader::localDanceOffline()
             ctx_.engine.getCubeActionBestMove(cubeQuery(gs, 1, 0, 0, kCube, ctx_.settings.prfGnuPlyEval));
     if (engineDoubles(gs.theCubeAction)) {
         gs.isDoubled = true;
-        for (auto c : {BoardUi::Control::Accept, BoardUi::Control::Reject, BoardUi::Control::AcceptMenu,
-                       BoardUi::Control::RejectMenu})
-            ctx_.ui.setEnabled(c, true);
+        setDoubleAnswers(ctx_.ui, true);
         ctx_.feed.feedLine(kEngineDoubles);
         if (gs.selfPlay) {
             ctx_.pauses.sleepMs(kSelfPlayAnswerMs);

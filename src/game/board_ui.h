@@ -34,3 +34,11 @@ public:
     // The 1200 ms timer that blinks the status line (it calls GameActions::statusBlink).
     virtual void setStatusBlink(bool on) = 0;
 };
+
+// The four controls that answer a double offered to the local side.
+inline void setDoubleAnswers(BoardUi& ui, bool enabled)
+{
+    for (auto c : {BoardUi::Control::Accept, BoardUi::Control::Reject, BoardUi::Control::AcceptMenu,
+                   BoardUi::Control::RejectMenu})
+        ui.setEnabled(c, enabled);
+}

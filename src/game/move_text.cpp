@@ -1,6 +1,6 @@
 #include "game/move_text.h"
 #include "game/checkers.h"
-#include <QStringList>
+#include "game/split_fields.h"
 
 namespace {
 
@@ -8,20 +8,6 @@ const QString kMoves = QStringLiteral("moves");
 const QString kMove = QStringLiteral("move");
 const QString kBar = QStringLiteral("bar");
 const QString kOff = QStringLiteral("off");
-
-QStringList tokens(QStringView text)
-{
-    QStringList out;
-    qsizetype start = 0;
-    for (qsizetype i = 0; i <= text.size(); ++i) {
-        if (i == text.size() || text[i] == u'-' || text[i] == u'.' || text[i] == u':' || text[i] == u' ') {
-            if (i > start)
-                out << text.mid(start, i - start).toString();
-            start = i + 1;
-        }
-    }
-    return out;
-}
 
 // A point token, or the word that names the place; 0 when it is neither.
 int placeOf(const QString& token, const QString& word, int wordPlace, bool mirrored)
@@ -40,7 +26,7 @@ int placeOf(const QString& token, const QString& word, int wordPlace, bool mirro
 MoveText parseMoveText(QStringView text, MoverSide side, bool mirrored)
 {
     MoveText out;
-    const QStringList t = tokens(text);
+    const QStringList t = splitAtAny(text, u"-.: ");
     if (!t.isEmpty())
         out.player = t[0];
     const bool verbOk = t.size() > 1 && (t[1] == kMoves || (side == MoverSide::Black && t[1] == kMove));

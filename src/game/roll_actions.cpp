@@ -105,9 +105,7 @@ void RollActions::reject()
 {
     GameState& gs = ctx_.gs;
     ctx_.ui.setStatusBlink(false);
-    for (auto c : {BoardUi::Control::Accept, BoardUi::Control::Reject, BoardUi::Control::AcceptMenu,
-                   BoardUi::Control::RejectMenu})
-        ctx_.ui.setEnabled(c, false);
+    setDoubleAnswers(ctx_.ui, false);
     if (ctx_.server.isConnected())
         ctx_.server.sendLine(kRejectCommand);
     else if (gs.isDoubled)

@@ -272,9 +272,7 @@ void TurnController::commit()
             }
         } else {
             gs.isDoubled = true;
-            for (auto c : {BoardUi::Control::Accept, BoardUi::Control::Reject, BoardUi::Control::AcceptMenu,
-                           BoardUi::Control::RejectMenu})
-                ctx_.ui.setEnabled(c, true);
+            setDoubleAnswers(ctx_.ui, true);
             gs.die1 = 0;
             gs.die2 = 0;
             ctx_.feed.feedLine(kEngineDoubles);

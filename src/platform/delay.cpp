@@ -27,7 +27,7 @@ void delayMs(int ms)
     }
 }
 
-void pauseMs(int ms)
+void sleepMs(int ms)
 {
     if (ms > 0)
         QThread::msleep(static_cast<unsigned long>(ms));

@@ -8,4 +8,4 @@ void delayMs(int ms);
 
 // Pauses the given milliseconds without handling any event: the window does not
 // respond meanwhile. 0 or less returns at once.
-void pauseMs(int ms);
+void sleepMs(int ms);

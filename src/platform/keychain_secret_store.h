@@ -1,5 +1,5 @@
 #pragma once
-#include "platform/secret_store.h"
+#include "shell/secret_store.h"
 
 namespace QKeychain { class Job; }
 

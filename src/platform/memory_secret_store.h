@@ -1,5 +1,5 @@
 #pragma once
-#include "platform/secret_store.h"
+#include "shell/secret_store.h"
 #include <QMap>
 
 // A keyring held in memory, for tests; it can play a desktop without any keyring.

@@ -1,5 +1,5 @@
 #pragma once
-#include "platform/settings_store.h"
+#include "shell/settings_store.h"
 #include <QStringList>
 #include <map>
 #include <tuple>

@@ -7,8 +7,7 @@ QSettingsStore::QSettingsStore(const QString& folder) : folder_(folder) {}
 
 QSettingsStore::~QSettingsStore()
 {
-    for (auto& entry : files_)
-        entry.second->sync();
+    flush();
 }
 
 QString QSettingsStore::defaultFolder()
@@ -51,11 +50,27 @@ bool QSettingsStore::save(const QString& application, const QString& section, co
 {
     QSettings& settings = settingsFor(application);
     settings.setValue(storedKey(section, key), value);
-    // Written at once, so a later crash loses nothing that was saved.
-    settings.sync();
+    // The first save of a file writes it at once, which shows whether it can be written
+    // at all; later saves reach the disk with the next turn of the event loop, at flush()
+    // or at the end of the store (writing the file for every one of a hundred keys at
+    // exit would take seconds).
+    if (!checkedFiles_.contains(application)) {
+        checkedFiles_.insert(application);
+        settings.sync();
+    }
     if (settings.status() != QSettings::NoError) {
         qCWarning(lcPlatform) << "cannot write setting" << key << "to" << settings.fileName();
         return false;
     }
     return true;
+}
+
+bool QSettingsStore::flush()
+{
+    bool written = true;
+    for (auto& entry : files_) {
+        entry.second->sync();
+        written = written && entry.second->status() == QSettings::NoError;
+    }
+    return written;
 }

@@ -1,5 +1,6 @@
 #pragma once
-#include "platform/settings_store.h"
+#include "shell/settings_store.h"
+#include <QSet>
 #include <QSettings>
 #include <map>
 #include <memory>
@@ -16,6 +17,9 @@ public:
     bool save(const QString& application, const QString& section, const QString& key,
               const QString& value) override;
 
+    // Writes every saved value to disk now; false when a file could not be written.
+    bool flush();
+
     QString fileName(const QString& application) const;
     static QString defaultFolder();
 
@@ -24,4 +28,5 @@ private:
 
     QString folder_;
     mutable std::map<QString, std::unique_ptr<QSettings>> files_;
+    QSet<QString> checkedFiles_;
 };

@@ -40,15 +40,23 @@ void SoundEffectPlayer::playWav(const QString& name, bool talking)
     waitingTalk_.append(*file);
     if (!talking_) {
         talking_ = std::make_unique<QSoundEffect>();
-        QObject::connect(talking_.get(), &QSoundEffect::playingChanged, talking_.get(), [this] {
-            if (!talking_->isPlaying())
-                playNextTalk();
-        });
+        // Queued, so that a change signalled from inside setSource() or play() never
+        // starts the next sound in the middle of starting this one.
+        QObject::connect(
+            talking_.get(), &QSoundEffect::playingChanged, talking_.get(),
+            [this] {
+                if (!talking_->isPlaying())
+                    playNextTalk();
+            },
+            Qt::QueuedConnection);
         // A file that cannot be decoded never plays: go on with the next one.
-        QObject::connect(talking_.get(), &QSoundEffect::statusChanged, talking_.get(), [this] {
-            if (talking_->status() == QSoundEffect::Error)
-                playNextTalk();
-        });
+        QObject::connect(
+            talking_.get(), &QSoundEffect::statusChanged, talking_.get(),
+            [this] {
+                if (talking_->status() == QSoundEffect::Error)
+                    playNextTalk();
+            },
+            Qt::QueuedConnection);
     }
     if (!talkBusy_)
         playNextTalk();

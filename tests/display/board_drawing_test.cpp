@@ -94,33 +94,37 @@ TEST_F(BoardDrawing, DiceOfEachSideAtTheirPlaces)
     game.die2 = 3;
     place(game.blackCheckers, {{6, 2}});
     settings.prfSRoll = true;
-    display.showBlackDice();
+    display.showDice(BoardView::Side::Black);
     // Black dice at 0.7 W, 0.47 H; the second three pixels after the first face.
     EXPECT_EQ(pixel({224 + 6, 113 + 6}), fixture::blackDie(5));
     EXPECT_EQ(pixel({224 + 12 + 3 + 6, 113 + 6}), fixture::blackDie(3));
     EXPECT_EQ(pixel({224, 113}), kFelt);   // the key colour around the face is transparent
-    EXPECT_EQ(game.blackTurnStart, game.blackCheckers);
-    EXPECT_EQ(host.sounds, QStringList{"dice1"});
-    EXPECT_EQ(host.dice, std::vector<bool>{true});
+    EXPECT_EQ(sounds(), QStringList{"dice1"});
+    EXPECT_EQ(host.rolls, std::vector<bool>{true});
 
     game.die1 = 6;
     game.die2 = 6;
-    display.showWhiteDice();
+    display.showDice(BoardView::Side::White);
     EXPECT_EQ(pixel({224 + 6, 113 + 6}), kFelt);   // the other side's dice are cleared
     EXPECT_EQ(pixel({80 + 6, 113 + 6}), fixture::whiteDie(6));
     EXPECT_EQ(pixel({80 + 15 + 6, 113 + 6}), fixture::whiteDie(6));
     EXPECT_EQ(pixel({80, 113}), kFelt);   // white is the key of the white row
-    EXPECT_EQ(host.sounds, (QStringList{"dice1", "dice2"}));
+    EXPECT_EQ(sounds(), (QStringList{"dice1", "dice2"}));
+    EXPECT_EQ(host.rolls, (std::vector<bool>{true, false}));
+
+    settings.prfSRoll = false;
+    display.showDice(BoardView::Side::White);
+    EXPECT_EQ(sound.played().size(), 2);
 }
 
 TEST_F(BoardDrawing, ClearDiceRestoresOnlyTheNamedArea)
 {
     game.die1 = 2;
     game.die2 = 1;
-    display.showBlackDice();
-    display.clearDice(DiceArea::White);
+    display.showDice(BoardView::Side::Black);
+    display.clearDice(BoardView::DiceArea::White);
     EXPECT_EQ(pixel({224 + 6, 113 + 6}), fixture::blackDie(2));
-    display.clearDice(DiceArea::Black);
+    display.clearDice(BoardView::DiceArea::Black);
     EXPECT_EQ(pixel({224 + 6, 113 + 6}), kFelt);
     EXPECT_EQ(display.shownImage(), display.bufferImage());
 }
@@ -129,7 +133,7 @@ TEST_F(BoardDrawing, FullRepaintDropsTheDice)
 {
     game.die1 = 4;
     game.die2 = 2;
-    display.showBlackDice();
+    display.showDice(BoardView::Side::Black);
     display.showMiddleGameboard();
     EXPECT_EQ(pixel({224 + 6, 113 + 6}), kFelt);
 }
@@ -161,8 +165,9 @@ TEST_F(BoardDrawing, CubeFacesAndPlaces)
                 EXPECT_EQ(pixel(other + QPoint(8, 8)), kFelt) << other.x() << "," << other.y();
             }
     }
-    EXPECT_EQ(display.cubePlaces()[0], centre);
-    EXPECT_EQ(display.cubePlaces()[3], black);
+    EXPECT_EQ(display.cubePlace(1), centre);
+    EXPECT_EQ(display.cubePlace(4), black);
+    EXPECT_EQ(display.cubePlace(6), QPoint());
 }
 
 TEST_F(BoardDrawing, CubeValueWithoutAFaceClearsEveryPlace)
@@ -177,7 +182,7 @@ TEST_F(BoardDrawing, OfferedCubeClearsBothDiceAreas)
 {
     game.die1 = 3;
     game.die2 = 1;
-    display.showWhiteDice();
+    display.showDice(BoardView::Side::White);
     display.showCube(1, 2);
     EXPECT_EQ(pixel({80 + 6, 113 + 6}), kFelt);
     EXPECT_EQ(pixel({224 + 8, 108 + 8}), fixture::cubeFace(2));

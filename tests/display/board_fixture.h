@@ -13,19 +13,24 @@
 
 class RecordingHost : public BoardHost {
 public:
-    void playSound(const QString& name) override { sounds << name; }
     void applyDeadCubeRule() override { ++deadCubeChecks; }
-    void diceShown(bool localSide) override { dice.push_back(localSide); }
-    QStringList sounds;
+    void rollShown(bool localSide) override { rolls.push_back(localSide); }
     int deadCubeChecks = 0;
-    std::vector<bool> dice;
+    std::vector<bool> rolls;
 };
 
 class RecordingScreen : public BoardScreen {
 public:
-    void boardChanged(const QRect& rect, bool now) override { (now ? frames : updates).push_back(rect); }
+    void boardChanged(const QRect& rect, bool now) override
+    {
+        (now ? frames : updates).push_back(rect);
+        if (now && display)
+            frameImages.push_back(display->shownImage().copy());
+    }
     std::vector<QRect> frames;    // shown at once: the frames of a glide
     std::vector<QRect> updates;
+    const BoardDisplay* display = nullptr;   // set to keep what each frame showed
+    std::vector<QImage> frameImages;
 };
 
 // Time moves only when someone waits.
@@ -49,16 +54,21 @@ protected:
     void place(CheckerArray& side, std::initializer_list<std::pair<int, int>> stacks);
     QColor pixelAt(int point, int slot, QPoint offset = {10, 10}) const;
     QColor pixel(QPoint at) const { return QColor(display.shownImage().pixel(at)); }
-    PixelPlace at(int point, int slot) const { return display.checkerPlace(point, slot); }
+    PixelPlace at(int point, int slot) const { return display.checkerPlaces().at(point, slot); }
+    // The names of the sounds played, in order.
+    QStringList sounds() const;
 
     QTemporaryDir dir;
     GameState game;
     Settings settings;
     Geometry geometry;
     RecordingHost host;
+    RecordingSoundPlayer sound;
     RecordingTerminal terminal;
     RecordingReporter reporter;
     FakeClock clock;
     RecordingScreen screen;
-    BoardDisplay display{game, settings, geometry, host, terminal, reporter, clock};
+    // True when the frame showed a standing black or white checker exactly at `at`.
+    bool frameShowsCheckerAt(size_t frame, QPoint at, const QColor& colour) const;
+    BoardDisplay display{game, settings, geometry, host, sound, terminal, reporter, clock};
 };

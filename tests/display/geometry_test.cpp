@@ -202,7 +202,7 @@ TEST_F(GeometryFileTest, CopiesTheMasterToThePerUserFileAndReadsIt)
     EXPECT_EQ(read(dir.filePath("data/wooddata.txt")), kExampleFile);
     EXPECT_EQ(geometry, (Geometry{30, 20, 60, 50, 12, 9, 2, 5}));
     EXPECT_EQ(places, examplePlaces());
-    EXPECT_TRUE(reporter.messages.isEmpty());
+    EXPECT_TRUE(reporter.texts().isEmpty());
 }
 
 TEST_F(GeometryFileTest, KeepsAnExistingPerUserCopyAndRefreshesAnEmptyOne)
@@ -231,8 +231,8 @@ TEST_F(GeometryFileTest, NoCopyAndNoMasterChangesNothing)
     EXPECT_EQ(readInto("data.txt"), GeometryRead::NoMaster);
     EXPECT_EQ(geometry.sp_left, 11);
     EXPECT_EQ(places, CheckerPlaces{});
-    ASSERT_EQ(reporter.messages.size(), 1);
-    EXPECT_TRUE(reporter.messages[0].startsWith("The file Data.dat could not be found or is corrupt\r\n"));
+    ASSERT_EQ(reporter.texts().size(), 1);
+    EXPECT_TRUE(reporter.texts()[0].startsWith("The file Data.dat could not be found or is corrupt\r\n"));
 }
 
 TEST_F(GeometryFileTest, EmptyMasterBuildsFromTheValuesHeld)
@@ -241,8 +241,8 @@ TEST_F(GeometryFileTest, EmptyMasterBuildsFromTheValuesHeld)
     geometry = kExample;
     EXPECT_EQ(readInto("data.txt"), GeometryRead::EmptyFile);
     EXPECT_EQ(places, examplePlaces());
-    ASSERT_EQ(reporter.messages.size(), 1);
-    EXPECT_TRUE(reporter.messages[0].startsWith("Versions Dravik 4.0 and higher require a data.txt file"));
+    ASSERT_EQ(reporter.texts().size(), 1);
+    EXPECT_TRUE(reporter.texts()[0].startsWith("Versions Dravik 4.0 and higher require a data.txt file"));
 }
 
 TEST_F(GeometryFileTest, BadValueLeavesThePreviousGeometryAndPlaces)
@@ -260,11 +260,11 @@ TEST_F(GeometryFileTest, BadValueLeavesThePreviousGeometryAndPlaces)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        reporter.messages.clear();
+        reporter.clear();
         write(dir.filePath("data/testdata.txt"), c.text);
         EXPECT_EQ(readInto("testdata.txt"), GeometryRead::BadValue);
         EXPECT_EQ(geometry, before);
         EXPECT_EQ(places, placesBefore);
-        EXPECT_EQ(reporter.messages, QStringList{"An error occured while reading Data.dat, Cannot continue"});
+        EXPECT_EQ(reporter.texts(), QStringList{"An error occured while reading Data.dat, Cannot continue"});
     }
 }

@@ -55,13 +55,13 @@ TEST(DelayMs, SleepsInsteadOfHoldingTheProcessor)
     EXPECT_LT(cpuMs, 150.0);
 }
 
-TEST(PauseMs, WaitsWithoutHandlingEvents)
+TEST(SleepMs, WaitsWithoutHandlingEvents)
 {
     bool ran = false;
     QTimer::singleShot(0, [&] { ran = true; });
     QElapsedTimer clock;
     clock.start();
-    pauseMs(30);
+    sleepMs(30);
     EXPECT_GE(clock.elapsed(), 30);
     EXPECT_FALSE(ran);
     QCoreApplication::processEvents();

@@ -1,5 +1,6 @@
 #include "platform/memory_settings_store.h"
 #include "platform/qsettings_store.h"
+#include <QCoreApplication>
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -9,6 +10,21 @@
 namespace {
 
 const QString kSection = QStringLiteral("Preferences");
+
+// Texts that a file format might bend: separators, quotes, blanks at the ends.
+const char* const kAwkwardValues[] = {
+    "True",
+    "65280~Microsoft Sans Serif~10~False~False~0~False~False~400",
+    " leading and trailing blanks  ",
+    "a, b, c",
+    "semi;colon # hash = equals",
+    "\"quoted\" and \\backslash",
+    "@Variant(not really)",
+    "10.5",
+    "Grüße ✓",
+    "line\nbreak",
+    "",
+};
 
 // Both stores must keep the same contract, so the same tests run on each.
 struct StoreKind {
@@ -37,19 +53,7 @@ TEST_P(SettingsStoreContract, KeyWrittenAsEmptyReadsAsEmptyNotAsTheDefault)
 
 TEST_P(SettingsStoreContract, TextsComeBackExactly)
 {
-    const char* values[] = {
-        "True",
-        "65280~Microsoft Sans Serif~10~False~False~0~False~False~400",
-        " leading and trailing blanks  ",
-        "a, b, c",
-        "semi;colon # hash = equals",
-        "\"quoted\" and \\backslash",
-        "@Variant(not really)",
-        "10.5",
-        "Grüße ✓",
-        "line\nbreak",
-    };
-    for (const char* value : values) {
+    for (const char* value : kAwkwardValues) {
         SCOPED_TRACE(value);
         ASSERT_TRUE(store_->save(kApplicationName, kSection, "Host", QString::fromUtf8(value)));
         EXPECT_EQ(store_->get(kApplicationName, kSection, "Host", "default"), QString::fromUtf8(value));
@@ -106,12 +110,33 @@ TEST_F(IniSettingsStore, ValuesOutliveTheStoreInOneFilePerApplication)
     EXPECT_EQ(reopened.get(kFormerApplicationName, kSection, "username"), "joe");
 }
 
-TEST_F(IniSettingsStore, SavedValueIsOnDiskAtOnceWhileTheStoreLives)
+TEST_F(IniSettingsStore, AwkwardTextsComeBackFromTheFile)
+{
+    {
+        QSettingsStore store(folder_.path());
+        int n = 0;
+        for (const char* value : kAwkwardValues)
+            store.save(kApplicationName, kSection, QString("key%1").arg(n++), QString::fromUtf8(value));
+    }
+    QSettingsStore reopened(folder_.path());
+    int n = 0;
+    for (const char* value : kAwkwardValues) {
+        SCOPED_TRACE(value);
+        EXPECT_EQ(reopened.get(kApplicationName, kSection, QString("key%1").arg(n++), "default"), QString::fromUtf8(value));
+    }
+}
+
+TEST_F(IniSettingsStore, SavedValuesReachTheDiskOnFlushOrWithTheEventLoop)
 {
     QSettingsStore store(folder_.path());
     store.save(kApplicationName, kSection, "speed", "7");
-    QSettingsStore other(folder_.path());
-    EXPECT_EQ(other.get(kApplicationName, kSection, "speed"), "7");
+    store.save(kApplicationName, kSection, "delay", "2");
+    ASSERT_TRUE(store.flush());
+    EXPECT_EQ(QSettingsStore(folder_.path()).get(kApplicationName, kSection, "delay"), "2");
+
+    store.save(kApplicationName, kSection, "Port", "4322");
+    QCoreApplication::processEvents();
+    EXPECT_EQ(QSettingsStore(folder_.path()).get(kApplicationName, kSection, "Port"), "4322");
 }
 
 TEST_F(IniSettingsStore, ReadsAHandWrittenFile)
@@ -135,6 +160,8 @@ TEST_F(IniSettingsStore, SaveIntoAFolderThatCannotBeWrittenReportsFailure)
     blocker.close();
     QSettingsStore store(folder_.filePath("blocked/config"));
     EXPECT_FALSE(store.save(kApplicationName, kSection, "speed", "3"));
+    EXPECT_FALSE(store.save(kApplicationName, kSection, "delay", "1"));
+    EXPECT_FALSE(store.flush());
 }
 
 TEST(MemorySettingsStoreFake, ListsKeysAndFailsChosenSaves)

@@ -1,0 +1,143 @@
+#include "session/commands.h"
+
+#include "game/game_state.h"
+#include "platform/reporter.h"
+#include "session/filter_seams.h"
+#include "session/filter_state.h"
+#include "shell/terminal_sink.h"
+
+#include <algorithm>
+#include <array>
+
+namespace {
+
+const QString greedyWithContact = QStringLiteral("Greedy Bearoff  with contact ?.. Not a good idea");
+const QString notOpen = QStringLiteral("Connection to Fibs is not open");
+
+using G = Commands::Guard;
+namespace t = command_text;
+
+const std::array<Commands::Row, 17> rows{{
+    {"cmdDouble2", "Toggle Auto Roll", "", &t::toggleDouble, G::Connected},
+    {"cmdgreedy", "Toggle Greedy", "", &t::toggleGreedy, G::Greedy},
+    {"mnuGreedy", "Toggle Greedy", "", &t::toggleGreedy, G::Greedy},
+    {"cmdRefresh", "Refresh the board position.", "", &t::board, G::Refresh},
+    {"mnuRefresh", "Refresh Board", "", &t::board, G::Refresh},
+    {"cmdToggleReady", "Toggle Ready", "", &t::toggleReady, G::Ready},
+    {"mnuReady", "Toggle Ready", "", &t::toggleReady, G::Ready},
+    {"mnuAway", "Toggle Away", "", &t::back, G::Away},
+    {"mnuJoin", "Join", "", &t::join, G::ConnectedWhilePlaying},
+    {"mnuLeave", "Leave", "", &t::leave, G::ConnectedWhilePlaying},
+    {"mnuNotify", "Toggle Notify", "", &t::toggleNotify, G::Notify},
+    {"mnuReport", "Toggle Report", "", &t::toggleReport, G::Connected},
+    {"mnuToggleMoreboards", "Toggle MoreBoards", "", &t::toggleMoreboards, G::Connected},
+    {"mnuSetBoardstyle", "Set Boardstyle 3", "", &t::setBoardstyle3, G::Connected},
+    {"mnuStopWatch", "Stop Watching", "", &t::unwatch, G::StopWatch},
+    {"mnuWatchers", "Show Watchers", "Ctrl+W", &t::showWatchers, G::Connected},
+    {"mnuSaved", "Show Dropped games", "Ctrl+S", &t::showSaved, G::Connected},
+}};
+
+} // namespace
+
+bool hasGreedyContact(const CheckerArray& black, const CheckerArray& white)
+{
+    int far = 0;
+    for (const CheckerRecord& c : black)
+        if (c.point != place::BlackTray && c.point > far)
+            far = c.point;
+    return std::any_of(white.begin(), white.end(), [far](const CheckerRecord& c) {
+        return c.point == place::WhiteBar || c.point < far;
+    });
+}
+
+std::span<const Commands::Row> Commands::table()
+{
+    return rows;
+}
+
+Commands::Commands(ServerSender& sender, FilterState& flags, GameState& game, Reporter& reporter,
+                   TerminalSink& terminal, CommandsSeam& seam)
+    : sender_(sender), flags_(flags), game_(game), reporter_(reporter), terminal_(terminal), seam_(seam)
+{
+}
+
+bool Commands::trigger(const QString& control)
+{
+    const auto row = std::find_if(rows.begin(), rows.end(),
+                                  [&](const Row& r) { return control == QLatin1String(r.control); });
+    if (row == rows.end())
+        return false;
+    run(*row);
+    return true;
+}
+
+void Commands::run(const Row& row)
+{
+    const bool connected = sender_.isConnected();
+    switch (row.guard) {
+    case Guard::Connected:
+        if (connected)
+            sender_.sendLine(*row.text);
+        break;
+    case Guard::ConnectedWhilePlaying:
+        if (connected && game_.isPlaying)
+            sender_.sendLine(*row.text);
+        break;
+    case Guard::Greedy:
+        if (hasGreedyContact(game_.blackCheckers, game_.whiteCheckers))
+            reporter_.message(greedyWithContact);
+        else if (connected)
+            sender_.sendLine(*row.text);
+        break;
+    case Guard::Refresh:
+        refreshBoard();
+        break;
+    case Guard::Ready:
+        toggleReady();
+        break;
+    case Guard::Away:
+        // The server's answers set and clear the away state, never this toggle.
+        if (!flags_.isOnline)
+            break;
+        if (flags_.isAway)
+            sender_.sendLine(*row.text);
+        else
+            seam_.openAwayDialog();
+        break;
+    case Guard::Notify:
+        if (connected) {
+            sender_.sendLine(*row.text);
+            flags_.notifyChecked = !flags_.notifyChecked;
+            seam_.showNotifyChecked(flags_.notifyChecked);
+        }
+        break;
+    case Guard::StopWatch:
+        if (connected)
+            sender_.sendLine(*row.text);
+        else
+            reporter_.message(notOpen);
+        break;
+    }
+}
+
+void Commands::refreshBoard()
+{
+    // The next board line from the server is taken as a fresh position.
+    game_.gameInit = true;
+    game_.die1 = 0;
+    game_.die2 = 0;
+    seam_.resetMoveEntry();
+    seam_.recountPips();
+    if (sender_.isConnected())
+        sender_.sendLine(command_text::board);
+    else
+        terminal_.showTerminal(notOpen);
+}
+
+void Commands::toggleReady()
+{
+    if (!sender_.isConnected() || flags_.readyToggleAwaited)
+        return;
+    sender_.sendLine(command_text::toggleReady);
+    flags_.readyToggleAwaited = true;
+}

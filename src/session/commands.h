@@ -1,0 +1,90 @@
+#pragma once
+// The one-line commands and toggles of the tool bar and the Action menu. Each control
+// is a row of a table: its object name, its tool tip or caption, the exact text it
+// sends and the guard under which it sends. A few rows have a rule of their own
+// (greedy bear-offs, refresh, away, notify, ready).
+#include "game/checkers.h"
+#include <QString>
+#include <span>
+
+class ServerSender;
+class Reporter;
+class TerminalSink;
+struct FilterState;
+struct GameState;
+
+// Exact texts sent to the server; trailing blanks are part of them.
+namespace command_text {
+inline const QString toggleDouble = QStringLiteral("toggle double ");
+inline const QString toggleGreedy = QStringLiteral("toggle greedy");
+inline const QString board = QStringLiteral("board ");
+inline const QString toggleReady = QStringLiteral("toggle ready ");
+inline const QString back = QStringLiteral("back ");
+inline const QString join = QStringLiteral("join ");
+inline const QString leave = QStringLiteral("leave ");
+inline const QString toggleNotify = QStringLiteral("toggle notify");
+inline const QString toggleReport = QStringLiteral("toggle report");
+inline const QString toggleMoreboards = QStringLiteral("toggle moreboards ");
+inline const QString setBoardstyle3 = QStringLiteral("set boardstyle 3 ");
+inline const QString unwatch = QStringLiteral("unwatch");
+inline const QString showWatchers = QStringLiteral("show watchers ");
+inline const QString showSaved = QStringLiteral("show saved ");
+}
+
+// Operations of other rooms that the commands reach.
+class CommandsSeam {
+public:
+    virtual ~CommandsSeam() = default;
+    // The turn controller forgets the move being entered (moves made, active and first
+    // die, entered moves, the four from-to pairs) and allows moves again.
+    virtual void resetMoveEntry() = 0;
+    virtual void recountPips() = 0;
+    virtual void openAwayDialog() = 0;
+    virtual void showNotifyChecked(bool checked) = 0;
+};
+
+// True when a white checker still stands in the way of black's bear-off: on its bar,
+// or on a point below black's rearmost checker (26 while black is on the bar, so then
+// every white checker counts, the borne-off ones on 25 included).
+bool hasGreedyContact(const CheckerArray& black, const CheckerArray& white);
+
+class Commands {
+public:
+    enum class Guard {
+        Connected,             // sent when connected, else nothing
+        ConnectedWhilePlaying, // and only while a match is played
+        Greedy,                // no contact, then connected
+        Refresh,               // resets the move entry first; a note when not connected
+        Ready,                 // connected and no toggle awaiting its answer
+        Away,                  // online; "back " or the away dialog
+        Notify,                // connected; then the check mark flips
+        StopWatch,             // connected, else a message box
+    };
+    struct Row {
+        const char* control;   // object name of the button or menu item
+        const char* label;     // tool tip of a button, caption of a menu item
+        const char* shortcut;  // empty when none
+        const QString* text;   // the line sent
+        Guard guard;
+    };
+    static std::span<const Row> table();
+
+    Commands(ServerSender& sender, FilterState& flags, GameState& game, Reporter& reporter,
+             TerminalSink& terminal, CommandsSeam& seam);
+
+    // Runs the command of a control; false when no row names the control.
+    bool trigger(const QString& control);
+
+    void refreshBoard();       // also run by the output filter
+    void toggleReady();        // also run by the output filter after a saved game
+
+private:
+    void run(const Row& row);
+
+    ServerSender& sender_;
+    FilterState& flags_;
+    GameState& game_;
+    Reporter& reporter_;
+    TerminalSink& terminal_;
+    CommandsSeam& seam_;
+};

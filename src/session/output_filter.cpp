@@ -1,0 +1,547 @@
+#include "session/output_filter.h"
+
+#include "game/board_ui.h"
+#include "game/board_view.h"
+#include "game/game_state.h"
+#include "platform/reporter.h"
+#include "platform/sound_player.h"
+#include "session/commands.h"
+#include "session/filter_seams.h"
+#include "session/filter_state.h"
+#include "shell/settings.h"
+#include "shell/split_string.h"
+#include "shell/terminal_sink.h"
+
+#include <QRegularExpression>
+#include <array>
+#include <exception>
+
+namespace {
+
+// Texts the filter shows or sends of its own.
+const QString failurePrefix = QStringLiteral("Error in Fillter Output");
+const QString youAreAway = QStringLiteral("You are away..");
+const QString yourTurn = QStringLiteral("Its your turn to roll");
+const QString nextGame = QStringLiteral("Starting the next game ...");
+const QString guestNote = QStringLiteral(
+    "If you are logging into FIBS  for the first time, please see the notes in help on how to create a username/password");
+const QString blankPassword = QStringLiteral("Error with blank password");
+const QString validating = QStringLiteral("Validating..");
+const QString engineDoubles = QStringLiteral("GnuBG doubles. Select toolbar check or X icon");
+const QString opponentResigns = QStringLiteral(" wants to resign, click accept or reject from toolbar..");
+const QString clickAcceptReject = QStringLiteral(" Click Accept or Reject");
+const QString resignWarning = QStringLiteral("Warning.. possible incorrect resign by opponent");
+const QString welcome = QStringLiteral("Welcome to FIBS");
+const QString toggleReportAnswer = QStringLiteral("toggle report ");
+const QString showSavedCount = QStringLiteral("show savedcount ");
+const QString resignGammon = QStringLiteral("resign g ");
+const QString resignBackgammon = QStringLiteral("resign b ");
+const QString you = QStringLiteral("You");
+
+const QString tokenSeparators = QStringLiteral(" :,>\r\n");
+
+constexpr int doublePauseMs = 3000;
+constexpr int dancePauseMs = 1500;
+constexpr int boardStylePauseMs = 1000;
+constexpr int highSavedCount = 8;
+constexpr int lowRating = 1800;
+
+bool isNumber(const QString& text)
+{
+    bool ok = false;
+    text.toDouble(&ok);
+    return ok;
+}
+
+// A server-sent player name that may become part of a file name: letters, digits,
+// "_" and "-" only, so it can never name a path.
+bool isPlainName(const QString& name)
+{
+    static const QRegularExpression plain(QStringLiteral("^[A-Za-z0-9_-]+$"));
+    return plain.match(name).hasMatch();
+}
+
+// The text starts with the prefix followed by exactly this name ("Ann" does not
+// match "Anne").
+bool startsWithName(const QString& text, const QString& prefix, const QString& name)
+{
+    if (name.isEmpty() || !text.startsWith(prefix + name))
+        return false;
+    const qsizetype end = prefix.size() + name.size();
+    if (end == text.size())
+        return true;
+    const QChar next = text.at(end);
+    return !next.isLetterOrNumber() && next != QLatin1Char('_') && next != QLatin1Char('-');
+}
+
+QString joinTokens(const FilterLine& l, std::initializer_list<int> which)
+{
+    QStringList parts;
+    for (int i : which)
+        parts << l.t(i);
+    return parts.join(QLatin1Char(' '));
+}
+
+// Restores a flag on every way out of a scope.
+class FlagGuard {
+public:
+    explicit FlagGuard(bool& flag) : flag_(flag) { flag_ = true; }
+    ~FlagGuard() { flag_ = false; }
+    FlagGuard(const FlagGuard&) = delete;
+    FlagGuard& operator=(const FlagGuard&) = delete;
+
+private:
+    bool& flag_;
+};
+
+} // namespace
+
+FilterLine::FilterLine(const QString& line)
+    : text(line), tokens(splitString(line, tokenSeparators)), n(int(tokens.size()))
+{
+}
+
+QString FilterLine::t(int i) const
+{
+    return i >= 1 && i <= n ? tokens.at(i - 1) : QString();
+}
+
+OutputFilter::OutputFilter(Settings& settings, GameState& game, FilterState& flags, QString versionText,
+                           FilterDoors doors)
+    : settings_(settings), game_(game), flags_(flags), versionText_(std::move(versionText)), d_(doors)
+{
+}
+
+void OutputFilter::connectionOpened()
+{
+    loginAnswered_ = false;
+    flags_.readyToggleAwaited = false;
+}
+
+void OutputFilter::processOutput(const QString& line)
+{
+    pending_.push_back(line);
+    if (busy_)
+        return; // the running call handles it after the current line
+    FlagGuard busy(busy_);
+    while (!pending_.empty()) {
+        const QString next = pending_.front();
+        pending_.pop_front();
+        filterLine(next);
+    }
+}
+
+void OutputFilter::filterLine(const QString& line)
+{
+    const FilterLine l(line);
+    try {
+        for (const Row& row : rows())
+            if (row.when(*this, l))
+                row.react(*this, l);
+        if (settings_.prfFullScreen)
+            d_.controls.setFullScreenStatus(line);
+        d_.terminal.showTerminal(line);
+    } catch (const std::exception& e) {
+        d_.terminal.showTerminal(failurePrefix + line + QLatin1Char('-') + QString::fromLocal8Bit(e.what()));
+    }
+}
+
+void OutputFilter::sound(const QString& wav, bool enabled)
+{
+    if (!settings_.prfDisableSounds && enabled)
+        d_.sounds.playWav(wav);
+}
+
+QString OutputFilter::player1() const
+{
+    return d_.ui.text(BoardUi::Label::Player1);
+}
+
+QString OutputFilter::player2() const
+{
+    return d_.ui.text(BoardUi::Label::Player2);
+}
+
+void OutputFilter::setStatus(const QString& text)
+{
+    d_.ui.setText(BoardUi::Label::Status, text);
+}
+
+void OutputFilter::blink()
+{
+    d_.ui.setStatusBlink(true);
+}
+
+void OutputFilter::enableAcceptReject()
+{
+    using C = BoardUi::Control;
+    for (C c : {C::Accept, C::Reject, C::AcceptMenu, C::RejectMenu})
+        d_.ui.setEnabled(c, true);
+}
+
+bool OutputFilter::isLocal(const QString& name) const
+{
+    return name == player1();
+}
+
+bool OutputFilter::isOpponent(const QString& name) const
+{
+    return name == player2();
+}
+
+void OutputFilter::sendWhenConnected(const QString& text)
+{
+    if (d_.sender.isConnected())
+        d_.sender.sendLine(text);
+}
+
+std::span<const OutputFilter::Row> OutputFilter::rows()
+{
+    using F = const OutputFilter&;
+    using M = OutputFilter&;
+    using L = const FilterLine&;
+    static const std::array<Row, 46> table{{
+        {[](F, L l) { return l.text == QLatin1String("** You did already roll the dice."); },
+         [](M f, L) { f.game_.ismyTurn = true; }},
+        {[](F, L l) { return l.n == 5 && l.t(2) == QLatin1String("has") && l.t(4) == QLatin1String("saved"); },
+         [](M f, L l) { f.savedCount(l); }},
+        {[](F, L l) { return l.text.contains(QLatin1String("is playing with")); },
+         [](M f, L l) { f.d_.controls.setPlayerListTip(l.text); }},
+        {[](F, L l) { return l.text.contains(QLatin1String("** There is no one called")); },
+         [](M f, L) { f.d_.lobby.refreshPlayerList(); }},
+        {[](F, L l) { return l.text.contains(QLatin1String("wanted to resign")); },
+         [](M f, L l) {
+             f.blink();
+             f.setStatus(l.text);
+         }},
+        {[](F, L l) { return l.text.contains(QLatin1String("didn't double or resign")); },
+         [](M f, L) {
+             f.d_.game.undoMove();
+             f.sendWhenConnected(command_text::board);
+         }},
+        {[](F, L l) { return l.text.startsWith(QLatin1String("You gag ")); },
+         [](M f, L l) { f.d_.reporter.message(l.text); }},
+        {[](F, L l) { return l.text.startsWith(QLatin1String("You ungag ")); },
+         [](M f, L l) { f.d_.reporter.message(l.text); }},
+        {[](F, L l) { return l.text.startsWith(QLatin1String("** Will send rawboards after rolling")); },
+         [](M f, L) { f.settings_.prfFirstTimer = false; }},
+        {[](F, L l) { return l.text.contains(QLatin1String("O |")); }, // the server draws boards as text
+         [](M f, L) {
+             if (!f.d_.sender.isConnected())
+                 return;
+             f.d_.sender.sendLine(command_text::setBoardstyle3);
+             f.d_.clock.pause(boardStylePauseMs);
+             f.sendWhenConnected(command_text::board);
+         }},
+        {[](F, L l) { return l.text.startsWith(QLatin1String("** You will be informed about")); },
+         [](M f, L) { f.sendWhenConnected(toggleReportAnswer); }},
+        {[](F, L l) { return l.text.startsWith(QLatin1String("is already playing")); },
+         [](M f, L) { f.d_.lobby.refreshPlayerList(); }},
+        {[](F, L l) { return l.text.startsWith(QLatin1String("You're away")); },
+         [](M f, L) {
+             f.flags_.isAway = true;
+             f.d_.reporter.message(youAreAway);
+         }},
+        {[](F, L l) { return l.text.startsWith(QLatin1String("** You're not away")); },
+         [](M f, L) { f.flags_.isAway = false; }},
+        {[](F, L l) { return l.text.startsWith(QLatin1String("Welcome back")); },
+         [](M f, L) { f.flags_.isAway = false; }},
+        {[](F, L l) { return l.text == QLatin1String("** You're now ready to invite or join someone."); },
+         [](M f, L l) {
+             f.setStatus(l.text);
+             f.d_.controls.showReady(true);
+             f.flags_.isReady = true;
+             f.flags_.readyToggleAwaited = false;
+         }},
+        {[](F, L l) { return l.text == QLatin1String("** You're now refusing to play with someone."); },
+         [](M f, L l) {
+             f.setStatus(l.text);
+             f.d_.controls.showReady(false);
+             f.flags_.isReady = false;
+             f.flags_.readyToggleAwaited = false;
+         }},
+        {[](F, L l) { return l.text == QLatin1String("** You won't be asked if you want to double."); },
+         [](M f, L) {
+             f.game_.AskToDouble = false;
+             f.d_.ui.showAutoRollPicture(false);
+         }},
+        {[](F, L l) { return l.text == QLatin1String("** You will be asked if you want to double."); },
+         [](M f, L) {
+             f.game_.AskToDouble = true;
+             f.d_.ui.showAutoRollPicture(true);
+         }},
+        {[](F, L l) { return l.n > 1 && l.t(1) == QLatin1String("Starting"); },
+         [](M f, L l) { f.setStatus(l.text); }},
+        {[](F, L l) { return l.text.contains(QLatin1String("** Will use automatic greedy bearoffs")); },
+         [](M f, L l) { f.setStatus(l.text); }},
+        {[](F, L l) { return l.text.contains(QLatin1String("** Won't use automatic greedy bearoffs")); },
+         [](M f, L l) { f.setStatus(l.text); }},
+        {[](F, L l) { return l.text.startsWith(QLatin1String("** You must give")); },
+         [](M f, L l) { f.setStatus(l.text); }},
+        {[](F f, L l) {
+             return startsWithName(l.text, QStringLiteral("points for "), f.d_.login.sessionUserName());
+         },
+         [](M f, L) { f.d_.commands.refreshBoard(); }},
+        {[](F, L l) { return l.text.startsWith(QLatin1String("You did already roll the dice")); },
+         [](M f, L) { f.d_.commands.refreshBoard(); }},
+        {[](F f, L l) { return startsWithName(l.text, QStringLiteral("turn: "), f.d_.login.sessionUserName()); },
+         [](M f, L) { f.setStatus(yourTurn); }},
+        {[](F, L l) { return l.text.startsWith(QLatin1String("WARNING:")); },
+         [](M f, L) { f.d_.lobby.markResumeOnly(); }},
+        {[](F, L l) { return l.text.contains(QLatin1String("The game was saved")); },
+         [](M f, L l) { f.savedGame(l); }},
+        {[](F f, L l) { return f.flags_.isOnline && l.text.contains(QLatin1String("roll or double")); },
+         [](M f, L l) {
+             f.setStatus(l.text);
+             f.blink();
+             f.game_.AskToDouble = true;
+         }},
+        {[](F, L l) { return l.text.contains(QLatin1String("Type 'join' if you want to play")); },
+         [](M f, L) {
+             f.setStatus(nextGame);
+             if (!f.d_.sender.isConnected())
+                 return;
+             f.d_.sender.sendLine(command_text::join);
+             f.game_.AskToDouble = true;
+             f.d_.ui.showAutoRollPicture(true);
+         }},
+        {[](F f, L) {
+             const QString name = f.d_.login.userNameBox();
+             return name == QLatin1String("guest") || name == QLatin1String("Guest");
+         },
+         [](M f, L) {
+             // Once a run: the note is enough to explain why the prompt stays unanswered.
+             if (!f.isGuestWarned_)
+                 f.d_.reporter.message(guestNote);
+             f.isGuestWarned_ = true;
+         }},
+        {[](F f, L l) {
+             // Only the server's prompt itself, once per connection: a later line that
+             // happens to begin with "login" never gets the password.
+             return l.text.trimmed() == QLatin1String("login:") && !f.isGuestWarned_ && !f.loginAnswered_
+                 && f.d_.sender.isConnected();
+         },
+         [](M f, L) { f.login(); }},
+        {[](F, L l) { return l.n > 1 && (l.t(2) == QLatin1String("doubles.") || l.t(2) == QLatin1String("double.")); },
+         [](M f, L l) { f.doubled(l); }},
+        {[](F, L l) { return l.n > 2 && l.t(2) == QLatin1String("can't") && l.t(3) == QLatin1String("move."); },
+         [](M f, L l) { f.dance(l); }},
+        {[](F, L l) {
+             return l.n > 8
+                 && ((l.t(2) == QLatin1String("wants") && l.t(3) == QLatin1String("to")
+                      && l.t(4) == QLatin1String("resign."))
+                     || (l.t(3) == QLatin1String("wanted") && l.t(4) == QLatin1String("to")
+                         && l.t(5) == QLatin1String("resign.")));
+         },
+         [](M f, L l) { f.resignOffer(l); }},
+        {[](F f, L l) {
+             return !f.game_.isBot && l.n > 5 && f.isLocal(l.t(1))
+                 && (l.t(2) == QLatin1String("wins") || l.t(2) == QLatin1String("win"));
+         },
+         [](M f, L l) {
+             f.setStatus(l.text);
+             f.d_.game.winnerBlack();
+         }},
+        {[](F f, L l) { return !f.game_.isBot && l.n > 5 && f.isOpponent(l.t(1)) && l.t(2) == QLatin1String("wins"); },
+         [](M f, L l) {
+             f.setStatus(l.text);
+             f.d_.game.winnerWhite();
+         }},
+        {[](F f, L l) {
+             return (f.flags_.isOnline || f.game_.isBot) && f.player1() == you && l.n > 6
+                 && f.isLocal(l.t(1)) && l.t(2) == QLatin1String("win") && l.t(6) == QLatin1String("match");
+         },
+         [](M f, L) { f.matchEnd(true); }},
+        {[](F f, L l) {
+             return (f.flags_.isOnline || f.game_.isBot) && f.player1() == you && l.n > 6
+                 && f.isOpponent(l.t(1)) && l.t(2) == QLatin1String("wins") && l.t(6) == QLatin1String("match");
+         },
+         [](M f, L) { f.matchEnd(false); }},
+        {[](F, L l) { return l.n == 3 && l.t(1) == QLatin1String("Information"); },
+         [](M f, L l) { f.whoisName_ = l.t(3); }},
+        {[](F, L l) { return l.text.contains(QLatin1String("Experience:")) && l.text.contains(QLatin1String("Rating:")); },
+         [](M f, L l) {
+             f.setStatus(l.text);
+             if (l.n == 4)
+                 f.d_.lobby.showWhoisFacts(f.whoisName_, l.t(2), l.t(4));
+         }},
+        {[](F, L l) {
+             return l.n > 4 && l.t(2) == QLatin1String("wants") && l.t(3) == QLatin1String("to")
+                 && l.t(4) == QLatin1String("play");
+         },
+         [](M f, L l) { f.invitation(l, false); }},
+        {[](F, L l) {
+             return l.n > 4 && l.t(2) == QLatin1String("wants") && l.t(3) == QLatin1String("to")
+                 && l.t(4) == QLatin1String("resume");
+         },
+         [](M f, L l) { f.invitation(l, true); }},
+        {[](F, L l) { return l.n > 2 && l.t(2) == QLatin1String("now") && l.t(3) == QLatin1String("watching"); },
+         [](M f, L l) {
+             f.setStatus(l.text);
+             f.game_.isPlaying = false;
+             f.game_.isWatching = true;
+             f.d_.ui.hidePlayerList();
+             f.d_.lobby.startWatchTimer();
+         }},
+        {[](F f, L l) {
+             const QString t2 = l.t(2);
+             return l.n > 3
+                 && (t2 == QLatin1String("starts") || t2 == QLatin1String("is") || t2 == QLatin1String("stops"))
+                 && l.t(3) == QLatin1String("watching") && !f.d_.lobby.isGagged(l.t(1));
+         },
+         [](M f, L l) { f.d_.lobby.showKibitz(l.text); }},
+        {[](F f, L l) { return f.firstPass_ && l.text.startsWith(QLatin1String("** Last login:")); },
+         [](M f, L) {
+             f.setStatus(welcome);
+             f.firstPass_ = false;
+         }},
+    }};
+    return table;
+}
+
+void OutputFilter::login()
+{
+    const QString password = d_.login.passwordBox();
+    if (password.isEmpty()) {
+        d_.reporter.message(blankPassword);
+        settings_.prfConnectAuto = false;
+        return;
+    }
+    d_.sender.sendLine(QStringLiteral("login Brenvoke") + versionText_ + QStringLiteral(" 1008 ")
+                       + d_.login.userNameBox() + QLatin1Char(' ') + password);
+    loginAnswered_ = true;
+    d_.login.setCaption(validating);
+}
+
+void OutputFilter::savedCount(const FilterLine& l)
+{
+    const QString count = l.t(3) == QLatin1String("no") ? QStringLiteral("0") : l.t(3);
+    bool highlight = false;
+    bool countOk = false;
+    const int saved = count.toInt(&countOk);
+    if (countOk && saved > highSavedCount) {
+        // A rating that does not read as a number (an empty label) leaves the colours.
+        bool ratingOk = false;
+        const double rating = d_.lobby.invitationRating(l.t(1)).value_or(QString()).toDouble(&ratingOk);
+        highlight = ratingOk && qRound(rating) < lowRating;
+    }
+    d_.lobby.showSavedCount(l.t(1), count, highlight);
+}
+
+void OutputFilter::savedGame(const FilterLine& l)
+{
+    setStatus(l.text);
+    game_.AskToDouble = true;
+    game_.isPlaying = false;
+    if (settings_.prfToggleReady && flags_.isReady)
+        d_.commands.toggleReady();
+    sound(QStringLiteral("dropped"), settings_.prfSDropped);
+    d_.records.saveDropped();
+}
+
+void OutputFilter::doubled(const FilterLine& l)
+{
+    if (l.t(2) == QLatin1String("doubles."))
+        game_.isDoubled = true;
+    setStatus(game_.isBot ? engineDoubles : l.text);
+    // The cube never goes past what a whole number holds, whatever the server repeats.
+    if (game_.theCubeVal < (1 << 30))
+        game_.theCubeVal *= 2;
+    if (game_.isPlaying)
+        enableAcceptReject();
+    d_.board.showCube(isLocal(l.t(1)) ? 2 : 1, game_.theCubeVal);
+    sound(QStringLiteral("ding"), settings_.prfSDouble);
+    // A replay running on by itself stops a moment at each double.
+    if (!flags_.isOnline && !flags_.replayStep && !game_.isBot)
+        d_.clock.pause(doublePauseMs);
+}
+
+void OutputFilter::dance(const FilterLine& l)
+{
+    sound(QStringLiteral("dance"), settings_.prfSDance);
+    setStatus(l.text);
+    d_.clock.pause(dancePauseMs);
+    if (isLocal(l.t(1)))
+        d_.board.clearDice(BoardView::DiceArea::Black);
+    if (isOpponent(l.t(1))) {
+        d_.board.clearDice(BoardView::DiceArea::White);
+        game_.ismyTurn = true;
+        game_.die1 = 0;
+        game_.die2 = 0;
+    }
+}
+
+void OutputFilter::resignOffer(const FilterLine& l)
+{
+    sound(QStringLiteral("ding"), settings_.prfSDouble);
+    enableAcceptReject();
+    const QString offer = joinTokens(l, {1, 2, 3, 4, 8, 9}) + QLatin1Char('.');
+    if (!(game_.isPlaying && flags_.isOnline)) {
+        setStatus(offer);
+        return;
+    }
+    const QString text = l.t(3) == QLatin1String("wanted") ? player2() + opponentResigns
+                                                           : offer + clickAcceptReject;
+    // Warn when fewer points are offered than a gammon or backgammon the opponent's
+    // position would give, unless a single game already decides the match.
+    bool ok = false;
+    const int points = l.t(8).toInt(&ok);
+    const int cube = game_.theCubeVal;
+    if (game_.thematchlength > 1 && ok && game_.theMatchscore1 + cube < game_.thematchlength
+        && points < game_.thematchlength) {
+        const QString type = d_.game.getResignType(1);
+        if ((points < 2 * cube && type == resignGammon) || (points < 3 * cube && type == resignBackgammon))
+            d_.reporter.message(resignWarning);
+    }
+    blink();
+    setStatus(text);
+}
+
+void OutputFilter::matchEnd(bool won)
+{
+    if (won)
+        sound(QStringLiteral("won"), settings_.prfSWon);
+    else
+        sound(QStringLiteral("lost"), settings_.prfSLost);
+    game_.isPlaying = false;
+    game_.isLogging = false;
+    if (!settings_.prfSaveAll)
+        return;
+    // The opponent's name becomes part of a file name; anything but a plain name
+    // leaves the default.
+    const QString opponent = player2();
+    flags_.initFileName = isPlainName(opponent) ? opponent : QString();
+    flags_.saveAutoFlag = true;
+    if (game_.isBot)
+        d_.records.saveAuto();
+}
+
+void OutputFilter::invitation(const FilterLine& l, bool resume)
+{
+    const QString name = l.t(1);
+    if (d_.lobby.isGagged(name))
+        return;
+    if (!settings_.prfDisableSounds)
+        d_.sounds.playWav(QStringLiteral("bell"));
+    Invitation inv;
+    inv.name = name;
+    game_.tokenPlayer = name;
+    if (resume) {
+        inv.kind = Invitation::Kind::Resume;
+        inv.matchLength = QStringLiteral("S");
+        d_.lobby.openInvitation(inv);
+        // The name reaches a file name of the records.
+        if (isPlainName(name))
+            d_.records.loadDropped(name);
+        return;
+    }
+    if (const auto facts = d_.lobby.findPlayer(name)) {
+        inv.rating = facts->rating;
+        inv.experience = facts->experience;
+        inv.client = facts->client;
+        inv.location = facts->location;
+    }
+    inv.matchLength = isNumber(l.t(6)) ? l.t(6) : QStringLiteral("S");
+    d_.lobby.openInvitation(inv);
+    sendWhenConnected(showSavedCount + name + QLatin1Char(' '));
+}

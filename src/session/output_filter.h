@@ -1,0 +1,108 @@
+#pragma once
+// The last stage of the received-text road. Every text line runs through a table of
+// independent {condition, reaction} rows, in order; every row is tested on every line
+// and a later row sees what earlier reactions of the same line changed. Then the line
+// is shown in the server pane.
+//
+// Lines that arrive while a line is still being handled (during a pause or a message
+// box, whose event loops let the socket deliver more) are queued and handled after
+// it, in the server's order.
+#include "session/output_filter_sink.h"
+#include <QString>
+#include <QStringList>
+#include <deque>
+#include <span>
+
+class ServerSender;
+class SoundPlayer;
+class BoardUi;
+class BoardView;
+class FilterControls;
+class FilterClock;
+class LoginBoxes;
+class GamePlaySeam;
+class RecordsSeam;
+class LobbySeam;
+class Reporter;
+class TerminalSink;
+class Commands;
+struct Settings;
+struct GameState;
+struct FilterState;
+
+struct FilterDoors {
+    ServerSender& sender;
+    SoundPlayer& sounds;
+    BoardUi& ui;               // status line, accept/reject, auto-roll picture, player captions
+    BoardView& board;          // dice and cube
+    FilterControls& controls;
+    FilterClock& clock;
+    LoginBoxes& login;
+    GamePlaySeam& game;
+    RecordsSeam& records;
+    LobbySeam& lobby;
+    Reporter& reporter;
+    TerminalSink& terminal;
+    Commands& commands;
+};
+
+// One received line and its tokens (cut at blank, ":", ",", ">", CR and LF).
+struct FilterLine {
+    explicit FilterLine(const QString& line);
+    QString text;
+    QStringList tokens;
+    int n = 0;
+    // Token i counted from 1; empty past the end.
+    QString t(int i) const;
+};
+
+class OutputFilter : public OutputFilterSink {
+public:
+    OutputFilter(Settings& settings, GameState& game, FilterState& flags, QString versionText,
+                 FilterDoors doors);
+
+    void processOutput(const QString& line) override;
+
+    // A new server connection: its login prompt may be answered once.
+    void connectionOpened();
+
+    struct Row {
+        bool (*when)(const OutputFilter&, const FilterLine&);
+        void (*react)(OutputFilter&, const FilterLine&);
+    };
+
+private:
+    static std::span<const Row> rows();
+    void filterLine(const QString& line);
+    void sound(const QString& wav, bool enabled);
+    QString player1() const;
+    QString player2() const;
+    bool isLocal(const QString& name) const;
+    bool isOpponent(const QString& name) const;
+    void setStatus(const QString& text);
+    void blink();
+    void enableAcceptReject();
+
+    void login();
+    void savedCount(const FilterLine& l);
+    void savedGame(const FilterLine& l);
+    void doubled(const FilterLine& l);
+    void dance(const FilterLine& l);
+    void resignOffer(const FilterLine& l);
+    void matchEnd(bool won);
+    void invitation(const FilterLine& l, bool resume);
+    void sendWhenConnected(const QString& text);
+
+    Settings& settings_;
+    GameState& game_;
+    FilterState& flags_;
+    QString versionText_;
+    FilterDoors d_;
+
+    bool firstPass_ = true;         // until the first "** Last login:" of the run
+    QString whoisName_;
+    bool isGuestWarned_ = false;
+    bool loginAnswered_ = false;    // the login prompt of this connection was answered
+    bool busy_ = false;
+    std::deque<QString> pending_;
+};

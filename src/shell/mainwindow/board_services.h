@@ -1,0 +1,31 @@
+#pragma once
+// What the main window's start and exit ask of the board display. Until the display
+// is wired in, NullBoardServices stands in and does nothing.
+#include <QRect>
+#include <QString>
+
+class BoardServices {
+public:
+    virtual ~BoardServices() = default;
+    // Loads the board style (the stored one when the name is empty). Returns what is
+    // missing, or empty text.
+    virtual QString setNewBoardStyle(const QString& name) = 0;
+    // Reads the style's checker places ("data.txt").
+    virtual QString readGeometry() = 0;
+    // Calibrates the checker animation once.
+    virtual void initAnimDelay() = 0;
+    virtual void showFullScreenOn() = 0;
+    // Returns the main window to its regular size; gives its geometry in twips.
+    virtual QRect showFullScreenOff() = 0;
+    virtual void hideFullScreenWindow() = 0;
+};
+
+class NullBoardServices : public BoardServices {
+public:
+    QString setNewBoardStyle(const QString&) override { return {}; }
+    QString readGeometry() override { return {}; }
+    void initAnimDelay() override {}
+    void showFullScreenOn() override {}
+    QRect showFullScreenOff() override { return {}; }
+    void hideFullScreenWindow() override {}
+};

@@ -1,0 +1,420 @@
+#include "shell/mainwindow/main_window.h"
+#include "platform/reporter.h"
+#include "shell/error_text.h"
+#include "shell/first_run.h"
+#include "shell/log_files.h"
+#include "shell/mainwindow/board_services.h"
+#include "shell/mainwindow/dialog_services.h"
+#include "shell/mainwindow/lobby_services.h"
+#include "shell/mainwindow/log.h"
+#include "shell/mainwindow/records_services.h"
+#include "shell/mainwindow/server_pane.h"
+#include "shell/mainwindow/session_services.h"
+#include "shell/mainwindow/style_conversion.h"
+#include "shell/secret_store.h"
+#include "shell/settings_store.h"
+#include <QApplication>
+#include <QCloseEvent>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMenuBar>
+#include <QToolButton>
+#include <QVBoxLayout>
+#include <cstdio>
+
+namespace {
+
+const QString missingFiles = QStringLiteral(" Oops: Could not find some required files");
+const QString loadingFailed = QStringLiteral("There was an error loading settings.");
+const QString statusPrefix = QStringLiteral("brenvoke Backgammon ver.");
+const QString rescued = QStringLiteral("oops.log file contains lost game data");
+const QString neutralizeFailed = QStringLiteral("error in neutralize settings ");
+const QString offlineClock = QStringLiteral("offline");
+
+struct ToolButtonSpec {
+    const char* name;
+    const char* toolTip;
+    bool enabledOffline;
+};
+constexpr ToolButtonSpec toolButtons[] = {
+    {"cmdUndo", "Undo the move", false},
+    {"cmdAccept", "Accept / Take", false},
+    {"cmdgreedy", "Toggle Greedy", false},
+    {"cmdRefresh", "Refresh the board position.", false},
+    {"cmdReject", "Reject / Pass", false},
+    {"cmdToggleReady", "Toggle Ready", false},
+    {"cmdDouble", "Ask GnuBG Hint", true},
+    {"cmdDouble2", "Toggle Auto Roll", false},
+    {"cmdTrophy", "Start a new game", true},
+};
+
+// Commands of the online session, off while offline. They live in the window so the
+// subsystems that make them work can place them in their menus.
+struct CommandSpec {
+    const char* name;
+    const char* caption;
+};
+constexpr CommandSpec onlineCommands[] = {
+    {"mnuIgnore", "Ignore "}, {"mnuLeave", "Leave"}, {"mnuListAddBuddy", "Friends (Add/Remove)"},
+    {"mnuListRefresh", "Refresh"}, {"mnuLook", "Look"}, {"mnuNotify", "Toggle Notify"},
+    {"mnuReady", "Toggle Ready"}, {"mnuRefresh", "Refresh Board"}, {"mnuRepbot", "RepBot"},
+    {"mnuRepBotAsk", "Ask RepBot"}, {"mnuReport", "Toggle Report"}, {"mnuSetBoardstyle", "Set Boardstyle 3"},
+    {"mnuStopWatch", "Stop Watching"}, {"mnutoggledouble", "Toggle Double"},
+    {"mnuToggleMoreboards", "Toggle MoreBoards"}, {"mnuWatch", "Watch"}, {"mnuWatchers", "Show Watchers"},
+    {"mnuWhois", "Whois"}, {"mnuAway", "Toggle Away"}, {"mnuGreedy", "Toggle Greedy"},
+    {"mnuAutoInvite", "Auto Invite"}, {"mnuJoin", "Join"}, {"mnuSaved", "Show Dropped games"},
+    {"mnuChat", "Chat"}, {"mnuInvite", "Invite"},
+};
+
+// The labels of names, scores and pips, and the settings that style them.
+struct LabelFont {
+    const char* names[2];
+    QString Settings::*font;
+    qint32 Settings::*colour;
+    float Settings::*size;
+};
+const LabelFont labelFonts[] = {
+    {{"lblPlayer1", "lblPlayer2"}, &Settings::prfFontNameNames, &Settings::prfFontColorNames, &Settings::prfFontSizeNames},
+    {{"lblScore1", "lblScore2"}, &Settings::prfFontNameScore, &Settings::prfFontColorScore, &Settings::prfFontSizeScore},
+    {{"lblpipb", "lblpipw"}, &Settings::prfFontNamePips, &Settings::prfFontColorPips, &Settings::prfFontSizePips},
+    {{"lblMatch", nullptr}, &Settings::prfFontNameMatch, &Settings::prfFontColorMatch, &Settings::prfFontSizeMatch},
+};
+
+QString versionText()
+{
+    return QStringLiteral("%1.%2.%3").arg(BRENVOKE_VERSION_MAJOR).arg(BRENVOKE_VERSION_MINOR).arg(BRENVOKE_VERSION_PATCH);
+}
+
+}
+
+MainWindow::MainWindow(MainWindowServices services, QWidget* parent)
+    : QMainWindow(parent)
+    , services_(std::move(services))
+{
+    setObjectName(QStringLiteral("Mainform"));
+    setWindowTitle(QStringLiteral("brenvoke"));
+    state_.versionText = versionText();
+    const QString report = getRegsettings(services_.store, state_.settings, services_.screen);
+    state_.textStyles = textStylesOf(state_.settings);
+    buildWindow();
+    if (!report.isEmpty())
+        services_.reporter.message(report, QString(), Reporter::Icon::Exclamation);
+}
+
+MainWindow::~MainWindow() = default;
+
+void MainWindow::buildWindow()
+{
+    buildMenus();
+    auto* central = new QWidget(this);
+    auto* columns = new QHBoxLayout(central);
+
+    auto* left = new QVBoxLayout;
+    auto* toolbar = new QWidget(central);
+    toolbar->setObjectName(QStringLiteral("Picture1"));
+    auto* toolRow = new QHBoxLayout(toolbar);
+    toolRow->setContentsMargins(0, 0, 0, 0);
+    for (const auto& spec : toolButtons) {
+        auto* button = new QToolButton(toolbar);
+        button->setObjectName(QString::fromLatin1(spec.name));
+        button->setToolTip(QString::fromLatin1(spec.toolTip));
+        button->setText(QString::fromLatin1(spec.toolTip));
+        button->setEnabled(false);
+        toolRow->addWidget(button);
+        buttons_.insert(button->objectName(), button);
+    }
+    toolRow->addStretch();
+    left->addWidget(toolbar);
+
+    auto* board = new QWidget(central);
+    board->setObjectName(QStringLiteral("BoardShow"));
+    board->setMinimumSize(400, 300);
+    left->addWidget(board, 1);
+
+    auto* kibitz = new QWidget(central);
+    kibitz->setObjectName(QStringLiteral("Picture2"));
+    auto* strip = new QGridLayout(kibitz);
+    const char* stripLabels[] = {"lblPlayer1", "lblScore1", "lblpipb", "lblMatch", "lblPlayer2", "lblScore2", "lblpipw"};
+    int column = 0;
+    for (const char* name : stripLabels) {
+        auto* label = new QLabel(kibitz);
+        label->setObjectName(QString::fromLatin1(name));
+        strip->addWidget(label, 0, column++);
+        labels_.insert(label->objectName(), label);
+    }
+    for (const char* name : {"lblStatus", "lblTime"}) {
+        auto* label = new QLabel(kibitz);
+        label->setObjectName(QString::fromLatin1(name));
+        labels_.insert(label->objectName(), label);
+    }
+    strip->addWidget(labels_.value(QStringLiteral("lblStatus")), 1, 0, 1, 6);
+    strip->addWidget(labels_.value(QStringLiteral("lblTime")), 1, 6);
+    left->addWidget(kibitz);
+    columns->addLayout(left, 3);
+
+    auto* right = new QWidget(central);
+    right->setObjectName(QStringLiteral("picList"));
+    auto* rightColumn = new QVBoxLayout(right);
+    serverPane_ = new ServerPane(right);
+    serverPane_->setServerStyle(state_.textStyles[TextStyleId::Server]);
+    rightColumn->addWidget(serverPane_, 1);
+    auto* counts = new QGroupBox(right);
+    counts->setObjectName(QStringLiteral("Frame3"));
+    auto* countGrid = new QGridLayout(counts);
+    const std::pair<const char*, const char*> counters[] = {
+        {"lblAll", "Total Players"}, {"lblReady", "Ready to play"}, {"lblFriends", "Friends"}};
+    int row = 0;
+    for (const auto& [name, caption] : counters) {
+        auto* label = new QLabel(counts);
+        label->setObjectName(QString::fromLatin1(name));
+        countGrid->addWidget(new QLabel(QString::fromLatin1(caption), counts), row, 0);
+        countGrid->addWidget(label, row++, 1);
+        labels_.insert(label->objectName(), label);
+    }
+    rightColumn->addWidget(counts);
+    columns->addWidget(right, 2);
+
+    setCentralWidget(central);
+}
+
+void MainWindow::buildMenus()
+{
+    QMenu* game = menuBar()->addMenu(QStringLiteral("&Game"));
+    game->setObjectName(QStringLiteral("mnuGame"));
+    QAction* connect = addCommand("mnuConnect", QStringLiteral("Play Online (%1)").arg(state_.settings.prfHost));
+    connect->setShortcut(Qt::Key_F9);
+    game->addAction(connect);
+    game->addAction(addCommand("mnudisconnect", QStringLiteral("Disconnect")));
+    game->addSeparator();
+    game->addAction(addCommand("mnuNew", QStringLiteral("Play offline against the computer")));
+    QAction* loadPos = addCommand("mnuLoadJFPos", QStringLiteral("Open Jellyfish.pos file"));
+    loadPos->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_L));
+    game->addAction(loadPos);
+    game->addSeparator();
+    QAction* exit = addCommand("mnuExit", QStringLiteral("Exit"));
+    game->addAction(exit);
+    connectCommand(QStringLiteral("mnuExit"), [this] { exitFromMenu(); });
+    for (const auto& spec : onlineCommands)
+        addCommand(spec.name, QString::fromLatin1(spec.caption));
+}
+
+QAction* MainWindow::addCommand(const char* name, const QString& caption)
+{
+    auto* action = new QAction(caption, this);
+    action->setObjectName(QString::fromLatin1(name));
+    action->setEnabled(false);
+    commands_.insert(action->objectName(), action);
+    return action;
+}
+
+QAction* MainWindow::command(const QString& name) const
+{
+    return commands_.value(name);
+}
+
+bool MainWindow::connectCommand(const QString& name, std::function<void()> handler)
+{
+    if (QAction* action = commands_.value(name)) {
+        connect(action, &QAction::triggered, this, [handler] { handler(); });
+        action->setEnabled(true);
+    } else if (QToolButton* button = buttons_.value(name)) {
+        connect(button, &QToolButton::clicked, this, [handler] { handler(); });
+    } else {
+        return false;
+    }
+    wired_.insert(name);
+    return true;
+}
+
+void MainWindow::setCommandEnabled(const QString& name, bool enabled)
+{
+    const bool on = enabled && wired_.contains(name);
+    if (QAction* action = commands_.value(name))
+        action->setEnabled(on);
+    if (QToolButton* button = buttons_.value(name))
+        button->setEnabled(on);
+}
+
+bool MainWindow::load()
+{
+    auto& s = state_.settings;
+    auto& paths = state_.paths;
+    paths.programFolder = services_.programFolder;
+    if (!QDir::setCurrent(paths.programFolder)) {
+        failLoad(missingFiles, QStringLiteral("The program folder \"%1\" cannot be opened.").arg(paths.programFolder));
+        return false;
+    }
+    paths.documentsFolder = services_.documentsFolder();
+    // Without a documents folder the data folder goes to the home folder, never to a
+    // folder the user cannot write.
+    if (paths.documentsFolder.isEmpty())
+        paths.documentsFolder = QDir::homePath();
+    if (s.prfFirstTimer) {
+        const auto firstRun = firstRunSetup(paths.documentsFolder, paths.programFolder, services_.store, services_.secrets);
+        if (!firstRun.notice.isEmpty())
+            serverPane_->showTerminal(firstRun.notice);
+        if (firstRun.ran)
+            services_.lobby.loadFriendsFile();
+    }
+    paths.dataFolder = QDir(paths.documentsFolder).filePath(QStringLiteral("brenvoke"));
+
+    if (const QString missing = services_.board.setNewBoardStyle(s.prfBoardStyle); !missing.isEmpty()) {
+        failLoad(missingFiles, missing);
+        return false;
+    }
+    state_.matchLines.gameLog.clear();
+    state_.matchLines.watchLog.clear();
+    services_.lobby.resetAutoInviteList();
+    services_.lobby.resetPlayerList();
+    services_.records.resetReplayIndex();
+    state_.flags.endList = true;
+    state_.game.AskToDouble = true;
+    state_.flags.initOutput = true;
+    services_.lobby.createPlayerMenu();
+    if (const QString missing = services_.board.readGeometry(); !missing.isEmpty()) {
+        failLoad(missingFiles, missing);
+        return false;
+    }
+    if (!s.isAnimInit)
+        services_.board.initAnimDelay();
+    services_.lobby.loadGagList();
+    applyLabelFonts();
+    neutralizeSettings();
+    services_.lobby.resetLists();
+    raise();
+    activateWindow();
+    if (s.prfFullScreen)
+        services_.board.showFullScreenOn();
+    return true;
+}
+
+void MainWindow::failLoad(const QString& heading, const QString& description)
+{
+    // The window never shows, so the pane alone would tell nobody.
+    const QString text = heading + QStringLiteral("\r\n") + description;
+    serverPane_->showTerminal(text);
+    std::fprintf(stderr, "brenvoke: %s\n", qPrintable(heading.trimmed() + QLatin1Char(' ') + description));
+    services_.reporter.message(text, QStringLiteral("brenvoke"), Reporter::Icon::Critical);
+}
+
+void MainWindow::applyLabelFonts()
+{
+    const auto& s = state_.settings;
+    for (const auto& spec : labelFonts) {
+        for (const char* name : spec.names) {
+            QLabel* label = name ? labels_.value(QString::fromLatin1(name)) : nullptr;
+            if (!label)
+                continue;
+            QFont font(s.*spec.font);
+            if (s.*spec.size > 0)
+                font.setPointSizeF(s.*spec.size);
+            label->setFont(font);
+            QPalette palette = label->palette();
+            palette.setColor(QPalette::WindowText, colourOf(s.*spec.colour));
+            label->setPalette(palette);
+        }
+    }
+}
+
+void MainWindow::neutralizeSettings()
+{
+    labels_.value(QStringLiteral("lblTime"))->setText(offlineClock);
+    services_.lobby.clearTalkPanes();
+    serverPane_->clear();
+    for (const char* name : {"lblFriends", "lblAll", "lblReady"})
+        labels_.value(QString::fromLatin1(name))->setText(QStringLiteral("0"));
+    setCommandEnabled(QStringLiteral("mnuConnect"), true);
+    setCommandEnabled(QStringLiteral("mnudisconnect"), false);
+    services_.records.closeLogOutFile();
+
+    auto& flags = state_.flags;
+    auto& game = state_.game;
+    flags.initOutput = true;
+    flags.isOnline = false;
+    flags.isAway = false;
+    game.isPlaying = false;
+    game.isLogging = false;
+    game.isBot = false;
+    game.AskToDouble = true;
+    game.legalMoveCtr = 0;
+    services_.lobby.resetAutoInviteList();
+
+    for (const auto& spec : toolButtons)
+        setCommandEnabled(QString::fromLatin1(spec.name), spec.enabledOffline);
+    labels_.value(QStringLiteral("lblStatus"))->setText(statusPrefix + state_.versionText);
+    for (const char* name : {"lblAll", "lblReady", "lblFriends"})
+        labels_.value(QString::fromLatin1(name))->setEnabled(false);
+
+    auto& gameLog = state_.matchLines.gameLog;
+    if (state_.settings.prfSaveAll && !gameLog.isEmpty()) {
+        const auto written = rescueToOopsLog(state_.paths.logFolder(), gameLog, services_.clock());
+        if (!written.error.isEmpty()) {
+            services_.reporter.message(neutralizeFailed + written.error);
+            return;
+        }
+        gameLog.clear();
+        services_.reporter.message(rescued);
+    }
+
+    for (const auto& spec : onlineCommands)
+        setCommandEnabled(QString::fromLatin1(spec.name), false);
+    setCommandEnabled(QStringLiteral("mnuLoadJFPos"), true);
+    setCommandEnabled(QStringLiteral("mnuNew"), true);
+    while (QApplication::overrideCursor())
+        QApplication::restoreOverrideCursor();
+}
+
+void MainWindow::exitFromMenu()
+{
+    // A running match is saved as dropped on this road too: the unload step does it.
+    services_.session.closeConnection();
+    state_.flags.isOnline = false;
+    close();
+}
+
+void MainWindow::closeEvent(QCloseEvent* event)
+{
+    unload();
+    event->accept();
+}
+
+QRect MainWindow::geometryTwips() const
+{
+    const int t = services_.twipsPerPixel;
+    const QRect g = geometry();
+    return QRect(g.x() * t, g.y() * t, g.width() * t, g.height() * t);
+}
+
+void MainWindow::unload()
+{
+    if (unloaded_)
+        return;
+    unloaded_ = true;
+    auto& lines = state_.matchLines;
+    if (!state_.flags.isExitClicked && !lines.watchLog.isEmpty()) {
+        const auto written = writeWatchedLog(state_.paths.logFolder(), lines.watchLog);
+        if (!written.error.isEmpty())
+            std::fprintf(stderr, "brenvoke: %s\n", qPrintable(errorIn(QStringLiteral("Unload"), written.error)));
+    }
+    if (state_.game.isPlaying)
+        services_.records.saveDropped();
+    if (state_.flags.isOnline)
+        services_.session.closeLoginWindow();
+    services_.board.hideFullScreenWindow();
+    const bool normal = !(windowState() & (Qt::WindowMinimized | Qt::WindowMaximized));
+    hide();
+
+    WindowAtExit window{normal, geometryTwips(), [this] {
+                            const QRect regular = services_.board.showFullScreenOff();
+                            return regular.isValid() ? regular : geometryTwips();
+                        }};
+    saveRegsettings(services_.store, state_.settings, window);
+    services_.records.closeReplayLog();
+    const bool exitDialogShown = services_.dialogs.showExitDialog();
+    services_.dialogs.closeDialogs();
+    services_.lobby.closeWindows();
+    if (!exitDialogShown)
+        emit unloaded();
+}

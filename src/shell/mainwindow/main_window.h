@@ -1,0 +1,91 @@
+#pragma once
+// The main window: it reads the settings when it is made, sets up the data folder and
+// the other subsystems when it loads, brings everything to the offline state, and at
+// exit writes the watched log, saves a running match as dropped and writes every setting.
+#include "shell/mainwindow/main_state.h"
+#include "shell/settings_io.h"
+#include <QDateTime>
+#include <QHash>
+#include <QSet>
+#include <QMainWindow>
+#include <functional>
+
+class BoardServices;
+class DialogServices;
+class LobbyServices;
+class RecordsServices;
+class Reporter;
+class SecretStore;
+class ServerPane;
+class SessionServices;
+class SettingsStore;
+class QAction;
+class QLabel;
+class QToolButton;
+
+struct MainWindowServices {
+    SettingsStore& store;
+    SecretStore& secrets;
+    Reporter& reporter;
+    LobbyServices& lobby;
+    RecordsServices& records;
+    DialogServices& dialogs;
+    BoardServices& board;
+    SessionServices& session;
+    QString programFolder;
+    std::function<QString()> documentsFolder;
+    ScreenTwips screen;
+    int twipsPerPixel = 15;
+    std::function<QDateTime()> clock = [] { return QDateTime::currentDateTime(); };
+};
+
+class MainWindow : public QMainWindow {
+    Q_OBJECT
+public:
+    // Reads every setting.
+    explicit MainWindow(MainWindowServices services, QWidget* parent = nullptr);
+    ~MainWindow() override;
+
+    // The load step. On a failure the user is told (message box, standard error) and
+    // the result is false: the program should end without showing the window.
+    bool load();
+    // Returns the window and the shared flags to the offline state.
+    void neutralizeSettings();
+
+    MainState& state() { return state_; }
+    ServerPane& serverPane() const { return *serverPane_; }
+    // A named command of the window (its object name, as "mnuWatch"), for the subsystem
+    // that makes it work; nullptr when there is none.
+    QAction* command(const QString& name) const;
+    // Makes a named command or tool button work. Until then it stays disabled, so
+    // nothing offers what is not there yet. False when no such name exists.
+    bool connectCommand(const QString& name, std::function<void()> handler);
+
+signals:
+    // The exit ran: settings are written; the process may end once no dialog is open.
+    void unloaded();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void buildWindow();
+    void buildMenus();
+    void buildToolbar();
+    QAction* addCommand(const char* name, const QString& caption);
+    void setCommandEnabled(const QString& name, bool enabled);
+    void applyLabelFonts();
+    void failLoad(const QString& heading, const QString& description);
+    void exitFromMenu();
+    void unload();
+    QRect geometryTwips() const;
+
+    MainWindowServices services_;
+    MainState state_;
+    ServerPane* serverPane_ = nullptr;
+    QHash<QString, QAction*> commands_;
+    QHash<QString, QToolButton*> buttons_;
+    QHash<QString, QLabel*> labels_;
+    QSet<QString> wired_;
+    bool unloaded_ = false;
+};

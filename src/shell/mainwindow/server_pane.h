@@ -1,0 +1,33 @@
+#pragma once
+// The server pane: where the server's lines, the commentary of offline games and the
+// errors of every subsystem are shown, in the server text style, with a check box that
+// holds new text back while the user reads.
+#include "shell/font_setting.h"
+#include "shell/server_pane_text.h"
+#include "shell/terminal_sink.h"
+#include <QWidget>
+
+class QCheckBox;
+class QPlainTextEdit;
+
+class ServerPane : public QWidget, public TerminalSink {
+    Q_OBJECT
+public:
+    explicit ServerPane(QWidget* parent = nullptr);
+
+    void showTerminal(const QString& text) override;
+    // Empties the pane; text held back survives.
+    void clear();
+    void setServerStyle(const FontSetting& style);
+
+    QPlainTextEdit* textBox() const { return txtTerminal_; }
+    QCheckBox* holdBox() const { return ckAutoScroll_; }
+    const ServerPaneText& content() const { return content_; }
+
+private:
+    void scrollToEnd();
+
+    QPlainTextEdit* txtTerminal_;
+    QCheckBox* ckAutoScroll_;
+    ServerPaneText content_;
+};

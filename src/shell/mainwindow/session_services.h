@@ -1,0 +1,17 @@
+#pragma once
+// What the main window's exit asks of the server session. Until the session is wired
+// in, NullSessionServices stands in and does nothing.
+class SessionServices {
+public:
+    virtual ~SessionServices() = default;
+    // Closes the server connection without sending anything.
+    virtual void closeConnection() = 0;
+    // Closes the login window, which stores the login keys.
+    virtual void closeLoginWindow() = 0;
+};
+
+class NullSessionServices : public SessionServices {
+public:
+    void closeConnection() override {}
+    void closeLoginWindow() override {}
+};

@@ -1,0 +1,16 @@
+#include "shell/mainwindow/startup.h"
+#include "platform/reporter.h"
+#include "shell/mainwindow/main_window.h"
+#include <QCoreApplication>
+
+bool showMainWindow(MainWindow& window, Reporter& reporter, const EngineFiles& engine)
+{
+    if (!window.load())
+        return false;
+    window.show();
+    QCoreApplication::processEvents();
+    // Only a warning: the engine is started at its first use.
+    for (const QString& warning : engineFileWarnings(engine))
+        reporter.message(warning, QString(), Reporter::Icon::Exclamation);
+    return true;
+}

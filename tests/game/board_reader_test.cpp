@@ -1,0 +1,192 @@
+#include "game_fixture.h"
+#include "positions.h"
+
+namespace {
+
+const QString kTestLine = QStringLiteral(
+    "board:You:GnuBG:3:0:0:0:1:1:1:1:1:1:1:1:1:1:1:1:-1:-1:-1:-1:-1:-1:-1:-2:-1:-1:-1:0:0:1:0:0:6:4::"
+    "1:1:1:0:1:-1:0:25:2:2:0:0:2:1:0:0");
+
+using Label = BoardUi::Label;
+
+class BoardReaderTest : public GameFixture {
+protected:
+    int onPoint(const CheckerArray& side, int point) const
+    {
+        int n = 0;
+        for (const CheckerRecord& c : side)
+            n += c.point == point;
+        return n;
+    }
+};
+
+TEST_F(BoardReaderTest, ReadsTheEditorsTestLineWithTheOpponentsRoll)
+{
+    gs.gameInit = true;
+    gs.blackCheckers[14] = CheckerRecord{5, 3, 1, 1};   // a stale record from before
+    game.processBoardOutput(kTestLine);
+    for (int p = 1; p <= 12; ++p)
+        EXPECT_EQ(onPoint(gs.blackCheckers, p), 1) << p;
+    for (int p = 13; p <= 23; ++p)
+        EXPECT_EQ(onPoint(gs.whiteCheckers, p), p == 20 ? 2 : 1) << p;
+    EXPECT_EQ(onPoint(gs.blackCheckers, place::BlackTray), 2);
+    EXPECT_EQ(onPoint(gs.whiteCheckers, place::WhiteTray), 2);
+    // 14 checkers a side: the last record stands nowhere.
+    EXPECT_EQ(gs.blackCheckers[14], CheckerRecord{});
+    EXPECT_EQ(gs.whiteCheckers[14], CheckerRecord{});
+    EXPECT_EQ(gs.blackCheckers[0], (CheckerRecord{1, 1, 542, 440}));
+    EXPECT_EQ(gs.die1, 6);
+    EXPECT_EQ(gs.die2, 4);
+    EXPECT_FALSE(gs.ismyTurn);
+    EXPECT_EQ(gs.turnPhase, TurnPhase::Double);
+    EXPECT_EQ(view.dice, std::vector<BoardView::Side>{BoardView::Side::White});
+    EXPECT_EQ(ui.text(Label::Player1), "You");
+    EXPECT_EQ(ui.text(Label::Player2), "GnuBG");
+    EXPECT_EQ(ui.text(Label::Status), "GnuBG rolled 6 and 4");
+    EXPECT_EQ(gs.thematchlength, 3);
+    EXPECT_FALSE(gs.gameInit);
+    EXPECT_EQ(view.repaints, 1);
+    // The turn-start snapshot was taken with the new position.
+    EXPECT_EQ(gs.whiteTurnStart, gs.whiteCheckers);
+}
+
+TEST_F(BoardReaderTest, LocalRollOrdersTheDiceAndCountsLegalMoves)
+{
+    engine.legal = {2, 0};
+    game.processBoardOutput(startLine("You", "Ann", 3, 5, 0, 0));
+    EXPECT_EQ(gs.die1, 5);
+    EXPECT_EQ(gs.die2, 3);
+    EXPECT_TRUE(gs.ismyTurn);
+    EXPECT_EQ(gs.turnPhase, TurnPhase::PickUp);
+    EXPECT_EQ(ui.text(Label::Status), "You  rolled 5 and 3");
+    EXPECT_EQ(gs.legalMoveCtr, 2);
+    EXPECT_EQ(engine.countSides, std::vector<int>{0});
+    EXPECT_EQ(gs.blackPips, 167);
+    EXPECT_EQ(gs.whitePips, 167);
+    EXPECT_EQ(ui.text(Label::PipsBlack), "167");
+    EXPECT_FALSE(gs.rolledDoubles);
+}
+
+TEST_F(BoardReaderTest, MirroredLinePutsBlackOnTheOtherSide)
+{
+    QString line = startLine("You", "Ann", 0, 0, 4, 4, 0);
+    // Field 8: one black on 24; field 13: four white on 19; field 31: three white on 1.
+    line.replace(":0:-2:0:0:0:0:5:", ":0:-1:0:0:0:0:4:");
+    line.replace(":0:0:0:0:2:0:1:", ":0:0:0:0:3:0:1:");
+    gs.gameInit = true;
+    game.processBoardOutput(line);
+    EXPECT_TRUE(gs.reversedBoard);
+    EXPECT_EQ(onPoint(gs.blackCheckers, 24), 1);
+    EXPECT_EQ(onPoint(gs.whiteCheckers, 1), 3);
+    EXPECT_EQ(onPoint(gs.blackCheckers, 6), 5);
+    EXPECT_EQ(gs.die1, 4);
+    EXPECT_TRUE(gs.rolledDoubles);
+}
+
+TEST_F(BoardReaderTest, LinesWithoutDiceAfterTheFirstChangeNothing)
+{
+    game.processBoardOutput(startLine("You", "Ann", 6, 1, 0, 0));
+    const CheckerArray before = gs.blackCheckers;
+    QString quiet = startLine("You", "Ann", 0, 0, 0, 0);
+    quiet.replace(":0:5:0:3:", ":0:4:1:3:");
+    goOnline();
+    game.processBoardOutput(quiet);
+    EXPECT_EQ(gs.blackCheckers, before);
+    EXPECT_EQ(gs.die1, 6);
+    EXPECT_TRUE(gs.isPlaying);   // the flags are still set online
+    EXPECT_TRUE(gs.isLogging);
+    // An unknown orientation is not read either.
+    game.processBoardOutput(startLine("You", "Ann", 2, 1, 0, 0, 7));
+    EXPECT_EQ(gs.die1, 6);
+}
+
+TEST_F(BoardReaderTest, RefusesMalformedLinesWithAMessage)
+{
+    game.processBoardOutput(startLine("You", "Ann", 6, 1, 0, 0));
+    const CheckerArray before = gs.blackCheckers;
+    const QString bad[] = {
+        QStringLiteral("board:You:Ann:5:0:0"),
+        QString(startLine("You", "Ann", 6, 1, 0, 0)).replace(":0:5:0:3:", ":0:5:9:3:"),
+        QString(startLine("You", "Ann", 6, 1, 0, 0)).replace(":0:5:0:3:", ":0:5:x:3:"),
+    };
+    for (const QString& line : bad) {
+        SCOPED_TRACE(line.toStdString());
+        terminal.lines.clear();
+        game.processBoardOutput(line);
+        ASSERT_EQ(terminal.lines.size(), 1);
+        EXPECT_TRUE(terminal.lines[0].startsWith("Error in ProcessBoardOutput  "));
+        EXPECT_EQ(gs.blackCheckers, before);
+    }
+}
+
+TEST_F(BoardReaderTest, CubeFieldsOnline)
+{
+    QString owned = startLine("You", "Ann", 6, 1, 0, 0);
+    owned.replace(":1:1:1:0:1:-1:0:25:", ":2:1:0:0:1:-1:0:25:");
+    game.processBoardOutput(owned);
+    EXPECT_EQ(gs.theCubeVal, 2);
+    EXPECT_TRUE(gs.blackOwnsCube);
+    QString centred = startLine("You", "Ann", 6, 1, 0, 0);
+    centred.replace(":1:1:1:0:1:-1:0:25:", ":1:1:0:0:1:-1:0:25:");
+    game.processBoardOutput(centred);
+    EXPECT_EQ(gs.theCubeVal, 1);
+    EXPECT_FALSE(gs.blackOwnsCube);
+    EXPECT_EQ(ui.autoRollAsks, false);   // one side may not double
+}
+
+TEST_F(BoardReaderTest, CrawfordStartsOnceAndEnds)
+{
+    struct Step {
+        int score1;
+        int score2;
+        int length;
+        int crawford;
+        bool askToDouble;
+    };
+    const Step match[] = {
+        {0, 0, 5, 0, true}, {3, 3, 5, 0, true}, {4, 3, 5, 1, false},
+        {4, 4, 5, 0, true}, {4, 4, 5, 0, true},
+    };
+    for (const Step& s : match) {
+        SCOPED_TRACE(testing::Message() << s.score1 << "-" << s.score2);
+        game.processBoardOutput(startLine("You", "Ann", 6, 1, 0, 0, 25, s.score1, s.score2, s.length));
+        EXPECT_EQ(gs.isCrawford, s.crawford);
+        EXPECT_EQ(gs.AskToDouble, s.askToDouble);
+    }
+    // A one-point match is a Crawford game from 0-0.
+    game.processBoardOutput(startLine("You", "Ann", 6, 1, 0, 0, 25, 0, 0, 1));
+    EXPECT_EQ(gs.isCrawford, 1);
+    EXPECT_FALSE(gs.AskToDouble);
+}
+
+TEST_F(BoardReaderTest, WatchingAndTheReadyToggle)
+{
+    goOnline("Bob");
+    game.processBoardOutput(startLine("Bob", "Ann", 0, 0, 6, 2));   // the first line tells we watch
+    game.processBoardOutput(startLine("Bob", "Ann", 6, 1, 0, 0));
+    EXPECT_TRUE(gs.isWatching);
+    EXPECT_FALSE(gs.isPlaying);
+    EXPECT_EQ(ui.text(Label::Status), "Bob rolled 6 and 1");
+
+    settings.prfToggleReady = true;
+    server.ready = true;
+    game.processBoardOutput(startLine("You", "Ann", 0, 0, 6, 1));
+    game.processBoardOutput(startLine("You", "Ann", 0, 0, 5, 1));
+    EXPECT_TRUE(gs.isPlaying);
+    EXPECT_EQ(server.sent, QStringList{"toggle ready "});   // once until answered
+}
+
+TEST_F(BoardReaderTest, MoveTextsGoToTheSidesReaders)
+{
+    game.processBoardOutput(startLine("You", "Ann", 0, 0, 6, 1));
+    game.processBoardOutput("Ann moves 1-7 1-2 .");
+    EXPECT_EQ(onPoint(gs.whiteCheckers, 7), 1);
+    EXPECT_EQ(onPoint(gs.whiteCheckers, 2), 1);
+    EXPECT_TRUE(gs.ismyTurn);
+    EXPECT_EQ(gs.die1, 0);
+    EXPECT_EQ(view.cleared.back(), BoardView::DiceArea::White);
+    game.processBoardOutput("You move 8-5 6-5");
+    EXPECT_EQ(onPoint(gs.blackCheckers, 5), 2);
+}
+
+} // namespace

@@ -1,0 +1,220 @@
+#pragma once
+// Fakes for every service the game play uses, and a fixture that wires them.
+#include "game/game_actions.h"
+#include <QStringList>
+#include <deque>
+#include <gtest/gtest.h>
+#include <map>
+#include <ostream>
+#include <vector>
+
+inline void PrintTo(const QString& s, std::ostream* os)
+{
+    *os << '"' << s.toStdString() << '"';
+}
+
+// A board laid out like a real style: checkers 40 pixels wide, board 650 x 500.
+class FakeBoardView : public BoardView {
+public:
+    QPoint checkerPlace(int point, int slot) const override
+    {
+        const int w = 40, c = 42, left = 30, bar = 50, top = 20, bottom = 60, h = 500;
+        const int layer = (slot - 1) / 5;
+        const int k = (slot - 1) % 5 + 1;
+        if (point >= 1 && point <= 12) {
+            const int x = left + (12 - point) * c + (point <= 6 ? bar : 0);
+            return {x, h - bottom - (k - 1) * w - layer * 8};
+        }
+        if (point >= 13 && point <= 24) {
+            const int x = left + (point - 13) * c + (point >= 19 ? bar : 0);
+            return {x, top + (k - 1) * w + layer * 8};
+        }
+        if (point == place::WhiteTray)
+            return {594, top + (slot - 1) * 8};
+        if (point == place::BlackTray)
+            return {594, 472 - (slot - 1) * 8};
+        if (point == place::BlackBar)
+            return {286, 34 + (slot - 1) * 40};
+        return {286, 426 - (slot - 1) * 40};   // white's bar
+    }
+    Metrics metrics() const override { return {650, 500, 40, 30.0, 60, QSize(40, 40)}; }
+    QPoint cubePlace(int place) const override
+    {
+        static const QPoint places[] = {{0, 0}, {286, 230}, {455, 225}, {163, 225}, {286, 450}, {286, 20}};
+        return places[place];
+    }
+    void showMiddleGameboard() override { ++repaints; }
+    void refreshCheckers(Side side, int index) override { refreshes.push_back({side, index}); }
+    void clearDice(DiceArea which) override { cleared.push_back(which); }
+    void showDice(Side side) override { dice.push_back(side); }
+    void showCube(int sideval, int cubeval) override { cubes.push_back({sideval, cubeval}); }
+
+    int repaints = 0;
+    std::vector<std::pair<Side, int>> refreshes;
+    std::vector<DiceArea> cleared;
+    std::vector<Side> dice;
+    std::vector<std::pair<int, int>> cubes;
+};
+
+class FakeUi : public BoardUi {
+public:
+    void setText(Label l, const QString& t) override { texts[l] = t; }
+    QString text(Label l) const override
+    {
+        const auto it = texts.find(l);
+        return it == texts.end() ? QString() : it->second;
+    }
+    void setEnabled(Control c, bool e) override { enabled[c] = e; }
+    void showAutoRollPicture(bool ask) override { autoRollAsks = ask; }
+    void hidePlayerList() override { ++listHidden; }
+    void setStatusBlink(bool on) override { blinking = on; }
+
+    std::map<Label, QString> texts;
+    std::map<Control, bool> enabled;
+    std::optional<bool> autoRollAsks;
+    int listHidden = 0;
+    bool blinking = false;
+};
+
+class FakeEngine : public EnginePort {
+public:
+    LegalMoves pubEvalMoveCount(const EngineBoard&, int side, int, int) override
+    {
+        countSides.push_back(side);
+        return legal;
+    }
+    QString getCubeActionBestMove(const CubeQuery& q) override
+    {
+        queries.push_back(q.action);
+        if (answers.empty())
+            return {};
+        QString a = answers.front();
+        answers.pop_front();
+        return a;
+    }
+    LegalMoves legal{2, 0};
+    std::deque<QString> answers;
+    QStringList queries;
+    std::vector<int> countSides;
+};
+
+class FakeServer : public ServerPort {
+public:
+    bool isOnline() const override { return online; }
+    bool isConnected() const override { return connected; }
+    bool isReady() const override { return ready; }
+    bool sendLine(const QString& t) override
+    {
+        if (!sendWorks)
+            return false;
+        sent << t;
+        return true;
+    }
+    bool online = false;
+    bool connected = false;
+    bool ready = false;
+    bool sendWorks = true;
+    QStringList sent;
+};
+
+class FakeFeed : public LineFeed {
+public:
+    void feedLine(const QString& l) override { lines << l; }
+    QStringList lines;
+};
+
+class FakeSound : public SoundPort {
+public:
+    void playWav(const QString& n) override { played << n; }
+    QStringList played;
+};
+
+class FakePauses : public Pauses {
+public:
+    void sleepMs(int ms) override { slept.push_back(ms); }
+    void delayMs(int ms) override { delayed.push_back(ms); }
+    void processEvents() override {}
+    std::vector<int> slept;
+    std::vector<int> delayed;
+};
+
+class FakeOffline : public OfflineGame {
+public:
+    void showStartBoard() override { calls << "start"; }
+    void checkOfflineGameEnd(const QString& t) override { calls << "end:" + t; }
+    void localSidePassesDouble() override { calls << "pass"; }
+    void engineRefusesDouble() override { calls << "refused"; }
+    QStringList calls;
+};
+
+class FakeTerminal : public TerminalSink {
+public:
+    void showTerminal(const QString& t) override { lines << t; }
+    QStringList lines;
+};
+
+class FakeReporter : public Reporter {
+public:
+    void message(const QString& t, const QString&, Icon) override { messages << t; }
+    bool ask(const QString& t, const QString& title) override
+    {
+        asked << t + " | " + title;
+        return answer;
+    }
+    bool answer = true;
+    QStringList messages;
+    QStringList asked;
+};
+
+class GameFixture : public ::testing::Test {
+protected:
+    GameState gs;
+    Settings settings;
+    MatchLines lines;
+    FakeBoardView view;
+    FakeUi ui;
+    FakeEngine engine;
+    FakeServer server;
+    FakeFeed feed;
+    FakeSound sound;
+    FakePauses pauses;
+    SeededDice dice{12345};
+    FakeOffline offline;
+    FakeTerminal terminal;
+    FakeReporter reporter;
+    GameContext ctx{gs, settings, lines, view, ui, engine, server, feed, sound, pauses, dice, offline, terminal, reporter};
+    GameActions game{ctx};
+
+    void goOnline(const QString& me = QStringLiteral("You"))
+    {
+        server.online = true;
+        server.connected = true;
+        ui.texts[BoardUi::Label::Player1] = me;
+    }
+    // The click point at the middle of a checker's sprite.
+    QPointF centreOf(int point, int slot) const
+    {
+        const QPoint p = view.checkerPlace(point, slot);
+        return QPointF(p.x() + 20, p.y() + 20);
+    }
+};
+
+// A start position board line with the given dice (fields 34..37).
+inline QString startLine(const QString& p1, const QString& p2, int d1, int d2, int d3, int d4,
+                         int orientation = 25, int score1 = 0, int score2 = 0, int length = 5)
+{
+    // Black 2 on 24, 5 on 13, 3 on 8, 5 on 6; white the mirror. The mirrored
+    // numbering with its swapped signs writes the start position alike.
+    const QString points = QStringLiteral("-2:0:0:0:0:5:0:3:0:0:0:-5:5:0:0:0:-3:0:-5:0:0:0:0:2");
+    return QStringLiteral("board:%1:%2:%3:%4:%5:0:%6:0:1:%7:%8:%9:%10:1:1:1:0:1:-1:0:%11:0:0:0:0:2:1:0:0")
+        .arg(p1, p2)
+        .arg(length)
+        .arg(score1)
+        .arg(score2)
+        .arg(points)
+        .arg(d1)
+        .arg(d2)
+        .arg(d3)
+        .arg(d4)
+        .arg(orientation);
+}

@@ -1,0 +1,113 @@
+#include "game_fixture.h"
+#include "positions.h"
+
+namespace {
+
+using Label = BoardUi::Label;
+
+// Offline against the engine: the board reader plays the engine's side.
+class OfflineTurns : public GameFixture {
+protected:
+    void SetUp() override
+    {
+        gs.isBot = true;
+        gs.isPlaying = true;
+        gs.isLogging = true;
+        gs.isMatch = true;
+        gs.gameInit = true;
+        ui.texts[Label::Player1] = "You";
+        ui.texts[Label::Player2] = "GnuBG";
+    }
+};
+
+TEST_F(OfflineTurns, TheLocalSideDancesAndTheEngineRolls)
+{
+    engine.legal = {0, 0};
+    engine.answers = {"NO DOUBLE"};
+    settings.prfSDance = true;
+    settings.prfDelay = 0.0125;
+    game.processBoardOutput(startLine("You", "GnuBG", 6, 6, 0, 0));
+    EXPECT_EQ(terminal.lines.first(), "You can't move.");
+    EXPECT_EQ(lines.gameLog.first(), "You can't move.");
+    EXPECT_TRUE(sound.played.contains("dance"));
+    EXPECT_EQ(pauses.slept, (std::vector<int>{12, 500}));   // halves to the even neighbour
+    EXPECT_FALSE(gs.ismyTurn);
+    EXPECT_EQ(engine.queries, QStringList{"cube"});
+    ASSERT_EQ(feed.lines.size(), 1);                          // the engine's roll
+    EXPECT_TRUE(feed.lines[0].startsWith("board:You:GnuBG:"));
+    EXPECT_TRUE(terminal.lines[1].startsWith("GnuBG rolls "));
+}
+
+TEST_F(OfflineTurns, TheEngineDoublesInsteadOfRolling)
+{
+    engine.legal = {0, 0};
+    engine.answers = {"DOUBLE TAKE"};
+    game.processBoardOutput(startLine("You", "GnuBG", 6, 6, 0, 0));
+    EXPECT_TRUE(gs.isDoubled);
+    EXPECT_EQ(ui.enabled[BoardUi::Control::Accept], true);
+    EXPECT_EQ(feed.lines, QStringList{"GnuBG doubles. Type 'accept' or 'reject'."});
+}
+
+TEST_F(OfflineTurns, TheEngineMovesAndTheLocalSideRolls)
+{
+    engine.legal = {2, 0};
+    engine.answers = {"12-18 12-13", "no"};   // its move, then no resignation
+    gs.AskToDouble = false;
+    gs.lastMatchLength = 5;   // the same header as before: no new match
+    game.processBoardOutput(startLine("You", "GnuBG", 0, 0, 6, 1));
+    EXPECT_EQ(engine.queries, (QStringList{"move", "resign"}));
+    EXPECT_EQ(lines.gameLog.first(), "GnuBG moves 12-18 12-13");
+    EXPECT_EQ(whiteCheckersOn(gs, 18), 1);
+    EXPECT_EQ(whiteCheckersOn(gs, 13), 1);
+    EXPECT_TRUE(offline.calls.contains("end:"));
+    EXPECT_EQ(ui.text(Label::Status), "It's your turn to roll or double");
+    EXPECT_TRUE(gs.ismyTurn);
+    ASSERT_EQ(feed.lines.size(), 1);         // the local side's roll
+    EXPECT_TRUE(terminal.lines.last().startsWith("You roll "));
+}
+
+TEST_F(OfflineTurns, TheEngineResigns)
+{
+    engine.legal = {2, 0};
+    engine.answers = {"12-18 12-13", "resign g "};
+    game.processBoardOutput(startLine("You", "GnuBG", 0, 0, 6, 1));
+    EXPECT_EQ(blackCheckersOn(gs, place::BlackTray), 15);
+    EXPECT_TRUE(gs.gameOver);   // no pips left: the next game starts
+    EXPECT_EQ(offline.calls, (QStringList{"end:resign g ", "start"}));
+}
+
+TEST_F(OfflineTurns, TheEngineDances)
+{
+    engine.legal = {0, 0};
+    gs.AskToDouble = true;
+    game.processBoardOutput(startLine("You", "GnuBG", 0, 0, 6, 1));
+    EXPECT_EQ(lines.gameLog, QStringList{"GnuBG can't move."});
+    EXPECT_TRUE(terminal.lines.contains("GnuBG can't move"));
+    EXPECT_EQ(engine.queries, (QStringList{"", "gwc"}));
+    EXPECT_EQ(gs.die1, 0);
+    EXPECT_TRUE(gs.ismyTurn);
+    EXPECT_EQ(view.cleared.back(), BoardView::DiceArea::Both);
+    EXPECT_TRUE(feed.lines.isEmpty());       // asked to double: the player rolls or doubles
+}
+
+TEST_F(OfflineTurns, TheEngineTakesTheLocalDouble)
+{
+    game.processBoardOutput(startLine("You", "GnuBG", 0, 0, 6, 1));   // the engine's roll...
+    engine.answers = {"NO DOUBLE"};
+    gs.ismyTurn = true;
+    gs.die1 = 0;
+    gs.die2 = 0;
+    gs.turnPhase = TurnPhase::Double;
+    gs.pickUpArmed = true;
+    feed.lines.clear();
+    game.pickUp();
+    EXPECT_EQ(gs.theCubeVal, 2);
+    EXPECT_FALSE(gs.blackOwnsCube);
+    EXPECT_EQ(view.cubes.back(), std::make_pair(2, 2));
+    EXPECT_TRUE(lines.gameLog.contains("GnuBG accepts the double. The cube shows 2."));
+    EXPECT_FALSE(gs.AskToDouble);
+    EXPECT_EQ(feed.lines.size(), 1);         // and the local side rolls at once
+    EXPECT_TRUE(server.sent.isEmpty());
+}
+
+} // namespace

@@ -1,0 +1,216 @@
+#include "game/board_line.h"
+#include "game/pip_count.h"
+#include "game_fixture.h"
+#include "positions.h"
+
+namespace {
+
+using Label = BoardUi::Label;
+using Control = BoardUi::Control;
+
+class RollTest : public GameFixture {};
+
+TEST(Dice, SeededGeneratorGivesAFixedSequence)
+{
+    SeededDice a(7);
+    SeededDice b(7);
+    std::vector<int> first;
+    for (int i = 0; i < 20; ++i) {
+        const int d = a.roll();
+        EXPECT_GE(d, 1);
+        EXPECT_LE(d, 6);
+        EXPECT_EQ(d, b.roll());
+        first.push_back(d);
+    }
+    // Two rolls in a row come from one generator, not from two seeds of the same tick.
+    SeededDice c;
+    std::vector<int> many;
+    for (int i = 0; i < 60; ++i)
+        many.push_back(c.roll());
+    EXPECT_NE(std::count(many.begin(), many.end(), many[0]), 60);
+}
+
+TEST_F(RollTest, OnlineLinesWithTheQuestions)
+{
+    struct Case {
+        const char* name;
+        std::initializer_list<Stack> black;
+        bool answer;
+        const char* question;
+        QStringList sent;
+    };
+    const Case cases[] = {
+        {"backgammon", {{20, 1}, {10, 14}}, true, "Do you want to resign 'backgammon' ? | Resign Backgammon", {"resign b "}},
+        {"gammon", {{10, 15}}, true, "Do you want to resign 'gammon' ? | Resign Gammon", {"resign g "}},
+        {"normal", {{27, 1}, {10, 14}}, true, "Do you want to resign 'normal ? | Resign Normal", {"resign n "}},
+        {"normal, answered no", {{27, 1}, {10, 14}}, false, "Do you want to resign 'normal ? | Resign Normal", {}},
+    };
+    goOnline();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        server.sent.clear();
+        reporter.asked.clear();
+        ui.texts[Label::Status].clear();
+        setSide(gs.blackCheckers, c.black);
+        reporter.answer = c.answer;
+        game.resign();
+        EXPECT_EQ(reporter.asked, QStringList{c.question});
+        EXPECT_EQ(server.sent, c.sent);
+        EXPECT_EQ(ui.text(Label::Status), c.answer ? "Sending resign request.." : "");
+    }
+}
+
+TEST_F(RollTest, ResignNotSentSaysNothingWasSent)
+{
+    goOnline();
+    server.sendWorks = false;
+    setSide(gs.blackCheckers, {{10, 15}});
+    game.resign();
+    EXPECT_EQ(ui.text(Label::Status), "");
+    server.connected = false;
+    server.online = false;
+    game.resign();   // neither online nor offline: nothing sent, nothing said
+    EXPECT_EQ(ui.text(Label::Status), "");
+}
+
+TEST_F(RollTest, AcceptRejectAndRollOnline)
+{
+    goOnline();
+    gs.isDoubled = true;
+    game.accept();
+    EXPECT_EQ(server.sent, QStringList{"accept "});
+    EXPECT_TRUE(gs.blackOwnsCube);
+    EXPECT_FALSE(gs.isDoubled);
+    EXPECT_EQ(ui.enabled[Control::Accept], false);
+    EXPECT_EQ(ui.enabled[Control::RejectMenu], false);
+    EXPECT_EQ(view.repaints, 1);
+
+    server.sent.clear();
+    gs.isDoubled = true;
+    gs.isMatchOver = true;
+    game.rejectButton();                 // connected: the button still rejects
+    EXPECT_EQ(server.sent, QStringList{"reject"});
+    EXPECT_FALSE(gs.isDoubled);
+    EXPECT_TRUE(offline.calls.isEmpty());
+
+    server.sent.clear();
+    game.rollAction();
+    game.rollDice();
+    EXPECT_EQ(server.sent, (QStringList{"roll ", "roll "}));
+    EXPECT_TRUE(feed.lines.isEmpty());   // online the server's board line draws the dice
+}
+
+TEST_F(RollTest, OfflineRollBuildsTheBoardLine)
+{
+    gs.isBot = true;
+    gs.isLogging = true;
+    gs.thematchlength = 3;
+    setStartPosition(gs);
+    countPips(gs);
+    gs.ismyTurn = true;
+    game.rollDice();
+    ASSERT_EQ(feed.lines.size(), 1);
+    const auto line = parseBoardLine(feed.lines[0]);
+    ASSERT_TRUE(line.line) << line.error.toStdString();
+    const BoardLine& b = *line.line;
+    EXPECT_GT(b.dice[0], 0);
+    EXPECT_GT(b.dice[1], 0);
+    EXPECT_EQ(b.dice[2], 0);
+    EXPECT_EQ(b.dice[3], 0);
+    EXPECT_EQ(b.cube, 1);
+    EXPECT_EQ(b.matchLength, 3);
+    EXPECT_EQ(b.player1, "You");
+    EXPECT_EQ(b.player2, "GnuBG");
+    EXPECT_EQ(b.board[24], 2);       // black's two on 24
+    EXPECT_EQ(b.board[1], -2);       // white's two on 1
+    const QString text = QStringLiteral("You roll %1 and %2.").arg(b.dice[0]).arg(b.dice[1]);
+    EXPECT_EQ(lines.gameLog, QStringList{text});
+    EXPECT_EQ(terminal.lines, QStringList{text});
+    // The same seed gives the same dice.
+    SeededDice again(12345);
+    EXPECT_EQ(b.dice[0], again.roll());
+    EXPECT_EQ(b.dice[1], again.roll());
+    // Read back, the line gives the same position.
+    GameState copy = gs;
+    countPips(copy);
+    EXPECT_EQ(formatBoardLine(boardLineFromModel(copy, "You", "GnuBG", b.dice)), feed.lines[0]);
+
+    // With dice shown nothing more is rolled.
+    gs.die1 = b.dice[0];
+    gs.die2 = b.dice[1];
+    game.rollDice();
+    EXPECT_EQ(feed.lines.size(), 1);
+}
+
+TEST_F(RollTest, OfflineEnginesRollAndOwnedCube)
+{
+    gs.isBot = true;
+    setStartPosition(gs);
+    countPips(gs);
+    gs.theCubeVal = 4;
+    gs.blackOwnsCube = false;
+    game.rollDice();
+    ASSERT_EQ(feed.lines.size(), 1);
+    const BoardLine b = *parseBoardLine(feed.lines[0]).line;
+    EXPECT_EQ(b.dice[0], 0);
+    EXPECT_GT(b.dice[2], 0);
+    EXPECT_EQ(b.cube, 4);
+    EXPECT_EQ(b.mayDouble1, 0);
+    EXPECT_TRUE(terminal.lines[0].startsWith("GnuBG rolls "));
+}
+
+TEST_F(RollTest, OfflineAcceptAndReject)
+{
+    gs.isBot = true;
+    gs.isLogging = true;
+    gs.isDoubled = true;
+    gs.theCubeVal = 2;
+    gs.thematchlength = 5;
+    gs.ismyTurn = false;
+    game.accept();
+    EXPECT_EQ(lines.gameLog.first(), "You accept the double. The cube shows 2.");
+    EXPECT_TRUE(gs.blackOwnsCube);
+    EXPECT_TRUE(gs.AskToDouble);
+    EXPECT_EQ(ui.autoRollAsks, true);
+    EXPECT_FALSE(gs.isCubeDead);
+    EXPECT_EQ(feed.lines.size(), 1);    // the engine rolls
+    EXPECT_TRUE(server.sent.isEmpty());
+
+    gs.isDoubled = true;
+    game.reject();
+    EXPECT_EQ(offline.calls, QStringList{"pass"});
+    gs.isDoubled = true;
+    gs.isMatchOver = true;
+    game.rejectButton();                // after the match, offline: nothing
+    EXPECT_EQ(offline.calls, QStringList{"pass"});
+}
+
+TEST_F(RollTest, StatusBlinks)
+{
+    ui.texts[Label::Status] = "NO DOUBLE";
+    ui.texts[Label::Player1] = "You";
+    ui.blinking = true;
+    const char* expected[] = {"", "NO DOUBLE", "", "NO DOUBLE"};
+    for (const char* e : expected) {
+        game.statusBlink();
+        EXPECT_EQ(ui.text(Label::Status), e);
+    }
+    EXPECT_TRUE(ui.blinking);
+    // Watching another match online: the blink stops.
+    goOnline("Bob");
+    game.statusBlink();
+    EXPECT_FALSE(ui.blinking);
+}
+
+TEST_F(RollTest, LowerPanelRollsUnlessAOnePointMatch)
+{
+    goOnline();
+    ui.texts[Label::Match] = "1";
+    game.lowerPanelClick();
+    EXPECT_TRUE(server.sent.isEmpty());
+    ui.texts[Label::Match] = "5";
+    game.lowerPanelClick();
+    EXPECT_EQ(server.sent, QStringList{"roll "});
+}
+
+} // namespace

@@ -1,0 +1,98 @@
+#include "window_fixture.h"
+#include "shell/mainwindow/server_pane.h"
+#include <QAction>
+#include <QFile>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QRegularExpression>
+#include <QToolButton>
+
+using OfflineReset = WindowFixture;
+
+TEST_F(OfflineReset, ShowsTheOfflineStateWithTheVersion)
+{
+    MainWindow& w = loaded();
+    w.serverPane().showTerminal("a line from the server");
+    w.state().flags.isOnline = true;
+    w.state().game.isPlaying = true;
+
+    w.neutralizeSettings();
+
+    EXPECT_EQ(w.findChild<QLabel*>("lblStatus")->text(), "brenvoke Backgammon ver." + w.state().versionText);
+    EXPECT_TRUE(w.state().versionText.contains(QRegularExpression("^\\d+\\.\\d+\\.\\d+$")));
+    EXPECT_EQ(w.findChild<QLabel*>("lblTime")->text(), "offline");
+    EXPECT_EQ(w.findChild<QLabel*>("lblAll")->text(), "0");
+    EXPECT_FALSE(w.findChild<QLabel*>("lblAll")->isEnabled());
+    EXPECT_EQ(w.serverPane().textBox()->toPlainText(), "");
+    EXPECT_FALSE(w.state().flags.isOnline);
+    EXPECT_FALSE(w.state().game.isPlaying);
+    EXPECT_FALSE(w.command("mnuWatch")->isEnabled());
+    EXPECT_FALSE(w.command("mnudisconnect")->isEnabled());
+    EXPECT_FALSE(w.findChild<QToolButton*>("cmdUndo")->isEnabled());
+    EXPECT_EQ(w.findChild<QToolButton*>("cmdAccept")->toolTip(), "Accept / Take");
+}
+
+TEST_F(OfflineReset, OfflineCommandsComeOnOnceTheyAreWired)
+{
+    MainWindow& w = loaded();
+    // Nothing offers what does not work yet.
+    EXPECT_FALSE(w.command("mnuNew")->isEnabled());
+    EXPECT_FALSE(w.findChild<QToolButton*>("cmdTrophy")->isEnabled());
+
+    ASSERT_TRUE(w.connectCommand("mnuNew", [] {}));
+    ASSERT_TRUE(w.connectCommand("cmdTrophy", [] {}));
+    ASSERT_TRUE(w.connectCommand("mnuWatch", [] {}));
+    w.neutralizeSettings();
+
+    EXPECT_TRUE(w.command("mnuNew")->isEnabled());
+    EXPECT_TRUE(w.findChild<QToolButton*>("cmdTrophy")->isEnabled());
+    EXPECT_FALSE(w.command("mnuWatch")->isEnabled());
+    EXPECT_FALSE(w.connectCommand("mnuNoSuchThing", [] {}));
+}
+
+TEST_F(OfflineReset, UnsavedMatchLinesAreRescuedByAppending)
+{
+    MainWindow& w = loaded();
+    auto& gameLog = w.state().matchLines.gameLog;
+    gameLog = QStringList{"first match line"};
+    w.neutralizeSettings();
+    gameLog = QStringList{"second match line"};
+    now = now.addSecs(60);
+    w.neutralizeSettings();
+
+    QFile oops(dataFile("log/oops.log"));
+    ASSERT_TRUE(oops.open(QIODevice::ReadOnly));
+    EXPECT_EQ(oops.readAll(), "----- rescued 2026-12-15T21:00:00 -----\r\nfirst match line\r\n"
+                              "----- rescued 2026-12-15T21:01:00 -----\r\nsecond match line\r\n");
+    EXPECT_TRUE(gameLog.isEmpty());
+    EXPECT_EQ(reporter.texts, (QStringList{"oops.log file contains lost game data",
+                                           "oops.log file contains lost game data"}));
+}
+
+TEST_F(OfflineReset, WithSaveAllOffTheLinesStayAndNoFileIsWritten)
+{
+    MainWindow& w = loaded();
+    w.state().settings.prfSaveAll = false;
+    w.state().matchLines.gameLog = QStringList{"a match line"};
+    w.neutralizeSettings();
+    EXPECT_EQ(w.state().matchLines.gameLog, QStringList{"a match line"});
+    EXPECT_FALSE(QFile::exists(dataFile("log/oops.log")));
+    EXPECT_TRUE(reporter.texts.isEmpty());
+}
+
+TEST_F(OfflineReset, ARescueThatCannotBeWrittenKeepsTheLines)
+{
+    MainWindow& w = loaded();
+    QDir(dataFile("log")).removeRecursively();
+    w.state().matchLines.gameLog = QStringList{"a match line"};
+    ASSERT_TRUE(w.connectCommand("mnuNew", [] {}));
+    w.command("mnuNew")->setEnabled(false);
+
+    w.neutralizeSettings();
+
+    EXPECT_EQ(w.state().matchLines.gameLog, QStringList{"a match line"});
+    ASSERT_EQ(reporter.texts.size(), 1);
+    EXPECT_TRUE(reporter.texts[0].startsWith("error in neutralize settings "));
+    // The steps after the failed rescue did not run.
+    EXPECT_FALSE(w.command("mnuNew")->isEnabled());
+}

@@ -1,0 +1,41 @@
+#include "shell/mainwindow/server_pane.h"
+#include <QCheckBox>
+#include <QPlainTextEdit>
+#include <gtest/gtest.h>
+
+TEST(ServerPaneWidget, ShowsLinesAsSentInTheServerStyle)
+{
+    ServerPane pane;
+    pane.setServerStyle(*parseFontSetting("255~DejaVu Sans Mono~11~False~False~0~False~False~400"));
+    pane.showTerminal("** You are now logged in.");
+    pane.showTerminal("two\r\nlines");
+
+    EXPECT_EQ(pane.textBox()->toPlainText(), "** You are now logged in.\ntwo\nlines\n");
+    EXPECT_EQ(pane.textBox()->objectName(), "txtTerminal");
+    EXPECT_EQ(pane.textBox()->palette().color(QPalette::Text), QColor(255, 0, 0));
+    EXPECT_EQ(pane.textBox()->palette().color(QPalette::Base), QColor(Qt::black));
+    EXPECT_EQ(pane.textBox()->font().family(), "DejaVu Sans Mono");
+}
+
+TEST(ServerPaneWidget, HoldsTextWhileTheBoxIsTicked)
+{
+    ServerPane pane;
+    EXPECT_EQ(pane.holdBox()->text(), "Disable Auto Scroll");
+    EXPECT_EQ(pane.holdBox()->objectName(), "ckAutoScroll");
+    pane.showTerminal("before");
+    pane.holdBox()->setChecked(true);
+    pane.showTerminal("while  reading");
+    EXPECT_EQ(pane.textBox()->toPlainText(), "before\n");
+
+    pane.holdBox()->setChecked(false);
+    pane.showTerminal("after");
+    EXPECT_EQ(pane.textBox()->toPlainText(), "before\nwhile reading \nafter\n");
+}
+
+TEST(ServerPaneWidget, TooMuchHeldTextUnticksTheBox)
+{
+    ServerPane pane;
+    pane.holdBox()->setChecked(true);
+    pane.showTerminal(QString(20001, 'x'));
+    EXPECT_FALSE(pane.holdBox()->isChecked());
+}

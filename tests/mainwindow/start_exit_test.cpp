@@ -1,0 +1,134 @@
+#include "window_fixture.h"
+#include "shell/mainwindow/startup.h"
+#include "shell/mainwindow/server_pane.h"
+#include <QAction>
+#include <QFile>
+#include <QLabel>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QRegularExpression>
+
+namespace {
+
+QByteArray readFile(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
+}
+
+}
+
+using StartAndExit = WindowFixture;
+
+TEST_F(StartAndExit, AFirstStartAndExitWritesEveryKeyAsText)
+{
+    MainWindow& w = loaded();
+    w.show();
+    EXPECT_TRUE(QFileInfo(dataFile("log")).isDir());
+    EXPECT_TRUE(QFileInfo(dataFile("jf_mat")).isDir());
+
+    w.close();
+
+    // The reader's keys and the writer's copies all exist, each as text.
+    const char* keys[] = {
+        "chatwidth", "chatheight", "chatXloc", "chatYloc", "width", "height", "prfTalkingWavs",
+        "prfAnimateCheckersB", "isAnimInit", "prfGagged", "prfAnimateCheckersW", "speed", "prfConnectAuto",
+        "delay", "prfDisconnect", "prfFriendView", "prfGnuPlyHint", "prfGnuPlyEval", "Host", "Port",
+        "prfChatFont", "prfDisableSounds", "prfSDouble", "prfSDropped", "prfSFriends", "prfSHit", "prfSKibitz",
+        "prfSMove", "prfSShout", "prfSWelcome", "prfToggleReady", "prfSWon", "prfSLost", "prfSRoll",
+        "prfSDance", "prfSaveAll", "prfLastMatchLength", "prfInitSettings", "prfNack", "prfDisableCube",
+        "prfChance", "prfFirstTimer", "prfAskRepbot", "prfScrollVal", "prfFullScreen", "prfFontShouts1",
+        "prfFontShouts2", "prfFontShouts3", "prfFontShouts4", "prfFontShouts5", "prfFontShouts6",
+        "prfFontShoutsBackcolor", "prfKibitzYouFont", "prfKibitzOpponentFont", "prfKibitzWatcherFont",
+        "prfServerFont", "prfFontNameNames", "prfFontNameScore", "prfFontNamePips", "prfFontNameMatch",
+        "prfFontColorNames", "prfFontColorScore", "prfFontColorPips", "prfFontColorMatch", "prfFontSizeNames",
+        "prfFontSizeScore", "prfFontSizePips", "prfFontSizeMatch", "prfhtmlCounter", "prfRatingGnu",
+        "prfRatingYou", "prfRotateBAckground", "prfDelay", "prfHost", "prfPort", "prfKibitzBackColor",
+    };
+    for (const char* key : keys)
+        EXPECT_NE(stored(key), "<missing>") << key;
+    EXPECT_EQ(stored("prfSaveAll"), "True");
+    EXPECT_EQ(stored("Port"), "4321");
+    EXPECT_EQ(stored("Host"), "fibs.com");
+    EXPECT_TRUE(QRegularExpression("^[0-9]+$").match(stored("width")).hasMatch()) << stored("width").toStdString();
+    EXPECT_TRUE(reporter.texts.isEmpty()) << reporter.texts.join("|").toStdString();
+}
+
+TEST_F(StartAndExit, TheSecondStartReadsWhatTheFirstExitWrote)
+{
+    {
+        MainWindow& w = loaded();
+        w.state().settings.prfRatingYou = 1612;
+        w.state().settings.prfServerFont = "255~DejaVu Sans Mono~12~False~False~0~False~False~700";
+        w.close();
+    }
+    MainWindow& again = loaded();
+    EXPECT_EQ(again.state().settings.prfRatingYou, 1612);
+    EXPECT_EQ(again.state().textStyles[TextStyleId::Server].name, "DejaVu Sans Mono");
+    EXPECT_TRUE(again.state().textStyles[TextStyleId::Server].bold);
+}
+
+TEST_F(StartAndExit, TheGameMenuHoldsExit)
+{
+    MainWindow& w = loaded();
+    QMenu* game = w.menuBar()->findChild<QMenu*>("mnuGame");
+    ASSERT_NE(game, nullptr);
+    EXPECT_EQ(game->title(), "&Game");
+    ASSERT_NE(w.command("mnuExit"), nullptr);
+    EXPECT_TRUE(game->actions().contains(w.command("mnuExit")));
+    EXPECT_TRUE(w.command("mnuExit")->isEnabled());
+}
+
+TEST_F(StartAndExit, EveryExitRoadSavesARunningMatchAsDropped)
+{
+    for (bool fromMenu : {false, true}) {
+        SCOPED_TRACE(fromMenu ? "Exit in the Game menu" : "window closed");
+        records.droppedSaves = 0;
+        MainWindow& w = loaded();
+        w.show();
+        w.state().game.isPlaying = true;
+        if (fromMenu)
+            w.command("mnuExit")->trigger();
+        else
+            w.close();
+        EXPECT_EQ(records.droppedSaves, 1);
+    }
+}
+
+TEST_F(StartAndExit, WatchedGamesAreWrittenAtExit)
+{
+    MainWindow& w = loaded();
+    w.state().matchLines.watchLog = QStringList{"board:bob:carol:5", "bob moves 8-5 6-5"};
+    w.close();
+    EXPECT_EQ(readFile(dataFile("log/watched1.log")), "board:bob:carol:5\r\nbob moves 8-5 6-5\r\n");
+}
+
+TEST_F(StartAndExit, ALoadFailureIsShownAndTheWindowStaysHidden)
+{
+    board.missing = "board.jpg of the style \"antique\" is missing";
+    MainWindow& w = make();
+    EXPECT_FALSE(showMainWindow(w, reporter));
+    EXPECT_FALSE(w.isVisible());
+    ASSERT_EQ(reporter.texts.size(), 1);
+    EXPECT_EQ(reporter.texts[0], " Oops: Could not find some required files\r\nboard.jpg of the style \"antique\" is missing");
+}
+
+TEST_F(StartAndExit, MissingEngineFilesGiveAWarningEachAfterTheWindowShows)
+{
+    MainWindow& w = make();
+    const EngineFiles absent{root.filePath("no/gnubg"), root.filePath("no/gnubg.wd")};
+    EXPECT_TRUE(showMainWindow(w, reporter, absent));
+    EXPECT_TRUE(w.isVisible());
+    EXPECT_EQ(reporter.texts, (QStringList{"The file <gnubg.wd> is the wrong version",
+                                           "The file <gnubg> is the wrong version"}));
+}
+
+TEST_F(StartAndExit, ABadSettingIsReportedOnceAndTheStartGoesOn)
+{
+    store.save("brenvoke", "Preferences", "prfGnuPlyHint", "two");
+    store.save("brenvoke", "Preferences", "prfRatingYou", "1601");
+    MainWindow& w = loaded();
+    ASSERT_EQ(reporter.texts.size(), 1);
+    EXPECT_TRUE(reporter.texts[0].startsWith("Error in GetRegsettings "));
+    EXPECT_EQ(w.state().settings.prfRatingYou, 1601);
+}

@@ -1,0 +1,71 @@
+#pragma once
+// A main window over in-memory stores and recording stand-ins, in a temporary home.
+#include "platform/reporter.h"
+#include "shell/fake_stores.h"
+#include "shell/mainwindow/board_services.h"
+#include "shell/mainwindow/dialog_services.h"
+#include "shell/mainwindow/lobby_services.h"
+#include "shell/mainwindow/main_window.h"
+#include "shell/mainwindow/records_services.h"
+#include "shell/mainwindow/session_services.h"
+#include <QDir>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+#include <memory>
+
+struct ShownMessages : Reporter {
+    void message(const QString& text, const QString& = QString(), Icon = Icon::None) override { texts.append(text); }
+    bool ask(const QString& text, const QString& = QString()) override
+    {
+        texts.append(text);
+        return false;
+    }
+    QStringList texts;
+};
+
+struct CountingRecords : NullRecordsServices {
+    void saveDropped() override { ++droppedSaves; }
+    int droppedSaves = 0;
+};
+
+struct BoardWithMissingFile : NullBoardServices {
+    QString setNewBoardStyle(const QString&) override { return missing; }
+    QString missing;
+};
+
+struct WindowFixture : ::testing::Test {
+    QTemporaryDir root;
+    QString documents = root.filePath("Documents");
+    QString program = root.filePath("program");
+    FakeSettingsStore store;
+    FakeSecretStore secrets;
+    ShownMessages reporter;
+    NullLobbyServices lobby;
+    CountingRecords records;
+    NullDialogServices dialogs;
+    BoardWithMissingFile board;
+    NullSessionServices session;
+    std::unique_ptr<MainWindow> window;
+    QDateTime now{QDate(2026, 12, 15), QTime(21, 0)};
+
+    void SetUp() override
+    {
+        QDir().mkpath(documents);
+        QDir().mkpath(program);
+    }
+    MainWindow& make()
+    {
+        window = std::make_unique<MainWindow>(MainWindowServices{
+            store, secrets, reporter, lobby, records, dialogs, board, session, program,
+            [this] { return documents; }, ScreenTwips{1280 * 15, 1024 * 15}, 15, [this] { return now; }});
+        return *window;
+    }
+    MainWindow& loaded()
+    {
+        MainWindow& w = make();
+        EXPECT_TRUE(w.load());
+        return w;
+    }
+    QString stored(const char* key) const { return store.get("brenvoke", "Preferences", key, "<missing>"); }
+    QString dataFile(const QString& name) const { return documents + "/brenvoke/" + name; }
+};

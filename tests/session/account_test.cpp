@@ -1,0 +1,355 @@
+#include "output_filter_test_fakes.h"
+
+#include "session/account_conversation.h"
+#include "session/account_dialog.h"
+#include "session/account_link.h"
+#include "session/account_store.h"
+#include "shell/secret_store.h"
+#include "shell/settings.h"
+#include "shell/settings_store.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+
+class FakeLink : public AccountLink {
+public:
+    bool open = false;
+    bool connecting = false;
+    QString host;
+    quint16 port = 0;
+    QStringList sent;
+
+    bool isConnected() const override { return open; }
+    bool isConnecting() const override { return connecting; }
+    void connectTo(const QString& h, quint16 p) override
+    {
+        host = h;
+        port = p;
+        connecting = true;
+    }
+    bool send(const QString& text) override
+    {
+        if (!open)
+            return false;
+        sent << text;
+        return true;
+    }
+    void accept()
+    {
+        connecting = false;
+        open = true;
+        emit connected();
+    }
+    void serverCloses()
+    {
+        open = false;
+        emit closed();
+    }
+};
+
+// Settings by "application/key" (every key of the dialog lives in "Preferences").
+class FakeSettings : public SettingsStore {
+public:
+    QMap<QString, QString> values;
+    QString get(const QString& app, const QString& section, const QString& key, const QString& def) const override
+    {
+        EXPECT_EQ(section, "Preferences");
+        return values.value(app + '/' + key, def);
+    }
+    bool save(const QString& app, const QString& section, const QString& key, const QString& value) override
+    {
+        EXPECT_EQ(section, "Preferences");
+        values.insert(app + '/' + key, value);
+        return true;
+    }
+};
+
+class FakeKeyring : public SecretStore {
+public:
+    QMap<QString, QString> passwords;
+    bool works = true;
+    SecretResult storePassword(const QString& user, const QString& password) override
+    {
+        if (!works)
+            return SecretResult::notAvailable("no keyring");
+        passwords.insert(user, password);
+        return SecretResult::success();
+    }
+    SecretResult readPassword(const QString& user) override
+    {
+        return passwords.contains(user) ? SecretResult::success(passwords.value(user)) : SecretResult::notFound();
+    }
+    SecretResult removePassword(const QString& user) override
+    {
+        passwords.remove(user);
+        return SecretResult::success();
+    }
+};
+
+class FakeLogin : public LoginOpener {
+public:
+    int shown = 0;
+    void showLoginDialog() override { ++shown; }
+};
+
+struct Dialog {
+    Settings settings;
+    FakeLink link;
+    FakeSettings store;
+    FakeKeyring keyring;
+    FakeWorld reporter;
+    FakeLogin login;
+    AccountDialog dialog{settings, link, store, keyring, reporter, login, {"fibs.example", "clone.example"}};
+
+    Dialog()
+    {
+        settings.prfPort = 4321;
+        settings.prfFirstTimer = true;
+        dialog.show();
+    }
+    QLineEdit* box(const char* name) { return dialog.findChild<QLineEdit*>(name); }
+    QPushButton* button(const char* name) { return dialog.findChild<QPushButton*>(name); }
+    QString status() { return dialog.findChild<QLabel*>("lblStatus")->text(); }
+    void typeAccount(const QString& name = "Zelda", const QString& password = "pass99")
+    {
+        box("txtUsername")->setText(name);
+        box("txtPassword")->setText(password);
+    }
+    void server(const QString& text) { emit link.received(text); }
+};
+
+const QString timeoutText = QStringLiteral(
+    "There was a problem creating a new account..please try to login with the new username if it doesn't work try "
+    "restart and try again. ");
+
+} // namespace
+
+TEST(AccountDialog, SignsUpThroughTheWholeConversation)
+{
+    Dialog d;
+    d.typeAccount();
+    QTest::mouseClick(d.button("cmdCreate"), Qt::LeftButton);
+    EXPECT_EQ(d.link.host, "fibs.example");
+    EXPECT_EQ(d.link.port, 4321);
+    d.link.accept();
+    EXPECT_EQ(d.status(), "Connected..");
+    EXPECT_TRUE(d.dialog.isStepping());
+
+    struct Step {
+        const char* server;
+        QStringList sent;
+        const char* status;
+    };
+    const Step steps[] = {
+        {"Welcome to FIBS\r\nlogin: ", {"guest"}, "Creating Username.."},
+        {"... type in ONE USERNAME ...\r\n", {"name Zelda"}, "Creating Username.."},
+        {"Your name will be Zelda\r\n", {}, "Creating Username.."},
+        {"Please give your password: ", {"pass99"}, "Sending password.."},
+        {"Please retype your password: ", {"pass99"}, "Sending password.."},
+        {"You are registered.\r\n", {"set boardstyle 3 "}, "Sending settings.."},
+        {"", {"bye "}, "Sending settings.."},
+    };
+    for (const Step& s : steps) {
+        SCOPED_TRACE(s.server);
+        d.link.sent.clear();
+        d.server(s.server);
+        d.dialog.stepNow();
+        EXPECT_EQ(d.link.sent, s.sent);
+        EXPECT_EQ(d.status(), s.status);
+    }
+    EXPECT_FALSE(d.dialog.isStepping());
+    EXPECT_EQ(d.login.shown, 1);
+    EXPECT_FALSE(d.dialog.isVisible());
+    EXPECT_FALSE(d.settings.prfFirstTimer);
+    EXPECT_EQ(d.store.values.value("brenvoke/username"), "Zelda");
+    EXPECT_EQ(d.store.values.value("brenvoke/remember"), "True");
+    EXPECT_FALSE(d.store.values.contains("brenvoke/password")) << "the password goes to the keyring only";
+    EXPECT_EQ(d.keyring.passwords.value("Zelda"), "pass99");
+}
+
+TEST(AccountDialog, NameTakenThenASecondName)
+{
+    Dialog d;
+    d.typeAccount();
+    d.dialog.findChild<QPushButton*>("cmdCreate")->click();
+    d.link.accept();
+    d.server("login: ");
+    d.dialog.stepNow();
+    d.server("Type in ONE USERNAME");
+    d.dialog.stepNow();
+    d.server("** Please use another name. Your name will be bad");
+    d.dialog.stepNow();
+    EXPECT_EQ(d.reporter.messages, QStringList{"The user name Zelda is already taken."});
+    EXPECT_EQ(d.status(), "type another username");
+    EXPECT_FALSE(d.dialog.isStepping());
+    EXPECT_TRUE(d.box("txtUsername")->text().isEmpty());
+    EXPECT_FALSE(d.button("cmdCreate")->isEnabled());
+    const int ticksSoFar = d.dialog.conversation().ticks();
+
+    d.box("txtUsername")->setText("Zeldina");
+    ASSERT_TRUE(d.button("cmdCreate")->isEnabled());
+    d.link.sent.clear();
+    d.button("cmdCreate")->click();
+    EXPECT_EQ(d.status(), "Please wait...");
+    EXPECT_TRUE(d.dialog.isStepping());
+    d.dialog.stepNow();
+    EXPECT_EQ(d.link.sent, QStringList{"name Zeldina"}) << "sent at the first tick";
+    d.server("Your name will be Zeldina. Please give your password: ");
+    d.dialog.stepNow();
+    d.dialog.stepNow();
+    EXPECT_EQ(d.link.sent, (QStringList{"name Zeldina", "pass99"}));
+    EXPECT_EQ(d.dialog.conversation().ticks(), ticksSoFar + 3) << "ticks count on across attempts";
+}
+
+TEST(AccountDialog, ASilentServerTimesOutAfterTwelveIdleTicks)
+{
+    Dialog d;
+    d.typeAccount();
+    d.button("cmdCreate")->click();
+    d.link.accept();
+    for (int i = 0; i < AccountConversation::maxIdleTicks; ++i)
+        d.dialog.stepNow();
+    EXPECT_TRUE(d.reporter.messages.isEmpty());
+    EXPECT_TRUE(d.dialog.isVisible());
+    d.dialog.stepNow();
+    EXPECT_EQ(d.reporter.messages, QStringList{timeoutText});
+    EXPECT_FALSE(d.dialog.isVisible());
+    EXPECT_FALSE(d.dialog.isStepping());
+    EXPECT_TRUE(d.link.sent.isEmpty());
+
+    // Opening the dialog again starts afresh.
+    d.dialog.show();
+    EXPECT_EQ(d.dialog.conversation().ticks(), 0);
+    EXPECT_EQ(d.dialog.conversation().step(), 0);
+}
+
+TEST(AccountDialog, ServerClosingMidWayIsReportedAndCreateStartsAgain)
+{
+    Dialog d;
+    d.typeAccount();
+    d.button("cmdCreate")->click();
+    d.link.accept();
+    d.server("login: ");
+    d.dialog.stepNow();
+    d.link.serverCloses();
+    EXPECT_EQ(d.status(), "The connection to the server was lost. Press Create to try again.");
+    EXPECT_FALSE(d.dialog.isStepping());
+
+    d.link.host.clear();
+    d.button("cmdCreate")->click();
+    EXPECT_EQ(d.link.host, "fibs.example");
+    d.button("cmdCreate")->click();
+    EXPECT_EQ(d.status(), "Still connecting to the server..");
+    d.link.accept();
+    EXPECT_EQ(d.dialog.conversation().step(), 0);
+    d.link.sent.clear();
+    d.server("login: ");
+    d.dialog.stepNow();
+    EXPECT_EQ(d.link.sent, QStringList{"guest"});
+}
+
+TEST(AccountDialog, AFailedConnectIsReported)
+{
+    Dialog d;
+    d.typeAccount();
+    d.button("cmdCreate")->click();
+    d.link.connecting = false;
+    emit d.link.failed("Host not found");
+    EXPECT_EQ(d.status(), "Could not connect: Host not found");
+}
+
+TEST(AccountDialog, TypingFiltersAndTheCreateRule)
+{
+    struct Typed {
+        const char* name;
+        const char* password;
+        const char* nameShown;
+        const char* passwordShown;
+        bool createEnabled;
+    };
+    const Typed typed[] = {
+        {"Zel da", "pass", "Zelda", "pass", true},
+        {"Zel3_a", "p,a.s!s9", "Zel_a", "pass9", true},
+        {"Zel", "password", "Zel", "password", false},
+        {"Zelda", "abc", "Zelda", "abc", false},
+    };
+    for (const Typed& t : typed) {
+        SCOPED_TRACE(t.name);
+        Dialog d;
+        QTest::keyClicks(d.box("txtUsername"), t.name);
+        QTest::keyClicks(d.box("txtPassword"), t.password);
+        EXPECT_EQ(d.box("txtUsername")->text(), t.nameShown);
+        EXPECT_EQ(d.box("txtPassword")->text(), t.passwordShown);
+        EXPECT_EQ(d.button("cmdCreate")->isEnabled(), t.createEnabled);
+    }
+    Dialog d;
+    d.typeAccount("Zelda", "pass");
+    ASSERT_TRUE(d.button("cmdCreate")->isEnabled());
+    QTest::keyClick(d.box("txtPassword"), Qt::Key_Backspace);
+    EXPECT_EQ(d.box("txtPassword")->text(), "pas");
+    EXPECT_FALSE(d.button("cmdCreate")->isEnabled());
+}
+
+TEST(AccountDialog, AlreadyHaveAnAccountMovesTheOldPasswordIntoTheKeyring)
+{
+    Dialog d;
+    d.store.values.insert("Dravik/username", "Oldie");
+    d.store.values.insert("Dravik/password", "oldpw");
+    d.button("cmdExit")->click();
+    EXPECT_FALSE(d.settings.prfFirstTimer);
+    EXPECT_EQ(d.store.values.value("brenvoke/username"), "Oldie");
+    EXPECT_EQ(d.store.values.value("brenvoke/remember"), "True");
+    EXPECT_FALSE(d.store.values.contains("brenvoke/password"));
+    EXPECT_EQ(d.keyring.passwords.value("Oldie"), "oldpw");
+    EXPECT_EQ(d.store.values.value("Dravik/password"), "");
+    EXPECT_EQ(d.login.shown, 1);
+    EXPECT_FALSE(d.dialog.isVisible());
+}
+
+TEST(AccountStore, ImportWithoutAnOldNameWritesNothing)
+{
+    FakeSettings store;
+    FakeKeyring keyring;
+    EXPECT_TRUE(importOldLoginSettings(store, keyring));
+    EXPECT_TRUE(store.values.isEmpty());
+    EXPECT_TRUE(keyring.passwords.isEmpty());
+}
+
+TEST(AccountStore, AKeyringThatRefusesLeavesTheOldPasswordWhereItWas)
+{
+    FakeSettings store;
+    FakeKeyring keyring;
+    keyring.works = false;
+    store.values.insert("Dravik/username", "Oldie");
+    store.values.insert("Dravik/password", "oldpw");
+    EXPECT_FALSE(importOldLoginSettings(store, keyring));
+    EXPECT_EQ(store.values.value("Dravik/password"), "oldpw");
+    EXPECT_EQ(store.values.value("brenvoke/username"), "Oldie");
+}
+
+TEST(AccountConversation, CollectedTextStaysBounded)
+{
+    struct NoDoors : AccountDoors {
+        void send(const QString&) override {}
+        void setStatus(const QString&) override {}
+        void message(const QString&) override {}
+        void stopSteps() override {}
+        void askForAnotherName() override {}
+        void finished() override {}
+        void giveUp() override {}
+    } doors;
+    AccountConversation c(doors);
+    const QString chunk(1000, QLatin1Char('x'));
+    for (int i = 0; i < 100; ++i)
+        c.received(chunk);
+    c.received(QStringLiteral("login: "));
+    EXPECT_LE(c.collected().size(), AccountConversation::maxCollected);
+    c.tick();
+    EXPECT_EQ(c.step(), 1) << "the tail keeps the awaited text";
+}

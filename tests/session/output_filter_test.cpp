@@ -1,0 +1,406 @@
+#include "output_filter_test_fakes.h"
+
+#include "game/game_state.h"
+#include "session/commands.h"
+#include "session/filter_state.h"
+#include "session/output_filter.h"
+#include "shell/settings.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct Fixture {
+    Settings settings;
+    GameState game;
+    FilterState flags;
+    FakeWorld w;
+    Commands commands{w, flags, game, w, w, w};
+    OutputFilter filter{settings, game, flags, QStringLiteral("1.0.0"),
+                        FilterDoors{w, w, w, w, w, w, w, w, w, w, w, w, commands}};
+
+    Fixture()
+    {
+        settings.prfSDouble = settings.prfSDropped = settings.prfSDance = true;
+        settings.prfSWon = settings.prfSLost = settings.prfSaveAll = true;
+        flags.isOnline = true;
+        game.isPlaying = true;
+        game.isLogging = true;
+        game.thematchlength = 5;
+    }
+};
+
+using Setup = std::function<void(Fixture&)>;
+using Check = std::function<void(const Fixture&)>;
+
+struct FilterCase {
+    const char* what;
+    QString line;
+    Setup before;
+    QStringList sent;
+    QStringList statuses;
+    QStringList sounds;
+    QStringList messages;
+    QStringList calls;
+    Check after;
+};
+
+const QString tooWeak = QStringLiteral("Warning.. possible incorrect resign by opponent");
+const QString resign2 = QStringLiteral("Ann wants to resign. You will win 2 points. Type 'accept' or 'reject'.");
+
+const FilterCase cases[] = {
+    {"login prompt answered with the boxes' name and password", "login: ", {},
+     {"login Brenvoke1.0.0 1008 Bob secret7"}, {}, {}, {}, {},
+     [](const Fixture& f) { EXPECT_EQ(f.w.caption, "Validating.."); }},
+    {"login prompt with a blank password", "login: ",
+     [](Fixture& f) {
+         f.w.passwordBoxText.clear();
+         f.settings.prfConnectAuto = true;
+     },
+     {}, {}, {}, {"Error with blank password"}, {},
+     [](const Fixture& f) { EXPECT_FALSE(f.settings.prfConnectAuto); }},
+    {"guest in the name box: note, no answer", "login: ", [](Fixture& f) { f.w.userBox = "Guest"; },
+     {}, {}, {},
+     {"If you are logging into FIBS  for the first time, please see the notes in help on how to create a username/password"},
+     {}, {}},
+    {"a line that merely begins with login is no prompt", "login Bob from somewhere", {}, {}, {}, {}, {}, {}, {}},
+    {"login prompt while not connected", "login: ", [](Fixture& f) { f.w.connected = false; },
+     {}, {}, {}, {}, {}, {}},
+    {"opponent doubles", "Ann doubles. Type 'accept' or 'reject'.", {},
+     {}, {"Ann doubles. Type 'accept' or 'reject'."}, {"ding"}, {}, {"acceptReject", "showCube 1 2"},
+     [](const Fixture& f) {
+         EXPECT_TRUE(f.game.isDoubled);
+         EXPECT_EQ(f.game.theCubeVal, 2);
+         EXPECT_EQ(f.w.enabledControls.size(), 4) << "accept and reject, buttons and menu items";
+     }},
+    {"own double offers the cube to the opponent", "You double. Please wait for Ann to accept or reject.",
+     [](Fixture& f) { f.game.theCubeVal = 2; },
+     {}, {"You double. Please wait for Ann to accept or reject."}, {"ding"}, {},
+     {"acceptReject", "showCube 2 4"},
+     [](const Fixture& f) {
+         EXPECT_FALSE(f.game.isDoubled);
+         EXPECT_EQ(f.game.theCubeVal, 4);
+     }},
+    {"a double at 64 gives 128 (the board shows its top face)", "Ann doubles.",
+     [](Fixture& f) { f.game.theCubeVal = 64; },
+     {}, {"Ann doubles."}, {"ding"}, {}, {"acceptReject", "showCube 1 128"}, {}},
+    {"the cube never overflows", "Ann doubles.", [](Fixture& f) { f.game.theCubeVal = 1 << 30; },
+     {}, {"Ann doubles."}, {"ding"}, {}, {"acceptReject", "showCube 1 1073741824"},
+     [](const Fixture& f) { EXPECT_EQ(f.game.theCubeVal, 1 << 30); }},
+    {"a double in a running replay pauses", "Ann doubles.",
+     [](Fixture& f) {
+         f.flags.isOnline = false;
+         f.game.isPlaying = false;
+     },
+     {}, {"Ann doubles."}, {"ding"}, {}, {"showCube 1 2", "pause 3000"}, {}},
+    {"the engine doubles", "GnuBG doubles.",
+     [](Fixture& f) {
+         f.flags.isOnline = false;
+         f.game.isBot = true;
+         f.settings.prfSDouble = false;
+     },
+     {}, {"GnuBG doubles. Select toolbar check or X icon"}, {}, {}, {"acceptReject", "showCube 1 2"}, {}},
+    {"opponent dances", "Ann can't move.",
+     [](Fixture& f) {
+         f.game.die1 = 6;
+         f.game.die2 = 5;
+     },
+     {}, {"Ann can't move."}, {"dance"}, {}, {"pause 1500", "clearDice white"},
+     [](const Fixture& f) {
+         EXPECT_TRUE(f.game.ismyTurn);
+         EXPECT_EQ(f.game.die1, 0);
+         EXPECT_EQ(f.game.die2, 0);
+     }},
+    {"own dance clears the black dice", "You can't move.", {},
+     {}, {"You can't move."}, {"dance"}, {}, {"pause 1500", "clearDice black"},
+     [](const Fixture& f) { EXPECT_FALSE(f.game.ismyTurn); }},
+    {"resignation offer short of a backgammon", resign2,
+     [](Fixture& f) { f.w.resignType = "resign b "; },
+     {}, {"Ann wants to resign. 2 points.. Click Accept or Reject"}, {"ding"}, {tooWeak},
+     {"acceptReject", "resignType 1", "blink"}, {}},
+    {"resignation offer of a past tense form names the opponent",
+     "** Ann wanted to resign. You would win 2 points. Type 'accept' or 'reject'.", {},
+     {}, {"** Ann wanted to resign. You would win 2 points. Type 'accept' or 'reject'.",
+          "Ann wants to resign, click accept or reject from toolbar.."},
+     {"ding"}, {}, {"blink", "acceptReject", "blink"}, {}},
+    {"resignation offer while watching", resign2, [](Fixture& f) { f.game.isPlaying = false; },
+     {}, {"Ann wants to resign. 2 points.."}, {"ding"}, {}, {"acceptReject"}, {}},
+    {"match won", "You win the 3 point match 3-1 .", {},
+     {}, {"You win the 3 point match 3-1 ."}, {"won"}, {}, {"winnerBlack"},
+     [](const Fixture& f) {
+         EXPECT_FALSE(f.game.isPlaying);
+         EXPECT_FALSE(f.game.isLogging);
+         EXPECT_TRUE(f.flags.saveAutoFlag);
+         EXPECT_EQ(f.flags.initFileName, "Ann");
+     }},
+    {"match lost", "Ann wins the 3 point match 3-1 .", {},
+     {}, {"Ann wins the 3 point match 3-1 ."}, {"lost"}, {}, {"winnerWhite"},
+     [](const Fixture& f) {
+         EXPECT_FALSE(f.game.isPlaying);
+         EXPECT_TRUE(f.flags.saveAutoFlag);
+     }},
+    {"a longer name that contains the opponent's is someone else", "Anne wins the 3 point match 3-1 .", {},
+     {}, {}, {}, {}, {},
+     [](const Fixture& f) {
+         EXPECT_TRUE(f.game.isPlaying);
+         EXPECT_FALSE(f.flags.saveAutoFlag);
+     }},
+    {"watching: the winner bears off, no sound, no flags", "Carl wins the 5 point match 5-2 .",
+     [](Fixture& f) {
+         f.w.player1 = "Carl";
+         f.game.isPlaying = false;
+     },
+     {}, {"Carl wins the 5 point match 5-2 ."}, {}, {}, {"winnerBlack"},
+     [](const Fixture& f) {
+         EXPECT_TRUE(f.game.isLogging);
+         EXPECT_FALSE(f.flags.saveAutoFlag);
+     }},
+    {"a match won against the engine is saved at once", "You win the 3 point match 3-0 .",
+     [](Fixture& f) {
+         f.flags.isOnline = false;
+         f.game.isBot = true;
+         f.w.player2 = "GnuBG";
+     },
+     {}, {}, {"won"}, {}, {"saveAuto"},
+     [](const Fixture& f) { EXPECT_EQ(f.flags.initFileName, "GnuBG"); }},
+    {"an opponent name that is no plain name never becomes a file name", "../etc wins the 1 point match 1-0 .",
+     [](Fixture& f) { f.w.player2 = "../etc"; },
+     {}, {"../etc wins the 1 point match 1-0 ."}, {"lost"}, {}, {"winnerWhite"},
+     [](const Fixture& f) {
+         EXPECT_TRUE(f.flags.saveAutoFlag);
+         EXPECT_EQ(f.flags.initFileName, "");
+     }},
+    {"invitation from a listed player", "Ann wants to play a 5 point match with you.",
+     [](Fixture& f) { f.w.players.insert("Ann", PlayerFacts{"1650", "320", "Brenvoke", "Norway"}); },
+     {"show savedcount Ann "}, {}, {"bell"}, {}, {"invite|play|Ann|5|1650|320|Brenvoke|Norway"},
+     [](const Fixture& f) { EXPECT_EQ(f.game.tokenPlayer, "Ann"); }},
+    {"invitation to an unlimited match from an unknown player",
+     "Ann wants to play an unlimited match with you.", [](Fixture& f) { f.settings.prfDisableSounds = true; },
+     {"show savedcount Ann "}, {}, {}, {}, {"invite|play|Ann|S||||"}, {}},
+    {"invitation from a gagged player", "Ann wants to play a 5 point match with you.",
+     [](Fixture& f) { f.w.gagged.insert("Ann"); },
+     {}, {}, {}, {}, {}, [](const Fixture& f) { EXPECT_EQ(f.game.tokenPlayer, ""); }},
+    {"request to resume", "Ann wants to resume a saved match with you.", {},
+     {}, {}, {"bell"}, {}, {"invite|resume|Ann|S||||", "loadDropped Ann"}, {}},
+    {"request to resume from a name that is no plain name", "..\\x wants to resume a saved match with you.", {},
+     {}, {}, {"bell"}, {}, {"invite|resume|..\\x|S||||"}, {}},
+    {"saved game while ready", "Ann logs out. The game was saved.",
+     [](Fixture& f) {
+         f.settings.prfToggleReady = true;
+         f.flags.isReady = true;
+     },
+     {"toggle ready "}, {"Ann logs out. The game was saved."}, {"dropped"}, {}, {"saveDropped"},
+     [](const Fixture& f) {
+         EXPECT_FALSE(f.game.isPlaying);
+         EXPECT_TRUE(f.game.AskToDouble);
+         EXPECT_TRUE(f.flags.readyToggleAwaited);
+     }},
+    {"saved game while a ready toggle is unanswered", "The game was saved.",
+     [](Fixture& f) {
+         f.settings.prfToggleReady = true;
+         f.flags.isReady = true;
+         f.flags.readyToggleAwaited = true;
+     },
+     {}, {"The game was saved."}, {"dropped"}, {}, {"saveDropped"}, {}},
+    {"away", "You're away. Please type 'back'", {}, {}, {}, {}, {"You are away.."}, {},
+     [](const Fixture& f) { EXPECT_TRUE(f.flags.isAway); }},
+    {"back", "Welcome back.", [](Fixture& f) { f.flags.isAway = true; }, {}, {}, {}, {}, {},
+     [](const Fixture& f) { EXPECT_FALSE(f.flags.isAway); }},
+    {"not away", "** You're not away anymore.", [](Fixture& f) { f.flags.isAway = true; }, {}, {}, {}, {}, {},
+     [](const Fixture& f) { EXPECT_FALSE(f.flags.isAway); }},
+    {"ready", "** You're now ready to invite or join someone.", [](Fixture& f) { f.flags.readyToggleAwaited = true; },
+     {}, {"** You're now ready to invite or join someone."}, {}, {}, {"readyOn"},
+     [](const Fixture& f) {
+         EXPECT_TRUE(f.flags.isReady);
+         EXPECT_FALSE(f.flags.readyToggleAwaited);
+     }},
+    {"refusing", "** You're now refusing to play with someone.",
+     [](Fixture& f) {
+         f.flags.isReady = true;
+         f.flags.readyToggleAwaited = true;
+     },
+     {}, {"** You're now refusing to play with someone."}, {}, {}, {"readyOff"},
+     [](const Fixture& f) {
+         EXPECT_FALSE(f.flags.isReady);
+         EXPECT_FALSE(f.flags.readyToggleAwaited);
+     }},
+    {"no double prompts", "** You won't be asked if you want to double.", [](Fixture& f) { f.game.AskToDouble = true; },
+     {}, {}, {}, {}, {"cube2"}, [](const Fixture& f) { EXPECT_FALSE(f.game.AskToDouble); }},
+    {"many saved games with a weak player", "Ann has 12 saved games.",
+     [](Fixture& f) { f.w.invitationRatings.insert("Ann", "1650"); }, {}, {}, {}, {}, {"saved Ann 12 red"}, {}},
+    {"eight saved games stay plain", "Ann has 8 saved games.",
+     [](Fixture& f) { f.w.invitationRatings.insert("Ann", "1650"); }, {}, {}, {}, {}, {"saved Ann 8"}, {}},
+    {"a rating of 1800 stays plain", "Ann has 12 saved games.",
+     [](Fixture& f) { f.w.invitationRatings.insert("Ann", "1800"); }, {}, {}, {}, {}, {"saved Ann 12"}, {}},
+    {"an empty rating stays plain and the line is still shown", "Ann has 12 saved games.",
+     [](Fixture& f) { f.w.invitationRatings.insert("Ann", ""); }, {}, {}, {}, {}, {"saved Ann 12"}, {}},
+    {"no saved games", "Ann has no saved games.", {}, {}, {}, {}, {}, {"saved Ann 0"}, {}},
+    {"the server draws a text board", "   +13-14-15-16-17-18-------19-20-21-22-23-24-+     O |", {},
+     {"set boardstyle 3 ", "board "}, {}, {}, {}, {"pause 1000"}, {}},
+    {"a text board in a replay sends nothing", "  O | x", [](Fixture& f) { f.w.connected = false; },
+     {}, {}, {}, {}, {}, {}},
+    {"the move was taken back", "Ann didn't double or resign.", {}, {"board "}, {}, {}, {}, {"undoMove"}, {}},
+    {"the server reports", "** You will be informed about starting and ending matches.", {},
+     {"toggle report "}, {}, {}, {}, {}, {}},
+    {"points for the user", "points for Bob: 3", {}, {"board "}, {}, {}, {}, {"resetMoveEntry", "recountPips"},
+     [](const Fixture& f) { EXPECT_TRUE(f.game.gameInit); }},
+    {"points for a longer name", "points for Bobby: 3", {}, {}, {}, {}, {}, {}, {}},
+    {"the user's turn", "turn: Bob.", {}, {}, {"Its your turn to roll"}, {}, {}, {}, {}},
+    {"another player's turn", "turn: Bobby.", {}, {}, {}, {}, {}, {}, {}},
+    {"already rolled, with stars: the turn, no refresh", "** You did already roll the dice.", {},
+     {}, {}, {}, {}, {}, [](const Fixture& f) { EXPECT_TRUE(f.game.ismyTurn); }},
+    {"already rolled, plain: refresh", "You did already roll the dice", {},
+     {"board "}, {}, {}, {}, {"resetMoveEntry", "recountPips"}, {}},
+    {"next game", "Type 'join' if you want to play the next game, type 'leave' if you don't.", {},
+     {"join "}, {"Starting the next game ..."}, {}, {}, {"cube1"},
+     [](const Fixture& f) { EXPECT_TRUE(f.game.AskToDouble); }},
+    {"roll or double", "It's your turn. Please roll or double", {},
+     {}, {"It's your turn. Please roll or double"}, {}, {}, {"blink"},
+     [](const Fixture& f) { EXPECT_TRUE(f.game.AskToDouble); }},
+    {"now watching", "You're now watching Ann.", {},
+     {}, {"You're now watching Ann."}, {}, {}, {"hideLists", "watchTimer"},
+     [](const Fixture& f) {
+         EXPECT_FALSE(f.game.isPlaying);
+         EXPECT_TRUE(f.game.isWatching);
+     }},
+    {"a watcher arrives", "Carl starts watching Ann.", {}, {}, {}, {}, {}, {"kibitz Carl starts watching Ann."}, {}},
+    {"a gagged watcher arrives", "Carl starts watching Ann.", [](Fixture& f) { f.w.gagged.insert("Carl"); },
+     {}, {}, {}, {}, {}, {}},
+    {"resume-only warning", "WARNING: Don't accept if you want to continue", {},
+     {}, {}, {}, {}, {"resumeOnly"}, {}},
+    {"gagging someone", "You gag Carl.", {}, {}, {}, {}, {"You gag Carl."}, {}, {}},
+    {"nobody of that name", "** There is no one called zed.", {}, {}, {}, {}, {}, {"refreshList"}, {}},
+    {"rawboards switch ends the first run", "** Will send rawboards after rolling.",
+     [](Fixture& f) { f.settings.prfFirstTimer = true; }, {}, {}, {}, {}, {},
+     [](const Fixture& f) { EXPECT_FALSE(f.settings.prfFirstTimer); }},
+    {"a line no row knows", "Somebody says something.", {}, {}, {}, {}, {}, {}, {}},
+};
+
+} // namespace
+
+TEST(OutputFilter, TableOfLinesAndReactions)
+{
+    for (const FilterCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        Fixture f;
+        if (c.before)
+            c.before(f);
+        f.filter.processOutput(c.line);
+        EXPECT_EQ(f.w.sent, c.sent);
+        EXPECT_EQ(f.w.statuses, c.statuses);
+        EXPECT_EQ(f.w.sounds, c.sounds);
+        EXPECT_EQ(f.w.messages, c.messages);
+        EXPECT_EQ(f.w.calls, c.calls);
+        EXPECT_EQ(f.w.terminal, QStringList{c.line}) << "every line reaches the server pane";
+        if (c.after)
+            c.after(f);
+    }
+}
+
+struct ResignCase {
+    int points;
+    const char* type;
+    int score;
+    bool warns;
+};
+
+// A 5-point match, cube at 1: offers worth less than the gammon or backgammon the
+// opponent's position would lose draw the warning, unless one game decides the match.
+TEST(OutputFilter, IncorrectResignWarning)
+{
+    const ResignCase resigns[] = {
+        {1, "resign g ", 0, true},  {1, "resign b ", 0, true},  {1, "resign n ", 0, false},
+        {2, "resign g ", 0, false}, {2, "resign b ", 0, true},  {3, "resign b ", 0, false},
+        {1, "resign b ", 4, false}, {5, "resign b ", 0, false},
+    };
+    for (const ResignCase& r : resigns) {
+        SCOPED_TRACE(QStringLiteral("%1 points, %2, score %3").arg(r.points).arg(r.type).arg(r.score).toStdString());
+        Fixture f;
+        f.w.resignType = r.type;
+        f.game.theMatchscore1 = r.score;
+        f.filter.processOutput(QStringLiteral("Ann wants to resign. You will win %1 points. Type 'accept'.").arg(r.points));
+        EXPECT_EQ(f.w.messages, r.warns ? QStringList{tooWeak} : QStringList{});
+    }
+}
+
+TEST(OutputFilter, LoginAnsweredOncePerConnectionAndPasswordNeverShown)
+{
+    Fixture f;
+    f.filter.processOutput(QStringLiteral("login: "));
+    f.filter.processOutput(QStringLiteral("login: "));
+    f.filter.processOutput(QStringLiteral("login: try again"));
+    ASSERT_EQ(f.w.sent.size(), 1);
+    f.filter.connectionOpened();
+    f.filter.processOutput(QStringLiteral("login:"));
+    EXPECT_EQ(f.w.sent.size(), 2);
+    for (const QString& shown : f.w.terminal + f.w.statuses + f.w.messages + f.w.fullScreen)
+        EXPECT_FALSE(shown.contains(QLatin1String("secret7"))) << shown.toStdString();
+}
+
+TEST(OutputFilter, GuestWarnedOnceAndPromptNeverAnsweredAfterwards)
+{
+    Fixture f;
+    f.w.userBox = QStringLiteral("guest");
+    f.filter.processOutput(QStringLiteral("Welcome to FIBS"));
+    f.filter.processOutput(QStringLiteral("login: "));
+    f.w.userBox = QStringLiteral("Bob");
+    f.filter.connectionOpened();
+    f.filter.processOutput(QStringLiteral("login: "));
+    EXPECT_EQ(f.w.messages.size(), 1);
+    EXPECT_TRUE(f.w.sent.isEmpty());
+}
+
+TEST(OutputFilter, ReadyToggleSentOnceUntilTheServerAnswers)
+{
+    Fixture f;
+    f.settings.prfToggleReady = true;
+    f.flags.isReady = true;
+    f.filter.processOutput(QStringLiteral("The game was saved."));
+    f.commands.trigger(QStringLiteral("cmdToggleReady"));
+    f.filter.processOutput(QStringLiteral("The game was saved."));
+    EXPECT_EQ(f.w.sent, QStringList{"toggle ready "});
+    f.filter.processOutput(QStringLiteral("** You're now refusing to play with someone."));
+    f.commands.trigger(QStringLiteral("mnuReady"));
+    EXPECT_EQ(f.w.sent, (QStringList{"toggle ready ", "toggle ready "}));
+}
+
+TEST(OutputFilter, LinesArrivingDuringAPauseWaitForTheCurrentLine)
+{
+    Fixture f;
+    bool fed = false;
+    f.w.onPause = [&](int) {
+        if (!fed) {
+            fed = true;
+            f.filter.processOutput(QStringLiteral("Ann doubles."));
+        }
+    };
+    f.filter.processOutput(QStringLiteral("Ann can't move."));
+    EXPECT_EQ(f.w.terminal, (QStringList{"Ann can't move.", "Ann doubles."}));
+    EXPECT_EQ(f.w.calls, (QStringList{"pause 1500", "clearDice white", "acceptReject", "showCube 1 2"}));
+}
+
+TEST(OutputFilter, WhoisFactsGoToTheWindowOfTheNamedPlayer)
+{
+    Fixture f;
+    f.filter.processOutput(QStringLiteral("Information about Ann:"));
+    f.filter.processOutput(QStringLiteral("  Rating: 1650.12 Experience: 320"));
+    f.filter.processOutput(QStringLiteral("  Rating: 980.5 Experience: 12 extra"));
+    EXPECT_EQ(f.w.calls, QStringList{"whois Ann 1650.12 320"});
+    EXPECT_EQ(f.w.statuses.size(), 2);
+}
+
+TEST(OutputFilter, WelcomeOnlyAtTheFirstLastLoginOfTheRun)
+{
+    Fixture f;
+    f.filter.processOutput(QStringLiteral("** Last login: Tue Dec 15 from host"));
+    f.filter.processOutput(QStringLiteral("** Last login: Tue Dec 15 from host"));
+    EXPECT_EQ(f.w.statuses, QStringList{"Welcome to FIBS"});
+}
+
+TEST(OutputFilter, FullScreenStatusShowsEveryLine)
+{
+    Fixture f;
+    f.settings.prfFullScreen = true;
+    f.filter.processOutput(QStringLiteral("Somebody says something."));
+    EXPECT_EQ(f.w.fullScreen, QStringList{"Somebody says something."});
+}
