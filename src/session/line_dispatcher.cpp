@@ -187,7 +187,7 @@ struct DispatchState {
     PlayerListSink& players;
     TalkSink& talk;
     BoardLineSink& board;
-    FilterSink& filter;
+    OutputFilterSink& filter;
     std::function<void()> hideLoginDialog;
     int dataArrivalPhase = 0;
     const std::vector<Row> rows;
@@ -455,7 +455,7 @@ std::vector<Row> DispatchState::buildRows()
     rows.push_back({[](const DispatchState&, const Line& l) {
                         return l.n() >= 1 && !isNumber(l.t(1)) && !l.t(1).contains(QLatin1String("board"));
                     },
-                    [](DispatchState& s, const Line& l) { s.filter.filterOutput(l.text); }});
+                    [](DispatchState& s, const Line& l) { s.filter.processOutput(l.text); }});
     return rows;
 }
 

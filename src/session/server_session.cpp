@@ -78,6 +78,7 @@ ServerSession::ServerSession(SessionContext context, QObject* parent)
     : QObject(parent)
     , c_(std::move(context))
     , socket_(std::make_unique<TcpSocket>())
+    , uncheckedSender_(*socket_)
 {
     dispatcher_ = std::make_unique<LineDispatcher>(
         c_.game, c_.flags, c_.matchLines, c_.settings, c_.paths,
@@ -114,6 +115,31 @@ LineSender& ServerSession::sender()
 LineInput& ServerSession::lines()
 {
     return *dispatcher_;
+}
+
+bool UncheckedSender::isConnected() const
+{
+    return sender_.isConnected();
+}
+
+void UncheckedSender::sendLine(const QString& text)
+{
+    sender_.sendLineUnchecked(text);
+}
+
+QString ServerSession::userNameBox() const
+{
+    return dialog_ ? dialog_->userName() : QString();
+}
+
+QString ServerSession::passwordBox() const
+{
+    return dialog_ ? dialog_->password() : QString();
+}
+
+QString ServerSession::sessionUserName() const
+{
+    return c_.flags.theusername;
 }
 
 void ServerSession::openLoginDialog()
@@ -241,18 +267,18 @@ void ServerSession::timerTick()
     if (socket_->state() != TcpSocket::Connecting)
         return;
     ++connectAttempts_;
-    setDialogCaption(QLatin1String(kAttemptCaption) + QString::number(kConnectTicks + 1 - connectAttempts_));
+    setCaption(QLatin1String(kAttemptCaption) + QString::number(kConnectTicks + 1 - connectAttempts_));
     if (connectAttempts_ > kConnectTicks) {
         socket_->close();
         c_.ui.setBusyCursor(false);
         c_.reporter.message(QLatin1String(kNotRespondingStart) + kCloneServerShortName
                             + QLatin1String(kNotRespondingEnd));
         connectAttempts_ = 0;
-        setDialogCaption(QLatin1String(kTimedOutCaption));
+        setCaption(QLatin1String(kTimedOutCaption));
     }
 }
 
-void ServerSession::setDialogCaption(const QString& caption)
+void ServerSession::setCaption(const QString& caption)
 {
     if (dialog_)
         dialog_->setWindowTitle(caption);
@@ -272,6 +298,7 @@ void ServerSession::onSocketConnected()
     c_.flags.isExitClicked = false;
     c_.ui.enterOnlineMode();
     c_.ui.setExitButtonCaption(QLatin1String(kDisconnectCaption));
+    emit connectionOpened();
     if (c_.settings.prfSWelcome && !c_.flags.welcomeSoundPlayed) {
         c_.flags.welcomeSoundPlayed = true;
         c_.ui.playConnectMusic(QDir(c_.paths.programDir).filePath(QLatin1String(kConnectMusic)));
@@ -288,7 +315,7 @@ void ServerSession::saveRunningMatch()
 void ServerSession::onSocketClosed()
 {
     if (dialog_ && dialog_->isVisible())
-        setDialogCaption(QLatin1String(kLoginFailedCaption));
+        setCaption(QLatin1String(kLoginFailedCaption));
     saveRunningMatch();
     c_.ui.neutralizeSettings();
     QCoreApplication::processEvents();

@@ -2,7 +2,8 @@
 // The program's one connection to the game server: the login dialog, the connect and
 // disconnect commands, the one-second connection timer, and the socket's four events.
 // Received text goes through the line cutter to the line dispatcher; every subsystem
-// sends through sender().
+// sends through sender() (or serverSender(), the same socket without the state test).
+#include "session/filter_seams.h"
 #include "session/line_dispatcher.h"
 
 #include <QObject>
@@ -35,7 +36,19 @@ struct SessionContext {
     LineRoutes routes;
 };
 
-class ServerSession : public QObject {
+// The socket as the output filter and the commands send through it: every line goes
+// out without the state test, the caller decides whether to test.
+class UncheckedSender : public ServerSender {
+public:
+    explicit UncheckedSender(LineSender& sender) : sender_(sender) {}
+    bool isConnected() const override;
+    void sendLine(const QString& text) override;
+
+private:
+    LineSender& sender_;
+};
+
+class ServerSession : public QObject, public LoginBoxes {
     Q_OBJECT
 public:
     explicit ServerSession(SessionContext context, QObject* parent = nullptr);
@@ -43,6 +56,7 @@ public:
 
     // Every line to the server goes through this.
     LineSender& sender();
+    ServerSender& serverSender() { return uncheckedSender_; }
     // The entry for server-style text of offline play, invitations and the replay.
     LineInput& lines();
     TcpSocket& socket() { return *socket_; }
@@ -63,9 +77,20 @@ public:
     // The watched games not yet in a file go into a new one.
     void writeWatchedGames();
 
+    // The login dialog's boxes and caption for the automatic login; empty while it is
+    // not loaded.
+    QString userNameBox() const override;
+    QString passwordBox() const override;
+    QString sessionUserName() const override;
+    void setCaption(const QString& caption) override;
+
     // One tick of the one-second timer; public so tests can step it.
     void timerTick();
     bool timerRunning() const { return timer2_.isActive(); }
+
+signals:
+    // A new server connection is open (its login prompt may be answered once).
+    void connectionOpened();
 
 private:
     void loadLoginDialog();
@@ -75,10 +100,10 @@ private:
     void onSocketError(int number, const QString& description);
     void endSession();
     void saveRunningMatch();
-    void setDialogCaption(const QString& caption);
 
     SessionContext c_;
     std::unique_ptr<TcpSocket> socket_;
+    UncheckedSender uncheckedSender_;
     std::unique_ptr<LineDispatcher> dispatcher_;
     std::unique_ptr<PlayerListSink> fallbackPlayers_; // while the player list is not built
     std::unique_ptr<LineCutter> cutter_;

@@ -133,10 +133,10 @@ private:
     EventLog& log_;
 };
 
-class FakeFilter : public FilterSink {
+class FakeFilter : public OutputFilterSink {
 public:
     explicit FakeFilter(EventLog& log) : log_(log) {}
-    void filterOutput(const QString& line) override { log_.add("filter", line); }
+    void processOutput(const QString& line) override { log_.add("filter", line); }
 
 private:
     EventLog& log_;
