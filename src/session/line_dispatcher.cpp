@@ -16,6 +16,7 @@
 #include "shell/terminal_sink.h"
 
 #include <QDir>
+#include <QStringMatcher>
 #include <algorithm>
 #include <cmath>
 #include <vector>
@@ -190,6 +191,8 @@ struct DispatchState {
     OutputFilterSink& filter;
     std::function<void()> hideLoginDialog;
     int dataArrivalPhase = 0;
+    // Every line is searched for these while no match is played.
+    const std::vector<QStringMatcher> matchStartMarks{std::begin(kMatchStartMarks), std::end(kMatchStartMarks)};
     const std::vector<Row> rows;
 
     static std::vector<Row> buildRows();
@@ -487,8 +490,8 @@ void LineDispatcher::splitFibString(const QString& text)
         for (const QString& line : lines) {
             if (startsWithDigit(line))
                 continue;
-            const bool starts = std::any_of(std::begin(kMatchStartMarks), std::end(kMatchStartMarks),
-                                            [&](QStringView mark) { return line.contains(mark); });
+            const bool starts = std::any_of(s.matchStartMarks.begin(), s.matchStartMarks.end(),
+                                            [&](const QStringMatcher& mark) { return mark.indexIn(line) >= 0; });
             if (starts) {
                 s.startMatch();
                 break;
