@@ -3,6 +3,7 @@
 #include "game/game_state.h"
 #include "game/match_lines.h"
 #include "platform/tcp_socket.h"
+#include "session/commands.h"
 #include "session/event_delay.h"
 #include "session/line_seams.h"
 #include "session/server_names.h"
@@ -39,9 +40,8 @@ constexpr char kTruncateError[] = "Error in truncateString";
 constexpr char kDispatcherName[] = "splitfibstring";
 constexpr char kWelcomeStatus[] = "Welcome ...";
 constexpr char kLoadingPlayersStatus[] = "Loading Player List...";
-constexpr char kToggleAutomove[] = "toggle automove ";
-constexpr char kToggleMoreboards[] = "toggle moreboards ";
-constexpr char kToggleNotify[] = "toggle notify ";
+const QString kToggleAutomove = QStringLiteral("toggle automove ");
+const QString kToggleNotify = QStringLiteral("toggle notify ");
 constexpr int kToggleWaitMs = 200;
 constexpr char kYouMove[] = "You move ";
 constexpr char kOffSep[] = "-off ";
@@ -244,11 +244,11 @@ struct DispatchState {
         flags.initOutput = false;
         flags.isReady = !l.is(18, "0");
         links.ui.setReadyPicture(flags.isReady);
-        const std::pair<qsizetype, const char*> toggles[] = {
-            {6, kToggleAutomove}, {13, kToggleMoreboards}, {15, kToggleNotify}};
+        const std::pair<qsizetype, const QString&> toggles[] = {
+            {6, kToggleAutomove}, {13, command_text::toggleMoreboards}, {15, kToggleNotify}};
         for (const auto& [field, command] : toggles) {
             if (l.is(field, "0") && links.sender.isConnected()) {
-                links.sender.sendLine(QLatin1String(command));
+                links.sender.sendLine(command);
                 links.delay.delayMs(kToggleWaitMs);
             }
         }

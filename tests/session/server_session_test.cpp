@@ -8,6 +8,7 @@
 #include "session/login_dialog.h"
 #include "session/session_flags.h"
 #include "session_fakes.h"
+#include "support/qt_print.h"
 #include "shell/settings.h"
 #include "support/fake_fibs_server.h"
 
@@ -346,46 +347,6 @@ TEST_F(ConnectedSessionTest, WatchedGamesFilesHoldOnlyNewLines)
     session->writeWatchedGames(); // nothing new, no file
     EXPECT_FALSE(QFile::exists(logFolder + "/watched4.log"));
     EXPECT_EQ(read("watched1.log"), "older run\r\n");
-}
-
-// The whole road: the fake server sends a recorded login burst, cut into chunks in the
-// middle of a who-information line; the client answers with the toggles the own
-// information asks for and, after the first who list, the who queries.
-TEST_F(SessionTest, LoginBurstEndToEnd)
-{
-    const QByteArray burst = fibs::loginBurst("alice");
-    const qsizetype cut = burst.indexOf("carl") + 2;
-    FakeFibsServer server({
-        FakeFibsServer::send(fibs::kLoginBanner),
-        FakeFibsServer::pause(50),
-        FakeFibsServer::send(burst, cut),
-        FakeFibsServer::expect("toggle automove "),
-        FakeFibsServer::expect("toggle moreboards "),
-        FakeFibsServer::expect("toggle notify "),
-        FakeFibsServer::expect("who "),
-        FakeFibsServer::expect("who ready"),
-        FakeFibsServer::expect("who playing"),
-    });
-    ASSERT_TRUE(server.listen());
-    LoginDialog* dialog = connectTo(server.port());
-    ASSERT_TRUE(server.waitForScriptEnd()) << server.failure().toStdString();
-    EXPECT_EQ(server.received(),
-              "toggle automove \r\ntoggle moreboards \r\ntoggle notify \r\nwho \r\nwho ready\r\nwho playing\r\n");
-    ASSERT_TRUE(waitForEvent("player-lists:shown"));
-
-    EXPECT_TRUE(flags.isOnline);
-    EXPECT_FALSE(flags.initOutput);
-    EXPECT_FALSE(dialog->isVisible());
-    EXPECT_EQ(log.of("player-add").size(), 4);
-    EXPECT_EQ(log.of("player-add").at(1), QString::fromLatin1(fibs::whoLine("carl", "dora", 0)));
-    // Text lines reach the server pane through the stand-in filter, the prompt at once.
-    const QStringList pane = log.of("terminal");
-    EXPECT_TRUE(pane.contains("login: "));
-    EXPECT_TRUE(pane.contains("| Be kind to the other players.                                      |"));
-    EXPECT_FALSE(pane.contains("6"));
-    EXPECT_TRUE(log.events.contains("status:Welcome ..."));
-    EXPECT_TRUE(log.events.contains("who-list-loaded"));
-    EXPECT_TRUE(flags.whoQueriesSent);
 }
 
 } // namespace

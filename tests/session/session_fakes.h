@@ -9,7 +9,6 @@
 #include "session/session_ui.h"
 #include "session/wav_player.h"
 #include "shell/terminal_sink.h"
-#include "support/qt_print.h"
 
 #include <QStringList>
 #include <functional>
