@@ -3,25 +3,16 @@
 // who-information line; the real line cutter, line dispatcher and output filter
 // answer. The test asserts what the client sent, byte for byte.
 #include "output_filter_test_fakes.h"
-#include "session_fakes.h"
+#include "session_world.h"
 
-#include "game/game_state.h"
-#include "game/match_lines.h"
-#include "platform/memory_secret_store.h"
-#include "platform/memory_settings_store.h"
-#include "platform/recording_reporter.h"
 #include "session/commands.h"
 #include "session/login_dialog.h"
 #include "session/output_filter.h"
-#include "session/server_session.h"
-#include "session/session_flags.h"
-#include "shell/settings.h"
 #include "support/fake_fibs_server.h"
 
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -36,29 +27,12 @@ struct FilterRoute : OutputFilterSink {
 
 TEST(LoginEndToEnd, ClientAnswersTheLoginBurst)
 {
-    QTemporaryDir dataDir;
-    EventLog log;
-    FakeUi ui{log};
-    FakeTerminal terminal{log};
-    RecordingReporter reporter;
-    MemorySettingsStore store;
-    MemorySecretStore secrets;
-    FakeRecords records{log};
-    FakeWav sounds{log};
-    FakeDelay delay{log};
-    FakePlayers players{log};
+    SessionWorld w;
     FakeWorld world;
     FilterRoute route;
-    GameState game;
-    SessionFlags flags;
-    MatchLines matchLines;
-    Settings settings;
-
-    ServerSession session(SessionContext{game, flags, matchLines, settings, SessionPaths{dataDir.path() + "/", {}}, ui,
-                                         terminal, reporter, store, secrets, records, sounds, delay,
-                                         LineRoutes{&players, nullptr, nullptr, &route}});
-    Commands commands{session.serverSender(), flags, game, world, world, world};
-    OutputFilter filter{settings, game, flags, QStringLiteral("1.0.0"),
+    ServerSession session(w.context(LineRoutes{nullptr, nullptr, nullptr, &route}));
+    Commands commands{session.serverSender(), w.flags, w.game, world, world, world};
+    OutputFilter filter{w.settings, w.game, w.flags, QStringLiteral("1.0.0"),
                         FilterDoors{session.serverSender(), world, world, world, world, world, session, world, world,
                                     world, world, world, commands}};
     route.filter = &filter;
@@ -77,7 +51,7 @@ TEST(LoginEndToEnd, ClientAnswersTheLoginBurst)
         FakeFibsServer::expect("who playing"),
     });
     ASSERT_TRUE(server.listen());
-    settings.prfPort = server.port();
+    w.settings.prfPort = server.port();
     session.openLoginDialog();
     LoginDialog* dialog = session.loginDialog();
     ASSERT_NE(dialog, nullptr);
@@ -91,22 +65,22 @@ TEST(LoginEndToEnd, ClientAnswersTheLoginBurst)
               "login Brenvoke1.0.0 1008 alice secret\r\n"
               "toggle automove \r\ntoggle moreboards \r\ntoggle notify \r\n"
               "who \r\nwho ready\r\nwho playing\r\n");
-    ASSERT_TRUE(QTest::qWaitFor([&] { return log.events.contains("player-lists:shown"); }, 10000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return w.log.events.contains("player-lists:shown"); }, 10000));
 
-    EXPECT_TRUE(flags.isOnline);
-    EXPECT_FALSE(flags.initOutput);
+    EXPECT_TRUE(w.flags.isOnline);
+    EXPECT_FALSE(w.flags.initOutput);
     EXPECT_EQ(dialog->windowTitle(), "Validating..");
     EXPECT_FALSE(dialog->isVisible());
     // The who list, one line cut across two chunks, reached the player list whole.
-    const QStringList who = log.of("player-add");
+    const QStringList who = w.log.of("player-add");
     ASSERT_EQ(who.size(), 4);
     EXPECT_EQ(who.at(1), QString::fromLatin1(fibs::whoLine("carl", "dora", 0)));
     // The text lines went through the filter to the server pane; numbered lines did not.
     EXPECT_TRUE(world.terminal.contains("login: "));
     EXPECT_TRUE(world.terminal.contains("| Be kind to the other players.                                      |"));
     EXPECT_FALSE(world.terminal.contains("6"));
-    EXPECT_TRUE(log.events.contains("status:Welcome ..."));
-    EXPECT_TRUE(reporter.texts().isEmpty());
+    EXPECT_TRUE(w.log.events.contains("status:Welcome ..."));
+    EXPECT_TRUE(w.reporter.texts().isEmpty());
 }
 
 } // namespace

@@ -1,15 +1,8 @@
 #include "session/server_session.h"
 
-#include "game/game_state.h"
-#include "game/match_lines.h"
-#include "platform/memory_secret_store.h"
-#include "platform/memory_settings_store.h"
-#include "platform/recording_reporter.h"
 #include "session/login_dialog.h"
-#include "session/session_flags.h"
-#include "session_fakes.h"
+#include "session_world.h"
 #include "support/qt_print.h"
-#include "shell/settings.h"
 #include "support/fake_fibs_server.h"
 
 #include <QCheckBox>
@@ -19,7 +12,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRegularExpression>
-#include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -27,32 +19,11 @@ namespace {
 
 const QString kSection = QStringLiteral("Preferences");
 
-struct SessionTest : ::testing::Test {
-    QTemporaryDir dataDir;
-    QTemporaryDir programDir;
-    EventLog log;
-    FakeUi ui{log};
-    FakeTerminal terminal{log};
-    RecordingReporter reporter;
-    MemorySettingsStore store;
-    MemorySecretStore secrets;
-    FakeRecords records{log};
-    FakeWav sounds{log};
-    FakeDelay delay{log};
-    FakePlayers players{log};
-    GameState game;
-    SessionFlags flags;
-    MatchLines matchLines;
-    Settings settings;
+struct SessionTest : ::testing::Test, SessionWorld {
     std::unique_ptr<ServerSession> session;
     QStringList captions;
 
-    void SetUp() override
-    {
-        session = std::make_unique<ServerSession>(SessionContext{
-            game, flags, matchLines, settings, SessionPaths{dataDir.path() + "/", programDir.path()}, ui, terminal,
-            reporter, store, secrets, records, sounds, delay, LineRoutes{&players, nullptr, nullptr, nullptr}});
-    }
+    void SetUp() override { session = std::make_unique<ServerSession>(context()); }
 
     QString setting(const QString& key) const { return store.get(kApplicationName, kSection, key); }
 
@@ -68,7 +39,12 @@ struct SessionTest : ::testing::Test {
 
     LoginDialog* connectTo(quint16 port, const QString& user = "alice", const QString& password = "secret")
     {
-        LoginDialog* dialog = openDialog();
+        return clickConnect(openDialog(), port, user, password);
+    }
+
+    LoginDialog* clickConnect(LoginDialog* dialog, quint16 port, const QString& user = "alice",
+                              const QString& password = "secret")
+    {
         settings.prfPort = port;
         dialog->txtUserName()->setText(user);
         dialog->txtPassword()->setText(password);
@@ -311,11 +287,7 @@ TEST_F(SessionTest, SocketErrorSavesTheMatchBeforeTheReset)
 {
     LoginDialog* dialog = openDialog();
     game.isPlaying = true; // an offline match the connect command did not end
-    settings.prfPort = FakeFibsServer::closedPort();
-    dialog->txtUserName()->setText("alice");
-    dialog->txtPassword()->setText("secret");
-    dialog->combo1()->setCurrentText("127.0.0.1");
-    dialog->cmdOK()->click();
+    clickConnect(dialog, FakeFibsServer::closedPort());
     ASSERT_TRUE(waitForEvent("neutralize"));
     EXPECT_EQ(log.events.filter(QRegularExpression("^(save-dropped|empty-board|neutralize)$")),
               (QStringList{"save-dropped", "empty-board", "neutralize"}));
