@@ -14,12 +14,12 @@
 #include "shell/file_exists.h"
 #include "shell/settings.h"
 #include "shell/split_string.h"
+#include "shell/text_convert.h"
 #include "shell/terminal_sink.h"
 
 #include <QDir>
 #include <QStringMatcher>
 #include <algorithm>
-#include <cmath>
 #include <vector>
 
 namespace {
@@ -52,34 +52,14 @@ constexpr char kGammonBot[] = "GammonBot_";
 constexpr char kTalkingWavsFolder[] = "talking wavs";
 constexpr QStringView kWavSuffix = u".wav";
 
-// A token reads as a number: digits with an optional sign, fraction and exponent.
+// Most tokens are words; only one that begins like a number is read as one.
 bool isNumber(QStringView token)
 {
-    qsizetype i = 0;
-    const qsizetype n = token.size();
-    auto digits = [&] {
-        const qsizetype from = i;
-        while (i < n && token.at(i).isDigit() && token.at(i).unicode() < 128)
-            ++i;
-        return i - from;
-    };
-    if (i < n && (token.at(i) == u'+' || token.at(i) == u'-'))
-        ++i;
-    qsizetype mantissa = digits();
-    if (i < n && token.at(i) == u'.') {
-        ++i;
-        mantissa += digits();
-    }
-    if (mantissa == 0)
+    if (token.isEmpty())
         return false;
-    if (i < n && (token.at(i) == u'e' || token.at(i) == u'E')) {
-        ++i;
-        if (i < n && (token.at(i) == u'+' || token.at(i) == u'-'))
-            ++i;
-        if (digits() == 0)
-            return false;
-    }
-    return i == n;
+    const char16_t c = token.front().unicode();
+    const bool mayBeNumber = (c >= '0' && c <= '9') || c == '+' || c == '-' || c == '.' || c == '&';
+    return mayBeNumber && readNumber(token).has_value();
 }
 
 bool startsWithDigit(const QString& line)
@@ -444,7 +424,7 @@ std::vector<Row> DispatchState::buildRows()
                         return l.n() == 4 && l.is(1, "Please") && l.is(2, "move") && isNumber(l.t(3));
                     },
                     [](DispatchState& s, const Line& l) {
-                        s.game.MovesToMake = int(std::nearbyint(l.t(3).toDouble()));
+                        s.game.MovesToMake = toInt32(l.t(3)).value;
                     }});
 
     // Talk lines: shouts, the kibitz pane, the chat windows.
