@@ -10,6 +10,7 @@
 #include <arpa/inet.h>
 #include <fcntl.h>
 #include <netinet/in.h>
+#include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -17,6 +18,7 @@ namespace {
 constexpr char kLineEnd[] = "\r\n";
 // Enough to fill the queue of waiting connections of a listener with backlog 0.
 constexpr int kFillerConnections = 3;
+constexpr int kFillTimeoutMs = 5000;
 
 QString describe(const FakeFibsServer::Step& step)
 {
@@ -184,8 +186,11 @@ UnansweringListener::UnansweringListener()
         ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) | O_NONBLOCK);
         ::connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof address);
         fillers_.append(fd);
+        // Once the first one is through, the queue is full and later attempts wait.
+        pollfd ready{fd, POLLOUT, 0};
+        if (i == 0 && ::poll(&ready, 1, kFillTimeoutMs) != 1)
+            return;
     }
-    QTest::qWait(100); // let the fillers take the queue
     port_ = ntohs(address.sin_port);
 }
 
