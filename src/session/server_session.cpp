@@ -161,6 +161,11 @@ void ServerSession::openLoginDialog()
         c_.ui.openAccountDialog();
         return;
     }
+    showLoginDialog();
+}
+
+void ServerSession::showLoginDialog()
+{
     unloadLoginDialog();
     loadLoginDialog();
     dialog_->show();

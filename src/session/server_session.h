@@ -67,6 +67,9 @@ public:
     // Game menu "Play Online" (and the Connect button): the dialog, or on a first run
     // the account dialog.
     void openLoginDialog();
+    // The login dialog loaded afresh (closing any connection) and shown; the account
+    // dialog opens it this way once the user has an account.
+    void showLoginDialog();
     // The Connect/Disconnect/Exit button: a mouse press on it, then its click.
     void exitButtonPressed();
     void exitButtonClicked();

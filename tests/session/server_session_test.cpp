@@ -101,6 +101,29 @@ TEST_F(SessionTest, DialogCaptionAndHosts)
     EXPECT_TRUE(dialog->isVisible());
 }
 
+TEST_F(SessionTest, FirstRunOpensTheAccountDialogInstead)
+{
+    settings.prfFirstTimer = true;
+    session->openLoginDialog();
+    EXPECT_EQ(session->loginDialog(), nullptr);
+    EXPECT_TRUE(log.events.contains("account-dialog"));
+    session->showLoginDialog(); // what the account dialog does once an account exists
+    ASSERT_NE(session->loginDialog(), nullptr);
+    EXPECT_TRUE(session->loginDialog()->isVisible());
+}
+
+TEST_F(SessionTest, CancelAndCreateCloseTheDialog)
+{
+    openDialog()->cmdCancel()->click();
+    EXPECT_EQ(session->loginDialog(), nullptr);
+    EXPECT_EQ(ui.exitCaption, "Exit");
+    EXPECT_EQ(setting("remember"), "False"); // the unload stored the login data
+
+    openDialog()->cmdGuest()->click();
+    EXPECT_EQ(session->loginDialog(), nullptr);
+    EXPECT_TRUE(log.events.contains("account-dialog"));
+}
+
 TEST_F(SessionTest, RememberedPasswordLivesInTheKeyringOnly)
 {
     // Ticked: the keyring takes the password; the settings hold the name and the flag.
