@@ -2,8 +2,7 @@
 
 #include "game/game_state.h"
 #include "platform/reporter.h"
-#include "platform/tcp_socket.h"
-#include "session/filter_state.h"
+#include "session/filter_seams.h"
 #include "session/session_flags.h"
 #include "shell/terminal_sink.h"
 
@@ -56,9 +55,9 @@ std::span<const Commands::Row> Commands::table()
     return rows;
 }
 
-Commands::Commands(LineSender& sender, SessionFlags& session, FilterState& flags, GameState& game,
-                   Reporter& reporter, TerminalSink& terminal, CommandsSeam& seam)
-    : sender_(sender), session_(session), flags_(flags), game_(game), reporter_(reporter), terminal_(terminal), seam_(seam)
+Commands::Commands(ServerSender& sender, SessionFlags& flags, GameState& game, Reporter& reporter,
+                   TerminalSink& terminal, CommandsSeam& seam)
+    : sender_(sender), flags_(flags), game_(game), reporter_(reporter), terminal_(terminal), seam_(seam)
 {
 }
 
@@ -74,19 +73,20 @@ bool Commands::trigger(const QString& control)
 
 void Commands::run(const Row& row)
 {
-    // sendLine sends only while connected.
+    const bool connected = sender_.isConnected();
     switch (row.guard) {
     case Guard::Connected:
-        sender_.sendLine(*row.text);
+        if (connected)
+            sender_.sendLine(*row.text);
         break;
     case Guard::ConnectedWhilePlaying:
-        if (game_.isPlaying)
+        if (connected && game_.isPlaying)
             sender_.sendLine(*row.text);
         break;
     case Guard::Greedy:
         if (hasGreedyContact(game_.blackCheckers, game_.whiteCheckers))
             reporter_.message(greedyWithContact);
-        else
+        else if (connected)
             sender_.sendLine(*row.text);
         break;
     case Guard::Refresh:
@@ -97,21 +97,24 @@ void Commands::run(const Row& row)
         break;
     case Guard::Away:
         // The server's answers set and clear the away state, never this toggle.
-        if (!session_.isOnline)
+        if (!flags_.isOnline)
             break;
-        if (session_.isAway)
-            sender_.sendLineUnchecked(*row.text);
+        if (flags_.isAway)
+            sender_.sendLine(*row.text);
         else
             seam_.openAwayDialog();
         break;
     case Guard::Notify:
-        if (sender_.sendLine(*row.text)) {
+        if (connected) {
+            sender_.sendLine(*row.text);
             flags_.notifyChecked = !flags_.notifyChecked;
             seam_.showNotifyChecked(flags_.notifyChecked);
         }
         break;
     case Guard::StopWatch:
-        if (!sender_.sendLine(*row.text))
+        if (connected)
+            sender_.sendLine(*row.text);
+        else
             reporter_.message(notOpen);
         break;
     }
@@ -125,12 +128,16 @@ void Commands::refreshBoard()
     game_.die2 = 0;
     seam_.resetMoveEntry();
     seam_.recountPips();
-    if (!sender_.sendLine(command_text::board))
+    if (sender_.isConnected())
+        sender_.sendLine(command_text::board);
+    else
         terminal_.showTerminal(notOpen);
 }
 
 void Commands::toggleReady()
 {
-    if (!flags_.readyToggleAwaited)
-        flags_.readyToggleAwaited = sender_.sendLine(command_text::toggleReady);
+    if (!sender_.isConnected() || flags_.readyToggleAwaited)
+        return;
+    sender_.sendLine(command_text::toggleReady);
+    flags_.readyToggleAwaited = true;
 }

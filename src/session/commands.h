@@ -7,10 +7,9 @@
 #include <QString>
 #include <span>
 
-class LineSender;
+class ServerSender;
 class Reporter;
 class TerminalSink;
-struct FilterState;
 struct SessionFlags;
 struct GameState;
 
@@ -70,7 +69,7 @@ public:
     };
     static std::span<const Row> table();
 
-    Commands(LineSender& sender, SessionFlags& session, FilterState& flags, GameState& game, Reporter& reporter,
+    Commands(ServerSender& sender, SessionFlags& flags, GameState& game, Reporter& reporter,
              TerminalSink& terminal, CommandsSeam& seam);
 
     // Runs the command of a control; false when no row names the control.
@@ -82,9 +81,8 @@ public:
 private:
     void run(const Row& row);
 
-    LineSender& sender_;
-    SessionFlags& session_;
-    FilterState& flags_;
+    ServerSender& sender_;
+    SessionFlags& flags_;
     GameState& game_;
     Reporter& reporter_;
     TerminalSink& terminal_;

@@ -1,10 +1,21 @@
 #pragma once
 // The narrow doors through which the output filter acts on the rest of the program,
 // where no room offers one yet. Each is implemented by the room that owns the thing
-// (the main window's controls, the login dialog, the game, the match records, the
-// lobby); tests give fakes that record the calls.
+// (the socket, the main window's controls, the login dialog, the game, the match
+// records, the lobby); tests give fakes that record the calls.
 #include <QString>
 #include <optional>
+
+// The game-server connection as the filter and the commands send through it.
+// sendLine adds CR LF and sends at once, one call per line, without testing the
+// connection: the caller decides whether to test. A sent text may hold the password,
+// so implementations never log or echo it.
+class ServerSender {
+public:
+    virtual ~ServerSender() = default;
+    virtual bool isConnected() const = 0;
+    virtual void sendLine(const QString& text) = 0;
+};
 
 // The main window's controls that the filter switches besides those of the board
 // (status line, accept and reject, auto-roll picture, player lists, which it reaches
@@ -23,6 +34,7 @@ public:
     virtual ~LoginBoxes() = default;
     virtual QString userNameBox() const = 0;
     virtual QString passwordBox() const = 0;
+    virtual QString sessionUserName() const = 0;            // the name the session logged in with
     virtual void setCaption(const QString& caption) = 0;
 };
 

@@ -5,11 +5,9 @@
 #include "game/game_state.h"
 #include "platform/reporter.h"
 #include "platform/sound_player.h"
-#include "platform/tcp_socket.h"
 #include "session/commands.h"
 #include "session/filter_seams.h"
 #include "session/event_delay.h"
-#include "session/filter_state.h"
 #include "session/server_names.h"
 #include "session/session_flags.h"
 #include "shell/settings.h"
@@ -101,10 +99,9 @@ QString FilterLine::t(int i) const
     return i >= 1 && i <= n ? tokens.at(i - 1) : QString();
 }
 
-OutputFilter::OutputFilter(Settings& settings, GameState& game, SessionFlags& session, FilterState& flags,
-                           QString versionText, FilterDoors doors)
-    : settings_(settings), game_(game), session_(session), flags_(flags), versionText_(std::move(versionText)),
-      d_(doors)
+OutputFilter::OutputFilter(Settings& settings, GameState& game, SessionFlags& flags, QString versionText,
+                           FilterDoors doors)
+    : settings_(settings), game_(game), flags_(flags), versionText_(std::move(versionText)), d_(doors)
 {
 }
 
@@ -140,6 +137,12 @@ void OutputFilter::filterLine(const QString& line)
     } catch (const std::exception& e) {
         d_.terminal.showTerminal(failurePrefix + line + QLatin1Char('-') + QString::fromLocal8Bit(e.what()));
     }
+}
+
+void OutputFilter::sendWhenConnected(const QString& text)
+{
+    if (d_.sender.isConnected())
+        d_.sender.sendLine(text);
 }
 
 void OutputFilter::sound(const QString& wav, bool enabled)
@@ -207,7 +210,7 @@ std::span<const OutputFilter::Row> OutputFilter::rows()
         {[](F, L l) { return l.text.contains(QLatin1String("didn't double or resign")); },
          [](M f, L) {
              f.d_.game.undoMove();
-             f.d_.sender.sendLine(command_text::board);
+             f.sendWhenConnected(command_text::board);
          }},
         {[](F, L l) { return l.text.startsWith(QLatin1String("You gag ")); },
          [](M f, L l) { f.d_.reporter.message(l.text); }},
@@ -221,33 +224,33 @@ std::span<const OutputFilter::Row> OutputFilter::rows()
                  return;
              f.d_.sender.sendLine(command_text::setBoardstyle3);
              f.d_.delay.delayMs(boardStylePauseMs);
-             f.d_.sender.sendLine(command_text::board);
+             f.sendWhenConnected(command_text::board);
          }},
         {[](F, L l) { return l.text.startsWith(QLatin1String("** You will be informed about")); },
-         [](M f, L) { f.d_.sender.sendLine(toggleReportAnswer); }},
+         [](M f, L) { f.sendWhenConnected(toggleReportAnswer); }},
         {[](F, L l) { return l.text.startsWith(QLatin1String("is already playing")); },
          [](M f, L) { f.d_.lobby.refreshPlayerList(); }},
         {[](F, L l) { return l.text.startsWith(QLatin1String("You're away")); },
          [](M f, L) {
-             f.session_.isAway = true;
+             f.flags_.isAway = true;
              f.d_.reporter.message(youAreAway);
          }},
         {[](F, L l) { return l.text.startsWith(QLatin1String("** You're not away")); },
-         [](M f, L) { f.session_.isAway = false; }},
+         [](M f, L) { f.flags_.isAway = false; }},
         {[](F, L l) { return l.text.startsWith(QLatin1String("Welcome back")); },
-         [](M f, L) { f.session_.isAway = false; }},
+         [](M f, L) { f.flags_.isAway = false; }},
         {[](F, L l) { return l.text == QLatin1String("** You're now ready to invite or join someone."); },
          [](M f, L l) {
              f.setStatus(l.text);
              f.d_.controls.showReady(true);
-             f.session_.isReady = true;
+             f.flags_.isReady = true;
              f.flags_.readyToggleAwaited = false;
          }},
         {[](F, L l) { return l.text == QLatin1String("** You're now refusing to play with someone."); },
          [](M f, L l) {
              f.setStatus(l.text);
              f.d_.controls.showReady(false);
-             f.session_.isReady = false;
+             f.flags_.isReady = false;
              f.flags_.readyToggleAwaited = false;
          }},
         {[](F, L l) { return l.text == QLatin1String("** You won't be asked if you want to double."); },
@@ -269,18 +272,18 @@ std::span<const OutputFilter::Row> OutputFilter::rows()
         {[](F, L l) { return l.text.startsWith(QLatin1String("** You must give")); },
          [](M f, L l) { f.setStatus(l.text); }},
         {[](F f, L l) {
-             return startsWithName(l.text, QStringLiteral("points for "), f.session_.theusername);
+             return startsWithName(l.text, QStringLiteral("points for "), f.d_.login.sessionUserName());
          },
          [](M f, L) { f.d_.commands.refreshBoard(); }},
         {[](F, L l) { return l.text.startsWith(QLatin1String("You did already roll the dice")); },
          [](M f, L) { f.d_.commands.refreshBoard(); }},
-        {[](F f, L l) { return startsWithName(l.text, QStringLiteral("turn: "), f.session_.theusername); },
+        {[](F f, L l) { return startsWithName(l.text, QStringLiteral("turn: "), f.d_.login.sessionUserName()); },
          [](M f, L) { f.setStatus(yourTurn); }},
         {[](F, L l) { return l.text.startsWith(QLatin1String("WARNING:")); },
          [](M f, L) { f.d_.lobby.markResumeOnly(); }},
         {[](F, L l) { return l.text.contains(QLatin1String("The game was saved")); },
          [](M f, L l) { f.savedGame(l); }},
-        {[](F f, L l) { return f.session_.isOnline && l.text.contains(QLatin1String("roll or double")); },
+        {[](F f, L l) { return f.flags_.isOnline && l.text.contains(QLatin1String("roll or double")); },
          [](M f, L l) {
              f.setStatus(l.text);
              f.blink();
@@ -289,8 +292,9 @@ std::span<const OutputFilter::Row> OutputFilter::rows()
         {[](F, L l) { return l.text.contains(QLatin1String("Type 'join' if you want to play")); },
          [](M f, L) {
              f.setStatus(nextGame);
-             if (!f.d_.sender.sendLine(command_text::join))
+             if (!f.d_.sender.isConnected())
                  return;
+             f.d_.sender.sendLine(command_text::join);
              f.game_.AskToDouble = true;
              f.d_.ui.showAutoRollPicture(true);
          }},
@@ -337,12 +341,12 @@ std::span<const OutputFilter::Row> OutputFilter::rows()
              f.d_.game.winnerWhite();
          }},
         {[](F f, L l) {
-             return (f.session_.isOnline || f.game_.isBot) && f.player1() == you && l.n > 6
+             return (f.flags_.isOnline || f.game_.isBot) && f.player1() == you && l.n > 6
                  && f.isLocal(l.t(1)) && l.t(2) == QLatin1String("win") && l.t(6) == QLatin1String("match");
          },
          [](M f, L) { f.matchEnd(true); }},
         {[](F f, L l) {
-             return (f.session_.isOnline || f.game_.isBot) && f.player1() == you && l.n > 6
+             return (f.flags_.isOnline || f.game_.isBot) && f.player1() == you && l.n > 6
                  && f.isOpponent(l.t(1)) && l.t(2) == QLatin1String("wins") && l.t(6) == QLatin1String("match");
          },
          [](M f, L) { f.matchEnd(false); }},
@@ -379,10 +383,10 @@ std::span<const OutputFilter::Row> OutputFilter::rows()
                  && l.t(3) == QLatin1String("watching") && !f.d_.lobby.isGagged(l.t(1));
          },
          [](M f, L l) { f.d_.lobby.showKibitz(l.text); }},
-        {[](F f, L l) { return f.session_.firstPass && l.text.startsWith(QLatin1String("** Last login:")); },
+        {[](F f, L l) { return f.flags_.firstPass && l.text.startsWith(QLatin1String("** Last login:")); },
          [](M f, L) {
              f.setStatus(welcome);
-             f.session_.firstPass = false;
+             f.flags_.firstPass = false;
          }},
     }};
     return table;
@@ -422,7 +426,7 @@ void OutputFilter::savedGame(const FilterLine& l)
     setStatus(l.text);
     game_.AskToDouble = true;
     game_.isPlaying = false;
-    if (settings_.prfToggleReady && session_.isReady)
+    if (settings_.prfToggleReady && flags_.isReady)
         d_.commands.toggleReady();
     sound(QStringLiteral("dropped"), settings_.prfSDropped);
     d_.records.saveDropped();
@@ -441,7 +445,7 @@ void OutputFilter::doubled(const FilterLine& l)
     d_.board.showCube(isLocal(l.t(1)) ? 2 : 1, game_.theCubeVal);
     sound(QStringLiteral("ding"), settings_.prfSDouble);
     // A replay running on by itself stops a moment at each double.
-    if (!session_.isOnline && !flags_.replayStep && !game_.isBot)
+    if (!flags_.isOnline && !flags_.replayStep && !game_.isBot)
         d_.delay.delayMs(doublePauseMs);
 }
 
@@ -465,7 +469,7 @@ void OutputFilter::resignOffer(const FilterLine& l)
     sound(QStringLiteral("ding"), settings_.prfSDouble);
     enableAcceptReject();
     const QString offer = joinTokens(l, {1, 2, 3, 4, 8, 9}) + QLatin1Char('.');
-    if (!(game_.isPlaying && session_.isOnline)) {
+    if (!(game_.isPlaying && flags_.isOnline)) {
         setStatus(offer);
         return;
     }
@@ -532,5 +536,5 @@ void OutputFilter::invitation(const FilterLine& l, bool resume)
     }
     inv.matchLength = isNumber(l.t(6)) ? l.t(6) : QStringLiteral("S");
     d_.lobby.openInvitation(inv);
-    d_.sender.sendLine(showSavedCount + name + QLatin1Char(' '));
+    sendWhenConnected(showSavedCount + name + QLatin1Char(' '));
 }

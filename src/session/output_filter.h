@@ -13,7 +13,7 @@
 #include <deque>
 #include <span>
 
-class LineSender;
+class ServerSender;
 class EventDelay;
 class SoundPlayer;
 class BoardUi;
@@ -28,11 +28,10 @@ class TerminalSink;
 class Commands;
 struct Settings;
 struct GameState;
-struct FilterState;
 struct SessionFlags;
 
 struct FilterDoors {
-    LineSender& sender;
+    ServerSender& sender;
     SoundPlayer& sounds;
     BoardUi& ui;               // status line, accept/reject, auto-roll picture, player captions
     BoardView& board;          // dice and cube
@@ -59,8 +58,8 @@ struct FilterLine {
 
 class OutputFilter : public OutputFilterSink {
 public:
-    OutputFilter(Settings& settings, GameState& game, SessionFlags& session, FilterState& flags,
-                 QString versionText, FilterDoors doors);
+    OutputFilter(Settings& settings, GameState& game, SessionFlags& flags, QString versionText,
+                 FilterDoors doors);
 
     void processOutput(const QString& line) override;
 
@@ -92,11 +91,11 @@ private:
     void resignOffer(const FilterLine& l);
     void matchEnd(bool won);
     void invitation(const FilterLine& l, bool resume);
+    void sendWhenConnected(const QString& text);
 
     Settings& settings_;
     GameState& game_;
-    SessionFlags& session_;
-    FilterState& flags_;
+    SessionFlags& flags_;
     QString versionText_;
     FilterDoors d_;
 

@@ -13,7 +13,7 @@ TEST_F(OfflineReset, ShowsTheOfflineStateWithTheVersion)
 {
     MainWindow& w = loaded();
     w.serverPane().showTerminal("a line from the server");
-    w.state().flags.isOnline = true;
+    w.state().session.isOnline = true;
     w.state().game.isPlaying = true;
 
     w.neutralizeSettings();
@@ -24,7 +24,7 @@ TEST_F(OfflineReset, ShowsTheOfflineStateWithTheVersion)
     EXPECT_EQ(w.findChild<QLabel*>("lblAll")->text(), "0");
     EXPECT_FALSE(w.findChild<QLabel*>("lblAll")->isEnabled());
     EXPECT_EQ(w.serverPane().textBox()->toPlainText(), "");
-    EXPECT_FALSE(w.state().flags.isOnline);
+    EXPECT_FALSE(w.state().session.isOnline);
     EXPECT_FALSE(w.state().game.isPlaying);
     EXPECT_FALSE(w.command("mnuWatch")->isEnabled());
     EXPECT_FALSE(w.command("mnudisconnect")->isEnabled());

@@ -2,7 +2,6 @@
 
 #include "game/game_state.h"
 #include "session/commands.h"
-#include "session/filter_state.h"
 #include "session/session_flags.h"
 
 #include <gtest/gtest.h>
@@ -11,14 +10,13 @@ namespace {
 
 struct Fixture {
     GameState game;
-    SessionFlags session;
-    FilterState flags;
+    SessionFlags flags;
     FakeWorld w;
-    Commands commands{w, session, flags, game, w, w, w};
+    Commands commands{w, flags, game, w, w, w};
 
     Fixture()
     {
-        session.isOnline = true;
+        flags.isOnline = true;
         // No contact: black all borne off.
         for (CheckerRecord& c : game.blackCheckers)
             c.point = place::BlackTray;
@@ -126,12 +124,12 @@ TEST(Commands, RefreshResetsTheDiceAndTakesTheNextBoardAsFresh)
 TEST(Commands, AwayWhileAwaySendsBackAndOfflineNothing)
 {
     Fixture f;
-    f.session.isAway = true;
+    f.flags.isAway = true;
     f.w.connected = false; // no state test: only the online flag counts
     f.commands.trigger(QStringLiteral("mnuAway"));
     EXPECT_EQ(f.w.sent, QStringList{"back "});
-    EXPECT_TRUE(f.session.isAway) << "the server's answer clears it";
-    f.session.isOnline = false;
+    EXPECT_TRUE(f.flags.isAway) << "the server's answer clears it";
+    f.flags.isOnline = false;
     f.commands.trigger(QStringLiteral("mnuAway"));
     EXPECT_EQ(f.w.sent.size(), 1);
     EXPECT_TRUE(f.w.calls.isEmpty());

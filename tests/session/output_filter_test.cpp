@@ -2,7 +2,6 @@
 
 #include "game/game_state.h"
 #include "session/commands.h"
-#include "session/filter_state.h"
 #include "session/session_flags.h"
 #include "session/output_filter.h"
 #include "shell/settings.h"
@@ -14,19 +13,17 @@ namespace {
 struct Fixture {
     Settings settings;
     GameState game;
-    SessionFlags session;
-    FilterState flags;
+    SessionFlags flags;
     FakeWorld w;
-    Commands commands{w, session, flags, game, w, w, w};
-    OutputFilter filter{settings, game, session, flags, QStringLiteral("1.0.0"),
+    Commands commands{w, flags, game, w, w, w};
+    OutputFilter filter{settings, game, flags, QStringLiteral("1.0.0"),
                         FilterDoors{w, w, w, w, w, w, w, w, w, w, w, w, commands}};
 
     Fixture()
     {
         settings.prfSDouble = settings.prfSDropped = settings.prfSDance = true;
         settings.prfSWon = settings.prfSLost = settings.prfSaveAll = true;
-        session.isOnline = true;
-        session.theusername = QStringLiteral("Bob");
+        flags.isOnline = true;
         game.isPlaying = true;
         game.isLogging = true;
         game.thematchlength = 5;
@@ -92,13 +89,13 @@ const FilterCase cases[] = {
      [](const Fixture& f) { EXPECT_EQ(f.game.theCubeVal, 1 << 30); }},
     {"a double in a running replay pauses", "Ann doubles.",
      [](Fixture& f) {
-         f.session.isOnline = false;
+         f.flags.isOnline = false;
          f.game.isPlaying = false;
      },
      {}, {"Ann doubles."}, {"ding"}, {}, {"showCube 1 2", "pause 3000"}, {}},
     {"the engine doubles", "GnuBG doubles.",
      [](Fixture& f) {
-         f.session.isOnline = false;
+         f.flags.isOnline = false;
          f.game.isBot = true;
          f.settings.prfSDouble = false;
      },
@@ -160,7 +157,7 @@ const FilterCase cases[] = {
      }},
     {"a match won against the engine is saved at once", "You win the 3 point match 3-0 .",
      [](Fixture& f) {
-         f.session.isOnline = false;
+         f.flags.isOnline = false;
          f.game.isBot = true;
          f.w.player2 = "GnuBG";
      },
@@ -190,7 +187,7 @@ const FilterCase cases[] = {
     {"saved game while ready", "Ann logs out. The game was saved.",
      [](Fixture& f) {
          f.settings.prfToggleReady = true;
-         f.session.isReady = true;
+         f.flags.isReady = true;
      },
      {"toggle ready "}, {"Ann logs out. The game was saved."}, {"dropped"}, {}, {"saveDropped"},
      [](const Fixture& f) {
@@ -201,30 +198,30 @@ const FilterCase cases[] = {
     {"saved game while a ready toggle is unanswered", "The game was saved.",
      [](Fixture& f) {
          f.settings.prfToggleReady = true;
-         f.session.isReady = true;
+         f.flags.isReady = true;
          f.flags.readyToggleAwaited = true;
      },
      {}, {"The game was saved."}, {"dropped"}, {}, {"saveDropped"}, {}},
     {"away", "You're away. Please type 'back'", {}, {}, {}, {}, {"You are away.."}, {},
-     [](const Fixture& f) { EXPECT_TRUE(f.session.isAway); }},
-    {"back", "Welcome back.", [](Fixture& f) { f.session.isAway = true; }, {}, {}, {}, {}, {},
-     [](const Fixture& f) { EXPECT_FALSE(f.session.isAway); }},
-    {"not away", "** You're not away anymore.", [](Fixture& f) { f.session.isAway = true; }, {}, {}, {}, {}, {},
-     [](const Fixture& f) { EXPECT_FALSE(f.session.isAway); }},
+     [](const Fixture& f) { EXPECT_TRUE(f.flags.isAway); }},
+    {"back", "Welcome back.", [](Fixture& f) { f.flags.isAway = true; }, {}, {}, {}, {}, {},
+     [](const Fixture& f) { EXPECT_FALSE(f.flags.isAway); }},
+    {"not away", "** You're not away anymore.", [](Fixture& f) { f.flags.isAway = true; }, {}, {}, {}, {}, {},
+     [](const Fixture& f) { EXPECT_FALSE(f.flags.isAway); }},
     {"ready", "** You're now ready to invite or join someone.", [](Fixture& f) { f.flags.readyToggleAwaited = true; },
      {}, {"** You're now ready to invite or join someone."}, {}, {}, {"readyOn"},
      [](const Fixture& f) {
-         EXPECT_TRUE(f.session.isReady);
+         EXPECT_TRUE(f.flags.isReady);
          EXPECT_FALSE(f.flags.readyToggleAwaited);
      }},
     {"refusing", "** You're now refusing to play with someone.",
      [](Fixture& f) {
-         f.session.isReady = true;
+         f.flags.isReady = true;
          f.flags.readyToggleAwaited = true;
      },
      {}, {"** You're now refusing to play with someone."}, {}, {}, {"readyOff"},
      [](const Fixture& f) {
-         EXPECT_FALSE(f.session.isReady);
+         EXPECT_FALSE(f.flags.isReady);
          EXPECT_FALSE(f.flags.readyToggleAwaited);
      }},
     {"no double prompts", "** You won't be asked if you want to double.", [](Fixture& f) { f.game.AskToDouble = true; },
@@ -364,7 +361,7 @@ TEST(OutputFilter, ReadyToggleSentOnceUntilTheServerAnswers)
 {
     Fixture f;
     f.settings.prfToggleReady = true;
-    f.session.isReady = true;
+    f.flags.isReady = true;
     f.filter.processOutput(QStringLiteral("The game was saved."));
     f.commands.trigger(QStringLiteral("cmdToggleReady"));
     f.filter.processOutput(QStringLiteral("The game was saved."));

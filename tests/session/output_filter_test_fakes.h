@@ -5,7 +5,6 @@
 #include "game/board_view.h"
 #include "platform/reporter.h"
 #include "platform/sound_player.h"
-#include "platform/tcp_socket.h"
 #include "session/event_delay.h"
 #include "session/commands.h"
 #include "session/filter_seams.h"
@@ -17,7 +16,7 @@
 #include <QStringList>
 #include <functional>
 
-class FakeWorld : public LineSender,
+class FakeWorld : public ServerSender,
                   public SoundPlayer,
                   public BoardUi,
                   public BoardView,
@@ -52,21 +51,12 @@ public:
     QStringList terminal;
     QStringList fullScreen;
     QString caption;
+    QString sessionUser = QStringLiteral("Bob");
     QSet<int> enabledControls;
 
-    // LineSender: the unchecked send is recorded whatever the state, as the sender asked for it
+    // ServerSender
     bool isConnected() const override { return connected; }
-    bool sendLine(const QString& text) override
-    {
-        if (connected)
-            sent << text;
-        return connected;
-    }
-    bool sendLineUnchecked(const QString& text) override
-    {
-        sent << text;
-        return connected;
-    }
+    void sendLine(const QString& text) override { sent << text; }
     // SoundPlayer
     void playWav(const QString& name, bool) override { sounds << name; }
     // BoardUi
@@ -119,6 +109,7 @@ public:
     // LoginBoxes
     QString userNameBox() const override { return userBox; }
     QString passwordBox() const override { return passwordBoxText; }
+    QString sessionUserName() const override { return sessionUser; }
     void setCaption(const QString& c) override { caption = c; }
     // GamePlaySeam
     void winnerBlack() override { calls << QStringLiteral("winnerBlack"); }

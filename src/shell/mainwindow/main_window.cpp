@@ -390,9 +390,9 @@ bool MainWindow::load()
     services_.lobby.resetAutoInviteList();
     services_.lobby.resetPlayerList();
     services_.records.resetReplayIndex();
-    state_.flags.endList = true;
+    state_.endList = true;
     state_.game.AskToDouble = true;
-    state_.flags.initOutput = true;
+    state_.session.initOutput = true;
     services_.lobby.createPlayerMenu();
     if (const QString missing = services_.board.readGeometry(); !missing.isEmpty()) {
         failLoad(missingFiles, missing);
@@ -462,11 +462,12 @@ void MainWindow::neutralizeSettings()
     setCommandEnabled(QStringLiteral("mnudisconnect"), false);
     services_.records.closeLogOutFile();
 
-    auto& flags = state_.flags;
+    auto& flags = state_.session;
     auto& game = state_.game;
     flags.initOutput = true;
     flags.isOnline = false;
     flags.isAway = false;
+    flags.isReady = false;
     game.isPlaying = false;
     game.isLogging = false;
     game.isBot = false;
@@ -503,7 +504,7 @@ void MainWindow::exitFromMenu()
 {
     // A running match is saved as dropped on this road too: the unload step does it.
     services_.session.closeConnection();
-    state_.flags.isOnline = false;
+    state_.session.isOnline = false;
     close();
 }
 
@@ -526,14 +527,14 @@ void MainWindow::unload()
         return;
     unloaded_ = true;
     auto& lines = state_.matchLines;
-    if (!state_.flags.isExitClicked && !lines.watchLog.isEmpty()) {
+    if (!state_.session.isExitClicked && !lines.watchLog.isEmpty()) {
         const auto written = writeWatchedLog(state_.paths.logFolder(), lines.watchLog);
         if (!written.error.isEmpty())
             std::fprintf(stderr, "brenvoke: %s\n", qPrintable(errorIn(QStringLiteral("Unload"), written.error)));
     }
     if (state_.game.isPlaying)
         services_.records.saveDropped();
-    if (state_.flags.isOnline)
+    if (state_.session.isOnline)
         services_.session.closeLoginWindow();
     services_.board.hideFullScreenWindow();
     const bool normal = !(windowState() & (Qt::WindowMinimized | Qt::WindowMaximized));
