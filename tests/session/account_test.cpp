@@ -1,4 +1,4 @@
-#include "output_filter_test_fakes.h"
+#include "account_test_fixture.h"
 
 #include "session/account_conversation.h"
 #include "session/account_dialog.h"
@@ -52,35 +52,8 @@ public:
     }
 };
 
-class FakeLogin : public LoginOpener {
-public:
-    int shown = 0;
-    void showLoginDialog() override { ++shown; }
-};
-
-struct Dialog {
-    Settings settings;
-    FakeLink link;
-    FakeSettingsStore store;
-    FakeSecretStore keyring;
-    FakeWorld reporter;
-    FakeLogin login;
-    AccountDialog dialog{settings, link, store, keyring, reporter, login, {"fibs.example", "clone.example"}};
-
-    Dialog()
-    {
-        settings.prfPort = 4321;
-        settings.prfFirstTimer = true;
-        dialog.show();
-    }
-    QLineEdit* box(const char* name) { return dialog.findChild<QLineEdit*>(name); }
-    QPushButton* button(const char* name) { return dialog.findChild<QPushButton*>(name); }
-    QString status() { return dialog.findChild<QLabel*>("lblStatus")->text(); }
-    void typeAccount(const QString& name = "Zelda", const QString& password = "pass99")
-    {
-        box("txtUsername")->setText(name);
-        box("txtPassword")->setText(password);
-    }
+struct Dialog : AccountFixture<FakeLink> {
+    Dialog() : AccountFixture({"fibs.example", "clone.example"}) {}
     void server(const QString& text) { emit link.received(text); }
 };
 

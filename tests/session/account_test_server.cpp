@@ -1,6 +1,6 @@
 // The account conversation end to end: the dialog's own socket against the scripted
 // fake server on 127.0.0.1.
-#include "output_filter_test_fakes.h"
+#include "account_test_fixture.h"
 
 #include "session/account_dialog.h"
 #include "session/account_link.h"
@@ -18,29 +18,12 @@ namespace {
 
 using S = FakeFibsServer;
 
-class CountingLogin : public LoginOpener {
-public:
-    int shown = 0;
-    void showLoginDialog() override { ++shown; }
-};
-
-struct Signup {
-    Settings settings;
-    TcpAccountLink link;
-    FakeSettingsStore store;
-    FakeSecretStore keyring;
-    FakeWorld reporter;
-    CountingLogin login;
-    AccountDialog dialog{settings, link, store, keyring, reporter, login, {"127.0.0.1"}};
-
-    explicit Signup(quint16 port)
+struct Signup : AccountFixture<TcpAccountLink> {
+    explicit Signup(quint16 port) : AccountFixture({"127.0.0.1"})
     {
         settings.prfPort = port;
-        dialog.show();
-        dialog.findChild<QLineEdit*>("txtUsername")->setText("Zelda");
-        dialog.findChild<QLineEdit*>("txtPassword")->setText("pass99");
+        typeAccount();
     }
-    QString status() const { return dialog.findChild<QLabel*>("lblStatus")->text(); }
     bool create()
     {
         dialog.findChild<QPushButton*>("cmdCreate")->click();
