@@ -3,6 +3,7 @@
 // the other subsystems when it loads, brings everything to the offline state, and at
 // exit writes the watched log, saves a running match as dropped and writes every setting.
 #include "shell/mainwindow/main_state.h"
+#include "shell/main_layout.h"
 #include "shell/settings_io.h"
 #include <QDateTime>
 #include <QHash>
@@ -57,6 +58,8 @@ public:
     // A named command of the window (its object name, as "mnuWatch"), for the subsystem
     // that makes it work; nullptr when there is none.
     QAction* command(const QString& name) const;
+    // The board's screen, in the place of the empty board.
+    void setBoardWidget(QWidget* board);
     // Makes a named command or tool button work. Until then it stays disabled, so
     // nothing offers what is not there yet. False when no such name exists.
     bool connectCommand(const QString& name, std::function<void()> handler);
@@ -67,14 +70,20 @@ signals:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void buildWindow();
     void buildMenus();
     void buildToolbar();
+    void layOut();
+    void placeLowerLabels(const MainLayout& layout);
+    void toggleBoardAndPlayerList();
+    QSize boardSize() const;
     QAction* addCommand(const char* name, const QString& caption);
     void setCommandEnabled(const QString& name, bool enabled);
     void applyLabelFonts();
+    void applyRegularSize();
     void failLoad(const QString& heading, const QString& description);
     void exitFromMenu();
     void unload();
