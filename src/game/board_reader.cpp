@@ -66,12 +66,14 @@ void BoardReader::processBoardOutput(const QString& line)
                 gs.lastScore2 = b.score2;
                 gs.lastMatchLength = b.matchLength;
             }
-            gs.reversedBoard = b.orientation == BoardLine::Mirrored;
-            readBoard(b, gs.reversedBoard);
-            gs.gameInit = false;
+            // Taken before the read: offline the read plays on and may end the game,
+            // and the scores it counts then must not be overwritten by this line's.
             gs.thematchlength = b.matchLength;
             gs.theMatchscore1 = b.score1;
             gs.thematchscore2 = b.score2;
+            gs.reversedBoard = b.orientation == BoardLine::Mirrored;
+            readBoard(b, gs.reversedBoard);
+            gs.gameInit = false;
         }
     }
     if (ctx_.server.isOnline())

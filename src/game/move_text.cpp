@@ -9,14 +9,14 @@ const QString kMove = QStringLiteral("move");
 const QString kBar = QStringLiteral("bar");
 const QString kOff = QStringLiteral("off");
 
-// A point token, or the word that names the place; 0 when it is neither.
+// A point token (1..24), or the word that names the place; 0 when it is neither.
 int placeOf(const QString& token, const QString& word, int wordPlace, bool mirrored)
 {
     if (token == word)
         return wordPlace;
     bool ok = false;
     const int n = token.toInt(&ok);
-    if (!ok)
+    if (!ok || n < 1 || n > 24)
         return 0;
     return mirrored ? 25 - n : n;
 }
