@@ -33,3 +33,13 @@ QString GnuVbEnginePort::getCubeActionBestMove(const CubeQuery& q)
     return vb_->getCubeActionBestMove(q.whichSide, q.cubeVal, q.matchLength, q.score1, q.score2, q.isCrawford,
                                       q.isJacoby ? 1 : 0, q.isBeaver ? 1 : 0, q.die1, q.die2, q.action, q.plies);
 }
+
+std::function<bool(QString*)> engineStarter(GnuVB& vb, GnuVbEnginePort& port)
+{
+    return [&vb, &port](QString* why) {
+        if (!vb.initialize(why))
+            return false;
+        port.attach(&vb);
+        return true;
+    };
+}

@@ -4,6 +4,7 @@
 // engine process; the other requests go to the wrapper of offline play, and answer
 // an empty text while none is attached.
 #include "game/engine_port.h"
+#include <functional>
 
 class GnuVB;
 
@@ -19,3 +20,7 @@ public:
 private:
     GnuVB* vb_ = nullptr;
 };
+
+// Starts the wrapper's engine and attaches the wrapper to the port: what the offline
+// menu does before the first match.
+std::function<bool(QString*)> engineStarter(GnuVB& vb, GnuVbEnginePort& port);
