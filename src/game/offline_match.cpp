@@ -1,0 +1,391 @@
+#include "game/offline_match.h"
+#include "game/game_actions.h"
+#include "game/gnu_vb.h"
+#include "game/move_rules.h"
+#include <cmath>
+
+namespace {
+
+const QString kMustDisconnect = QStringLiteral("You must disconnect from FIBS to play offline");
+const QString kInitializing = QStringLiteral("Initializing GnuBG");
+const QString kDone = QStringLiteral("Done");
+const QString kYou = QStringLiteral("You");
+const QString kGnuBG = QStringLiteral("GnuBG");
+const QString kStartingGame = QStringLiteral("Starting a new game with GnuBG.");
+const QString kYouRolled = QStringLiteral("You rolled ");
+const QString kGnuRolled = QStringLiteral(" , GnuBG rolled ");
+const QString kGnuFirst = QStringLiteral("GnuBG makes the first move.");
+const QString kYourTurn = QStringLiteral("It's your turn to move.");
+const QString kBoardStart = QStringLiteral("board:You:GnuBG:");
+const QString kStandardStart = QStringLiteral("0:-2:0:0:0:0:5:0:3:0:0:0:-5:5:0:0:0:-3:0:-5:0:0:0:0:2:0:1:");
+const QString kNackStart = QStringLiteral("0:-2:-2:0:0:0:4:0:3:0:0:0:-4:4:0:0:0:-3:0:-4:0:0:0:2:2:0:1:");
+const QString kBoardTail = QStringLiteral(":1:1:1:0:1:-1:0:25:0:0:0:0:2:1:0:0");
+const QString kEvenChances = QStringLiteral("50.00%");
+const QString kYouWinThe = QStringLiteral("You win the ");
+const QString kGnuWinsThe = QStringLiteral("GnuBG wins the ");
+const QString kPointMatch = QStringLiteral(" point match ");
+const QString kScoreIn = QStringLiteral("score in ");
+const QString kPointMatchYou = QStringLiteral(" point match: You-");
+const QString kScoreGnu = QStringLiteral(" GnuBG-");
+const QString kYouWinGame = QStringLiteral("You win the game and get ");
+const QString kPointsCongratulations = QStringLiteral(" points. Congratulations!");
+const QString kPointCongratulations = QStringLiteral(" point. Congratulations!");
+const QString kGnuWinsGame = QStringLiteral("GnuBG wins the game and gets ");
+const QString kPointsSorry = QStringLiteral(" points. Sorry.");
+const QString kYouWin = QStringLiteral("You win ");
+const QString kGnuWins = QStringLiteral("GnuBG wins ");
+const QString kPoint = QStringLiteral(" point");
+const QString kPoints = QStringLiteral(" points");
+const QString kYouGiveUp = QStringLiteral("You give up. GnuBG wins ");
+const QString kGnuWinsTheMatch = QStringLiteral("GnuBG  wins the match");
+const QString kGnuWinsTwoBlanks = QStringLiteral("GnuBG  wins ");
+const QString kYouDouble = QStringLiteral("You double. Please wait for GnuBG to accept or reject.");
+const QString kGnuGivesUp = QStringLiteral("GnuBG gives up. You win ");
+const QString kPointDot = QStringLiteral(" point.");
+const QString kPointsDot = QStringLiteral(" points.");
+const QString kResignGammon = QStringLiteral("resign g ");
+const QString kResignBackgammon = QStringLiteral("resign b ");
+const QString kYouMove = QStringLiteral("You move ");
+const QString kCrawfordGame = QStringLiteral("Crawford game");
+const QString kCrawfordGameVerdict = QStringLiteral("Crawford Game");
+const QString kQuitAutoPlay = QStringLiteral("Quit auto play?");
+constexpr int kSelfPlayPauseMs = 1500;
+constexpr int kHintShownMs = 500;
+constexpr int kEscKey = 27;
+
+QString points(int n, const QString& one, const QString& many)
+{
+    return QString::number(n) + (n == 1 ? one : many);
+}
+
+} // namespace
+
+OfflineMatch::OfflineMatch(GameContext& ctx, Settings& settings, GnuVbUi& vbUi, EngineStarter startEngine)
+    : ctx_(ctx), settings_(settings), vbUi_(vbUi), startEngine_(std::move(startEngine))
+{
+}
+
+void OfflineMatch::feed(const QString& line)
+{
+    ctx_.feed.feedLine(line);
+}
+
+QString OfflineMatch::prepareMatch(bool online)
+{
+    GameState& gs = ctx_.gs;
+    if (online) {
+        ctx_.reporter.message(kMustDisconnect);
+        return {};
+    }
+    if (!engineReady_) {
+        ctx_.ui.hidePlayerList();
+        ctx_.ui.setText(BoardUi::Label::Status, kInitializing);
+        QString why;
+        if (!startEngine_ || !startEngine_(&why)) {
+            ctx_.ui.setText(BoardUi::Label::Status, QString());
+            ctx_.reporter.message(why, QString(), Reporter::Icon::Exclamation);
+            return {};
+        }
+        engineReady_ = true;
+        ctx_.ui.setText(BoardUi::Label::Status, kDone);
+        gs.isBot = true;
+    }
+    if (gs.thematchlength == 0) {
+        gs.thematchlength = settings_.prfLastMatchLength;
+        gs.theOldMatchLength = settings_.prfLastMatchLength;
+    }
+    ctx_.ui.setText(BoardUi::Label::Player1, kYou);
+    ctx_.ui.setText(BoardUi::Label::Player2, kGnuBG);
+    ctx_.lines.gameLog.clear();
+    gs.isPlaying = false;
+    const QString dash = QStringLiteral("-");
+    return QStringList{kGnuBG, QString::number(settings_.prfRatingGnu), dash, dash, dash, dash, dash}.join(u'~');
+}
+
+void OfflineMatch::newGnubgGame()
+{
+    GameState& gs = ctx_.gs;
+    if (!gs.isNewMatch)
+        return;
+    gs.isBot = true;
+    gs.isMatchOver = false;
+    for (auto c : {BoardUi::Control::Accept, BoardUi::Control::Reject})
+        ctx_.ui.setEnabled(c, false);
+    gs.isNewMatch = false;
+    gs.gameOver = false;
+    gs.isCubeDead = false;
+    gs.blackOwnsCube = false;
+    gs.theCubeVal = 1;
+    gs.isJacoby = false;
+    gs.isMatch = true;
+    gs.AskToDouble = true;
+    gs.theMatchscore1 = 0;
+    gs.thematchscore2 = 0;
+    for (auto l : {BoardUi::Label::Match, BoardUi::Label::Score1, BoardUi::Label::Score2})
+        ctx_.ui.setText(l, QStringLiteral("0"));
+    gs.theOldMatchLength = gs.thematchlength;
+    showStartBoard();
+}
+
+void OfflineMatch::showStartBoard()
+{
+    GameState& gs = ctx_.gs;
+    gs.theCubeVal = 1;
+    gs.blackOwnsCube = false;
+    gs.isDoubled = false;
+    gs.AskToDouble = true;
+    gs.isBot = true;
+    gs.legalMoveCtr = 0;
+    if (ctx_.settings.prfChance)
+        vbUi_.showWinChances(kEvenChances, kEvenChances);
+    gs.engineBoard = {};
+    QString line = kBoardStart + QString::number(gs.thematchlength) + u':' + QString::number(gs.theMatchscore1)
+        + u':' + QString::number(gs.thematchscore2) + u':' + (ctx_.settings.prfNack ? kNackStart : kStandardStart);
+    gs.resetMoveEntry = true;
+    int engineDie = 0, localDie = 0;
+    do {
+        engineDie = ctx_.dice.roll();
+        localDie = ctx_.dice.roll();
+    } while (engineDie == localDie);
+    feed(kStartingGame);
+    feed(kYouRolled + QString::number(localDie) + kGnuRolled + QString::number(engineDie));
+    if (localDie < engineDie) {
+        feed(kGnuFirst);
+        gs.ismyTurn = false;
+        gs.isPlaying = true;
+        line += QStringLiteral("0:0:%1:%2").arg(engineDie).arg(localDie);
+    } else {
+        gs.ismyTurn = true;
+        gs.isPlaying = true;
+        feed(kYourTurn);
+        line += QStringLiteral("%1:%2:0:0").arg(engineDie).arg(localDie);
+    }
+    line += kBoardTail;
+    gs.gameOver = false;
+    feed(line);
+    if (gs.selfPlay) {
+        gs.isLogging = false;
+        while (gs.selfPlay && !gs.gameOver && !gs.isMatchOver && actions_)
+            toggleDouble();
+    } else {
+        gs.isLogging = true;
+    }
+}
+
+QString OfflineMatch::scoreLine() const
+{
+    const GameState& gs = ctx_.gs;
+    return kScoreIn + QString::number(gs.thematchlength) + kPointMatchYou + QString::number(gs.theMatchscore1)
+        + kScoreGnu + QString::number(gs.thematchscore2);
+}
+
+void OfflineMatch::logAndShow(const QString& gameLine, const QString& shownLine)
+{
+    if (ctx_.gs.isLogging)
+        ctx_.lines.gameLog << gameLine << scoreLine();
+    ctx_.terminal.showTerminal(shownLine);
+    ctx_.terminal.showTerminal(scoreLine());
+}
+
+void OfflineMatch::pauseOrTell(const QString& text)
+{
+    if (ctx_.gs.selfPlay)
+        ctx_.pauses.delayMs(kSelfPlayPauseMs);
+    else
+        ctx_.reporter.message(text);
+}
+
+void OfflineMatch::endMatchLocalWins()
+{
+    GameState& gs = ctx_.gs;
+    feed(kYouWinThe + QString::number(gs.thematchlength) + kPointMatch + QString::number(gs.theMatchscore1) + u'-'
+         + QString::number(gs.thematchscore2));
+    gs.isPlaying = false;
+    gs.gameOver = true;
+    gs.isMatchOver = true;
+    getRatings(gs.thematchlength, true);
+}
+
+void OfflineMatch::endMatchEngineWins()
+{
+    GameState& gs = ctx_.gs;
+    // Fed while the match is still being played, so the line enters the match log
+    // that is saved when the output filter sees it.
+    feed(kGnuWinsThe + QString::number(gs.thematchlength) + kPointMatch + QString::number(gs.thematchscore2) + u'-'
+         + QString::number(gs.theMatchscore1));
+    gs.gameOver = true;
+    gs.isMatchOver = true;
+    gs.isPlaying = false;
+    getRatings(gs.thematchlength, false);
+}
+
+void OfflineMatch::checkOfflineGameEnd(const QString& resignText)
+{
+    GameState& gs = ctx_.gs;
+    if (!gs.isBot)
+        return;
+    const bool localWon = gs.blackPips == 0;
+    if (!localWon && gs.whitePips != 0)
+        return;
+    const QString text = resignText.isEmpty() ? getResignType(gs, localWon ? 1 : 0) : resignText;
+    gs.gameOver = true;
+    gs.ismyTurn = false;
+    int pts = gs.theCubeVal == 0 ? 1 : gs.theCubeVal;
+    if (text == kResignGammon)
+        pts *= 2;
+    else if (text == kResignBackgammon)
+        pts *= 3;
+    gs.theCubeVal = pts;
+    if (!gs.isMatch)
+        return;
+    int& score = localWon ? gs.theMatchscore1 : gs.thematchscore2;
+    score += pts;
+    if (score >= gs.thematchlength) {
+        if (localWon)
+            endMatchLocalWins();
+        else
+            endMatchEngineWins();
+        return;
+    }
+    ctx_.ui.setText(localWon ? BoardUi::Label::Score1 : BoardUi::Label::Score2, QString::number(score));
+    if (localWon)
+        logAndShow(kYouWinGame + QString::number(pts) + kPointsCongratulations,
+                   kYouWinGame + points(pts, kPointCongratulations, kPointsCongratulations));
+    else
+        logAndShow(kGnuWinsGame + QString::number(pts) + kPointsSorry, kGnuWinsGame + QString::number(pts) + kPointsSorry);
+    pauseOrTell((localWon ? kYouWin : kGnuWins) + points(pts, kPoint, kPoints));
+}
+
+void OfflineMatch::localSidePassesDouble()
+{
+    GameState& gs = ctx_.gs;
+    const int pts = std::max(gs.theCubeVal / 2, 1);
+    gs.theCubeVal = pts;
+    if (gs.isMatch)
+        gs.thematchscore2 += pts;
+    logAndShow(kYouGiveUp + QString::number(pts) + kPoint, kYouGiveUp + QString::number(pts) + kPoint);
+    if (gs.thematchscore2 >= gs.thematchlength) {
+        ctx_.reporter.message(kGnuWinsTheMatch);
+        endMatchEngineWins();
+        return;
+    }
+    ctx_.ui.setText(BoardUi::Label::Score2, QString::number(gs.thematchscore2));
+    if (!gs.selfPlay)
+        ctx_.reporter.message(kGnuWinsTwoBlanks + points(pts, kPoint, kPoints));
+    gs.gameOver = true;
+    showStartBoard();
+}
+
+void OfflineMatch::engineRefusesDouble()
+{
+    GameState& gs = ctx_.gs;
+    const int pts = std::max(gs.theCubeVal / 2, 1);
+    gs.theCubeVal = pts;
+    gs.theMatchscore1 += pts;
+    ctx_.ui.setText(BoardUi::Label::Score1, QString::number(gs.theMatchscore1));
+    if (gs.isLogging)
+        ctx_.lines.gameLog << kYouDouble << kGnuGivesUp + points(pts, kPointDot, kPointsDot) << scoreLine();
+    gs.gameOver = true;
+    if (gs.theMatchscore1 >= gs.thematchlength) {
+        endMatchLocalWins();
+        return;
+    }
+    pauseOrTell(kYouWin + points(pts, kPoint, kPoints));
+    showStartBoard();
+}
+
+void OfflineMatch::getRatings(int matchLength, bool won)
+{
+    const OfflineRatings r = updatedRatings({settings_.prfRatingYou, settings_.prfRatingGnu}, matchLength, won);
+    settings_.prfRatingYou = r.you;
+    settings_.prfRatingGnu = r.gnu;
+    ctx_.ui.setText(BoardUi::Label::Player1, localRatingLabel(r));
+    ctx_.ui.setText(BoardUi::Label::Player2, engineRatingLabel(r));
+}
+
+void OfflineMatch::toggleDouble()
+{
+    GameState& gs = ctx_.gs;
+    if (!gs.isBot || ctx_.server.isOnline() || !actions_)
+        return;
+    if (!gs.ismyTurn && !gs.isDoubled)
+        return;
+    if (gs.die1 > 0 || gs.die2 > 0) {
+        if (gs.ismyTurn)
+            hintMove();
+    } else {
+        cubeAdvice();
+    }
+}
+
+void OfflineMatch::hintMove()
+{
+    GameState& gs = ctx_.gs;
+    actions_->undoMove();
+    gs.bestMovePlayer =
+        ctx_.engine.getCubeActionBestMove(cubeQuery(gs, 0, gs.die1, gs.die2, gnuaction::move, ctx_.settings.prfGnuPlyHint));
+    if (gs.bestMovePlayer.isEmpty()) {
+        if (gs.theCubeAction.isEmpty() && gs.isCrawford == 1)
+            ctx_.ui.setText(BoardUi::Label::Status, kCrawfordGame);
+        return;
+    }
+    if (gs.selfPlay) {
+        const double delay = ctx_.settings.prfDelay;
+        ctx_.pauses.sleepMs(delay > 0 ? static_cast<int>(std::nearbyint(delay * 1000)) : kSelfPlayPauseMs);
+    }
+    actions_->showBlackMoves(kYouMove + gs.bestMovePlayer);
+    if (!gs.selfPlay) {
+        // Only a preview: no game end is checked, so a game is scored once, when
+        // the user plays.
+        ctx_.pauses.delayMs(kHintShownMs);
+        actions_->undoMove();
+        return;
+    }
+    checkOfflineGameEnd(QString());
+    if (!gs.gameOver) {
+        gs.ismyTurn = false;
+        gs.die1 = 0;
+        gs.die2 = 0;
+        actions_->pickUp();
+    } else if (!gs.isMatchOver) {
+        showStartBoard();
+    }
+}
+
+void OfflineMatch::cubeAdvice()
+{
+    GameState& gs = ctx_.gs;
+    QString verdict;
+    if (gs.isCrawford == 1) {
+        verdict = kCrawfordGameVerdict;
+    } else if (!gs.ismyTurn) {
+        CubeQuery q = cubeQuery(gs, 1, gs.die1, gs.die2, gnuaction::cube, ctx_.settings.prfGnuPlyHint);
+        q.cubeVal = std::max(gs.theCubeVal / 2, 1);
+        verdict = ctx_.engine.getCubeActionBestMove(q);
+    } else {
+        verdict = ctx_.engine.getCubeActionBestMove(
+            cubeQuery(gs, 0, gs.die1, gs.die2, gnuaction::cube, ctx_.settings.prfGnuPlyHint));
+    }
+    gs.theCubeAction = verdict;
+    ctx_.ui.setStatusBlink(true);
+    if (!gs.selfPlay) {
+        ctx_.ui.setText(BoardUi::Label::Status, verdict);
+        return;
+    }
+    if (verdict == gnuverdict::doubleTake || verdict == gnuverdict::doublePass) {
+        gs.ismyTurn = true;
+        gs.die1 = 0;
+        gs.die2 = 0;
+        gs.pickUpArmed = true;
+        actions_->pickUp();
+        checkOfflineGameEnd(QString());
+    } else {
+        actions_->rollDice();
+    }
+}
+
+void OfflineMatch::keyPress(int key)
+{
+    if (key == kEscKey && ctx_.gs.selfPlay && ctx_.reporter.ask(kQuitAutoPlay))
+        ctx_.gs.selfPlay = false;
+}

@@ -1,0 +1,67 @@
+#pragma once
+// The offline match against the engine: its start, each game's opening roll and
+// first board line, the end of a game and of the match with the scores and the
+// rating update, and refused doubles. Everything it builds is a server-style line fed
+// to the line dispatcher, so the board, the server pane and the match lines follow
+// the same road as online play.
+#include "game/game_context.h"
+#include "game/game_ports.h"
+#include "game/offline_rating.h"
+#include <functional>
+
+class GameActions;
+class GnuVbUi;
+
+class OfflineMatch : public OfflineGame {
+public:
+    // Starts the engine for offline play; false and the reason when it cannot.
+    using EngineStarter = std::function<bool(QString* why)>;
+
+    // settings is the writable copy the ratings go to (ctx.settings reads the same
+    // object); vbUi shows the winning chances.
+    OfflineMatch(GameContext& ctx, Settings& settings, GnuVbUi& vbUi, EngineStarter startEngine);
+
+    // The game play this match drives for hints and self-play (built over the same
+    // context after this object).
+    void setActions(GameActions* actions) { actions_ = actions; }
+
+    // The offline menu: prepares the engine (the first time) and returns the player
+    // row for the invitation dialog, or an empty text when offline play cannot start.
+    QString prepareMatch(bool online);
+
+    // A new match once the invitation dialog has set the length (isNewMatch).
+    void newGnubgGame();
+
+    void showStartBoard() override;
+    void checkOfflineGameEnd(const QString& resignText) override;
+    void localSidePassesDouble() override;
+    void engineRefusesDouble() override;
+
+    // The rating update at the end of a match.
+    void getRatings(int matchLength, bool won);
+
+    // Menu "Toggle Double" and the hint button: with dice the best move shown for half
+    // a second (in self-play played), without dice the cube verdict in the status line
+    // (in self-play acted on).
+    void toggleDouble();
+
+    // Esc in the main window: ends self-play after asking.
+    void keyPress(int key);
+
+private:
+    void feed(const QString& line);
+    void logAndShow(const QString& gameLine, const QString& shownLine);
+    QString scoreLine() const;
+    void endMatchLocalWins();
+    void endMatchEngineWins();
+    void pauseOrTell(const QString& text);
+    void hintMove();
+    void cubeAdvice();
+
+    GameContext& ctx_;
+    Settings& settings_;
+    GnuVbUi& vbUi_;
+    EngineStarter startEngine_;
+    GameActions* actions_ = nullptr;
+    bool engineReady_ = false;
+};

@@ -1,0 +1,288 @@
+#include "game_fixture.h"
+#include "game/gnu_vb.h"
+#include "game/offline_match.h"
+
+namespace {
+
+using Label = BoardUi::Label;
+
+class ScriptedDice : public DiceSource {
+public:
+    std::deque<int> next;
+    int roll() override
+    {
+        const int d = next.empty() ? 1 : next.front();
+        if (!next.empty())
+            next.pop_front();
+        return d;
+    }
+};
+
+// Records each fed line with the playing flag at that moment (the dispatcher logs
+// lines of a match only while it is being played).
+class RecordingFeed : public LineFeed {
+public:
+    explicit RecordingFeed(const GameState& gs) : gs_(gs) {}
+    void feedLine(const QString& l) override
+    {
+        lines << l;
+        playing.push_back(gs_.isPlaying);
+    }
+    QStringList lines;
+    std::vector<bool> playing;
+
+private:
+    const GameState& gs_;
+};
+
+class ChanceLabels : public GnuVbUi {
+public:
+    void processEvents() override {}
+    void setWaitCursor(bool) override {}
+    void showWinChances(const QString& l, const QString& e) override { shown = l + " " + e; }
+    void showMessage(const QString&) override {}
+    void playTalkingSound(const QString&) override {}
+    QString shown;
+};
+
+class OfflineMatchTest : public GameFixture {
+protected:
+    OfflineMatchTest()
+    {
+        settings.prfRatingYou = 1500;
+        settings.prfRatingGnu = 1500;
+        gs.isBot = true;
+        gs.isMatch = true;
+        gs.isPlaying = true;
+        gs.isLogging = true;
+        gs.thematchlength = 5;
+        match.setActions(&game2);
+    }
+    RecordingFeed recFeed{gs};
+    ScriptedDice scripted;
+    ChanceLabels chances;
+    bool engineStarts = true;
+    GameContext ctx2{gs, settings, lines, view, ui, engine, server, recFeed, sound, pauses, scripted, offline, terminal, reporter};
+    GameActions game2{ctx2};
+    OfflineMatch match{ctx2, settings, chances, [this](QString* why) {
+                           if (!engineStarts)
+                               *why = QStringLiteral("GNU Backgammon engine not found");
+                           return engineStarts;
+                       }};
+};
+
+} // namespace
+
+TEST_F(OfflineMatchTest, OpeningRollWithTheLocalSideFirst)
+{
+    scripted.next = {4, 4, 1, 3};   // a doublet is rolled again; the engine's die comes first
+    settings.prfChance = true;
+    match.showStartBoard();
+    EXPECT_EQ(recFeed.lines,
+              (QStringList{"Starting a new game with GnuBG.", "You rolled 3 , GnuBG rolled 1", "It's your turn to move.",
+                           "board:You:GnuBG:5:0:0:0:-2:0:0:0:0:5:0:3:0:0:0:-5:5:0:0:0:-3:0:-5:0:0:0:0:2:0:1:"
+                           "1:3:0:0:1:1:1:0:1:-1:0:25:0:0:0:0:2:1:0:0"}));
+    EXPECT_TRUE(gs.ismyTurn);
+    EXPECT_TRUE(gs.isPlaying);
+    EXPECT_TRUE(gs.isLogging);
+    EXPECT_EQ(gs.theCubeVal, 1);
+    EXPECT_EQ(chances.shown, "50.00% 50.00%");
+}
+
+TEST_F(OfflineMatchTest, OpeningRollWithTheEngineFirstInNackgammon)
+{
+    scripted.next = {5, 2};
+    settings.prfNack = true;
+    gs.theMatchscore1 = 1;
+    gs.thematchscore2 = 2;
+    match.showStartBoard();
+    ASSERT_EQ(recFeed.lines.size(), 4);
+    EXPECT_EQ(recFeed.lines[1], "You rolled 2 , GnuBG rolled 5");
+    EXPECT_EQ(recFeed.lines[2], "GnuBG makes the first move.");
+    EXPECT_EQ(recFeed.lines[3], "board:You:GnuBG:5:1:2:0:-2:-2:0:0:0:4:0:3:0:0:0:-4:4:0:0:0:-3:0:-4:0:0:0:2:2:0:1:"
+                                "0:0:5:2:1:1:1:0:1:-1:0:25:0:0:0:0:2:1:0:0");
+    EXPECT_FALSE(gs.ismyTurn);
+}
+
+TEST_F(OfflineMatchTest, GamePointsFromCubeAndResignation)
+{
+    struct Case { const char* text; int cube; int points; const char* box; };
+    const Case cases[] = {{"resign n ", 1, 1, "You win 1 point"}, {"resign g ", 1, 2, "You win 2 points"},
+                          {"resign b ", 2, 6, "You win 6 points"}, {"resign n ", 0, 1, "You win 1 point"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.box);
+        gs.theMatchscore1 = 0;
+        gs.thematchlength = 7;
+        gs.theCubeVal = c.cube;
+        gs.blackPips = 0;
+        reporter.messages.clear();
+        lines.gameLog.clear();
+        terminal.lines.clear();
+        match.checkOfflineGameEnd(QString::fromLatin1(c.text));
+        EXPECT_TRUE(gs.gameOver);
+        EXPECT_EQ(gs.theMatchscore1, c.points);
+        EXPECT_EQ(ui.texts[Label::Score1], QString::number(c.points));
+        EXPECT_EQ(reporter.messages, QStringList{c.box});
+        const QString score = QStringLiteral("score in 7 point match: You-%1 GnuBG-0").arg(c.points);
+        EXPECT_EQ(lines.gameLog, (QStringList{QStringLiteral("You win the game and get %1 points. Congratulations!").arg(c.points), score}));
+        const QString shown = c.points == 1 ? QStringLiteral("You win the game and get 1 point. Congratulations!")
+                                            : lines.gameLog[0];
+        EXPECT_EQ(terminal.lines, (QStringList{shown, score}));
+    }
+}
+
+TEST_F(OfflineMatchTest, NoGameEndWhileBothSidesHavePips)
+{
+    gs.blackPips = 10;
+    gs.whitePips = 20;
+    match.checkOfflineGameEnd(QString());
+    EXPECT_FALSE(gs.gameOver);
+    EXPECT_EQ(gs.theMatchscore1 + gs.thematchscore2, 0);
+}
+
+TEST_F(OfflineMatchTest, LocalSideWinsTheMatchAndTheRatings)
+{
+    gs.thematchlength = 3;
+    gs.theMatchscore1 = 2;
+    gs.blackPips = 0;
+    match.checkOfflineGameEnd(QStringLiteral("resign n "));
+    ASSERT_EQ(recFeed.lines, QStringList{"You win the 3 point match 3-0"});
+    EXPECT_TRUE(recFeed.playing[0]);
+    EXPECT_TRUE(gs.isMatchOver);
+    EXPECT_FALSE(gs.isPlaying);
+    EXPECT_EQ(settings.prfRatingYou, 1503);
+    EXPECT_EQ(settings.prfRatingGnu, 1497);
+    EXPECT_EQ(ui.texts[Label::Player1], "You   1503");
+    EXPECT_EQ(ui.texts[Label::Player2], "GnuBG 1497");
+}
+
+TEST_F(OfflineMatchTest, EngineWinsTheMatchWithItsLineInTheLog)
+{
+    gs.thematchlength = 5;
+    gs.thematchscore2 = 3;
+    gs.theMatchscore1 = 1;
+    gs.blackPips = 30;
+    gs.whitePips = 0;
+    settings.prfRatingYou = 1500;
+    settings.prfRatingGnu = 1600;
+    match.checkOfflineGameEnd(QStringLiteral("resign g "));
+    ASSERT_EQ(recFeed.lines, QStringList{"GnuBG wins the 5 point match 5-1"});
+    EXPECT_TRUE(recFeed.playing[0]);   // still playing: the match log gets it
+    EXPECT_TRUE(gs.isMatchOver);
+    EXPECT_LT(settings.prfRatingYou, 1500);
+}
+
+TEST_F(OfflineMatchTest, EnginePassesTheLocalDoubleAtTwoAllInThree)
+{
+    gs.thematchlength = 3;
+    gs.theMatchscore1 = 2;
+    gs.thematchscore2 = 2;
+    gs.theCubeVal = 2;   // doubled already
+    match.engineRefusesDouble();
+    EXPECT_EQ(gs.theMatchscore1, 3);
+    EXPECT_EQ(lines.gameLog, (QStringList{"You double. Please wait for GnuBG to accept or reject.",
+                                          "GnuBG gives up. You win 1 point.", "score in 3 point match: You-3 GnuBG-2"}));
+    EXPECT_EQ(recFeed.lines, QStringList{"You win the 3 point match 3-2"});
+    EXPECT_TRUE(gs.isMatchOver);
+    EXPECT_EQ(settings.prfRatingYou, 1503);
+}
+
+TEST_F(OfflineMatchTest, EnginePassesAndTheNextGameStarts)
+{
+    gs.theCubeVal = 4;
+    scripted.next = {2, 6};
+    match.engineRefusesDouble();
+    EXPECT_EQ(gs.theMatchscore1, 2);
+    EXPECT_EQ(lines.gameLog[1], "GnuBG gives up. You win 2 points.");
+    EXPECT_EQ(reporter.messages, QStringList{"You win 2 points"});
+    ASSERT_FALSE(recFeed.lines.isEmpty());
+    EXPECT_EQ(recFeed.lines[0], "Starting a new game with GnuBG.");
+    EXPECT_EQ(gs.theCubeVal, 1);
+}
+
+TEST_F(OfflineMatchTest, LocalSidePassesTheEnginesDouble)
+{
+    gs.theCubeVal = 4;
+    scripted.next = {2, 6};
+    match.localSidePassesDouble();
+    EXPECT_EQ(gs.thematchscore2, 2);
+    EXPECT_EQ(lines.gameLog.mid(0, 2), (QStringList{"You give up. GnuBG wins 2 point", "score in 5 point match: You-0 GnuBG-2"}));
+    EXPECT_EQ(terminal.lines.mid(0, 2), lines.gameLog.mid(0, 2));
+    EXPECT_EQ(reporter.messages, QStringList{"GnuBG  wins 2 points"});
+    EXPECT_EQ(recFeed.lines.value(0), "Starting a new game with GnuBG.");
+}
+
+TEST_F(OfflineMatchTest, LocalPassEndsTheMatch)
+{
+    gs.thematchscore2 = 4;
+    gs.theCubeVal = 2;
+    match.localSidePassesDouble();
+    EXPECT_EQ(reporter.messages, QStringList{"GnuBG  wins the match"});
+    EXPECT_EQ(recFeed.lines, QStringList{"GnuBG wins the 5 point match 5-0"});
+    EXPECT_TRUE(gs.isMatchOver);
+}
+
+TEST_F(OfflineMatchTest, CubeAdviceWithoutDice)
+{
+    gs.ismyTurn = true;
+    engine.answers = {"NO DOUBLE"};
+    match.toggleDouble();
+    EXPECT_EQ(ui.texts[Label::Status], "NO DOUBLE");
+    EXPECT_TRUE(ui.blinking);
+    EXPECT_EQ(gs.theCubeAction, "NO DOUBLE");
+    gs.isCrawford = 1;
+    match.toggleDouble();
+    EXPECT_EQ(ui.texts[Label::Status], "Crawford Game");
+    EXPECT_EQ(engine.queries, QStringList{"cube"});   // the Crawford game asks nothing
+}
+
+TEST_F(OfflineMatchTest, NothingWhileTheEngineIsOnRoll)
+{
+    gs.ismyTurn = false;
+    gs.isDoubled = false;
+    match.toggleDouble();
+    EXPECT_TRUE(engine.queries.isEmpty());
+}
+
+TEST_F(OfflineMatchTest, EscEndsSelfPlayAfterAsking)
+{
+    match.keyPress(27);
+    EXPECT_TRUE(reporter.asked.isEmpty());   // not in self-play: no question
+    gs.selfPlay = true;
+    match.keyPress(27);
+    EXPECT_EQ(reporter.asked, QStringList{"Quit auto play? | "});
+    EXPECT_FALSE(gs.selfPlay);
+}
+
+TEST_F(OfflineMatchTest, PreparingAMatch)
+{
+    EXPECT_EQ(match.prepareMatch(true), QString());
+    EXPECT_EQ(reporter.messages, QStringList{"You must disconnect from FIBS to play offline"});
+    engineStarts = false;
+    EXPECT_EQ(match.prepareMatch(false), QString());
+    EXPECT_EQ(reporter.messages.last(), "GNU Backgammon engine not found");
+    engineStarts = true;
+    gs.thematchlength = 0;
+    settings.prfLastMatchLength = 7;
+    lines.gameLog << "old";
+    EXPECT_EQ(match.prepareMatch(false), "GnuBG~1500~-~-~-~-~-");
+    EXPECT_EQ(ui.texts[Label::Status], "Done");
+    EXPECT_EQ(gs.thematchlength, 7);
+    EXPECT_EQ(ui.texts[Label::Player2], "GnuBG");
+    EXPECT_TRUE(lines.gameLog.isEmpty());
+    EXPECT_FALSE(gs.isPlaying);
+}
+
+TEST_F(OfflineMatchTest, NewMatchResetsScoresAndStarts)
+{
+    gs.isNewMatch = true;
+    gs.theMatchscore1 = 3;
+    gs.thematchscore2 = 1;
+    scripted.next = {2, 6};
+    match.newGnubgGame();
+    EXPECT_EQ(gs.theMatchscore1, 0);
+    EXPECT_EQ(gs.thematchscore2, 0);
+    EXPECT_EQ(ui.texts[Label::Score1], "0");
+    EXPECT_FALSE(gs.isNewMatch);
+    EXPECT_EQ(recFeed.lines.value(0), "Starting a new game with GnuBG.");
+}
