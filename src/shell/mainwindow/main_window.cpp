@@ -11,6 +11,7 @@
 #include "shell/mainwindow/server_pane.h"
 #include "shell/mainwindow/session_services.h"
 #include "shell/mainwindow/style_conversion.h"
+#include "shell/mainwindow/wheel_router.h"
 #include "shell/secret_store.h"
 #include "shell/settings_store.h"
 #include <QApplication>
@@ -104,6 +105,7 @@ MainWindow::MainWindow(MainWindowServices services, QWidget* parent)
     state_.versionText = versionText();
     const QString report = getRegsettings(services_.store, state_.settings, services_.screen);
     state_.textStyles = textStylesOf(state_.settings);
+    wheel_ = new WheelRouter(this);
     buildWindow();
     if (!report.isEmpty())
         services_.reporter.message(report, QString(), Reporter::Icon::Exclamation);
@@ -365,6 +367,7 @@ bool MainWindow::load()
         failLoad(missingFiles, QStringLiteral("The program folder \"%1\" cannot be opened.").arg(paths.programFolder));
         return false;
     }
+    wheel_->hook();
     paths.documentsFolder = services_.documentsFolder();
     // Without a documents folder the data folder goes to the home folder, never to a
     // folder the user cannot write.
@@ -547,6 +550,7 @@ void MainWindow::unload()
     saveRegsettings(services_.store, state_.settings, window);
     services_.records.closeReplayLog();
     const bool exitDialogShown = services_.dialogs.showExitDialog();
+    wheel_->unhook();
     services_.dialogs.closeDialogs();
     services_.lobby.closeWindows();
     if (!exitDialogShown)

@@ -18,6 +18,7 @@ class RecordsServices;
 class Reporter;
 class SecretStore;
 class ServerPane;
+class WheelRouter;
 class SessionServices;
 class SettingsStore;
 class QAction;
@@ -92,6 +93,7 @@ private:
     MainWindowServices services_;
     MainState state_;
     ServerPane* serverPane_ = nullptr;
+    WheelRouter* wheel_ = nullptr;
     QHash<QString, QAction*> commands_;
     QHash<QString, QToolButton*> buttons_;
     QHash<QString, QLabel*> labels_;
