@@ -549,10 +549,9 @@ void MainWindow::unload()
                         }};
     saveRegsettings(services_.store, state_.settings, window);
     services_.records.closeReplayLog();
-    const bool exitDialogShown = services_.dialogs.showExitDialog();
+    // A shown exit dialog keeps the process alive until the user closes it.
+    services_.dialogs.showExitDialog();
     wheel_->unhook();
     services_.dialogs.closeDialogs();
     services_.lobby.closeWindows();
-    if (!exitDialogShown)
-        emit unloaded();
 }

@@ -65,10 +65,6 @@ public:
     // nothing offers what is not there yet. False when no such name exists.
     bool connectCommand(const QString& name, std::function<void()> handler);
 
-signals:
-    // The exit ran: settings are written; the process may end once no dialog is open.
-    void unloaded();
-
 protected:
     void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
