@@ -53,3 +53,9 @@ QSize DisplayBoard::boardSize() const
 {
     return display_ ? display_->boardSize() : QSize();
 }
+
+void DisplayBoard::showEmptyBoard()
+{
+    if (display_)
+        display_->setStyle(display_->style());
+}

@@ -30,6 +30,9 @@ public:
     QRect showFullScreenOff() override { return {}; }
     void hideFullScreenWindow() override {}
     QSize boardSize() const override;
+    void showEmptyBoard() override;
+    // The activity icon is drawn by the connection's timer once the display draws it.
+    void showActivityIcon(int) override {}
 
     // BoardHost: the turn controller paces rolls and keeps the cube rule; until it is
     // wired to the board these change nothing.

@@ -37,6 +37,7 @@ const QString rescued = QStringLiteral("oops.log file contains lost game data");
 const QString neutralizeFailed = QStringLiteral("error in neutralize settings ");
 const QString offlineClock = QStringLiteral("offline");
 
+const QString connectCaption = QStringLiteral("Connect");
 const QString boardLobbyToolTip = QStringLiteral("Toggle Player List / Board Views");
 
 struct ToolButtonSpec {
@@ -207,6 +208,12 @@ void MainWindow::buildToolbar()
     QWidget* toolbar = addPanel(centralWidget(), "Picture1");
     auto* toolRow = new QHBoxLayout(toolbar);
     toolRow->setContentsMargins(2, 2, 2, 2);
+    auto* connectButton = new QToolButton(toolbar);
+    connectButton->setObjectName(QStringLiteral("cmdExit"));
+    connectButton->setText(connectCaption);
+    connectButton->setEnabled(false);
+    toolRow->addWidget(connectButton);
+    buttons_.insert(connectButton->objectName(), connectButton);
     for (const auto& spec : toolButtons) {
         auto* button = new QToolButton(toolbar);
         button->setObjectName(QString::fromLatin1(spec.name));
@@ -342,6 +349,7 @@ bool MainWindow::connectCommand(const QString& name, std::function<void()> handl
         action->setEnabled(true);
     } else if (QToolButton* button = buttons_.value(name)) {
         connect(button, &QToolButton::clicked, this, [handler] { handler(); });
+        button->setEnabled(true);
     } else {
         return false;
     }
@@ -459,8 +467,7 @@ void MainWindow::neutralizeSettings()
     labels_.value(QStringLiteral("lblTime"))->setText(offlineClock);
     services_.lobby.clearTalkPanes();
     serverPane_->clear();
-    for (const char* name : {"lblFriends", "lblAll", "lblReady"})
-        labels_.value(QString::fromLatin1(name))->setText(QStringLiteral("0"));
+    clearPlayerCounters();
     setCommandEnabled(QStringLiteral("mnuConnect"), true);
     setCommandEnabled(QStringLiteral("mnudisconnect"), false);
     services_.records.closeLogOutFile();
@@ -501,6 +508,23 @@ void MainWindow::neutralizeSettings()
     setCommandEnabled(QStringLiteral("mnuNew"), true);
     while (QApplication::overrideCursor())
         QApplication::restoreOverrideCursor();
+}
+
+void MainWindow::clearPlayerCounters()
+{
+    for (const char* name : {"lblFriends", "lblAll", "lblReady"})
+        labels_.value(QString::fromLatin1(name))->setText(QStringLiteral("0"));
+}
+
+void MainWindow::enterOnlineMode()
+{
+    for (const auto& spec : toolButtons)
+        setCommandEnabled(QString::fromLatin1(spec.name), !spec.enabledOffline);
+    for (const char* name : {"mnuConnect", "mnuLoadJFPos", "mnuNew"})
+        setCommandEnabled(QString::fromLatin1(name), false);
+    setCommandEnabled(QStringLiteral("mnudisconnect"), true);
+    for (const auto& spec : onlineCommands)
+        setCommandEnabled(QString::fromLatin1(spec.name), true);
 }
 
 void MainWindow::exitFromMenu()
