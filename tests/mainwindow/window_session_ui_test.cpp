@@ -14,21 +14,19 @@ TEST_F(SessionView, OnlineModeSwitchesTheWiredCommandsAndTheResetSwitchesThemBac
         ASSERT_TRUE(w.connectCommand(name, [] {})) << name;
     w.neutralizeSettings();
 
+    // Each command as the online mode leaves it; the reset turns every one around.
+    const std::pair<const char*, bool> online[] = {{"mnuConnect", false}, {"mnuNew", false},
+                                                   {"mnudisconnect", true}, {"mnuWatch", true},
+                                                   {"cmdUndo", true},       {"cmdTrophy", false}};
+    auto enabled = [&w](const char* name) {
+        return w.command(name) ? w.command(name)->isEnabled() : w.button(name)->isEnabled();
+    };
     ui.enterOnlineMode();
-    EXPECT_FALSE(w.command("mnuConnect")->isEnabled());
-    EXPECT_FALSE(w.command("mnuNew")->isEnabled());
-    EXPECT_TRUE(w.command("mnudisconnect")->isEnabled());
-    EXPECT_TRUE(w.command("mnuWatch")->isEnabled());
-    EXPECT_TRUE(w.button("cmdUndo")->isEnabled());
-    EXPECT_FALSE(w.button("cmdTrophy")->isEnabled());
-
+    for (const auto& [name, on] : online)
+        EXPECT_EQ(enabled(name), on) << name << " online";
     ui.neutralizeSettings();
-    EXPECT_TRUE(w.command("mnuConnect")->isEnabled());
-    EXPECT_TRUE(w.command("mnuNew")->isEnabled());
-    EXPECT_FALSE(w.command("mnudisconnect")->isEnabled());
-    EXPECT_FALSE(w.command("mnuWatch")->isEnabled());
-    EXPECT_FALSE(w.button("cmdUndo")->isEnabled());
-    EXPECT_TRUE(w.button("cmdTrophy")->isEnabled());
+    for (const auto& [name, on] : online)
+        EXPECT_EQ(enabled(name), !on) << name << " offline";
 }
 
 TEST_F(SessionView, ShowsWhatTheSessionTellsIt)
