@@ -11,6 +11,9 @@ public:
     virtual bool isReady() const = 0;       // the server has us as ready to play
     // Sends the text followed by CR LF; false when it could not be sent.
     virtual bool sendLine(const QString& text) = 0;
+    // Sends "toggle ready " unless one went out already and the server has not
+    // answered it yet (the commands' own toggle).
+    virtual void toggleReady() = 0;
 };
 
 // Hands a built line to the line dispatcher as if the server had sent it.

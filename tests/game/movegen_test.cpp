@@ -1,0 +1,124 @@
+#include "engine_test_support.h"
+#include "game/movegen.h"
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace enginetest;
+
+const std::initializer_list<Stack> bearOffOpponent = {{6, 5}, {8, 3}, {13, 7}};
+
+struct Case {
+    const char* name;
+    EnginePosition pos;
+    int die1, die2;
+    size_t plays;     // distinct resulting positions (counted by GNU Backgammon's hint list)
+    int diceUsed;
+};
+
+const Case cases[] = {
+    {"start 3-1", position(start, start), 3, 1, 16, 2},
+    {"start 6-6", position(start, start), 6, 6, 11, 4},
+    {"start 6-5", position(start, start), 6, 5, 7, 2},
+    {"start 2-1", position(start, start), 2, 1, 15, 2},
+    {"start 4-4", position(start, start), 4, 4, 52, 4},
+    {"enter with the 6 only", position({{25, 1}, {6, 5}, {8, 3}, {13, 6}}, {{1, 2}, {2, 2}, {3, 2}, {4, 2}, {5, 2}, {13, 5}}), 6, 5, 4, 2},
+    {"closed out", position({{25, 1}, {6, 5}, {8, 3}, {13, 6}}, {{1, 2}, {2, 2}, {3, 2}, {4, 2}, {5, 2}, {6, 2}, {13, 3}}), 6, 5, 1, 0},
+    {"two on the bar, one enters", position({{25, 2}, {6, 5}, {8, 3}, {13, 5}}, {{1, 2}, {2, 2}, {3, 2}, {4, 2}, {5, 2}, {13, 5}}), 6, 3, 1, 1},
+    {"bear-off with overshoot", position({{2, 2}, {1, 1}}, bearOffOpponent), 6, 5, 1, 2},
+    {"bear-off exact or from the highest", position({{6, 1}, {3, 1}, {1, 2}}, bearOffOpponent), 5, 4, 2, 2},
+    {"bear-off doublet", position({{1, 3}, {2, 2}, {4, 1}}, bearOffOpponent), 3, 3, 1, 4},
+    {"larger die only", position({{13, 1}, {1, 14}}, {{23, 2}}), 6, 5, 1, 1},
+    {"smaller die when the larger is blocked", position({{13, 1}, {1, 14}}, {{23, 2}, {18, 2}}), 6, 5, 1, 1},
+    {"doublet part-blocked", position({{24, 2}, {6, 13}}, {{9, 2}, {23, 2}, {13, 11}}), 4, 4, 1, 2},
+    {"hit and run", position(start, {{6, 4}, {8, 3}, {13, 5}, {21, 1}, {22, 1}, {24, 1}}), 2, 1, 16, 2},
+    {"enter, then no bear-off", position({{25, 1}, {1, 14}}, {{3, 15}}), 6, 1, 1, 2},
+};
+
+} // namespace
+
+TEST(MoveGenerator, CountsLegalPlaysAndDiceUsed)
+{
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(checkEnginePosition(c.pos).isEmpty()) << checkEnginePosition(c.pos).toStdString();
+        const auto plays = legalPlays(c.pos, c.die1, c.die2);
+        EXPECT_EQ(plays.size(), c.plays);
+        for (const Play& p : plays)
+            EXPECT_EQ(p.count, c.diceUsed);
+        // The dice order does not matter.
+        EXPECT_EQ(legalPlays(c.pos, c.die2, c.die1).size(), c.plays);
+    }
+}
+
+TEST(MoveGenerator, PlaysTheLargerDieWhenOnlyOneCanBeUsed)
+{
+    const auto larger = legalPlays(position({{13, 1}, {1, 14}}, {{23, 2}}), 5, 6);
+    ASSERT_EQ(larger.size(), 1u);
+    EXPECT_EQ(larger[0].steps[0], (CheckerStep{12, 6}));
+    const auto smaller = legalPlays(position({{13, 1}, {1, 14}}, {{23, 2}, {18, 2}}), 6, 5);
+    ASSERT_EQ(smaller.size(), 1u);
+    EXPECT_EQ(smaller[0].steps[0], (CheckerStep{12, 7}));
+}
+
+TEST(MoveGenerator, HitSendsTheBlotToTheOtherBar)
+{
+    EnginePosition pos = position({{8, 1}, {6, 14}}, {{20, 1}, {6, 14}});   // blot on the mover's 5
+    applyStep(pos, {7, 4});
+    EXPECT_EQ(pos[19], 0);
+    EXPECT_EQ(pos[enginepos::Bar], 1);
+    EXPECT_EQ(pos[enginepos::OnRoll + 4], 1);
+}
+
+TEST(MoveGenerator, BearOffAndBarUseTheMoversNumbering)
+{
+    const auto off = legalPlays(position({{2, 2}, {1, 1}}, bearOffOpponent), 6, 5);
+    ASSERT_EQ(off.size(), 1u);
+    EXPECT_EQ(off[0].steps[0], (CheckerStep{1, -1}));
+    EXPECT_EQ(off[0].steps[1], (CheckerStep{1, -1}));
+    EXPECT_EQ(off[0].steps[2], CheckerStep{});
+    const auto enter = legalPlays(position({{25, 2}, {6, 5}, {8, 3}, {13, 5}}, {{1, 2}, {2, 2}, {3, 2}, {4, 2}, {5, 2}, {13, 5}}), 6, 3);
+    ASSERT_EQ(enter.size(), 1u);
+    EXPECT_EQ(enter[0].steps[0], (CheckerStep{24, 18}));
+}
+
+TEST(MoveGenerator, RankingKeepsEveryPlay)
+{
+    const EnginePosition pos = position(start, start);
+    const auto ranked = rankedPlays(pos, 3, 1);
+    ASSERT_EQ(ranked.size(), 16u);
+    // 8/5 6/5 makes the five point: the quick judgement puts it first.
+    EXPECT_EQ(ranked[0].after[enginepos::OnRoll + 4], 2);
+}
+
+TEST(EnginePosition, RejectsWhatCannotBeSent)
+{
+    struct Bad { const char* name; EnginePosition pos; };
+    EnginePosition sixteen = position(start, start);
+    sixteen[enginepos::OnRoll] += 1;
+    EnginePosition negative = position(start, start);
+    negative[3] = -1;
+    EnginePosition shared = position(start, start);
+    shared[enginepos::OnRoll + 0] = 1;                  // the mover's 1 point, where the other side has 2
+    shared[enginepos::OnRoll + 5] = 4;
+    const Bad bad[] = {{"16 checkers", sixteen}, {"negative", negative}, {"point shared", shared},
+                       {"empty", EnginePosition{}}};
+    for (const Bad& b : bad) {
+        SCOPED_TRACE(b.name);
+        EXPECT_FALSE(checkEnginePosition(b.pos).isEmpty());
+    }
+    EXPECT_TRUE(checkEnginePosition(position(start, start)).isEmpty());
+}
+
+TEST(EnginePosition, FillsTheHalvesForTheSideOnRoll)
+{
+    EngineBoard board{};
+    board[0][6] = 5;   // black on its 6
+    board[0][25] = 1;  // black on the bar
+    board[1][19] = 3;  // white at distance 19
+    const EnginePosition black = fillEnginePosition(board, true);
+    EXPECT_EQ(black[enginepos::OnRoll + 5], 5);
+    EXPECT_EQ(black[enginepos::OnRoll + 24], 1);
+    EXPECT_EQ(black[18], 3);
+    EXPECT_EQ(fillEnginePosition(board, false), swapSides(black));
+}
