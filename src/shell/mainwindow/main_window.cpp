@@ -75,6 +75,8 @@ constexpr CommandSpec onlineCommands[] = {
     {"mnuAutoInvite", "Auto Invite"}, {"mnuJoin", "Join"}, {"mnuSaved", "Show Dropped games"},
     {"mnuChat", "Chat"}, {"mnuInvite", "Invite"},
 };
+// Answers to a double, on while connected; the game switches them with each offer.
+constexpr CommandSpec doubleAnswers[] = {{"mnuAccept", "Accept"}, {"mnuReject", "Reject"}};
 
 // The labels of names, scores and pips, and the settings that style them.
 struct LabelFont {
@@ -286,6 +288,11 @@ void MainWindow::layOut()
     placeLowerLabels(l);
 }
 
+void MainWindow::relayOutLabels()
+{
+    layOut();
+}
+
 void MainWindow::placeLowerLabels(const MainLayout& l)
 {
     auto label = [this](const char* name) { return labels_.value(QString::fromLatin1(name)); };
@@ -325,6 +332,8 @@ void MainWindow::buildMenus()
     game->addAction(exit);
     connectCommand(QStringLiteral("mnuExit"), [this] { exitFromMenu(); });
     for (const auto& spec : onlineCommands)
+        addCommand(spec.name, QString::fromLatin1(spec.caption));
+    for (const auto& spec : doubleAnswers)
         addCommand(spec.name, QString::fromLatin1(spec.caption));
 }
 
@@ -524,6 +533,8 @@ void MainWindow::enterOnlineMode()
         setCommandEnabled(QString::fromLatin1(name), false);
     setCommandEnabled(QStringLiteral("mnudisconnect"), true);
     for (const auto& spec : onlineCommands)
+        setCommandEnabled(QString::fromLatin1(spec.name), true);
+    for (const auto& spec : doubleAnswers)
         setCommandEnabled(QString::fromLatin1(spec.name), true);
 }
 

@@ -70,6 +70,8 @@ public:
     void enterOnlineMode();
     // The player counters read "0".
     void clearPlayerCounters();
+    // The lower panel's labels follow a change of the players' names.
+    void relayOutLabels();
     // Makes a named command or tool button work. Until then it stays disabled, so
     // nothing offers what is not there yet. False when no such name exists.
     bool connectCommand(const QString& name, std::function<void()> handler);
