@@ -30,6 +30,7 @@ struct QuietGame : BoardUi, EnginePort, ServerPort, LineFeed, SoundPort, Pauses,
             sent << line;
         return connected;
     }
+    void toggleReady() override {}
     void feedLine(const QString&) override {}
     void playWav(const QString&) override {}
     void sleepMs(int) override {}
