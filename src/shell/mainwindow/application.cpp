@@ -1,4 +1,5 @@
 #include "shell/mainwindow/application.h"
+#include "game/gnubg_engine.h"
 #include "platform/documents_folder.h"
 #include "platform/keychain_secret_store.h"
 #include "platform/message_box_reporter.h"
@@ -39,7 +40,10 @@ int runBrenvoke(QApplication& app)
                                          programFolder(), [&reporter] { return getDocumentsFolder(&reporter); },
                                          ScreenTwips{pixels.width() * twips.x, pixels.height() * twips.y}, twips.x});
     board.attach(window);
-    if (!showMainWindow(window, reporter))
+    // The files checked are those of the engine that offline play starts.
+    EngineFiles engine;
+    engine.program = GnubgEngine::Options().program;
+    if (!showMainWindow(window, reporter, engine))
         return 1;
     if (qEnvironmentVariableIsSet("BRENVOKE_QUIT_WHEN_SHOWN")) {
         std::fputs("shown\n", stdout);

@@ -21,6 +21,10 @@ public:
     virtual void hideFullScreenWindow() = 0;
     // The board's size in pixels, fixed by the style; empty before a style is loaded.
     virtual QSize boardSize() const = 0;
+    // The board without checkers, dice or cube.
+    virtual void showEmptyBoard() = 0;
+    // The activity icon of the connection: 0 idle, 1 and 2 the phases of data arriving.
+    virtual void showActivityIcon(int phase) = 0;
 };
 
 class NullBoardServices : public BoardServices {
@@ -32,4 +36,6 @@ public:
     QRect showFullScreenOff() override { return {}; }
     void hideFullScreenWindow() override {}
     QSize boardSize() const override { return {}; }
+    void showEmptyBoard() override {}
+    void showActivityIcon(int) override {}
 };

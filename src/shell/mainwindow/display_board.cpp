@@ -1,6 +1,5 @@
 #include "shell/mainwindow/display_board.h"
 #include "display/board_style.h"
-#include "display/board_widget.h"
 #include "platform/sound_effect_player.h"
 #include "shell/mainwindow/main_window.h"
 #include "shell/mainwindow/server_pane.h"
@@ -12,7 +11,11 @@ DisplayBoard::DisplayBoard(Reporter& reporter, QString programFolder, int screen
 {
 }
 
-DisplayBoard::~DisplayBoard() = default;
+DisplayBoard::~DisplayBoard()
+{
+    // The screen shows the display, so it must not outlive it.
+    delete widget_;
+}
 
 void DisplayBoard::attach(MainWindow& window)
 {
@@ -52,4 +55,10 @@ void DisplayBoard::initAnimDelay()
 QSize DisplayBoard::boardSize() const
 {
     return display_ ? display_->boardSize() : QSize();
+}
+
+void DisplayBoard::showEmptyBoard()
+{
+    if (display_)
+        display_->setStyle(display_->style());
 }

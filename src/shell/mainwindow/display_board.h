@@ -2,15 +2,16 @@
 // The drawn board in the main window: the board display, its screen in the window, and
 // the sounds it plays, started by the window's load step.
 #include "display/board_display.h"
+#include "display/board_widget.h"
 #include "display/frame_clock.h"
 #include "display/geometry.h"
 #include "shell/mainwindow/board_services.h"
+#include <QPointer>
 #include <memory>
 
 class MainWindow;
 class Reporter;
 class SoundPlayer;
-class BoardWidget;
 
 class DisplayBoard : public BoardServices, public BoardHost {
 public:
@@ -30,6 +31,9 @@ public:
     QRect showFullScreenOff() override { return {}; }
     void hideFullScreenWindow() override {}
     QSize boardSize() const override;
+    void showEmptyBoard() override;
+    // The activity icon is drawn by the connection's timer once the display draws it.
+    void showActivityIcon(int) override {}
 
     // BoardHost: the turn controller paces rolls and keeps the cube rule; until it is
     // wired to the board these change nothing.
@@ -45,5 +49,5 @@ private:
     SteadyFrameClock clock_;
     std::unique_ptr<SoundPlayer> sound_;
     std::unique_ptr<BoardDisplay> display_;
-    BoardWidget* widget_ = nullptr;
+    QPointer<BoardWidget> widget_;  // owned by the window once attached
 };

@@ -11,6 +11,7 @@
 #include "shell/mainwindow/server_pane.h"
 #include "shell/mainwindow/session_services.h"
 #include "shell/mainwindow/style_conversion.h"
+#include "shell/mainwindow/wheel_router.h"
 #include "shell/secret_store.h"
 #include "shell/settings_store.h"
 #include <QApplication>
@@ -36,6 +37,7 @@ const QString rescued = QStringLiteral("oops.log file contains lost game data");
 const QString neutralizeFailed = QStringLiteral("error in neutralize settings ");
 const QString offlineClock = QStringLiteral("offline");
 
+const QString connectCaption = QStringLiteral("Connect");
 const QString boardLobbyToolTip = QStringLiteral("Toggle Player List / Board Views");
 
 struct ToolButtonSpec {
@@ -73,6 +75,8 @@ constexpr CommandSpec onlineCommands[] = {
     {"mnuAutoInvite", "Auto Invite"}, {"mnuJoin", "Join"}, {"mnuSaved", "Show Dropped games"},
     {"mnuChat", "Chat"}, {"mnuInvite", "Invite"},
 };
+// Answers to a double, on while connected; the game switches them with each offer.
+constexpr CommandSpec doubleAnswers[] = {{"mnuAccept", "Accept"}, {"mnuReject", "Reject"}};
 
 // The labels of names, scores and pips, and the settings that style them.
 struct LabelFont {
@@ -104,6 +108,7 @@ MainWindow::MainWindow(MainWindowServices services, QWidget* parent)
     state_.versionText = versionText();
     const QString report = getRegsettings(services_.store, state_.settings, services_.screen);
     state_.textStyles = textStylesOf(state_.settings);
+    wheel_ = new WheelRouter(this);
     buildWindow();
     if (!report.isEmpty())
         services_.reporter.message(report, QString(), Reporter::Icon::Exclamation);
@@ -205,6 +210,12 @@ void MainWindow::buildToolbar()
     QWidget* toolbar = addPanel(centralWidget(), "Picture1");
     auto* toolRow = new QHBoxLayout(toolbar);
     toolRow->setContentsMargins(2, 2, 2, 2);
+    auto* connectButton = new QToolButton(toolbar);
+    connectButton->setObjectName(QStringLiteral("cmdExit"));
+    connectButton->setText(connectCaption);
+    connectButton->setEnabled(false);
+    toolRow->addWidget(connectButton);
+    buttons_.insert(connectButton->objectName(), connectButton);
     for (const auto& spec : toolButtons) {
         auto* button = new QToolButton(toolbar);
         button->setObjectName(QString::fromLatin1(spec.name));
@@ -277,6 +288,11 @@ void MainWindow::layOut()
     placeLowerLabels(l);
 }
 
+void MainWindow::relayOutLabels()
+{
+    layOut();
+}
+
 void MainWindow::placeLowerLabels(const MainLayout& l)
 {
     auto label = [this](const char* name) { return labels_.value(QString::fromLatin1(name)); };
@@ -317,6 +333,8 @@ void MainWindow::buildMenus()
     connectCommand(QStringLiteral("mnuExit"), [this] { exitFromMenu(); });
     for (const auto& spec : onlineCommands)
         addCommand(spec.name, QString::fromLatin1(spec.caption));
+    for (const auto& spec : doubleAnswers)
+        addCommand(spec.name, QString::fromLatin1(spec.caption));
 }
 
 QAction* MainWindow::addCommand(const char* name, const QString& caption)
@@ -340,6 +358,7 @@ bool MainWindow::connectCommand(const QString& name, std::function<void()> handl
         action->setEnabled(true);
     } else if (QToolButton* button = buttons_.value(name)) {
         connect(button, &QToolButton::clicked, this, [handler] { handler(); });
+        button->setEnabled(true);
     } else {
         return false;
     }
@@ -365,6 +384,7 @@ bool MainWindow::load()
         failLoad(missingFiles, QStringLiteral("The program folder \"%1\" cannot be opened.").arg(paths.programFolder));
         return false;
     }
+    wheel_->hook();
     paths.documentsFolder = services_.documentsFolder();
     // Without a documents folder the data folder goes to the home folder, never to a
     // folder the user cannot write.
@@ -456,8 +476,7 @@ void MainWindow::neutralizeSettings()
     labels_.value(QStringLiteral("lblTime"))->setText(offlineClock);
     services_.lobby.clearTalkPanes();
     serverPane_->clear();
-    for (const char* name : {"lblFriends", "lblAll", "lblReady"})
-        labels_.value(QString::fromLatin1(name))->setText(QStringLiteral("0"));
+    clearPlayerCounters();
     setCommandEnabled(QStringLiteral("mnuConnect"), true);
     setCommandEnabled(QStringLiteral("mnudisconnect"), false);
     services_.records.closeLogOutFile();
@@ -498,6 +517,25 @@ void MainWindow::neutralizeSettings()
     setCommandEnabled(QStringLiteral("mnuNew"), true);
     while (QApplication::overrideCursor())
         QApplication::restoreOverrideCursor();
+}
+
+void MainWindow::clearPlayerCounters()
+{
+    for (const char* name : {"lblFriends", "lblAll", "lblReady"})
+        labels_.value(QString::fromLatin1(name))->setText(QStringLiteral("0"));
+}
+
+void MainWindow::enterOnlineMode()
+{
+    for (const auto& spec : toolButtons)
+        setCommandEnabled(QString::fromLatin1(spec.name), !spec.enabledOffline);
+    for (const char* name : {"mnuConnect", "mnuLoadJFPos", "mnuNew"})
+        setCommandEnabled(QString::fromLatin1(name), false);
+    setCommandEnabled(QStringLiteral("mnudisconnect"), true);
+    for (const auto& spec : onlineCommands)
+        setCommandEnabled(QString::fromLatin1(spec.name), true);
+    for (const auto& spec : doubleAnswers)
+        setCommandEnabled(QString::fromLatin1(spec.name), true);
 }
 
 void MainWindow::exitFromMenu()
@@ -546,9 +584,9 @@ void MainWindow::unload()
                         }};
     saveRegsettings(services_.store, state_.settings, window);
     services_.records.closeReplayLog();
-    const bool exitDialogShown = services_.dialogs.showExitDialog();
+    // A shown exit dialog keeps the process alive until the user closes it.
+    services_.dialogs.showExitDialog();
+    wheel_->unhook();
     services_.dialogs.closeDialogs();
     services_.lobby.closeWindows();
-    if (!exitDialogShown)
-        emit unloaded();
 }

@@ -18,6 +18,7 @@ class RecordsServices;
 class Reporter;
 class SecretStore;
 class ServerPane;
+class WheelRouter;
 class SessionServices;
 class SettingsStore;
 class QAction;
@@ -60,13 +61,20 @@ public:
     QAction* command(const QString& name) const;
     // The board's screen, in the place of the empty board.
     void setBoardWidget(QWidget* board);
+    // A label or tool button of the window by its object name, or nullptr.
+    QLabel* label(const QString& name) const { return labels_.value(name); }
+    QToolButton* button(const QString& name) const { return buttons_.value(name); }
+    // A command or button is enabled only when it is wired.
+    void setCommandEnabled(const QString& name, bool enabled);
+    // The connection is up: the online commands on, the offline ones off.
+    void enterOnlineMode();
+    // The player counters read "0".
+    void clearPlayerCounters();
+    // The lower panel's labels follow a change of the players' names.
+    void relayOutLabels();
     // Makes a named command or tool button work. Until then it stays disabled, so
     // nothing offers what is not there yet. False when no such name exists.
     bool connectCommand(const QString& name, std::function<void()> handler);
-
-signals:
-    // The exit ran: settings are written; the process may end once no dialog is open.
-    void unloaded();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -81,7 +89,6 @@ private:
     void toggleBoardAndPlayerList();
     QSize boardSize() const;
     QAction* addCommand(const char* name, const QString& caption);
-    void setCommandEnabled(const QString& name, bool enabled);
     void applyLabelFonts();
     void applyRegularSize();
     void failLoad(const QString& heading, const QString& description);
@@ -92,6 +99,7 @@ private:
     MainWindowServices services_;
     MainState state_;
     ServerPane* serverPane_ = nullptr;
+    WheelRouter* wheel_ = nullptr;
     QHash<QString, QAction*> commands_;
     QHash<QString, QToolButton*> buttons_;
     QHash<QString, QLabel*> labels_;
