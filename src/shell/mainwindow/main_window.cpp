@@ -335,6 +335,23 @@ void MainWindow::buildMenus()
         addCommand(spec.name, QString::fromLatin1(spec.caption));
     for (const auto& spec : doubleAnswers)
         addCommand(spec.name, QString::fromLatin1(spec.caption));
+
+    QMenu* action = menuBar()->addMenu(QStringLiteral("&Action"));
+    action->setObjectName(QStringLiteral("mnuAction"));
+    action->addAction(addCommand("mnuRoll", QStringLiteral("Roll")));
+    for (const auto& spec : doubleAnswers)
+        action->addAction(commands_.value(QString::fromLatin1(spec.name)));
+    QAction* resign = addCommand("mnuResign", QStringLiteral("Resign"));
+    resign->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_R));
+    action->addAction(resign);
+    QAction* hint = commands_.value(QStringLiteral("mnutoggledouble"));
+    hint->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_D));
+    action->addAction(hint);
+    action->addSeparator();
+    for (const char* name : {"mnuRefresh", "mnuReady", "mnuAway", "mnuGreedy", "mnuNotify", "mnuReport",
+                             "mnuToggleMoreboards", "mnuSetBoardstyle", "mnuJoin", "mnuLeave", "mnuStopWatch",
+                             "mnuWatchers", "mnuSaved"})
+        action->addAction(commands_.value(QString::fromLatin1(name)));
 }
 
 QAction* MainWindow::addCommand(const char* name, const QString& caption)
