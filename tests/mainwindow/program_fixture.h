@@ -45,7 +45,7 @@ struct ProgramFixture : ::testing::Test {
         program = std::make_unique<Program>(ProgramParts{
             store, secrets, reporter, builtProgramFolder(), [this] { return documents; },
             ScreenTwips{1280 * 15, 1024 * 15}, 15, 1280, GnubgEngine::Options{root.filePath("no-gnubg"), 1000, 1000}});
-        ASSERT_TRUE(program->window().load()) << reporter.texts().join("|").toStdString();
+        ASSERT_TRUE(program->load()) << reporter.texts().join("|").toStdString();
         program->window().show();
     }
     void TearDown() override

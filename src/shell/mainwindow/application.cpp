@@ -35,7 +35,7 @@ int runBrenvoke(QApplication& app)
     // The files checked are those of the engine that offline play starts.
     EngineFiles engine;
     engine.program = GnubgEngine::Options().program;
-    if (!showMainWindow(window, reporter, engine))
+    if (!showMainWindow(window, reporter, engine, [&program] { return program.load(); }))
         return 1;
     if (qEnvironmentVariableIsSet("BRENVOKE_QUIT_WHEN_SHOWN")) {
         std::fputs("shown\n", stdout);

@@ -1,17 +1,46 @@
 #include "shell/mainwindow/program.h"
 
 Program::Program(ProgramParts parts)
-    : board_(parts.reporter, parts.programFolder, parts.screenWidthPixels)
+    : parts_(std::move(parts))
+    , board_(parts_.reporter, parts_.programFolder, parts_.screenWidthPixels)
 {
     window_ = std::make_unique<MainWindow>(MainWindowServices{
-        parts.store, parts.secrets, parts.reporter, lobby_, records_, dialogs_, board_, session_, parts.programFolder,
-        parts.documentsFolder, parts.screen, parts.twipsPerPixel});
+        parts_.store, parts_.secrets, parts_.reporter, lobby_, records_, dialogs_, board_, *this,
+        parts_.programFolder, parts_.documentsFolder, parts_.screen, parts_.twipsPerPixel});
     board_.attach(*window_);
-    game_ = std::make_unique<GameWiring>(*window_, board_, parts.reporter, parts.programFolder, parts.engine);
+    game_ = std::make_unique<GameWiring>(*window_, board_, parts_.reporter, parts_.programFolder, parts_.engine);
 }
 
-// The game goes first: it refers to the window's state and the board's screen.
+// The session and the game go first: they refer to the window's state and the
+// board's screen.
 Program::~Program()
 {
+    session_.reset();
     game_.reset();
+}
+
+bool Program::load()
+{
+    if (!window_->load())
+        return false;
+    session_ = std::make_unique<SessionWiring>(SessionParts{*window_, board_, *game_, lobby_, records_, parts_.store,
+                                                            parts_.secrets, parts_.reporter});
+    return true;
+}
+
+void Program::closeConnection()
+{
+    if (session_)
+        session_->closeConnection();
+}
+
+void Program::closeLoginWindow()
+{
+    if (session_)
+        session_->closeLoginWindow();
+}
+
+bool Program::writeWatchedGames()
+{
+    return session_ && session_->writeWatchedGames();
 }

@@ -8,6 +8,7 @@
 #include "shell/mainwindow/main_window.h"
 #include "shell/mainwindow/records_services.h"
 #include "shell/mainwindow/session_services.h"
+#include "shell/mainwindow/session_wiring.h"
 #include <memory>
 
 struct ProgramParts {
@@ -22,21 +23,33 @@ struct ProgramParts {
     GnubgEngine::Options engine;
 };
 
-class Program {
+class Program : private SessionServices {
 public:
     explicit Program(ProgramParts parts);
-    ~Program();
+    ~Program() override;
+
+    // The window's load step, then the session over the data folder it set up. False
+    // when the load failed.
+    bool load();
 
     MainWindow& window() { return *window_; }
     DisplayBoard& board() { return board_; }
     GameWiring& game() { return *game_; }
+    // The session once the window has loaded, else null.
+    SessionWiring* session() { return session_.get(); }
 
 private:
+    // SessionServices: the session's, once it exists.
+    void closeConnection() override;
+    void closeLoginWindow() override;
+    bool writeWatchedGames() override;
+
+    ProgramParts parts_;
     NullLobbyServices lobby_;
     NullRecordsServices records_;
     NullDialogServices dialogs_;
-    NullSessionServices session_;
     DisplayBoard board_;
     std::unique_ptr<MainWindow> window_;
     std::unique_ptr<GameWiring> game_;
+    std::unique_ptr<SessionWiring> session_;
 };
