@@ -76,8 +76,12 @@ QString gnubgBoardLine(const EnginePosition& pos, const EngineCube& cube, int on
     f << QStringLiteral("1");   // turn: the first player
     f << QString::number(die1) << QString::number(die2) << QStringLiteral("0") << QStringLiteral("0");
     f << QString::number(cube.value);
+    // The engine answers a board line with dice on which neither side may double as
+    // if a double were pending ("take"), so a move request of the Crawford game gives
+    // the side on roll its cube access; evaluations keep both flags off.
     const bool mayDouble = !cube.crawford;
-    f << QString::number(mayDouble && (cube.owner < 0 || cube.owner == onRollSide) ? 1 : 0);
+    const bool moveInCrawford = cube.crawford && die1 > 0;
+    f << QString::number(moveInCrawford || (mayDouble && (cube.owner < 0 || cube.owner == onRollSide)) ? 1 : 0);
     f << QString::number(mayDouble && (cube.owner < 0 || cube.owner == other) ? 1 : 0);
     f << QString::number(doubled ? 1 : 0);
     f << QStringLiteral("1") << QStringLiteral("-1") << QStringLiteral("0") << QStringLiteral("25");
@@ -378,7 +382,8 @@ Play GnubgEngine::bestPlayAtZero(const EnginePosition& pos, int onRollSide, int 
     const auto plays = legalPlays(pos, die1, die2);
     if (plays.size() == 1)
         return plays.front();
-    const QString text = request(gnubgBoardLine(pos, cube_, onRollSide, die1, die2, false));
+    const QString line = gnubgBoardLine(pos, cube_, onRollSide, die1, die2, false);
+    const QString text = request(line);
     std::vector<CheckerStep> steps;
     if (parseGnubgMove(text, steps)) {
         EnginePosition after = pos;
@@ -388,6 +393,7 @@ Play GnubgEngine::bestPlayAtZero(const EnginePosition& pos, int onRollSide, int 
             if (p.after == after)
                 return p;
     }
+    qCWarning(lcGame) << "not a legal move:" << text << "for" << line;
     throw EngineError(QStringLiteral("GNU Backgammon gave a move that is not legal: %1").arg(text));
 }
 
