@@ -19,6 +19,15 @@
 using namespace enginepos;
 
 const QString engineNotFoundText = QStringLiteral("GNU Backgammon engine not found: install the gnubg package");
+const QString defaultEngineProgram = QStringLiteral("/usr/games/gnubg");
+
+QString engineProgramProblem(const QString& program)
+{
+    const QFileInfo info(program);
+    if (info.exists() && info.isFile() && info.isExecutable())
+        return {};
+    return engineNotFoundText + QStringLiteral(" (looked for %1)").arg(program);
+}
 
 namespace {
 
@@ -154,9 +163,8 @@ void GnubgEngine::stop()
 void GnubgEngine::start()
 {
     stop();
-    const QFileInfo program(options_.program);
-    if (!program.exists() || !program.isExecutable())
-        throw EngineError(engineNotFoundText + QStringLiteral(" (looked for %1)").arg(options_.program));
+    if (const QString problem = engineProgramProblem(options_.program); !problem.isEmpty())
+        throw EngineError(problem);
     dir_ = std::make_unique<QTemporaryDir>(QDir::tempPath() + QStringLiteral("/brenvoke-gnubg-XXXXXX"));
     if (!dir_->isValid())
         throw EngineError(QStringLiteral("GNU Backgammon could not start: no temporary folder (%1)")

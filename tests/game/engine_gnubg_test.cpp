@@ -224,6 +224,16 @@ TEST(EngineProcess, MissingProgramIsReportedAtOnce)
     }
 }
 
+TEST(EngineProcess, StartUpCheckNamesTheMissingProgram)
+{
+    EXPECT_EQ(engineProgramProblem(QStringLiteral("/nonexistent/gnubg")),
+              engineNotFoundText + QStringLiteral(" (looked for /nonexistent/gnubg)"));
+    EXPECT_FALSE(engineProgramProblem(QStringLiteral("/tmp")).isEmpty());   // a folder is no program
+    if (QFile::exists(defaultEngineProgram)) {
+        EXPECT_EQ(engineProgramProblem(), QString());
+    }
+}
+
 TEST(EngineProcess, SilentProgramTimesOutAtStart)
 {
     QTemporaryDir dir;
