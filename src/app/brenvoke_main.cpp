@@ -1,7 +1,8 @@
+#include "shell/mainwindow/application.h"
 #include <QApplication>
 
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
-    return 0;
+    return runBrenvoke(app);
 }

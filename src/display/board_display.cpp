@@ -130,7 +130,9 @@ SpriteMetrics BoardDisplay::spriteMetrics() const
 
 void BoardDisplay::readFromDisk(const QString& filename, const QString& programDir, const QString& appDataPath)
 {
-    ::readFromDisk(filename, GeometryFiles{programDir, appDataPath, m_settings.prfBoardStyle}, spriteMetrics(), m_geometry,
+    // The loaded style's name: a checked folder name, so the per-user file stays in the
+    // data folder whatever the settings hold.
+    ::readFromDisk(filename, GeometryFiles{programDir, appDataPath, m_style.name}, spriteMetrics(), m_geometry,
                    m_places, m_reporter);
 }
 

@@ -1,6 +1,6 @@
 #include "game/board_line.h"
 #include "game/game_state.h"
-#include "game/split_fields.h"
+#include "shell/split_string.h"
 #include <cstdlib>
 
 namespace {
@@ -45,7 +45,7 @@ QString checkCounts(const BoardCounts& c)
 
 BoardLineResult parseBoardLine(QStringView text)
 {
-    const QStringList f = splitAtAny(text, u": ,");
+    const QStringList f = splitString(text, u": ,");
     if (f.size() != BoardLine::FieldCount)
         return {std::nullopt, QStringLiteral("a board line has 53 fields, this one %1").arg(f.size())};
     if (f[0] != u"board")

@@ -2,7 +2,7 @@
 #include "game/pip_count.h"
 #include "game/turn_start.h"
 #include "shell/error_text.h"
-#include "game/split_fields.h"
+#include "shell/split_string.h"
 
 namespace {
 
@@ -10,7 +10,6 @@ const QString kBoard = QStringLiteral("board");
 const QString kMoves = QStringLiteral("moves");
 const QString kMove = QStringLiteral("move");
 const QString kYou = QStringLiteral("You");
-const QString kToggleReady = QStringLiteral("toggle ready ");
 const QString kPickUp = QStringLiteral("Pick Up");
 const QString kRolled = QStringLiteral(" rolled ");
 const QString kYouRolled = QStringLiteral("You  rolled ");
@@ -41,7 +40,7 @@ bool engineDoubles(const QString& verdict)
 void BoardReader::processBoardOutput(const QString& line)
 {
     GameState& gs = ctx_.gs;
-    const QStringList t = splitAtAny(line, u" :,");
+    const QStringList t = splitString(line, u" :,");
     ctx_.ui.hidePlayerList();
     if (t.size() > 1 && t[0] == kBoard) {
         const BoardLineResult parsed = parseBoardLine(line);
@@ -67,12 +66,14 @@ void BoardReader::processBoardOutput(const QString& line)
                 gs.lastScore2 = b.score2;
                 gs.lastMatchLength = b.matchLength;
             }
-            gs.reversedBoard = b.orientation == BoardLine::Mirrored;
-            readBoard(b, gs.reversedBoard);
-            gs.gameInit = false;
+            // Taken before the read: offline the read plays on and may end the game,
+            // and the scores it counts then must not be overwritten by this line's.
             gs.thematchlength = b.matchLength;
             gs.theMatchscore1 = b.score1;
             gs.thematchscore2 = b.score2;
+            gs.reversedBoard = b.orientation == BoardLine::Mirrored;
+            readBoard(b, gs.reversedBoard);
+            gs.gameInit = false;
         }
     }
     if (ctx_.server.isOnline())
@@ -92,10 +93,8 @@ void BoardReader::setOnlineFlags()
     if (ctx_.ui.text(BoardUi::Label::Player1) == kYou) {
         gs.isPlaying = true;
         gs.isWatching = false;
-        // Sent once; the output filter clears the flag when the server has answered.
-        if (ctx_.settings.prfToggleReady && !gs.ismyTurn && ctx_.server.isReady() && ctx_.server.isConnected()
-            && !gs.readyToggleSent)
-            gs.readyToggleSent = ctx_.server.sendLine(kToggleReady);
+        if (ctx_.settings.prfToggleReady && !gs.ismyTurn && ctx_.server.isReady() && ctx_.server.isConnected())
+            ctx_.server.toggleReady();
     } else {
         gs.isPlaying = false;
         gs.isWatching = true;

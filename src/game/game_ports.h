@@ -11,6 +11,9 @@ public:
     virtual bool isReady() const = 0;       // the server has us as ready to play
     // Sends the text followed by CR LF; false when it could not be sent.
     virtual bool sendLine(const QString& text) = 0;
+    // Sends "toggle ready ". The session overrides it with its commands' own toggle,
+    // which sends it only when no earlier one awaits the server's answer.
+    virtual void toggleReady() { sendLine(QStringLiteral("toggle ready ")); }
 };
 
 // Hands a built line to the line dispatcher as if the server had sent it.

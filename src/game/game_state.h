@@ -94,9 +94,6 @@ struct GameState {
     bool skipBlackMoveSound = false;
     bool skipWhiteMoveSound = false;
 
-    // "toggle ready " has been sent and the server has not answered yet
-    bool readyToggleSent = false;
-
     // Status blink
     bool blinkOff = false;            // the status line is blanked now
     QString blinkText;                // the last non-empty status text

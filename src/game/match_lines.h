@@ -6,6 +6,8 @@
 struct MatchLines {
     QStringList gameLog;
     QStringList watchLog;
+    // How many lines of watchLog are in a watched-games file already.
+    qsizetype watchLogSaved = 0;
 };
 
 // Both lists hold the lines only: the first line is at index 0, there is no empty

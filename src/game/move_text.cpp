@@ -1,6 +1,6 @@
 #include "game/move_text.h"
 #include "game/checkers.h"
-#include "game/split_fields.h"
+#include "shell/split_string.h"
 
 namespace {
 
@@ -9,14 +9,14 @@ const QString kMove = QStringLiteral("move");
 const QString kBar = QStringLiteral("bar");
 const QString kOff = QStringLiteral("off");
 
-// A point token, or the word that names the place; 0 when it is neither.
+// A point token (1..24), or the word that names the place; 0 when it is neither.
 int placeOf(const QString& token, const QString& word, int wordPlace, bool mirrored)
 {
     if (token == word)
         return wordPlace;
     bool ok = false;
     const int n = token.toInt(&ok);
-    if (!ok)
+    if (!ok || n < 1 || n > 24)
         return 0;
     return mirrored ? 25 - n : n;
 }
@@ -26,7 +26,7 @@ int placeOf(const QString& token, const QString& word, int wordPlace, bool mirro
 MoveText parseMoveText(QStringView text, MoverSide side, bool mirrored)
 {
     MoveText out;
-    const QStringList t = splitAtAny(text, u"-.: ");
+    const QStringList t = splitString(text, u"-.: ");
     if (!t.isEmpty())
         out.player = t[0];
     const bool verbOk = t.size() > 1 && (t[1] == kMoves || (side == MoverSide::Black && t[1] == kMove));

@@ -17,7 +17,8 @@ struct MoveText {
 enum class MoverSide { Black, White };
 
 // A text whose second token is not an accepted verb, or whose token count is not 4, 6,
-// 8 or 10, gives no pairs and no error.
+// 8 or 10, gives no pairs and no error. A pair naming a point outside 1..24 (other
+// than by "bar" and "off") is an error.
 MoveText parseMoveText(QStringView text, MoverSide side, bool mirrored);
 
 // The text the local side sends for its entered moves: "from-to " per move, 26 written

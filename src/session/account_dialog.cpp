@@ -22,7 +22,7 @@ const QString connectedText = QStringLiteral("Connected..");
 // Our own reports for what the conversation cannot answer itself.
 const QString stillConnecting = QStringLiteral("Still connecting to the server..");
 const QString connectionLost = QStringLiteral("The connection to the server was lost. Press Create to try again.");
-const QString connectFailed = QStringLiteral("Could not connect: ");
+const QString connectFailed = QStringLiteral("The connection failed: ");
 const QString notSent = QStringLiteral("Nothing could be sent: the connection is not open.");
 const QString keyringRefused =
     QStringLiteral("The password could not be stored in the keyring; type it in the login dialog.");
@@ -63,6 +63,8 @@ AccountDialog::AccountDialog(Settings& settings, AccountLink& link, SettingsStor
     txtUsername_ = boldBox(this, QStringLiteral("txtUsername"), QStringLiteral("[A-Za-z_]*"));
     txtPassword_ = boldBox(this, QStringLiteral("txtPassword"), QStringLiteral("[A-Za-z0-9]*"));
     txtPassword_->setEchoMode(QLineEdit::Password);
+    // Wide enough for the whole caption in the title bar.
+    txtUsername_->setMinimumWidth(240);
     combo1_ = new QComboBox(this);
     combo1_->setObjectName(QStringLiteral("Combo1"));
     combo1_->setEditable(true);

@@ -2,6 +2,7 @@
 // The dialog in which a user without a server account makes one, through the
 // server's sign-up conversation on a connection of its own.
 #include "session/account_conversation.h"
+#include "session/server_hosts.h"
 #include <QDialog>
 #include <QStringList>
 
@@ -31,7 +32,8 @@ public:
 
     AccountDialog(Settings& settings, AccountLink& link, SettingsStore& store, SecretStore& keyring,
                   Reporter& reporter,
-                  LoginOpener& login, const QStringList& hosts, QWidget* parent = nullptr);
+                  LoginOpener& login, const QStringList& hosts = {kDefaultServerHost, kCloneServerHost},
+                  QWidget* parent = nullptr);
 
     // One step of the conversation, as the step timer runs it.
     void stepNow();

@@ -3,6 +3,8 @@
 #include <QObject>
 #include <QString>
 
+class TcpSocket;
+
 class AccountLink : public QObject {
     Q_OBJECT
 public:
@@ -19,4 +21,19 @@ signals:
     void received(const QString& text);
     void closed();                          // the server ended the connection
     void failed(const QString& description);
+};
+
+// The account connection over the platform's socket.
+class TcpAccountLink : public AccountLink {
+    Q_OBJECT
+public:
+    explicit TcpAccountLink(QObject* parent = nullptr);
+    ~TcpAccountLink() override;
+    bool isConnected() const override;
+    bool isConnecting() const override;
+    void connectTo(const QString& host, quint16 port) override;
+    bool send(const QString& text) override;
+
+private:
+    TcpSocket* socket_;
 };

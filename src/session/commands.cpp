@@ -3,7 +3,7 @@
 #include "game/game_state.h"
 #include "platform/reporter.h"
 #include "session/filter_seams.h"
-#include "session/filter_state.h"
+#include "session/session_flags.h"
 #include "shell/terminal_sink.h"
 
 #include <algorithm>
@@ -55,7 +55,7 @@ std::span<const Commands::Row> Commands::table()
     return rows;
 }
 
-Commands::Commands(ServerSender& sender, FilterState& flags, GameState& game, Reporter& reporter,
+Commands::Commands(ServerSender& sender, SessionFlags& flags, GameState& game, Reporter& reporter,
                    TerminalSink& terminal, CommandsSeam& seam)
     : sender_(sender), flags_(flags), game_(game), reporter_(reporter), terminal_(terminal), seam_(seam)
 {

@@ -10,7 +10,7 @@
 class ServerSender;
 class Reporter;
 class TerminalSink;
-struct FilterState;
+struct SessionFlags;
 struct GameState;
 
 // Exact texts sent to the server; trailing blanks are part of them.
@@ -69,7 +69,7 @@ public:
     };
     static std::span<const Row> table();
 
-    Commands(ServerSender& sender, FilterState& flags, GameState& game, Reporter& reporter,
+    Commands(ServerSender& sender, SessionFlags& flags, GameState& game, Reporter& reporter,
              TerminalSink& terminal, CommandsSeam& seam);
 
     // Runs the command of a control; false when no row names the control.
@@ -82,7 +82,7 @@ private:
     void run(const Row& row);
 
     ServerSender& sender_;
-    FilterState& flags_;
+    SessionFlags& flags_;
     GameState& game_;
     Reporter& reporter_;
     TerminalSink& terminal_;

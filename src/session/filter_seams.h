@@ -1,14 +1,15 @@
 #pragma once
-// The narrow doors through which the output filter and the commands act on the rest
-// of the program. Each is implemented by the room that owns the thing (the socket,
-// the main window's controls, the board, the match records, the lobby); tests give
-// fakes that record the calls.
+// The narrow doors through which the output filter acts on the rest of the program,
+// where no room offers one yet. Each is implemented by the room that owns the thing
+// (the socket, the main window's controls, the login dialog, the game, the match
+// records, the lobby); tests give fakes that record the calls.
 #include <QString>
 #include <optional>
 
-// The game-server connection. sendLine adds CR LF and sends at once, one call per
-// line, without testing the connection: the caller decides whether to test. A sent
-// text may hold the password, so implementations never log or echo it.
+// The game-server connection as the filter and the commands send through it.
+// sendLine adds CR LF and sends at once, one call per line, without testing the
+// connection: the caller decides whether to test. A sent text may hold the password,
+// so implementations never log or echo it.
 class ServerSender {
 public:
     virtual ~ServerSender() = default;
@@ -25,14 +26,6 @@ public:
     virtual void showReady(bool ready) = 0;                 // the ready button's picture
     virtual void setPlayerListTip(const QString& text) = 0; // tool tip of the player list box
     virtual void setFullScreenStatus(const QString& text) = 0;
-};
-
-// The delay after a double, a dance or the board-style switch. It holds back the
-// following lines (the filter queues them) while the window keeps painting.
-class FilterClock {
-public:
-    virtual ~FilterClock() = default;
-    virtual void pause(int milliseconds) = 0;
 };
 
 // The login dialog: the boxes the automatic login reads, and its caption.

@@ -3,6 +3,7 @@
 #include "game/game_state.h"
 #include "game/match_lines.h"
 #include "platform/tcp_socket.h"
+#include "session/commands.h"
 #include "session/event_delay.h"
 #include "session/line_seams.h"
 #include "session/server_names.h"
@@ -13,11 +14,12 @@
 #include "shell/file_exists.h"
 #include "shell/settings.h"
 #include "shell/split_string.h"
+#include "shell/text_convert.h"
 #include "shell/terminal_sink.h"
 
 #include <QDir>
+#include <QStringMatcher>
 #include <algorithm>
-#include <cmath>
 #include <vector>
 
 namespace {
@@ -38,9 +40,8 @@ constexpr char kTruncateError[] = "Error in truncateString";
 constexpr char kDispatcherName[] = "splitfibstring";
 constexpr char kWelcomeStatus[] = "Welcome ...";
 constexpr char kLoadingPlayersStatus[] = "Loading Player List...";
-constexpr char kToggleAutomove[] = "toggle automove ";
-constexpr char kToggleMoreboards[] = "toggle moreboards ";
-constexpr char kToggleNotify[] = "toggle notify ";
+const QString kToggleAutomove = QStringLiteral("toggle automove ");
+const QString kToggleNotify = QStringLiteral("toggle notify ");
 constexpr int kToggleWaitMs = 200;
 constexpr char kYouMove[] = "You move ";
 constexpr char kOffSep[] = "-off ";
@@ -51,34 +52,14 @@ constexpr char kGammonBot[] = "GammonBot_";
 constexpr char kTalkingWavsFolder[] = "talking wavs";
 constexpr QStringView kWavSuffix = u".wav";
 
-// A token reads as a number: digits with an optional sign, fraction and exponent.
+// Most tokens are words; only one that begins like a number is read as one.
 bool isNumber(QStringView token)
 {
-    qsizetype i = 0;
-    const qsizetype n = token.size();
-    auto digits = [&] {
-        const qsizetype from = i;
-        while (i < n && token.at(i).isDigit() && token.at(i).unicode() < 128)
-            ++i;
-        return i - from;
-    };
-    if (i < n && (token.at(i) == u'+' || token.at(i) == u'-'))
-        ++i;
-    qsizetype mantissa = digits();
-    if (i < n && token.at(i) == u'.') {
-        ++i;
-        mantissa += digits();
-    }
-    if (mantissa == 0)
+    if (token.isEmpty())
         return false;
-    if (i < n && (token.at(i) == u'e' || token.at(i) == u'E')) {
-        ++i;
-        if (i < n && (token.at(i) == u'+' || token.at(i) == u'-'))
-            ++i;
-        if (digits() == 0)
-            return false;
-    }
-    return i == n;
+    const char16_t c = token.front().unicode();
+    const bool mayBeNumber = (c >= '0' && c <= '9') || c == '+' || c == '-' || c == '.' || c == '&';
+    return mayBeNumber && readNumber(token).has_value();
 }
 
 bool startsWithDigit(const QString& line)
@@ -187,9 +168,11 @@ struct DispatchState {
     PlayerListSink& players;
     TalkSink& talk;
     BoardLineSink& board;
-    FilterSink& filter;
+    OutputFilterSink& filter;
     std::function<void()> hideLoginDialog;
     int dataArrivalPhase = 0;
+    // Every line is searched for these while no match is played.
+    const std::vector<QStringMatcher> matchStartMarks{std::begin(kMatchStartMarks), std::end(kMatchStartMarks)};
     const std::vector<Row> rows;
 
     static std::vector<Row> buildRows();
@@ -241,11 +224,11 @@ struct DispatchState {
         flags.initOutput = false;
         flags.isReady = !l.is(18, "0");
         links.ui.setReadyPicture(flags.isReady);
-        const std::pair<qsizetype, const char*> toggles[] = {
-            {6, kToggleAutomove}, {13, kToggleMoreboards}, {15, kToggleNotify}};
+        const std::pair<qsizetype, const QString&> toggles[] = {
+            {6, kToggleAutomove}, {13, command_text::toggleMoreboards}, {15, kToggleNotify}};
         for (const auto& [field, command] : toggles) {
             if (l.is(field, "0") && links.sender.isConnected()) {
-                links.sender.sendLine(QLatin1String(command));
+                links.sender.sendLine(command);
                 links.delay.delayMs(kToggleWaitMs);
             }
         }
@@ -441,7 +424,7 @@ std::vector<Row> DispatchState::buildRows()
                         return l.n() == 4 && l.is(1, "Please") && l.is(2, "move") && isNumber(l.t(3));
                     },
                     [](DispatchState& s, const Line& l) {
-                        s.game.MovesToMake = int(std::nearbyint(l.t(3).toDouble()));
+                        s.game.MovesToMake = toInt32(l.t(3)).value;
                     }});
 
     // Talk lines: shouts, the kibitz pane, the chat windows.
@@ -455,7 +438,7 @@ std::vector<Row> DispatchState::buildRows()
     rows.push_back({[](const DispatchState&, const Line& l) {
                         return l.n() >= 1 && !isNumber(l.t(1)) && !l.t(1).contains(QLatin1String("board"));
                     },
-                    [](DispatchState& s, const Line& l) { s.filter.filterOutput(l.text); }});
+                    [](DispatchState& s, const Line& l) { s.filter.processOutput(l.text); }});
     return rows;
 }
 
@@ -487,8 +470,8 @@ void LineDispatcher::splitFibString(const QString& text)
         for (const QString& line : lines) {
             if (startsWithDigit(line))
                 continue;
-            const bool starts = std::any_of(std::begin(kMatchStartMarks), std::end(kMatchStartMarks),
-                                            [&](QStringView mark) { return line.contains(mark); });
+            const bool starts = std::any_of(s.matchStartMarks.begin(), s.matchStartMarks.end(),
+                                            [&](const QStringMatcher& mark) { return mark.indexIn(line) >= 0; });
             if (starts) {
                 s.startMatch();
                 break;

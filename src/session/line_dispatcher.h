@@ -18,8 +18,8 @@
 
 class BoardLineSink;
 class EventDelay;
-class FilterSink;
 class LineSender;
+class OutputFilterSink;
 class PlayerListSink;
 class SessionUi;
 class TalkSink;
@@ -36,7 +36,7 @@ struct LineRoutes {
     PlayerListSink* players = nullptr;
     TalkSink* talk = nullptr;
     BoardLineSink* board = nullptr;
-    FilterSink* filter = nullptr;
+    OutputFilterSink* filter = nullptr;
 };
 
 struct DispatcherLinks {

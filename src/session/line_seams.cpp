@@ -27,7 +27,7 @@ void TerminalBoardLines::processBoardOutput(const QString& text)
     terminal_.showTerminal(text);
 }
 
-void TerminalFilter::filterOutput(const QString& line)
+void TerminalFilter::processOutput(const QString& line)
 {
     terminal_.showTerminal(line);
 }

@@ -4,6 +4,8 @@
 // narrow interface so the dispatcher can be tested alone and built before its
 // neighbours. Until a neighbour exists its lines are shown in the server pane by the
 // Terminal* stand-ins below, so no line is ever dropped unseen.
+#include "session/output_filter_sink.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -43,14 +45,6 @@ public:
     virtual void processBoardOutput(const QString& text) = 0;
 };
 
-class FilterSink {
-public:
-    virtual ~FilterSink() = default;
-    // A text line that is neither numbered nor a board line; shows it in the server
-    // pane after reacting to it.
-    virtual void filterOutput(const QString& line) = 0;
-};
-
 class TerminalPlayerList : public PlayerListSink {
 public:
     explicit TerminalPlayerList(TerminalSink& terminal) : terminal_(terminal) {}
@@ -84,10 +78,10 @@ private:
     TerminalSink& terminal_;
 };
 
-class TerminalFilter : public FilterSink {
+class TerminalFilter : public OutputFilterSink {
 public:
     explicit TerminalFilter(TerminalSink& terminal) : terminal_(terminal) {}
-    void filterOutput(const QString& line) override;
+    void processOutput(const QString& line) override;
 
 private:
     TerminalSink& terminal_;

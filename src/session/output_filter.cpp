@@ -7,12 +7,13 @@
 #include "platform/sound_player.h"
 #include "session/commands.h"
 #include "session/filter_seams.h"
-#include "session/filter_state.h"
+#include "session/event_delay.h"
+#include "session/server_names.h"
+#include "session/session_flags.h"
 #include "shell/settings.h"
 #include "shell/split_string.h"
 #include "shell/terminal_sink.h"
 
-#include <QRegularExpression>
 #include <array>
 #include <exception>
 
@@ -51,14 +52,6 @@ bool isNumber(const QString& text)
     bool ok = false;
     text.toDouble(&ok);
     return ok;
-}
-
-// A server-sent player name that may become part of a file name: letters, digits,
-// "_" and "-" only, so it can never name a path.
-bool isPlainName(const QString& name)
-{
-    static const QRegularExpression plain(QStringLiteral("^[A-Za-z0-9_-]+$"));
-    return plain.match(name).hasMatch();
 }
 
 // The text starts with the prefix followed by exactly this name ("Ann" does not
@@ -106,7 +99,7 @@ QString FilterLine::t(int i) const
     return i >= 1 && i <= n ? tokens.at(i - 1) : QString();
 }
 
-OutputFilter::OutputFilter(Settings& settings, GameState& game, FilterState& flags, QString versionText,
+OutputFilter::OutputFilter(Settings& settings, GameState& game, SessionFlags& flags, QString versionText,
                            FilterDoors doors)
     : settings_(settings), game_(game), flags_(flags), versionText_(std::move(versionText)), d_(doors)
 {
@@ -144,6 +137,12 @@ void OutputFilter::filterLine(const QString& line)
     } catch (const std::exception& e) {
         d_.terminal.showTerminal(failurePrefix + line + QLatin1Char('-') + QString::fromLocal8Bit(e.what()));
     }
+}
+
+void OutputFilter::sendWhenConnected(const QString& text)
+{
+    if (d_.sender.isConnected())
+        d_.sender.sendLine(text);
 }
 
 void OutputFilter::sound(const QString& wav, bool enabled)
@@ -189,12 +188,6 @@ bool OutputFilter::isOpponent(const QString& name) const
     return name == player2();
 }
 
-void OutputFilter::sendWhenConnected(const QString& text)
-{
-    if (d_.sender.isConnected())
-        d_.sender.sendLine(text);
-}
-
 std::span<const OutputFilter::Row> OutputFilter::rows()
 {
     using F = const OutputFilter&;
@@ -230,7 +223,7 @@ std::span<const OutputFilter::Row> OutputFilter::rows()
              if (!f.d_.sender.isConnected())
                  return;
              f.d_.sender.sendLine(command_text::setBoardstyle3);
-             f.d_.clock.pause(boardStylePauseMs);
+             f.d_.delay.delayMs(boardStylePauseMs);
              f.sendWhenConnected(command_text::board);
          }},
         {[](F, L l) { return l.text.startsWith(QLatin1String("** You will be informed about")); },
@@ -390,10 +383,10 @@ std::span<const OutputFilter::Row> OutputFilter::rows()
                  && l.t(3) == QLatin1String("watching") && !f.d_.lobby.isGagged(l.t(1));
          },
          [](M f, L l) { f.d_.lobby.showKibitz(l.text); }},
-        {[](F f, L l) { return f.firstPass_ && l.text.startsWith(QLatin1String("** Last login:")); },
+        {[](F f, L l) { return f.flags_.firstPass && l.text.startsWith(QLatin1String("** Last login:")); },
          [](M f, L) {
              f.setStatus(welcome);
-             f.firstPass_ = false;
+             f.flags_.firstPass = false;
          }},
     }};
     return table;
@@ -453,14 +446,14 @@ void OutputFilter::doubled(const FilterLine& l)
     sound(QStringLiteral("ding"), settings_.prfSDouble);
     // A replay running on by itself stops a moment at each double.
     if (!flags_.isOnline && !flags_.replayStep && !game_.isBot)
-        d_.clock.pause(doublePauseMs);
+        d_.delay.delayMs(doublePauseMs);
 }
 
 void OutputFilter::dance(const FilterLine& l)
 {
     sound(QStringLiteral("dance"), settings_.prfSDance);
     setStatus(l.text);
-    d_.clock.pause(dancePauseMs);
+    d_.delay.delayMs(dancePauseMs);
     if (isLocal(l.t(1)))
         d_.board.clearDice(BoardView::DiceArea::Black);
     if (isOpponent(l.t(1))) {
@@ -510,7 +503,7 @@ void OutputFilter::matchEnd(bool won)
     // The opponent's name becomes part of a file name; anything but a plain name
     // leaves the default.
     const QString opponent = player2();
-    flags_.initFileName = isPlainName(opponent) ? opponent : QString();
+    flags_.initFileName = isServerName(opponent) ? opponent : QString();
     flags_.saveAutoFlag = true;
     if (game_.isBot)
         d_.records.saveAuto();
@@ -531,7 +524,7 @@ void OutputFilter::invitation(const FilterLine& l, bool resume)
         inv.matchLength = QStringLiteral("S");
         d_.lobby.openInvitation(inv);
         // The name reaches a file name of the records.
-        if (isPlainName(name))
+        if (isServerName(name))
             d_.records.loadDropped(name);
         return;
     }

@@ -14,11 +14,11 @@
 #include <span>
 
 class ServerSender;
+class EventDelay;
 class SoundPlayer;
 class BoardUi;
 class BoardView;
 class FilterControls;
-class FilterClock;
 class LoginBoxes;
 class GamePlaySeam;
 class RecordsSeam;
@@ -28,7 +28,7 @@ class TerminalSink;
 class Commands;
 struct Settings;
 struct GameState;
-struct FilterState;
+struct SessionFlags;
 
 struct FilterDoors {
     ServerSender& sender;
@@ -36,7 +36,7 @@ struct FilterDoors {
     BoardUi& ui;               // status line, accept/reject, auto-roll picture, player captions
     BoardView& board;          // dice and cube
     FilterControls& controls;
-    FilterClock& clock;
+    EventDelay& delay;         // the pauses after a double, a dance, the board-style switch
     LoginBoxes& login;
     GamePlaySeam& game;
     RecordsSeam& records;
@@ -58,7 +58,7 @@ struct FilterLine {
 
 class OutputFilter : public OutputFilterSink {
 public:
-    OutputFilter(Settings& settings, GameState& game, FilterState& flags, QString versionText,
+    OutputFilter(Settings& settings, GameState& game, SessionFlags& flags, QString versionText,
                  FilterDoors doors);
 
     void processOutput(const QString& line) override;
@@ -95,11 +95,10 @@ private:
 
     Settings& settings_;
     GameState& game_;
-    FilterState& flags_;
+    SessionFlags& flags_;
     QString versionText_;
     FilterDoors d_;
 
-    bool firstPass_ = true;         // until the first "** Last login:" of the run
     QString whoisName_;
     bool isGuestWarned_ = false;
     bool loginAnswered_ = false;    // the login prompt of this connection was answered

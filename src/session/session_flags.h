@@ -1,12 +1,13 @@
 #pragma once
 // The state of the server session that several subsystems read and write: one
 // instance, owned with the other shared structs; each subsystem gets a reference.
+// It extends the flags the output filter and the commands work on (isOnline, isAway,
+// isReady, ...), so there is one online flag for everyone.
+#include "session/filter_state.h"
+
 #include <QString>
 
-struct SessionFlags {
-    // Set when the server connection opens, cleared by the offline reset. Tells server
-    // play from offline play and replay.
-    bool isOnline = false;
+struct SessionFlags : FilterState {
     // The user really meant the Disconnect/Connect/Exit button: a mouse press on it,
     // the menu item, or a confirmed question.
     bool isExitClicked = false;
@@ -14,8 +15,6 @@ struct SessionFlags {
     bool firstPass = true;
     // True until the server's own-information line of a connection; starts the clock.
     bool initOutput = true;
-    bool isReady = false;
-    bool isAway = false;
     bool isGame = false;
 
     // The user name and password of the session. The password lives in memory only.

@@ -1,5 +1,8 @@
 #include "board_fixture.h"
 
+#include <QDir>
+#include <QFile>
+
 using fixture::kBlackChecker;
 using fixture::kWhiteChecker;
 
@@ -230,4 +233,27 @@ TEST(RollPauses, FollowThePaceOfEachKindOfPlay)
         EXPECT_EQ(pauseAfterRoll(true, c.p), c.local);
         EXPECT_EQ(pauseAfterRoll(false, c.p), c.opponent);
     }
+}
+
+TEST_F(BoardDrawing, GeometryFileFollowsTheLoadedStyleNotTheSetting)
+{
+    settings.prfBoardStyle = "../outside";
+    display.readFromDisk("data.txt", dir.path(), dir.filePath("user") + "/");
+    EXPECT_TRUE(QFile::exists(dir.filePath("user/defaultdata.txt")));
+    EXPECT_FALSE(QFile::exists(dir.filePath("outsidedata.txt")));
+    EXPECT_TRUE(reporter.texts().isEmpty());
+}
+
+TEST_F(BoardDrawing, StyleThatCannotLoadChangesNothing)
+{
+    place(game.blackCheckers, {{6, 2}});
+    display.showMiddleGameboard();
+    const QImage before = display.shownImage();
+    fixture::writeStyle(dir.path(), "broken", {"cubes.bmp"});
+    QFile::remove(QDir(dir.path()).filePath("pics/default/cubes.bmp"));
+    EXPECT_FALSE(display.loadStyle(dir.path(), "broken", 1280));
+    EXPECT_EQ(reporter.texts(), QStringList{"Error SetNewBoardStyle cubes.bmp is missing in pics/broken"});
+    EXPECT_EQ(settings.prfBoardStyle, "default");
+    EXPECT_EQ(display.style().name, "default");
+    EXPECT_EQ(display.shownImage(), before);
 }

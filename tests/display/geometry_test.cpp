@@ -1,6 +1,6 @@
 #include "display/geometry.h"
 #include "display/geometry_file.h"
-#include "fakes.h"
+#include "geometry_file_fixture.h"
 #include "game/checkers.h"
 
 #include <QDir>
@@ -159,38 +159,6 @@ TEST(GeometryLine, AbsentKeysKeepTheBaseAndBadValuesRefuseTheWhole)
     EXPECT_EQ(parseGeometry(u"sp_left 30", base), (Geometry{30, 2, 3, 4, 5, 6, 7, 8}));
     EXPECT_FALSE(parseGeometry(u"sp_left 30\nsp_top x\n", base));
 }
-
-class GeometryFileTest : public testing::Test {
-protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(dir.isValid());
-        QDir(dir.path()).mkpath("program/pics/wood");
-        QDir(dir.path()).mkpath("data");
-        files = {dir.filePath("program"), dir.filePath("data") + "/", "wood"};
-    }
-    static void write(const QString& path, const QByteArray& bytes)
-    {
-        QFile f(path);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(bytes);
-    }
-    static QByteArray read(const QString& path)
-    {
-        QFile f(path);
-        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-    }
-    GeometryRead readInto(const QString& name)
-    {
-        return readFromDisk(name, files, kMetrics, geometry, places, reporter);
-    }
-
-    QTemporaryDir dir;
-    GeometryFiles files;
-    Geometry geometry;
-    CheckerPlaces places;
-    RecordingReporter reporter;
-};
 
 const QByteArray kExampleFile = "sp_left 30\r\nsp_top 20\r\nsp_bottom 60\r\nsp_bar 50\r\n"
                                 "sp_bearOffx 12\r\nsp_bearOffy 9\r\nsp_chipOffset 2\r\nsp_cubex 5\r\n";

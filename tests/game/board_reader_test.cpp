@@ -134,6 +134,22 @@ TEST_F(BoardReaderTest, CubeFieldsOnline)
     EXPECT_EQ(ui.autoRollAsks, false);   // one side may not double
 }
 
+TEST_F(BoardReaderTest, ThePendingDoubleOfAResumedGame)
+{
+    QString resumed = startLine("You", "Ann", 0, 0, 0, 0);
+    resumed.replace(":1:1:1:0:1:-1:0:25:", ":2:0:1:1:1:-1:0:25:");   // cube 2, a double pending
+    gs.gameInit = true;
+    game.processBoardOutput(resumed);
+    EXPECT_EQ(view.cubes, (std::vector<std::pair<int, int>>{{1, 4}}));
+    EXPECT_EQ(ui.enabled[BoardUi::Control::Accept], true);
+    EXPECT_EQ(ui.enabled[BoardUi::Control::RejectMenu], true);
+    EXPECT_TRUE(gs.ismyTurn);   // field 33 is 1
+    // Read again after the first board, the same line changes nothing.
+    view.cubes.clear();
+    game.processBoardOutput(resumed);
+    EXPECT_TRUE(view.cubes.empty());
+}
+
 TEST_F(BoardReaderTest, CrawfordStartsOnceAndEnds)
 {
     struct Step {
@@ -173,7 +189,11 @@ TEST_F(BoardReaderTest, WatchingAndTheReadyToggle)
     game.processBoardOutput(startLine("You", "Ann", 0, 0, 6, 1));
     game.processBoardOutput(startLine("You", "Ann", 0, 0, 5, 1));
     EXPECT_TRUE(gs.isPlaying);
-    EXPECT_EQ(server.sent, QStringList{"toggle ready "});   // once until answered
+    EXPECT_EQ(server.sent, QStringList{"toggle ready "});   // the session's toggle: once until answered
+    server.sent.clear();
+    server.readyAwaited = false;
+    game.processBoardOutput(startLine("You", "Ann", 5, 1, 0, 0));   // our turn: no toggle
+    EXPECT_TRUE(server.sent.isEmpty());
 }
 
 TEST_F(BoardReaderTest, MoveTextsGoToTheSidesReaders)

@@ -3,6 +3,7 @@
 #include "game/game_actions.h"
 #include <QStringList>
 #include <deque>
+#include <functional>
 #include <gtest/gtest.h>
 #include <map>
 #include <ostream>
@@ -110,6 +111,13 @@ public:
         sent << t;
         return true;
     }
+    void toggleReady() override
+    {
+        if (!readyAwaited)
+            sendLine("toggle ready ");
+        readyAwaited = true;
+    }
+    bool readyAwaited = false;
     bool online = false;
     bool connected = false;
     bool ready = false;
@@ -141,7 +149,13 @@ public:
 class FakeOffline : public OfflineGame {
 public:
     void showStartBoard() override { calls << "start"; }
-    void checkOfflineGameEnd(const QString& t) override { calls << "end:" + t; }
+    void checkOfflineGameEnd(const QString& t) override
+    {
+        calls << "end:" + t;
+        if (onGameEnd)
+            onGameEnd(t);
+    }
+    std::function<void(const QString&)> onGameEnd;
     void localSidePassesDouble() override { calls << "pass"; }
     void engineRefusesDouble() override { calls << "refused"; }
     QStringList calls;

@@ -32,6 +32,9 @@ TEST(MoveText, Readings)
         {"Ann moves 8-bar", MoverSide::White, false, {}, true},
         {"Ann moves BAR-3", MoverSide::White, false, {}, true},
         {"Ann moves 13:7 8.7", MoverSide::White, false, {{13, 7}, {8, 7}}, false},
+        {"You move 5-30", MoverSide::Black, true, {}, true},         // off the board, not a bear-off
+        {"You move 5-0", MoverSide::Black, false, {}, true},
+        {"Ann moves 25-20", MoverSide::White, false, {}, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);

@@ -76,6 +76,16 @@ TEST_F(OfflineTurns, TheEngineResigns)
     EXPECT_EQ(offline.calls, (QStringList{"end:resign g ", "start"}));
 }
 
+TEST_F(OfflineTurns, AScoreCountedDuringTheReadStays)
+{
+    engine.legal = {2, 0};
+    engine.answers = {"12-18 12-13", "no"};
+    gs.isMatchOver = true;   // the engine's move ends the match: no next game
+    offline.onGameEnd = [this](const QString&) { gs.thematchscore2 = 5; };
+    game.processBoardOutput(startLine("You", "GnuBG", 0, 0, 6, 1, 25, 2, 3, 5));
+    EXPECT_EQ(gs.thematchscore2, 5);
+}
+
 TEST_F(OfflineTurns, TheEngineDances)
 {
     engine.legal = {0, 0};

@@ -13,7 +13,7 @@ TEST_F(OfflineReset, ShowsTheOfflineStateWithTheVersion)
 {
     MainWindow& w = loaded();
     w.serverPane().showTerminal("a line from the server");
-    w.state().flags.isOnline = true;
+    w.state().session.isOnline = true;
     w.state().game.isPlaying = true;
 
     w.neutralizeSettings();
@@ -24,7 +24,7 @@ TEST_F(OfflineReset, ShowsTheOfflineStateWithTheVersion)
     EXPECT_EQ(w.findChild<QLabel*>("lblAll")->text(), "0");
     EXPECT_FALSE(w.findChild<QLabel*>("lblAll")->isEnabled());
     EXPECT_EQ(w.serverPane().textBox()->toPlainText(), "");
-    EXPECT_FALSE(w.state().flags.isOnline);
+    EXPECT_FALSE(w.state().session.isOnline);
     EXPECT_FALSE(w.state().game.isPlaying);
     EXPECT_FALSE(w.command("mnuWatch")->isEnabled());
     EXPECT_FALSE(w.command("mnudisconnect")->isEnabled());
@@ -65,7 +65,7 @@ TEST_F(OfflineReset, UnsavedMatchLinesAreRescuedByAppending)
     EXPECT_EQ(oops.readAll(), "----- rescued 2026-12-15T21:00:00 -----\r\nfirst match line\r\n"
                               "----- rescued 2026-12-15T21:01:00 -----\r\nsecond match line\r\n");
     EXPECT_TRUE(gameLog.isEmpty());
-    EXPECT_EQ(reporter.texts, (QStringList{"oops.log file contains lost game data",
+    EXPECT_EQ(reporter.texts(), (QStringList{"oops.log file contains lost game data",
                                            "oops.log file contains lost game data"}));
 }
 
@@ -77,7 +77,7 @@ TEST_F(OfflineReset, WithSaveAllOffTheLinesStayAndNoFileIsWritten)
     w.neutralizeSettings();
     EXPECT_EQ(w.state().matchLines.gameLog, QStringList{"a match line"});
     EXPECT_FALSE(QFile::exists(dataFile("log/oops.log")));
-    EXPECT_TRUE(reporter.texts.isEmpty());
+    EXPECT_TRUE(reporter.texts().isEmpty());
 }
 
 TEST_F(OfflineReset, ARescueThatCannotBeWrittenKeepsTheLines)
@@ -91,8 +91,8 @@ TEST_F(OfflineReset, ARescueThatCannotBeWrittenKeepsTheLines)
     w.neutralizeSettings();
 
     EXPECT_EQ(w.state().matchLines.gameLog, QStringList{"a match line"});
-    ASSERT_EQ(reporter.texts.size(), 1);
-    EXPECT_TRUE(reporter.texts[0].startsWith("error in neutralize settings "));
+    ASSERT_EQ(reporter.texts().size(), 1);
+    EXPECT_TRUE(reporter.texts()[0].startsWith("error in neutralize settings "));
     // The steps after the failed rescue did not run.
     EXPECT_FALSE(w.command("mnuNew")->isEnabled());
 }

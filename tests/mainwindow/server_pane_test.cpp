@@ -1,11 +1,13 @@
 #include "shell/mainwindow/server_pane.h"
 #include <QCheckBox>
 #include <QPlainTextEdit>
+#include <QWidget>
 #include <gtest/gtest.h>
 
 TEST(ServerPaneWidget, ShowsLinesAsSentInTheServerStyle)
 {
-    ServerPane pane;
+    QWidget host;
+    ServerPane pane(&host, &host);
     pane.setServerStyle(*parseFontSetting("255~DejaVu Sans Mono~11~False~False~0~False~False~400"));
     pane.showTerminal("** You are now logged in.");
     pane.showTerminal("two\r\nlines");
@@ -19,7 +21,8 @@ TEST(ServerPaneWidget, ShowsLinesAsSentInTheServerStyle)
 
 TEST(ServerPaneWidget, HoldsTextWhileTheBoxIsTicked)
 {
-    ServerPane pane;
+    QWidget host;
+    ServerPane pane(&host, &host);
     EXPECT_EQ(pane.holdBox()->text(), "Disable Auto Scroll");
     EXPECT_EQ(pane.holdBox()->objectName(), "ckAutoScroll");
     pane.showTerminal("before");
@@ -34,7 +37,8 @@ TEST(ServerPaneWidget, HoldsTextWhileTheBoxIsTicked)
 
 TEST(ServerPaneWidget, TooMuchHeldTextUnticksTheBox)
 {
-    ServerPane pane;
+    QWidget host;
+    ServerPane pane(&host, &host);
     pane.holdBox()->setChecked(true);
     pane.showTerminal(QString(20001, 'x'));
     EXPECT_FALSE(pane.holdBox()->isChecked());

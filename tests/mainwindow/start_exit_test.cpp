@@ -51,7 +51,7 @@ TEST_F(StartAndExit, AFirstStartAndExitWritesEveryKeyAsText)
     EXPECT_EQ(stored("Port"), "4321");
     EXPECT_EQ(stored("Host"), "fibs.com");
     EXPECT_TRUE(QRegularExpression("^[0-9]+$").match(stored("width")).hasMatch()) << stored("width").toStdString();
-    EXPECT_TRUE(reporter.texts.isEmpty()) << reporter.texts.join("|").toStdString();
+    EXPECT_TRUE(reporter.texts().isEmpty()) << reporter.texts().join("|").toStdString();
 }
 
 TEST_F(StartAndExit, TheSecondStartReadsWhatTheFirstExitWrote)
@@ -109,8 +109,8 @@ TEST_F(StartAndExit, ALoadFailureIsShownAndTheWindowStaysHidden)
     MainWindow& w = make();
     EXPECT_FALSE(showMainWindow(w, reporter));
     EXPECT_FALSE(w.isVisible());
-    ASSERT_EQ(reporter.texts.size(), 1);
-    EXPECT_EQ(reporter.texts[0], " Oops: Could not find some required files\r\nboard.jpg of the style \"antique\" is missing");
+    ASSERT_EQ(reporter.texts().size(), 1);
+    EXPECT_EQ(reporter.texts()[0], " Oops: Could not find some required files\r\nboard.jpg of the style \"antique\" is missing");
 }
 
 TEST_F(StartAndExit, MissingEngineFilesGiveAWarningEachAfterTheWindowShows)
@@ -119,7 +119,7 @@ TEST_F(StartAndExit, MissingEngineFilesGiveAWarningEachAfterTheWindowShows)
     const EngineFiles absent{root.filePath("no/gnubg"), root.filePath("no/gnubg.wd")};
     EXPECT_TRUE(showMainWindow(w, reporter, absent));
     EXPECT_TRUE(w.isVisible());
-    EXPECT_EQ(reporter.texts, (QStringList{"The file <gnubg.wd> is the wrong version",
+    EXPECT_EQ(reporter.texts(), (QStringList{"The file <gnubg.wd> is the wrong version",
                                            "The file <gnubg> is the wrong version"}));
 }
 
@@ -128,7 +128,7 @@ TEST_F(StartAndExit, ABadSettingIsReportedOnceAndTheStartGoesOn)
     store.save("brenvoke", "Preferences", "prfGnuPlyHint", "two");
     store.save("brenvoke", "Preferences", "prfRatingYou", "1601");
     MainWindow& w = loaded();
-    ASSERT_EQ(reporter.texts.size(), 1);
-    EXPECT_TRUE(reporter.texts[0].startsWith("Error in GetRegsettings "));
+    ASSERT_EQ(reporter.texts().size(), 1);
+    EXPECT_TRUE(reporter.texts()[0].startsWith("Error in GetRegsettings "));
     EXPECT_EQ(w.state().settings.prfRatingYou, 1601);
 }

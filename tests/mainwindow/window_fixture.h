@@ -1,7 +1,8 @@
 #pragma once
 // A main window over in-memory stores and recording stand-ins, in a temporary home.
-#include "platform/reporter.h"
-#include "shell/fake_stores.h"
+#include "platform/memory_secret_store.h"
+#include "platform/memory_settings_store.h"
+#include "platform/recording_reporter.h"
 #include "shell/mainwindow/board_services.h"
 #include "shell/mainwindow/dialog_services.h"
 #include "shell/mainwindow/lobby_services.h"
@@ -12,16 +13,6 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <memory>
-
-struct ShownMessages : Reporter {
-    void message(const QString& text, const QString& = QString(), Icon = Icon::None) override { texts.append(text); }
-    bool ask(const QString& text, const QString& = QString()) override
-    {
-        texts.append(text);
-        return false;
-    }
-    QStringList texts;
-};
 
 struct CountingRecords : NullRecordsServices {
     void saveDropped() override { ++droppedSaves; }
@@ -37,9 +28,9 @@ struct WindowFixture : ::testing::Test {
     QTemporaryDir root;
     QString documents = root.filePath("Documents");
     QString program = root.filePath("program");
-    FakeSettingsStore store;
-    FakeSecretStore secrets;
-    ShownMessages reporter;
+    MemorySettingsStore store;
+    MemorySecretStore secrets;
+    RecordingReporter reporter;
     NullLobbyServices lobby;
     CountingRecords records;
     NullDialogServices dialogs;

@@ -1,12 +1,11 @@
-#include "output_filter_test_fakes.h"
+#include "account_test_fixture.h"
 
 #include "session/account_conversation.h"
 #include "session/account_dialog.h"
 #include "session/account_link.h"
 #include "session/account_store.h"
-#include "shell/secret_store.h"
+#include "shell/fake_stores.h"
 #include "shell/settings.h"
-#include "shell/settings_store.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -53,74 +52,8 @@ public:
     }
 };
 
-// Settings by "application/key" (every key of the dialog lives in "Preferences").
-class FakeSettings : public SettingsStore {
-public:
-    QMap<QString, QString> values;
-    QString get(const QString& app, const QString& section, const QString& key, const QString& def) const override
-    {
-        EXPECT_EQ(section, "Preferences");
-        return values.value(app + '/' + key, def);
-    }
-    bool save(const QString& app, const QString& section, const QString& key, const QString& value) override
-    {
-        EXPECT_EQ(section, "Preferences");
-        values.insert(app + '/' + key, value);
-        return true;
-    }
-};
-
-class FakeKeyring : public SecretStore {
-public:
-    QMap<QString, QString> passwords;
-    bool works = true;
-    SecretResult storePassword(const QString& user, const QString& password) override
-    {
-        if (!works)
-            return SecretResult::notAvailable("no keyring");
-        passwords.insert(user, password);
-        return SecretResult::success();
-    }
-    SecretResult readPassword(const QString& user) override
-    {
-        return passwords.contains(user) ? SecretResult::success(passwords.value(user)) : SecretResult::notFound();
-    }
-    SecretResult removePassword(const QString& user) override
-    {
-        passwords.remove(user);
-        return SecretResult::success();
-    }
-};
-
-class FakeLogin : public LoginOpener {
-public:
-    int shown = 0;
-    void showLoginDialog() override { ++shown; }
-};
-
-struct Dialog {
-    Settings settings;
-    FakeLink link;
-    FakeSettings store;
-    FakeKeyring keyring;
-    FakeWorld reporter;
-    FakeLogin login;
-    AccountDialog dialog{settings, link, store, keyring, reporter, login, {"fibs.example", "clone.example"}};
-
-    Dialog()
-    {
-        settings.prfPort = 4321;
-        settings.prfFirstTimer = true;
-        dialog.show();
-    }
-    QLineEdit* box(const char* name) { return dialog.findChild<QLineEdit*>(name); }
-    QPushButton* button(const char* name) { return dialog.findChild<QPushButton*>(name); }
-    QString status() { return dialog.findChild<QLabel*>("lblStatus")->text(); }
-    void typeAccount(const QString& name = "Zelda", const QString& password = "pass99")
-    {
-        box("txtUsername")->setText(name);
-        box("txtPassword")->setText(password);
-    }
+struct Dialog : AccountFixture<FakeLink> {
+    Dialog() : AccountFixture({"fibs.example", "clone.example"}) {}
     void server(const QString& text) { emit link.received(text); }
 };
 
@@ -167,10 +100,10 @@ TEST(AccountDialog, SignsUpThroughTheWholeConversation)
     EXPECT_EQ(d.login.shown, 1);
     EXPECT_FALSE(d.dialog.isVisible());
     EXPECT_FALSE(d.settings.prfFirstTimer);
-    EXPECT_EQ(d.store.values.value("brenvoke/username"), "Zelda");
-    EXPECT_EQ(d.store.values.value("brenvoke/remember"), "True");
-    EXPECT_FALSE(d.store.values.contains("brenvoke/password")) << "the password goes to the keyring only";
-    EXPECT_EQ(d.keyring.passwords.value("Zelda"), "pass99");
+    EXPECT_EQ(d.store.values.value("brenvoke/Preferences/username"), "Zelda");
+    EXPECT_EQ(d.store.values.value("brenvoke/Preferences/remember"), "True");
+    EXPECT_FALSE(d.store.values.contains("brenvoke/Preferences/password")) << "the password goes to the keyring only";
+    EXPECT_EQ(d.keyring.secrets.value("Zelda"), "pass99");
 }
 
 TEST(AccountDialog, NameTakenThenASecondName)
@@ -261,7 +194,7 @@ TEST(AccountDialog, AFailedConnectIsReported)
     d.button("cmdCreate")->click();
     d.link.connecting = false;
     emit d.link.failed("Host not found");
-    EXPECT_EQ(d.status(), "Could not connect: Host not found");
+    EXPECT_EQ(d.status(), "The connection failed: Host not found");
 }
 
 TEST(AccountDialog, TypingFiltersAndTheCreateRule)
@@ -299,38 +232,38 @@ TEST(AccountDialog, TypingFiltersAndTheCreateRule)
 TEST(AccountDialog, AlreadyHaveAnAccountMovesTheOldPasswordIntoTheKeyring)
 {
     Dialog d;
-    d.store.values.insert("Dravik/username", "Oldie");
-    d.store.values.insert("Dravik/password", "oldpw");
+    d.store.values.insert("Dravik/Preferences/username", "Oldie");
+    d.store.values.insert("Dravik/Preferences/password", "oldpw");
     d.button("cmdExit")->click();
     EXPECT_FALSE(d.settings.prfFirstTimer);
-    EXPECT_EQ(d.store.values.value("brenvoke/username"), "Oldie");
-    EXPECT_EQ(d.store.values.value("brenvoke/remember"), "True");
-    EXPECT_FALSE(d.store.values.contains("brenvoke/password"));
-    EXPECT_EQ(d.keyring.passwords.value("Oldie"), "oldpw");
-    EXPECT_EQ(d.store.values.value("Dravik/password"), "");
+    EXPECT_EQ(d.store.values.value("brenvoke/Preferences/username"), "Oldie");
+    EXPECT_EQ(d.store.values.value("brenvoke/Preferences/remember"), "True");
+    EXPECT_FALSE(d.store.values.contains("brenvoke/Preferences/password"));
+    EXPECT_EQ(d.keyring.secrets.value("Oldie"), "oldpw");
+    EXPECT_EQ(d.store.values.value("Dravik/Preferences/password"), "");
     EXPECT_EQ(d.login.shown, 1);
     EXPECT_FALSE(d.dialog.isVisible());
 }
 
 TEST(AccountStore, ImportWithoutAnOldNameWritesNothing)
 {
-    FakeSettings store;
-    FakeKeyring keyring;
+    FakeSettingsStore store;
+    FakeSecretStore keyring;
     EXPECT_TRUE(importOldLoginSettings(store, keyring));
     EXPECT_TRUE(store.values.isEmpty());
-    EXPECT_TRUE(keyring.passwords.isEmpty());
+    EXPECT_TRUE(keyring.secrets.isEmpty());
 }
 
 TEST(AccountStore, AKeyringThatRefusesLeavesTheOldPasswordWhereItWas)
 {
-    FakeSettings store;
-    FakeKeyring keyring;
-    keyring.works = false;
-    store.values.insert("Dravik/username", "Oldie");
-    store.values.insert("Dravik/password", "oldpw");
+    FakeSettingsStore store;
+    FakeSecretStore keyring;
+    keyring.available = false;
+    store.values.insert("Dravik/Preferences/username", "Oldie");
+    store.values.insert("Dravik/Preferences/password", "oldpw");
     EXPECT_FALSE(importOldLoginSettings(store, keyring));
-    EXPECT_EQ(store.values.value("Dravik/password"), "oldpw");
-    EXPECT_EQ(store.values.value("brenvoke/username"), "Oldie");
+    EXPECT_EQ(store.values.value("Dravik/Preferences/password"), "oldpw");
+    EXPECT_EQ(store.values.value("brenvoke/Preferences/username"), "Oldie");
 }
 
 TEST(AccountConversation, CollectedTextStaysBounded)
@@ -352,4 +285,23 @@ TEST(AccountConversation, CollectedTextStaysBounded)
     EXPECT_LE(c.collected().size(), AccountConversation::maxCollected);
     c.tick();
     EXPECT_EQ(c.step(), 1) << "the tail keeps the awaited text";
+}
+
+TEST(AccountDialog, AKeyringThatRefusesTheNewPasswordIsReported)
+{
+    Dialog d;
+    d.keyring.available = false;
+    d.typeAccount();
+    d.button("cmdCreate")->click();
+    d.link.accept();
+    for (const char* text : {"login: ", "ONE USERNAME", "Your name will be", "Please give your password",
+                             "Please retype", "You are registered", ""}) {
+        d.server(text);
+        d.dialog.stepNow();
+    }
+    EXPECT_EQ(d.reporter.messages,
+              QStringList{"The password could not be stored in the keyring; type it in the login dialog."});
+    EXPECT_EQ(d.store.values.value("brenvoke/Preferences/username"), "Zelda");
+    EXPECT_FALSE(d.store.values.contains("brenvoke/Preferences/password"));
+    EXPECT_EQ(d.login.shown, 1);
 }

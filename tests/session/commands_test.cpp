@@ -2,7 +2,7 @@
 
 #include "game/game_state.h"
 #include "session/commands.h"
-#include "session/filter_state.h"
+#include "session/session_flags.h"
 
 #include <gtest/gtest.h>
 
@@ -10,7 +10,7 @@ namespace {
 
 struct Fixture {
     GameState game;
-    FilterState flags;
+    SessionFlags flags;
     FakeWorld w;
     Commands commands{w, flags, game, w, w, w};
 

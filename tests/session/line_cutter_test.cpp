@@ -1,6 +1,7 @@
 #include "session/line_cutter.h"
 #include "session/session_flags.h"
 #include "session_fakes.h"
+#include "support/qt_print.h"
 
 #include <QTest>
 #include <gtest/gtest.h>

@@ -4,6 +4,7 @@
 #include "game/match_lines.h"
 #include "session/session_flags.h"
 #include "session_fakes.h"
+#include "support/qt_print.h"
 #include "shell/settings.h"
 
 #include <QDir>

@@ -2,7 +2,7 @@
 
 #include "game/game_state.h"
 #include "session/commands.h"
-#include "session/filter_state.h"
+#include "session/session_flags.h"
 #include "session/output_filter.h"
 #include "shell/settings.h"
 
@@ -13,7 +13,7 @@ namespace {
 struct Fixture {
     Settings settings;
     GameState game;
-    FilterState flags;
+    SessionFlags flags;
     FakeWorld w;
     Commands commands{w, flags, game, w, w, w};
     OutputFilter filter{settings, game, flags, QStringLiteral("1.0.0"),
@@ -273,6 +273,13 @@ const FilterCase cases[] = {
     {"rawboards switch ends the first run", "** Will send rawboards after rolling.",
      [](Fixture& f) { f.settings.prfFirstTimer = true; }, {}, {}, {}, {}, {},
      [](const Fixture& f) { EXPECT_FALSE(f.settings.prfFirstTimer); }},
+    {"who plays with whom", "Ann is playing with Carl.", {}, {}, {}, {}, {}, {"tip Ann is playing with Carl."}, {}},
+    {"an invitation to a busy player", "is already playing with someone else.", {}, {}, {}, {}, {}, {"refreshList"}, {}},
+    {"a game starts", "Starting a new game with Ann.", {}, {}, {"Starting a new game with Ann."}, {}, {}, {}, {}},
+    {"a double prompt again", "** You will be asked if you want to double.", {}, {}, {}, {}, {}, {"cube1"},
+     [](const Fixture& f) { EXPECT_TRUE(f.game.AskToDouble); }},
+    {"the opponent wanted to resign, seen while watching", "Ann wanted to resign.", {},
+     {}, {"Ann wanted to resign."}, {}, {}, {"blink"}, {}},
     {"a line no row knows", "Somebody says something.", {}, {}, {}, {}, {}, {}, {}},
 };
 

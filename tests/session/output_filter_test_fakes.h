@@ -5,28 +5,23 @@
 #include "game/board_view.h"
 #include "platform/reporter.h"
 #include "platform/sound_player.h"
+#include "session/event_delay.h"
 #include "session/commands.h"
 #include "session/filter_seams.h"
 #include "shell/terminal_sink.h"
+#include "support/qt_print.h"
 
 #include <QMap>
 #include <QSet>
 #include <QStringList>
 #include <functional>
-#include <ostream>
-
-// Readable QString values in test failures.
-inline void PrintTo(const QString& s, std::ostream* os)
-{
-    *os << '"' << s.toStdString() << '"';
-}
 
 class FakeWorld : public ServerSender,
                   public SoundPlayer,
                   public BoardUi,
                   public BoardView,
                   public FilterControls,
-                  public FilterClock,
+                  public EventDelay,
                   public LoginBoxes,
                   public GamePlaySeam,
                   public RecordsSeam,
@@ -41,7 +36,6 @@ public:
     QString player2 = QStringLiteral("Ann");
     QString userBox = QStringLiteral("Bob");
     QString passwordBoxText = QStringLiteral("secret7");
-    QString sessionUser = QStringLiteral("Bob");
     QString resignType = QStringLiteral("resign n ");
     QSet<QString> gagged;
     QMap<QString, PlayerFacts> players;
@@ -57,6 +51,7 @@ public:
     QStringList terminal;
     QStringList fullScreen;
     QString caption;
+    QString sessionUser = QStringLiteral("Bob");
     QSet<int> enabledControls;
 
     // ServerSender
@@ -104,8 +99,8 @@ public:
     void showReady(bool ready) override { calls << (ready ? QStringLiteral("readyOn") : QStringLiteral("readyOff")); }
     void setPlayerListTip(const QString& text) override { calls << QStringLiteral("tip ") + text; }
     void setFullScreenStatus(const QString& text) override { fullScreen << text; }
-    // FilterClock
-    void pause(int ms) override
+    // EventDelay
+    void delayMs(int ms) override
     {
         calls << QStringLiteral("pause %1").arg(ms);
         if (onPause)

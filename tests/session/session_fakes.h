@@ -5,10 +5,10 @@
 #include "session/event_delay.h"
 #include "session/line_input.h"
 #include "session/line_seams.h"
+#include "session/records_sink.h"
 #include "session/session_ui.h"
 #include "session/wav_player.h"
 #include "shell/terminal_sink.h"
-#include "support/qt_print.h"
 
 #include <QStringList>
 #include <functional>
@@ -132,10 +132,10 @@ private:
     EventLog& log_;
 };
 
-class FakeFilter : public FilterSink {
+class FakeFilter : public OutputFilterSink {
 public:
     explicit FakeFilter(EventLog& log) : log_(log) {}
-    void filterOutput(const QString& line) override { log_.add("filter", line); }
+    void processOutput(const QString& line) override { log_.add("filter", line); }
 
 private:
     EventLog& log_;
@@ -184,6 +184,16 @@ class FakeWav : public WavPlayer {
 public:
     explicit FakeWav(EventLog& log) : log_(log) {}
     void playAndWait(const QString& path) override { log_.add("sound", path); }
+
+private:
+    EventLog& log_;
+};
+
+class FakeRecords : public MatchRecordsSink {
+public:
+    explicit FakeRecords(EventLog& log) : log_(log) {}
+    void saveDropped() override { log_.add("save-dropped"); }
+    void closeMatchFiles() override { log_.add("close-match-files"); }
 
 private:
     EventLog& log_;

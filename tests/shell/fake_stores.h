@@ -33,24 +33,30 @@ class FakeSecretStore : public SecretStore {
 public:
     SecretResult storePassword(const QString& user, const QString& password) override
     {
-        if (!available)
-            return SecretResult::notAvailable("no keyring");
-        secrets.insert(user, password);
-        return SecretResult::success();
+        return whenAvailable([&] {
+            secrets.insert(user, password);
+            return SecretResult::success();
+        });
     }
     SecretResult readPassword(const QString& user) override
     {
-        if (!available)
-            return SecretResult::notAvailable("no keyring");
-        return secrets.contains(user) ? SecretResult::success(secrets.value(user)) : SecretResult::notFound();
+        return whenAvailable([&] {
+            return secrets.contains(user) ? SecretResult::success(secrets.value(user)) : SecretResult::notFound();
+        });
     }
     SecretResult removePassword(const QString& user) override
     {
-        if (!available)
-            return SecretResult::notAvailable("no keyring");
-        return secrets.remove(user) > 0 ? SecretResult::success() : SecretResult::notFound();
+        return whenAvailable([&] { return secrets.remove(user) > 0 ? SecretResult::success() : SecretResult::notFound(); });
     }
 
     bool available = true;
     QHash<QString, QString> secrets;
+
+private:
+    // A desktop without a keyring answers every call alike.
+    template <class Call>
+    SecretResult whenAvailable(Call call)
+    {
+        return available ? call() : SecretResult::notAvailable(QStringLiteral("no keyring"));
+    }
 };

@@ -1,5 +1,6 @@
 #include "sprite_art.h"
 
+#include <QConicalGradient>
 #include <QFont>
 #include <QLinearGradient>
 #include <QPainter>
@@ -13,8 +14,8 @@ namespace {
 
 // Sprites are painted with antialiasing onto a transparent sheet and then flattened:
 // a pixel less than a quarter covered becomes the key colour, any other is blended
-// over the colour the sprite usually lands on, so its rim shows no fringe of the key
-// colour. A blended pixel that happens to equal the key is nudged off it, or it would
+// over the sprite's own outline colour. The rim thus reads as a soft edge on any board
+// and shows no fringe of the key colour or of one particular board. A blended pixel that happens to equal the key is nudged off it, or it would
 // turn into a hole.
 void flatten(QImage& img, const QRect& cell, QRgb key, const QColor& backdrop)
 {
@@ -37,12 +38,9 @@ void flatten(QImage& img, const QRect& cell, QRgb key, const QColor& backdrop)
     }
 }
 
-QColor fieldColour(const Palette& pal)
-{
-    return pal.fieldKind == FieldKind::Cloth ? pal.fieldCloth.base : mix(pal.fieldWood.light, pal.fieldWood.dark, 0.3);
-}
-
-QColor channelColour(const Palette& pal) { return shade(mix(pal.frame.light, pal.frame.dark, 0.4), 0.8); }
+// The outline colours the sprites are drawn with.
+QColor dieOutline(const QColor& body) { return shade(body, 0.55); }
+QColor cubeOutline(const QColor& face) { return shade(face, 0.45); }
 
 void paintChecker(QPainter& p, const QRectF& r, const QColor& body, const QColor& rim)
 {
@@ -52,6 +50,17 @@ void paintChecker(QPainter& p, const QRectF& r, const QColor& body, const QColor
     // Rim: the checker's edge, darker than its face.
     p.setBrush(rim);
     p.drawEllipse(r);
+    // The rim catches the light on its upper left, so a dark checker still shows its
+    // edge on dark wood.
+    QConicalGradient edge(c, 135.0);
+    edge.setColorAt(0.0, shade(rim, 3.2));
+    edge.setColorAt(0.25, rim);
+    edge.setColorAt(0.75, rim);
+    edge.setColorAt(1.0, shade(rim, 3.2));
+    p.setBrush(Qt::NoBrush);
+    p.setPen(QPen(QBrush(edge), 1.0));
+    p.drawEllipse(r.adjusted(0.5, 0.5, -0.5, -0.5));
+    p.setPen(Qt::NoPen);
     // Face, lit from the upper left.
     QRadialGradient face(c - QPointF(radius * 0.35, radius * 0.4), radius * 1.25);
     face.setColorAt(0.0, shade(body, 1.18));
@@ -99,7 +108,7 @@ void paintDie(QPainter& p, const QRectF& r, int value, const QColor& body, const
     QLinearGradient shine(r.topLeft(), r.bottomRight());
     shine.setColorAt(0.0, lightBody ? lighterCapped(body, 1.03) : shade(body, 1.35));
     shine.setColorAt(1.0, shade(body, lightBody ? 0.9 : 0.8));
-    p.setPen(QPen(lightBody ? shade(body, 0.55) : shade(body, 0.55), std::max(1.0, size * 0.04)));
+    p.setPen(QPen(dieOutline(body), std::max(1.0, size * 0.04)));
     p.setBrush(shine);
     p.drawRoundedRect(r.adjusted(0.7, 0.7, -0.7, -0.7), round, round);
 
@@ -133,7 +142,7 @@ void paintCubeFace(QPainter& p, const QRectF& r, const QString& text, const Pale
     QLinearGradient shine(r.topLeft(), r.bottomRight());
     shine.setColorAt(0.0, lighterCapped(pal.cubeFace, 1.04));
     shine.setColorAt(1.0, shade(pal.cubeFace, 0.86));
-    p.setPen(QPen(shade(pal.cubeFace, 0.45), std::max(1.0, size * 0.04)));
+    p.setPen(QPen(cubeOutline(pal.cubeFace), std::max(1.0, size * 0.04)));
     p.setBrush(shine);
     p.drawRoundedRect(r.adjusted(0.7, 0.7, -0.7, -0.7), round, round);
     // An inner border, as engraved on a doubling cube.
@@ -171,7 +180,8 @@ QImage paintCheckerSheet(const Style& style)
     paintChecker(p, QRectF(0.0, 0.0, w - 1.0, w - 1.0), style.palette.blackChecker, style.palette.blackRim);
     paintChecker(p, QRectF(0.0, w, w - 1.0, w - 1.0), style.palette.whiteChecker, style.palette.whiteRim);
     p.end();
-    flatten(img, img.rect(), qRgb(0, 0, 0), fieldColour(style.palette));
+    flatten(img, QRect(0, 0, w, w), qRgb(0, 0, 0), style.palette.blackRim);
+    flatten(img, QRect(0, w, w, w), qRgb(0, 0, 0), style.palette.whiteRim);
     return finished(img);
 }
 
@@ -185,7 +195,8 @@ QImage paintTraySheet(const Style& style)
     paintFlatChecker(p, QRectF(0, 0, tw - 1, th), style.palette.blackChecker, style.palette.blackRim);
     paintFlatChecker(p, QRectF(0, th, tw - 1, th), style.palette.whiteChecker, style.palette.whiteRim);
     p.end();
-    flatten(img, img.rect(), qRgb(0, 0, 0), style.palette.trayCloth.base);
+    flatten(img, QRect(0, 0, tw, th), qRgb(0, 0, 0), style.palette.blackRim);
+    flatten(img, QRect(0, th, tw, th), qRgb(0, 0, 0), style.palette.whiteRim);
     return finished(img);
 }
 
@@ -202,8 +213,8 @@ QImage paintDiceSheet(const Style& style)
     }
     p.end();
     // The upper row, the black dice, is keyed on black; the lower row on white.
-    flatten(img, QRect(0, 0, 6 * d, d), qRgb(0, 0, 0), fieldColour(pal));
-    flatten(img, QRect(0, d, 6 * d, d), qRgb(255, 255, 255), fieldColour(pal));
+    flatten(img, QRect(0, 0, 6 * d, d), qRgb(0, 0, 0), dieOutline(pal.blackDie));
+    flatten(img, QRect(0, d, 6 * d, d), qRgb(255, 255, 255), dieOutline(pal.whiteDie));
     return finished(img);
 }
 
@@ -220,7 +231,7 @@ QImage paintCubeSheet(const Style& style)
     for (int f = 0; f < 7; ++f)
         paintCubeFace(p, QRectF(f * c, 0, c, c), QString::fromLatin1(faces[f]), style.palette, f == 6);
     p.end();
-    flatten(img, img.rect(), qRgb(0, 0, 0), channelColour(style.palette));
+    flatten(img, img.rect(), qRgb(0, 0, 0), cubeOutline(style.palette.cubeFace));
     return finished(img);
 }
 

@@ -2,6 +2,7 @@
 // What the main window's start and exit ask of the board display. Until the display
 // is wired in, NullBoardServices stands in and does nothing.
 #include <QRect>
+#include <QSize>
 #include <QString>
 
 class BoardServices {
@@ -18,6 +19,12 @@ public:
     // Returns the main window to its regular size; gives its geometry in twips.
     virtual QRect showFullScreenOff() = 0;
     virtual void hideFullScreenWindow() = 0;
+    // The board's size in pixels, fixed by the style; empty before a style is loaded.
+    virtual QSize boardSize() const = 0;
+    // The board without checkers, dice or cube.
+    virtual void showEmptyBoard() = 0;
+    // The activity icon of the connection: 0 idle, 1 and 2 the phases of data arriving.
+    virtual void showActivityIcon(int phase) = 0;
 };
 
 class NullBoardServices : public BoardServices {
@@ -28,4 +35,7 @@ public:
     void showFullScreenOn() override {}
     QRect showFullScreenOff() override { return {}; }
     void hideFullScreenWindow() override {}
+    QSize boardSize() const override { return {}; }
+    void showEmptyBoard() override {}
+    void showActivityIcon(int) override {}
 };

@@ -19,6 +19,8 @@ public:
     virtual void clearTalkPanes() = 0;
     // Closes every private chat and invitation window.
     virtual void closeWindows() = 0;
+    // Reads the canned kibitz, shout and server lines into their menus.
+    virtual void loadKibitzMenu() = 0;
 };
 
 class NullLobbyServices : public LobbyServices {
@@ -31,4 +33,5 @@ public:
     void createPlayerMenu() override {}
     void clearTalkPanes() override {}
     void closeWindows() override {}
+    void loadKibitzMenu() override {}
 };

@@ -3,19 +3,12 @@
 // references to the parts it uses, never the window.
 #include "game/game_state.h"
 #include "game/match_lines.h"
+#include "session/session_flags.h"
 #include "shell/settings.h"
 #include "shell/text_styles.h"
 #include <QDir>
 #include <QString>
 
-// Flags of the connection and of start and exit.
-struct ShellFlags {
-    bool isOnline = false;
-    bool isExitClicked = false;   // a click on the connect button is being handled
-    bool initOutput = false;
-    bool endList = false;
-    bool isAway = false;
-};
 
 struct DataPaths {
     QString programFolder;    // board styles, sounds, flags, shipped list files
@@ -29,7 +22,8 @@ struct MainState {
     TextStyles textStyles;
     GameState game;
     MatchLines matchLines;
-    ShellFlags flags;
+    SessionFlags session;
+    bool endList = false;     // the player list takes the next who list afresh
     DataPaths paths;
     QString versionText;
 };

@@ -11,15 +11,19 @@
 #include "shell/mainwindow/server_pane.h"
 #include "shell/mainwindow/session_services.h"
 #include "shell/mainwindow/style_conversion.h"
+#include "shell/mainwindow/wheel_router.h"
 #include "shell/secret_store.h"
 #include "shell/settings_store.h"
 #include <QApplication>
+#include <QCheckBox>
 #include <QCloseEvent>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMenuBar>
+#include <QScreen>
+#include <QPlainTextEdit>
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <cstdio>
@@ -33,21 +37,25 @@ const QString rescued = QStringLiteral("oops.log file contains lost game data");
 const QString neutralizeFailed = QStringLiteral("error in neutralize settings ");
 const QString offlineClock = QStringLiteral("offline");
 
+const QString connectCaption = QStringLiteral("Connect");
+const QString boardLobbyToolTip = QStringLiteral("Toggle Player List / Board Views");
+
 struct ToolButtonSpec {
     const char* name;
     const char* toolTip;
+    const char* caption;
     bool enabledOffline;
 };
 constexpr ToolButtonSpec toolButtons[] = {
-    {"cmdUndo", "Undo the move", false},
-    {"cmdAccept", "Accept / Take", false},
-    {"cmdgreedy", "Toggle Greedy", false},
-    {"cmdRefresh", "Refresh the board position.", false},
-    {"cmdReject", "Reject / Pass", false},
-    {"cmdToggleReady", "Toggle Ready", false},
-    {"cmdDouble", "Ask GnuBG Hint", true},
-    {"cmdDouble2", "Toggle Auto Roll", false},
-    {"cmdTrophy", "Start a new game", true},
+    {"cmdUndo", "Undo the move", "Undo", false},
+    {"cmdAccept", "Accept / Take", "Accept", false},
+    {"cmdgreedy", "Toggle Greedy", "Greedy", false},
+    {"cmdRefresh", "Refresh the board position.", "Refresh", false},
+    {"cmdReject", "Reject / Pass", "Reject", false},
+    {"cmdToggleReady", "Toggle Ready", "Ready", false},
+    {"cmdDouble", "Ask GnuBG Hint", "Hint", true},
+    {"cmdDouble2", "Toggle Auto Roll", "Auto Roll", false},
+    {"cmdTrophy", "Start a new game", "New Game", true},
 };
 
 // Commands of the online session, off while offline. They live in the window so the
@@ -67,6 +75,8 @@ constexpr CommandSpec onlineCommands[] = {
     {"mnuAutoInvite", "Auto Invite"}, {"mnuJoin", "Join"}, {"mnuSaved", "Show Dropped games"},
     {"mnuChat", "Chat"}, {"mnuInvite", "Invite"},
 };
+// Answers to a double, on while connected; the game switches them with each offer.
+constexpr CommandSpec doubleAnswers[] = {{"mnuAccept", "Accept"}, {"mnuReject", "Reject"}};
 
 // The labels of names, scores and pips, and the settings that style them.
 struct LabelFont {
@@ -98,6 +108,7 @@ MainWindow::MainWindow(MainWindowServices services, QWidget* parent)
     state_.versionText = versionText();
     const QString report = getRegsettings(services_.store, state_.settings, services_.screen);
     state_.textStyles = textStylesOf(state_.settings);
+    wheel_ = new WheelRouter(this);
     buildWindow();
     if (!report.isEmpty())
         services_.reporter.message(report, QString(), Reporter::Icon::Exclamation);
@@ -105,78 +116,202 @@ MainWindow::MainWindow(MainWindowServices services, QWidget* parent)
 
 MainWindow::~MainWindow() = default;
 
+namespace {
+
+// Design sizes of the fixed parts, pixels.
+constexpr QSize boardWithoutStyle(640, 480);
+constexpr int typingFrameHeight = 56;
+constexpr int kibitzInputHeight = 28;
+constexpr int shoutsTop = 6;
+constexpr int labelRowHeight = 22;
+
+QPlainTextEdit* addTextPane(QWidget* parent, const char* name)
+{
+    auto* pane = new QPlainTextEdit(parent);
+    pane->setObjectName(QString::fromLatin1(name));
+    pane->setReadOnly(true);
+    pane->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    return pane;
+}
+
+QWidget* addPanel(QWidget* parent, const char* name, const QColor& background = QColor())
+{
+    auto* panel = new QWidget(parent);
+    panel->setObjectName(QString::fromLatin1(name));
+    if (background.isValid()) {
+        panel->setAutoFillBackground(true);
+        QPalette palette = panel->palette();
+        palette.setColor(QPalette::Window, background);
+        panel->setPalette(palette);
+    }
+    return panel;
+}
+
+}
+
 void MainWindow::buildWindow()
 {
     buildMenus();
     auto* central = new QWidget(this);
-    auto* columns = new QHBoxLayout(central);
+    central->installEventFilter(this);
+    setCentralWidget(central);
 
-    auto* left = new QVBoxLayout;
-    auto* toolbar = new QWidget(central);
-    toolbar->setObjectName(QStringLiteral("Picture1"));
-    auto* toolRow = new QHBoxLayout(toolbar);
-    toolRow->setContentsMargins(0, 0, 0, 0);
-    for (const auto& spec : toolButtons) {
-        auto* button = new QToolButton(toolbar);
-        button->setObjectName(QString::fromLatin1(spec.name));
-        button->setToolTip(QString::fromLatin1(spec.toolTip));
-        button->setText(QString::fromLatin1(spec.toolTip));
-        button->setEnabled(false);
-        toolRow->addWidget(button);
-        buttons_.insert(button->objectName(), button);
-    }
-    toolRow->addStretch();
-    left->addWidget(toolbar);
+    buildToolbar();
+    addPanel(central, "BoardShow", QColor(0x1f, 0x3d, 0x24));
+    addPanel(central, "picListView", QColor(0x20, 0x20, 0x20))->hide();
 
-    auto* board = new QWidget(central);
-    board->setObjectName(QStringLiteral("BoardShow"));
-    board->setMinimumSize(400, 300);
-    left->addWidget(board, 1);
-
-    auto* kibitz = new QWidget(central);
-    kibitz->setObjectName(QStringLiteral("Picture2"));
-    auto* strip = new QGridLayout(kibitz);
-    const char* stripLabels[] = {"lblPlayer1", "lblScore1", "lblpipb", "lblMatch", "lblPlayer2", "lblScore2", "lblpipw"};
-    int column = 0;
-    for (const char* name : stripLabels) {
-        auto* label = new QLabel(kibitz);
-        label->setObjectName(QString::fromLatin1(name));
-        strip->addWidget(label, 0, column++);
-        labels_.insert(label->objectName(), label);
-    }
-    for (const char* name : {"lblStatus", "lblTime"}) {
-        auto* label = new QLabel(kibitz);
+    QWidget* lower = addPanel(central, "Picture2", QColor(0x2b, 0x2b, 0x2b));
+    addTextPane(lower, "txtKibitzOutput");
+    QWidget* kibitzRow = addPanel(lower, "picKibitz");
+    auto* kibitzLayout = new QHBoxLayout(kibitzRow);
+    kibitzLayout->setContentsMargins(2, 0, 2, 0);
+    kibitzLayout->addStretch();
+    const char* lowerLabels[] = {"lblPlayer1", "lblScore1", "lblpipb", "lblMatch", "lblPlayer2", "lblScore2",
+                                 "lblpipw", "lblStatus", "lblTime"};
+    for (const char* name : lowerLabels) {
+        auto* label = new QLabel(lower);
         label->setObjectName(QString::fromLatin1(name));
         labels_.insert(label->objectName(), label);
     }
-    strip->addWidget(labels_.value(QStringLiteral("lblStatus")), 1, 0, 1, 6);
-    strip->addWidget(labels_.value(QStringLiteral("lblTime")), 1, 6);
-    left->addWidget(kibitz);
-    columns->addLayout(left, 3);
+    QLabel* clock = labels_.value(QStringLiteral("lblTime"));
+    clock->setParent(kibitzRow);
+    kibitzLayout->addWidget(clock);
+    QPalette light = labels_.value(QStringLiteral("lblStatus"))->palette();
+    light.setColor(QPalette::WindowText, Qt::white);
+    labels_.value(QStringLiteral("lblStatus"))->setPalette(light);
+    clock->setPalette(light);
 
-    auto* right = new QWidget(central);
-    right->setObjectName(QStringLiteral("picList"));
-    auto* rightColumn = new QVBoxLayout(right);
-    serverPane_ = new ServerPane(right);
-    serverPane_->setServerStyle(state_.textStyles[TextStyleId::Server]);
-    rightColumn->addWidget(serverPane_, 1);
+    QWidget* right = addPanel(central, "picList");
+    addTextPane(right, "txtShouts");
+    addPanel(right, "Frame1");
     auto* counts = new QGroupBox(right);
     counts->setObjectName(QStringLiteral("Frame3"));
     auto* countGrid = new QGridLayout(counts);
     const std::pair<const char*, const char*> counters[] = {
         {"lblAll", "Total Players"}, {"lblReady", "Ready to play"}, {"lblFriends", "Friends"}};
-    int row = 0;
+    countGrid->setContentsMargins(6, 2, 6, 2);
+    countGrid->setVerticalSpacing(2);
+    int column = 0;
     for (const auto& [name, caption] : counters) {
         auto* label = new QLabel(counts);
         label->setObjectName(QString::fromLatin1(name));
-        countGrid->addWidget(new QLabel(QString::fromLatin1(caption), counts), row, 0);
-        countGrid->addWidget(label, row++, 1);
+        countGrid->addWidget(new QLabel(QString::fromLatin1(caption), counts), 0, column++);
+        countGrid->addWidget(label, 0, column++);
         labels_.insert(label->objectName(), label);
     }
-    rightColumn->addWidget(counts);
-    columns->addWidget(right, 2);
+    serverPane_ = new ServerPane(right, counts);
+    serverPane_->setServerStyle(state_.textStyles[TextStyleId::Server]);
+    countGrid->addWidget(serverPane_->holdBox(), 1, 0, 1, column);
+    layOut();
+}
 
-    setCentralWidget(central);
+void MainWindow::buildToolbar()
+{
+    QWidget* toolbar = addPanel(centralWidget(), "Picture1");
+    auto* toolRow = new QHBoxLayout(toolbar);
+    toolRow->setContentsMargins(2, 2, 2, 2);
+    auto* connectButton = new QToolButton(toolbar);
+    connectButton->setObjectName(QStringLiteral("cmdExit"));
+    connectButton->setText(connectCaption);
+    connectButton->setEnabled(false);
+    toolRow->addWidget(connectButton);
+    buttons_.insert(connectButton->objectName(), connectButton);
+    for (const auto& spec : toolButtons) {
+        auto* button = new QToolButton(toolbar);
+        button->setObjectName(QString::fromLatin1(spec.name));
+        button->setToolTip(QString::fromLatin1(spec.toolTip));
+        button->setText(QString::fromLatin1(spec.caption));
+        button->setEnabled(false);
+        toolRow->addWidget(button);
+        buttons_.insert(button->objectName(), button);
+    }
+    auto* toggle = new QToolButton(toolbar);
+    toggle->setObjectName(QStringLiteral("cmdBoardLobby"));
+    toggle->setToolTip(boardLobbyToolTip);
+    toggle->setText(QStringLiteral("Board / Player List"));
+    connect(toggle, &QToolButton::clicked, this, &MainWindow::toggleBoardAndPlayerList);
+    toolRow->addWidget(toggle);
+    toolRow->addStretch();
+}
+
+void MainWindow::setBoardWidget(QWidget* board)
+{
+    QWidget* central = centralWidget();
+    delete central->findChild<QWidget*>(QStringLiteral("BoardShow"));
+    board->setParent(central);
+    board->setObjectName(QStringLiteral("BoardShow"));
+    board->show();
+    central->findChild<QWidget*>(QStringLiteral("picListView"))->raise();
+    layOut();
+}
+
+void MainWindow::toggleBoardAndPlayerList()
+{
+    QWidget* list = centralWidget()->findChild<QWidget*>(QStringLiteral("picListView"));
+    list->setVisible(!list->isVisible());
+    if (list->isVisible())
+        list->raise();
+}
+
+QSize MainWindow::boardSize() const
+{
+    const QSize size = services_.board.boardSize();
+    return size.isEmpty() ? boardWithoutStyle : size;
+}
+
+bool MainWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == centralWidget() && event->type() == QEvent::Resize)
+        layOut();
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void MainWindow::layOut()
+{
+    QWidget* central = centralWidget();
+    auto child = [central](const char* name) { return central->findChild<QWidget*>(QString::fromLatin1(name)); };
+    QWidget* toolbar = child("Picture1");
+    const MainLayout l = layoutMainWindow({central->size(), boardSize(), toolbar->sizeHint().height(),
+                                           typingFrameHeight, kibitzInputHeight, shoutsTop});
+    toolbar->setGeometry(l.toolbar.adjusted(0, 0, std::max(0, l.rightPane.width()), 0));
+    child("BoardShow")->setGeometry(l.board);
+    child("picListView")->setGeometry(l.board);
+    child("Picture2")->setGeometry(l.lowerPanel);
+    child("txtKibitzOutput")->setGeometry(l.kibitzOutput);
+    child("picKibitz")->setGeometry(l.kibitzInput);
+    child("picList")->setGeometry(l.rightPane.adjusted(0, l.toolbar.height(), 0, l.toolbar.height()));
+    child("txtShouts")->setGeometry(l.shouts);
+    child("Frame1")->setGeometry(l.typingFrame);
+    serverPane_->textBox()->setGeometry(l.terminal);
+    QWidget* counts = child("Frame3");
+    counts->setGeometry(l.terminal.left(), l.countsTop, l.terminal.width(), counts->sizeHint().height());
+    placeLowerLabels(l);
+}
+
+void MainWindow::relayOutLabels()
+{
+    layOut();
+}
+
+void MainWindow::placeLowerLabels(const MainLayout& l)
+{
+    auto label = [this](const char* name) { return labels_.value(QString::fromLatin1(name)); };
+    for (QLabel* each : labels_)
+        each->adjustSize();
+    const LabelLefts lefts = placeNameLabels(
+        l.board.width(), {label("lblPlayer1")->width(), label("lblPlayer2")->width(), label("lblpipb")->width(),
+                          label("lblMatch")->width(), label("lblStatus")->width()});
+    const int top = 4;
+    label("lblPlayer1")->move(lefts.player1, top);
+    label("lblPlayer2")->move(lefts.player2, top);
+    for (const char* name : {"lblScore1", "lblScore2"})
+        label(name)->resize(lefts.scoreWidth, label(name)->height());
+    label("lblScore1")->move(lefts.score1, top + labelRowHeight);
+    label("lblScore2")->move(lefts.score2, top + labelRowHeight);
+    label("lblpipb")->move(lefts.pipb, top + 2 * labelRowHeight);
+    label("lblpipw")->move(lefts.pipw, top + 2 * labelRowHeight);
+    label("lblMatch")->move(lefts.match, top + labelRowHeight);
+    label("lblStatus")->move(std::max(0, lefts.status), l.statusTop - label("lblStatus")->height() / 2);
 }
 
 void MainWindow::buildMenus()
@@ -197,6 +332,8 @@ void MainWindow::buildMenus()
     game->addAction(exit);
     connectCommand(QStringLiteral("mnuExit"), [this] { exitFromMenu(); });
     for (const auto& spec : onlineCommands)
+        addCommand(spec.name, QString::fromLatin1(spec.caption));
+    for (const auto& spec : doubleAnswers)
         addCommand(spec.name, QString::fromLatin1(spec.caption));
 }
 
@@ -221,6 +358,7 @@ bool MainWindow::connectCommand(const QString& name, std::function<void()> handl
         action->setEnabled(true);
     } else if (QToolButton* button = buttons_.value(name)) {
         connect(button, &QToolButton::clicked, this, [handler] { handler(); });
+        button->setEnabled(true);
     } else {
         return false;
     }
@@ -246,6 +384,7 @@ bool MainWindow::load()
         failLoad(missingFiles, QStringLiteral("The program folder \"%1\" cannot be opened.").arg(paths.programFolder));
         return false;
     }
+    wheel_->hook();
     paths.documentsFolder = services_.documentsFolder();
     // Without a documents folder the data folder goes to the home folder, never to a
     // folder the user cannot write.
@@ -264,14 +403,16 @@ bool MainWindow::load()
         failLoad(missingFiles, missing);
         return false;
     }
+    applyRegularSize();
+    layOut();
     state_.matchLines.gameLog.clear();
     state_.matchLines.watchLog.clear();
     services_.lobby.resetAutoInviteList();
     services_.lobby.resetPlayerList();
     services_.records.resetReplayIndex();
-    state_.flags.endList = true;
+    state_.endList = true;
     state_.game.AskToDouble = true;
-    state_.flags.initOutput = true;
+    state_.session.initOutput = true;
     services_.lobby.createPlayerMenu();
     if (const QString missing = services_.board.readGeometry(); !missing.isEmpty()) {
         failLoad(missingFiles, missing);
@@ -288,6 +429,18 @@ bool MainWindow::load()
     if (s.prfFullScreen)
         services_.board.showFullScreenOn();
     return true;
+}
+
+void MainWindow::applyRegularSize()
+{
+    // The stored regular size, kept on the screen the window opens on.
+    const int t = std::max(1, services_.twipsPerPixel);
+    QSize size(state_.settings.prfRegSizex / t, state_.settings.prfRegSizey / t);
+    if (size.isEmpty())
+        return;
+    if (const QScreen* screen = this->screen())
+        size = size.boundedTo(screen->availableGeometry().size());
+    resize(size);
 }
 
 void MainWindow::failLoad(const QString& heading, const QString& description)
@@ -323,17 +476,17 @@ void MainWindow::neutralizeSettings()
     labels_.value(QStringLiteral("lblTime"))->setText(offlineClock);
     services_.lobby.clearTalkPanes();
     serverPane_->clear();
-    for (const char* name : {"lblFriends", "lblAll", "lblReady"})
-        labels_.value(QString::fromLatin1(name))->setText(QStringLiteral("0"));
+    clearPlayerCounters();
     setCommandEnabled(QStringLiteral("mnuConnect"), true);
     setCommandEnabled(QStringLiteral("mnudisconnect"), false);
     services_.records.closeLogOutFile();
 
-    auto& flags = state_.flags;
+    auto& flags = state_.session;
     auto& game = state_.game;
     flags.initOutput = true;
     flags.isOnline = false;
     flags.isAway = false;
+    flags.isReady = false;
     game.isPlaying = false;
     game.isLogging = false;
     game.isBot = false;
@@ -366,11 +519,30 @@ void MainWindow::neutralizeSettings()
         QApplication::restoreOverrideCursor();
 }
 
+void MainWindow::clearPlayerCounters()
+{
+    for (const char* name : {"lblFriends", "lblAll", "lblReady"})
+        labels_.value(QString::fromLatin1(name))->setText(QStringLiteral("0"));
+}
+
+void MainWindow::enterOnlineMode()
+{
+    for (const auto& spec : toolButtons)
+        setCommandEnabled(QString::fromLatin1(spec.name), !spec.enabledOffline);
+    for (const char* name : {"mnuConnect", "mnuLoadJFPos", "mnuNew"})
+        setCommandEnabled(QString::fromLatin1(name), false);
+    setCommandEnabled(QStringLiteral("mnudisconnect"), true);
+    for (const auto& spec : onlineCommands)
+        setCommandEnabled(QString::fromLatin1(spec.name), true);
+    for (const auto& spec : doubleAnswers)
+        setCommandEnabled(QString::fromLatin1(spec.name), true);
+}
+
 void MainWindow::exitFromMenu()
 {
     // A running match is saved as dropped on this road too: the unload step does it.
     services_.session.closeConnection();
-    state_.flags.isOnline = false;
+    state_.session.isOnline = false;
     close();
 }
 
@@ -393,14 +565,14 @@ void MainWindow::unload()
         return;
     unloaded_ = true;
     auto& lines = state_.matchLines;
-    if (!state_.flags.isExitClicked && !lines.watchLog.isEmpty()) {
+    if (!state_.session.isExitClicked && !lines.watchLog.isEmpty()) {
         const auto written = writeWatchedLog(state_.paths.logFolder(), lines.watchLog);
         if (!written.error.isEmpty())
             std::fprintf(stderr, "brenvoke: %s\n", qPrintable(errorIn(QStringLiteral("Unload"), written.error)));
     }
     if (state_.game.isPlaying)
         services_.records.saveDropped();
-    if (state_.flags.isOnline)
+    if (state_.session.isOnline)
         services_.session.closeLoginWindow();
     services_.board.hideFullScreenWindow();
     const bool normal = !(windowState() & (Qt::WindowMinimized | Qt::WindowMaximized));
@@ -412,9 +584,9 @@ void MainWindow::unload()
                         }};
     saveRegsettings(services_.store, state_.settings, window);
     services_.records.closeReplayLog();
-    const bool exitDialogShown = services_.dialogs.showExitDialog();
+    // A shown exit dialog keeps the process alive until the user closes it.
+    services_.dialogs.showExitDialog();
+    wheel_->unhook();
     services_.dialogs.closeDialogs();
     services_.lobby.closeWindows();
-    if (!exitDialogShown)
-        emit unloaded();
 }

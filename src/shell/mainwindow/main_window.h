@@ -3,6 +3,7 @@
 // the other subsystems when it loads, brings everything to the offline state, and at
 // exit writes the watched log, saves a running match as dropped and writes every setting.
 #include "shell/mainwindow/main_state.h"
+#include "shell/main_layout.h"
 #include "shell/settings_io.h"
 #include <QDateTime>
 #include <QHash>
@@ -17,6 +18,7 @@ class RecordsServices;
 class Reporter;
 class SecretStore;
 class ServerPane;
+class WheelRouter;
 class SessionServices;
 class SettingsStore;
 class QAction;
@@ -57,24 +59,38 @@ public:
     // A named command of the window (its object name, as "mnuWatch"), for the subsystem
     // that makes it work; nullptr when there is none.
     QAction* command(const QString& name) const;
+    // The board's screen, in the place of the empty board.
+    void setBoardWidget(QWidget* board);
+    // A label or tool button of the window by its object name, or nullptr.
+    QLabel* label(const QString& name) const { return labels_.value(name); }
+    QToolButton* button(const QString& name) const { return buttons_.value(name); }
+    // A command or button is enabled only when it is wired.
+    void setCommandEnabled(const QString& name, bool enabled);
+    // The connection is up: the online commands on, the offline ones off.
+    void enterOnlineMode();
+    // The player counters read "0".
+    void clearPlayerCounters();
+    // The lower panel's labels follow a change of the players' names.
+    void relayOutLabels();
     // Makes a named command or tool button work. Until then it stays disabled, so
     // nothing offers what is not there yet. False when no such name exists.
     bool connectCommand(const QString& name, std::function<void()> handler);
 
-signals:
-    // The exit ran: settings are written; the process may end once no dialog is open.
-    void unloaded();
-
 protected:
     void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void buildWindow();
     void buildMenus();
     void buildToolbar();
+    void layOut();
+    void placeLowerLabels(const MainLayout& layout);
+    void toggleBoardAndPlayerList();
+    QSize boardSize() const;
     QAction* addCommand(const char* name, const QString& caption);
-    void setCommandEnabled(const QString& name, bool enabled);
     void applyLabelFonts();
+    void applyRegularSize();
     void failLoad(const QString& heading, const QString& description);
     void exitFromMenu();
     void unload();
@@ -83,6 +99,7 @@ private:
     MainWindowServices services_;
     MainState state_;
     ServerPane* serverPane_ = nullptr;
+    WheelRouter* wheel_ = nullptr;
     QHash<QString, QAction*> commands_;
     QHash<QString, QToolButton*> buttons_;
     QHash<QString, QLabel*> labels_;

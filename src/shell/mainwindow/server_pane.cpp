@@ -4,7 +4,6 @@
 #include <QPlainTextEdit>
 #include <QScrollBar>
 #include <QTextCursor>
-#include <QVBoxLayout>
 
 namespace {
 
@@ -18,20 +17,16 @@ QString displayed(QString text)
 
 }
 
-ServerPane::ServerPane(QWidget* parent)
-    : QWidget(parent)
-    , txtTerminal_(new QPlainTextEdit(this))
-    , ckAutoScroll_(new QCheckBox(holdCaption, this))
+ServerPane::ServerPane(QWidget* textParent, QWidget* holdBoxParent)
+    : QObject(textParent)
+    , txtTerminal_(new QPlainTextEdit(textParent))
+    , ckAutoScroll_(new QCheckBox(holdCaption, holdBoxParent))
 {
     txtTerminal_->setObjectName(QStringLiteral("txtTerminal"));
     txtTerminal_->setReadOnly(true);
     txtTerminal_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     txtTerminal_->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     ckAutoScroll_->setObjectName(QStringLiteral("ckAutoScroll"));
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(txtTerminal_, 1);
-    layout->addWidget(ckAutoScroll_);
     setServerStyle(fontSettingOrDefault(QString(), TextStyleId::Server));
 }
 

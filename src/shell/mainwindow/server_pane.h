@@ -5,15 +5,17 @@
 #include "shell/font_setting.h"
 #include "shell/server_pane_text.h"
 #include "shell/terminal_sink.h"
-#include <QWidget>
+#include <QObject>
 
 class QCheckBox;
 class QPlainTextEdit;
+class QWidget;
 
-class ServerPane : public QWidget, public TerminalSink {
+class ServerPane : public QObject, public TerminalSink {
     Q_OBJECT
 public:
-    explicit ServerPane(QWidget* parent = nullptr);
+    // The text box and the check box go where the window's layout wants them.
+    ServerPane(QWidget* textParent, QWidget* holdBoxParent);
 
     void showTerminal(const QString& text) override;
     // Empties the pane; text held back survives.

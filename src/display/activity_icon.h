@@ -1,0 +1,23 @@
+#pragma once
+// The activity icon of the lower panel: a small picture drawn once when data arrives
+// or the clock ticks. It is not kept: the next repaint of the icon's place clears it.
+#include <QImage>
+#include <QWidget>
+#include <array>
+
+class ActivityIcon : public QWidget {
+public:
+    explicit ActivityIcon(QWidget* parent = nullptr);
+
+    // Pictures 0, 1 and 2; any other value draws nothing.
+    void showDataArrival(int which);
+    // The picture that the next paint draws, -1 for none.
+    int pending() const { return m_pending; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    std::array<QImage, 3> m_frames;
+    int m_pending = -1;
+};

@@ -1,0 +1,97 @@
+#pragma once
+// The full-screen board: a borderless black window the size of the screen with the
+// board centred on a background picture of "pics/backgrounds". Its board is a second
+// screen of the one board display, so both boards always show the same picture. It
+// carries copies of the main window's score labels, a kibitz line and a pane for the
+// player list; everything done on it is handed to the main window through signals.
+#include "game/board_ui.h"
+
+#include <QImage>
+#include <QStringList>
+#include <QWidget>
+#include <array>
+
+class BoardDisplay;
+class BoardWidget;
+class QLabel;
+class QLineEdit;
+class QTextEdit;
+class ServerPort;
+class TerminalSink;
+struct Settings;
+
+class FullScreenWindow : public QWidget {
+    Q_OBJECT
+public:
+    FullScreenWindow(BoardDisplay& display, const BoardUi& mainLabels, Settings& settings, ServerPort& server,
+                     TerminalSink& terminal, const QString& programDir, QWidget* parent = nullptr);
+
+    BoardWidget* board() const { return m_board; }
+    // picList: laid exactly over the board, hidden at first; the lobby puts its grid here.
+    QWidget* playerListPane() const { return m_playerList; }
+    QLabel* label(BoardUi::Label which) const;
+    QLineEdit* kibitzLine() const { return m_kibitzLine; }
+
+    // Sizes the window to `screen` (pixels) and centres the board and its panes on it;
+    // again after a style change.
+    void layOut(const QRect& screen);
+
+    // A main window label changed: its copy here follows while this window is visible;
+    // the status line only while online.
+    void mirrorLabel(BoardUi::Label which, const QString& text, bool online);
+
+    // Fills the background choices once (pictures at least 0.95 of the window's width,
+    // at most 15, by name) and loads the background: a random one with
+    // prfRotateBAckground, else prfBackground, else "1600.jpg".
+    void loadBackgroundImage();
+    QStringList backgroundChoices() const { return m_choices; }
+    // The menu's choice: loads it and keeps it as prfBackground; a name that is not a
+    // picture of the backgrounds folder changes nothing.
+    bool chooseBackground(const QString& caption);
+    const QImage& background() const { return m_background; }
+
+    // Entering and leaving full-screen mode, for the main window (the menu window while
+    // full screen). Sizes and places are kept in twips in the settings.
+    void showFullScreenOn(QWidget& mainWindow, const QSize& toolbarPixels);
+    void showFullScreenOff(QWidget& mainWindow);
+
+signals:
+    void boardPressed(Qt::MouseButton button, Qt::KeyboardModifiers modifiers, QPointF at);
+    // The main window, as the menu window, is wanted above this one (true) or out of the way.
+    void menuWindowWanted(bool show);
+    // This window does not keep the focus: the main window takes it.
+    void focusToMainWindow();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    QString backgroundsFolder() const;
+    bool loadBackgroundFile(const QString& name);
+    void copyLabels(std::initializer_list<BoardUi::Label> which);
+    void showPanels(bool show);
+    void placeScorePanel();
+    void sendKibitz();
+
+    BoardDisplay& m_display;
+    const BoardUi& m_mainLabels;
+    Settings& m_settings;
+    ServerPort& m_server;
+    TerminalSink& m_terminal;
+    QString m_programDir;
+
+    BoardWidget* m_board = nullptr;
+    QWidget* m_playerList = nullptr;
+    QWidget* m_scorePanel = nullptr;
+    QWidget* m_kibitzPanel = nullptr;
+    QTextEdit* m_kibitzOutput = nullptr;
+    QLineEdit* m_kibitzLine = nullptr;
+    std::array<QLabel*, 8> m_labels{};
+    QImage m_background;
+    QStringList m_choices;
+    bool m_choicesFilled = false;
+};

@@ -1,0 +1,399 @@
+#include "session/server_session.h"
+
+#include "game/game_state.h"
+#include "game/match_lines.h"
+#include "platform/reporter.h"
+#include "shell/secret_store.h"
+#include "shell/settings_store.h"
+#include "platform/tcp_socket.h"
+#include "session/line_cutter.h"
+#include "session/line_seams.h"
+#include "session/login_dialog.h"
+#include "session/records_sink.h"
+#include "session/server_hosts.h"
+#include "session/session_flags.h"
+#include "session/session_ui.h"
+#include "session/watched_games.h"
+#include "shell/settings.h"
+#include "shell/terminal_sink.h"
+
+#include <QCheckBox>
+#include <QCoreApplication>
+#include <algorithm>
+#include <QDir>
+#include <QLineEdit>
+#include <QLocale>
+#include <QTime>
+
+namespace {
+const QString kSection = QStringLiteral("Preferences");
+const QString kUserNameKey = QStringLiteral("username");
+const QString kPasswordKey = QStringLiteral("password");
+const QString kRememberKey = QStringLiteral("remember");
+const QString kTrue = QStringLiteral("True");
+const QString kFalse = QStringLiteral("False");
+
+constexpr char kLoadingCaption[] = "Connect ..";
+constexpr char kAttemptCaption[] = "Connection attempt ";
+constexpr char kTimedOutCaption[] = "Attempt timed out";
+constexpr char kLoginFailedCaption[] = "Login Failed..check username/password";
+constexpr char kNotRespondingStart[] = "FIBS is not responding, try ";
+constexpr char kNotRespondingEnd[] = " fibs clone server ";
+constexpr char kGuestRefused[] = "Click 'create' button to log in for the first time";
+constexpr char kEmptyBoxes[] = "The username or password box is empty";
+constexpr char kPasswordUnreadable[] = "Password could not be retrieved";
+constexpr char kConnectionLost[] = "The connection to FIBS has been lost. You must restart to reconnect. ";
+constexpr char kInactivityHint[] =
+    "To prevent inactivity drops, watch a game, shout or send whois commands to the server ";
+constexpr char kHostNotFound[] = "Host not found";
+constexpr char kNotOnlineStatus[] = "You are not online..";
+constexpr char kPasswordNotKept[] = "The password could not be remembered: ";
+constexpr char kWatchedNotSaved[] = "The watched games could not be saved: ";
+
+constexpr char kConnectCaption[] = "Connect";
+constexpr char kDisconnectCaption[] = "Disconnect";
+constexpr char kExitCaption[] = "Exit";
+
+// The question the Connect/Disconnect/Exit button asks while a match is played.
+struct ExitQuestion {
+    const char* caption;
+    const char* question;
+    const char* title;
+};
+constexpr ExitQuestion kExitQuestions[] = {
+    {kDisconnectCaption, "Do you want to Disconnect?", "Confirming Disconnect"},
+    {kConnectCaption, "Do you want to end this game and connect?", "Confirming Connect"},
+    {kExitCaption, "Do you really want to exit?", "Confirming"},
+};
+
+constexpr int kTimerMs = 1000;
+constexpr int kBlinkTicks = 10;     // the activity icon blinks on the tick after these
+constexpr int kConnectTicks = 10;   // the attempt ends on the tick after these
+constexpr char kClockFormat[] = "hh:mm:ss AP";
+constexpr char kConnectMusic[] = "wavs/ambient.mp3";
+constexpr char kLogFolder[] = "log";
+} // namespace
+
+ServerSession::ServerSession(SessionContext context, QObject* parent)
+    : QObject(parent)
+    , c_(std::move(context))
+    , socket_(std::make_unique<TcpSocket>())
+    , uncheckedSender_(*socket_)
+{
+    dispatcher_ = std::make_unique<LineDispatcher>(
+        c_.game, c_.flags, c_.matchLines, c_.settings, c_.paths,
+        DispatcherLinks{*socket_, c_.delay, c_.ui, c_.terminal, c_.sounds, c_.routes});
+    dispatcher_->setLoginDialogHider([this] {
+        if (dialog_)
+            dialog_->hide();
+    });
+    if (!c_.routes.players) {
+        fallbackPlayers_ = std::make_unique<TerminalPlayerList>(c_.terminal);
+        c_.routes.players = fallbackPlayers_.get();
+    }
+    cutter_ = std::make_unique<LineCutter>(*dispatcher_, *socket_, c_.delay, *c_.routes.players, c_.ui, c_.flags);
+
+    timer2_.setInterval(kTimerMs);
+    connect(&timer2_, &QTimer::timeout, this, &ServerSession::timerTick);
+    connect(socket_.get(), &TcpSocket::connected, this, &ServerSession::onSocketConnected);
+    connect(socket_.get(), &TcpSocket::dataArrival, this,
+            [this] { cutter_->processFibsString(socket_->getData()); });
+    connect(socket_.get(), &TcpSocket::closed, this, &ServerSession::onSocketClosed);
+    connect(socket_.get(), &TcpSocket::error, this, &ServerSession::onSocketError);
+}
+
+ServerSession::~ServerSession()
+{
+    delete dialog_;
+}
+
+LineSender& ServerSession::sender()
+{
+    return *socket_;
+}
+
+LineInput& ServerSession::lines()
+{
+    return *dispatcher_;
+}
+
+bool UncheckedSender::isConnected() const
+{
+    return sender_.isConnected();
+}
+
+void UncheckedSender::sendLine(const QString& text)
+{
+    sender_.sendLineUnchecked(text);
+}
+
+QString ServerSession::userNameBox() const
+{
+    return dialog_ ? dialog_->userName() : QString();
+}
+
+QString ServerSession::passwordBox() const
+{
+    return dialog_ ? dialog_->password() : QString();
+}
+
+QString ServerSession::sessionUserName() const
+{
+    return c_.flags.theusername;
+}
+
+void ServerSession::openLoginDialog()
+{
+    // Nothing of an offline match or replay carries over into the session.
+    c_.matchLines.gameLog.clear();
+    c_.ui.releaseOfflineMatch();
+    c_.game.AskToDouble = true;
+    c_.flags.initOutput = true;
+    c_.game.gameInit = true;
+    c_.game.isBot = false;
+    c_.game.isPlaying = false;
+    c_.flags.isGame = false;
+    c_.game.isMatch = false;
+    c_.game.gameOver = true;
+
+    c_.ui.reloadCannedMenus();
+    if (c_.settings.prfFirstTimer) {
+        c_.ui.openAccountDialog();
+        return;
+    }
+    showLoginDialog();
+}
+
+void ServerSession::showLoginDialog()
+{
+    unloadLoginDialog();
+    loadLoginDialog();
+    dialog_->show();
+}
+
+void ServerSession::loadLoginDialog()
+{
+    dialog_ = new LoginDialog(c_.ui.window());
+    dialog_->setWindowTitle(QLatin1String(kLoadingCaption));
+    dialog_->check1()->setChecked(c_.store.get(kApplicationName, kSection, kRememberKey, kFalse) != kFalse);
+    c_.flags.theusername = c_.store.get(kApplicationName, kSection, kUserNameKey);
+    c_.flags.thepassword.clear();
+    if (dialog_->rememberPassword() && !c_.flags.theusername.isEmpty()) {
+        const SecretResult secret = c_.secrets.readPassword(c_.flags.theusername);
+        if (secret.ok())
+            c_.flags.thepassword = secret.value;
+        else if (secret.status == SecretResult::Status::NotAvailable)
+            c_.reporter.message(QLatin1String(kPasswordUnreadable));
+    }
+    if (!c_.flags.theusername.isEmpty())
+        dialog_->txtUserName()->setText(c_.flags.theusername);
+    if (!c_.flags.thepassword.isEmpty() && dialog_->rememberPassword())
+        dialog_->txtPassword()->setText(c_.flags.thepassword);
+    dialog_->placeOver(c_.ui.window());
+
+    connect(dialog_, &LoginDialog::connectClicked, this, &ServerSession::onConnectClicked);
+    connect(dialog_, &LoginDialog::cancelClicked, this, [this] {
+        c_.ui.setExitButtonCaption(QLatin1String(kExitCaption));
+        unloadLoginDialog();
+    });
+    connect(dialog_, &LoginDialog::createClicked, this, [this] {
+        c_.ui.openAccountDialog();
+        unloadLoginDialog();
+    });
+    connect(dialog_, &LoginDialog::closeRequested, this, &ServerSession::unloadLoginDialog);
+}
+
+void ServerSession::unloadLoginDialog()
+{
+    if (!dialog_)
+        return;
+    const QString& user = c_.flags.theusername;
+    c_.store.save(kApplicationName, kSection, kUserNameKey, user);
+    // The password lives in the keyring only; the settings never hold it.
+    c_.store.save(kApplicationName, kSection, kPasswordKey, QString());
+    if (dialog_->rememberPassword()) {
+        c_.store.save(kApplicationName, kSection, kRememberKey, kTrue);
+        if (!user.isEmpty() && !c_.flags.thepassword.isEmpty()) {
+            const SecretResult stored = c_.secrets.storePassword(user, c_.flags.thepassword);
+            if (!stored.ok())
+                c_.terminal.showTerminal(QLatin1String(kPasswordNotKept) + stored.error);
+        }
+    } else {
+        c_.store.save(kApplicationName, kSection, kRememberKey, kFalse);
+        if (!user.isEmpty())
+            c_.secrets.removePassword(user);
+    }
+    socket_->close();
+    LoginDialog* dialog = dialog_;
+    dialog_ = nullptr;
+    dialog->hide();
+    dialog->deleteLater(); // this may run inside one of its own signals
+}
+
+void ServerSession::onConnectClicked()
+{
+    if (!timer2_.isActive())
+        timer2_.start();
+    const QString user = dialog_->userName();
+    if (user == QLatin1String("guest") || user == QLatin1String("Guest")) {
+        c_.reporter.message(QLatin1String(kGuestRefused));
+        return;
+    }
+    if (dialog_->password().isEmpty() || user.isEmpty()) {
+        c_.reporter.message(QLatin1String(kEmptyBoxes));
+        return;
+    }
+    c_.flags.theusername = user;
+    c_.flags.thepassword = dialog_->password();
+    socket_->remoteHost = dialog_->host();
+    socket_->remotePort = c_.settings.prfPort > 0 ? quint16(c_.settings.prfPort) : kDefaultServerPort;
+    cutter_->clear();
+    connectAttempts_ = 0;
+    socket_->connectToServer();
+    c_.ui.setBusyCursor(true);
+}
+
+void ServerSession::timerTick()
+{
+    if (!c_.flags.initOutput && c_.flags.isOnline) {
+        c_.ui.showClock(QLocale::c().toString(QTime::currentTime(), QLatin1String(kClockFormat)));
+        c_.ui.showActivityIcon(0);
+    }
+
+    // Held at one past the blink count while not connected, so it never overflows.
+    activityTicks_ = std::min(activityTicks_ + 1, kBlinkTicks + 1);
+    if (activityTicks_ > kBlinkTicks && socket_->state() == TcpSocket::Connected) {
+        activityTicks_ = 0;
+        c_.ui.showActivityIcon(1);
+        QCoreApplication::processEvents();
+        c_.ui.showActivityIcon(2);
+    }
+
+    if (socket_->state() != TcpSocket::Connecting)
+        return;
+    ++connectAttempts_;
+    setCaption(QLatin1String(kAttemptCaption) + QString::number(kConnectTicks + 1 - connectAttempts_));
+    if (connectAttempts_ > kConnectTicks) {
+        socket_->close();
+        c_.ui.setBusyCursor(false);
+        c_.reporter.message(QLatin1String(kNotRespondingStart) + kCloneServerShortName
+                            + QLatin1String(kNotRespondingEnd));
+        connectAttempts_ = 0;
+        setCaption(QLatin1String(kTimedOutCaption));
+    }
+}
+
+void ServerSession::setCaption(const QString& caption)
+{
+    if (dialog_)
+        dialog_->setWindowTitle(caption);
+}
+
+void ServerSession::onSocketConnected()
+{
+    c_.ui.showShoutPane();
+    if (socket_->state() != TcpSocket::Connected)
+        return;
+    c_.flags.isOnline = true;
+    if (dialog_)
+        dialog_->hide();
+    c_.game.isPlaying = false;
+    c_.game.isBot = false;
+    c_.game.selfPlay = false;
+    c_.flags.isExitClicked = false;
+    c_.ui.enterOnlineMode();
+    c_.ui.setExitButtonCaption(QLatin1String(kDisconnectCaption));
+    emit connectionOpened();
+    if (c_.settings.prfSWelcome && !c_.flags.welcomeSoundPlayed) {
+        c_.flags.welcomeSoundPlayed = true;
+        c_.ui.playConnectMusic(QDir(c_.paths.programDir).filePath(QLatin1String(kConnectMusic)));
+    }
+}
+
+void ServerSession::saveRunningMatch()
+{
+    // Before the offline reset empties the match lines.
+    if (c_.game.isPlaying)
+        c_.records.saveDropped();
+}
+
+void ServerSession::onSocketClosed()
+{
+    if (dialog_ && dialog_->isVisible())
+        setCaption(QLatin1String(kLoginFailedCaption));
+    saveRunningMatch();
+    c_.ui.neutralizeSettings();
+    QCoreApplication::processEvents();
+    c_.reporter.message(QLatin1String(kConnectionLost) + QStringLiteral("\r\n") + QLatin1String(kInactivityHint));
+    unloadLoginDialog();
+}
+
+void ServerSession::onSocketError(int, const QString& description)
+{
+    saveRunningMatch();
+    c_.ui.showEmptyBoard();
+    c_.ui.neutralizeSettings();
+    c_.ui.setBusyCursor(false);
+    if (description.contains(QLatin1String(kHostNotFound))) {
+        c_.ui.setStatus(QLatin1String(kNotOnlineStatus));
+        c_.ui.startStatusBlink();
+    } else {
+        c_.ui.setStatus(description + QStringLiteral("\r\n"));
+    }
+    unloadLoginDialog();
+}
+
+void ServerSession::exitButtonPressed()
+{
+    c_.flags.isExitClicked = true;
+}
+
+void ServerSession::disconnectMenu()
+{
+    c_.flags.isExitClicked = true;
+    exitButtonClicked();
+}
+
+void ServerSession::exitButtonClicked()
+{
+    const QString caption = c_.ui.exitButtonCaption();
+    if (c_.game.isPlaying) {
+        const auto question = std::find_if(std::begin(kExitQuestions), std::end(kExitQuestions),
+                                           [&](const ExitQuestion& q) { return caption == QLatin1String(q.caption); });
+        if (question == std::end(kExitQuestions))
+            return;
+        if (!c_.reporter.ask(QLatin1String(question->question), QLatin1String(question->title)))
+            return;
+        c_.flags.isExitClicked = true;
+    }
+    if (!c_.flags.isExitClicked)
+        return;
+    c_.flags.isExitClicked = false;
+    if (caption == QLatin1String(kDisconnectCaption))
+        endSession();
+    else if (caption == QLatin1String(kConnectCaption))
+        openLoginDialog();
+}
+
+void ServerSession::endSession()
+{
+    c_.flags.initOutput = true;
+    c_.ui.clearPlayerLists();
+    c_.ui.setBusyCursor(false);
+    c_.ui.setConnectMenuEnabled(true);
+    c_.game.isLogging = false;
+    c_.records.closeMatchFiles();
+    writeWatchedGames();
+    c_.ui.setExitButtonCaption(QLatin1String(kConnectCaption));
+    unloadLoginDialog();
+    socket_->close(); // also when the dialog was gone already
+    c_.ui.neutralizeSettings();
+}
+
+void ServerSession::writeWatchedGames()
+{
+    const QString logFolder = QDir(c_.paths.appDataPath).filePath(QLatin1String(kLogFolder));
+    const LogWrite result = saveNewWatchedLines(c_.matchLines, logFolder);
+    if (!result.error.isEmpty())
+        c_.terminal.showTerminal(QLatin1String(kWatchedNotSaved) + result.error);
+}

@@ -1,0 +1,117 @@
+#pragma once
+// The program's one connection to the game server: the login dialog, the connect and
+// disconnect commands, the one-second connection timer, and the socket's four events.
+// Received text goes through the line cutter to the line dispatcher; every subsystem
+// sends through sender() (or serverSender(), the same socket without the state test).
+#include "session/filter_seams.h"
+#include "session/line_dispatcher.h"
+
+#include <QObject>
+#include <QPointer>
+#include <QTimer>
+#include <memory>
+
+class LineCutter;
+class LoginDialog;
+class MatchRecordsSink;
+class Reporter;
+class SecretStore;
+class SettingsStore;
+class TcpSocket;
+
+struct SessionContext {
+    GameState& game;
+    SessionFlags& flags;
+    MatchLines& matchLines;
+    const Settings& settings;
+    SessionPaths paths;
+    SessionUi& ui;
+    TerminalSink& terminal;
+    Reporter& reporter;
+    SettingsStore& store;       // "username" and "remember"
+    SecretStore& secrets;       // the remembered password, never in the settings
+    MatchRecordsSink& records;
+    WavPlayer& sounds;
+    EventDelay& delay;
+    LineRoutes routes;
+};
+
+// The socket as the output filter and the commands send through it: every line goes
+// out without the state test, the caller decides whether to test.
+class UncheckedSender : public ServerSender {
+public:
+    explicit UncheckedSender(LineSender& sender) : sender_(sender) {}
+    bool isConnected() const override;
+    void sendLine(const QString& text) override;
+
+private:
+    LineSender& sender_;
+};
+
+class ServerSession : public QObject, public LoginBoxes {
+    Q_OBJECT
+public:
+    explicit ServerSession(SessionContext context, QObject* parent = nullptr);
+    ~ServerSession() override;
+
+    // Every line to the server goes through this.
+    LineSender& sender();
+    ServerSender& serverSender() { return uncheckedSender_; }
+    // The entry for server-style text of offline play, invitations and the replay.
+    LineInput& lines();
+    TcpSocket& socket() { return *socket_; }
+    LineCutter& cutter() { return *cutter_; }
+    // The login dialog while it is loaded, else null.
+    LoginDialog* loginDialog() const { return dialog_; }
+
+    // Game menu "Play Online" (and the Connect button): the dialog, or on a first run
+    // the account dialog.
+    void openLoginDialog();
+    // The login dialog loaded afresh (closing any connection) and shown; the account
+    // dialog opens it this way once the user has an account.
+    void showLoginDialog();
+    // The Connect/Disconnect/Exit button: a mouse press on it, then its click.
+    void exitButtonPressed();
+    void exitButtonClicked();
+    // Game menu "Disconnect".
+    void disconnectMenu();
+    // Closes the dialog and so the connection, storing the login data.
+    void unloadLoginDialog();
+    // The watched games not yet in a file go into a new one.
+    void writeWatchedGames();
+
+    // The login dialog's boxes and caption for the automatic login; empty while it is
+    // not loaded.
+    QString userNameBox() const override;
+    QString passwordBox() const override;
+    QString sessionUserName() const override;
+    void setCaption(const QString& caption) override;
+
+    // One tick of the one-second timer; public so tests can step it.
+    void timerTick();
+    bool timerRunning() const { return timer2_.isActive(); }
+
+signals:
+    // A new server connection is open (its login prompt may be answered once).
+    void connectionOpened();
+
+private:
+    void loadLoginDialog();
+    void onConnectClicked();
+    void onSocketConnected();
+    void onSocketClosed();
+    void onSocketError(int number, const QString& description);
+    void endSession();
+    void saveRunningMatch();
+
+    SessionContext c_;
+    std::unique_ptr<TcpSocket> socket_;
+    UncheckedSender uncheckedSender_;
+    std::unique_ptr<LineDispatcher> dispatcher_;
+    std::unique_ptr<PlayerListSink> fallbackPlayers_; // while the player list is not built
+    std::unique_ptr<LineCutter> cutter_;
+    QPointer<LoginDialog> dialog_;
+    QTimer timer2_;
+    int activityTicks_ = 0;
+    int connectAttempts_ = 0;
+};

@@ -1,0 +1,200 @@
+#include "board_fixture.h"
+#include "display/board_widget.h"
+#include "display/full_screen_window.h"
+#include "game/game_ports.h"
+#include "quiet_game.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QMouseEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QSignalSpy>
+#include <QTest>
+
+namespace {
+
+class FullScreen : public BoardFixture {
+protected:
+    void SetUp() override
+    {
+        BoardFixture::SetUp();
+        QDir(dir.path()).mkpath("pics/backgrounds");
+        window.layOut(QRect(0, 0, 800, 600));
+        mainWindow.resize(1000, 900);
+        mainWindow.show();
+    }
+    void writeBackground(const QString& name, int width, QColor colour = Qt::blue)
+    {
+        QImage image(width, 100, QImage::Format_RGB32);
+        image.fill(colour);
+        image.save(QDir(dir.filePath("pics/backgrounds")).filePath(name), "PNG");
+    }
+    QuietGame labels;   // the main window's labels
+    QuietGame& server = labels;
+    FullScreenWindow window{display, labels, settings, server, terminal, dir.path()};
+    QWidget mainWindow;   // the menu window while full screen
+};
+
+} // namespace
+
+TEST_F(FullScreen, BothBoardsShowTheSamePicture)
+{
+    BoardWidget main(display);
+    main.show();
+    window.show();
+    place(game.blackCheckers, {{6, 5}, {13, 5}});
+    place(game.whiteCheckers, {{19, 5}, {12, 5}});
+    display.showMiddleGameboard();
+    game.die1 = 4;
+    game.die2 = 4;
+    display.showDice(BoardView::Side::Black);
+
+    const QImage a = main.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QImage b = window.board()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    EXPECT_EQ(a, b);
+    EXPECT_EQ(b, display.shownImage());
+    // Centred on the screen.
+    EXPECT_EQ(window.board()->geometry(), QRect(400 - 160, 300 - 120, 320, 240));
+    EXPECT_EQ(window.playerListPane()->geometry(), window.board()->geometry());
+    EXPECT_FALSE(window.playerListPane()->isVisible());
+}
+
+TEST_F(FullScreen, PressesOnItsBoardGoToTheMainBoard)
+{
+    window.show();
+    QSignalSpy spy(&window, &FullScreenWindow::boardPressed);
+    QTest::mouseClick(window.board(), Qt::LeftButton, {}, QPoint(30, 40));
+    ASSERT_EQ(spy.count(), 1);
+    EXPECT_EQ(spy[0][2].toPointF(), QPointF(30, 40));
+}
+
+TEST_F(FullScreen, LabelsMirrorOnlyWhileVisible)
+{
+    window.mirrorLabel(BoardUi::Label::Player1, "You", false);
+    EXPECT_EQ(window.label(BoardUi::Label::Player1)->text(), "");
+    window.show();
+    struct Case { BoardUi::Label label; const char* name; bool online; const char* shown; };
+    const Case cases[] = {
+        {BoardUi::Label::Player1, "lblPlayer1", false, "You"},
+        {BoardUi::Label::Player2, "lblPlayer2", false, "gnubg"},
+        {BoardUi::Label::Score1, "lblScore1", false, "2"},
+        {BoardUi::Label::Score2, "lblScore2", false, "1"},
+        {BoardUi::Label::PipsBlack, "lblpip1", false, "167"},
+        {BoardUi::Label::PipsWhite, "lblpip2", false, "160"},
+        {BoardUi::Label::Match, "lblMatch", false, "5"},
+        {BoardUi::Label::Status, "lblStatus", false, "Move mouse up for menu"},   // offline: not copied
+        {BoardUi::Label::Status, "lblStatus", true, "You  rolled 6 and 1"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        window.mirrorLabel(c.label, QString::fromLatin1(c.shown) == "Move mouse up for menu" ? "ignored" : c.shown,
+                           c.online);
+        EXPECT_EQ(window.label(c.label)->text(), c.shown);
+        EXPECT_EQ(window.label(c.label)->objectName(), c.name);
+    }
+}
+
+TEST_F(FullScreen, LeavingTheBoardShowsTheMenuWindowAndCopiesTheLabels)
+{
+    window.show();
+    labels.setText(BoardUi::Label::Score1, "3");
+    labels.setText(BoardUi::Label::Status, "Ann wins the game");
+    QSignalSpy menu(&window, &FullScreenWindow::menuWindowWanted);
+    // Right of the board, near the top.
+    QMouseEvent move(QEvent::MouseMove, QPointF(790, 10), window.mapToGlobal(QPointF(790, 10)), Qt::NoButton,
+                     Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(&window, &move);
+    ASSERT_GE(menu.count(), 1);
+    EXPECT_TRUE(menu.last()[0].toBool());
+    EXPECT_EQ(window.label(BoardUi::Label::Score1)->text(), "3");
+    EXPECT_EQ(window.label(BoardUi::Label::Status)->text(), "Ann wins the game");
+    EXPECT_TRUE(window.label(BoardUi::Label::Status)->isVisible());
+
+    // Back over the board: the menu window goes, the status stays only for a win or resign.
+    QMouseEvent over(QEvent::MouseMove, QPointF(5, 5), window.board()->mapToGlobal(QPointF(5, 5)), Qt::NoButton,
+                     Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(window.board(), &over);
+    EXPECT_FALSE(menu.last()[0].toBool());
+    EXPECT_TRUE(window.label(BoardUi::Label::Status)->isVisible());
+    window.label(BoardUi::Label::Status)->setText("You  rolled 3 and 1");
+    QApplication::sendEvent(window.board(), &over);
+    EXPECT_FALSE(window.label(BoardUi::Label::Status)->isVisible());
+}
+
+TEST_F(FullScreen, BackgroundChoicesAreWidePicturesByName)
+{
+    writeBackground("b.png", 780);
+    writeBackground("a.png", 800);
+    writeBackground("narrow.png", 700);   // under 0.95 of 800
+    QFile junk(dir.filePath("pics/backgrounds/notes.txt"));
+    ASSERT_TRUE(junk.open(QIODevice::WriteOnly));
+    junk.write("not a picture");
+    junk.close();
+    window.loadBackgroundImage();
+    EXPECT_EQ(window.backgroundChoices(), (QStringList{"a.png", "b.png"}));
+}
+
+TEST_F(FullScreen, BackgroundFromTheSettingElseTheDefaultPicture)
+{
+    writeBackground("1600.jpg", 800, Qt::red);
+    writeBackground("mine.png", 800, Qt::blue);
+    settings.prfBackground = "mine.png";
+    window.loadBackgroundImage();
+    EXPECT_EQ(QColor(window.background().pixel(0, 0)), QColor(Qt::blue));
+
+    struct Case { const char* stored; };
+    const Case cases[] = {{"gone.png"}, {"../../pics/backgrounds/mine.png"}, {""}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.stored);
+        settings.prfBackground = c.stored;
+        window.loadBackgroundImage();
+        EXPECT_EQ(settings.prfBackground, "1600.jpg");
+    }
+}
+
+TEST_F(FullScreen, ChoosingABackgroundKeepsItsName)
+{
+    writeBackground("dusk.png", 800, Qt::darkBlue);
+    EXPECT_TRUE(window.chooseBackground("  dusk.png "));
+    EXPECT_EQ(settings.prfBackground, "dusk.png");
+    EXPECT_EQ(QColor(window.background().pixel(0, 0)), QColor(Qt::darkBlue));
+    EXPECT_FALSE(window.chooseBackground("missing.png"));
+    EXPECT_EQ(settings.prfBackground, "dusk.png");
+    EXPECT_TRUE(terminal.lines.isEmpty());
+}
+
+TEST_F(FullScreen, KibitzIsSentOnlyWhenConnected)
+{
+    window.kibitzLine()->setText("nice roll");
+    emit window.kibitzLine()->returnPressed();
+    EXPECT_TRUE(server.sent.isEmpty());
+    EXPECT_EQ(window.kibitzLine()->text(), "nice roll");
+    server.connected = true;
+    emit window.kibitzLine()->returnPressed();
+    EXPECT_EQ(server.sent, QStringList{"k nice roll"});
+    EXPECT_TRUE(window.kibitzLine()->text().isEmpty());
+}
+
+TEST_F(FullScreen, LeavingRestoresTheStoredSize)
+{
+    settings.prfRegSizex = 900 * 15;
+    settings.prfRegSizey = 650 * 15;
+    window.showFullScreenOn(mainWindow, QSize(600, 30));
+    EXPECT_TRUE(settings.prfFullScreen);
+    EXPECT_EQ(mainWindow.size(), QSize(600, 75));   // 2.5 toolbars high, one toolbar wide
+    window.showFullScreenOff(mainWindow);
+    EXPECT_FALSE(settings.prfFullScreen);
+    EXPECT_EQ(mainWindow.size(), QSize(900, 650));
+}
+
+TEST_F(FullScreen, StoredMenuPlaceOffEveryScreenComesBack)
+{
+    settings.prfFullScreenX = 90000 * 15;
+    settings.prfFullScreenY = 90000 * 15;
+    settings.prfFullScreenW = 400 * 15;
+    settings.prfFullScreenH = 60 * 15;
+    window.showFullScreenOn(mainWindow, QSize(600, 30));
+    EXPECT_EQ(mainWindow.size(), QSize(400, 60));
+    EXPECT_TRUE(QGuiApplication::primaryScreen()->geometry().contains(mainWindow.pos()));
+}

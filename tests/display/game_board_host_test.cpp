@@ -1,0 +1,65 @@
+#include "display/game_board_host.h"
+#include "game/game_state.h"
+#include "quiet_game.h"
+#include "shell/settings.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct RecordingPauses : QuietGame {
+    void sleepMs(int ms) override { slept.push_back(ms); }
+    void showAutoRollPicture(bool askBeforeRoll) override { pictures.push_back(askBeforeRoll); }
+    std::vector<int> slept;
+    std::vector<bool> pictures;
+};
+
+} // namespace
+
+TEST(GameBoardHost, DeadCubeStopsTheDoublePrompts)
+{
+    struct Case { const char* name; bool bot; bool match; bool playing; int score; int cube; bool ask; bool toggled; };
+    const Case cases[] = {
+        {"online, cube can win the match", false, false, true, 3, 2, false, true},
+        {"online, cube still alive", false, false, true, 3, 1, true, false},
+        {"online, watching", false, false, false, 3, 2, true, false},
+        {"engine match", true, true, false, 3, 2, false, false},
+        {"engine single game", true, false, false, 3, 2, true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        GameState gs;
+        Settings settings;
+        RecordingPauses around;
+        int toggles = 0;
+        GameBoardHost host(gs, settings, around, around, around, [&] { ++toggles; }, [] { return false; });
+        around.setText(BoardUi::Label::Match, "5");
+        around.setText(BoardUi::Label::Score1, QString::number(c.score));
+        gs.isBot = c.bot;
+        gs.isMatch = c.match;
+        gs.isPlaying = c.playing;
+        gs.theCubeVal = c.cube;
+        gs.AskToDouble = true;
+        host.applyDeadCubeRule();
+        EXPECT_EQ(gs.AskToDouble, c.ask);
+        EXPECT_EQ(toggles, c.toggled ? 1 : 0);
+        EXPECT_EQ(around.pictures, c.toggled ? std::vector<bool>{false} : std::vector<bool>{});
+    }
+}
+
+TEST(GameBoardHost, PausesAfterTheOpponentsRoll)
+{
+    GameState gs;
+    Settings settings;
+    settings.prfDelay = 1.5;
+    RecordingPauses around;
+    bool stepping = false;
+    GameBoardHost host(gs, settings, around, around, around, {}, [&] { return stepping; });
+    gs.isBot = true;
+    host.rollShown(false);
+    host.rollShown(true);
+    stepping = true;
+    gs.isBot = false;
+    host.rollShown(false);
+    EXPECT_EQ(around.slept, (std::vector<int>{2000, 0, 500}));
+}

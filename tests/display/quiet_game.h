@@ -1,0 +1,51 @@
+#pragma once
+// Everything around the board and the position model that a display test or the board
+// benchmark leaves out: silent ports, no engine, a server that is closed unless a test
+// opens it. The labels keep their texts, which the board reader reads back. Header
+// only, so the benchmark shares it.
+#include "display/board_display.h"
+#include "game/board_ui.h"
+#include "game/engine_port.h"
+#include "game/game_ports.h"
+#include "shell/terminal_sink.h"
+
+#include <QStringList>
+#include <array>
+
+struct QuietGame : BoardUi, EnginePort, ServerPort, LineFeed, SoundPort, Pauses, OfflineGame, TerminalSink, BoardHost {
+    void setText(Label label, const QString& text) override { labels[std::size_t(label)] = text; }
+    QString text(Label label) const override { return labels[std::size_t(label)]; }
+    void setEnabled(Control, bool) override {}
+    void showAutoRollPicture(bool) override {}
+    void hidePlayerList() override {}
+    void setStatusBlink(bool) override {}
+    LegalMoves pubEvalMoveCount(const EngineBoard&, int, int, int) override { return {2, 0}; }
+    QString getCubeActionBestMove(const CubeQuery&) override { return {}; }
+    bool isOnline() const override { return connected; }
+    bool isConnected() const override { return connected; }
+    bool isReady() const override { return false; }
+    bool sendLine(const QString& line) override
+    {
+        if (connected)
+            sent << line;
+        return connected;
+    }
+    void toggleReady() override {}
+    void feedLine(const QString&) override {}
+    void playWav(const QString&) override {}
+    void sleepMs(int) override {}
+    void delayMs(int) override {}
+    void processEvents() override {}
+    void showStartBoard() override {}
+    void checkOfflineGameEnd(const QString&) override {}
+    void localSidePassesDouble() override {}
+    void engineRefusesDouble() override {}
+    void showTerminal(const QString& text) override { terminal << text; }
+    void applyDeadCubeRule() override {}
+    void rollShown(bool) override {}
+    std::array<QString, 8> labels;
+    QStringList terminal;
+    bool connected = false;   // a test may open the server
+    QStringList sent;
+};
+

@@ -1,0 +1,54 @@
+#include "shell/mainwindow/display_board.h"
+#include "window_fixture.h"
+#include <QDir>
+
+namespace {
+
+// The program folder of this build, with the board styles the art generator drew.
+QString builtProgramFolder()
+{
+    return qEnvironmentVariable("BRENVOKE_PROGRAM_DIR", QStringLiteral(BRENVOKE_BUILD_DATA_DIR));
+}
+
+struct DrawnBoard : WindowFixture {
+    std::unique_ptr<DisplayBoard> drawn;
+
+    MainWindow& makeWith(const QString& programFolder)
+    {
+        drawn = std::make_unique<DisplayBoard>(reporter, programFolder, 1280);
+        window = std::make_unique<MainWindow>(MainWindowServices{
+            store, secrets, reporter, lobby, records, dialogs, *drawn, session, programFolder,
+            [this] { return documents; }, ScreenTwips{1280 * 15, 1024 * 15}, 15, [this] { return now; }});
+        drawn->attach(*window);
+        return *window;
+    }
+};
+
+}
+
+TEST_F(DrawnBoard, TheFirstStartLoadsTheWideScreensStyleAndCalibratesOnce)
+{
+    if (!QDir(builtProgramFolder() + "/pics/antique").exists())
+        GTEST_SKIP() << "no board styles in " << builtProgramFolder().toStdString();
+    MainWindow& w = makeWith(builtProgramFolder());
+    ASSERT_TRUE(w.load()) << reporter.texts().join("|").toStdString();
+    w.show();
+
+    EXPECT_EQ(w.state().settings.prfBoardStyle, "antique");
+    EXPECT_FALSE(drawn->boardSize().isEmpty());
+    EXPECT_EQ(w.findChild<QWidget*>("BoardShow")->size(), drawn->boardSize());
+    EXPECT_TRUE(w.state().settings.isAnimInit);
+    w.close();
+    EXPECT_EQ(stored("prfBoardStyle"), "antique");
+    EXPECT_EQ(stored("isAnimInit"), "True");
+    EXPECT_NE(stored("speed"), "0");
+}
+
+TEST_F(DrawnBoard, AProgramFolderWithoutStylesEndsTheStartWithAMessage)
+{
+    MainWindow& w = makeWith(program);   // an empty folder
+    EXPECT_FALSE(w.load());
+    ASSERT_EQ(reporter.texts().size(), 1);
+    EXPECT_TRUE(reporter.texts()[0].startsWith(" Oops: Could not find some required files\r\n"));
+    EXPECT_EQ(stored("prfBoardStyle"), "<missing>");
+}

@@ -1,0 +1,86 @@
+// The whole road of a login: the scripted server sends its banner and, after the
+// client's login line, a recorded login burst cut into chunks in the middle of a
+// who-information line; the real line cutter, line dispatcher and output filter
+// answer. The test asserts what the client sent, byte for byte.
+#include "output_filter_test_fakes.h"
+#include "session_world.h"
+
+#include "session/commands.h"
+#include "session/login_dialog.h"
+#include "session/output_filter.h"
+#include "support/fake_fibs_server.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+
+// The filter needs the session (login boxes, sender) and the session needs a filter
+// route: this closes the circle.
+struct FilterRoute : OutputFilterSink {
+    OutputFilterSink* filter = nullptr;
+    void processOutput(const QString& line) override { filter->processOutput(line); }
+};
+
+TEST(LoginEndToEnd, ClientAnswersTheLoginBurst)
+{
+    SessionWorld w;
+    FakeWorld world;
+    FilterRoute route;
+    ServerSession session(w.context(LineRoutes{nullptr, nullptr, nullptr, &route}));
+    Commands commands{session.serverSender(), w.flags, w.game, world, world, world};
+    OutputFilter filter{w.settings, w.game, w.flags, QStringLiteral("1.0.0"),
+                        FilterDoors{session.serverSender(), world, world, world, world, world, session, world, world,
+                                    world, world, world, commands}};
+    route.filter = &filter;
+    QObject::connect(&session, &ServerSession::connectionOpened, [&] { filter.connectionOpened(); });
+
+    const QByteArray burst = fibs::loginBurst("alice");
+    FakeFibsServer server({
+        FakeFibsServer::send(fibs::kLoginBanner),
+        FakeFibsServer::expect("login Brenvoke1.0.0 1008 alice secret"),
+        FakeFibsServer::send(burst, burst.indexOf("carl") + 2),
+        FakeFibsServer::expect("toggle automove "),
+        FakeFibsServer::expect("toggle moreboards "),
+        FakeFibsServer::expect("toggle notify "),
+        FakeFibsServer::expect("who "),
+        FakeFibsServer::expect("who ready"),
+        FakeFibsServer::expect("who playing"),
+    });
+    ASSERT_TRUE(server.listen());
+    w.settings.prfPort = server.port();
+    session.openLoginDialog();
+    LoginDialog* dialog = session.loginDialog();
+    ASSERT_NE(dialog, nullptr);
+    dialog->txtUserName()->setText("alice");
+    dialog->txtPassword()->setText("secret");
+    dialog->combo1()->setCurrentText("127.0.0.1");
+    dialog->cmdOK()->click();
+
+    ASSERT_TRUE(server.waitForScriptEnd()) << server.failure().toStdString();
+    EXPECT_EQ(server.received(),
+              "login Brenvoke1.0.0 1008 alice secret\r\n"
+              "toggle automove \r\ntoggle moreboards \r\ntoggle notify \r\n"
+              "who \r\nwho ready\r\nwho playing\r\n");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return w.log.events.contains("player-lists:shown"); }, 10000));
+
+    EXPECT_TRUE(w.flags.isOnline);
+    EXPECT_FALSE(w.flags.initOutput);
+    EXPECT_EQ(dialog->windowTitle(), "Validating..");
+    EXPECT_FALSE(dialog->isVisible());
+    // The who list, one line cut across two chunks, reached the player list whole.
+    const QStringList who = w.log.of("player-add");
+    ASSERT_EQ(who.size(), 4);
+    EXPECT_EQ(who.at(1), QString::fromLatin1(fibs::whoLine("carl", "dora", 0)));
+    // The text lines went through the filter to the server pane; numbered lines did not.
+    EXPECT_TRUE(world.terminal.contains("login: "));
+    EXPECT_TRUE(world.terminal.contains("| Be kind to the other players.                                      |"));
+    EXPECT_FALSE(world.terminal.contains("6"));
+    EXPECT_TRUE(w.log.events.contains("status:Welcome ..."));
+    EXPECT_TRUE(w.reporter.texts().isEmpty());
+}
+
+} // namespace

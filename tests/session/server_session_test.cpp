@@ -1,0 +1,347 @@
+#include "session/server_session.h"
+
+#include "session/login_dialog.h"
+#include "session_world.h"
+#include "support/qt_print.h"
+#include "support/fake_fibs_server.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+
+const QString kSection = QStringLiteral("Preferences");
+
+struct SessionTest : ::testing::Test, SessionWorld {
+    std::unique_ptr<ServerSession> session;
+    QStringList captions;
+
+    void SetUp() override { session = std::make_unique<ServerSession>(context()); }
+
+    QString setting(const QString& key) const { return store.get(kApplicationName, kSection, key); }
+
+    LoginDialog* openDialog()
+    {
+        session->openLoginDialog();
+        LoginDialog* dialog = session->loginDialog();
+        if (dialog) {
+            QObject::connect(dialog, &QWidget::windowTitleChanged, [this](const QString& t) { captions.append(t); });
+        }
+        return dialog;
+    }
+
+    LoginDialog* connectTo(quint16 port, const QString& user = "alice", const QString& password = "secret")
+    {
+        return clickConnect(openDialog(), port, user, password);
+    }
+
+    LoginDialog* clickConnect(LoginDialog* dialog, quint16 port, const QString& user = "alice",
+                              const QString& password = "secret")
+    {
+        settings.prfPort = port;
+        dialog->txtUserName()->setText(user);
+        dialog->txtPassword()->setText(password);
+        dialog->combo1()->setCurrentText("127.0.0.1");
+        dialog->cmdOK()->click();
+        return dialog;
+    }
+
+    bool waitFor(const std::function<bool()>& condition) { return QTest::qWaitFor(condition, 10000); }
+    bool waitForEvent(const QString& event) { return waitFor([&] { return log.events.contains(event); }); }
+
+    void tick(int times)
+    {
+        for (int i = 0; i < times; ++i)
+            session->timerTick();
+    }
+};
+
+TEST_F(SessionTest, LoginDialogRefusesGuestsAndEmptyBoxes)
+{
+    struct Case {
+        const char* user;
+        const char* password;
+        QStringList messages;
+    };
+    const Case cases[] = {
+        {"guest", "pw", {"Click 'create' button to log in for the first time"}},
+        {"Guest", "pw", {"Click 'create' button to log in for the first time"}},
+        {"alice", "", {"The username or password box is empty"}},
+        {"", "pw", {"The username or password box is empty"}},
+        {"GUEST", "pw", {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.user);
+        reporter.clear();
+        log.events.clear();
+        connectTo(FakeFibsServer::closedPort(), c.user, c.password);
+        EXPECT_EQ(reporter.texts(), c.messages);
+        EXPECT_TRUE(session->timerRunning()); // started before any test
+        EXPECT_EQ(log.events.contains("busy:on"), c.messages.isEmpty());
+        session->unloadLoginDialog();
+    }
+}
+
+TEST_F(SessionTest, DialogCaptionAndHosts)
+{
+    LoginDialog* dialog = openDialog();
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(dialog->windowTitle(), "Connect ..");
+    EXPECT_EQ(dialog->combo1()->currentText(), "fibs.com");
+    EXPECT_EQ(dialog->combo1()->count(), 2);
+    EXPECT_EQ(dialog->txtPassword()->echoMode(), QLineEdit::Password);
+    EXPECT_EQ(dialog->cmdOK()->text(), "Connect");
+    EXPECT_TRUE(dialog->isVisible());
+}
+
+TEST_F(SessionTest, FirstRunOpensTheAccountDialogInstead)
+{
+    settings.prfFirstTimer = true;
+    session->openLoginDialog();
+    EXPECT_EQ(session->loginDialog(), nullptr);
+    EXPECT_TRUE(log.events.contains("account-dialog"));
+    session->showLoginDialog(); // what the account dialog does once an account exists
+    ASSERT_NE(session->loginDialog(), nullptr);
+    EXPECT_TRUE(session->loginDialog()->isVisible());
+}
+
+TEST_F(SessionTest, CancelAndCreateCloseTheDialog)
+{
+    openDialog()->cmdCancel()->click();
+    EXPECT_EQ(session->loginDialog(), nullptr);
+    EXPECT_EQ(ui.exitCaption, "Exit");
+    EXPECT_EQ(setting("remember"), "False"); // the unload stored the login data
+
+    openDialog()->cmdGuest()->click();
+    EXPECT_EQ(session->loginDialog(), nullptr);
+    EXPECT_TRUE(log.events.contains("account-dialog"));
+}
+
+TEST_F(SessionTest, RememberedPasswordLivesInTheKeyringOnly)
+{
+    // Ticked: the keyring takes the password; the settings hold the name and the flag.
+    LoginDialog* dialog = connectTo(FakeFibsServer::closedPort(), "alice", "secret");
+    dialog->check1()->setChecked(true);
+    session->unloadLoginDialog();
+    EXPECT_EQ(setting("username"), "alice");
+    EXPECT_EQ(setting("remember"), "True");
+    EXPECT_EQ(setting("password"), "");
+    EXPECT_EQ(secrets.passwords().value("alice"), "secret");
+
+    // The next dialog shows it again.
+    dialog = openDialog();
+    EXPECT_TRUE(dialog->check1()->isChecked());
+    EXPECT_EQ(dialog->txtUserName()->text(), "alice");
+    EXPECT_EQ(dialog->txtPassword()->text(), "secret");
+
+    // Unticked: the keyring forgets it, the name stays.
+    dialog->check1()->setChecked(false);
+    session->unloadLoginDialog();
+    EXPECT_EQ(setting("username"), "alice");
+    EXPECT_EQ(setting("remember"), "False");
+    EXPECT_EQ(setting("password"), "");
+    EXPECT_FALSE(secrets.passwords().contains("alice"));
+    EXPECT_TRUE(openDialog()->txtPassword()->text().isEmpty());
+}
+
+TEST_F(SessionTest, KeyringThatDoesNotAnswer)
+{
+    store.save(kApplicationName, kSection, "username", "alice");
+    store.save(kApplicationName, kSection, "remember", "True");
+    secrets.setAvailable(false);
+    LoginDialog* dialog = openDialog();
+    EXPECT_EQ(reporter.texts(), QStringList{"Password could not be retrieved"});
+    EXPECT_TRUE(dialog->txtPassword()->text().isEmpty());
+    EXPECT_EQ(dialog->txtUserName()->text(), "alice");
+}
+
+TEST_F(SessionTest, CountdownAgainstAServerThatNeverAnswers)
+{
+    UnansweringListener listener;
+    ASSERT_TRUE(listener.ok());
+    connectTo(listener.port());
+    ASSERT_EQ(session->socket().state(), TcpSocket::Connecting);
+    captions.clear();
+    tick(11);
+    QStringList expected;
+    for (int n = 10; n >= 0; --n)
+        expected.append("Connection attempt " + QString::number(n));
+    expected.append("Attempt timed out");
+    EXPECT_EQ(captions, expected);
+    EXPECT_EQ(reporter.texts(), QStringList{"FIBS is not responding, try TigerGammon fibs clone server "});
+    EXPECT_EQ(session->socket().state(), TcpSocket::Closed);
+    ASSERT_NE(session->loginDialog(), nullptr); // stays open for another try
+
+    // A second attempt counts from 10 again.
+    captions.clear();
+    session->loginDialog()->cmdOK()->click();
+    tick(1);
+    EXPECT_EQ(captions, QStringList{"Connection attempt 10"});
+}
+
+TEST_F(SessionTest, UnreachableServerReportsAndGoesOffline)
+{
+    connectTo(FakeFibsServer::closedPort());
+    ASSERT_TRUE(waitForEvent("neutralize"));
+    EXPECT_TRUE(log.events.contains("status:Connection refused\r\n"));
+    EXPECT_EQ(session->loginDialog(), nullptr);
+    EXPECT_FALSE(flags.isOnline);
+    tick(11); // no attempt runs, so no countdown and no time-out
+    EXPECT_TRUE(reporter.texts().isEmpty());
+}
+
+TEST_F(SessionTest, UnknownHostSaysNotOnline)
+{
+    // A name lookup would leave this machine, so the socket's report is given directly.
+    openDialog();
+    emit session->socket().error(11001, "Host not found");
+    EXPECT_TRUE(log.events.contains("status:You are not online.."));
+    EXPECT_TRUE(log.events.contains("blink"));
+    EXPECT_TRUE(log.events.contains("neutralize"));
+    EXPECT_EQ(session->loginDialog(), nullptr);
+}
+
+TEST_F(SessionTest, ServerThatAcceptsButStaysSilent)
+{
+    FakeFibsServer server;
+    ASSERT_TRUE(server.listen());
+    LoginDialog* dialog = connectTo(server.port());
+    ASSERT_TRUE(waitFor([&] { return flags.isOnline; }));
+    EXPECT_FALSE(dialog->isVisible());
+    EXPECT_EQ(ui.exitCaption, "Disconnect");
+    EXPECT_TRUE(log.events.contains("online-mode"));
+    captions.clear();
+    tick(12);
+    EXPECT_TRUE(captions.isEmpty());
+    EXPECT_TRUE(reporter.texts().isEmpty());
+    EXPECT_EQ(session->socket().state(), TcpSocket::Connected);
+    EXPECT_TRUE(log.of("clock").isEmpty()); // the clock waits for the own-information line
+    EXPECT_EQ(log.of("icon"), (QStringList{"1", "2"})); // the blink on the eleventh tick
+}
+
+struct ConnectedSessionTest : SessionTest {
+    FakeFibsServer server;
+    void connectToServer()
+    {
+        ASSERT_TRUE(server.listen());
+        connectTo(server.port());
+        ASSERT_TRUE(waitFor([&] { return flags.isOnline && server.clientConnected(); }));
+        log.events.clear();
+    }
+};
+
+TEST_F(ConnectedSessionTest, DisconnectAsksWhilePlaying)
+{
+    connectToServer();
+    game.isPlaying = true;
+    struct Case {
+        const char* caption;
+        const char* question;
+        const char* title;
+    };
+    const Case cases[] = {
+        {"Disconnect", "Do you want to Disconnect?", "Confirming Disconnect"},
+        {"Connect", "Do you want to end this game and connect?", "Confirming Connect"},
+        {"Exit", "Do you really want to exit?", "Confirming"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.caption);
+        reporter.clear();
+        ui.exitCaption = c.caption;
+        reporter.queueAnswer(false);
+        session->exitButtonClicked();
+        ASSERT_EQ(reporter.entries().size(), 1);
+        EXPECT_EQ(reporter.entries().at(0).text, c.question);
+        EXPECT_EQ(reporter.entries().at(0).title, c.title);
+        EXPECT_EQ(session->socket().state(), TcpSocket::Connected);
+    }
+
+    ui.exitCaption = "Disconnect";
+    reporter.queueAnswer(true);
+    session->exitButtonClicked();
+    EXPECT_EQ(ui.exitCaption, "Connect");
+    EXPECT_TRUE(log.events.contains("neutralize"));
+    EXPECT_TRUE(log.events.contains("close-match-files"));
+    EXPECT_FALSE(log.events.contains("save-dropped")); // a chosen disconnect leaves the rescue to the reset
+    EXPECT_TRUE(waitFor([&] { return server.clientDisconnected(); }));
+    EXPECT_TRUE(server.received().isEmpty()); // nothing is sent on the way out
+}
+
+TEST_F(ConnectedSessionTest, DisconnectButtonActsOnlyAfterAMousePress)
+{
+    connectToServer();
+    ui.exitCaption = "Disconnect";
+    session->exitButtonClicked(); // from the keyboard
+    EXPECT_EQ(session->socket().state(), TcpSocket::Connected);
+    EXPECT_TRUE(reporter.texts().isEmpty());
+    session->exitButtonPressed();
+    session->exitButtonClicked();
+    EXPECT_EQ(session->socket().state(), TcpSocket::Closed);
+    EXPECT_FALSE(flags.isExitClicked);
+}
+
+TEST_F(SessionTest, ServerClosingSavesTheMatchBeforeTheReset)
+{
+    FakeFibsServer server({FakeFibsServer::expect("board "), FakeFibsServer::close()});
+    ASSERT_TRUE(server.listen());
+    connectTo(server.port());
+    ASSERT_TRUE(waitFor([&] { return flags.isOnline; }));
+    game.isPlaying = true;
+    log.events.clear();
+    ASSERT_TRUE(session->sender().sendLine("board "));
+    ASSERT_TRUE(waitForEvent("neutralize"));
+    EXPECT_EQ(log.events.filter(QRegularExpression("^(save-dropped|neutralize)$")),
+              (QStringList{"save-dropped", "neutralize"}));
+    EXPECT_EQ(reporter.texts(),
+              QStringList{"The connection to FIBS has been lost. You must restart to reconnect. \r\n"
+                          "To prevent inactivity drops, watch a game, shout or send whois commands to the server "});
+    EXPECT_EQ(session->loginDialog(), nullptr);
+    EXPECT_EQ(setting("username"), "alice"); // the unload stored the login data
+}
+
+TEST_F(SessionTest, SocketErrorSavesTheMatchBeforeTheReset)
+{
+    LoginDialog* dialog = openDialog();
+    game.isPlaying = true; // an offline match the connect command did not end
+    clickConnect(dialog, FakeFibsServer::closedPort());
+    ASSERT_TRUE(waitForEvent("neutralize"));
+    EXPECT_EQ(log.events.filter(QRegularExpression("^(save-dropped|empty-board|neutralize)$")),
+              (QStringList{"save-dropped", "empty-board", "neutralize"}));
+}
+
+TEST_F(ConnectedSessionTest, WatchedGamesFilesHoldOnlyNewLines)
+{
+    const QString logFolder = dataDir.filePath("log");
+    QDir().mkpath(logFolder);
+    QFile taken(logFolder + "/watched1.log");
+    ASSERT_TRUE(taken.open(QIODevice::WriteOnly));
+    taken.write("older run\r\n");
+    taken.close();
+
+    connectToServer();
+    matchLines.watchLog = QStringList{"carl moves 24-18 .", "dora rolls 3 and 1."};
+    session->exitButtonPressed();
+    session->exitButtonClicked();
+    auto read = [&](const QString& name) {
+        QFile f(logFolder + "/" + name);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("(missing)");
+    };
+    EXPECT_EQ(read("watched2.log"), "carl moves 24-18 .\r\ndora rolls 3 and 1.\r\n");
+    EXPECT_EQ(matchLines.watchLog.size(), 2); // the lines stay for the end of the program
+
+    matchLines.watchLog.append("carl wins the 1 point match 1-0 .");
+    session->writeWatchedGames();
+    EXPECT_EQ(read("watched3.log"), "carl wins the 1 point match 1-0 .\r\n");
+    session->writeWatchedGames(); // nothing new, no file
+    EXPECT_FALSE(QFile::exists(logFolder + "/watched4.log"));
+    EXPECT_EQ(read("watched1.log"), "older run\r\n");
+}
+
+} // namespace

@@ -1,0 +1,42 @@
+#pragma once
+// Everything a ServerSession is built from, as recording fakes and in-memory stores.
+#include "session_fakes.h"
+
+#include "game/game_state.h"
+#include "game/match_lines.h"
+#include "platform/memory_secret_store.h"
+#include "platform/memory_settings_store.h"
+#include "platform/recording_reporter.h"
+#include "session/server_session.h"
+#include "session/session_flags.h"
+#include "shell/settings.h"
+
+#include <QTemporaryDir>
+
+struct SessionWorld {
+    QTemporaryDir dataDir;
+    QTemporaryDir programDir;
+    EventLog log;
+    FakeUi ui{log};
+    FakeTerminal terminal{log};
+    RecordingReporter reporter;
+    MemorySettingsStore store;
+    MemorySecretStore secrets;
+    FakeRecords records{log};
+    FakeWav sounds{log};
+    FakeDelay delay{log};
+    FakePlayers players{log};
+    GameState game;
+    SessionFlags flags;
+    MatchLines matchLines;
+    Settings settings;
+
+    // The player list is always the recording one; the other routes as given.
+    SessionContext context(LineRoutes routes = {})
+    {
+        routes.players = &players;
+        return SessionContext{game,     flags,    matchLines, settings, SessionPaths{dataDir.path() + "/", programDir.path()},
+                              ui,       terminal, reporter,   store,    secrets,
+                              records,  sounds,   delay,      routes};
+    }
+};
