@@ -72,4 +72,9 @@ struct InviteFixture {
         offline.game = &game;
     }
     InviteDoors doors() { return {server, feed, offline, game, settings, ui, programFolder}; }
+    InviteDoors doorsWithProgramFolder(const QString& folder)
+    {
+        programFolder = folder;
+        return doors();
+    }
 };
