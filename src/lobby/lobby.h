@@ -1,0 +1,33 @@
+#pragma once
+// What the main window asks of the lobby: its lists over the data folder's files and
+// its invitation windows. The player grids, the talk panes, the canned-line menus and
+// the chat windows come with the player list and talk; until then those requests do
+// nothing.
+#include "shell/mainwindow/lobby_services.h"
+#include <QString>
+#include <functional>
+
+struct LobbyLists;
+class Invitations;
+
+class Lobby : public LobbyServices {
+public:
+    // dataFolder gives the data folder at the time of each request (the main window
+    // settles it during its load step).
+    Lobby(LobbyLists& lists, Invitations& invitations, std::function<QString()> dataFolder);
+
+    void loadGagList() override;
+    void loadFriendsFile() override;
+    void resetLists() override;
+    void resetPlayerList() override {}
+    void resetAutoInviteList() override;
+    void createPlayerMenu() override {}
+    void clearTalkPanes() override {}
+    void closeWindows() override;
+    void loadKibitzMenu() override {}
+
+private:
+    LobbyLists& lists_;
+    Invitations& invitations_;
+    std::function<QString()> dataFolder_;
+};
