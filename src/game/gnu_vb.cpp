@@ -5,6 +5,7 @@
 #include "shell/settings.h"
 #include <QDir>
 #include <QRandomGenerator>
+#include <algorithm>
 #include <array>
 
 namespace gnuaction {
@@ -44,6 +45,14 @@ constexpr int32_t onMoveSide = 1;
 constexpr int32_t bar = 24;
 constexpr int32_t off = -1;
 constexpr int32_t endOfList = -2;
+
+bool gameFinished(const EnginePosition& pos)
+{
+    for (int first : {0, enginepos::OnRoll})
+        if (std::all_of(pos.begin() + first, pos.begin() + first + enginepos::Half, [](int32_t n) { return n == 0; }))
+            return true;
+    return false;
+}
 
 } // namespace
 
@@ -172,6 +181,11 @@ QString GnuVB::getCubeActionBestMove(int whichSide, int cubeValue, int matchLeng
     setRequestState(cubeValue, matchLength, crawford, jacoby, beaver, plies, whichSide, score1, score2);
     position_ = fillEnginePosition(state_.engineBoard, whichSide == 0);
     QString result;
+    if (gameFinished(position_)) {
+        // A side has borne off everything: the game is decided, nothing to ask.
+        ui_.setWaitCursor(false);
+        return result;
+    }
     try {
         result = runAction(whichSide, cubeValue, matchLength, score1, crawford, die1, die2, action, plies);
     } catch (const EngineError& e) {

@@ -19,6 +19,15 @@
 using namespace enginepos;
 
 const QString engineNotFoundText = QStringLiteral("GNU Backgammon engine not found: install the gnubg package");
+const QString defaultEngineProgram = QStringLiteral("/usr/games/gnubg");
+
+QString engineProgramProblem(const QString& program)
+{
+    const QFileInfo info(program);
+    if (info.exists() && info.isFile() && info.isExecutable())
+        return {};
+    return engineNotFoundText + QStringLiteral(" (looked for %1)").arg(program);
+}
 
 namespace {
 
@@ -76,8 +85,12 @@ QString gnubgBoardLine(const EnginePosition& pos, const EngineCube& cube, int on
     f << QStringLiteral("1");   // turn: the first player
     f << QString::number(die1) << QString::number(die2) << QStringLiteral("0") << QStringLiteral("0");
     f << QString::number(cube.value);
+    // The engine answers a board line with dice on which neither side may double as
+    // if a double were pending ("take"), so a move request of the Crawford game gives
+    // the side on roll its cube access; evaluations keep both flags off.
     const bool mayDouble = !cube.crawford;
-    f << QString::number(mayDouble && (cube.owner < 0 || cube.owner == onRollSide) ? 1 : 0);
+    const bool moveInCrawford = cube.crawford && die1 > 0;
+    f << QString::number(moveInCrawford || (mayDouble && (cube.owner < 0 || cube.owner == onRollSide)) ? 1 : 0);
     f << QString::number(mayDouble && (cube.owner < 0 || cube.owner == other) ? 1 : 0);
     f << QString::number(doubled ? 1 : 0);
     f << QStringLiteral("1") << QStringLiteral("-1") << QStringLiteral("0") << QStringLiteral("25");
@@ -150,9 +163,8 @@ void GnubgEngine::stop()
 void GnubgEngine::start()
 {
     stop();
-    const QFileInfo program(options_.program);
-    if (!program.exists() || !program.isExecutable())
-        throw EngineError(engineNotFoundText + QStringLiteral(" (looked for %1)").arg(options_.program));
+    if (const QString problem = engineProgramProblem(options_.program); !problem.isEmpty())
+        throw EngineError(problem);
     dir_ = std::make_unique<QTemporaryDir>(QDir::tempPath() + QStringLiteral("/brenvoke-gnubg-XXXXXX"));
     if (!dir_->isValid())
         throw EngineError(QStringLiteral("GNU Backgammon could not start: no temporary folder (%1)")
@@ -378,7 +390,8 @@ Play GnubgEngine::bestPlayAtZero(const EnginePosition& pos, int onRollSide, int 
     const auto plays = legalPlays(pos, die1, die2);
     if (plays.size() == 1)
         return plays.front();
-    const QString text = request(gnubgBoardLine(pos, cube_, onRollSide, die1, die2, false));
+    const QString line = gnubgBoardLine(pos, cube_, onRollSide, die1, die2, false);
+    const QString text = request(line);
     std::vector<CheckerStep> steps;
     if (parseGnubgMove(text, steps)) {
         EnginePosition after = pos;
@@ -388,6 +401,7 @@ Play GnubgEngine::bestPlayAtZero(const EnginePosition& pos, int onRollSide, int 
             if (p.after == after)
                 return p;
     }
+    qCWarning(lcGame) << "not a legal move:" << text << "for" << line;
     throw EngineError(QStringLiteral("GNU Backgammon gave a move that is not legal: %1").arg(text));
 }
 

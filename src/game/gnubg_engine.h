@@ -38,6 +38,11 @@ class QProcess;
 class QTemporaryDir;
 
 extern const QString engineNotFoundText;   // "GNU Backgammon engine not found: ..."
+extern const QString defaultEngineProgram; // /usr/games/gnubg
+
+// What the start-up check tells the user about the engine: empty when the program
+// this layer starts is there and can be run, else the message naming it.
+QString engineProgramProblem(const QString& program = defaultEngineProgram);
 
 // The cube state of a request. owner and score are indexed by side (0/1).
 struct EngineCube {
@@ -64,7 +69,7 @@ bool parseGnubgMove(const QString& text, std::vector<CheckerStep>& steps);
 class GnubgEngine : public Engine {
 public:
     struct Options {
-        QString program = QStringLiteral("/usr/games/gnubg");
+        QString program = defaultEngineProgram;
         int startTimeoutMs = 20000;
         int requestTimeoutMs = 60000;
     };

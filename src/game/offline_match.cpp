@@ -136,6 +136,7 @@ void OfflineMatch::showStartBoard()
     gs.AskToDouble = true;
     gs.isBot = true;
     gs.legalMoveCtr = 0;
+    scored_ = false;
     if (ctx_.settings.prfChance)
         vbUi_.showWinChances(kEvenChances, kEvenChances);
     gs.engineBoard = {};
@@ -225,8 +226,9 @@ void OfflineMatch::checkOfflineGameEnd(const QString& resignText)
     if (!gs.isBot)
         return;
     const bool localWon = gs.blackPips == 0;
-    if (!localWon && gs.whitePips != 0)
+    if ((!localWon && gs.whitePips != 0) || scored_)
         return;
+    scored_ = true;
     const QString text = resignText.isEmpty() ? getResignType(gs, localWon ? 1 : 0) : resignText;
     gs.gameOver = true;
     gs.ismyTurn = false;
@@ -259,6 +261,9 @@ void OfflineMatch::checkOfflineGameEnd(const QString& resignText)
 void OfflineMatch::localSidePassesDouble()
 {
     GameState& gs = ctx_.gs;
+    if (scored_)
+        return;
+    scored_ = true;
     const int pts = std::max(gs.theCubeVal / 2, 1);
     gs.theCubeVal = pts;
     if (gs.isMatch)
@@ -279,6 +284,9 @@ void OfflineMatch::localSidePassesDouble()
 void OfflineMatch::engineRefusesDouble()
 {
     GameState& gs = ctx_.gs;
+    if (scored_)
+        return;
+    scored_ = true;
     const int pts = std::max(gs.theCubeVal / 2, 1);
     gs.theCubeVal = pts;
     gs.theMatchscore1 += pts;

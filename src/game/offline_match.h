@@ -64,4 +64,5 @@ private:
     EngineStarter startEngine_;
     GameActions* actions_ = nullptr;
     bool engineReady_ = false;
+    bool scored_ = false;   // the current game has been scored: never twice
 };

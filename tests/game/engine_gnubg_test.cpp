@@ -108,6 +108,17 @@ TEST_F(RealEngine, OpeningMovesAreKnownBestPlays)
     }
 }
 
+TEST_F(RealEngine, CrawfordGameMovesAndEvaluations)
+{
+    const int32_t score[2] = {2, 0};   // the side not on roll is 1-away in 3 points
+    engine.vbSetCubeInfo(1, -1, 1, 3, score, 1, 0, 0);
+    const EnginePosition pos = position(start, start);
+    EXPECT_EQ(after(pos, bestMove(pos, 6, 4)), after(pos, {23, 17, 17, 13, -1, -2, -1, -2}));   // 24/14
+    int32_t out[256] = {};
+    engine.vbEvaluatePosition(pos.data(), out);
+    EXPECT_LT(out[0], 4000);   // trailing 3-away against 1-away: about a quarter of the matches
+}
+
 TEST_F(RealEngine, BestMoveEntersAndBearsOff)
 {
     // 6-5 with two checkers left on the 2 point: both off.
@@ -210,6 +221,16 @@ TEST(EngineProcess, MissingProgramIsReportedAtOnce)
         FAIL() << "no error";
     } catch (const EngineError& e) {
         EXPECT_TRUE(e.text.startsWith(engineNotFoundText)) << e.what();
+    }
+}
+
+TEST(EngineProcess, StartUpCheckNamesTheMissingProgram)
+{
+    EXPECT_EQ(engineProgramProblem(QStringLiteral("/nonexistent/gnubg")),
+              engineNotFoundText + QStringLiteral(" (looked for /nonexistent/gnubg)"));
+    EXPECT_FALSE(engineProgramProblem(QStringLiteral("/tmp")).isEmpty());   // a folder is no program
+    if (QFile::exists(defaultEngineProgram)) {
+        EXPECT_EQ(engineProgramProblem(), QString());
     }
 }
 

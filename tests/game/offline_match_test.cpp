@@ -8,14 +8,16 @@ using Label = BoardUi::Label;
 
 class ScriptedDice : public DiceSource {
 public:
-    std::deque<int> next;
+    std::deque<int> next;   // then 1, 2, 3, ... round the faces
     int roll() override
     {
-        const int d = next.empty() ? 1 : next.front();
-        if (!next.empty())
-            next.pop_front();
+        if (next.empty())
+            return ++after % 6 + 1;
+        const int d = next.front();
+        next.pop_front();
         return d;
     }
+    int after = 0;
 };
 
 // Records each fed line with the playing flag at that moment (the dispatcher logs
@@ -111,6 +113,7 @@ TEST_F(OfflineMatchTest, GamePointsFromCubeAndResignation)
                           {"resign b ", 2, 6, "You win 6 points"}, {"resign n ", 0, 1, "You win 1 point"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.box);
+        match.showStartBoard();   // a new game
         gs.theMatchscore1 = 0;
         gs.thematchlength = 7;
         gs.theCubeVal = c.cube;
@@ -129,6 +132,17 @@ TEST_F(OfflineMatchTest, GamePointsFromCubeAndResignation)
                                             : lines.gameLog[0];
         EXPECT_EQ(terminal.lines, (QStringList{shown, score}));
     }
+}
+
+TEST_F(OfflineMatchTest, AGameIsScoredOnce)
+{
+    gs.thematchlength = 7;
+    gs.blackPips = 0;
+    match.checkOfflineGameEnd(QString::fromLatin1("resign g "));
+    match.checkOfflineGameEnd(QString());   // a second caller after the same bear-off
+    match.engineRefusesDouble();
+    EXPECT_EQ(gs.theMatchscore1, 2);
+    EXPECT_EQ(reporter.messages, QStringList{"You win 2 points"});
 }
 
 TEST_F(OfflineMatchTest, NoGameEndWhileBothSidesHavePips)

@@ -1,0 +1,39 @@
+#include "lobby/filter_lobby.h"
+#include "lobby/invitations.h"
+#include "lobby/lobby_lists.h"
+
+FilterLobby::FilterLobby(const LobbyLists& lists, Invitations& invitations)
+    : lists_(lists), invitations_(invitations)
+{
+}
+
+bool FilterLobby::isGagged(const QString& name) const
+{
+    return ::isGagged(lists_, name);
+}
+
+void FilterLobby::openInvitation(const Invitation& invitation)
+{
+    invitations_.openIncoming(invitation.name, invitation.matchLength,
+                              {invitation.rating, invitation.experience, invitation.client, invitation.location});
+}
+
+std::optional<QString> FilterLobby::invitationRating(const QString& name) const
+{
+    return invitations_.ratingOf(name);
+}
+
+void FilterLobby::showSavedCount(const QString& name, const QString& count, bool highlight)
+{
+    invitations_.showSavedCount(name, count, highlight);
+}
+
+void FilterLobby::showWhoisFacts(const QString& name, const QString& rating, const QString& experience)
+{
+    invitations_.showWhoisFacts(name, rating, experience);
+}
+
+void FilterLobby::markResumeOnly()
+{
+    invitations_.markResumeOnly();
+}

@@ -1,0 +1,133 @@
+#include "lobby/invitations.h"
+#include "game/game_state.h"
+#include "shell/settings.h"
+#include "shell/split_string.h"
+
+namespace {
+
+const QString kInvitationCaption = QStringLiteral("Invitation ");
+const QString kInvitationWord = QStringLiteral("Invitation");
+const QString kRowSeparator = QStringLiteral("~");
+constexpr int kRowFields = 7;
+enum RowField { Name, Rating, Experience, Friend, Location, Client, Status };
+
+} // namespace
+
+Invitations::Invitations(InviteDoors doors, QWidget* parent) : doors_(std::move(doors)), parent_(parent) {}
+
+Invitations::~Invitations()
+{
+    closeAll();
+}
+
+InviteWindow* Invitations::create(const QString& name)
+{
+    windows_.removeAll(nullptr);
+    auto* window = new InviteWindow(doors_, name, parent_);
+    windows_.append(window);
+    current_ = window;
+    QObject::connect(window, &InviteWindow::answered, window, [this] { current_.clear(); });
+    return window;
+}
+
+QList<InviteWindow*> Invitations::openWindows() const
+{
+    QList<InviteWindow*> open;
+    for (const auto& window : windows_) {
+        if (window)
+            open.append(window);
+    }
+    return open;
+}
+
+void Invitations::processDblClick(const QString& row)
+{
+    for (InviteWindow* window : openWindows()) {
+        if (window->windowTitle().contains(kInvitationWord))
+            retire(window);
+    }
+    const QStringList fields = splitString(row, kRowSeparator);
+    if (fields.size() != kRowFields)
+        return;
+    InviteWindow* window = create(fields[Name]);
+    window->showFacts({fields[Rating], fields[Experience], fields[Client], fields[Location]});
+    GameState& gs = doors_.game;
+    if (!gs.isBot) {
+        window->show();
+        return;
+    }
+    if (gs.theOldMatchLength == 0)
+        gs.theOldMatchLength = doors_.settings.prfLastMatchLength;
+    window->setMatchLength(QString::number(gs.theOldMatchLength));
+    window->disableWatch();
+    window->exec();
+}
+
+InviteWindow* Invitations::openIncoming(const QString& name, const QString& length, const InviteFacts& facts)
+{
+    InviteWindow* window = create(name);
+    window->makeAnswer();
+    window->showFacts(facts);
+    window->setMatchLength(length);
+    window->show();
+    return window;
+}
+
+InviteWindow* Invitations::firstCaptioned(const QString& caption) const
+{
+    for (InviteWindow* window : openWindows()) {
+        if (window->windowTitle() == caption)
+            return window;
+    }
+    return nullptr;
+}
+
+std::optional<QString> Invitations::ratingOf(const QString& name) const
+{
+    if (const InviteWindow* window = firstCaptioned(kInvitationCaption + name))
+        return window->ratingText();
+    return std::nullopt;
+}
+
+void Invitations::showSavedCount(const QString& name, const QString& count, bool highlight)
+{
+    for (InviteWindow* window : openWindows()) {
+        if (window->windowTitle() == kInvitationCaption + name)
+            window->showSavedCount(count, highlight);
+    }
+}
+
+void Invitations::showWhoisFacts(const QString& name, const QString& rating, const QString& experience)
+{
+    if (InviteWindow* window = firstCaptioned(kInvitationCaption + name))
+        window->setRatingAndExperience(rating, experience);
+}
+
+void Invitations::markResumeOnly()
+{
+    for (InviteWindow* window : openWindows()) {
+        if (window->windowTitle().contains(kInvitationWord)) {
+            window->makeResumeOnly();
+            return;
+        }
+    }
+}
+
+// A window may be closed from inside its own click (the offline match it started runs
+// there), so it is deleted once control is back in the event loop.
+void Invitations::retire(InviteWindow* window)
+{
+    windows_.removeAll(window);
+    if (current_ == window)
+        current_.clear();
+    window->disconnect();
+    window->hide();
+    window->deleteLater();
+}
+
+void Invitations::closeAll()
+{
+    for (InviteWindow* window : openWindows())
+        retire(window);
+    windows_.clear();
+}

@@ -1,0 +1,46 @@
+#pragma once
+// The open invitation windows and the current one. Incoming invitations open a window
+// that does not block; a double click on a player row opens one too, modal when
+// playing offline, where it starts the match against the engine.
+#include "lobby/invite_window.h"
+#include <QList>
+#include <QPointer>
+#include <optional>
+
+class Invitations {
+public:
+    // parent: the main window the invitation windows belong to (may be null).
+    Invitations(InviteDoors doors, QWidget* parent = nullptr);
+    ~Invitations();
+    Invitations(const Invitations&) = delete;
+    Invitations& operator=(const Invitations&) = delete;
+
+    // A player row of seven fields joined by "~" (name, rating, experience, friend,
+    // location, client, status). Other rows open nothing.
+    void processDblClick(const QString& row);
+
+    // A new window for an incoming invitation ("Join" and "Decline"), shown without
+    // blocking; it becomes the current one. length: the match length or "S".
+    InviteWindow* openIncoming(const QString& name, const QString& length, const InviteFacts& facts);
+
+    // The window the last invitation opened, until it is answered.
+    InviteWindow* current() const { return current_; }
+    // The open windows, oldest first.
+    QList<InviteWindow*> openWindows() const;
+
+    std::optional<QString> ratingOf(const QString& name) const;
+    void showSavedCount(const QString& name, const QString& count, bool highlight);
+    void showWhoisFacts(const QString& name, const QString& rating, const QString& experience);
+    void markResumeOnly();
+    void closeAll();
+
+private:
+    InviteWindow* create(const QString& name);
+    void retire(InviteWindow* window);
+    InviteWindow* firstCaptioned(const QString& caption) const;
+
+    InviteDoors doors_;
+    QWidget* parent_;
+    QList<QPointer<InviteWindow>> windows_;
+    QPointer<InviteWindow> current_;
+};

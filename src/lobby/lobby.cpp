@@ -1,0 +1,34 @@
+#include "lobby/lobby.h"
+#include "lobby/invitations.h"
+#include "lobby/lobby_lists.h"
+
+Lobby::Lobby(LobbyLists& lists, std::function<QString()> dataFolder)
+    : lists_(lists), dataFolder_(std::move(dataFolder))
+{
+}
+
+void Lobby::loadGagList()
+{
+    ::loadGagList(lists_, dataFolder_());
+}
+
+void Lobby::loadFriendsFile()
+{
+    ::loadFriendsFile(lists_, dataFolder_());
+}
+
+void Lobby::resetLists()
+{
+    ::resetLists(lists_);
+}
+
+void Lobby::resetAutoInviteList()
+{
+    lists_.autoInviteList.clear();
+}
+
+void Lobby::closeWindows()
+{
+    if (invitations_)
+        invitations_->closeAll();
+}

@@ -1,0 +1,36 @@
+#pragma once
+// What the main window asks of the lobby: its lists over the data folder's files and
+// its invitation windows. The player grids, the talk panes, the canned-line menus and
+// the chat windows come with the player list and talk; until then those requests do
+// nothing.
+#include "shell/mainwindow/lobby_services.h"
+#include <QString>
+#include <functional>
+
+struct LobbyLists;
+class Invitations;
+
+class Lobby : public LobbyServices {
+public:
+    // dataFolder gives the data folder at the time of each request (the main window
+    // settles it during its load step).
+    Lobby(LobbyLists& lists, std::function<QString()> dataFolder);
+    // The invitation windows, once the game state they act on exists; until then there
+    // are none to close.
+    void attach(Invitations& invitations) { invitations_ = &invitations; }
+
+    void loadGagList() override;
+    void loadFriendsFile() override;
+    void resetLists() override;
+    void resetPlayerList() override {}
+    void resetAutoInviteList() override;
+    void createPlayerMenu() override {}
+    void clearTalkPanes() override {}
+    void closeWindows() override;
+    void loadKibitzMenu() override {}
+
+private:
+    LobbyLists& lists_;
+    Invitations* invitations_ = nullptr;
+    std::function<QString()> dataFolder_;
+};

@@ -1,0 +1,167 @@
+#include "records/match_records.h"
+#include "game/board_ui.h"
+#include "game/game_state.h"
+#include "game/match_lines.h"
+#include "platform/reporter.h"
+#include "records/log.h"
+#include "records/log_names.h"
+#include "records/match_file_converter.h"
+#include "shell/error_text.h"
+#include <QDir>
+#include <QFile>
+#include <QSaveFile>
+#include <optional>
+
+namespace {
+const QString kSaveDropped = QStringLiteral("SaveDropped");
+const QString kNoDataSaved = QStringLiteral("sorry..no data was saved");
+const QString kResumeNotSaved = QStringLiteral("This resume will not save as JF.mat");
+// The name of a finished log whose opponent is not known (offline play) or not usable.
+const QString kSessionName = QStringLiteral("session");
+// A dropped match whose opponent name cannot be a file name is still kept, under this
+// name, so its lines are not lost.
+const QString kDroppedName = QStringLiteral("dropped");
+const QString kDroppedSuffix = QStringLiteral(".tmp");
+const QString kLogSuffix = QStringLiteral(".log");
+const QString kStampFormat = QStringLiteral("yyyyMMddHHmm");
+
+// The log folder, created when missing. Returns the failure's description, empty on success.
+QString makeFolder(const QString& folder)
+{
+    if (QDir().mkpath(folder))
+        return QString();
+    return QStringLiteral("cannot create the folder ") + QDir::toNativeSeparators(folder);
+}
+
+QString plainOr(const QString& name, const QString& fallback)
+{
+    return isPlainLogName(name) ? name : fallback;
+}
+
+// One entry per line, each ended by CR LF, in Latin-1; replaces the file only once the
+// whole text is written. Returns the failure's description, empty on success.
+QString writeLines(const QString& path, const QStringList& lines)
+{
+    QByteArray bytes;
+    for (const QString& line : lines)
+        bytes += line.toLatin1() + "\r\n";
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
+        return file.errorString();
+    return QString();
+}
+
+// The lines of a log folder file; CR LF and lone LF both end a line.
+std::optional<QStringList> readLines(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    QStringList lines;
+    while (!file.atEnd()) {
+        QByteArray line = file.readLine();
+        if (line.endsWith('\n'))
+            line.chop(1);
+        if (line.endsWith('\r'))
+            line.chop(1);
+        lines.append(QString::fromLatin1(line));
+    }
+    if (file.error() != QFileDevice::NoError)
+        return std::nullopt;
+    return lines;
+}
+
+// A log name not taken yet: two matches saved in the same minute against the same
+// opponent keep both logs.
+QString freeLogPath(const QString& folder, const QString& base)
+{
+    QString path = pathInLogFolder(folder, base + kLogSuffix);
+    for (int n = 2; QFile::exists(path); ++n)
+        path = pathInLogFolder(folder, base + QLatin1Char('_') + QString::number(n) + kLogSuffix);
+    return path;
+}
+} // namespace
+
+MatchRecords::MatchRecords(MatchRecordsContext context)
+    : c_(std::move(context))
+{
+}
+
+QString MatchRecords::logFolder() const
+{
+    return QDir(c_.dataFolder).filePath(QStringLiteral("log"));
+}
+
+void MatchRecords::saveDropped()
+{
+    QStringList& gameLog = c_.lines.gameLog;
+    // An empty match would replace an earlier dropped match with the same opponent.
+    if (gameLog.isEmpty())
+        return;
+    const QString folder = logFolder();
+    const QString name = plainOr(c_.ui.text(BoardUi::Label::Player2), kDroppedName);
+    QString error = makeFolder(folder);
+    if (error.isEmpty())
+        error = writeLines(pathInLogFolder(folder, name + kDroppedSuffix), gameLog);
+    if (!error.isEmpty()) {
+        // The lines stay, so a later save or the offline reset's rescue still has them.
+        qCWarning(lcRecords) << "saving the dropped match failed:" << error;
+        c_.reporter.message(errorIn(kSaveDropped, error));
+        return;
+    }
+    gameLog.clear();
+}
+
+void MatchRecords::loadDropped(const QString& playerName)
+{
+    const QString path = isPlainLogName(playerName)
+        ? pathInLogFolder(logFolder(), playerName + kDroppedSuffix) : QString();
+    const std::optional<QStringList> lines = path.isEmpty() ? std::nullopt : readLines(path);
+    if (!lines) {
+        c_.ui.setText(BoardUi::Label::Status, kResumeNotSaved);
+        return;
+    }
+    c_.lines.gameLog = *lines;
+    c_.game.isLogging = true;
+    c_.game.AskToDouble = true;
+    c_.game.gameInit = true;
+    c_.game.legalMoveCtr = 0;
+    QFile::remove(path);
+}
+
+void MatchRecords::saveAuto()
+{
+    GameState& game = c_.game;
+    if (game.selfPlay)
+        return;
+    const QString folder = logFolder();
+    if (const QString error = makeFolder(folder); !error.isEmpty()) {
+        c_.reporter.message(error);
+        return;
+    }
+    const QString name = plainOr(c_.initFileName, kSessionName);
+    QStringList& gameLog = c_.lines.gameLog;
+    const bool empty = gameLog.isEmpty();
+    QString path;
+    if (!empty) {
+        path = freeLogPath(folder, c_.now().toString(kStampFormat) + QLatin1Char('_') + name);
+        const QString error = writeLines(path, gameLog);
+        if (!error.isEmpty()) {
+            // The lines stay for the offline reset's rescue.
+            qCWarning(lcRecords) << "saving the match log failed:" << error;
+            c_.reporter.message(error);
+            return;
+        }
+    }
+    gameLog.clear();
+    game.isLogging = false;
+    game.isPlaying = false;
+    if (empty)
+        c_.reporter.message(kNoDataSaved);
+    else
+        c_.converter.convert(path);
+    const QString dropped = pathInLogFolder(folder, name + kDroppedSuffix);
+    if (QFile::exists(dropped))
+        QFile::remove(dropped);
+    c_.initFileName.clear();
+}

@@ -1,0 +1,59 @@
+#pragma once
+// The match records as the rest of the program uses them while a match runs: the
+// running match's lines kept as a dropped match with the opponent and read back when
+// the match is resumed, and a finished match saved as a dated log in the log folder.
+//
+// One object serves the three doors through which the others reach the records: the
+// main window's (RecordsServices), the output filter's (RecordsSeam) and the server
+// session's (MatchRecordsSink). They are interfaces only, so no library link follows.
+// Replay and the conversion of logs into Jellyfish match files are not here: the
+// replay operations do nothing while no log is replayed or written, and a saved log
+// goes to the MatchFileConverter.
+#include "session/filter_seams.h"
+#include "session/records_sink.h"
+#include "shell/mainwindow/records_services.h"
+#include <QDateTime>
+#include <QString>
+#include <functional>
+
+struct GameState;
+struct MatchLines;
+class BoardUi;
+class Reporter;
+class MatchFileConverter;
+
+struct MatchRecordsContext {
+    GameState& game;
+    MatchLines& lines;
+    // The opponent part of the next saved log's name, set by the output filter at a
+    // match end (its FilterState::initFileName); cleared once the log is saved.
+    QString& initFileName;
+    BoardUi& ui;                       // lblPlayer2 names the opponent; lblStatus
+    Reporter& reporter;
+    MatchFileConverter& converter;
+    QString dataFolder;                // holds the "log" folder
+    std::function<QDateTime()> now;    // local time; the saved log's name is dated by it
+};
+
+class MatchRecords : public RecordsServices, public RecordsSeam, public MatchRecordsSink {
+public:
+    explicit MatchRecords(MatchRecordsContext context);
+
+    // Writes the match's lines to "<opponent>.tmp" in the log folder and empties them.
+    void saveDropped() override;
+    // Reads "<name>.tmp" back as the running match's lines and deletes the file.
+    void loadDropped(const QString& playerName) override;
+    // Writes the finished match's lines to "<yyyyMMddHHmm>_<initFileName>.log".
+    void saveAuto() override;
+
+    // No log is replayed or written through a file left open yet: nothing to close.
+    void closeLogOutFile() override {}
+    void closeReplayLog() override {}
+    void resetReplayIndex() override {}
+    void closeMatchFiles() override {}
+
+    QString logFolder() const;
+
+private:
+    MatchRecordsContext c_;
+};

@@ -1,0 +1,106 @@
+// One whole self-play match against the real GNU Backgammon, through the game play's
+// own board reader, move reader and turn controller.
+#include "game_fixture.h"
+#include "game/gnu_vb.h"
+#include "game/gnu_vb_port.h"
+#include "game/gnubg_engine.h"
+#include "game/offline_match.h"
+#include <QFile>
+#include <QRegularExpression>
+
+namespace {
+
+// Stands in for the line dispatcher: logs the lines of the match being played and
+// hands board lines and move texts to the board reader.
+class DispatchFeed : public LineFeed {
+public:
+    DispatchFeed(GameState& gs, MatchLines& lines) : gs_(gs), lines_(lines) {}
+    void feedLine(const QString& l) override
+    {
+        seen << l;
+        if (gs_.isPlaying)
+            lines_.gameLog << l;
+        if (seen.size() > 20000) {   // a runaway match: stop the loop, the test fails
+            gs_.selfPlay = false;
+            return;
+        }
+        const QStringList t = l.split(u' ');
+        if (l.startsWith(QLatin1String("board")) || (t.size() > 1 && (t[1] == "moves" || t[1] == "move")))
+            game->processBoardOutput(l);
+    }
+    GameActions* game = nullptr;
+    QStringList seen;
+
+private:
+    GameState& gs_;
+    MatchLines& lines_;
+};
+
+class Forward : public OfflineGame {
+public:
+    OfflineMatch* to = nullptr;
+    void showStartBoard() override { to->showStartBoard(); }
+    void checkOfflineGameEnd(const QString& t) override { to->checkOfflineGameEnd(t); }
+    void localSidePassesDouble() override { to->localSidePassesDouble(); }
+    void engineRefusesDouble() override { to->engineRefusesDouble(); }
+};
+
+class QuietUi : public GnuVbUi {
+public:
+    void processEvents() override {}
+    void setWaitCursor(bool) override {}
+    void showWinChances(const QString&, const QString&) override {}
+    void showMessage(const QString& t) override { messages << t; }
+    void playTalkingSound(const QString&) override {}
+    QStringList messages;
+};
+
+} // namespace
+
+TEST(OfflineSelfPlay, AWholeMatchAgainstTheRealEngineFinishes)
+{
+    if (!QFile::exists(QStringLiteral("/usr/games/gnubg")))
+        GTEST_SKIP() << "gnubg is not installed";
+    GameState gs;
+    Settings settings;
+    settings.prfRatingYou = 1500;
+    settings.prfRatingGnu = 1500;
+    MatchLines lines;
+    FakeBoardView view;
+    FakeUi ui;
+    FakeServer server;
+    DispatchFeed feed(gs, lines);
+    FakeSound sound;
+    FakePauses pauses;
+    SeededDice dice{2024};
+    Forward offline;
+    FakeTerminal terminal;
+    FakeReporter reporter;
+    GnubgEngine engine;
+    QuietUi vbUi;
+    GnuVB vb(engine, gs, settings, vbUi, QString());
+    GnuVbEnginePort port;
+    GameContext ctx{gs, settings, lines, view, ui, port, server, feed, sound, pauses, dice, offline, terminal, reporter};
+    GameActions game(ctx);
+    feed.game = &game;
+    OfflineMatch match(ctx, settings, vbUi, engineStarter(vb, port));
+    offline.to = &match;
+    match.setActions(&game);
+
+    ASSERT_FALSE(match.prepareMatch(false).isEmpty()) << reporter.messages.join(" / ").toStdString();
+    gs.thematchlength = 3;
+    gs.selfPlay = true;
+    gs.isNewMatch = true;
+    gs.isPlaying = true;
+    match.newGnubgGame();
+
+    EXPECT_TRUE(gs.isMatchOver) << feed.seen.size() << " lines, last: " << feed.seen.value(feed.seen.size() - 1).toStdString();
+    EXPECT_LT(feed.seen.size(), 20000);
+    // The match ends once, with one match line and one rating update.
+    const QStringList ends = feed.seen.filter(QRegularExpression(QStringLiteral("^(You win|GnuBG wins) the 3 point match ")));
+    ASSERT_EQ(ends.size(), 1) << ends.join(" / ").toStdString();
+    EXPECT_EQ(settings.prfRatingYou, ends[0].startsWith(QLatin1String("You")) ? 1503 : 1497);
+    for (const QString& m : vbUi.messages)
+        EXPECT_FALSE(m.startsWith(QLatin1String("error in GetCubAction"))) << m.toStdString();
+    EXPECT_TRUE(lines.gameLog.last().contains(QLatin1String("point match"))) << lines.gameLog.last().toStdString();
+}

@@ -1,0 +1,236 @@
+#include "lobby/filter_lobby.h"
+#include "lobby/invitations.h"
+#include "lobby/lobby.h"
+#include "lobby/lobby_lists.h"
+#include "lobby_test_fakes.h"
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QFrame>
+#include <QImage>
+#include <QLabel>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+namespace {
+
+const QString kBobRow = QStringLiteral("bob~1723.45~812~-~Germany~BRENVOKE~Ready");
+
+QString text(const InviteWindow* window, const char* name)
+{
+    if (const auto* label = window->findChild<QLabel*>(QString::fromLatin1(name)))
+        return label->text();
+    if (const auto* button = window->findChild<QPushButton*>(QString::fromLatin1(name)))
+        return button->text();
+    return window->findChild<QComboBox*>(QString::fromLatin1(name))->currentText();
+}
+
+class InvitationsTest : public ::testing::Test {
+protected:
+    QTemporaryDir programDir;
+    InviteFixture fx;
+    Invitations invitations{fx.doorsWithProgramFolder(programDir.path())};
+    LobbyLists lists;
+    FilterLobby filter{lists, invitations};
+
+    static void flushDeletes() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
+    Invitation incoming(const char* name, const char* length = "5") const
+    {
+        Invitation inv;
+        inv.name = QString::fromLatin1(name);
+        inv.matchLength = QString::fromLatin1(length);
+        return inv;
+    }
+    void addFlag(const char* country) const
+    {
+        QDir(programDir.path()).mkpath(QStringLiteral("pics/flags"));
+        QImage flag(6, 4, QImage::Format_RGB32);
+        flag.fill(Qt::red);
+        ASSERT_TRUE(flag.save(QDir(programDir.path()).filePath(QStringLiteral("pics/flags/%1.jpg").arg(QLatin1String(country))), "PNG"));
+    }
+};
+
+TEST_F(InvitationsTest, IncomingInvitationOpensAJoinWindowThatIsCurrent)
+{
+    Invitation inv = incoming("bob", "7");
+    inv.rating = QStringLiteral("1723");
+    inv.experience = QStringLiteral("812");
+    inv.client = QStringLiteral("BRENVOKE");
+    inv.location = QStringLiteral("Germany");
+    filter.openInvitation(inv);
+    InviteWindow* window = invitations.current();
+    ASSERT_NE(window, nullptr);
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_FALSE(window->isModal());
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("Invitation bob"));
+    const std::pair<const char*, const char*> shown[] = {
+        {"cmdInvite", "Join"}, {"cmdWatch", "Decline"}, {"lblInvite", " bob"}, {"lblRating", "1723"},
+        {"lblExper", "812"}, {"lblClient", "BRENVOKE"}, {"lblLocation", "Germany"}, {"Combo1", " 7"}};
+    for (const auto& [name, expected] : shown) {
+        SCOPED_TRACE(name);
+        EXPECT_EQ(text(window, name), QString::fromLatin1(expected));
+    }
+    EXPECT_TRUE(window->findChild<QLabel*>(QStringLiteral("picMatch"))->isHidden());
+}
+
+TEST_F(InvitationsTest, JoiningAnIncomingInvitationSendsTheJoin)
+{
+    fx.server.online = true;
+    fx.server.connected = true;
+    filter.openInvitation(incoming("bob"));
+    QTest::mouseClick(invitations.current()->findChild<QPushButton*>(QStringLiteral("cmdInvite")), Qt::LeftButton);
+    EXPECT_EQ(fx.server.sent, QStringList{"join bob "});
+    EXPECT_EQ(invitations.current(), nullptr);
+}
+
+TEST_F(InvitationsTest, DecliningClearsTheCurrentInvitation)
+{
+    filter.openInvitation(incoming("bob"));
+    QTest::mouseClick(invitations.current()->findChild<QPushButton*>(QStringLiteral("cmdWatch")), Qt::LeftButton);
+    EXPECT_EQ(invitations.current(), nullptr);
+    flushDeletes();
+    EXPECT_TRUE(invitations.openWindows().isEmpty());
+}
+
+TEST_F(InvitationsTest, FlagShowsOnlyForAPlainCountryWithAPicture)
+{
+    addFlag("Germany");
+    QDir(programDir.path()).mkpath(QStringLiteral("pics/secret"));
+    addFlag("../secret/x");
+    const struct {
+        const char* location;
+        bool flag;
+    } cases[] = {{"Germany", true}, {"France", false}, {"../secret/x", false}, {"", false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.location);
+        Invitation inv = incoming("bob");
+        inv.location = QString::fromLatin1(c.location);
+        filter.openInvitation(inv);
+        EXPECT_EQ(!invitations.current()->findChild<QFrame*>(QStringLiteral("picFlagContainer"))->isHidden(), c.flag);
+    }
+}
+
+TEST_F(InvitationsTest, ServerAnswersReachTheWindowsOfTheirPlayer)
+{
+    filter.openInvitation(incoming("bob"));
+    filter.openInvitation(incoming("carol"));
+    filter.openInvitation(incoming("bob"));
+    const auto windows = invitations.openWindows();
+    ASSERT_EQ(windows.size(), 3);
+
+    filter.showSavedCount(QStringLiteral("bob"), QStringLiteral("9"), true);
+    EXPECT_EQ(text(windows[0], "lblSaved"), QStringLiteral("9"));
+    EXPECT_EQ(text(windows[1], "lblSaved"), QString());
+    EXPECT_EQ(text(windows[2], "lblSaved"), QStringLiteral("9"));
+
+    filter.showWhoisFacts(QStringLiteral("bob"), QStringLiteral("1650.10"), QStringLiteral("300"));
+    EXPECT_EQ(text(windows[0], "lblRating"), QStringLiteral("1650.10"));
+    EXPECT_EQ(text(windows[0], "lblExper"), QStringLiteral("300"));
+    EXPECT_EQ(text(windows[2], "lblRating"), QString());
+    EXPECT_EQ(filter.invitationRating(QStringLiteral("bob")), QStringLiteral("1650.10"));
+    EXPECT_EQ(filter.invitationRating(QStringLiteral("dave")), std::nullopt);
+
+    filter.markResumeOnly();
+    EXPECT_EQ(windows[0]->windowTitle(), QStringLiteral("Warning !! Resume Only"));
+    EXPECT_EQ(windows[1]->windowTitle(), QStringLiteral("Invitation carol"));
+    filter.markResumeOnly();
+    EXPECT_EQ(windows[1]->windowTitle(), QStringLiteral("Warning !! Resume Only"));
+}
+
+TEST_F(InvitationsTest, DoubleClickOnlineOpensAnInvitationWithThePlayersFacts)
+{
+    filter.openInvitation(incoming("carol"));
+    invitations.processDblClick(kBobRow);
+    flushDeletes();
+    const auto windows = invitations.openWindows();
+    ASSERT_EQ(windows.size(), 1);
+    InviteWindow* window = windows[0];
+    EXPECT_EQ(invitations.current(), window);
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("Invitation bob"));
+    EXPECT_EQ(text(window, "lblRating"), QStringLiteral("1723.45"));
+    EXPECT_EQ(text(window, "lblExper"), QStringLiteral("812"));
+    EXPECT_EQ(text(window, "lblLocation"), QStringLiteral("Germany"));
+    EXPECT_EQ(text(window, "lblClient"), QStringLiteral("BRENVOKE"));
+    EXPECT_EQ(text(window, "cmdInvite"), QStringLiteral("Invite"));
+}
+
+TEST_F(InvitationsTest, DoubleClickOnARowWithoutSevenFieldsOpensNothing)
+{
+    for (const char* row : {"bob~1723~812~-~Germany~BRENVOKE", "bob~1723~~812~-~Germany~BRENVOKE",
+                            "bob~1723~812~-~Germany~BRENVOKE~Ready~x", ""}) {
+        SCOPED_TRACE(row);
+        invitations.processDblClick(QString::fromLatin1(row));
+        EXPECT_TRUE(invitations.openWindows().isEmpty());
+    }
+}
+
+TEST_F(InvitationsTest, DoubleClickOfflineIsModalAndStartsTheMatch)
+{
+    fx.game.isBot = true;
+    fx.settings.prfLastMatchLength = 5;
+    QString shownLength;
+    bool watchEnabled = true;
+    QTimer::singleShot(0, [&] {
+        auto* window = qobject_cast<InviteWindow*>(QApplication::activeModalWidget());
+        ASSERT_NE(window, nullptr);
+        shownLength = text(window, "Combo1");
+        watchEnabled = window->findChild<QPushButton*>(QStringLiteral("cmdWatch"))->isEnabled();
+        QTest::mouseClick(window->findChild<QPushButton*>(QStringLiteral("cmdInvite")), Qt::LeftButton);
+    });
+    invitations.processDblClick(QStringLiteral("GnuBG~1500~-~-~-~-~-"));
+    EXPECT_EQ(shownLength, QStringLiteral(" 5"));
+    EXPECT_FALSE(watchEnabled);
+    EXPECT_EQ(fx.game.theOldMatchLength, 5);
+    EXPECT_EQ(fx.game.thematchlength, 5);
+    EXPECT_EQ(fx.feed.lines, QStringList{"** Player GnuBG has joined you for a 5 point match."});
+    EXPECT_EQ(fx.offline.starts, 1);
+}
+
+TEST_F(InvitationsTest, DoubleClickOfflineKeepsTheLengthOfTheRunningMatch)
+{
+    fx.game.isBot = true;
+    fx.game.theOldMatchLength = 11;
+    fx.settings.prfLastMatchLength = 5;
+    QString shownLength;
+    QTimer::singleShot(0, [&] {
+        auto* window = QApplication::activeModalWidget();
+        ASSERT_NE(window, nullptr);
+        shownLength = window->findChild<QComboBox*>(QStringLiteral("Combo1"))->currentText();
+        window->close();
+    });
+    invitations.processDblClick(QStringLiteral("GnuBG~1500~-~-~-~-~-"));
+    EXPECT_EQ(shownLength, QStringLiteral("11"));
+    EXPECT_EQ(fx.offline.starts, 0);
+}
+
+TEST_F(InvitationsTest, GagListComesFromTheDataFolderAndWindowsCloseWithTheLobby)
+{
+    QTemporaryDir data;
+    QFile gag(QDir(data.path()).filePath(QStringLiteral("gaglist.txt")));
+    ASSERT_TRUE(gag.open(QIODevice::WriteOnly));
+    gag.write("Spammer\r\n");
+    gag.close();
+    Lobby lobby(lists, [&data] { return data.path(); });
+    lobby.closeWindows();
+    lobby.attach(invitations);
+    lobby.loadGagList();
+    EXPECT_TRUE(filter.isGagged(QStringLiteral("spammer")));
+    EXPECT_FALSE(filter.isGagged(QStringLiteral("bob")));
+
+    filter.openInvitation(incoming("bob"));
+    filter.openInvitation(incoming("carol"));
+    lobby.closeWindows();
+    EXPECT_TRUE(invitations.openWindows().isEmpty());
+    EXPECT_EQ(invitations.current(), nullptr);
+
+    lists.autoInviteList.push_back({QStringLiteral("bob"), 3});
+    lobby.resetAutoInviteList();
+    EXPECT_TRUE(lists.autoInviteList.empty());
+}
+
+} // namespace

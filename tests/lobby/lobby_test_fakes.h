@@ -1,0 +1,80 @@
+#pragma once
+// Small recording stand-ins for what the invitation windows act on.
+#include "game/board_ui.h"
+#include "game/game_ports.h"
+#include "game/game_state.h"
+#include "lobby/invite_window.h"
+#include "lobby/offline_starter.h"
+#include "shell/settings.h"
+#include <QStringList>
+
+struct FakeServer : ServerPort {
+    bool online = false;
+    bool connected = false;
+    QStringList sent;
+    bool isOnline() const override { return online; }
+    bool isConnected() const override { return connected; }
+    bool isReady() const override { return false; }
+    bool sendLine(const QString& text) override
+    {
+        sent.append(text);
+        return true;
+    }
+};
+
+struct FakeFeed : LineFeed {
+    QStringList lines;
+    void feedLine(const QString& line) override { lines.append(line); }
+};
+
+// Records each start with the lines fed before it and the state it found.
+struct FakeOfflineStarter : OfflineStarter {
+    const FakeFeed* feed = nullptr;
+    const GameState* game = nullptr;
+    int starts = 0;
+    QStringList linesAtStart;
+    bool newMatchAtStart = false;
+    void newGnubgGame() override
+    {
+        ++starts;
+        linesAtStart = feed->lines;
+        newMatchAtStart = game->isNewMatch;
+    }
+};
+
+struct FakeBoardUi : BoardUi {
+    QString status;
+    void setText(Label label, const QString& text) override
+    {
+        if (label == Label::Status)
+            status = text;
+    }
+    QString text(Label label) const override { return label == Label::Status ? status : QString(); }
+    void setEnabled(Control, bool) override {}
+    void showAutoRollPicture(bool) override {}
+    void hidePlayerList() override {}
+    void setStatusBlink(bool) override {}
+};
+
+// Everything an invitation window needs, with the program folder given.
+struct InviteFixture {
+    FakeServer server;
+    FakeFeed feed;
+    FakeOfflineStarter offline;
+    GameState game;
+    Settings settings;
+    FakeBoardUi ui;
+    QString programFolder;
+
+    InviteFixture()
+    {
+        offline.feed = &feed;
+        offline.game = &game;
+    }
+    InviteDoors doors() { return {server, feed, offline, game, settings, ui, programFolder}; }
+    InviteDoors doorsWithProgramFolder(const QString& folder)
+    {
+        programFolder = folder;
+        return doors();
+    }
+};

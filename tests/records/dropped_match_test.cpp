@@ -1,0 +1,125 @@
+#include "records_fixture.h"
+
+namespace {
+const QStringList kMatch{
+    QStringLiteral("Starting a new game with bob."),
+    QStringLiteral("board:You:bob:5:0:0:0:-2:0:0:0:0:5:0:3:0:0:0:-5:5:0:0:0:-3:0:-5:0:0:0:0:2:0:1:6:2:0:0:1:1:1:0:1:-1:0:25:0:0:0:0:2:0:0:0"),
+    QStringLiteral("bob kibitzes: caf\u00e9 \u00e0 deux"),
+};
+}
+
+TEST_F(RecordsTest, DroppedMatchRoundTripsInLatin1WithCrLf)
+{
+    ui.labels[BoardUi::Label::Player2] = "bob";
+    lines.gameLog = kMatch;
+
+    records.saveDropped();
+
+    const QString tmp = logFile("bob.tmp");
+    EXPECT_EQ(bytesOf(tmp), (kMatch.join("\r\n") + "\r\n").toLatin1());
+    EXPECT_TRUE(bytesOf(tmp).contains("caf\xe9 \xe0 deux"));
+    EXPECT_TRUE(lines.gameLog.isEmpty());
+    EXPECT_TRUE(reporter.entries().isEmpty());
+
+    game.legalMoveCtr = 7;
+    records.loadDropped("bob");
+
+    EXPECT_EQ(lines.gameLog, kMatch);
+    EXPECT_TRUE(game.isLogging);
+    EXPECT_TRUE(game.AskToDouble);
+    EXPECT_TRUE(game.gameInit);
+    EXPECT_EQ(game.legalMoveCtr, 0);
+    EXPECT_FALSE(QFile::exists(tmp));
+    EXPECT_EQ(ui.text(BoardUi::Label::Status), QString());
+}
+
+TEST_F(RecordsTest, SavingDroppedReplacesTheEarlierDroppedMatch)
+{
+    ui.labels[BoardUi::Label::Player2] = "bob";
+    writeBytes(logFile("bob.tmp"), "old line\r\n");
+    lines.gameLog = QStringList{"new line"};
+
+    records.saveDropped();
+
+    EXPECT_EQ(bytesOf(logFile("bob.tmp")), "new line\r\n");
+}
+
+TEST_F(RecordsTest, NoLinesKeepTheEarlierDroppedMatch)
+{
+    ui.labels[BoardUi::Label::Player2] = "bob";
+    writeBytes(logFile("bob.tmp"), "old line\r\n");
+
+    records.saveDropped();
+
+    EXPECT_EQ(bytesOf(logFile("bob.tmp")), "old line\r\n");
+    EXPECT_TRUE(reporter.entries().isEmpty());
+}
+
+TEST_F(RecordsTest, LoadingReadsLinesEndedByLfOrUnended)
+{
+    writeBytes(logFile("bob.tmp"), "one\ntwo\r\nthr\xe9""e");
+
+    records.loadDropped("bob");
+
+    EXPECT_EQ(lines.gameLog, (QStringList{"one", "two", QStringLiteral("thr\u00e9e")}));
+}
+
+TEST_F(RecordsTest, AMissingDroppedMatchLeavesTheLinesAndSaysSo)
+{
+    lines.gameLog = QStringList{"kept"};
+
+    records.loadDropped("bob");
+
+    EXPECT_EQ(ui.text(BoardUi::Label::Status), "This resume will not save as JF.mat");
+    EXPECT_EQ(lines.gameLog, QStringList{"kept"});
+    EXPECT_FALSE(game.isLogging);
+    EXPECT_FALSE(game.gameInit);
+}
+
+TEST_F(RecordsTest, AFailedSaveReportsAndKeepsTheLines)
+{
+    // A plain file where the log folder should be: the folder cannot be made.
+    writeBytes(QDir(dataFolder).filePath("log"), "not a folder");
+    ui.labels[BoardUi::Label::Player2] = "bob";
+    lines.gameLog = kMatch;
+
+    records.saveDropped();
+
+    ASSERT_EQ(reporter.texts().size(), 1);
+    EXPECT_TRUE(reporter.texts().front().startsWith("Error in SaveDropped "));
+    EXPECT_GT(reporter.texts().front().size(), QString("Error in SaveDropped ").size());
+    EXPECT_EQ(lines.gameLog, kMatch);
+}
+
+TEST_F(RecordsTest, AnOpponentNameThatIsNoPlainNameSavesUnderAFallback)
+{
+    const char* names[] = {"../../evil", "../log2/x", "a/b", "bob smith", "..", "", "bob\\x", "C:x"};
+    for (const char* name : names) {
+        SCOPED_TRACE(name);
+        ui.labels[BoardUi::Label::Player2] = QString::fromUtf8(name);
+        lines.gameLog = kMatch;
+
+        records.saveDropped();
+
+        EXPECT_EQ(bytesOf(logFile("dropped.tmp")), (kMatch.join("\r\n") + "\r\n").toLatin1());
+        EXPECT_TRUE(lines.gameLog.isEmpty());
+        EXPECT_EQ(filesOutsideLog(), QStringList());
+        EXPECT_EQ(QDir(records.logFolder()).entryList(QDir::Files), QStringList{"dropped.tmp"});
+    }
+}
+
+TEST_F(RecordsTest, ANameThatIsNoPlainNameLoadsNothingFromOutside)
+{
+    writeBytes(QDir(dataFolder).filePath("evil.tmp"), "outside\r\n");
+    writeBytes(logFile("bob.tmp"), "inside\r\n");
+
+    for (const char* name : {"../evil", "../log/bob", "./bob"}) {
+        SCOPED_TRACE(name);
+        ui.labels.clear();
+        records.loadDropped(QString::fromUtf8(name));
+        EXPECT_TRUE(lines.gameLog.isEmpty());
+        EXPECT_EQ(ui.text(BoardUi::Label::Status), "This resume will not save as JF.mat");
+    }
+    EXPECT_TRUE(QFile::exists(QDir(dataFolder).filePath("evil.tmp")));
+    EXPECT_TRUE(QFile::exists(logFile("bob.tmp")));
+}

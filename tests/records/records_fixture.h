@@ -1,0 +1,75 @@
+#pragma once
+// A data folder of its own, the shared structs and recording fakes around one
+// MatchRecords, with the clock fixed.
+#include "game/board_ui.h"
+#include "game/game_state.h"
+#include "game/match_lines.h"
+#include "platform/recording_reporter.h"
+#include "records/match_file_converter.h"
+#include "records/match_records.h"
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+#include <map>
+
+class LabelsUi : public BoardUi {
+public:
+    void setText(Label l, const QString& t) override { labels[l] = t; }
+    QString text(Label l) const override { return labels.count(l) ? labels.at(l) : QString(); }
+    void setEnabled(Control, bool) override {}
+    void showAutoRollPicture(bool) override {}
+    void hidePlayerList() override {}
+    void setStatusBlink(bool) override {}
+    std::map<Label, QString> labels;
+};
+
+class RecordingConverter : public MatchFileConverter {
+public:
+    void convert(const QString& logPath) override { converted.append(logPath); }
+    QStringList converted;
+};
+
+class RecordsTest : public ::testing::Test {
+protected:
+    // The data folder sits two levels below a folder of the test's own, so a name that
+    // climbs out of the log folder still lands where the test looks.
+    QTemporaryDir root;
+    QString dataFolder = root.filePath("home/brenvoke");
+    GameState game;
+    MatchLines lines;
+    QString initFileName;
+    LabelsUi ui;
+    RecordingReporter reporter;
+    RecordingConverter converter;
+    QDateTime clock{QDate(2026, 3, 4), QTime(17, 6, 59)};
+    MatchRecords records{MatchRecordsContext{game, lines, initFileName, ui, reporter, converter, dataFolder,
+                                             [this] { return clock; }}};
+
+    QString logFile(const QString& name) const { return QDir(records.logFolder()).filePath(name); }
+    static QByteArray bytesOf(const QString& path)
+    {
+        QFile f(path);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
+    }
+    static void writeBytes(const QString& path, const QByteArray& bytes)
+    {
+        QDir().mkpath(QFileInfo(path).absolutePath());
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+    }
+    // Every file below the test's folder that is not directly in the log folder.
+    QStringList filesOutsideLog() const
+    {
+        QStringList found;
+        const QString log = QDir(records.logFolder()).absolutePath();
+        for (QDirIterator it(root.path(), QDir::Files, QDirIterator::Subdirectories); it.hasNext();) {
+            const QFileInfo fi(it.next());
+            if (fi.absolutePath() != log)
+                found.append(fi.absoluteFilePath());
+        }
+        return found;
+    }
+};

@@ -1,0 +1,155 @@
+#include "records_fixture.h"
+#include <functional>
+
+namespace {
+const QStringList kMatch{
+    QStringLiteral("Starting a new game with bob."),
+    QStringLiteral("You win the game and get 1 point. Congratulations!"),
+    QStringLiteral("You win the 1 point match 1-0 ."),
+};
+
+struct NameCase {
+    const char* initFileName;
+    const char* logName;   // the name saved under, at the fixture's clock
+};
+}
+
+TEST_F(RecordsTest, SaveAutoWritesADatedLogAndHandsItToTheConverter)
+{
+    initFileName = "bob";
+    lines.gameLog = kMatch;
+    game.isLogging = true;
+    game.isPlaying = true;
+    writeBytes(logFile("bob.tmp"), "dropped earlier\r\n");
+
+    records.saveAuto();
+
+    const QString log = logFile("202603041706_bob.log");
+    EXPECT_EQ(bytesOf(log), (kMatch.join("\r\n") + "\r\n").toLatin1());
+    EXPECT_EQ(converter.converted, QStringList{log});
+    EXPECT_TRUE(lines.gameLog.isEmpty());
+    EXPECT_FALSE(game.isLogging);
+    EXPECT_FALSE(game.isPlaying);
+    EXPECT_FALSE(QFile::exists(logFile("bob.tmp")));
+    EXPECT_TRUE(initFileName.isEmpty());
+    EXPECT_TRUE(reporter.entries().isEmpty());
+}
+
+TEST_F(RecordsTest, SaveAutoNamesTheLogAfterAPlainNameOnly)
+{
+    const NameCase cases[] = {
+        {"", "202603041706_session.log"},
+        {"Bob_the-2nd", "202603041706_Bob_the-2nd.log"},
+        {"../../evil", "202603041706_session.log"},
+        {"a/b", "202603041706_session.log"},
+        {"bob smith", "202603041706_session.log"},
+        {"..", "202603041706_session.log"},
+    };
+    for (const NameCase& c : cases) {
+        SCOPED_TRACE(c.initFileName);
+        QDir(records.logFolder()).removeRecursively();
+        initFileName = QString::fromUtf8(c.initFileName);
+        lines.gameLog = kMatch;
+
+        records.saveAuto();
+
+        EXPECT_EQ(QDir(records.logFolder()).entryList(QDir::Files), QStringList{c.logName});
+        EXPECT_EQ(filesOutsideLog(), QStringList());
+        EXPECT_TRUE(initFileName.isEmpty());
+    }
+}
+
+TEST_F(RecordsTest, SaveAutoWithoutAPlainNameDeletesTheSessionTmp)
+{
+    writeBytes(logFile("session.tmp"), "x\r\n");
+    writeBytes(QDir(dataFolder).filePath("evil.tmp"), "outside\r\n");
+    initFileName = "../evil";
+    lines.gameLog = kMatch;
+
+    records.saveAuto();
+
+    EXPECT_FALSE(QFile::exists(logFile("session.tmp")));
+    EXPECT_TRUE(QFile::exists(QDir(dataFolder).filePath("evil.tmp")));
+}
+
+TEST_F(RecordsTest, TwoMatchesInOneMinuteKeepBothLogs)
+{
+    initFileName = "bob";
+    lines.gameLog = QStringList{"first"};
+    records.saveAuto();
+    initFileName = "bob";
+    lines.gameLog = QStringList{"second"};
+    records.saveAuto();
+
+    EXPECT_EQ(bytesOf(logFile("202603041706_bob.log")), "first\r\n");
+    EXPECT_EQ(bytesOf(logFile("202603041706_bob_2.log")), "second\r\n");
+    EXPECT_EQ(converter.converted.size(), 2);
+}
+
+TEST_F(RecordsTest, SaveAutoWithNoLinesSaysNothingWasSaved)
+{
+    initFileName = "bob";
+    game.isPlaying = true;
+
+    records.saveAuto();
+
+    EXPECT_EQ(reporter.texts(), QStringList{"sorry..no data was saved"});
+    EXPECT_TRUE(converter.converted.isEmpty());
+    EXPECT_TRUE(QDir(records.logFolder()).exists());
+    EXPECT_EQ(QDir(records.logFolder()).entryList(QDir::Files), QStringList());
+    EXPECT_FALSE(game.isPlaying);
+    EXPECT_TRUE(initFileName.isEmpty());
+}
+
+TEST_F(RecordsTest, SelfPlaySavesNothing)
+{
+    game.selfPlay = true;
+    game.isPlaying = true;
+    initFileName = "bob";
+    lines.gameLog = kMatch;
+
+    records.saveAuto();
+
+    EXPECT_FALSE(QDir(records.logFolder()).exists());
+    EXPECT_EQ(lines.gameLog, kMatch);
+    EXPECT_TRUE(game.isPlaying);
+    EXPECT_EQ(initFileName, "bob");
+    EXPECT_TRUE(reporter.entries().isEmpty());
+    EXPECT_TRUE(converter.converted.isEmpty());
+}
+
+TEST_F(RecordsTest, AFailedSaveAutoReportsAndKeepsTheLines)
+{
+    // Tests may run as root, so the failures are made by the file system's layout
+    // rather than by permissions.
+    struct FailureCase {
+        const char* what;
+        std::function<void()> arrange;
+    };
+    const FailureCase cases[] = {
+        {"the log folder is a file", [&] { writeBytes(QDir(dataFolder).filePath("log"), "not a folder"); }},
+        {"the log's name leads into a missing folder", [&] {
+             QDir().mkpath(records.logFolder());
+             QFile::link(root.filePath("missing/folder/x.log"), logFile("202603041706_bob.log"));
+         }},
+    };
+    for (const FailureCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        QFile::remove(QDir(dataFolder).filePath("log"));
+        QDir(records.logFolder()).removeRecursively();
+        reporter.clear();
+        c.arrange();
+        initFileName = "bob";
+        lines.gameLog = kMatch;
+        game.isPlaying = true;
+
+        records.saveAuto();
+
+        ASSERT_EQ(reporter.texts().size(), 1);
+        EXPECT_FALSE(reporter.texts().front().isEmpty());
+        EXPECT_NE(reporter.texts().front(), "sorry..no data was saved");
+        EXPECT_EQ(lines.gameLog, kMatch);
+        EXPECT_TRUE(game.isPlaying);
+        EXPECT_TRUE(converter.converted.isEmpty());
+    }
+}
