@@ -29,6 +29,9 @@ struct ProgramFixture : ::testing::Test {
     MemorySettingsStore store;
     MemorySecretStore secrets;
     RecordingReporter reporter;
+    // No engine process unless a test asks for the real one: offline play reports it
+    // missing.
+    GnubgEngine::Options engine{root.filePath("no-gnubg"), 1000, 1000};
     std::unique_ptr<Program> program;
 
     static QString builtProgramFolder()
@@ -41,10 +44,9 @@ struct ProgramFixture : ::testing::Test {
         if (!QDir(builtProgramFolder() + "/pics").exists())
             GTEST_SKIP() << "no board styles in " << builtProgramFolder().toStdString();
         QDir().mkpath(documents);
-        // No engine process in these tests: offline play reports it missing.
-        program = std::make_unique<Program>(ProgramParts{
-            store, secrets, reporter, builtProgramFolder(), [this] { return documents; },
-            ScreenTwips{1280 * 15, 1024 * 15}, 15, 1280, GnubgEngine::Options{root.filePath("no-gnubg"), 1000, 1000}});
+        program = std::make_unique<Program>(ProgramParts{store, secrets, reporter, builtProgramFolder(),
+                                                         [this] { return documents; }, ScreenTwips{1280 * 15, 1024 * 15},
+                                                         15, 1280, engine});
         ASSERT_TRUE(program->load()) << reporter.texts().join("|").toStdString();
         program->window().show();
     }

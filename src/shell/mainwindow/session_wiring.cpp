@@ -3,10 +3,8 @@
 #include "shell/mainwindow/display_board.h"
 #include "shell/mainwindow/game_wiring.h"
 #include "shell/mainwindow/main_window.h"
-#include "shell/mainwindow/records_services.h"
 #include "shell/mainwindow/server_pane.h"
 #include <QAction>
-#include <QPlainTextEdit>
 #include <QToolButton>
 
 SessionWiring::SessionWiring(SessionParts parts)
@@ -24,7 +22,7 @@ SessionWiring::SessionWiring(SessionParts parts)
                            p_.reporter,
                            p_.store,
                            p_.secrets,
-                           *this,
+                           p_.recordsSink,
                            wav_,
                            delay_,
                            LineRoutes{nullptr, nullptr, this, this}};
@@ -34,7 +32,7 @@ SessionWiring::SessionWiring(SessionParts parts)
     filter_ = std::make_unique<OutputFilter>(
         s.settings, s.game, s.session, s.versionText,
         FilterDoors{session_->serverSender(), p_.board.sound(), p_.game.ui(), *p_.board.display(), *this, delay_,
-                    *session_, *this, *this, *this, p_.reporter, p_.window.serverPane(), *commands_});
+                    *session_, *this, p_.recordsSeam, p_.lobbySeam, p_.reporter, p_.window.serverPane(), *commands_});
     QObject::connect(session_.get(), &ServerSession::connectionOpened, session_.get(),
                      [this] { filter_->connectionOpened(); });
 
@@ -90,17 +88,6 @@ bool SessionWiring::writeWatchedGames()
     return true;
 }
 
-void SessionWiring::saveDropped()
-{
-    p_.records.saveDropped();
-}
-
-void SessionWiring::closeMatchFiles()
-{
-    p_.records.closeLogOutFile();
-    p_.records.closeReplayLog();
-}
-
 void SessionWiring::processBoardOutput(const QString& text)
 {
     p_.game.actions().processBoardOutput(text);
@@ -130,12 +117,6 @@ QString SessionWiring::getResignType(int side)
 void SessionWiring::undoMove()
 {
     p_.game.actions().undoMove();
-}
-
-void SessionWiring::showKibitz(const QString& text)
-{
-    if (auto* pane = p_.window.findChild<QPlainTextEdit*>(QStringLiteral("txtKibitzOutput")))
-        pane->appendPlainText(text);
 }
 
 void SessionWiring::resetMoveEntry()

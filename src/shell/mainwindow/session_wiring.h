@@ -32,19 +32,19 @@ struct SessionParts {
     GameWiring& game;
     LobbyServices& lobby;
     RecordsServices& records;
+    MatchRecordsSink& recordsSink;
+    RecordsSeam& recordsSeam;
+    LobbySeam& lobbySeam;
     SettingsStore& store;
     SecretStore& secrets;
     Reporter& reporter;
 };
 
 class SessionWiring : public SessionServices,
-                      public MatchRecordsSink,
                       public BoardLineSink,
                       public OutputFilterSink,
                       public FilterControls,
                       public GamePlaySeam,
-                      public RecordsSeam,
-                      public LobbySeam,
                       public CommandsSeam,
                       public LoginOpener {
 public:
@@ -66,9 +66,6 @@ private:
     void connectControls();
     void openAccountDialog();
 
-    // MatchRecordsSink
-    void saveDropped() override;
-    void closeMatchFiles() override;
     // BoardLineSink
     void processBoardOutput(const QString& text) override;
     // OutputFilterSink
@@ -83,21 +80,6 @@ private:
     void winnerWhite() override;
     QString getResignType(int side) override;
     void undoMove() override;
-    // RecordsSeam: the match records save nothing yet but dropped matches.
-    void saveAuto() override {}
-    void loadDropped(const QString&) override {}
-    // LobbySeam: the lobby is not built; kibitzes go to the kibitz pane, the rest waits.
-    void refreshPlayerList() override {}
-    bool isGagged(const QString&) const override { return false; }
-    void showKibitz(const QString& text) override;
-    void startWatchTimer() override {}
-    std::optional<PlayerFacts> findPlayer(const QString&) const override { return std::nullopt; }
-    // The invitation line itself is shown in the server pane.
-    void openInvitation(const Invitation&) override {}
-    std::optional<QString> invitationRating(const QString&) const override { return std::nullopt; }
-    void showSavedCount(const QString&, const QString&, bool) override {}
-    void showWhoisFacts(const QString&, const QString&, const QString&) override {}
-    void markResumeOnly() override {}
     // CommandsSeam
     void resetMoveEntry() override;
     void recountPips() override;
