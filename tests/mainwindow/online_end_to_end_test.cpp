@@ -96,4 +96,21 @@ TEST_F(OnlineProgram, ToolbarCommandsGoToTheServerAndDisconnectReturnsOffline)
     EXPECT_TRUE(QTest::qWaitFor([&] { return server.clientDisconnected(); }, 10000));
 }
 
+TEST_F(OnlineProgram, OnAFirstRunConnectOffersTheAccountDialogWhichLeadsToTheLogin)
+{
+    window().state().settings.prfFirstTimer = true;
+    window().command("mnuConnect")->trigger();
+    AccountDialog* account = program->session()->accountDialog();
+    ASSERT_NE(account, nullptr);
+    EXPECT_TRUE(account->isVisible());
+    EXPECT_EQ(program->session()->session().loginDialog(), nullptr);
+
+    account->findChild<QPushButton*>("cmdExit")->click();
+    EXPECT_FALSE(account->isVisible());
+    EXPECT_FALSE(window().state().settings.prfFirstTimer);
+    LoginDialog* login = program->session()->session().loginDialog();
+    ASSERT_NE(login, nullptr);
+    EXPECT_TRUE(login->isVisible());
+}
+
 }
