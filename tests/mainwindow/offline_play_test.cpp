@@ -24,6 +24,19 @@ TEST_F(OfflineMenu, WithoutTheEngineTheUserIsToldAndNothingOpens)
     EXPECT_FALSE(game().isBot);
 }
 
+TEST_F(OfflineMenu, EscapeEndsSelfPlayOnceTheUserAgrees)
+{
+    game().selfPlay = true;
+    window().activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window()));
+    QTest::keyClick(&window(), Qt::Key_Escape);
+    EXPECT_TRUE(game().selfPlay);
+    ASSERT_EQ(reporter.texts().size(), 1);
+    reporter.queueAnswer(true);
+    QTest::keyClick(&window(), Qt::Key_Escape);
+    EXPECT_FALSE(game().selfPlay);
+}
+
 struct OfflineMatchOnTheBoard : ProgramFixture {
     OfflineMatchOnTheBoard() { engine = GnubgEngine::Options(); }
 };

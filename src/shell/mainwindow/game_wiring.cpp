@@ -6,6 +6,7 @@
 #include "shell/mainwindow/server_pane.h"
 #include <QEvent>
 #include <QMouseEvent>
+#include <QShortcut>
 
 bool SessionServerPort::isOnline() const
 {
@@ -44,6 +45,9 @@ protected:
 private:
     std::function<void()> clicked_;
 };
+
+// The offline match takes keys by their character code.
+constexpr int kEscapeCharacter = 27;
 
 int boardButton(Qt::MouseButton button)
 {
@@ -96,6 +100,9 @@ void GameWiring::connectControls()
                      });
     if (QWidget* lower = window_.findChild<QWidget*>(QStringLiteral("Picture2")))
         lower->installEventFilter(new ClickRelay(lower, [this] { actions_.lowerPanelClick(); }));
+
+    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), &window_);
+    QObject::connect(escape, &QShortcut::activated, &window_, [this] { offline_.keyPress(kEscapeCharacter); });
 
     const std::pair<const char*, std::function<void()>> handlers[] = {
         {"cmdAccept", [this] { actions_.accept(); }},

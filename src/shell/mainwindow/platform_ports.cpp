@@ -2,7 +2,7 @@
 #include "platform/delay.h"
 #include "platform/reporter.h"
 #include "platform/sound_player.h"
-#include <QApplication>
+#include <QCoreApplication>
 #include <QAudioDevice>
 #include <QEventLoop>
 #include <QFileInfo>
@@ -55,25 +55,9 @@ void WaitingWavPlayer::playAndWait(const QString& path)
     loop.exec();
 }
 
-WindowGnuVbUi::~WindowGnuVbUi()
-{
-    setWaitCursor(false);
-}
-
 void WindowGnuVbUi::processEvents()
 {
     QCoreApplication::processEvents();
-}
-
-void WindowGnuVbUi::setWaitCursor(bool on)
-{
-    if (on == waiting_)
-        return;
-    waiting_ = on;
-    if (on)
-        QApplication::setOverrideCursor(Qt::WaitCursor);
-    else
-        QApplication::restoreOverrideCursor();
 }
 
 void WindowGnuVbUi::showMessage(const QString& text)

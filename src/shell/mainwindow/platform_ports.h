@@ -4,6 +4,7 @@
 #include "game/game_ports.h"
 #include "game/gnu_vb.h"
 #include "session/wav_player.h"
+#include "shell/mainwindow/wait_cursor.h"
 
 class Reporter;
 class SoundPlayer;
@@ -35,9 +36,8 @@ public:
 class WindowGnuVbUi : public GnuVbUi {
 public:
     WindowGnuVbUi(Reporter& reporter, WavPlayer& talk) : reporter_(reporter), talk_(talk) {}
-    ~WindowGnuVbUi() override;
     void processEvents() override;
-    void setWaitCursor(bool on) override;
+    void setWaitCursor(bool on) override { cursor_.set(on); }
     // The window has no labels for the winning chances; they are not shown.
     void showWinChances(const QString&, const QString&) override {}
     void showMessage(const QString& text) override;
@@ -46,5 +46,5 @@ public:
 private:
     Reporter& reporter_;
     WavPlayer& talk_;
-    bool waiting_ = false;
+    WaitCursor cursor_;
 };

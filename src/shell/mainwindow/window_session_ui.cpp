@@ -23,10 +23,7 @@ WindowSessionUi::WindowSessionUi(MainWindow& window, BoardServices& board, Lobby
 {
 }
 
-WindowSessionUi::~WindowSessionUi()
-{
-    setBusyCursor(false);
-}
+WindowSessionUi::~WindowSessionUi() = default;
 
 QWidget* WindowSessionUi::window()
 {
@@ -40,13 +37,7 @@ void WindowSessionUi::setStatus(const QString& text)
 
 void WindowSessionUi::setBusyCursor(bool busy)
 {
-    if (busy == busy_)
-        return;
-    busy_ = busy;
-    if (busy)
-        QApplication::setOverrideCursor(Qt::WaitCursor);
-    else
-        QApplication::restoreOverrideCursor();
+    cursor_.set(busy);
 }
 
 void WindowSessionUi::showClock(const QString& text)

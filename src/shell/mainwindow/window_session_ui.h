@@ -2,6 +2,7 @@
 // The main window as the server session sees it: its status line, clock, player lists,
 // buttons and menus of the online and offline states.
 #include "session/session_ui.h"
+#include "shell/mainwindow/wait_cursor.h"
 #include <functional>
 #include <memory>
 
@@ -58,5 +59,5 @@ private:
     RecordsServices& records_;
     std::unique_ptr<QAudioOutput> audio_;
     std::unique_ptr<QMediaPlayer> music_;
-    bool busy_ = false;
+    WaitCursor cursor_;
 };
