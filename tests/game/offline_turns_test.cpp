@@ -120,4 +120,32 @@ TEST_F(OfflineTurns, TheEngineTakesTheLocalDouble)
     EXPECT_TRUE(server.sent.isEmpty());
 }
 
+TEST_F(OfflineTurns, ALocalDoubleWithoutTheEnginesVerdictLeavesTheCube)
+{
+    game.processBoardOutput(startLine("You", "GnuBG", 0, 0, 6, 1));   // the engine's roll...
+    engine.answers.clear();   // ...and then the engine gives no cube verdict
+    settings.prfSDouble = true;
+    gs.ismyTurn = true;
+    gs.die1 = 0;
+    gs.die2 = 0;
+    gs.turnPhase = TurnPhase::Double;
+    gs.pickUpArmed = true;
+    feed.lines.clear();
+    const auto cubesBefore = view.cubes.size();
+    game.pickUp();
+    EXPECT_EQ(engine.queries.last(), "cube");
+    EXPECT_EQ(gs.theCubeVal, 1);
+    EXPECT_FALSE(gs.blackOwnsCube);
+    EXPECT_EQ(view.cubes.size(), cubesBefore);   // never shown offered
+    EXPECT_FALSE(sound.played.contains("ding"));
+    EXPECT_FALSE(lines.gameLog.contains("You double. Please wait for GnuBG to accept or reject."));
+    const QString said = "GnuBG gave no answer to the double: the cube stays at 1.";
+    EXPECT_EQ(terminal.lines.last(), said);
+    EXPECT_EQ(ui.text(Label::Status), said);
+    EXPECT_TRUE(gs.ismyTurn);                     // the player may still roll
+    EXPECT_FALSE(gs.pickUpArmed);
+    EXPECT_TRUE(feed.lines.isEmpty());
+    EXPECT_TRUE(offline.calls.filter("refused").isEmpty());
+}
+
 } // namespace
