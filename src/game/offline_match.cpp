@@ -341,12 +341,15 @@ void OfflineMatch::hintMove()
         const double delay = ctx_.settings.prfDelay;
         ctx_.pauses.sleepMs(delay > 0 ? static_cast<int>(std::nearbyint(delay * 1000)) : kSelfPlayPauseMs);
     }
+    const bool overBefore = gs.gameOver;
     actions_->showBlackMoves(kYouMove + gs.bestMovePlayer);
     if (!gs.selfPlay) {
         // Only a preview: no game end is checked, so a game is scored once, when
-        // the user plays.
+        // the user plays; a preview that bears off the last checker leaves the game
+        // as running as it was.
         ctx_.pauses.delayMs(kHintShownMs);
         actions_->undoMove();
+        gs.gameOver = overBefore;
         return;
     }
     checkOfflineGameEnd(QString());
