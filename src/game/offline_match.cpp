@@ -49,6 +49,7 @@ const QString kYouMove = QStringLiteral("You move ");
 const QString kCrawfordGame = QStringLiteral("Crawford game");
 const QString kCrawfordGameVerdict = QStringLiteral("Crawford Game");
 const QString kQuitAutoPlay = QStringLiteral("Quit auto play?");
+const QString kSelfPlayStuck = QStringLiteral("Auto play stopped: GnuBG did not finish its turn.");
 constexpr int kSelfPlayPauseMs = 1500;
 constexpr int kHintShownMs = 500;
 constexpr int kEscKey = 27;
@@ -166,8 +167,16 @@ void OfflineMatch::showStartBoard()
     feed(line);
     if (gs.selfPlay) {
         gs.isLogging = false;
-        while (gs.selfPlay && !gs.gameOver && !gs.isMatchOver && actions_)
+        while (gs.selfPlay && !gs.gameOver && !gs.isMatchOver && actions_) {
+            if (!gs.ismyTurn && !gs.isDoubled) {
+                // The engine's turn ended without handing over: no step could act,
+                // so stop rather than spin; the game goes on by hand.
+                ctx_.terminal.showTerminal(kSelfPlayStuck);
+                gs.selfPlay = false;
+                break;
+            }
             toggleDouble();
+        }
     } else {
         gs.isLogging = true;
     }

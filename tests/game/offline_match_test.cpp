@@ -284,6 +284,18 @@ TEST_F(OfflineMatchTest, NothingWhileTheEngineIsOnRoll)
     EXPECT_TRUE(engine.queries.isEmpty());
 }
 
+TEST_F(OfflineMatchTest, SelfPlayStopsWhenTheEnginesTurnNeverHandsOver)
+{
+    // The engine begins, and this feed plays nothing: no step could ever act.
+    gs.selfPlay = true;
+    scripted.next = {5, 2};
+    match.showStartBoard();
+    EXPECT_FALSE(gs.ismyTurn);
+    EXPECT_FALSE(gs.selfPlay);
+    EXPECT_EQ(terminal.lines.last(), "Auto play stopped: GnuBG did not finish its turn.");
+    EXPECT_TRUE(engine.queries.isEmpty());
+}
+
 TEST_F(OfflineMatchTest, EscEndsSelfPlayAfterAsking)
 {
     match.keyPress(27);
