@@ -18,6 +18,20 @@ protected:
         ui.texts[Label::Player1] = "You";
         ui.texts[Label::Player2] = "GnuBG";
     }
+    // After the engine's roll and move, the local side doubles; the engine answers
+    // the cube question with the verdict given (none when empty).
+    void offerLocalDouble(std::deque<QString> verdict)
+    {
+        game.processBoardOutput(startLine("You", "GnuBG", 0, 0, 6, 1));
+        engine.answers = std::move(verdict);
+        gs.ismyTurn = true;
+        gs.die1 = 0;
+        gs.die2 = 0;
+        gs.turnPhase = TurnPhase::Double;
+        gs.pickUpArmed = true;
+        feed.lines.clear();
+        game.pickUp();
+    }
 };
 
 TEST_F(OfflineTurns, TheLocalSideDancesAndTheEngineRolls)
@@ -102,15 +116,7 @@ TEST_F(OfflineTurns, TheEngineDances)
 
 TEST_F(OfflineTurns, TheEngineTakesTheLocalDouble)
 {
-    game.processBoardOutput(startLine("You", "GnuBG", 0, 0, 6, 1));   // the engine's roll...
-    engine.answers = {"NO DOUBLE"};
-    gs.ismyTurn = true;
-    gs.die1 = 0;
-    gs.die2 = 0;
-    gs.turnPhase = TurnPhase::Double;
-    gs.pickUpArmed = true;
-    feed.lines.clear();
-    game.pickUp();
+    offerLocalDouble({"NO DOUBLE"});
     EXPECT_EQ(gs.theCubeVal, 2);
     EXPECT_FALSE(gs.blackOwnsCube);
     EXPECT_EQ(view.cubes.back(), std::make_pair(2, 2));
@@ -122,17 +128,9 @@ TEST_F(OfflineTurns, TheEngineTakesTheLocalDouble)
 
 TEST_F(OfflineTurns, ALocalDoubleWithoutTheEnginesVerdictLeavesTheCube)
 {
-    game.processBoardOutput(startLine("You", "GnuBG", 0, 0, 6, 1));   // the engine's roll...
-    engine.answers.clear();   // ...and then the engine gives no cube verdict
     settings.prfSDouble = true;
-    gs.ismyTurn = true;
-    gs.die1 = 0;
-    gs.die2 = 0;
-    gs.turnPhase = TurnPhase::Double;
-    gs.pickUpArmed = true;
-    feed.lines.clear();
     const auto cubesBefore = view.cubes.size();
-    game.pickUp();
+    offerLocalDouble({});   // the engine gives no cube verdict
     EXPECT_EQ(engine.queries.last(), "cube");
     EXPECT_EQ(gs.theCubeVal, 1);
     EXPECT_FALSE(gs.blackOwnsCube);
