@@ -49,6 +49,7 @@ const QString kYouMove = QStringLiteral("You move ");
 const QString kCrawfordGame = QStringLiteral("Crawford game");
 const QString kCrawfordGameVerdict = QStringLiteral("Crawford Game");
 const QString kQuitAutoPlay = QStringLiteral("Quit auto play?");
+const QString kSelfPlayStuck = QStringLiteral("Auto play stopped: GnuBG did not finish its turn.");
 constexpr int kSelfPlayPauseMs = 1500;
 constexpr int kHintShownMs = 500;
 constexpr int kEscKey = 27;
@@ -166,8 +167,16 @@ void OfflineMatch::showStartBoard()
     feed(line);
     if (gs.selfPlay) {
         gs.isLogging = false;
-        while (gs.selfPlay && !gs.gameOver && !gs.isMatchOver && actions_)
+        while (gs.selfPlay && !gs.gameOver && !gs.isMatchOver && actions_) {
+            if (!gs.ismyTurn && !gs.isDoubled) {
+                // The engine's turn ended without handing over: no step could act,
+                // so stop rather than spin; the game goes on by hand.
+                ctx_.terminal.showTerminal(kSelfPlayStuck);
+                gs.selfPlay = false;
+                break;
+            }
             toggleDouble();
+        }
     } else {
         gs.isLogging = true;
     }
@@ -341,12 +350,15 @@ void OfflineMatch::hintMove()
         const double delay = ctx_.settings.prfDelay;
         ctx_.pauses.sleepMs(delay > 0 ? static_cast<int>(std::nearbyint(delay * 1000)) : kSelfPlayPauseMs);
     }
+    const bool overBefore = gs.gameOver;
     actions_->showBlackMoves(kYouMove + gs.bestMovePlayer);
     if (!gs.selfPlay) {
         // Only a preview: no game end is checked, so a game is scored once, when
-        // the user plays.
+        // the user plays; a preview that bears off the last checker leaves the game
+        // as running as it was.
         ctx_.pauses.delayMs(kHintShownMs);
         actions_->undoMove();
+        gs.gameOver = overBefore;
         return;
     }
     checkOfflineGameEnd(QString());

@@ -20,6 +20,7 @@ const QString kMoveWord = QStringLiteral(" move ");
 const QString kYouDouble = QStringLiteral("You double. Please wait for GnuBG to accept or reject.");
 const QString kEngineAccepts = QStringLiteral("GnuBG accepts the double. The cube shows ");
 const QString kEngineDoubles = QStringLiteral("GnuBG doubles. Type 'accept' or 'reject'.");
+const QString kNoCubeVerdict = QStringLiteral("GnuBG gave no answer to the double: the cube stays at ");
 const QString kOneLegalMove = QStringLiteral("There is only 1 legal move");
 const QString kThereAre = QStringLiteral("There are ");
 const QString kLegalMoves = QStringLiteral(" legal moves");
@@ -207,11 +208,18 @@ void TurnController::offerDouble()
     if (gs.isBot) {
         gs.theCubeAction = ctx_.engine.getCubeActionBestMove(
             cubeQuery(gs, 0, gs.die1, gs.die2, kCube, ctx_.settings.prfGnuPlyEval));
-        gs.theCubeVal *= 2;
-        ctx_.view.showCube(2, gs.theCubeVal);
-        if (ctx_.settings.prfSDouble)
-            ctx_.sound.playWav(kDingSound);
-        ctx_.pauses.delayMs(kAfterOwnDoubleMs);
+        if (gs.theCubeAction.isEmpty()) {
+            // Without the engine's answer nobody has taken: the stakes stay as they are.
+            const QString text = kNoCubeVerdict + QString::number(gs.theCubeVal) + u'.';
+            ctx_.terminal.showTerminal(text);
+            ctx_.ui.setText(BoardUi::Label::Status, text);
+        } else {
+            gs.theCubeVal *= 2;
+            ctx_.view.showCube(2, gs.theCubeVal);
+            if (ctx_.settings.prfSDouble)
+                ctx_.sound.playWav(kDingSound);
+            ctx_.pauses.delayMs(kAfterOwnDoubleMs);
+        }
     }
     if (ctx_.server.isConnected()) {
         if (ctx_.server.sendLine(kDoubleCommand))

@@ -1,4 +1,5 @@
 #include "game_fixture.h"
+#include "positions.h"
 #include "game/gnu_vb.h"
 #include "game/offline_match.h"
 
@@ -250,11 +251,48 @@ TEST_F(OfflineMatchTest, CubeAdviceWithoutDice)
     EXPECT_EQ(engine.queries, QStringList{"cube"});   // the Crawford game asks nothing
 }
 
+TEST_F(OfflineMatchTest, TheHintWithDiceOnlyShowsTheBestMove)
+{
+    // The best move bears off the last checker: shown, never scored.
+    setSide(gs.blackCheckers, {{2, 1}, {place::BlackTray, 14}});
+    setSide(gs.whiteCheckers, {{20, 15}});
+    gs.blackTurnStart = gs.blackCheckers;
+    gs.whiteTurnStart = gs.whiteCheckers;
+    gs.blackPips = 2;
+    gs.whitePips = 75;
+    gs.ismyTurn = true;
+    gs.die1 = 6;
+    gs.die2 = 2;
+    engine.answers = {"2-off  "};
+    match.toggleDouble();
+    EXPECT_EQ(engine.queries.value(0), "move");
+    EXPECT_EQ(pauses.delayed, std::vector<int>{500});   // shown for half a second
+    EXPECT_FALSE(gs.gameOver);
+    EXPECT_EQ(gs.theMatchscore1, 0);
+    EXPECT_TRUE(reporter.messages.isEmpty());
+    EXPECT_TRUE(lines.gameLog.isEmpty());
+    EXPECT_EQ(gs.blackCheckers, gs.blackTurnStart);      // and taken back
+    EXPECT_EQ(gs.blackPips, 2);
+    EXPECT_TRUE(gs.ismyTurn);
+}
+
 TEST_F(OfflineMatchTest, NothingWhileTheEngineIsOnRoll)
 {
     gs.ismyTurn = false;
     gs.isDoubled = false;
     match.toggleDouble();
+    EXPECT_TRUE(engine.queries.isEmpty());
+}
+
+TEST_F(OfflineMatchTest, SelfPlayStopsWhenTheEnginesTurnNeverHandsOver)
+{
+    // The engine begins, and this feed plays nothing: no step could ever act.
+    gs.selfPlay = true;
+    scripted.next = {5, 2};
+    match.showStartBoard();
+    EXPECT_FALSE(gs.ismyTurn);
+    EXPECT_FALSE(gs.selfPlay);
+    EXPECT_EQ(terminal.lines.last(), "Auto play stopped: GnuBG did not finish its turn.");
     EXPECT_TRUE(engine.queries.isEmpty());
 }
 

@@ -25,6 +25,12 @@ public:
             return;
         }
         const QStringList t = l.split(u' ');
+        // The output filter's part in a double: the cube turns when the line is shown.
+        if (t.size() > 1 && (t[1] == "doubles." || t[1] == "double.")) {
+            if (t[1] == "doubles.")
+                gs_.isDoubled = true;
+            gs_.theCubeVal *= 2;
+        }
         if (l.startsWith(QLatin1String("board")) || (t.size() > 1 && (t[1] == "moves" || t[1] == "move")))
             game->processBoardOutput(l);
     }
@@ -102,5 +108,10 @@ TEST(OfflineSelfPlay, AWholeMatchAgainstTheRealEngineFinishes)
     EXPECT_EQ(settings.prfRatingYou, ends[0].startsWith(QLatin1String("You")) ? 1503 : 1497);
     for (const QString& m : vbUi.messages)
         EXPECT_FALSE(m.startsWith(QLatin1String("error in GetCubAction"))) << m.toStdString();
+    // Every take names the cube it turned to, never the centred cube.
+    const QStringList takes = terminal.lines.filter(QStringLiteral("accept the double. The cube shows "));
+    EXPECT_FALSE(takes.isEmpty());
+    for (const QString& take : takes)
+        EXPECT_FALSE(take.endsWith(QLatin1String(" shows 1."))) << take.toStdString();
     EXPECT_TRUE(lines.gameLog.last().contains(QLatin1String("point match"))) << lines.gameLog.last().toStdString();
 }

@@ -18,6 +18,20 @@ protected:
         ui.texts[Label::Player1] = "You";
         ui.texts[Label::Player2] = "GnuBG";
     }
+    // After the engine's roll and move, the local side doubles; the engine answers
+    // the cube question with the verdict given (none when empty).
+    void offerLocalDouble(std::deque<QString> verdict)
+    {
+        game.processBoardOutput(startLine("You", "GnuBG", 0, 0, 6, 1));
+        engine.answers = std::move(verdict);
+        gs.ismyTurn = true;
+        gs.die1 = 0;
+        gs.die2 = 0;
+        gs.turnPhase = TurnPhase::Double;
+        gs.pickUpArmed = true;
+        feed.lines.clear();
+        game.pickUp();
+    }
 };
 
 TEST_F(OfflineTurns, TheLocalSideDancesAndTheEngineRolls)
@@ -102,15 +116,7 @@ TEST_F(OfflineTurns, TheEngineDances)
 
 TEST_F(OfflineTurns, TheEngineTakesTheLocalDouble)
 {
-    game.processBoardOutput(startLine("You", "GnuBG", 0, 0, 6, 1));   // the engine's roll...
-    engine.answers = {"NO DOUBLE"};
-    gs.ismyTurn = true;
-    gs.die1 = 0;
-    gs.die2 = 0;
-    gs.turnPhase = TurnPhase::Double;
-    gs.pickUpArmed = true;
-    feed.lines.clear();
-    game.pickUp();
+    offerLocalDouble({"NO DOUBLE"});
     EXPECT_EQ(gs.theCubeVal, 2);
     EXPECT_FALSE(gs.blackOwnsCube);
     EXPECT_EQ(view.cubes.back(), std::make_pair(2, 2));
@@ -118,6 +124,26 @@ TEST_F(OfflineTurns, TheEngineTakesTheLocalDouble)
     EXPECT_FALSE(gs.AskToDouble);
     EXPECT_EQ(feed.lines.size(), 1);         // and the local side rolls at once
     EXPECT_TRUE(server.sent.isEmpty());
+}
+
+TEST_F(OfflineTurns, ALocalDoubleWithoutTheEnginesVerdictLeavesTheCube)
+{
+    settings.prfSDouble = true;
+    const auto cubesBefore = view.cubes.size();
+    offerLocalDouble({});   // the engine gives no cube verdict
+    EXPECT_EQ(engine.queries.last(), "cube");
+    EXPECT_EQ(gs.theCubeVal, 1);
+    EXPECT_FALSE(gs.blackOwnsCube);
+    EXPECT_EQ(view.cubes.size(), cubesBefore);   // never shown offered
+    EXPECT_FALSE(sound.played.contains("ding"));
+    EXPECT_FALSE(lines.gameLog.contains("You double. Please wait for GnuBG to accept or reject."));
+    const QString said = "GnuBG gave no answer to the double: the cube stays at 1.";
+    EXPECT_EQ(terminal.lines.last(), said);
+    EXPECT_EQ(ui.text(Label::Status), said);
+    EXPECT_TRUE(gs.ismyTurn);                     // the player may still roll
+    EXPECT_FALSE(gs.pickUpArmed);
+    EXPECT_TRUE(feed.lines.isEmpty());
+    EXPECT_TRUE(offline.calls.filter("refused").isEmpty());
 }
 
 } // namespace

@@ -253,6 +253,14 @@ TEST_F(TurnTest, StatusSaysSentOnlyWhenSent)
     ui.texts[Label::Status] = "before";
     clickDice();
     EXPECT_NE(ui.text(Label::Status).left(11), "Waiting for");
+    // Nor after a double that could not be sent.
+    game.processBoardOutput(startLine("You", "Ann", 0, 0, 6, 5));
+    ui.texts[Label::Player2] = "Ann";
+    game.processBoardOutput("Ann moves 1-7 1-6");
+    ui.texts[Label::Status] = "before";
+    clickCube();
+    EXPECT_EQ(reporter.asked.size(), 1);
+    EXPECT_EQ(ui.text(Label::Status), "before");
 }
 
 TEST_F(TurnTest, CubeDisabledInThePreferences)
