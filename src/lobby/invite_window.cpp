@@ -89,10 +89,16 @@ InviteWindow::InviteWindow(InviteDoors doors, const QString& name, QWidget* pare
     int row = 0;
     grid->addWidget(lblInvite_, row, 0, 1, 2);
     grid->addWidget(picFlagContainer_, row++, 2);
-    for (QLabel* label : {lblRating_, lblExper_, lblClient_, lblLocation_, lblSaved_})
-        grid->addWidget(label, row++, 0, 1, 3);
-    grid->addWidget(picMatch_, row, 0);
+    const std::pair<const char*, QLabel*> facts[] = {
+        {"Rating:", lblRating_}, {"Experience:", lblExper_}, {"Client:", lblClient_},
+        {"Location:", lblLocation_}, {"Saved games:", lblSaved_}};
+    for (const auto& [caption, label] : facts) {
+        grid->addWidget(new QLabel(tr(caption), this), row, 0);
+        grid->addWidget(label, row++, 1, 1, 2);
+    }
+    grid->addWidget(new QLabel(tr("Match length:"), this), row, 0);
     grid->addWidget(combo1_, row++, 1, 1, 2);
+    grid->addWidget(picMatch_, row++, 0, 1, 3);
     grid->addWidget(chkSelfPlay_, row++, 0, 1, 3);
     grid->addWidget(cmdInvite_, row, 0);
     grid->addWidget(cmdWatch_, row, 2);

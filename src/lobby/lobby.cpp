@@ -2,8 +2,8 @@
 #include "lobby/invitations.h"
 #include "lobby/lobby_lists.h"
 
-Lobby::Lobby(LobbyLists& lists, Invitations& invitations, std::function<QString()> dataFolder)
-    : lists_(lists), invitations_(invitations), dataFolder_(std::move(dataFolder))
+Lobby::Lobby(LobbyLists& lists, std::function<QString()> dataFolder)
+    : lists_(lists), dataFolder_(std::move(dataFolder))
 {
 }
 
@@ -29,5 +29,6 @@ void Lobby::resetAutoInviteList()
 
 void Lobby::closeWindows()
 {
-    invitations_.closeAll();
+    if (invitations_)
+        invitations_->closeAll();
 }

@@ -14,7 +14,10 @@ class Lobby : public LobbyServices {
 public:
     // dataFolder gives the data folder at the time of each request (the main window
     // settles it during its load step).
-    Lobby(LobbyLists& lists, Invitations& invitations, std::function<QString()> dataFolder);
+    Lobby(LobbyLists& lists, std::function<QString()> dataFolder);
+    // The invitation windows, once the game state they act on exists; until then there
+    // are none to close.
+    void attach(Invitations& invitations) { invitations_ = &invitations; }
 
     void loadGagList() override;
     void loadFriendsFile() override;
@@ -28,6 +31,6 @@ public:
 
 private:
     LobbyLists& lists_;
-    Invitations& invitations_;
+    Invitations* invitations_ = nullptr;
     std::function<QString()> dataFolder_;
 };

@@ -96,8 +96,13 @@ ServerSession::ServerSession(SessionContext context, QObject* parent)
     timer2_.setInterval(kTimerMs);
     connect(&timer2_, &QTimer::timeout, this, &ServerSession::timerTick);
     connect(socket_.get(), &TcpSocket::connected, this, &ServerSession::onSocketConnected);
-    connect(socket_.get(), &TcpSocket::dataArrival, this,
-            [this] { cutter_->processFibsString(socket_->getData()); });
+    // The socket does not signal data again while its signal is still being handled,
+    // and handling a chunk may wait with events processed: what arrived meanwhile is
+    // read here, or it would lie unread until the server sends more.
+    connect(socket_.get(), &TcpSocket::dataArrival, this, [this] {
+        for (QString chunk = socket_->getData(); !chunk.isEmpty(); chunk = socket_->getData())
+            cutter_->processFibsString(chunk);
+    });
     connect(socket_.get(), &TcpSocket::closed, this, &ServerSession::onSocketClosed);
     connect(socket_.get(), &TcpSocket::error, this, &ServerSession::onSocketError);
 }

@@ -215,7 +215,9 @@ TEST_F(InvitationsTest, GagListComesFromTheDataFolderAndWindowsCloseWithTheLobby
     ASSERT_TRUE(gag.open(QIODevice::WriteOnly));
     gag.write("Spammer\r\n");
     gag.close();
-    Lobby lobby(lists, invitations, [&data] { return data.path(); });
+    Lobby lobby(lists, [&data] { return data.path(); });
+    lobby.closeWindows();
+    lobby.attach(invitations);
     lobby.loadGagList();
     EXPECT_TRUE(filter.isGagged(QStringLiteral("spammer")));
     EXPECT_FALSE(filter.isGagged(QStringLiteral("bob")));

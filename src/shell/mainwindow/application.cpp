@@ -6,12 +6,8 @@
 #include "platform/program_folder.h"
 #include "platform/qsettings_store.h"
 #include "platform/twips.h"
-#include "shell/mainwindow/display_board.h"
-#include "shell/mainwindow/dialog_services.h"
-#include "shell/mainwindow/lobby_services.h"
 #include "shell/mainwindow/main_window.h"
-#include "shell/mainwindow/records_services.h"
-#include "shell/mainwindow/session_services.h"
+#include "shell/mainwindow/program.h"
 #include "shell/mainwindow/startup.h"
 #include <QApplication>
 #include <QIcon>
@@ -27,23 +23,19 @@ int runBrenvoke(QApplication& app)
     QSettingsStore store;
     KeychainSecretStore secrets;
     MessageBoxReporter reporter;
-    NullLobbyServices lobby;
-    NullRecordsServices records;
-    NullDialogServices dialogs;
-    NullSessionServices session;
 
     const QScreen* screen = QGuiApplication::primaryScreen();
     const TwipsPerPixel twips = twipsPerPixel(screen);
     const QSize pixels = screen ? screen->size() : QSize(1024, 768);
-    DisplayBoard board(reporter, programFolder(), pixels.width());
-    MainWindow window(MainWindowServices{store, secrets, reporter, lobby, records, dialogs, board, session,
-                                         programFolder(), [&reporter] { return getDocumentsFolder(&reporter); },
-                                         ScreenTwips{pixels.width() * twips.x, pixels.height() * twips.y}, twips.x});
-    board.attach(window);
+    Program program(ProgramParts{store, secrets, reporter, programFolder(),
+                                 [&reporter] { return getDocumentsFolder(&reporter); },
+                                 ScreenTwips{pixels.width() * twips.x, pixels.height() * twips.y}, twips.x,
+                                 pixels.width(), GnubgEngine::Options()});
+    MainWindow& window = program.window();
     // The files checked are those of the engine that offline play starts.
     EngineFiles engine;
     engine.program = GnubgEngine::Options().program;
-    if (!showMainWindow(window, reporter, engine))
+    if (!showMainWindow(window, reporter, engine, [&program] { return program.load(); }))
         return 1;
     if (qEnvironmentVariableIsSet("BRENVOKE_QUIT_WHEN_SHOWN")) {
         std::fputs("shown\n", stdout);

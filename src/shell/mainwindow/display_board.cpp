@@ -62,3 +62,15 @@ void DisplayBoard::showEmptyBoard()
     if (display_)
         display_->setStyle(display_->style());
 }
+
+void DisplayBoard::applyDeadCubeRule()
+{
+    if (host_)
+        host_->applyDeadCubeRule();
+}
+
+void DisplayBoard::rollShown(bool localSide)
+{
+    if (host_)
+        host_->rollShown(localSide);
+}

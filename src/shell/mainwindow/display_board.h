@@ -21,6 +21,10 @@ public:
     // Makes the display over the window's shared state and puts its screen in the window.
     void attach(MainWindow& window);
     BoardDisplay* display() const { return display_.get(); }
+    BoardWidget* widget() const { return widget_; }
+    SoundPlayer& sound() const { return *sound_; }
+    // The game's host of the board; until one is set the board's requests change nothing.
+    void setHost(BoardHost* host) { host_ = host; }
 
     // BoardServices
     QString setNewBoardStyle(const QString& name) override;
@@ -35,10 +39,9 @@ public:
     // The activity icon is drawn by the connection's timer once the display draws it.
     void showActivityIcon(int) override {}
 
-    // BoardHost: the turn controller paces rolls and keeps the cube rule; until it is
-    // wired to the board these change nothing.
-    void applyDeadCubeRule() override {}
-    void rollShown(bool) override {}
+    // BoardHost: handed on to the game's host.
+    void applyDeadCubeRule() override;
+    void rollShown(bool localSide) override;
 
 private:
     Reporter& reporter_;
@@ -50,4 +53,5 @@ private:
     std::unique_ptr<SoundPlayer> sound_;
     std::unique_ptr<BoardDisplay> display_;
     QPointer<BoardWidget> widget_;  // owned by the window once attached
+    BoardHost* host_ = nullptr;
 };

@@ -335,6 +335,23 @@ void MainWindow::buildMenus()
         addCommand(spec.name, QString::fromLatin1(spec.caption));
     for (const auto& spec : doubleAnswers)
         addCommand(spec.name, QString::fromLatin1(spec.caption));
+
+    QMenu* action = menuBar()->addMenu(QStringLiteral("&Action"));
+    action->setObjectName(QStringLiteral("mnuAction"));
+    action->addAction(addCommand("mnuRoll", QStringLiteral("Roll")));
+    for (const auto& spec : doubleAnswers)
+        action->addAction(commands_.value(QString::fromLatin1(spec.name)));
+    QAction* resign = addCommand("mnuResign", QStringLiteral("Resign"));
+    resign->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_R));
+    action->addAction(resign);
+    QAction* hint = commands_.value(QStringLiteral("mnutoggledouble"));
+    hint->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_D));
+    action->addAction(hint);
+    action->addSeparator();
+    for (const char* name : {"mnuRefresh", "mnuReady", "mnuAway", "mnuGreedy", "mnuNotify", "mnuReport",
+                             "mnuToggleMoreboards", "mnuSetBoardstyle", "mnuJoin", "mnuLeave", "mnuStopWatch",
+                             "mnuWatchers", "mnuSaved"})
+        action->addAction(commands_.value(QString::fromLatin1(name)));
 }
 
 QAction* MainWindow::addCommand(const char* name, const QString& caption)
@@ -477,8 +494,6 @@ void MainWindow::neutralizeSettings()
     services_.lobby.clearTalkPanes();
     serverPane_->clear();
     clearPlayerCounters();
-    setCommandEnabled(QStringLiteral("mnuConnect"), true);
-    setCommandEnabled(QStringLiteral("mnudisconnect"), false);
     services_.records.closeLogOutFile();
 
     auto& flags = state_.session;
@@ -494,8 +509,7 @@ void MainWindow::neutralizeSettings()
     game.legalMoveCtr = 0;
     services_.lobby.resetAutoInviteList();
 
-    for (const auto& spec : toolButtons)
-        setCommandEnabled(QString::fromLatin1(spec.name), spec.enabledOffline);
+    showOfflineControls();
     labels_.value(QStringLiteral("lblStatus"))->setText(statusPrefix + state_.versionText);
     for (const char* name : {"lblAll", "lblReady", "lblFriends"})
         labels_.value(QString::fromLatin1(name))->setEnabled(false);
@@ -511,12 +525,25 @@ void MainWindow::neutralizeSettings()
         services_.reporter.message(rescued);
     }
 
+    showOfflineMenus();
+    while (QApplication::overrideCursor())
+        QApplication::restoreOverrideCursor();
+}
+
+void MainWindow::showOfflineControls()
+{
+    setCommandEnabled(QStringLiteral("mnuConnect"), true);
+    setCommandEnabled(QStringLiteral("mnudisconnect"), false);
+    for (const auto& spec : toolButtons)
+        setCommandEnabled(QString::fromLatin1(spec.name), spec.enabledOffline);
+}
+
+void MainWindow::showOfflineMenus()
+{
     for (const auto& spec : onlineCommands)
         setCommandEnabled(QString::fromLatin1(spec.name), false);
     setCommandEnabled(QStringLiteral("mnuLoadJFPos"), true);
     setCommandEnabled(QStringLiteral("mnuNew"), true);
-    while (QApplication::overrideCursor())
-        QApplication::restoreOverrideCursor();
 }
 
 void MainWindow::clearPlayerCounters()
@@ -565,7 +592,7 @@ void MainWindow::unload()
         return;
     unloaded_ = true;
     auto& lines = state_.matchLines;
-    if (!state_.session.isExitClicked && !lines.watchLog.isEmpty()) {
+    if (!state_.session.isExitClicked && !lines.watchLog.isEmpty() && !services_.session.writeWatchedGames()) {
         const auto written = writeWatchedLog(state_.paths.logFolder(), lines.watchLog);
         if (!written.error.isEmpty())
             std::fprintf(stderr, "brenvoke: %s\n", qPrintable(errorIn(QStringLiteral("Unload"), written.error)));

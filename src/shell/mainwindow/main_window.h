@@ -68,6 +68,10 @@ public:
     void setCommandEnabled(const QString& name, bool enabled);
     // The connection is up: the online commands on, the offline ones off.
     void enterOnlineMode();
+    // The controls of the offline state: connect on, disconnect and the online buttons off;
+    // then the menus: the online ones off, offline play on.
+    void showOfflineControls();
+    void showOfflineMenus();
     // The player counters read "0".
     void clearPlayerCounters();
     // The lower panel's labels follow a change of the players' names.

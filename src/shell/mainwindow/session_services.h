@@ -8,10 +8,14 @@ public:
     virtual void closeConnection() = 0;
     // Closes the login window, which stores the login keys.
     virtual void closeLoginWindow() = 0;
+    // Writes the watched games not yet in a file; false when there is no session to
+    // do it, and the window writes them itself.
+    virtual bool writeWatchedGames() = 0;
 };
 
 class NullSessionServices : public SessionServices {
 public:
     void closeConnection() override {}
     void closeLoginWindow() override {}
+    bool writeWatchedGames() override { return false; }
 };

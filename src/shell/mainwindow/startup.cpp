@@ -3,9 +3,10 @@
 #include "shell/mainwindow/main_window.h"
 #include <QCoreApplication>
 
-bool showMainWindow(MainWindow& window, Reporter& reporter, const EngineFiles& engine)
+bool showMainWindow(MainWindow& window, Reporter& reporter, const EngineFiles& engine,
+                    const std::function<bool()>& load)
 {
-    if (!window.load())
+    if (!(load ? load() : window.load()))
         return false;
     window.show();
     QCoreApplication::processEvents();

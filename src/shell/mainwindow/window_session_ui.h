@@ -22,8 +22,13 @@ public:
 
     QWidget* window() override;
     void setStatus(const QString& text) override;
-    // The status line blinks by the turn controller's timer once it is wired.
-    void startStatusBlink() override {}
+    // Who starts the status blink, the game's timer; nothing blinks while it is not set.
+    std::function<void()> statusBlinkStarter;
+    void startStatusBlink() override
+    {
+        if (statusBlinkStarter)
+            statusBlinkStarter();
+    }
     void setBusyCursor(bool busy) override;
     void showClock(const QString& text) override;
     void showActivityIcon(int phase) override;

@@ -1,0 +1,71 @@
+#pragma once
+// The game's model and the drawn board on a shown board widget, everything around them
+// silent (the display tests' quiet game): what the board benchmarks drive with board
+// lines and moves. Command lines read "[style] [count]"; the program folder is found as
+// the program finds it (BRENVOKE_PROGRAM_DIR, else the build tree's data folder).
+#include "../tests/display/quiet_game.h"
+#include "display/board_display.h"
+#include "display/board_widget.h"
+#include "display/frame_clock.h"
+#include "game/dice.h"
+#include "game/game_actions.h"
+#include "platform/program_folder.h"
+#include "platform/recording_reporter.h"
+#include "platform/recording_sound_player.h"
+#include "shell/settings.h"
+
+#include <QTemporaryDir>
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+
+// Call before the QApplication is made: no screen is needed unless one is asked for.
+inline void preferOffscreen()
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+}
+
+inline QString styleArgument(int argc, char** argv)
+{
+    return argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("default");
+}
+
+inline int countArgument(int argc, char** argv, int fallback)
+{
+    return argc > 2 ? std::max(1, std::atoi(argv[2])) : fallback;
+}
+
+struct BoardRig {
+    // Loads the style and its geometry and shows the board; false, with the reason on
+    // stderr, when the style cannot be loaded.
+    bool load(const QString& style)
+    {
+        if (!display.loadStyle(programFolder(), style, 1280)) {
+            std::fprintf(stderr, "%s\n(program folder %s)\n", qPrintable(reporter.texts().join(u'\n')),
+                         qPrintable(programFolder()));
+            return false;
+        }
+        display.readFromDisk(QStringLiteral("data.txt"), programFolder(), userData.path() + u'/');
+        board = std::make_unique<BoardWidget>(display);
+        board->show();
+        return true;
+    }
+
+    GameState gs;
+    Settings settings;
+    Geometry geometry;
+    MatchLines matchLines;
+    QuietGame quiet;
+    RecordingSoundPlayer sound;
+    RecordingReporter reporter;
+    SteadyFrameClock clock;
+    SeededDice dice{1};
+    BoardDisplay display{gs, settings, geometry, quiet, sound, quiet, reporter, clock};
+    QTemporaryDir userData;
+    GameContext ctx{gs, settings, matchLines, display, quiet, quiet, quiet, quiet, quiet, quiet, dice, quiet,
+                    quiet, reporter};
+    GameActions game{ctx};
+    std::unique_ptr<BoardWidget> board;   // made once the style gives the board's size
+};

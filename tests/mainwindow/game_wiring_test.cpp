@@ -1,0 +1,78 @@
+// The game play wired into the main window: board lines reach the model, the drawn
+// board and the labels; the board, the lower panel and the buttons reach the game.
+#include "program_fixture.h"
+#include "support/fake_fibs_server.h"
+#include <QLabel>
+#include <QTest>
+#include <QToolButton>
+
+namespace {
+
+struct GameOnTheBoard : ProgramFixture {
+    RecordingLine line;
+    void goOnline()
+    {
+        window().state().session.isOnline = true;
+        program->game().server().attach(&line, nullptr);
+    }
+    QWidget* boardShow() { return window().findChild<QWidget*>("BoardShow"); }
+};
+
+TEST_F(GameOnTheBoard, ABoardLineFillsTheModelAndTheLabels)
+{
+    const QImage before = boardShow()->grab().toImage();
+    game().gameInit = true;   // as a new game or connection sets it
+    program->game().actions().processBoardOutput(QString::fromLatin1(fibs::boardLine("alice", "bob")));
+
+    EXPECT_EQ(blackOn(6), 5);
+    EXPECT_EQ(blackOn(8), 3);
+    EXPECT_EQ(blackOn(13), 5);
+    EXPECT_EQ(blackOn(24), 2);
+    EXPECT_EQ(window().label("lblPlayer2")->text(), "bob");
+    EXPECT_EQ(window().label("lblMatch")->text(), "3");
+    // The checkers are drawn on the board's screen.
+    EXPECT_NE(boardShow()->grab().toImage(), before);
+}
+
+TEST_F(GameOnTheBoard, APressOnTheBoardsRightHalfRollsOnline)
+{
+    goOnline();
+    program->game().actions().processBoardOutput(QString::fromLatin1(fibs::boardLine("alice", "bob")));
+    GameState& gs = game();
+    gs.ismyTurn = true;
+    gs.isPlaying = true;
+    gs.die1 = gs.die2 = 0;
+    QWidget* board = boardShow();
+    QTest::mousePress(board, Qt::LeftButton, {}, QPoint(board->width() * 3 / 4, board->height() / 5));
+    EXPECT_EQ(line.sent, QStringList{"roll "});
+}
+
+TEST_F(GameOnTheBoard, TheLowerPanelAndTheAcceptButtonReachTheGame)
+{
+    goOnline();
+    QWidget* lower = window().findChild<QWidget*>("Picture2");
+    QTest::mouseClick(lower, Qt::LeftButton, {}, QPoint(5, lower->height() - 5));
+    EXPECT_EQ(line.sent, QStringList{"roll "});
+
+    window().setCommandEnabled("cmdAccept", true);
+    window().button("cmdAccept")->click();
+    EXPECT_EQ(line.sent.last(), "accept ");
+    EXPECT_FALSE(window().button("cmdAccept")->isEnabled());
+}
+
+TEST_F(GameOnTheBoard, TheStatusBlinksWhileTheGameAsks)
+{
+    WindowBoardUi& ui = program->game().ui();
+    window().label("lblStatus")->setText("Your turn");
+    ui.setStatusBlink(true);
+    ASSERT_TRUE(ui.isBlinking());
+    ui.blinkTick();
+    const QString blinked = window().label("lblStatus")->text();
+    ui.blinkTick();
+    EXPECT_NE(blinked, window().label("lblStatus")->text());
+    QWidget* lower = window().findChild<QWidget*>("Picture2");
+    QTest::mouseClick(lower, Qt::LeftButton, {}, QPoint(5, lower->height() - 5));
+    EXPECT_FALSE(ui.isBlinking());
+}
+
+}

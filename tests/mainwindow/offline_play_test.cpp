@@ -1,0 +1,61 @@
+// The offline menu of the real program: the engine is prepared, the invitation window
+// asks for the match length, and its Invite button starts the match on the board.
+#include "program_fixture.h"
+#include <QAction>
+#include <QFileInfo>
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <QToolButton>
+
+namespace {
+
+using OfflineMenu = ProgramFixture;
+
+TEST_F(OfflineMenu, WithoutTheEngineTheUserIsToldAndNothingOpens)
+{
+    QAction* menu = window().command("mnuNew");
+    ASSERT_TRUE(menu->isEnabled());
+    menu->trigger();
+    ASSERT_EQ(reporter.texts().size(), 1);
+    EXPECT_TRUE(reporter.texts()[0].contains("no-gnubg")) << reporter.texts()[0].toStdString();
+    EXPECT_EQ(window().findChild<QDialog*>("frmInvite"), nullptr);
+    EXPECT_FALSE(game().isBot);
+}
+
+struct OfflineMatchOnTheBoard : ProgramFixture {
+    OfflineMatchOnTheBoard() { engine = GnubgEngine::Options(); }
+};
+
+TEST_F(OfflineMatchOnTheBoard, TheNewGameButtonStartsAMatchAgainstTheEngine)
+{
+    if (!QFileInfo(engine.program).isExecutable())
+        GTEST_SKIP() << "no " << engine.program.toStdString();
+    QToolButton* newGame = window().button("cmdTrophy");
+    ASSERT_TRUE(newGame->isEnabled());
+    bool invited = false;
+    // The invitation window is modal: it is answered from inside its own loop.
+    std::function<void()> answer = [&] {
+        auto* invite = window().findChild<QDialog*>("frmInvite");
+        if (!invite || !invite->isVisible()) {
+            QTimer::singleShot(50, answer);
+            return;
+        }
+        invited = true;
+        invite->findChild<QPushButton*>("cmdInvite")->click();
+    };
+    QTimer::singleShot(0, answer);
+    newGame->click();
+
+    ASSERT_TRUE(invited) << reporter.texts().join("|").toStdString();
+    EXPECT_TRUE(game().isBot);
+    EXPECT_EQ(window().label("lblPlayer1")->text(), "You");
+    EXPECT_EQ(window().label("lblPlayer2")->text(), "GnuBG");
+    // The opening roll went through the line dispatcher onto the board and into the log.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return game().die1 > 0 || game().ismyTurn; }, 20000));
+    EXPECT_FALSE(window().state().matchLines.gameLog.isEmpty());
+    EXPECT_TRUE(reporter.texts().isEmpty()) << reporter.texts().join("|").toStdString();
+}
+
+}

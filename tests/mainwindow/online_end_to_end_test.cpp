@@ -1,0 +1,116 @@
+// The real program against a scripted server on 127.0.0.1: the user connects from the
+// Game menu, logs in through the login dialog, and the server's board line reaches
+// the position the board shows.
+#include "program_fixture.h"
+#include "session/login_dialog.h"
+#include "support/fake_fibs_server.h"
+#include <QAction>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QToolButton>
+
+namespace {
+
+// The start position with one of the local side's checkers moved from 6 to 5.
+QByteArray movedBoardLine()
+{
+    QList<QByteArray> fields = fibs::boardLine("You", "bob").split(':');
+    fields[12] = "4";
+    fields[11] = "1";
+    return fields.join(':');
+}
+
+// The banner, the login line, and the login burst with the client's answers to it.
+QList<FakeFibsServer::Step> loginScript()
+{
+    return {
+        FakeFibsServer::send(fibs::kLoginBanner),
+        FakeFibsServer::expectPrefix("login Brenvoke"),
+        FakeFibsServer::send(fibs::loginBurst("alice")),
+        FakeFibsServer::expect("toggle automove "),
+        FakeFibsServer::expect("toggle moreboards "),
+        FakeFibsServer::expect("toggle notify "),
+        FakeFibsServer::expect("who "),
+        FakeFibsServer::expect("who ready"),
+        FakeFibsServer::expect("who playing"),
+    };
+}
+
+struct OnlineProgram : ProgramFixture {
+    LoginDialog* logIn(quint16 port)
+    {
+        window().state().settings.prfFirstTimer = false;
+        window().state().settings.prfPort = port;
+        QAction* connect = window().command("mnuConnect");
+        EXPECT_TRUE(connect->isEnabled());
+        connect->trigger();
+        LoginDialog* dialog = program->session()->session().loginDialog();
+        if (!dialog)
+            return nullptr;
+        dialog->txtUserName()->setText("alice");
+        dialog->txtPassword()->setText("secret");
+        dialog->combo1()->setCurrentText("127.0.0.1");
+        dialog->cmdOK()->click();
+        return dialog;
+    }
+};
+
+TEST_F(OnlineProgram, LogsInAndShowsTheServersBoard)
+{
+    QList<FakeFibsServer::Step> script = loginScript();
+    script << FakeFibsServer::send(movedBoardLine() + "\r\n");
+    FakeFibsServer server(script);
+    ASSERT_TRUE(server.listen());
+    ASSERT_NE(logIn(server.port()), nullptr);
+
+    ASSERT_TRUE(server.waitForScriptEnd()) << server.failure().toStdString();
+    EXPECT_TRUE(server.received().startsWith("login Brenvoke" + window().state().versionText.toLatin1() +
+                                             " 1008 alice secret\r\n"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return blackOn(5) == 1; }, 10000));
+    EXPECT_EQ(blackOn(6), 4);
+    EXPECT_EQ(window().label("lblPlayer2")->text(), "bob");
+    EXPECT_TRUE(window().state().session.isOnline);
+    EXPECT_EQ(window().button("cmdExit")->text(), "Disconnect");
+    EXPECT_TRUE(window().command("mnudisconnect")->isEnabled());
+}
+
+TEST_F(OnlineProgram, ToolbarCommandsGoToTheServerAndDisconnectReturnsOffline)
+{
+    QList<FakeFibsServer::Step> script = loginScript();
+    script << FakeFibsServer::expect("toggle double ");
+    FakeFibsServer server(script);
+    ASSERT_TRUE(server.listen());
+    ASSERT_NE(logIn(server.port()), nullptr);
+    ASSERT_TRUE(server.waitForLines(7)) << server.failure().toStdString();
+    ASSERT_TRUE(window().button("cmdDouble2")->isEnabled());
+    window().button("cmdDouble2")->click();
+    ASSERT_TRUE(server.waitForScriptEnd()) << server.failure().toStdString();
+
+    window().command("mnudisconnect")->trigger();
+    EXPECT_FALSE(window().state().session.isOnline);
+    EXPECT_EQ(window().button("cmdExit")->text(), "Connect");
+    EXPECT_TRUE(window().command("mnuConnect")->isEnabled());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return server.clientDisconnected(); }, 10000));
+}
+
+TEST_F(OnlineProgram, OnAFirstRunConnectOffersTheAccountDialogWhichLeadsToTheLogin)
+{
+    window().state().settings.prfFirstTimer = true;
+    window().command("mnuConnect")->trigger();
+    AccountDialog* account = program->session()->accountDialog();
+    ASSERT_NE(account, nullptr);
+    EXPECT_TRUE(account->isVisible());
+    EXPECT_EQ(program->session()->session().loginDialog(), nullptr);
+
+    account->findChild<QPushButton*>("cmdExit")->click();
+    EXPECT_FALSE(account->isVisible());
+    EXPECT_FALSE(window().state().settings.prfFirstTimer);
+    LoginDialog* login = program->session()->session().loginDialog();
+    ASSERT_NE(login, nullptr);
+    EXPECT_TRUE(login->isVisible());
+}
+
+}

@@ -1,0 +1,67 @@
+#pragma once
+// The real program, every subsystem wired, over memory stores in a temporary home and
+// the program folder of this build (its drawn board styles).
+#include "platform/memory_secret_store.h"
+#include "platform/memory_settings_store.h"
+#include "platform/recording_reporter.h"
+#include "platform/tcp_socket.h"
+#include "shell/mainwindow/program.h"
+#include <QDir>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+#include <memory>
+
+// A connection that is up and keeps what is sent.
+struct RecordingLine : LineSender {
+    bool isConnected() const override { return true; }
+    bool sendLine(const QString& line) override
+    {
+        sent << line;
+        return true;
+    }
+    bool sendLineUnchecked(const QString& line) override { return sendLine(line); }
+    QStringList sent;
+};
+
+struct ProgramFixture : ::testing::Test {
+    QTemporaryDir root;
+    QString documents = root.filePath("Documents");
+    MemorySettingsStore store;
+    MemorySecretStore secrets;
+    RecordingReporter reporter;
+    // No engine process unless a test asks for the real one: offline play reports it
+    // missing.
+    GnubgEngine::Options engine{root.filePath("no-gnubg"), 1000, 1000};
+    std::unique_ptr<Program> program;
+
+    static QString builtProgramFolder()
+    {
+        return qEnvironmentVariable("BRENVOKE_PROGRAM_DIR", QStringLiteral(BRENVOKE_BUILD_DATA_DIR));
+    }
+
+    void SetUp() override
+    {
+        if (!QDir(builtProgramFolder() + "/pics").exists())
+            GTEST_SKIP() << "no board styles in " << builtProgramFolder().toStdString();
+        QDir().mkpath(documents);
+        program = std::make_unique<Program>(ProgramParts{store, secrets, reporter, builtProgramFolder(),
+                                                         [this] { return documents; }, ScreenTwips{1280 * 15, 1024 * 15},
+                                                         15, 1280, engine});
+        ASSERT_TRUE(program->load()) << reporter.texts().join("|").toStdString();
+        program->window().show();
+    }
+    void TearDown() override
+    {
+        if (program)
+            program->window().close();
+    }
+    MainWindow& window() { return program->window(); }
+    GameState& game() { return window().state().game; }
+    int blackOn(int point) const
+    {
+        int n = 0;
+        for (const CheckerRecord& c : program->window().state().game.blackCheckers)
+            n += c.point == point;
+        return n;
+    }
+};
