@@ -205,28 +205,19 @@ void OfflineMatch::pauseOrTell(const QString& text)
         ctx_.reporter.message(text);
 }
 
-void OfflineMatch::endMatchLocalWins()
+void OfflineMatch::endMatch(bool localWon)
 {
     GameState& gs = ctx_.gs;
-    feed(kYouWinThe + QString::number(gs.thematchlength) + kPointMatch + QString::number(gs.theMatchscore1) + u'-'
-         + QString::number(gs.thematchscore2));
-    gs.isPlaying = false;
-    gs.gameOver = true;
-    gs.isMatchOver = true;
-    getRatings(gs.thematchlength, true);
-}
-
-void OfflineMatch::endMatchEngineWins()
-{
-    GameState& gs = ctx_.gs;
+    const int winnerScore = localWon ? gs.theMatchscore1 : gs.thematchscore2;
+    const int loserScore = localWon ? gs.thematchscore2 : gs.theMatchscore1;
     // Fed while the match is still being played, so the line enters the match log
     // that is saved when the output filter sees it.
-    feed(kGnuWinsThe + QString::number(gs.thematchlength) + kPointMatch + QString::number(gs.thematchscore2) + u'-'
-         + QString::number(gs.theMatchscore1));
+    feed((localWon ? kYouWinThe : kGnuWinsThe) + QString::number(gs.thematchlength) + kPointMatch
+         + QString::number(winnerScore) + u'-' + QString::number(loserScore));
+    gs.isPlaying = false;
     gs.gameOver = true;
     gs.isMatchOver = true;
-    gs.isPlaying = false;
-    getRatings(gs.thematchlength, false);
+    getRatings(gs.thematchlength, localWon);
 }
 
 void OfflineMatch::checkOfflineGameEnd(const QString& resignText)
@@ -252,10 +243,7 @@ void OfflineMatch::checkOfflineGameEnd(const QString& resignText)
     int& score = localWon ? gs.theMatchscore1 : gs.thematchscore2;
     score += pts;
     if (score >= gs.thematchlength) {
-        if (localWon)
-            endMatchLocalWins();
-        else
-            endMatchEngineWins();
+        endMatch(localWon);
         return;
     }
     ctx_.ui.setText(localWon ? BoardUi::Label::Score1 : BoardUi::Label::Score2, QString::number(score));
@@ -280,7 +268,7 @@ void OfflineMatch::localSidePassesDouble()
     logAndShow(kYouGiveUp + QString::number(pts) + kPoint, kYouGiveUp + QString::number(pts) + kPoint);
     if (gs.thematchscore2 >= gs.thematchlength) {
         ctx_.reporter.message(kGnuWinsTheMatch);
-        endMatchEngineWins();
+        endMatch(false);
         return;
     }
     ctx_.ui.setText(BoardUi::Label::Score2, QString::number(gs.thematchscore2));
@@ -304,7 +292,7 @@ void OfflineMatch::engineRefusesDouble()
         ctx_.lines.gameLog << kYouDouble << kGnuGivesUp + points(pts, kPointDot, kPointsDot) << scoreLine();
     gs.gameOver = true;
     if (gs.theMatchscore1 >= gs.thematchlength) {
-        endMatchLocalWins();
+        endMatch(true);
         return;
     }
     pauseOrTell(kYouWin + points(pts, kPoint, kPoints));

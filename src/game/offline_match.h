@@ -52,8 +52,7 @@ private:
     void feed(const QString& line);
     void logAndShow(const QString& gameLine, const QString& shownLine);
     QString scoreLine() const;
-    void endMatchLocalWins();
-    void endMatchEngineWins();
+    void endMatch(bool localWon);
     void pauseOrTell(const QString& text);
     void hintMove();
     void cubeAdvice();

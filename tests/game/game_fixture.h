@@ -127,8 +127,14 @@ public:
 
 class FakeFeed : public LineFeed {
 public:
-    void feedLine(const QString& l) override { lines << l; }
+    void feedLine(const QString& l) override
+    {
+        lines << l;
+        if (onLine)
+            onLine(l);
+    }
     QStringList lines;
+    std::function<void(const QString&)> onLine;   // what the dispatcher would do with it
 };
 
 class FakeSound : public SoundPort {

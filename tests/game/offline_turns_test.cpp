@@ -62,6 +62,24 @@ TEST_F(OfflineTurns, TheEngineDoublesInsteadOfRolling)
     EXPECT_EQ(feed.lines, QStringList{"GnuBG doubles. Type 'accept' or 'reject'."});
 }
 
+TEST_F(OfflineTurns, InSelfPlayTheDoubleOnADanceIsTakenAtTheTurnedCube)
+{
+    // The output filter turns the cube when the engine's double is shown.
+    feed.onLine = [this](const QString& l) {
+        if (l.startsWith("GnuBG doubles."))
+            gs.theCubeVal *= 2;
+    };
+    gs.selfPlay = true;
+    engine.legal = {0, 0};
+    engine.answers = {"DOUBLE TAKE"};
+    game.processBoardOutput(startLine("You", "GnuBG", 6, 6, 0, 0));
+    EXPECT_EQ(pauses.slept.back(), 2500);   // the answer comes after a pause
+    EXPECT_TRUE(terminal.lines.contains("You accept the double. The cube shows 2."));
+    EXPECT_TRUE(gs.blackOwnsCube);
+    EXPECT_FALSE(gs.isDoubled);
+    EXPECT_TRUE(feed.lines.last().startsWith("board:You:GnuBG:"));   // and the engine rolls
+}
+
 TEST_F(OfflineTurns, TheEngineMovesAndTheLocalSideRolls)
 {
     engine.legal = {2, 0};
