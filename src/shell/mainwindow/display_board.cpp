@@ -1,8 +1,18 @@
 #include "shell/mainwindow/display_board.h"
 #include "display/board_style.h"
+#include "platform/twips.h"
 #include "platform/sound_effect_player.h"
 #include "shell/mainwindow/main_window.h"
 #include "shell/mainwindow/server_pane.h"
+#include <QAction>
+#include <QGuiApplication>
+#include <QScreen>
+
+namespace {
+const QString fullScreenCommand = QStringLiteral("mnuFull");
+const QString fullScreenOnCaption = QStringLiteral("Full Screen On");
+const QString fullScreenOffCaption = QStringLiteral("Full Screen Off");
+} // namespace
 
 DisplayBoard::DisplayBoard(Reporter& reporter, QString programFolder, int screenWidthPixels)
     : reporter_(reporter)
@@ -13,7 +23,8 @@ DisplayBoard::DisplayBoard(Reporter& reporter, QString programFolder, int screen
 
 DisplayBoard::~DisplayBoard()
 {
-    // The screen shows the display, so it must not outlive it.
+    // The screens show the display, so they must not outlive it.
+    delete fullScreen_;
     delete widget_;
 }
 
@@ -26,6 +37,78 @@ void DisplayBoard::attach(MainWindow& window)
                                               window.serverPane(), reporter_, clock_);
     widget_ = new BoardWidget(*display_);
     window.setBoardWidget(widget_);
+    labels_ = std::make_unique<WindowBoardUi>(window);
+    setFullScreenCaption(fullScreenOnCaption);
+    window.connectCommand(fullScreenCommand, [this] { toggleFullScreen(); });
+}
+
+FullScreenWindow& DisplayBoard::makeFullScreenWindow()
+{
+    if (fullScreen_)
+        return *fullScreen_;
+    MainState& state = window_->state();
+    fullScreen_ = new FullScreenWindow(*display_, *labels_, state.settings, server_, window_->serverPane(),
+                                       programFolder_);
+    // A press on either board is the same press: the main board's handlers take both.
+    QObject::connect(fullScreen_, &FullScreenWindow::boardPressed, widget_, &BoardWidget::pressed);
+    QObject::connect(fullScreen_, &FullScreenWindow::menuWindowWanted, window_, [this](bool show) {
+        if (show) {
+            window_->raise();
+            window_->activateWindow();
+        } else {
+            fullScreen_->raise();
+        }
+    });
+    QObject::connect(fullScreen_, &FullScreenWindow::focusToMainWindow, window_,
+                     [this] { window_->activateWindow(); });
+    const QScreen* screen = window_->screen() ? window_->screen() : QGuiApplication::primaryScreen();
+    fullScreen_->layOut(screen ? screen->geometry() : QRect());
+    fullScreen_->loadBackgroundImage();
+    return *fullScreen_;
+}
+
+void DisplayBoard::setFullScreenCaption(const QString& caption)
+{
+    if (QAction* item = window_->command(fullScreenCommand))
+        item->setText(caption);
+}
+
+void DisplayBoard::toggleFullScreen()
+{
+    window_->showNormal();
+    if (window_->state().settings.prfFullScreen) {
+        hideFullScreenWindow();
+        showFullScreenOff();
+    } else {
+        showFullScreenOn();
+    }
+}
+
+void DisplayBoard::showFullScreenOn()
+{
+    if (!window_ || !display_)
+        return;
+    FullScreenWindow& full = makeFullScreenWindow();
+    const QWidget* toolbar = window_->findChild<QWidget*>(QStringLiteral("Picture1"));
+    full.showFullScreenOn(*window_, toolbar ? toolbar->size() : QSize());
+    setFullScreenCaption(fullScreenOffCaption);
+}
+
+QRect DisplayBoard::showFullScreenOff()
+{
+    if (!fullScreen_)
+        return {};
+    fullScreen_->showFullScreenOff(*window_);
+    setFullScreenCaption(fullScreenOnCaption);
+    const TwipsPerPixel t = twipsPerPixel(window_->screen());
+    const QRect g = window_->geometry();
+    return QRect(g.x() * t.x, g.y() * t.y, g.width() * t.x, g.height() * t.y);
+}
+
+void DisplayBoard::hideFullScreenWindow()
+{
+    if (fullScreen_)
+        fullScreen_->hide();
 }
 
 QString DisplayBoard::setNewBoardStyle(const QString& name)

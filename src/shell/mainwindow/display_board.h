@@ -4,14 +4,36 @@
 #include "display/board_display.h"
 #include "display/board_widget.h"
 #include "display/frame_clock.h"
+#include "display/full_screen_window.h"
 #include "display/geometry.h"
+#include "game/game_ports.h"
 #include "shell/mainwindow/board_services.h"
+#include "shell/mainwindow/window_board_ui.h"
 #include <QPointer>
 #include <memory>
 
 class MainWindow;
 class Reporter;
 class SoundPlayer;
+
+// The server as the full-screen window's kibitz line sends to it: the game's server
+// once one is set, else not connected, so a typed line stays in its box.
+class RelayServerPort : public ServerPort {
+public:
+    void setServer(ServerPort* server) { server_ = server; }
+    bool isOnline() const override { return server_ && server_->isOnline(); }
+    bool isConnected() const override { return server_ && server_->isConnected(); }
+    bool isReady() const override { return server_ && server_->isReady(); }
+    bool sendLine(const QString& text) override { return server_ && server_->sendLine(text); }
+    void toggleReady() override
+    {
+        if (server_)
+            server_->toggleReady();
+    }
+
+private:
+    ServerPort* server_ = nullptr;
+};
 
 class DisplayBoard : public BoardServices, public BoardHost {
 public:
@@ -25,15 +47,21 @@ public:
     SoundPlayer& sound() const { return *sound_; }
     // The game's host of the board; until one is set the board's requests change nothing.
     void setHost(BoardHost* host) { host_ = host; }
+    // The server the full-screen window's kibitz line sends to; null: not connected.
+    void setServer(ServerPort* server) { server_.setServer(server); }
+    // The full-screen window, made the first time full-screen mode is entered; else null.
+    FullScreenWindow* fullScreenWindow() const { return fullScreen_; }
+    // The menu item's switch between the two modes.
+    void toggleFullScreen();
 
     // BoardServices
     QString setNewBoardStyle(const QString& name) override;
     QString readGeometry() override;
     void initAnimDelay() override;
-    // There is no full-screen window yet: the board stays in the main window.
-    void showFullScreenOn() override {}
-    QRect showFullScreenOff() override { return {}; }
-    void hideFullScreenWindow() override {}
+    // Shows the board full screen and shrinks the window to the menu window.
+    void showFullScreenOn() override;
+    QRect showFullScreenOff() override;
+    void hideFullScreenWindow() override;
     QSize boardSize() const override;
     void showEmptyBoard() override;
     // The activity icon is drawn by the connection's timer once the display draws it.
@@ -44,6 +72,9 @@ public:
     void rollShown(bool localSide) override;
 
 private:
+    FullScreenWindow& makeFullScreenWindow();
+    void setFullScreenCaption(const QString& caption);
+
     Reporter& reporter_;
     QString programFolder_;
     int screenWidthPixels_;
@@ -54,4 +85,7 @@ private:
     std::unique_ptr<BoardDisplay> display_;
     QPointer<BoardWidget> widget_;  // owned by the window once attached
     BoardHost* host_ = nullptr;
+    std::unique_ptr<WindowBoardUi> labels_;   // the window's labels, which the full-screen copies read
+    RelayServerPort server_;
+    QPointer<FullScreenWindow> fullScreen_;   // a window of its own; deleted with the display
 };

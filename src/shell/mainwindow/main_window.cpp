@@ -327,6 +327,8 @@ void MainWindow::buildMenus()
     QAction* loadPos = addCommand("mnuLoadJFPos", QStringLiteral("Open Jellyfish.pos file"));
     loadPos->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_L));
     game->addAction(loadPos);
+    // The board's display gives it its caption and its switch.
+    game->addAction(addCommand("mnuFull", {}));
     game->addSeparator();
     QAction* exit = addCommand("mnuExit", QStringLiteral("Exit"));
     game->addAction(exit);

@@ -1,0 +1,85 @@
+#include "display/board_widget.h"
+#include "display/full_screen_window.h"
+#include "program_fixture.h"
+#include <QAction>
+#include <QSignalSpy>
+#include <QTest>
+
+namespace {
+
+struct FullScreenWiring : ProgramFixture {
+    QAction* item() { return window().command("mnuFull"); }
+    BoardWidget* mainBoard() { return program->board().widget(); }
+    FullScreenWindow* full() { return program->board().fullScreenWindow(); }
+    void setRegularSize(QSize pixels)
+    {
+        window().state().settings.prfRegSizex = pixels.width() * 15;
+        window().state().settings.prfRegSizey = pixels.height() * 15;
+    }
+};
+
+QImage picture(QWidget* widget)
+{
+    return widget->grab().toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+} // namespace
+
+TEST_F(FullScreenWiring, TheMenuItemShowsTheSameBoardFullScreenAndBack)
+{
+    ASSERT_NE(item(), nullptr);
+    EXPECT_EQ(item()->text(), "Full Screen On");
+    EXPECT_TRUE(item()->isEnabled());
+    EXPECT_EQ(full(), nullptr);   // made only when first wanted
+    setRegularSize({700, 520});
+
+    item()->trigger();
+    ASSERT_NE(full(), nullptr);
+    EXPECT_TRUE(full()->isVisible());
+    EXPECT_TRUE(window().state().settings.prfFullScreen);
+    EXPECT_EQ(item()->text(), "Full Screen Off");
+    EXPECT_LT(window().height(), 520);   // shrunk to the menu window
+    EXPECT_EQ(full()->board()->size(), mainBoard()->size());
+    const QImage shown = picture(mainBoard());
+    EXPECT_EQ(picture(full()->board()), shown);
+    EXPECT_FALSE(shown.isNull());
+
+    item()->trigger();
+    EXPECT_FALSE(full()->isVisible());
+    EXPECT_FALSE(window().state().settings.prfFullScreen);
+    EXPECT_EQ(item()->text(), "Full Screen On");
+    EXPECT_EQ(window().size(), QSize(700, 520));
+
+    // Again: the one window comes back.
+    FullScreenWindow* first = full();
+    item()->trigger();
+    EXPECT_EQ(full(), first);
+    EXPECT_TRUE(full()->isVisible());
+}
+
+TEST_F(FullScreenWiring, LeavingGivesTheRegularGeometryInTwips)
+{
+    DisplayBoard& board = program->board();
+    EXPECT_EQ(board.showFullScreenOff(), QRect());   // never shown: nothing to leave
+    setRegularSize({640, 480});
+    board.showFullScreenOn();
+    const QRect twips = board.showFullScreenOff();
+    const QRect g = window().geometry();
+    EXPECT_EQ(twips, QRect(g.x() * 15, g.y() * 15, 640 * 15, 480 * 15));
+    // The caller hides the window; leaving alone does not.
+    EXPECT_TRUE(full()->isVisible());
+    board.hideFullScreenWindow();
+    EXPECT_FALSE(full()->isVisible());
+}
+
+TEST_F(FullScreenWiring, PressesOnTheFullScreenBoardGoToTheMainBoardsHandlers)
+{
+    item()->trigger();
+    ASSERT_NE(full(), nullptr);
+    QSignalSpy spy(mainBoard(), &BoardWidget::pressed);
+    QTest::mouseClick(full()->board(), Qt::RightButton, Qt::ShiftModifier, QPoint(30, 40));
+    ASSERT_EQ(spy.count(), 1);
+    EXPECT_EQ(spy[0][0].value<Qt::MouseButton>(), Qt::RightButton);
+    EXPECT_EQ(spy[0][1].value<Qt::KeyboardModifiers>(), Qt::ShiftModifier);
+    EXPECT_EQ(spy[0][2].toPointF(), QPointF(30, 40));
+}
