@@ -10,6 +10,8 @@ Program::Program(ProgramParts parts)
         parts_.documentsFolder, parts_.screen, parts_.twipsPerPixel, parts_.clock});
     board_.attach(*window_);
     game_ = std::make_unique<GameWiring>(*window_, board_, parts_.reporter, parts_.programFolder, parts_.engine);
+    // The full-screen window's kibitz line sends through the same server port as the game.
+    board_.setServer(&game_->server());
     MainState& s = window_->state();
     starter_ = std::make_unique<OfflineMatchStarter>(game_->offline());
     invitations_ = std::make_unique<Invitations>(
