@@ -52,3 +52,29 @@ TEST_F(DrawnBoard, AProgramFolderWithoutStylesEndsTheStartWithAMessage)
     EXPECT_TRUE(reporter.texts()[0].startsWith(" Oops: Could not find some required files\r\n"));
     EXPECT_EQ(stored("prfBoardStyle"), "<missing>");
 }
+
+TEST_F(DrawnBoard, TheStoredStyleIsLoadedAtStartAndANameThatIsNoStyleFallsBack)
+{
+    if (!QDir(builtProgramFolder() + "/pics/original small").exists())
+        GTEST_SKIP() << "no board styles in " << builtProgramFolder().toStdString();
+    const struct {
+        const char* stored;
+        const char* loaded;
+    } cases[] = {
+        {"original small", "original small"},
+        {"default", "default"},
+        {"../pics/default", "antique"},   // never a path: the wide screen's default
+        {"no such style", "antique"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.stored);
+        store.save(kApplicationName, settingsSection, "prfBoardStyle", c.stored);
+        MainWindow& w = makeWith(builtProgramFolder());
+        ASSERT_TRUE(w.load()) << reporter.texts().join("|").toStdString();
+        EXPECT_EQ(w.state().settings.prfBoardStyle, c.loaded);
+        w.close();
+        EXPECT_EQ(stored("prfBoardStyle"), c.loaded);
+        window.reset();
+        drawn.reset();
+    }
+}

@@ -13,6 +13,7 @@
 #include "shell/mainwindow/style_conversion.h"
 #include "shell/mainwindow/wheel_router.h"
 #include "shell/secret_store.h"
+#include "shell/settings_io.h"
 #include "shell/settings_store.h"
 #include <QApplication>
 #include <QCheckBox>
@@ -418,7 +419,12 @@ bool MainWindow::load()
     }
     paths.dataFolder = QDir(paths.documentsFolder).filePath(QStringLiteral("brenvoke"));
 
-    if (const QString missing = services_.board.setNewBoardStyle(s.prfBoardStyle); !missing.isEmpty()) {
+    // The style variable is empty at start: the loader takes the stored style, or the
+    // screen's default when none was stored.
+    const QString style = s.prfBoardStyle.isEmpty()
+        ? services_.store.get(kApplicationName, settingsSection, QStringLiteral("prfBoardStyle"))
+        : s.prfBoardStyle;
+    if (const QString missing = services_.board.setNewBoardStyle(style); !missing.isEmpty()) {
         failLoad(missingFiles, missing);
         return false;
     }
