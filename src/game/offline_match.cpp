@@ -255,14 +255,24 @@ void OfflineMatch::checkOfflineGameEnd(const QString& resignText)
     pauseOrTell((localWon ? kYouWin : kGnuWins) + points(pts, kPoint, kPoints));
 }
 
+// A refused double scores the stake before the double, once per game; 0 when this
+// game is already scored.
+int OfflineMatch::refusedDoubleStake()
+{
+    if (scored_)
+        return 0;
+    scored_ = true;
+    GameState& gs = ctx_.gs;
+    gs.theCubeVal = std::max(gs.theCubeVal / 2, 1);
+    return gs.theCubeVal;
+}
+
 void OfflineMatch::localSidePassesDouble()
 {
     GameState& gs = ctx_.gs;
-    if (scored_)
+    const int pts = refusedDoubleStake();
+    if (pts == 0)
         return;
-    scored_ = true;
-    const int pts = std::max(gs.theCubeVal / 2, 1);
-    gs.theCubeVal = pts;
     if (gs.isMatch)
         gs.thematchscore2 += pts;
     logAndShow(kYouGiveUp + QString::number(pts) + kPoint, kYouGiveUp + QString::number(pts) + kPoint);
@@ -281,11 +291,9 @@ void OfflineMatch::localSidePassesDouble()
 void OfflineMatch::engineRefusesDouble()
 {
     GameState& gs = ctx_.gs;
-    if (scored_)
+    const int pts = refusedDoubleStake();
+    if (pts == 0)
         return;
-    scored_ = true;
-    const int pts = std::max(gs.theCubeVal / 2, 1);
-    gs.theCubeVal = pts;
     gs.theMatchscore1 += pts;
     ctx_.ui.setText(BoardUi::Label::Score1, QString::number(gs.theMatchscore1));
     if (gs.isLogging)

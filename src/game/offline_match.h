@@ -53,6 +53,7 @@ private:
     void logAndShow(const QString& gameLine, const QString& shownLine);
     QString scoreLine() const;
     void endMatch(bool localWon);
+    int refusedDoubleStake();
     void pauseOrTell(const QString& text);
     void hintMove();
     void cubeAdvice();
