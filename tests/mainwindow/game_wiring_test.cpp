@@ -76,3 +76,22 @@ TEST_F(GameOnTheBoard, TheStatusBlinksWhileTheGameAsks)
 }
 
 }
+
+TEST_F(GameOnTheBoard, TheEnginesWinningChancesShowUnderThePipsOnlyWhileThatSettingIsOn)
+{
+    QLabel* local = window().label("lblwinsB");
+    QLabel* engine = window().label("lblwinsW");
+    ASSERT_TRUE(local && engine);
+    window().show();
+    window().relayOutLabels();
+    EXPECT_FALSE(local->isVisible());
+
+    window().state().settings.prfChance = true;
+    window().relayOutLabels();
+    program->game().engineUi().showWinChances("52.34%", "47.66%");
+    EXPECT_TRUE(local->isVisible());
+    EXPECT_TRUE(engine->isVisible());
+    EXPECT_EQ(local->text(), "52.34%");
+    EXPECT_EQ(engine->text(), "47.66%");
+    EXPECT_GT(local->y(), window().label("lblpipb")->y());
+}

@@ -5,6 +5,7 @@
 #include "shell/mainwindow/main_window.h"
 #include "shell/mainwindow/server_pane.h"
 #include <QEvent>
+#include <QLabel>
 #include <QMouseEvent>
 #include <QShortcut>
 
@@ -68,7 +69,14 @@ GameWiring::GameWiring(MainWindow& window, DisplayBoard& board, Reporter& report
     , sound_(board.sound())
     , server_(window.state().session)
     , gnubg_(std::move(engineOptions))
-    , vbUi_(reporter, talk_)
+    , vbUi_(reporter, talk_,
+             [&window](const QString& local, const QString& engine) {
+                 for (const auto& [name, text] : {std::pair{"lblwinsB", local}, std::pair{"lblwinsW", engine}}) {
+                     QLabel* wins = window.label(QString::fromLatin1(name));
+                     wins->setText(text);
+                     wins->adjustSize();
+                 }
+             })
     , vb_(gnubg_, window.state().game, window.state().settings, vbUi_, programFolder)
     , ctx_{window.state().game, window.state().settings, window.state().matchLines, *board.display(), ui_, engine_,
            server_, feed_, sound_, pauses_, dice_, offline_, window.serverPane(), reporter}

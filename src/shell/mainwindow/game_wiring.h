@@ -65,6 +65,7 @@ public:
     OfflineMatch& offline() { return offline_; }
     WindowBoardUi& ui() { return ui_; }
     SessionServerPort& server() { return server_; }
+    GnuVbUi& engineUi() { return vbUi_; }
     DispatcherFeed& feed() { return feed_; }
     GnuVbEnginePort& engine() { return engine_; }
     // The click of cmdDouble2 while online ("toggle double " to the server).

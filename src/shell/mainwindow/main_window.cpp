@@ -168,7 +168,7 @@ void MainWindow::buildWindow()
     kibitzLayout->setContentsMargins(2, 0, 2, 0);
     kibitzLayout->addStretch();
     const char* lowerLabels[] = {"lblPlayer1", "lblScore1", "lblpipb", "lblMatch", "lblPlayer2", "lblScore2",
-                                 "lblpipw", "lblStatus", "lblTime"};
+                                 "lblpipw", "lblStatus", "lblTime", "lblwinsB", "lblwinsW"};
     for (const char* name : lowerLabels) {
         auto* label = new QLabel(lower);
         label->setObjectName(QString::fromLatin1(name));
@@ -181,6 +181,8 @@ void MainWindow::buildWindow()
     light.setColor(QPalette::WindowText, Qt::white);
     labels_.value(QStringLiteral("lblStatus"))->setPalette(light);
     clock->setPalette(light);
+    for (const char* wins : {"lblwinsB", "lblwinsW"})
+        labels_.value(QString::fromLatin1(wins))->setPalette(light);
 
     QWidget* right = addPanel(central, "picList");
     addTextPane(right, "txtShouts");
@@ -311,6 +313,11 @@ void MainWindow::placeLowerLabels(const MainLayout& l)
     label("lblScore2")->move(lefts.score2, top + labelRowHeight);
     label("lblpipb")->move(lefts.pipb, top + 2 * labelRowHeight);
     label("lblpipw")->move(lefts.pipw, top + 2 * labelRowHeight);
+    // The engine's winning chances stand under the pip counts while that setting is on.
+    label("lblwinsB")->move(lefts.pipb, top + 3 * labelRowHeight);
+    label("lblwinsW")->move(lefts.pipw, top + 3 * labelRowHeight);
+    for (const char* wins : {"lblwinsB", "lblwinsW"})
+        label(wins)->setVisible(state_.settings.prfChance);
     label("lblMatch")->move(lefts.match, top + labelRowHeight);
     label("lblStatus")->move(std::max(0, lefts.status), l.statusTop - label("lblStatus")->height() / 2);
 }

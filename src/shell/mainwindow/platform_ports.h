@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 // The game's small ports over the platform: sounds, waits, the engine wrapper's window
 // needs, and a sound played to its end.
 #include "game/game_ports.h"
@@ -35,16 +36,18 @@ public:
 
 class WindowGnuVbUi : public GnuVbUi {
 public:
-    WindowGnuVbUi(Reporter& reporter, WavPlayer& talk) : reporter_(reporter), talk_(talk) {}
+    using ChancesView = std::function<void(const QString& local, const QString& engine)>;
+    WindowGnuVbUi(Reporter& reporter, WavPlayer& talk, ChancesView chances)
+        : reporter_(reporter), talk_(talk), chances_(std::move(chances)) {}
     void processEvents() override;
     void setWaitCursor(bool on) override { cursor_.set(on); }
-    // The window has no labels for the winning chances; they are not shown.
-    void showWinChances(const QString&, const QString&) override {}
+    void showWinChances(const QString& local, const QString& engine) override { chances_(local, engine); }
     void showMessage(const QString& text) override;
     void playTalkingSound(const QString& path) override { talk_.playAndWait(path); }
 
 private:
     Reporter& reporter_;
     WavPlayer& talk_;
+    ChancesView chances_;
     WaitCursor cursor_;
 };
