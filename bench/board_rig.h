@@ -10,9 +10,9 @@
 #include "game/dice.h"
 #include "game/game_actions.h"
 #include "platform/program_folder.h"
-#include "platform/recording_reporter.h"
-#include "platform/recording_sound_player.h"
-#include "shell/settings.h"
+#include "support/recording_reporter.h"
+#include "support/recording_sound_player.h"
+#include "base/settings.h"
 
 #include <QTemporaryDir>
 #include <algorithm>

@@ -12,8 +12,8 @@
 #include "session/session_flags.h"
 #include "session/session_ui.h"
 #include "session/wav_player.h"
-#include "shell/settings.h"
-#include "shell/terminal_sink.h"
+#include "base/settings.h"
+#include "base/terminal_sink.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>

@@ -1,4 +1,4 @@
-#include "shell/mainwindow/application.h"
+#include "mainwindow/application.h"
 #include <QApplication>
 
 int main(int argc, char** argv)

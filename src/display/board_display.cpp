@@ -3,11 +3,11 @@
 #include "display/geometry_file.h"
 #include "display/log.h"
 #include "game/game_state.h"
-#include "platform/reporter.h"
+#include "base/reporter.h"
 #include "platform/sound_player.h"
-#include "shell/error_text.h"
-#include "shell/settings.h"
-#include "shell/terminal_sink.h"
+#include "base/error_text.h"
+#include "base/settings.h"
+#include "base/terminal_sink.h"
 
 #include <QPainter>
 

@@ -1,6 +1,6 @@
 #include "display/board_display.h"
 
-#include "shell/settings.h"
+#include "base/settings.h"
 
 #include <QPainter>
 #include <cstdlib>

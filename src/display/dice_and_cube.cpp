@@ -2,7 +2,7 @@
 
 #include "game/game_state.h"
 #include "platform/sound_player.h"
-#include "shell/settings.h"
+#include "base/settings.h"
 
 #include <QPainter>
 

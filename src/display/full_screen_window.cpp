@@ -6,8 +6,8 @@
 #include "display/log.h"
 #include "game/game_ports.h"
 #include "platform/twips.h"
-#include "shell/settings.h"
-#include "shell/terminal_sink.h"
+#include "base/settings.h"
+#include "base/terminal_sink.h"
 
 #include <QDir>
 #include <QGuiApplication>

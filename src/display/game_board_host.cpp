@@ -3,7 +3,7 @@
 #include "game/board_ui.h"
 #include "game/game_ports.h"
 #include "game/game_state.h"
-#include "shell/settings.h"
+#include "base/settings.h"
 
 GameBoardHost::GameBoardHost(GameState& game, const Settings& settings, BoardUi& ui, ServerPort& server,
                              Pauses& pauses, std::function<void()> toggleDouble, std::function<bool()> replayStep)

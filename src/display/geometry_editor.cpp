@@ -1,6 +1,6 @@
 #include "display/geometry_editor.h"
 
-#include "platform/reporter.h"
+#include "base/reporter.h"
 
 #include <QFile>
 #include <QRegularExpression>

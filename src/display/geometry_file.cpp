@@ -1,7 +1,7 @@
 #include "display/geometry_file.h"
 
 #include "display/log.h"
-#include "platform/reporter.h"
+#include "base/reporter.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,6 +1,6 @@
 #include "game/board_line.h"
 #include "game/game_state.h"
-#include "shell/split_string.h"
+#include "base/split_string.h"
 #include <cstdlib>
 
 namespace {

@@ -1,8 +1,8 @@
 #include "game/board_reader.h"
 #include "game/pip_count.h"
 #include "game/turn_start.h"
-#include "shell/error_text.h"
-#include "shell/split_string.h"
+#include "base/error_text.h"
+#include "base/split_string.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include "game/checker_mover.h"
 #include "game/move_rules.h"
 #include "game/pip_count.h"
-#include "shell/error_text.h"
+#include "base/error_text.h"
 
 namespace {
 

@@ -8,9 +8,9 @@
 #include "game/game_ports.h"
 #include "game/game_state.h"
 #include "game/match_lines.h"
-#include "platform/reporter.h"
-#include "shell/settings.h"
-#include "shell/terminal_sink.h"
+#include "base/reporter.h"
+#include "base/settings.h"
+#include "base/terminal_sink.h"
 
 struct GameContext {
     GameState& gs;

@@ -2,7 +2,7 @@
 #include "game/game_state.h"
 #include "game/log.h"
 #include "game/movegen.h"
-#include "shell/settings.h"
+#include "base/settings.h"
 #include <QDir>
 #include <QRandomGenerator>
 #include <algorithm>

@@ -1,6 +1,6 @@
 #include "game/move_text.h"
 #include "game/checkers.h"
-#include "shell/split_string.h"
+#include "base/split_string.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include "game/move_text_reader.h"
 #include "game/move_text.h"
 #include "game/pip_count.h"
-#include "shell/error_text.h"
+#include "base/error_text.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include "lobby/invitations.h"
 #include "game/game_state.h"
-#include "shell/settings.h"
-#include "shell/split_string.h"
+#include "base/settings.h"
+#include "base/split_string.h"
 
 namespace {
 

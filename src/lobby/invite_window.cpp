@@ -3,8 +3,8 @@
 #include "game/game_ports.h"
 #include "game/game_state.h"
 #include "lobby/offline_starter.h"
-#include "shell/file_exists.h"
-#include "shell/settings.h"
+#include "base/file_exists.h"
+#include "base/settings.h"
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>

@@ -3,7 +3,7 @@
 // its invitation windows. The player grids, the talk panes, the canned-line menus and
 // the chat windows come with the player list and talk; until then those requests do
 // nothing.
-#include "shell/mainwindow/lobby_services.h"
+#include "lobby/lobby_services.h"
 #include <QString>
 #include <functional>
 

@@ -1,6 +1,6 @@
 #include "platform/documents_folder.h"
 #include "platform/log.h"
-#include "platform/reporter.h"
+#include "base/reporter.h"
 #include <QDir>
 #include <QStandardPaths>
 

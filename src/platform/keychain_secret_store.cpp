@@ -1,6 +1,6 @@
 #include "platform/keychain_secret_store.h"
 #include "platform/log.h"
-#include "shell/settings_store.h"
+#include "base/settings_store.h"
 #include <QEventLoop>
 #include <QPointer>
 #include <QTimer>

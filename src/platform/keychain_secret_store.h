@@ -1,5 +1,5 @@
 #pragma once
-#include "shell/secret_store.h"
+#include "base/secret_store.h"
 
 namespace QKeychain { class Job; }
 

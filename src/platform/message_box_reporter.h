@@ -1,5 +1,5 @@
 #pragma once
-#include "platform/reporter.h"
+#include "base/reporter.h"
 
 class QWidget;
 

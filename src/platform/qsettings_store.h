@@ -1,5 +1,5 @@
 #pragma once
-#include "shell/settings_store.h"
+#include "base/settings_store.h"
 #include <QSet>
 #include <QSettings>
 #include <map>

@@ -1,5 +1,5 @@
 #include "platform/wav_file.h"
-#include "shell/settings.h"
+#include "base/settings.h"
 #include <QFileInfo>
 
 static const QString kPlainFolder = QStringLiteral("/wavs/");

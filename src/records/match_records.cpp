@@ -2,11 +2,11 @@
 #include "game/board_ui.h"
 #include "game/game_state.h"
 #include "game/match_lines.h"
-#include "platform/reporter.h"
+#include "base/reporter.h"
 #include "records/log.h"
 #include "records/log_names.h"
 #include "records/match_file_converter.h"
-#include "shell/error_text.h"
+#include "base/error_text.h"
 #include <QDir>
 #include <QFile>
 #include <QSaveFile>

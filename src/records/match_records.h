@@ -11,7 +11,7 @@
 // goes to the MatchFileConverter.
 #include "session/filter_seams.h"
 #include "session/records_sink.h"
-#include "shell/mainwindow/records_services.h"
+#include "records/records_services.h"
 #include <QDateTime>
 #include <QString>
 #include <functional>

@@ -1,9 +1,9 @@
 #include "session/account_dialog.h"
 
-#include "platform/reporter.h"
+#include "base/reporter.h"
 #include "session/account_link.h"
 #include "session/account_store.h"
-#include "shell/settings.h"
+#include "base/settings.h"
 
 #include <QComboBox>
 #include <QFont>

@@ -1,8 +1,8 @@
 #include "session/account_store.h"
 
-#include "shell/secret_store.h"
-#include "shell/settings.h"
-#include "shell/settings_store.h"
+#include "base/secret_store.h"
+#include "base/settings.h"
+#include "base/settings_store.h"
 
 namespace {
 

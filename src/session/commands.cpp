@@ -1,10 +1,10 @@
 #include "session/commands.h"
 
 #include "game/game_state.h"
-#include "platform/reporter.h"
+#include "base/reporter.h"
 #include "session/filter_seams.h"
 #include "session/session_flags.h"
-#include "shell/terminal_sink.h"
+#include "base/terminal_sink.h"
 
 #include <algorithm>
 #include <array>

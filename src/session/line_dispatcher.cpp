@@ -10,12 +10,12 @@
 #include "session/session_flags.h"
 #include "session/session_ui.h"
 #include "session/wav_player.h"
-#include "shell/error_text.h"
-#include "shell/file_exists.h"
-#include "shell/settings.h"
-#include "shell/split_string.h"
-#include "shell/text_convert.h"
-#include "shell/terminal_sink.h"
+#include "base/error_text.h"
+#include "base/file_exists.h"
+#include "base/settings.h"
+#include "base/split_string.h"
+#include "base/text_convert.h"
+#include "base/terminal_sink.h"
 
 #include <QDir>
 #include <QStringMatcher>

@@ -1,6 +1,6 @@
 #include "session/line_seams.h"
 
-#include "shell/terminal_sink.h"
+#include "base/terminal_sink.h"
 
 void TerminalPlayerList::processPlayerLine(const QString& line, const QStringList&, Action)
 {

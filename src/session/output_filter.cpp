@@ -3,16 +3,16 @@
 #include "game/board_ui.h"
 #include "game/board_view.h"
 #include "game/game_state.h"
-#include "platform/reporter.h"
+#include "base/reporter.h"
 #include "platform/sound_player.h"
 #include "session/commands.h"
 #include "session/filter_seams.h"
 #include "session/event_delay.h"
 #include "session/server_names.h"
 #include "session/session_flags.h"
-#include "shell/settings.h"
-#include "shell/split_string.h"
-#include "shell/terminal_sink.h"
+#include "base/settings.h"
+#include "base/split_string.h"
+#include "base/terminal_sink.h"
 
 #include <array>
 #include <exception>

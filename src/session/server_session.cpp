@@ -2,9 +2,9 @@
 
 #include "game/game_state.h"
 #include "game/match_lines.h"
-#include "platform/reporter.h"
-#include "shell/secret_store.h"
-#include "shell/settings_store.h"
+#include "base/reporter.h"
+#include "base/secret_store.h"
+#include "base/settings_store.h"
 #include "platform/tcp_socket.h"
 #include "session/line_cutter.h"
 #include "session/line_seams.h"
@@ -14,8 +14,8 @@
 #include "session/session_flags.h"
 #include "session/session_ui.h"
 #include "session/watched_games.h"
-#include "shell/settings.h"
-#include "shell/terminal_sink.h"
+#include "base/settings.h"
+#include "base/terminal_sink.h"
 
 #include <QCheckBox>
 #include <QCoreApplication>

@@ -1,5 +1,5 @@
 #pragma once
-#include "shell/log_files.h"
+#include "base/log_files.h"
 
 struct MatchLines;
 

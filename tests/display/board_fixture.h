@@ -4,7 +4,7 @@
 #include "display/board_display.h"
 #include "fakes.h"
 #include "game/game_state.h"
-#include "shell/settings.h"
+#include "base/settings.h"
 #include "style_fixture.h"
 
 #include <QTemporaryDir>

@@ -1,7 +1,7 @@
 #pragma once
-#include "platform/recording_reporter.h"
-#include "platform/recording_sound_player.h"
-#include "shell/terminal_sink.h"
+#include "support/recording_reporter.h"
+#include "support/recording_sound_player.h"
+#include "base/terminal_sink.h"
 
 #include <QStringList>
 

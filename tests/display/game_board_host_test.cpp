@@ -1,7 +1,7 @@
 #include "display/game_board_host.h"
 #include "game/game_state.h"
 #include "quiet_game.h"
-#include "shell/settings.h"
+#include "base/settings.h"
 
 #include <gtest/gtest.h>
 

@@ -7,7 +7,7 @@
 #include "game/board_ui.h"
 #include "game/engine_port.h"
 #include "game/game_ports.h"
-#include "shell/terminal_sink.h"
+#include "base/terminal_sink.h"
 
 #include <QStringList>
 #include <array>

@@ -1,7 +1,7 @@
 #include "game/game_state.h"
 #include "game/gnu_vb.h"
 #include "game/offline_rating.h"
-#include "shell/settings.h"
+#include "base/settings.h"
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>

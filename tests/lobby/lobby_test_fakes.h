@@ -5,7 +5,7 @@
 #include "game/game_state.h"
 #include "lobby/invite_window.h"
 #include "lobby/offline_starter.h"
-#include "shell/settings.h"
+#include "base/settings.h"
 #include <QStringList>
 
 struct FakeServer : ServerPort {

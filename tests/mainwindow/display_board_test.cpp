@@ -1,4 +1,4 @@
-#include "shell/mainwindow/display_board.h"
+#include "mainwindow/display_board.h"
 #include "window_fixture.h"
 #include <QDir>
 

@@ -1,5 +1,5 @@
 #include "window_fixture.h"
-#include "shell/mainwindow/server_pane.h"
+#include "mainwindow/server_pane.h"
 #include <QCoreApplication>
 #include <QPlainTextEdit>
 #include <QToolButton>

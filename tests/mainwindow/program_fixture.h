@@ -1,11 +1,11 @@
 #pragma once
 // The real program, every subsystem wired, over memory stores in a temporary home and
 // the program folder of this build (its drawn board styles).
-#include "platform/memory_secret_store.h"
-#include "platform/memory_settings_store.h"
-#include "platform/recording_reporter.h"
+#include "support/memory_secret_store.h"
+#include "support/memory_settings_store.h"
+#include "support/recording_reporter.h"
 #include "platform/tcp_socket.h"
-#include "shell/mainwindow/program.h"
+#include "mainwindow/program.h"
 #include <QDir>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "shell/mainwindow/server_pane.h"
+#include "mainwindow/server_pane.h"
 #include <QCheckBox>
 #include <QPlainTextEdit>
 #include <QWidget>

@@ -1,6 +1,6 @@
 #include "window_fixture.h"
-#include "shell/mainwindow/startup.h"
-#include "shell/mainwindow/server_pane.h"
+#include "mainwindow/startup.h"
+#include "mainwindow/server_pane.h"
 #include <QAction>
 #include <QFile>
 #include <QLabel>

@@ -1,4 +1,4 @@
-#include "shell/mainwindow/wheel_router.h"
+#include "mainwindow/wheel_router.h"
 #include <QApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>

@@ -1,14 +1,14 @@
 #pragma once
 // A main window over in-memory stores and recording stand-ins, in a temporary home.
-#include "platform/memory_secret_store.h"
-#include "platform/memory_settings_store.h"
-#include "platform/recording_reporter.h"
-#include "shell/mainwindow/board_services.h"
-#include "shell/mainwindow/dialog_services.h"
-#include "shell/mainwindow/lobby_services.h"
-#include "shell/mainwindow/main_window.h"
-#include "shell/mainwindow/records_services.h"
-#include "shell/mainwindow/session_services.h"
+#include "support/memory_secret_store.h"
+#include "support/memory_settings_store.h"
+#include "support/recording_reporter.h"
+#include "mainwindow/board_services.h"
+#include "mainwindow/dialog_services.h"
+#include "lobby/lobby_services.h"
+#include "mainwindow/main_window.h"
+#include "records/records_services.h"
+#include "mainwindow/session_services.h"
 #include <QDir>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>

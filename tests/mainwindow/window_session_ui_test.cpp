@@ -1,4 +1,4 @@
-#include "shell/mainwindow/window_session_ui.h"
+#include "mainwindow/window_session_ui.h"
 #include "window_fixture.h"
 #include <QAction>
 #include <QLabel>

@@ -1,5 +1,5 @@
 #include "platform/documents_folder.h"
-#include "platform/recording_reporter.h"
+#include "support/recording_reporter.h"
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>

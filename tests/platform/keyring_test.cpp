@@ -1,5 +1,5 @@
 #include "platform/keychain_secret_store.h"
-#include "platform/memory_secret_store.h"
+#include "support/memory_secret_store.h"
 #include <gtest/gtest.h>
 
 namespace {

@@ -1,5 +1,5 @@
 #include "platform/message_box_reporter.h"
-#include "platform/recording_reporter.h"
+#include "support/recording_reporter.h"
 #include <QAbstractButton>
 #include <QApplication>
 #include <QMessageBox>

@@ -1,4 +1,4 @@
-#include "platform/memory_settings_store.h"
+#include "support/memory_settings_store.h"
 #include "platform/qsettings_store.h"
 #include <QCoreApplication>
 #include <QFile>

@@ -1,4 +1,4 @@
-#include "platform/recording_shell_executor.h"
+#include "support/recording_shell_executor.h"
 #include "platform/shell_executor.h"
 #include <QDesktopServices>
 #include <QDir>

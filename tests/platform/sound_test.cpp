@@ -1,7 +1,7 @@
-#include "platform/recording_sound_player.h"
+#include "support/recording_sound_player.h"
 #include "platform/sound_effect_player.h"
 #include "platform/wav_file.h"
-#include "shell/settings.h"
+#include "base/settings.h"
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>

@@ -1,5 +1,5 @@
 #include "http_responder.h"
-#include "platform/fake_web_access.h"
+#include "support/fake_web_access.h"
 #include "platform/http_web_access.h"
 #include <QFile>
 #include <QTemporaryDir>

@@ -4,7 +4,7 @@
 #include "game/board_ui.h"
 #include "game/game_state.h"
 #include "game/match_lines.h"
-#include "platform/recording_reporter.h"
+#include "support/recording_reporter.h"
 #include "records/match_file_converter.h"
 #include "records/match_records.h"
 #include <QDir>

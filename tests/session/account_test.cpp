@@ -4,8 +4,8 @@
 #include "session/account_dialog.h"
 #include "session/account_link.h"
 #include "session/account_store.h"
-#include "shell/fake_stores.h"
-#include "shell/settings.h"
+#include "base/fake_stores.h"
+#include "base/settings.h"
 
 #include <QComboBox>
 #include <QLabel>

@@ -4,8 +4,8 @@
 #include "output_filter_test_fakes.h"
 
 #include "session/account_dialog.h"
-#include "shell/fake_stores.h"
-#include "shell/settings.h"
+#include "base/fake_stores.h"
+#include "base/settings.h"
 
 #include <QLabel>
 #include <QLineEdit>

@@ -4,8 +4,8 @@
 
 #include "session/account_dialog.h"
 #include "session/account_link.h"
-#include "shell/fake_stores.h"
-#include "shell/settings.h"
+#include "base/fake_stores.h"
+#include "base/settings.h"
 #include "support/fake_fibs_server.h"
 
 #include <QLabel>

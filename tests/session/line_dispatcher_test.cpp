@@ -5,7 +5,7 @@
 #include "session/session_flags.h"
 #include "session_fakes.h"
 #include "support/qt_print.h"
-#include "shell/settings.h"
+#include "base/settings.h"
 
 #include <QDir>
 #include <QFile>

@@ -4,7 +4,7 @@
 #include "session/commands.h"
 #include "session/session_flags.h"
 #include "session/output_filter.h"
-#include "shell/settings.h"
+#include "base/settings.h"
 
 #include <gtest/gtest.h>
 

@@ -3,12 +3,12 @@
 // program would have done, by kind, so a test compares lists of texts.
 #include "game/board_ui.h"
 #include "game/board_view.h"
-#include "platform/reporter.h"
+#include "base/reporter.h"
 #include "platform/sound_player.h"
 #include "session/event_delay.h"
 #include "session/commands.h"
 #include "session/filter_seams.h"
-#include "shell/terminal_sink.h"
+#include "base/terminal_sink.h"
 #include "support/qt_print.h"
 
 #include <QMap>

@@ -8,7 +8,7 @@
 #include "session/records_sink.h"
 #include "session/session_ui.h"
 #include "session/wav_player.h"
-#include "shell/terminal_sink.h"
+#include "base/terminal_sink.h"
 
 #include <QStringList>
 #include <functional>

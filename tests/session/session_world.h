@@ -4,12 +4,12 @@
 
 #include "game/game_state.h"
 #include "game/match_lines.h"
-#include "platform/memory_secret_store.h"
-#include "platform/memory_settings_store.h"
-#include "platform/recording_reporter.h"
+#include "support/memory_secret_store.h"
+#include "support/memory_settings_store.h"
+#include "support/recording_reporter.h"
 #include "session/server_session.h"
 #include "session/session_flags.h"
-#include "shell/settings.h"
+#include "base/settings.h"
 
 #include <QTemporaryDir>
 

@@ -1,0 +1,44 @@
+#include "base/log_files.h"
+#include <QDir>
+#include <QFile>
+#include <QSaveFile>
+
+namespace {
+
+QByteArray linesText(const QStringList& lines)
+{
+    QByteArray bytes;
+    for (const QString& line : lines)
+        bytes += line.toLatin1() + "\r\n";
+    return bytes;
+}
+
+}
+
+LogWrite writeWatchedLog(const QString& logFolder, const QStringList& lines)
+{
+    if (lines.isEmpty())
+        return {};
+    const QDir folder(logFolder);
+    int n = 1;
+    while (QFile::exists(folder.filePath(QStringLiteral("watched%1.log").arg(n))))
+        ++n;
+    const QString path = folder.filePath(QStringLiteral("watched%1.log").arg(n));
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(linesText(lines)) < 0 || !file.commit())
+        return {{}, file.errorString()};
+    return {path, {}};
+}
+
+LogWrite rescueToOopsLog(const QString& logFolder, const QStringList& lines, const QDateTime& when)
+{
+    if (lines.isEmpty())
+        return {};
+    const QString path = QDir(logFolder).filePath(QStringLiteral("oops.log"));
+    QFile file(path);
+    const QString separator = QStringLiteral("----- rescued ") + when.toString(Qt::ISODate) + QStringLiteral(" -----");
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Append)
+        || file.write(linesText(QStringList{separator} + lines)) < 0 || !file.flush())
+        return {{}, file.errorString()};
+    return {path, {}};
+}

@@ -1,0 +1,159 @@
+#include "mainwindow/display_board.h"
+#include "display/board_style.h"
+#include "platform/twips.h"
+#include "platform/sound_effect_player.h"
+#include "mainwindow/main_window.h"
+#include "mainwindow/server_pane.h"
+#include <QAction>
+#include <QGuiApplication>
+#include <QScreen>
+
+namespace {
+const QString fullScreenCommand = QStringLiteral("mnuFull");
+const QString fullScreenOnCaption = QStringLiteral("Full Screen On");
+const QString fullScreenOffCaption = QStringLiteral("Full Screen Off");
+} // namespace
+
+DisplayBoard::DisplayBoard(Reporter& reporter, QString programFolder, int screenWidthPixels)
+    : reporter_(reporter)
+    , programFolder_(std::move(programFolder))
+    , screenWidthPixels_(screenWidthPixels)
+{
+}
+
+DisplayBoard::~DisplayBoard()
+{
+    // The screens show the display, so they must not outlive it.
+    delete fullScreen_;
+    delete widget_;
+}
+
+void DisplayBoard::attach(MainWindow& window)
+{
+    window_ = &window;
+    MainState& state = window.state();
+    sound_ = std::make_unique<SoundEffectPlayer>(state.settings, programFolder_);
+    display_ = std::make_unique<BoardDisplay>(state.game, state.settings, geometry_, *this, *sound_,
+                                              window.serverPane(), reporter_, clock_);
+    widget_ = new BoardWidget(*display_);
+    window.setBoardWidget(widget_);
+    labels_ = std::make_unique<WindowBoardUi>(window);
+    setFullScreenCaption(fullScreenOnCaption);
+    window.connectCommand(fullScreenCommand, [this] { toggleFullScreen(); });
+}
+
+FullScreenWindow& DisplayBoard::makeFullScreenWindow()
+{
+    if (fullScreen_)
+        return *fullScreen_;
+    MainState& state = window_->state();
+    fullScreen_ = new FullScreenWindow(*display_, *labels_, state.settings, server_, window_->serverPane(),
+                                       programFolder_);
+    // A press on either board is the same press: the main board's handlers take both.
+    QObject::connect(fullScreen_, &FullScreenWindow::boardPressed, widget_, &BoardWidget::pressed);
+    QObject::connect(fullScreen_, &FullScreenWindow::menuWindowWanted, window_, [this](bool show) {
+        if (show) {
+            window_->raise();
+            window_->activateWindow();
+        } else {
+            fullScreen_->raise();
+        }
+    });
+    QObject::connect(fullScreen_, &FullScreenWindow::focusToMainWindow, window_,
+                     [this] { window_->activateWindow(); });
+    const QScreen* screen = window_->screen() ? window_->screen() : QGuiApplication::primaryScreen();
+    fullScreen_->layOut(screen ? screen->geometry() : QRect());
+    fullScreen_->loadBackgroundImage();
+    return *fullScreen_;
+}
+
+void DisplayBoard::setFullScreenCaption(const QString& caption)
+{
+    if (QAction* item = window_->command(fullScreenCommand))
+        item->setText(caption);
+}
+
+void DisplayBoard::toggleFullScreen()
+{
+    window_->showNormal();
+    if (window_->state().settings.prfFullScreen) {
+        hideFullScreenWindow();
+        showFullScreenOff();
+    } else {
+        showFullScreenOn();
+    }
+}
+
+void DisplayBoard::showFullScreenOn()
+{
+    if (!window_ || !display_)
+        return;
+    FullScreenWindow& full = makeFullScreenWindow();
+    const QWidget* toolbar = window_->findChild<QWidget*>(QStringLiteral("Picture1"));
+    full.showFullScreenOn(*window_, toolbar ? toolbar->size() : QSize());
+    setFullScreenCaption(fullScreenOffCaption);
+}
+
+QRect DisplayBoard::showFullScreenOff()
+{
+    if (!fullScreen_)
+        return {};
+    fullScreen_->showFullScreenOff(*window_);
+    setFullScreenCaption(fullScreenOnCaption);
+    const TwipsPerPixel t = twipsPerPixel(window_->screen());
+    const QRect g = window_->geometry();
+    return QRect(g.x() * t.x, g.y() * t.y, g.width() * t.x, g.height() * t.y);
+}
+
+void DisplayBoard::hideFullScreenWindow()
+{
+    if (fullScreen_)
+        fullScreen_->hide();
+}
+
+QString DisplayBoard::setNewBoardStyle(const QString& name)
+{
+    Settings& settings = window_->state().settings;
+    const QString chosen = resolveBoardStyle(programFolder_, name, screenWidthPixels_);
+    const StyleLoad load = loadBoardStyle(programFolder_, chosen);
+    if (!load.style)
+        return load.error;
+    settings.prfBoardStyle = chosen;
+    display_->setStyle(*load.style);
+    widget_->updateGeometry();
+    return {};
+}
+
+QString DisplayBoard::readGeometry()
+{
+    display_->readFromDisk(QStringLiteral("data.txt"), programFolder_, window_->state().paths.dataFolder + QLatin1Char('/'));
+    return {};
+}
+
+void DisplayBoard::initAnimDelay()
+{
+    display_->initAnimDelay();
+}
+
+QSize DisplayBoard::boardSize() const
+{
+    return display_ ? display_->boardSize() : QSize();
+}
+
+void DisplayBoard::showEmptyBoard()
+{
+    if (display_)
+        display_->setStyle(display_->style());
+}
+
+void DisplayBoard::applyDeadCubeRule()
+{
+    if (host_)
+        host_->applyDeadCubeRule();
+}
+
+void DisplayBoard::rollShown(bool localSide)
+{
+    if (host_)
+        host_->rollShown(localSide);
+}

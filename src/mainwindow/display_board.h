@@ -1,0 +1,91 @@
+#pragma once
+// The drawn board in the main window: the board display, its screen in the window, and
+// the sounds it plays, started by the window's load step.
+#include "display/board_display.h"
+#include "display/board_widget.h"
+#include "display/frame_clock.h"
+#include "display/full_screen_window.h"
+#include "display/geometry.h"
+#include "game/game_ports.h"
+#include "mainwindow/board_services.h"
+#include "mainwindow/window_board_ui.h"
+#include <QPointer>
+#include <memory>
+
+class MainWindow;
+class Reporter;
+class SoundPlayer;
+
+// The server as the full-screen window's kibitz line sends to it: the game's server
+// once one is set, else not connected, so a typed line stays in its box.
+class RelayServerPort : public ServerPort {
+public:
+    void setServer(ServerPort* server) { server_ = server; }
+    bool isOnline() const override { return server_ && server_->isOnline(); }
+    bool isConnected() const override { return server_ && server_->isConnected(); }
+    bool isReady() const override { return server_ && server_->isReady(); }
+    bool sendLine(const QString& text) override { return server_ && server_->sendLine(text); }
+    void toggleReady() override
+    {
+        if (server_)
+            server_->toggleReady();
+    }
+
+private:
+    ServerPort* server_ = nullptr;
+};
+
+class DisplayBoard : public BoardServices, public BoardHost {
+public:
+    DisplayBoard(Reporter& reporter, QString programFolder, int screenWidthPixels);
+    ~DisplayBoard() override;
+
+    // Makes the display over the window's shared state and puts its screen in the window.
+    void attach(MainWindow& window);
+    BoardDisplay* display() const { return display_.get(); }
+    BoardWidget* widget() const { return widget_; }
+    SoundPlayer& sound() const { return *sound_; }
+    // The game's host of the board; until one is set the board's requests change nothing.
+    void setHost(BoardHost* host) { host_ = host; }
+    // The server the full-screen window's kibitz line sends to; null: not connected.
+    void setServer(ServerPort* server) { server_.setServer(server); }
+    // The full-screen window, made the first time full-screen mode is entered; else null.
+    FullScreenWindow* fullScreenWindow() const { return fullScreen_; }
+    // The menu item's switch between the two modes.
+    void toggleFullScreen();
+
+    // BoardServices
+    QString setNewBoardStyle(const QString& name) override;
+    QString readGeometry() override;
+    void initAnimDelay() override;
+    // Shows the board full screen and shrinks the window to the menu window.
+    void showFullScreenOn() override;
+    QRect showFullScreenOff() override;
+    void hideFullScreenWindow() override;
+    QSize boardSize() const override;
+    void showEmptyBoard() override;
+    // The activity icon is drawn by the connection's timer once the display draws it.
+    void showActivityIcon(int) override {}
+
+    // BoardHost: handed on to the game's host.
+    void applyDeadCubeRule() override;
+    void rollShown(bool localSide) override;
+
+private:
+    FullScreenWindow& makeFullScreenWindow();
+    void setFullScreenCaption(const QString& caption);
+
+    Reporter& reporter_;
+    QString programFolder_;
+    int screenWidthPixels_;
+    MainWindow* window_ = nullptr;
+    Geometry geometry_;
+    SteadyFrameClock clock_;
+    std::unique_ptr<SoundPlayer> sound_;
+    std::unique_ptr<BoardDisplay> display_;
+    QPointer<BoardWidget> widget_;  // owned by the window once attached
+    BoardHost* host_ = nullptr;
+    std::unique_ptr<WindowBoardUi> labels_;   // the window's labels, which the full-screen copies read
+    RelayServerPort server_;
+    QPointer<FullScreenWindow> fullScreen_;   // a window of its own; deleted with the display
+};

@@ -1,0 +1,131 @@
+#include "mainwindow/game_wiring.h"
+#include "session/commands.h"
+#include "session/session_flags.h"
+#include "mainwindow/display_board.h"
+#include "mainwindow/main_window.h"
+#include "mainwindow/server_pane.h"
+#include <QEvent>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QShortcut>
+
+bool SessionServerPort::isOnline() const
+{
+    return flags_.isOnline;
+}
+
+bool SessionServerPort::isReady() const
+{
+    return flags_.isReady;
+}
+
+void SessionServerPort::toggleReady()
+{
+    if (commands_)
+        commands_->toggleReady();
+    else
+        ServerPort::toggleReady();
+}
+
+namespace {
+
+// A left click on a plain panel, which has no click signal of its own.
+class ClickRelay : public QObject {
+public:
+    ClickRelay(QObject* parent, std::function<void()> clicked) : QObject(parent), clicked_(std::move(clicked)) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::MouseButtonRelease &&
+            static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton)
+            clicked_();
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    std::function<void()> clicked_;
+};
+
+// The offline match takes keys by their character code.
+constexpr int kEscapeCharacter = 27;
+
+int boardButton(Qt::MouseButton button)
+{
+    switch (button) {
+    case Qt::RightButton: return TurnController::Right;
+    case Qt::MiddleButton: return TurnController::Middle;
+    default: return TurnController::Left;
+    }
+}
+
+}
+
+GameWiring::GameWiring(MainWindow& window, DisplayBoard& board, Reporter& reporter, const QString& programFolder,
+                       GnubgEngine::Options engineOptions)
+    : window_(window)
+    , board_(board)
+    , ui_(window)
+    , sound_(board.sound())
+    , server_(window.state().session)
+    , gnubg_(std::move(engineOptions))
+    , vbUi_(reporter, talk_,
+             [&window](const QString& local, const QString& engine) {
+                 for (const auto& [name, text] : {std::pair{"lblwinsB", local}, std::pair{"lblwinsW", engine}}) {
+                     QLabel* wins = window.label(QString::fromLatin1(name));
+                     wins->setText(text);
+                     wins->adjustSize();
+                 }
+             })
+    , vb_(gnubg_, window.state().game, window.state().settings, vbUi_, programFolder)
+    , ctx_{window.state().game, window.state().settings, window.state().matchLines, *board.display(), ui_, engine_,
+           server_, feed_, sound_, pauses_, dice_, offline_, window.serverPane(), reporter}
+    , offline_(ctx_, window.state().settings, vbUi_, engineStarter(vb_, engine_))
+    , actions_(ctx_)
+    , host_(window.state().game, window.state().settings, ui_, server_, pauses_,
+            [this] {
+                if (toggleDouble)
+                    toggleDouble();
+            },
+            [this] { return replayStep && replayStep(); })
+{
+    offline_.setActions(&actions_);
+    board_.setHost(&host_);
+    ui_.blinkTick = [this] { actions_.statusBlink(); };
+    connectControls();
+}
+
+GameWiring::~GameWiring()
+{
+    board_.setHost(nullptr);
+}
+
+void GameWiring::connectControls()
+{
+    QObject::connect(board_.widget(), &BoardWidget::pressed, &window_,
+                     [this](Qt::MouseButton button, Qt::KeyboardModifiers, QPointF at) {
+                         actions_.boardClick(boardButton(button), at.x(), at.y());
+                     });
+    if (QWidget* lower = window_.findChild<QWidget*>(QStringLiteral("Picture2")))
+        lower->installEventFilter(new ClickRelay(lower, [this] { actions_.lowerPanelClick(); }));
+
+    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), &window_);
+    QObject::connect(escape, &QShortcut::activated, &window_, [this] { offline_.keyPress(kEscapeCharacter); });
+
+    const std::pair<const char*, std::function<void()>> handlers[] = {
+        {"cmdAccept", [this] { actions_.accept(); }},
+        {"mnuAccept", [this] { actions_.accept(); }},
+        {"cmdReject", [this] { actions_.rejectButton(); }},
+        {"mnuReject", [this] { actions_.reject(); }},
+        {"cmdUndo", [this] { actions_.undoMove(); }},
+        {"mnuRoll", [this] { actions_.rollAction(); }},
+        {"mnuResign", [this] { actions_.resign(); }},
+        {"cmdDouble", [this] { offline_.toggleDouble(); }},
+        {"mnutoggledouble", [this] { offline_.toggleDouble(); }},
+    };
+    for (const auto& [name, handler] : handlers)
+        window_.connectCommand(QString::fromLatin1(name), handler);
+    // The answers to a double wait for one.
+    setDoubleAnswers(ui_, false);
+    ui_.setEnabled(BoardUi::Control::Undo, false);
+}

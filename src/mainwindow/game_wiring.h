@@ -1,0 +1,96 @@
+#pragma once
+// The game play in the running program: one dice source, the game's context over the
+// window's shared state, the drawn board and the window's labels, the offline match
+// against the engine, and the board's clicks, buttons, menus and blink timer.
+#include "display/game_board_host.h"
+#include "game/game_actions.h"
+#include "game/gnu_vb.h"
+#include "game/gnu_vb_port.h"
+#include "game/gnubg_engine.h"
+#include "game/offline_match.h"
+#include "platform/tcp_socket.h"
+#include "session/line_input.h"
+#include "mainwindow/platform_ports.h"
+#include "mainwindow/window_board_ui.h"
+#include <functional>
+
+class Commands;
+class DisplayBoard;
+class MainWindow;
+struct SessionFlags;
+
+// The server as the game sends to it: the session's socket once the session exists.
+class SessionServerPort : public ServerPort {
+public:
+    explicit SessionServerPort(const SessionFlags& flags) : flags_(flags) {}
+    void attach(LineSender* sender, Commands* commands)
+    {
+        sender_ = sender;
+        commands_ = commands;
+    }
+    bool isOnline() const override;
+    bool isConnected() const override { return sender_ && sender_->isConnected(); }
+    bool isReady() const override;
+    bool sendLine(const QString& text) override { return sender_ && sender_->sendLine(text); }
+    // The commands' own toggle, which waits for the server's answer to an earlier one.
+    void toggleReady() override;
+
+private:
+    const SessionFlags& flags_;
+    LineSender* sender_ = nullptr;
+    Commands* commands_ = nullptr;
+};
+
+// Built lines go to the line dispatcher, as if the server had sent them.
+class DispatcherFeed : public LineFeed {
+public:
+    void attach(LineInput* input) { input_ = input; }
+    void feedLine(const QString& line) override
+    {
+        if (input_)
+            input_->splitFibString(line);
+    }
+
+private:
+    LineInput* input_ = nullptr;
+};
+
+class GameWiring {
+public:
+    GameWiring(MainWindow& window, DisplayBoard& board, Reporter& reporter, const QString& programFolder,
+               GnubgEngine::Options engineOptions = {});
+    ~GameWiring();
+
+    GameActions& actions() { return actions_; }
+    OfflineMatch& offline() { return offline_; }
+    WindowBoardUi& ui() { return ui_; }
+    SessionServerPort& server() { return server_; }
+    GnuVbUi& engineUi() { return vbUi_; }
+    DispatcherFeed& feed() { return feed_; }
+    GnuVbEnginePort& engine() { return engine_; }
+    // The click of cmdDouble2 while online ("toggle double " to the server).
+    std::function<void()> toggleDouble;
+    // Whether a replay runs step by step.
+    std::function<bool()> replayStep;
+
+private:
+    void connectControls();
+
+    MainWindow& window_;
+    DisplayBoard& board_;
+    SeededDice dice_;
+    WindowBoardUi ui_;
+    PlatformSound sound_;
+    PlatformPauses pauses_;
+    WaitingWavPlayer talk_;
+    SessionServerPort server_;
+    DispatcherFeed feed_;
+    GnuVbEnginePort engine_;
+    GnubgEngine gnubg_;
+    WindowGnuVbUi vbUi_;
+    GnuVB vb_;
+    GameContext ctx_;
+    OfflineMatch offline_;
+    GameActions actions_;
+    GameBoardHost host_;
+};

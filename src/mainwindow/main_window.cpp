@@ -1,0 +1,634 @@
+#include "mainwindow/main_window.h"
+#include "base/reporter.h"
+#include "base/error_text.h"
+#include "base/first_run.h"
+#include "base/log_files.h"
+#include "mainwindow/board_services.h"
+#include "mainwindow/dialog_services.h"
+#include "lobby/lobby_services.h"
+#include "mainwindow/log.h"
+#include "records/records_services.h"
+#include "mainwindow/server_pane.h"
+#include "mainwindow/session_services.h"
+#include "mainwindow/style_conversion.h"
+#include "mainwindow/wheel_router.h"
+#include "base/secret_store.h"
+#include "base/settings_io.h"
+#include "base/settings_store.h"
+#include <QApplication>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMenuBar>
+#include <QScreen>
+#include <QPlainTextEdit>
+#include <QToolButton>
+#include <QVBoxLayout>
+#include <cstdio>
+
+namespace {
+
+const QString missingFiles = QStringLiteral(" Oops: Could not find some required files");
+const QString loadingFailed = QStringLiteral("There was an error loading settings.");
+const QString statusPrefix = QStringLiteral("brenvoke Backgammon ver.");
+const QString rescued = QStringLiteral("oops.log file contains lost game data");
+const QString neutralizeFailed = QStringLiteral("error in neutralize settings ");
+const QString offlineClock = QStringLiteral("offline");
+
+const QString connectCaption = QStringLiteral("Connect");
+const QString boardLobbyToolTip = QStringLiteral("Toggle Player List / Board Views");
+
+struct ToolButtonSpec {
+    const char* name;
+    const char* toolTip;
+    const char* caption;
+    bool enabledOffline;
+};
+constexpr ToolButtonSpec toolButtons[] = {
+    {"cmdUndo", "Undo the move", "Undo", false},
+    {"cmdAccept", "Accept / Take", "Accept", false},
+    {"cmdgreedy", "Toggle Greedy", "Greedy", false},
+    {"cmdRefresh", "Refresh the board position.", "Refresh", false},
+    {"cmdReject", "Reject / Pass", "Reject", false},
+    {"cmdToggleReady", "Toggle Ready", "Ready", false},
+    {"cmdDouble", "Ask GnuBG Hint", "Hint", true},
+    {"cmdDouble2", "Toggle Auto Roll", "Auto Roll", false},
+    {"cmdTrophy", "Start a new game", "New Game", true},
+};
+
+// Commands of the online session, off while offline. They live in the window so the
+// subsystems that make them work can place them in their menus.
+struct CommandSpec {
+    const char* name;
+    const char* caption;
+};
+constexpr CommandSpec onlineCommands[] = {
+    {"mnuIgnore", "Ignore "}, {"mnuLeave", "Leave"}, {"mnuListAddBuddy", "Friends (Add/Remove)"},
+    {"mnuListRefresh", "Refresh"}, {"mnuLook", "Look"}, {"mnuNotify", "Toggle Notify"},
+    {"mnuReady", "Toggle Ready"}, {"mnuRefresh", "Refresh Board"}, {"mnuRepbot", "RepBot"},
+    {"mnuRepBotAsk", "Ask RepBot"}, {"mnuReport", "Toggle Report"}, {"mnuSetBoardstyle", "Set Boardstyle 3"},
+    {"mnuStopWatch", "Stop Watching"}, {"mnutoggledouble", "Toggle Double"},
+    {"mnuToggleMoreboards", "Toggle MoreBoards"}, {"mnuWatch", "Watch"}, {"mnuWatchers", "Show Watchers"},
+    {"mnuWhois", "Whois"}, {"mnuAway", "Toggle Away"}, {"mnuGreedy", "Toggle Greedy"},
+    {"mnuAutoInvite", "Auto Invite"}, {"mnuJoin", "Join"}, {"mnuSaved", "Show Dropped games"},
+    {"mnuChat", "Chat"}, {"mnuInvite", "Invite"},
+};
+// Answers to a double, on while connected; the game switches them with each offer.
+constexpr CommandSpec doubleAnswers[] = {{"mnuAccept", "Accept"}, {"mnuReject", "Reject"}};
+
+// The labels of names, scores and pips, and the settings that style them.
+struct LabelFont {
+    const char* names[2];
+    QString Settings::*font;
+    qint32 Settings::*colour;
+    float Settings::*size;
+};
+const LabelFont labelFonts[] = {
+    {{"lblPlayer1", "lblPlayer2"}, &Settings::prfFontNameNames, &Settings::prfFontColorNames, &Settings::prfFontSizeNames},
+    {{"lblScore1", "lblScore2"}, &Settings::prfFontNameScore, &Settings::prfFontColorScore, &Settings::prfFontSizeScore},
+    {{"lblpipb", "lblpipw"}, &Settings::prfFontNamePips, &Settings::prfFontColorPips, &Settings::prfFontSizePips},
+    {{"lblMatch", nullptr}, &Settings::prfFontNameMatch, &Settings::prfFontColorMatch, &Settings::prfFontSizeMatch},
+};
+
+QString versionText()
+{
+    return QStringLiteral("%1.%2.%3").arg(BRENVOKE_VERSION_MAJOR).arg(BRENVOKE_VERSION_MINOR).arg(BRENVOKE_VERSION_PATCH);
+}
+
+}
+
+MainWindow::MainWindow(MainWindowServices services, QWidget* parent)
+    : QMainWindow(parent)
+    , services_(std::move(services))
+{
+    setObjectName(QStringLiteral("Mainform"));
+    setWindowTitle(QStringLiteral("brenvoke"));
+    state_.versionText = versionText();
+    const QString report = getRegsettings(services_.store, state_.settings, services_.screen);
+    state_.textStyles = textStylesOf(state_.settings);
+    wheel_ = new WheelRouter(this);
+    buildWindow();
+    if (!report.isEmpty())
+        services_.reporter.message(report, QString(), Reporter::Icon::Exclamation);
+}
+
+MainWindow::~MainWindow() = default;
+
+namespace {
+
+// Design sizes of the fixed parts, pixels.
+constexpr QSize boardWithoutStyle(640, 480);
+constexpr int typingFrameHeight = 56;
+constexpr int kibitzInputHeight = 28;
+constexpr int shoutsTop = 6;
+constexpr int labelRowHeight = 22;
+
+QPlainTextEdit* addTextPane(QWidget* parent, const char* name)
+{
+    auto* pane = new QPlainTextEdit(parent);
+    pane->setObjectName(QString::fromLatin1(name));
+    pane->setReadOnly(true);
+    pane->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    return pane;
+}
+
+QWidget* addPanel(QWidget* parent, const char* name, const QColor& background = QColor())
+{
+    auto* panel = new QWidget(parent);
+    panel->setObjectName(QString::fromLatin1(name));
+    if (background.isValid()) {
+        panel->setAutoFillBackground(true);
+        QPalette palette = panel->palette();
+        palette.setColor(QPalette::Window, background);
+        panel->setPalette(palette);
+    }
+    return panel;
+}
+
+}
+
+void MainWindow::buildWindow()
+{
+    buildMenus();
+    auto* central = new QWidget(this);
+    central->installEventFilter(this);
+    setCentralWidget(central);
+
+    buildToolbar();
+    addPanel(central, "BoardShow", QColor(0x1f, 0x3d, 0x24));
+    addPanel(central, "picListView", QColor(0x20, 0x20, 0x20))->hide();
+
+    QWidget* lower = addPanel(central, "Picture2", QColor(0x2b, 0x2b, 0x2b));
+    addTextPane(lower, "txtKibitzOutput");
+    QWidget* kibitzRow = addPanel(lower, "picKibitz");
+    auto* kibitzLayout = new QHBoxLayout(kibitzRow);
+    kibitzLayout->setContentsMargins(2, 0, 2, 0);
+    kibitzLayout->addStretch();
+    const char* lowerLabels[] = {"lblPlayer1", "lblScore1", "lblpipb", "lblMatch", "lblPlayer2", "lblScore2",
+                                 "lblpipw", "lblStatus", "lblTime", "lblwinsB", "lblwinsW"};
+    for (const char* name : lowerLabels) {
+        auto* label = new QLabel(lower);
+        label->setObjectName(QString::fromLatin1(name));
+        labels_.insert(label->objectName(), label);
+    }
+    QLabel* clock = labels_.value(QStringLiteral("lblTime"));
+    clock->setParent(kibitzRow);
+    kibitzLayout->addWidget(clock);
+    QPalette light = labels_.value(QStringLiteral("lblStatus"))->palette();
+    light.setColor(QPalette::WindowText, Qt::white);
+    labels_.value(QStringLiteral("lblStatus"))->setPalette(light);
+    clock->setPalette(light);
+    for (const char* wins : {"lblwinsB", "lblwinsW"})
+        labels_.value(QString::fromLatin1(wins))->setPalette(light);
+
+    QWidget* right = addPanel(central, "picList");
+    addTextPane(right, "txtShouts");
+    addPanel(right, "Frame1");
+    auto* counts = new QGroupBox(right);
+    counts->setObjectName(QStringLiteral("Frame3"));
+    auto* countGrid = new QGridLayout(counts);
+    const std::pair<const char*, const char*> counters[] = {
+        {"lblAll", "Total Players"}, {"lblReady", "Ready to play"}, {"lblFriends", "Friends"}};
+    countGrid->setContentsMargins(6, 2, 6, 2);
+    countGrid->setVerticalSpacing(2);
+    int column = 0;
+    for (const auto& [name, caption] : counters) {
+        auto* label = new QLabel(counts);
+        label->setObjectName(QString::fromLatin1(name));
+        countGrid->addWidget(new QLabel(QString::fromLatin1(caption), counts), 0, column++);
+        countGrid->addWidget(label, 0, column++);
+        labels_.insert(label->objectName(), label);
+    }
+    serverPane_ = new ServerPane(right, counts);
+    serverPane_->setServerStyle(state_.textStyles[TextStyleId::Server]);
+    countGrid->addWidget(serverPane_->holdBox(), 1, 0, 1, column);
+    layOut();
+}
+
+void MainWindow::buildToolbar()
+{
+    QWidget* toolbar = addPanel(centralWidget(), "Picture1");
+    auto* toolRow = new QHBoxLayout(toolbar);
+    toolRow->setContentsMargins(2, 2, 2, 2);
+    auto* connectButton = new QToolButton(toolbar);
+    connectButton->setObjectName(QStringLiteral("cmdExit"));
+    connectButton->setText(connectCaption);
+    connectButton->setEnabled(false);
+    toolRow->addWidget(connectButton);
+    buttons_.insert(connectButton->objectName(), connectButton);
+    for (const auto& spec : toolButtons) {
+        auto* button = new QToolButton(toolbar);
+        button->setObjectName(QString::fromLatin1(spec.name));
+        button->setToolTip(QString::fromLatin1(spec.toolTip));
+        button->setText(QString::fromLatin1(spec.caption));
+        button->setEnabled(false);
+        toolRow->addWidget(button);
+        buttons_.insert(button->objectName(), button);
+    }
+    auto* toggle = new QToolButton(toolbar);
+    toggle->setObjectName(QStringLiteral("cmdBoardLobby"));
+    toggle->setToolTip(boardLobbyToolTip);
+    toggle->setText(QStringLiteral("Board / Player List"));
+    connect(toggle, &QToolButton::clicked, this, &MainWindow::toggleBoardAndPlayerList);
+    toolRow->addWidget(toggle);
+    toolRow->addStretch();
+}
+
+void MainWindow::setBoardWidget(QWidget* board)
+{
+    QWidget* central = centralWidget();
+    delete central->findChild<QWidget*>(QStringLiteral("BoardShow"));
+    board->setParent(central);
+    board->setObjectName(QStringLiteral("BoardShow"));
+    board->show();
+    central->findChild<QWidget*>(QStringLiteral("picListView"))->raise();
+    layOut();
+}
+
+void MainWindow::toggleBoardAndPlayerList()
+{
+    QWidget* list = centralWidget()->findChild<QWidget*>(QStringLiteral("picListView"));
+    list->setVisible(!list->isVisible());
+    if (list->isVisible())
+        list->raise();
+}
+
+QSize MainWindow::boardSize() const
+{
+    const QSize size = services_.board.boardSize();
+    return size.isEmpty() ? boardWithoutStyle : size;
+}
+
+bool MainWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == centralWidget() && event->type() == QEvent::Resize)
+        layOut();
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void MainWindow::layOut()
+{
+    QWidget* central = centralWidget();
+    auto child = [central](const char* name) { return central->findChild<QWidget*>(QString::fromLatin1(name)); };
+    QWidget* toolbar = child("Picture1");
+    const MainLayout l = layoutMainWindow({central->size(), boardSize(), toolbar->sizeHint().height(),
+                                           typingFrameHeight, kibitzInputHeight, shoutsTop});
+    toolbar->setGeometry(l.toolbar.adjusted(0, 0, std::max(0, l.rightPane.width()), 0));
+    child("BoardShow")->setGeometry(l.board);
+    child("picListView")->setGeometry(l.board);
+    child("Picture2")->setGeometry(l.lowerPanel);
+    child("txtKibitzOutput")->setGeometry(l.kibitzOutput);
+    child("picKibitz")->setGeometry(l.kibitzInput);
+    child("picList")->setGeometry(l.rightPane.adjusted(0, l.toolbar.height(), 0, l.toolbar.height()));
+    child("txtShouts")->setGeometry(l.shouts);
+    child("Frame1")->setGeometry(l.typingFrame);
+    serverPane_->textBox()->setGeometry(l.terminal);
+    QWidget* counts = child("Frame3");
+    counts->setGeometry(l.terminal.left(), l.countsTop, l.terminal.width(), counts->sizeHint().height());
+    placeLowerLabels(l);
+}
+
+void MainWindow::relayOutLabels()
+{
+    layOut();
+}
+
+void MainWindow::placeLowerLabels(const MainLayout& l)
+{
+    auto label = [this](const char* name) { return labels_.value(QString::fromLatin1(name)); };
+    for (QLabel* each : labels_)
+        each->adjustSize();
+    const LabelLefts lefts = placeNameLabels(
+        l.board.width(), {label("lblPlayer1")->width(), label("lblPlayer2")->width(), label("lblpipb")->width(),
+                          label("lblMatch")->width(), label("lblStatus")->width()});
+    const int top = 4;
+    label("lblPlayer1")->move(lefts.player1, top);
+    label("lblPlayer2")->move(lefts.player2, top);
+    for (const char* name : {"lblScore1", "lblScore2"})
+        label(name)->resize(lefts.scoreWidth, label(name)->height());
+    label("lblScore1")->move(lefts.score1, top + labelRowHeight);
+    label("lblScore2")->move(lefts.score2, top + labelRowHeight);
+    label("lblpipb")->move(lefts.pipb, top + 2 * labelRowHeight);
+    label("lblpipw")->move(lefts.pipw, top + 2 * labelRowHeight);
+    // The engine's winning chances stand under the pip counts while that setting is on.
+    label("lblwinsB")->move(lefts.pipb, top + 3 * labelRowHeight);
+    label("lblwinsW")->move(lefts.pipw, top + 3 * labelRowHeight);
+    for (const char* wins : {"lblwinsB", "lblwinsW"})
+        label(wins)->setVisible(state_.settings.prfChance);
+    label("lblMatch")->move(lefts.match, top + labelRowHeight);
+    label("lblStatus")->move(std::max(0, lefts.status), l.statusTop - label("lblStatus")->height() / 2);
+}
+
+void MainWindow::buildMenus()
+{
+    QMenu* game = menuBar()->addMenu(QStringLiteral("&Game"));
+    game->setObjectName(QStringLiteral("mnuGame"));
+    QAction* connect = addCommand("mnuConnect", QStringLiteral("Play Online (%1)").arg(state_.settings.prfHost));
+    connect->setShortcut(Qt::Key_F9);
+    game->addAction(connect);
+    game->addAction(addCommand("mnudisconnect", QStringLiteral("Disconnect")));
+    game->addSeparator();
+    game->addAction(addCommand("mnuNew", QStringLiteral("Play offline against the computer")));
+    QAction* loadPos = addCommand("mnuLoadJFPos", QStringLiteral("Open Jellyfish.pos file"));
+    loadPos->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_L));
+    game->addAction(loadPos);
+    // The board's display gives it its caption and its switch.
+    game->addAction(addCommand("mnuFull", {}));
+    game->addSeparator();
+    QAction* exit = addCommand("mnuExit", QStringLiteral("Exit"));
+    game->addAction(exit);
+    connectCommand(QStringLiteral("mnuExit"), [this] { exitFromMenu(); });
+    for (const auto& spec : onlineCommands)
+        addCommand(spec.name, QString::fromLatin1(spec.caption));
+    for (const auto& spec : doubleAnswers)
+        addCommand(spec.name, QString::fromLatin1(spec.caption));
+
+    QMenu* action = menuBar()->addMenu(QStringLiteral("&Action"));
+    action->setObjectName(QStringLiteral("mnuAction"));
+    action->addAction(addCommand("mnuRoll", QStringLiteral("Roll")));
+    for (const auto& spec : doubleAnswers)
+        action->addAction(commands_.value(QString::fromLatin1(spec.name)));
+    QAction* resign = addCommand("mnuResign", QStringLiteral("Resign"));
+    resign->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_R));
+    action->addAction(resign);
+    QAction* hint = commands_.value(QStringLiteral("mnutoggledouble"));
+    hint->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_D));
+    action->addAction(hint);
+    action->addSeparator();
+    for (const char* name : {"mnuRefresh", "mnuReady", "mnuAway", "mnuGreedy", "mnuNotify", "mnuReport",
+                             "mnuToggleMoreboards", "mnuSetBoardstyle", "mnuJoin", "mnuLeave", "mnuStopWatch",
+                             "mnuWatchers", "mnuSaved"})
+        action->addAction(commands_.value(QString::fromLatin1(name)));
+}
+
+QAction* MainWindow::addCommand(const char* name, const QString& caption)
+{
+    auto* action = new QAction(caption, this);
+    action->setObjectName(QString::fromLatin1(name));
+    action->setEnabled(false);
+    commands_.insert(action->objectName(), action);
+    return action;
+}
+
+QAction* MainWindow::command(const QString& name) const
+{
+    return commands_.value(name);
+}
+
+bool MainWindow::connectCommand(const QString& name, std::function<void()> handler)
+{
+    if (QAction* action = commands_.value(name)) {
+        connect(action, &QAction::triggered, this, [handler] { handler(); });
+        action->setEnabled(true);
+    } else if (QToolButton* button = buttons_.value(name)) {
+        connect(button, &QToolButton::clicked, this, [handler] { handler(); });
+        button->setEnabled(true);
+    } else {
+        return false;
+    }
+    wired_.insert(name);
+    return true;
+}
+
+void MainWindow::setCommandEnabled(const QString& name, bool enabled)
+{
+    const bool on = enabled && wired_.contains(name);
+    if (QAction* action = commands_.value(name))
+        action->setEnabled(on);
+    if (QToolButton* button = buttons_.value(name))
+        button->setEnabled(on);
+}
+
+bool MainWindow::load()
+{
+    auto& s = state_.settings;
+    auto& paths = state_.paths;
+    paths.programFolder = services_.programFolder;
+    if (!QDir::setCurrent(paths.programFolder)) {
+        failLoad(missingFiles, QStringLiteral("The program folder \"%1\" cannot be opened.").arg(paths.programFolder));
+        return false;
+    }
+    wheel_->hook();
+    paths.documentsFolder = services_.documentsFolder();
+    // Without a documents folder the data folder goes to the home folder, never to a
+    // folder the user cannot write.
+    if (paths.documentsFolder.isEmpty())
+        paths.documentsFolder = QDir::homePath();
+    if (s.prfFirstTimer) {
+        const auto firstRun = firstRunSetup(paths.documentsFolder, paths.programFolder, services_.store, services_.secrets);
+        if (!firstRun.notice.isEmpty())
+            serverPane_->showTerminal(firstRun.notice);
+        if (firstRun.ran)
+            services_.lobby.loadFriendsFile();
+    }
+    paths.dataFolder = QDir(paths.documentsFolder).filePath(QStringLiteral("brenvoke"));
+
+    // The style variable is empty at start: the loader takes the stored style, or the
+    // screen's default when none was stored.
+    const QString style = s.prfBoardStyle.isEmpty()
+        ? services_.store.get(kApplicationName, settingsSection, QStringLiteral("prfBoardStyle"))
+        : s.prfBoardStyle;
+    if (const QString missing = services_.board.setNewBoardStyle(style); !missing.isEmpty()) {
+        failLoad(missingFiles, missing);
+        return false;
+    }
+    applyRegularSize();
+    layOut();
+    state_.matchLines.gameLog.clear();
+    state_.matchLines.watchLog.clear();
+    services_.lobby.resetAutoInviteList();
+    services_.lobby.resetPlayerList();
+    services_.records.resetReplayIndex();
+    state_.endList = true;
+    state_.game.AskToDouble = true;
+    state_.session.initOutput = true;
+    services_.lobby.createPlayerMenu();
+    if (const QString missing = services_.board.readGeometry(); !missing.isEmpty()) {
+        failLoad(missingFiles, missing);
+        return false;
+    }
+    if (!s.isAnimInit)
+        services_.board.initAnimDelay();
+    services_.lobby.loadGagList();
+    applyLabelFonts();
+    neutralizeSettings();
+    services_.lobby.resetLists();
+    raise();
+    activateWindow();
+    if (s.prfFullScreen)
+        services_.board.showFullScreenOn();
+    return true;
+}
+
+void MainWindow::applyRegularSize()
+{
+    // The stored regular size, kept on the screen the window opens on.
+    const int t = std::max(1, services_.twipsPerPixel);
+    QSize size(state_.settings.prfRegSizex / t, state_.settings.prfRegSizey / t);
+    if (size.isEmpty())
+        return;
+    if (const QScreen* screen = this->screen())
+        size = size.boundedTo(screen->availableGeometry().size());
+    resize(size);
+}
+
+void MainWindow::failLoad(const QString& heading, const QString& description)
+{
+    // The window never shows, so the pane alone would tell nobody.
+    const QString text = heading + QStringLiteral("\r\n") + description;
+    serverPane_->showTerminal(text);
+    std::fprintf(stderr, "brenvoke: %s\n", qPrintable(heading.trimmed() + QLatin1Char(' ') + description));
+    services_.reporter.message(text, QStringLiteral("brenvoke"), Reporter::Icon::Critical);
+}
+
+void MainWindow::applyLabelFonts()
+{
+    const auto& s = state_.settings;
+    for (const auto& spec : labelFonts) {
+        for (const char* name : spec.names) {
+            QLabel* label = name ? labels_.value(QString::fromLatin1(name)) : nullptr;
+            if (!label)
+                continue;
+            QFont font(s.*spec.font);
+            if (s.*spec.size > 0)
+                font.setPointSizeF(s.*spec.size);
+            label->setFont(font);
+            QPalette palette = label->palette();
+            palette.setColor(QPalette::WindowText, colourOf(s.*spec.colour));
+            label->setPalette(palette);
+        }
+    }
+}
+
+void MainWindow::neutralizeSettings()
+{
+    labels_.value(QStringLiteral("lblTime"))->setText(offlineClock);
+    services_.lobby.clearTalkPanes();
+    serverPane_->clear();
+    clearPlayerCounters();
+    services_.records.closeLogOutFile();
+
+    auto& flags = state_.session;
+    auto& game = state_.game;
+    flags.initOutput = true;
+    flags.isOnline = false;
+    flags.isAway = false;
+    flags.isReady = false;
+    game.isPlaying = false;
+    game.isLogging = false;
+    game.isBot = false;
+    game.AskToDouble = true;
+    game.legalMoveCtr = 0;
+    services_.lobby.resetAutoInviteList();
+
+    showOfflineControls();
+    labels_.value(QStringLiteral("lblStatus"))->setText(statusPrefix + state_.versionText);
+    for (const char* name : {"lblAll", "lblReady", "lblFriends"})
+        labels_.value(QString::fromLatin1(name))->setEnabled(false);
+
+    auto& gameLog = state_.matchLines.gameLog;
+    if (state_.settings.prfSaveAll && !gameLog.isEmpty()) {
+        const auto written = rescueToOopsLog(state_.paths.logFolder(), gameLog, services_.clock());
+        if (!written.error.isEmpty()) {
+            services_.reporter.message(neutralizeFailed + written.error);
+            return;
+        }
+        gameLog.clear();
+        services_.reporter.message(rescued);
+    }
+
+    showOfflineMenus();
+    while (QApplication::overrideCursor())
+        QApplication::restoreOverrideCursor();
+}
+
+void MainWindow::showOfflineControls()
+{
+    setCommandEnabled(QStringLiteral("mnuConnect"), true);
+    setCommandEnabled(QStringLiteral("mnudisconnect"), false);
+    for (const auto& spec : toolButtons)
+        setCommandEnabled(QString::fromLatin1(spec.name), spec.enabledOffline);
+}
+
+void MainWindow::showOfflineMenus()
+{
+    for (const auto& spec : onlineCommands)
+        setCommandEnabled(QString::fromLatin1(spec.name), false);
+    setCommandEnabled(QStringLiteral("mnuLoadJFPos"), true);
+    setCommandEnabled(QStringLiteral("mnuNew"), true);
+}
+
+void MainWindow::clearPlayerCounters()
+{
+    for (const char* name : {"lblFriends", "lblAll", "lblReady"})
+        labels_.value(QString::fromLatin1(name))->setText(QStringLiteral("0"));
+}
+
+void MainWindow::enterOnlineMode()
+{
+    for (const auto& spec : toolButtons)
+        setCommandEnabled(QString::fromLatin1(spec.name), !spec.enabledOffline);
+    for (const char* name : {"mnuConnect", "mnuLoadJFPos", "mnuNew"})
+        setCommandEnabled(QString::fromLatin1(name), false);
+    setCommandEnabled(QStringLiteral("mnudisconnect"), true);
+    for (const auto& spec : onlineCommands)
+        setCommandEnabled(QString::fromLatin1(spec.name), true);
+    for (const auto& spec : doubleAnswers)
+        setCommandEnabled(QString::fromLatin1(spec.name), true);
+}
+
+void MainWindow::exitFromMenu()
+{
+    // A running match is saved as dropped on this road too: the unload step does it.
+    services_.session.closeConnection();
+    state_.session.isOnline = false;
+    close();
+}
+
+void MainWindow::closeEvent(QCloseEvent* event)
+{
+    unload();
+    event->accept();
+}
+
+QRect MainWindow::geometryTwips() const
+{
+    const int t = services_.twipsPerPixel;
+    const QRect g = geometry();
+    return QRect(g.x() * t, g.y() * t, g.width() * t, g.height() * t);
+}
+
+void MainWindow::unload()
+{
+    if (unloaded_)
+        return;
+    unloaded_ = true;
+    auto& lines = state_.matchLines;
+    if (!state_.session.isExitClicked && !lines.watchLog.isEmpty() && !services_.session.writeWatchedGames()) {
+        const auto written = writeWatchedLog(state_.paths.logFolder(), lines.watchLog);
+        if (!written.error.isEmpty())
+            std::fprintf(stderr, "brenvoke: %s\n", qPrintable(errorIn(QStringLiteral("Unload"), written.error)));
+    }
+    if (state_.game.isPlaying)
+        services_.records.saveDropped();
+    if (state_.session.isOnline)
+        services_.session.closeLoginWindow();
+    services_.board.hideFullScreenWindow();
+    const bool normal = !(windowState() & (Qt::WindowMinimized | Qt::WindowMaximized));
+    hide();
+
+    WindowAtExit window{normal, geometryTwips(), [this] {
+                            const QRect regular = services_.board.showFullScreenOff();
+                            return regular.isValid() ? regular : geometryTwips();
+                        }};
+    saveRegsettings(services_.store, state_.settings, window);
+    services_.records.closeReplayLog();
+    // A shown exit dialog keeps the process alive until the user closes it.
+    services_.dialogs.showExitDialog();
+    wheel_->unhook();
+    services_.dialogs.closeDialogs();
+    services_.lobby.closeWindows();
+}

@@ -1,0 +1,112 @@
+#pragma once
+// The main window: it reads the settings when it is made, sets up the data folder and
+// the other subsystems when it loads, brings everything to the offline state, and at
+// exit writes the watched log, saves a running match as dropped and writes every setting.
+#include "mainwindow/main_state.h"
+#include "base/main_layout.h"
+#include "base/settings_io.h"
+#include <QDateTime>
+#include <QHash>
+#include <QSet>
+#include <QMainWindow>
+#include <functional>
+
+class BoardServices;
+class DialogServices;
+class LobbyServices;
+class RecordsServices;
+class Reporter;
+class SecretStore;
+class ServerPane;
+class WheelRouter;
+class SessionServices;
+class SettingsStore;
+class QAction;
+class QLabel;
+class QToolButton;
+
+struct MainWindowServices {
+    SettingsStore& store;
+    SecretStore& secrets;
+    Reporter& reporter;
+    LobbyServices& lobby;
+    RecordsServices& records;
+    DialogServices& dialogs;
+    BoardServices& board;
+    SessionServices& session;
+    QString programFolder;
+    std::function<QString()> documentsFolder;
+    ScreenTwips screen;
+    int twipsPerPixel = 15;
+    std::function<QDateTime()> clock = [] { return QDateTime::currentDateTime(); };
+};
+
+class MainWindow : public QMainWindow {
+    Q_OBJECT
+public:
+    // Reads every setting.
+    explicit MainWindow(MainWindowServices services, QWidget* parent = nullptr);
+    ~MainWindow() override;
+
+    // The load step. On a failure the user is told (message box, standard error) and
+    // the result is false: the program should end without showing the window.
+    bool load();
+    // Returns the window and the shared flags to the offline state.
+    void neutralizeSettings();
+
+    MainState& state() { return state_; }
+    ServerPane& serverPane() const { return *serverPane_; }
+    // A named command of the window (its object name, as "mnuWatch"), for the subsystem
+    // that makes it work; nullptr when there is none.
+    QAction* command(const QString& name) const;
+    // The board's screen, in the place of the empty board.
+    void setBoardWidget(QWidget* board);
+    // A label or tool button of the window by its object name, or nullptr.
+    QLabel* label(const QString& name) const { return labels_.value(name); }
+    QToolButton* button(const QString& name) const { return buttons_.value(name); }
+    // A command or button is enabled only when it is wired.
+    void setCommandEnabled(const QString& name, bool enabled);
+    // The connection is up: the online commands on, the offline ones off.
+    void enterOnlineMode();
+    // The controls of the offline state: connect on, disconnect and the online buttons off;
+    // then the menus: the online ones off, offline play on.
+    void showOfflineControls();
+    void showOfflineMenus();
+    // The player counters read "0".
+    void clearPlayerCounters();
+    // The lower panel's labels follow a change of the players' names.
+    void relayOutLabels();
+    // Makes a named command or tool button work. Until then it stays disabled, so
+    // nothing offers what is not there yet. False when no such name exists.
+    bool connectCommand(const QString& name, std::function<void()> handler);
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void buildWindow();
+    void buildMenus();
+    void buildToolbar();
+    void layOut();
+    void placeLowerLabels(const MainLayout& layout);
+    void toggleBoardAndPlayerList();
+    QSize boardSize() const;
+    QAction* addCommand(const char* name, const QString& caption);
+    void applyLabelFonts();
+    void applyRegularSize();
+    void failLoad(const QString& heading, const QString& description);
+    void exitFromMenu();
+    void unload();
+    QRect geometryTwips() const;
+
+    MainWindowServices services_;
+    MainState state_;
+    ServerPane* serverPane_ = nullptr;
+    WheelRouter* wheel_ = nullptr;
+    QHash<QString, QAction*> commands_;
+    QHash<QString, QToolButton*> buttons_;
+    QHash<QString, QLabel*> labels_;
+    QSet<QString> wired_;
+    bool unloaded_ = false;
+};

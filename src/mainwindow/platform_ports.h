@@ -1,0 +1,53 @@
+#pragma once
+#include <functional>
+// The game's small ports over the platform: sounds, waits, the engine wrapper's window
+// needs, and a sound played to its end.
+#include "game/game_ports.h"
+#include "game/gnu_vb.h"
+#include "session/wav_player.h"
+#include "mainwindow/wait_cursor.h"
+
+class Reporter;
+class SoundPlayer;
+
+class PlatformSound : public SoundPort {
+public:
+    explicit PlatformSound(SoundPlayer& player) : player_(player) {}
+    void playWav(const QString& name) override;
+
+private:
+    SoundPlayer& player_;
+};
+
+class PlatformPauses : public Pauses {
+public:
+    void sleepMs(int ms) override;
+    void delayMs(int ms) override;
+    void processEvents() override;
+};
+
+// Plays a wave file and waits for its end while events run; without an audio output,
+// or when the file cannot be played, it returns at once.
+class WaitingWavPlayer : public WavPlayer {
+public:
+    static constexpr int longestWaitMs = 15000;
+    void playAndWait(const QString& path) override;
+};
+
+class WindowGnuVbUi : public GnuVbUi {
+public:
+    using ChancesView = std::function<void(const QString& local, const QString& engine)>;
+    WindowGnuVbUi(Reporter& reporter, WavPlayer& talk, ChancesView chances)
+        : reporter_(reporter), talk_(talk), chances_(std::move(chances)) {}
+    void processEvents() override;
+    void setWaitCursor(bool on) override { cursor_.set(on); }
+    void showWinChances(const QString& local, const QString& engine) override { chances_(local, engine); }
+    void showMessage(const QString& text) override;
+    void playTalkingSound(const QString& path) override { talk_.playAndWait(path); }
+
+private:
+    Reporter& reporter_;
+    WavPlayer& talk_;
+    ChancesView chances_;
+    WaitCursor cursor_;
+};

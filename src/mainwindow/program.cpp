@@ -1,0 +1,96 @@
+#include "mainwindow/program.h"
+
+Program::Program(ProgramParts parts)
+    : parts_(std::move(parts))
+    , lobby_(lobbyLists_, [this] { return window_->state().paths.dataFolder; })
+    , board_(parts_.reporter, parts_.programFolder, parts_.screenWidthPixels)
+{
+    window_ = std::make_unique<MainWindow>(MainWindowServices{
+        parts_.store, parts_.secrets, parts_.reporter, lobby_, *this, dialogs_, board_, *this, parts_.programFolder,
+        parts_.documentsFolder, parts_.screen, parts_.twipsPerPixel, parts_.clock});
+    board_.attach(*window_);
+    game_ = std::make_unique<GameWiring>(*window_, board_, parts_.reporter, parts_.programFolder, parts_.engine);
+    // The full-screen window's kibitz line sends through the same server port as the game.
+    board_.setServer(&game_->server());
+    MainState& s = window_->state();
+    starter_ = std::make_unique<OfflineMatchStarter>(game_->offline());
+    invitations_ = std::make_unique<Invitations>(
+        InviteDoors{game_->server(), game_->feed(), *starter_, s.game, s.settings, game_->ui(), parts_.programFolder},
+        window_.get());
+    lobby_.attach(*invitations_);
+    filterLobby_ = std::make_unique<FilterLobby>(lobbyLists_, *invitations_);
+    for (const char* name : {"mnuNew", "cmdTrophy"})
+        window_->connectCommand(QString::fromLatin1(name), [this] { playOffline(); });
+}
+
+// The session, the records and the game go first: they refer to the window's state
+// and the board's screen.
+Program::~Program()
+{
+    session_.reset();
+    records_.reset();
+    invitations_.reset();
+    game_.reset();
+}
+
+bool Program::load()
+{
+    if (!window_->load())
+        return false;
+    MainState& s = window_->state();
+    records_ = std::make_unique<MatchRecords>(MatchRecordsContext{s.game, s.matchLines, s.session.initFileName,
+                                                                  game_->ui(), parts_.reporter, converter_,
+                                                                  s.paths.dataFolder, parts_.clock});
+    session_ = std::make_unique<SessionWiring>(SessionParts{*window_, board_, *game_, lobby_, *this, *records_,
+                                                            *records_, *filterLobby_, parts_.store, parts_.secrets,
+                                                            parts_.reporter});
+    return true;
+}
+
+void Program::playOffline()
+{
+    const QString row = game_->offline().prepareMatch(window_->state().session.isOnline);
+    if (!row.isEmpty())
+        invitations_->processDblClick(row);
+}
+
+void Program::closeConnection()
+{
+    if (session_)
+        session_->closeConnection();
+}
+
+void Program::closeLoginWindow()
+{
+    if (session_)
+        session_->closeLoginWindow();
+}
+
+bool Program::writeWatchedGames()
+{
+    return session_ && session_->writeWatchedGames();
+}
+
+void Program::saveDropped()
+{
+    if (records_)
+        records_->saveDropped();
+}
+
+void Program::closeLogOutFile()
+{
+    if (records_)
+        records_->closeLogOutFile();
+}
+
+void Program::closeReplayLog()
+{
+    if (records_)
+        records_->closeReplayLog();
+}
+
+void Program::resetReplayIndex()
+{
+    if (records_)
+        records_->resetReplayIndex();
+}

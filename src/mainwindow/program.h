@@ -1,0 +1,78 @@
+#pragma once
+// The whole running program: the main window with every subsystem wired into it. The
+// executable builds one over the platform's stores; tests build one over memory stores.
+#include "lobby/filter_lobby.h"
+#include "lobby/invitations.h"
+#include "lobby/lobby.h"
+#include "lobby/lobby_lists.h"
+#include "lobby/offline_match_starter.h"
+#include "records/match_file_converter.h"
+#include "records/match_records.h"
+#include "mainwindow/dialog_services.h"
+#include "mainwindow/display_board.h"
+#include "mainwindow/game_wiring.h"
+#include "mainwindow/main_window.h"
+#include "records/records_services.h"
+#include "mainwindow/session_services.h"
+#include "mainwindow/session_wiring.h"
+#include <memory>
+
+struct ProgramParts {
+    SettingsStore& store;
+    SecretStore& secrets;
+    Reporter& reporter;
+    QString programFolder;
+    std::function<QString()> documentsFolder;
+    ScreenTwips screen;
+    int twipsPerPixel = 15;
+    int screenWidthPixels = 1024;
+    GnubgEngine::Options engine;
+    std::function<QDateTime()> clock = [] { return QDateTime::currentDateTime(); };
+};
+
+class Program : private SessionServices, private RecordsServices {
+public:
+    explicit Program(ProgramParts parts);
+    ~Program() override;
+
+    // The window's load step, then the match records and the session over the data
+    // folder it set up. False when the load failed.
+    bool load();
+
+    MainWindow& window() { return *window_; }
+    DisplayBoard& board() { return board_; }
+    GameWiring& game() { return *game_; }
+    Invitations& invitations() { return *invitations_; }
+    // The session and the records once the window has loaded, else null.
+    SessionWiring* session() { return session_.get(); }
+    MatchRecords* records() { return records_.get(); }
+
+    // Game menu "Play offline against the computer" and the New Game button: the engine
+    // is prepared and the invitation window asks for the match length.
+    void playOffline();
+
+private:
+    // SessionServices: the session's, once it exists.
+    void closeConnection() override;
+    void closeLoginWindow() override;
+    bool writeWatchedGames() override;
+    // RecordsServices: the records', once they exist.
+    void saveDropped() override;
+    void closeLogOutFile() override;
+    void closeReplayLog() override;
+    void resetReplayIndex() override;
+
+    ProgramParts parts_;
+    NullDialogServices dialogs_;
+    LobbyLists lobbyLists_;
+    Lobby lobby_;
+    NullMatchFileConverter converter_;
+    DisplayBoard board_;
+    std::unique_ptr<MainWindow> window_;
+    std::unique_ptr<GameWiring> game_;
+    std::unique_ptr<OfflineMatchStarter> starter_;
+    std::unique_ptr<Invitations> invitations_;
+    std::unique_ptr<FilterLobby> filterLobby_;
+    std::unique_ptr<MatchRecords> records_;
+    std::unique_ptr<SessionWiring> session_;
+};

@@ -1,0 +1,76 @@
+#include "mainwindow/server_pane.h"
+#include "mainwindow/style_conversion.h"
+#include <QCheckBox>
+#include <QPlainTextEdit>
+#include <QScrollBar>
+#include <QTextCursor>
+
+namespace {
+
+const QString holdCaption = QStringLiteral("Disable Auto Scroll");
+
+// The pane holds CR LF line ends as received; the text box breaks lines at LF.
+QString displayed(QString text)
+{
+    return text.replace(QLatin1String("\r\n"), QLatin1String("\n")).replace(QLatin1Char('\r'), QLatin1Char('\n'));
+}
+
+}
+
+ServerPane::ServerPane(QWidget* textParent, QWidget* holdBoxParent)
+    : QObject(textParent)
+    , txtTerminal_(new QPlainTextEdit(textParent))
+    , ckAutoScroll_(new QCheckBox(holdCaption, holdBoxParent))
+{
+    txtTerminal_->setObjectName(QStringLiteral("txtTerminal"));
+    txtTerminal_->setReadOnly(true);
+    txtTerminal_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    txtTerminal_->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    ckAutoScroll_->setObjectName(QStringLiteral("ckAutoScroll"));
+    setServerStyle(fontSettingOrDefault(QString(), TextStyleId::Server));
+}
+
+void ServerPane::setServerStyle(const FontSetting& style)
+{
+    QPalette palette = txtTerminal_->palette();
+    palette.setColor(QPalette::Base, Qt::black);
+    palette.setColor(QPalette::Text, colourOf(style.colour));
+    txtTerminal_->setPalette(palette);
+    txtTerminal_->setFont(fontOf(style));
+}
+
+void ServerPane::showTerminal(const QString& text)
+{
+    const auto update = content_.show(text, ckAutoScroll_->isChecked());
+    switch (update.change) {
+    case ServerPaneText::Change::None:
+        break;
+    case ServerPaneText::Change::Appended: {
+        QTextCursor end = txtTerminal_->textCursor();
+        end.movePosition(QTextCursor::End);
+        end.insertText(displayed(update.appended));
+        break;
+    }
+    case ServerPaneText::Change::Replaced:
+        txtTerminal_->setPlainText(displayed(content_.text()));
+        break;
+    }
+    if (update.shown)
+        scrollToEnd();
+    if (update.untickHold)
+        ckAutoScroll_->setChecked(false);
+}
+
+void ServerPane::clear()
+{
+    content_.clear();
+    txtTerminal_->clear();
+}
+
+void ServerPane::scrollToEnd()
+{
+    QTextCursor end = txtTerminal_->textCursor();
+    end.movePosition(QTextCursor::End);
+    txtTerminal_->setTextCursor(end);
+    txtTerminal_->verticalScrollBar()->setValue(txtTerminal_->verticalScrollBar()->maximum());
+}

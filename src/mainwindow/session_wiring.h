@@ -1,0 +1,101 @@
+#pragma once
+// The server session in the running program: the connection and its dialogs, the line
+// dispatcher's routes into the game and the output filter, the one-line commands of
+// the tool bar and the menus, and the doors the filter and the commands act through.
+#include "session/account_dialog.h"
+#include "session/account_link.h"
+#include "session/commands.h"
+#include "session/event_delay.h"
+#include "session/filter_seams.h"
+#include "session/line_seams.h"
+#include "session/login_dialog.h"
+#include "session/output_filter.h"
+#include "session/records_sink.h"
+#include "session/server_session.h"
+#include "mainwindow/platform_ports.h"
+#include "mainwindow/session_services.h"
+#include "mainwindow/window_session_ui.h"
+#include <QPointer>
+#include <memory>
+
+class DisplayBoard;
+class GameWiring;
+class LobbyServices;
+class MainWindow;
+class RecordsServices;
+class SecretStore;
+class SettingsStore;
+
+struct SessionParts {
+    MainWindow& window;
+    DisplayBoard& board;
+    GameWiring& game;
+    LobbyServices& lobby;
+    RecordsServices& records;
+    MatchRecordsSink& recordsSink;
+    RecordsSeam& recordsSeam;
+    LobbySeam& lobbySeam;
+    SettingsStore& store;
+    SecretStore& secrets;
+    Reporter& reporter;
+};
+
+class SessionWiring : public SessionServices,
+                      public BoardLineSink,
+                      public OutputFilterSink,
+                      public FilterControls,
+                      public GamePlaySeam,
+                      public CommandsSeam,
+                      public LoginOpener {
+public:
+    // Built once the window has loaded: the data folder is known then.
+    explicit SessionWiring(SessionParts parts);
+    ~SessionWiring() override;
+
+    ServerSession& session() { return *session_; }
+    Commands& commands() { return *commands_; }
+    OutputFilter& filter() { return *filter_; }
+    AccountDialog* accountDialog() const { return account_; }
+
+    // SessionServices
+    void closeConnection() override { session_->unloadLoginDialog(); }
+    void closeLoginWindow() override { session_->unloadLoginDialog(); }
+    bool writeWatchedGames() override;
+
+private:
+    void connectControls();
+    void openAccountDialog();
+
+    // BoardLineSink
+    void processBoardOutput(const QString& text) override;
+    // OutputFilterSink
+    void processOutput(const QString& line) override { filter_->processOutput(line); }
+    // FilterControls
+    void showReady(bool ready) override { ui_.setReadyPicture(ready); }
+    void setPlayerListTip(const QString& text) override;
+    // There is no full-screen window: the main window's status line is the only one.
+    void setFullScreenStatus(const QString&) override {}
+    // GamePlaySeam
+    void winnerBlack() override;
+    void winnerWhite() override;
+    QString getResignType(int side) override;
+    void undoMove() override;
+    // CommandsSeam
+    void resetMoveEntry() override;
+    void recountPips() override;
+    // The away dialog belongs to the dialogs, which are not built: nothing opens.
+    void openAwayDialog() override {}
+    void showNotifyChecked(bool checked) override;
+    // LoginOpener
+    void showLoginDialog() override { session_->showLoginDialog(); }
+
+    SessionParts p_;
+    WindowSessionUi ui_;
+    WaitingWavPlayer wav_;
+    ProcessingDelay delay_;
+    std::unique_ptr<ServerSession> session_;
+    std::unique_ptr<Commands> commands_;
+    std::unique_ptr<OutputFilter> filter_;
+    std::unique_ptr<TcpAccountLink> accountLink_;
+    QPointer<AccountDialog> account_;
+};

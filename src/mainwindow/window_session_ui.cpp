@@ -1,0 +1,152 @@
+#include "mainwindow/window_session_ui.h"
+#include "mainwindow/board_services.h"
+#include "lobby/lobby_services.h"
+#include "mainwindow/main_window.h"
+#include "records/records_services.h"
+#include "mainwindow/server_pane.h"
+#include <QApplication>
+#include <QAudioDevice>
+#include <QAudioOutput>
+#include <QLabel>
+#include <QMediaDevices>
+#include <QMediaPlayer>
+#include <QPlainTextEdit>
+#include <QToolButton>
+#include <QUrl>
+
+WindowSessionUi::WindowSessionUi(MainWindow& window, BoardServices& board, LobbyServices& lobby,
+                                 RecordsServices& records)
+    : window_(window)
+    , board_(board)
+    , lobby_(lobby)
+    , records_(records)
+{
+}
+
+WindowSessionUi::~WindowSessionUi() = default;
+
+QWidget* WindowSessionUi::window()
+{
+    return &window_;
+}
+
+void WindowSessionUi::setStatus(const QString& text)
+{
+    window_.label(QStringLiteral("lblStatus"))->setText(text);
+}
+
+void WindowSessionUi::setBusyCursor(bool busy)
+{
+    cursor_.set(busy);
+}
+
+void WindowSessionUi::showClock(const QString& text)
+{
+    window_.label(QStringLiteral("lblTime"))->setText(text);
+}
+
+void WindowSessionUi::showActivityIcon(int phase)
+{
+    board_.showActivityIcon(phase);
+}
+
+void WindowSessionUi::showPlayerLists(bool visible)
+{
+    auto* list = window_.findChild<QWidget*>(QStringLiteral("picListView"));
+    list->setVisible(visible);
+    if (visible)
+        list->raise();
+}
+
+void WindowSessionUi::clearPlayerLists()
+{
+    lobby_.resetPlayerList();
+    window_.clearPlayerCounters();
+}
+
+void WindowSessionUi::setReadyPicture(bool ready)
+{
+    QToolButton* button = window_.button(QStringLiteral("cmdToggleReady"));
+    button->setCheckable(true);
+    button->setChecked(ready);
+}
+
+QString WindowSessionUi::opponentName() const
+{
+    return window_.label(QStringLiteral("lblPlayer2"))->text();
+}
+
+void WindowSessionUi::clearForNewMatch()
+{
+    window_.findChild<QPlainTextEdit*>(QStringLiteral("txtKibitzOutput"))->clear();
+    window_.serverPane().clear();
+}
+
+void WindowSessionUi::showShoutPane()
+{
+    window_.findChild<QWidget*>(QStringLiteral("txtShouts"))->show();
+}
+
+void WindowSessionUi::enterOnlineMode()
+{
+    window_.enterOnlineMode();
+}
+
+QString WindowSessionUi::exitButtonCaption() const
+{
+    return window_.button(QStringLiteral("cmdExit"))->text();
+}
+
+void WindowSessionUi::setExitButtonCaption(const QString& caption)
+{
+    window_.button(QStringLiteral("cmdExit"))->setText(caption);
+}
+
+void WindowSessionUi::setConnectMenuEnabled(bool connectEnabled)
+{
+    window_.setCommandEnabled(QStringLiteral("mnuConnect"), connectEnabled);
+    window_.setCommandEnabled(QStringLiteral("mnudisconnect"), !connectEnabled);
+}
+
+void WindowSessionUi::showEmptyBoard()
+{
+    board_.showEmptyBoard();
+}
+
+void WindowSessionUi::releaseOfflineMatch()
+{
+    records_.resetReplayIndex();
+    records_.closeReplayLog();
+    records_.closeLogOutFile();
+    lobby_.resetAutoInviteList();
+}
+
+void WindowSessionUi::reloadCannedMenus()
+{
+    lobby_.loadKibitzMenu();
+}
+
+void WindowSessionUi::openAccountDialog()
+{
+    if (accountDialogOpener)
+        accountDialogOpener();
+}
+
+void WindowSessionUi::playConnectMusic(const QString& path)
+{
+    // Without an audio device the music is simply not heard.
+    if (QMediaDevices::audioOutputs().isEmpty())
+        return;
+    if (!music_) {
+        audio_ = std::make_unique<QAudioOutput>();
+        music_ = std::make_unique<QMediaPlayer>();
+        music_->setAudioOutput(audio_.get());
+    }
+    music_->setSource(QUrl::fromLocalFile(path));
+    music_->play();
+}
+
+void WindowSessionUi::neutralizeSettings()
+{
+    window_.neutralizeSettings();
+}

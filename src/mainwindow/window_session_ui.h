@@ -1,0 +1,63 @@
+#pragma once
+// The main window as the server session sees it: its status line, clock, player lists,
+// buttons and menus of the online and offline states.
+#include "session/session_ui.h"
+#include "mainwindow/wait_cursor.h"
+#include <functional>
+#include <memory>
+
+class BoardServices;
+class LobbyServices;
+class MainWindow;
+class QMediaPlayer;
+class QAudioOutput;
+class RecordsServices;
+
+class WindowSessionUi : public SessionUi {
+public:
+    WindowSessionUi(MainWindow& window, BoardServices& board, LobbyServices& lobby, RecordsServices& records);
+    ~WindowSessionUi() override;
+
+    // Who opens the account dialog; nothing opens while it is not set.
+    std::function<void()> accountDialogOpener;
+
+    QWidget* window() override;
+    void setStatus(const QString& text) override;
+    // Who starts the status blink, the game's timer; nothing blinks while it is not set.
+    std::function<void()> statusBlinkStarter;
+    void startStatusBlink() override
+    {
+        if (statusBlinkStarter)
+            statusBlinkStarter();
+    }
+    void setBusyCursor(bool busy) override;
+    void showClock(const QString& text) override;
+    void showActivityIcon(int phase) override;
+    void showPlayerLists(bool visible) override;
+    void clearPlayerLists() override;
+    void setReadyPicture(bool ready) override;
+    QString opponentName() const override;
+    // The progress window belongs to the dialogs, which have none open yet.
+    bool progressWindowVisible() const override { return false; }
+    void clearForNewMatch() override;
+    void showShoutPane() override;
+    void enterOnlineMode() override;
+    QString exitButtonCaption() const override;
+    void setExitButtonCaption(const QString& caption) override;
+    void setConnectMenuEnabled(bool connectEnabled) override;
+    void showEmptyBoard() override;
+    void releaseOfflineMatch() override;
+    void reloadCannedMenus() override;
+    void openAccountDialog() override;
+    void playConnectMusic(const QString& path) override;
+    void neutralizeSettings() override;
+
+private:
+    MainWindow& window_;
+    BoardServices& board_;
+    LobbyServices& lobby_;
+    RecordsServices& records_;
+    std::unique_ptr<QAudioOutput> audio_;
+    std::unique_ptr<QMediaPlayer> music_;
+    WaitCursor cursor_;
+};

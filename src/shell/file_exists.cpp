@@ -1,8 +1,0 @@
-#include "shell/file_exists.h"
-#include <QFileInfo>
-
-bool fileExists(const QString& path)
-{
-    const QFileInfo info(path);
-    return info.isFile() && info.size() > 0;
-}

@@ -1,3 +1,0 @@
-#include "shell/log.h"
-
-Q_LOGGING_CATEGORY(lcShell, "brenvoke.shell")

@@ -1,3 +1,0 @@
-#include "shell/mainwindow/log.h"
-
-Q_LOGGING_CATEGORY(lcMainWindow, "brenvoke.mainwindow")

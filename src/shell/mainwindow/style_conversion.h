@@ -1,9 +1,0 @@
-#pragma once
-#include "shell/font_setting.h"
-#include <QColor>
-#include <QFont>
-
-// A stored colour value (red in the low byte, then green, then blue) as a colour.
-QColor colourOf(qint32 stored);
-// The font a text style describes.
-QFont fontOf(const FontSetting& style);

@@ -1,0 +1,34 @@
+#pragma once
+#include "base/reporter.h"
+#include <QList>
+#include <deque>
+
+// A reporter for tests: records every message and question instead of showing it, and
+// answers questions from a queue of prepared answers ("No" once the queue is empty).
+class RecordingReporter : public Reporter {
+public:
+    struct Entry {
+        enum class Kind { Message, Question };
+        Kind kind;
+        QString text;
+        QString title;
+        Icon icon;
+        bool operator==(const Entry&) const = default;
+    };
+
+    void message(const QString& text, const QString& title = QString(), Icon icon = Icon::None) override;
+    bool ask(const QString& text, const QString& title = QString()) override;
+
+    void queueAnswer(bool yes) { answers_.push_back(yes); }
+    void setDefaultAnswer(bool yes) { defaultAnswer_ = yes; }
+
+    const QList<Entry>& entries() const { return entries_; }
+    // The texts of every message and question, in order.
+    QStringList texts() const;
+    void clear() { entries_.clear(); }
+
+private:
+    QList<Entry> entries_;
+    std::deque<bool> answers_;
+    bool defaultAnswer_ = false;
+};
