@@ -3,12 +3,11 @@
 //   artgen <program folder> [--preview <folder>]
 //
 // writes "pics/<style>/" for every board style (board, sprite sheets, lower-panel
-// picture, geometry file), "pics/back.jpg", "pics/backgrounds/", "pics/flags/" and the
-// desktop icon "brenvoke.png", then reads every style back as the client does and
+// picture, geometry file), "pics/back.jpg", "pics/backgrounds/" and the desktop
+// icon "brenvoke.png", then reads every style back as the client does and
 // fails when a checker, die or cube place does not fit the drawn board. With
 // --preview it also writes "preview-<style>.png", a middle-game position, per style.
 #include "board_art.h"
-#include "flag_art.h"
 #include "scenery_art.h"
 #include "sprite_art.h"
 #include "style.h"
@@ -110,7 +109,6 @@ int main(int argc, char** argv)
     const QDir pics(root.filePath(QStringLiteral("pics")));
     out.folder(pics.path());
     out.folder(pics.filePath(QStringLiteral("backgrounds")));
-    out.folder(pics.filePath(QStringLiteral("flags")));
     if (!previewDir.isEmpty())
         out.folder(previewDir);
     if (!out.ok())
@@ -126,8 +124,6 @@ int main(int argc, char** argv)
         backgrounds.emplace_back(b.fileName, std::async(std::launch::async, art::paintBackground, b));
     for (auto& [name, picture] : backgrounds)
         out.image(QDir(pics.filePath(QStringLiteral("backgrounds"))).filePath(name), picture.get(), kJpegQuality);
-    for (const art::FlagPicture& flag : art::paintFlags())
-        out.image(QDir(pics.filePath(QStringLiteral("flags"))).filePath(flag.fileName), flag.image, 95);
     out.image(root.filePath(QStringLiteral("brenvoke.png")), art::paintIcon(kIconSize));
 
     for (const art::Style& style : styles)
