@@ -30,6 +30,23 @@ QStringList readLines(const QString& path)
     return lines;
 }
 
+QByteArray plainLines(const QStringList& names)
+{
+    QByteArray text;
+    for (const QString& name : names)
+        text += name.toLatin1() + "\r\n";
+    return text;
+}
+
+// Replaces the file by the text whole, or leaves it as it was.
+QString replaceFile(const QString& path, const QByteArray& text)
+{
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(text) != text.size() || !file.commit())
+        return file.errorString();
+    return QString();
+}
+
 } // namespace
 
 void loadGagList(LobbyLists& lists, const QString& dataFolder)
@@ -39,13 +56,14 @@ void loadGagList(LobbyLists& lists, const QString& dataFolder)
 
 bool isGagged(const LobbyLists& lists, const QString& name)
 {
-    return lists.gagList.contains(name, Qt::CaseInsensitive);
+    return name.isEmpty() || lists.gagList.contains(name, Qt::CaseInsensitive);
 }
 
 void resetLists(LobbyLists& lists)
 {
     lists.opponentStats.clear();
     lists.friendsList.clear();
+    lists.friendsLoaded = false;
     lists.shouterStyles.clear();
 }
 
@@ -53,20 +71,55 @@ void loadFriendsFile(LobbyLists& lists, const QString& dataFolder)
 {
     lists.friendsList.clear();
     const QString path = listPath(dataFolder, kFriendsFile);
+    bool quoted = false;
     for (const QString& line : readLines(path)) {
-        if (!line.contains(u'"'))
-            continue;
-        // The name stands between the line's first and last character (its quotes).
-        const QString name = line.mid(1, line.size() - 2);
+        // A quoted name stands between the line's first and last character.
+        const bool hasQuote = line.contains(u'"');
+        quoted = quoted || hasQuote;
+        const QString name = hasQuote ? line.mid(1, line.size() - 2) : line;
         if (!name.isEmpty())
             lists.friendsList.append(name);
     }
-    if (lists.friendsList.isEmpty())
+    if (!quoted)
         return;
+    if (const QString failure = replaceFile(path, plainLines(lists.friendsList)); !failure.isEmpty())
+        qCWarning(lcLobby) << "friends file not rewritten:" << path << failure;
+}
+
+void loadFriendsList(LobbyLists& lists, const QString& dataFolder)
+{
+    if (lists.friendsLoaded)
+        return;
+    const QStringList lines = readLines(listPath(dataFolder, kFriendsFile));
+    if (lines.isEmpty())
+        return;
+    lists.friendsList.append(lines);
+    lists.friendsLoaded = true;
+}
+
+bool isFriend(const LobbyLists& lists, const QString& name)
+{
+    return lists.friendsLoaded && lists.friendsList.contains(name);
+}
+
+QString appendListName(const QString& dataFolder, const char16_t* file, const QString& name)
+{
+    const QString path = listPath(dataFolder, file);
     QByteArray text;
-    for (const QString& name : std::as_const(lists.friendsList))
-        text += name.toLatin1() + "\r\n";
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(text) != text.size() || !file.commit())
-        qCWarning(lcLobby) << "friends file not rewritten:" << path << file.errorString();
+    QFile old(path);
+    if (old.exists()) {
+        if (!old.open(QIODevice::ReadOnly))
+            return old.errorString();
+        text = old.readAll();
+        if (old.error() != QFileDevice::NoError)
+            return old.errorString();
+    }
+    if (!text.isEmpty() && !text.endsWith('\n'))
+        text += "\r\n";
+    return replaceFile(path, text + plainLines({name}));
+}
+
+QString writeFriendsFile(const QString& dataFolder, const QStringList& names)
+{
+    return replaceFile(listPath(dataFolder, kFriendsFile), plainLines(names));
 }

@@ -30,6 +30,7 @@ struct AutoInvite {
 
 struct LobbyLists {
     QStringList friendsList;
+    bool friendsLoaded = false;   // friendsList holds the friends file (isLoaded)
     QStringList gagList;
     std::vector<OpponentStats> opponentStats;
     std::vector<ShouterStyle> shouterStyles;
@@ -44,13 +45,31 @@ inline constexpr char16_t kGagListFile[] = u"gaglist.txt";
 // leaves what was read so far (nothing when it is missing).
 void loadGagList(LobbyLists& lists, const QString& dataFolder);
 
-// True when the name is on the gag list, whatever its letter case.
+// True when the name is on the gag list, whatever its letter case. An empty name counts
+// as gagged: only a line that names nobody asks for one.
 bool isGagged(const LobbyLists& lists, const QString& name);
 
 // Empties the opponent statistics, the friends list and the shouters' styles.
 void resetLists(LobbyLists& lists);
 
-// Converts the friends file the first run copied: its quoted names become the friends
-// list, and the file is written back as those names, one a line. A file without a
-// quoted name is left as it is; nothing is reported.
+// Converts the friends file the first run copied: the older form held every name in
+// double quotes. The names, quoted or not (empty ones skipped), become the friends
+// list, and a file that held a quoted name is written back plain, one a line. Nothing
+// is reported.
 void loadFriendsFile(LobbyLists& lists, const QString& dataFolder);
+
+// Reads the friends file into the friends list when it is not loaded yet; a missing or
+// empty file loads nothing (and the list stays not loaded).
+void loadFriendsList(LobbyLists& lists, const QString& dataFolder);
+
+// The name stands in the loaded friends list, exactly as written.
+bool isFriend(const LobbyLists& lists, const QString& name);
+
+// Appends the name as the last line of the data folder's list file, creating it, and
+// first ending a last line that has no line break. The file is replaced whole or not
+// at all. Returns the failure's description, empty on success.
+QString appendListName(const QString& dataFolder, const char16_t* file, const QString& name);
+
+// Writes the friends file as these names, one a line, replacing it whole. Returns the
+// failure's description, empty on success.
+QString writeFriendsFile(const QString& dataFolder, const QStringList& names);

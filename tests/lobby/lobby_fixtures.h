@@ -1,0 +1,42 @@
+#pragma once
+// What the lobby's tests share: a data folder of list files, and a player as a who
+// line describes him.
+#include "lobby/player_record.h"
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+// A temporary data folder and its files.
+struct DataFolder {
+    QTemporaryDir dir;
+
+    QString path(const char* name) const { return QDir(dir.path()).filePath(QString::fromLatin1(name)); }
+    void write(const char* name, const QByteArray& bytes) const
+    {
+        QFile file(path(name));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+    }
+    QByteArray read(const char* name) const
+    {
+        QFile file(path(name));
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+};
+
+inline PlayerRecord testPlayer(const char* name, int rating, PlayerStatus status = PlayerStatus::Idle,
+                               const char* experience = "250", const char* host = "fibs.example.com",
+                               const char* client = "BVClient")
+{
+    PlayerRecord r;
+    r.name = QString::fromLatin1(name);
+    r.rating = rating;
+    r.status = status;
+    r.opponent = status == PlayerStatus::Playing ? QStringLiteral("someone") : QStringLiteral("-");
+    r.experience = QString::fromLatin1(experience);
+    r.host = QString::fromLatin1(host);
+    r.client = QString::fromLatin1(client);
+    r.email = QStringLiteral("-");
+    return r;
+}
