@@ -5,7 +5,9 @@
 #include "game/game_state.h"
 #include "lobby/invite_window.h"
 #include "lobby/offline_starter.h"
+#include "base/server_link.h"
 #include "base/settings.h"
+#include "base/terminal_sink.h"
 #include <QStringList>
 
 struct FakeServer : ServerPort {
@@ -77,4 +79,27 @@ struct InviteFixture {
         programFolder = folder;
         return doors();
     }
+};
+
+// The server road as the player list sends on it: every line recorded.
+struct FakeServerLink : ServerLink {
+    bool online = true;
+    QStringList sent;
+    bool isOnline() const override { return online; }
+    bool isConnected() const override { return online; }
+    bool isReady() const override { return false; }
+    bool sendLine(const QString& text) override
+    {
+        if (!online)
+            return false;
+        sent.append(text);
+        return true;
+    }
+    bool sendLineUnchecked(const QString& text) override { return sendLine(text); }
+    void toggleReady() override { sendLine(QStringLiteral("toggle ready ")); }
+};
+
+struct FakeTerminal : TerminalSink {
+    QStringList lines;
+    void showTerminal(const QString& text) override { lines.append(text); }
 };

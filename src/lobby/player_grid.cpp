@@ -1,0 +1,75 @@
+#include "lobby/player_grid.h"
+#include "lobby/player_icons.h"
+#include "lobby/player_list.h"
+#include "lobby/player_sort.h"
+#include <QHeaderView>
+#include <QMouseEvent>
+#include <array>
+
+namespace {
+
+// The share of the grid's width of columns 0 to 8.
+constexpr std::array<double, 9> kWidths{0.03, 0.18, 0.10, 0.10, 0.07, 0.16, 0.10, 0.10, 0.25};
+
+} // namespace
+
+PlayerGrid::PlayerGrid(PlayerSort& sort, QWidget* parent)
+    : QTableView(parent), sort_(sort)
+{
+    setObjectName(QStringLiteral("MSFlexGrid1"));
+    setModel(&sort);
+    setSelectionBehavior(QAbstractItemView::SelectRows);
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setSortingEnabled(false);
+    setWordWrap(false);
+    setIconSize(QSize(kPlayerPictureSize, kPlayerPictureSize));
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    verticalHeader()->hide();
+    verticalHeader()->setDefaultSectionSize(kPlayerPictureSize + 4);
+    horizontalHeader()->setSectionsClickable(true);
+    horizontalHeader()->setHighlightSections(false);
+    setColumnHidden(PlayerList::StatusRating, true);
+    connect(horizontalHeader(), &QHeaderView::sectionClicked, this, &PlayerGrid::headerClicked);
+}
+
+int PlayerGrid::playerRowAt(const QPoint& viewportPoint) const
+{
+    const QModelIndex at = indexAt(viewportPoint);
+    return at.isValid() ? sort_.mapToSource(at).row() : -1;
+}
+
+void PlayerGrid::resizeEvent(QResizeEvent* event)
+{
+    QTableView::resizeEvent(event);
+    applyWidths();
+}
+
+void PlayerGrid::applyWidths()
+{
+    const int width = viewport()->width();
+    for (std::size_t c = 0; c < kWidths.size(); ++c)
+        setColumnWidth(static_cast<int>(c), std::max(kPlayerPictureSize + 4, qRound(kWidths[c] * width)));
+}
+
+void PlayerGrid::mousePressEvent(QMouseEvent* event)
+{
+    if (event->button() != Qt::RightButton) {
+        QTableView::mousePressEvent(event);
+        return;
+    }
+    const QPoint at = event->position().toPoint();
+    const int row = playerRowAt(at);
+    if (row < 0)
+        return;
+    selectRow(indexAt(at).row());
+    emit playerRightPressed(row, event->globalPosition().toPoint());
+}
+
+void PlayerGrid::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    const int row = event->button() == Qt::LeftButton ? playerRowAt(event->position().toPoint()) : -1;
+    if (row >= 0)
+        emit playerDoubleClicked(row);
+    event->accept();
+}

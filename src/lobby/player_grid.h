@@ -1,0 +1,38 @@
+#pragma once
+// One player grid: a view of the player list through its sorting proxy. The main
+// window's player view and the full-screen window each hold one; both show the same
+// rows in the same order. Column widths are fractions of the grid's width; the
+// statusRating column is hidden.
+//
+// A header click asks for a sort; a double click or a right press acts on the player
+// under the mouse only: never on the header, on empty space or on a row selected
+// earlier.
+#include <QTableView>
+
+class PlayerSort;
+
+class PlayerGrid : public QTableView {
+    Q_OBJECT
+public:
+    PlayerGrid(PlayerSort& sort, QWidget* parent = nullptr);
+
+    // The player row under a point of the viewport, -1 when there is none (in the
+    // player list's rows).
+    int playerRowAt(const QPoint& viewportPoint) const;
+
+signals:
+    void headerClicked(int column);
+    // listRow: the row in the player list, not in this view's order.
+    void playerDoubleClicked(int listRow);
+    void playerRightPressed(int listRow, const QPoint& globalPos);
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+
+private:
+    void applyWidths();
+
+    PlayerSort& sort_;
+};

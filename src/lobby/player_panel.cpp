@@ -1,0 +1,192 @@
+#include "lobby/player_panel.h"
+#include "base/error_text.h"
+#include "base/reporter.h"
+#include "base/server_link.h"
+#include "base/settings.h"
+#include "base/terminal_sink.h"
+#include "game/game_state.h"
+#include "lobby/lobby_lists.h"
+#include "lobby/player_grid.h"
+#include <QEvent>
+#include <QTimer>
+#include <QVBoxLayout>
+
+namespace {
+
+const QString kWhoReady = QStringLiteral("who ready");
+// The server's ready players answer "who ready" within this time.
+constexpr int kRefreshWaitMs = 1200;
+
+const QString kIgnoreQuestion = QStringLiteral("Do you want to ignore (");
+const QString kIgnoreQuestionEnd = QStringLiteral(") ?");
+const QString kIgnoreTitle = QStringLiteral("Filter out noise");
+const QString kAddPrompt = QStringLiteral("Enter a name to add to the buddy list");
+const QString kAddPromptTitle = QStringLiteral("Buddy List");
+const QString kAddQuestion = QStringLiteral("Do you want to add (");
+const QString kAddQuestionEnd = QStringLiteral(" to your Buddy list");
+const QString kAddTitle = QStringLiteral("Add to Buddy List");
+const QString kRemoveQuestion = QStringLiteral("Do you want to remove  (");
+const QString kRemoveQuestionEnd = QStringLiteral(" from you Buddy list");
+const QString kRemoveTitle = QStringLiteral("Remove from List");
+const QString kClosing = QStringLiteral(") ");
+
+} // namespace
+
+PlayerPanel::PlayerPanel(PlayerPanelDoors doors, QObject* parent)
+    : QObject(parent)
+    , d_(std::move(doors))
+    , locations_(d_.locationTable, [this](const QString& text) { d_.terminal.showTerminal(text); })
+    , list_(d_.lists, d_.settings, [this](const QString& host) { return locations_.getIpLocation(host); })
+    , sort_(list_)
+{
+    connect(&list_, &PlayerList::countsChanged, this, &PlayerPanel::emitCounts);
+}
+
+PlayerPanel::~PlayerPanel()
+{
+    for (const QPointer<PlayerGrid>& grid : std::as_const(grids_))
+        delete grid.data();
+}
+
+PlayerGrid* PlayerPanel::addGrid(QWidget* host)
+{
+    auto* grid = new PlayerGrid(sort_, host);
+    auto* layout = new QVBoxLayout(host);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(grid);
+    connect(grid, &PlayerGrid::headerClicked, this, &PlayerPanel::sortByColumn);
+    connect(grid, &PlayerGrid::playerDoubleClicked, this, &PlayerPanel::doubleClickRow);
+    connect(grid, &PlayerGrid::playerRightPressed, this, [this](int row, const QPoint& at) {
+        rightPressRow(row);
+        emit playerPicked(at);
+    });
+    grids_.append(grid);
+    return grid;
+}
+
+void PlayerPanel::whoLine(const PlayerRecord& fresh, bool add)
+{
+    const bool known = list_.find(fresh.name) != nullptr;
+    list_.applyWho(fresh, add);
+    // A friend marked at once, however late the friends list came.
+    if (!known && listDoneLoading_ && !d_.lists.friendsLoaded)
+        reloadFriends();
+}
+
+void PlayerPanel::logout(const QString& name)
+{
+    list_.logout(name);
+}
+
+void PlayerPanel::firstWhoListLoaded()
+{
+    sort_.sortByColumn(PlayerList::Rating);
+    loadFriendsList(d_.lists, dataFolder());
+    list_.friendsChanged();
+    listDoneLoading_ = true;
+}
+
+void PlayerPanel::sortByColumn(int column)
+{
+    sort_.sortByColumn(column);
+}
+
+void PlayerPanel::doubleClickRow(int listRow)
+{
+    if (listRow >= 0 && listRow < list_.rowCount() && d_.openInvitation)
+        d_.openInvitation(list_.rowText(listRow));
+}
+
+void PlayerPanel::rightPressRow(int listRow)
+{
+    if (listRow < 0 || listRow >= list_.rowCount())
+        return;
+    const QString name = list_.recordOfRow(listRow).name;
+    picked_ = {name, list_.rowText(listRow), true};
+    d_.game.tokenPlayer = name;
+}
+
+std::optional<PlayerRecord> PlayerPanel::findPlayer(const QString& name) const
+{
+    if (const PlayerRecord* record = list_.find(name))
+        return *record;
+    return std::nullopt;
+}
+
+int PlayerPanel::friends() const
+{
+    return d_.lists.friendsLoaded ? static_cast<int>(d_.lists.friendsList.size()) : 0;
+}
+
+void PlayerPanel::emitCounts()
+{
+    emit countsChanged(total(), ready(), friends());
+}
+
+void PlayerPanel::reloadFriends()
+{
+    d_.lists.friendsList.clear();
+    d_.lists.friendsLoaded = false;
+    loadFriendsList(d_.lists, dataFolder());
+    list_.friendsChanged();
+}
+
+void PlayerPanel::ignore()
+{
+    const QString name = picked_.whoSelected;
+    // Nobody picked: a line naming nobody would gag every nameless line.
+    if (name.isEmpty())
+        return;
+    if (!d_.reporter.ask(kIgnoreQuestion + name + kIgnoreQuestionEnd, kIgnoreTitle))
+        return;
+    if (const QString failure = appendListName(dataFolder(), kGagListFile, name); !failure.isEmpty()) {
+        d_.terminal.showTerminal(errorIn(QStringLiteral("mnuIgnore_Click"), failure));
+        return;
+    }
+    loadGagList(d_.lists, dataFolder());
+}
+
+void PlayerPanel::addOrRemoveFriend()
+{
+    loadFriendsList(d_.lists, dataFolder());
+    bool isFriend = false;
+    if (!picked_.whoSelected.isEmpty()) {
+        isFriend = d_.lists.friendsList.contains(picked_.whoSelected.trimmed());
+    } else if (d_.askText) {
+        // A typed name is added, whether or not it is listed already.
+        if (const QString typed = d_.askText(kAddPrompt, kAddPromptTitle); !typed.isEmpty())
+            picked_.whoSelected = typed;
+    }
+    const QString name = picked_.whoSelected;
+    if (name.trimmed().isEmpty())
+        return;
+    QString failure;
+    if (!isFriend) {
+        if (!d_.reporter.ask(kAddQuestion + name + kClosing + kAddQuestionEnd, kAddTitle))
+            return;
+        failure = appendListName(dataFolder(), kFriendsFile, name.trimmed());
+    } else {
+        if (!d_.reporter.ask(kRemoveQuestion + name + kClosing + kRemoveQuestionEnd, kRemoveTitle))
+            return;
+        QStringList kept = d_.lists.friendsList;
+        kept.removeAll(name.trimmed());
+        failure = writeFriendsFile(dataFolder(), kept);
+    }
+    if (!failure.isEmpty())
+        d_.terminal.showTerminal(errorIn(QStringLiteral("mnuListAddBuddy_Click"), failure));
+    picked_.whoSelected.clear();
+    reloadFriends();
+}
+
+void PlayerPanel::refresh()
+{
+    if (!d_.server.isOnline())
+        return;
+    list_.removeReadyRows();
+    d_.server.sendLine(kWhoReady);
+    // The server's answers put the ready players back meanwhile.
+    QTimer::singleShot(kRefreshWaitMs, this, [this] {
+        if (d_.showPlayerViews)
+            d_.showPlayerViews();
+    });
+}

@@ -1,0 +1,99 @@
+#pragma once
+// The player list as the program uses it: the who information and logouts go in, the
+// two player grids show it, the counters beside the main grid follow it, and the
+// friends and gag commands of the player popup (Ignore, Friends (Add/Remove),
+// Refresh) act on the player last picked in a grid.
+#include "lobby/location_table.h"
+#include "lobby/player_list.h"
+#include "lobby/player_sort.h"
+#include <QObject>
+#include <QPointer>
+#include <functional>
+#include <optional>
+
+class PlayerGrid;
+class Reporter;
+class ServerLink;
+class TerminalSink;
+struct GameState;
+struct LobbyLists;
+struct Settings;
+
+// The player last picked with a right press in a grid, for the player popup's commands.
+struct PickedPlayer {
+    QString whoSelected;       // his name; empty when none
+    QString thePlayerString;   // name~rating~experience~friend~location~client~status
+    bool isListViewClick = false;
+};
+
+struct PlayerPanelDoors {
+    LobbyLists& lists;
+    const Settings& settings;
+    GameState& game;                   // tokenPlayer: whom canned lines name
+    ServerLink& server;
+    Reporter& reporter;
+    TerminalSink& terminal;            // the server pane: failures
+    std::function<QString()> dataFolder;
+    QString locationTable;             // the program folder's "sortedworld.txt"
+    // The invitation window for a row of seven fields joined by "~".
+    std::function<void(const QString& row)> openInvitation;
+    // An input box: the text typed, empty on Cancel.
+    std::function<QString(const QString& prompt, const QString& title)> askText;
+    // Both player views are shown (after a Refresh).
+    std::function<void()> showPlayerViews;
+};
+
+class PlayerPanel : public QObject {
+    Q_OBJECT
+public:
+    explicit PlayerPanel(PlayerPanelDoors doors, QObject* parent = nullptr);
+    ~PlayerPanel() override;
+
+    // A grid filling the host widget (the main window's player view, the full-screen
+    // window's player pane); it follows the host's size.
+    PlayerGrid* addGrid(QWidget* host);
+
+    // A who-information line, in add mode or (add false) remove mode.
+    void whoLine(const PlayerRecord& fresh, bool add = true);
+    void logout(const QString& name);
+    // The first complete who list: sort by rating, load and mark the friends.
+    void firstWhoListLoaded();
+
+    // The popup's commands.
+    void ignore();
+    void addOrRemoveFriend();
+    void refresh();
+
+    // The header click of either grid.
+    void sortByColumn(int column);
+    void doubleClickRow(int listRow);
+    void rightPressRow(int listRow);
+
+    PlayerList& list() { return list_; }
+    PlayerSort& sort() { return sort_; }
+    IpLocation& locations() { return locations_; }
+    const PickedPlayer& picked() const { return picked_; }
+    std::optional<PlayerRecord> findPlayer(const QString& name) const;
+    int total() const { return list_.rowCount(); }
+    int ready() const { return list_.readyCount(); }
+    int friends() const;
+
+signals:
+    // Total Players, Ready to play, Friends.
+    void countsChanged(int total, int ready, int friends);
+    // A right press picked a player (the popup menu opens here).
+    void playerPicked(const QPoint& globalPos);
+
+private:
+    QString dataFolder() const { return d_.dataFolder(); }
+    void reloadFriends();
+    void emitCounts();
+
+    PlayerPanelDoors d_;
+    IpLocation locations_;
+    PlayerList list_;
+    PlayerSort sort_;
+    QList<QPointer<PlayerGrid>> grids_;
+    PickedPlayer picked_;
+    bool listDoneLoading_ = false;     // the first complete who list has arrived
+};

@@ -1,0 +1,242 @@
+#include "lobby/lobby_lists.h"
+#include "lobby/player_grid.h"
+#include "lobby/player_panel.h"
+#include "lobby_fixtures.h"
+#include "lobby_test_fakes.h"
+#include "support/recording_reporter.h"
+#include <QDir>
+#include <QFile>
+#include <QHeaderView>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+
+PlayerRecord player(const char* name, int rating, PlayerStatus status = PlayerStatus::Idle)
+{
+    return testPlayer(name, rating, status);
+}
+
+struct PanelFixture : ::testing::Test, DataFolder {
+    LobbyLists lists;
+    Settings settings;
+    GameState game;
+    FakeServerLink server;
+    RecordingReporter reporter;
+    FakeTerminal terminal;
+    QStringList invitations;
+    QString typed;
+    int viewsShown = 0;
+    PlayerPanel panel{PlayerPanelDoors{lists, settings, game, server, reporter, terminal, [this] { return dir.path(); },
+                                       QDir(dir.path()).filePath(QStringLiteral("sortedworld.txt")),
+                                       [this](const QString& row) { invitations.append(row); },
+                                       [this](const QString&, const QString&) { return typed; },
+                                       [this] { ++viewsShown; }}};
+
+    void pick(const char* name)
+    {
+        for (int row = 0; row < panel.list().rowCount(); ++row) {
+            if (panel.list().recordOfRow(row).name == QLatin1String(name))
+                panel.rightPressRow(row);
+        }
+    }
+};
+
+TEST_F(PanelFixture, CountersFollowRowsReadyPlayersAndFriends)
+{
+    write("friends.txt", "alice\r\nbob\r\ncarol\r\n");
+    QSignalSpy counts(&panel, &PlayerPanel::countsChanged);
+    panel.whoLine(player("alice", 1500, PlayerStatus::Ready));
+    panel.whoLine(player("dave", 1500, PlayerStatus::Ready));
+    panel.whoLine(player("erin", 1500, PlayerStatus::Playing));
+    EXPECT_EQ(counts.last(), (QVariantList{3, 2, 0}));   // the friends list is not loaded yet
+    panel.firstWhoListLoaded();
+    EXPECT_EQ(counts.last(), (QVariantList{3, 2, 3}));
+    EXPECT_EQ(panel.list().data(panel.list().index(0, PlayerList::Friend)).toString(), QStringLiteral("0"));
+    panel.logout(QStringLiteral("dave"));
+    EXPECT_EQ(counts.last(), (QVariantList{2, 1, 3}));
+}
+
+TEST_F(PanelFixture, MissingFriendsFileMarksNobody)
+{
+    panel.whoLine(player("alice", 1500));
+    panel.firstWhoListLoaded();
+    EXPECT_EQ(panel.friends(), 0);
+    EXPECT_FALSE(lists.friendsLoaded);
+}
+
+TEST_F(PanelFixture, IgnoreAsksAndAppendsThePickedPlayer)
+{
+    write("gaglist.txt", "loudmouth");
+    panel.whoLine(player("Spammer", 1500));
+    pick("Spammer");
+    reporter.queueAnswer(true);
+    panel.ignore();
+    ASSERT_EQ(reporter.entries().size(), 1);
+    EXPECT_EQ(reporter.entries()[0].text, QStringLiteral("Do you want to ignore (Spammer) ?"));
+    EXPECT_EQ(reporter.entries()[0].title, QStringLiteral("Filter out noise"));
+    EXPECT_EQ(read("gaglist.txt"), QByteArray("loudmouth\r\nSpammer\r\n"));
+    EXPECT_TRUE(isGagged(lists, QStringLiteral("SPAMMER")));
+    // No: nothing changes.
+    reporter.queueAnswer(false);
+    panel.ignore();
+    EXPECT_EQ(read("gaglist.txt"), QByteArray("loudmouth\r\nSpammer\r\n"));
+}
+
+TEST_F(PanelFixture, IgnoreWithNobodyPickedAsksNothing)
+{
+    panel.ignore();
+    EXPECT_TRUE(reporter.entries().isEmpty());
+    EXPECT_FALSE(QFile::exists(path("gaglist.txt")));
+}
+
+TEST_F(PanelFixture, AddingAPickedPlayerMarksHimAtOnce)
+{
+    write("friends.txt", "alice");
+    panel.whoLine(player("bob", 1500));
+    panel.firstWhoListLoaded();
+    pick("bob");
+    reporter.queueAnswer(true);
+    panel.addOrRemoveFriend();
+    EXPECT_EQ(reporter.texts(), QStringList{QStringLiteral("Do you want to add (bob)  to your Buddy list")});
+    EXPECT_EQ(reporter.entries()[0].title, QStringLiteral("Add to Buddy List"));
+    EXPECT_EQ(read("friends.txt"), QByteArray("alice\r\nbob\r\n"));
+    EXPECT_EQ(panel.list().data(panel.list().index(0, PlayerList::Friend)).toString(), QStringLiteral("0"));
+    EXPECT_EQ(panel.friends(), 2);
+    EXPECT_TRUE(panel.picked().whoSelected.isEmpty());
+}
+
+TEST_F(PanelFixture, RemovingAFriendDropsEveryLineOfHimAndHisMark)
+{
+    write("friends.txt", "bob\r\nalice\r\nbob\r\n");
+    panel.whoLine(player("bob", 1500));
+    panel.firstWhoListLoaded();
+    pick("bob");
+    reporter.queueAnswer(true);
+    panel.addOrRemoveFriend();
+    EXPECT_EQ(reporter.texts(), QStringList{QStringLiteral("Do you want to remove  (bob)  from you Buddy list")});
+    EXPECT_EQ(reporter.entries()[0].title, QStringLiteral("Remove from List"));
+    EXPECT_EQ(read("friends.txt"), QByteArray("alice\r\n"));
+    EXPECT_EQ(panel.list().data(panel.list().index(0, PlayerList::Friend)).toString(), QStringLiteral("*"));
+}
+
+TEST_F(PanelFixture, ATypedNameIsAddedTrimmedAndCancelAddsNothing)
+{
+    typed = QString();
+    panel.addOrRemoveFriend();
+    EXPECT_TRUE(reporter.entries().isEmpty());
+    typed = QStringLiteral(" carol ");
+    reporter.queueAnswer(true);
+    panel.addOrRemoveFriend();
+    EXPECT_EQ(reporter.texts(), QStringList{QStringLiteral("Do you want to add ( carol )  to your Buddy list")});
+    EXPECT_EQ(read("friends.txt"), QByteArray("carol\r\n"));
+}
+
+TEST_F(PanelFixture, RefreshTakesOutTheReadyRowsAndAsksTheServer)
+{
+    panel.whoLine(player("alice", 1500, PlayerStatus::Ready));
+    panel.whoLine(player("bob", 1500, PlayerStatus::Idle));
+    server.online = false;
+    panel.refresh();
+    EXPECT_EQ(panel.total(), 2);
+    EXPECT_TRUE(server.sent.isEmpty());
+    server.online = true;
+    panel.refresh();
+    EXPECT_EQ(panel.total(), 1);
+    EXPECT_EQ(server.sent, QStringList{QStringLiteral("who ready")});
+    EXPECT_EQ(viewsShown, 0);
+    panel.whoLine(player("alice", 1500, PlayerStatus::Ready));   // the answer
+    EXPECT_TRUE(QTest::qWaitFor([this] { return viewsShown == 1; }, 3000));
+    EXPECT_EQ(panel.total(), 2);
+}
+
+TEST_F(PanelFixture, FindPlayerGivesTheRecordOfTheFirstWhoLine)
+{
+    panel.whoLine(player("alice", 1523));
+    ASSERT_TRUE(panel.findPlayer(QStringLiteral("alice")));
+    EXPECT_EQ(panel.findPlayer(QStringLiteral("alice"))->rating, 1523);
+    EXPECT_FALSE(panel.findPlayer(QStringLiteral("Alice")));
+}
+
+// The two grids as a user sees them, offscreen.
+struct GridFixture : PanelFixture {
+    QWidget mainHost;
+    QWidget fullHost;
+    PlayerGrid* mainGrid = nullptr;
+    PlayerGrid* fullGrid = nullptr;
+
+    void SetUp() override
+    {
+        for (QWidget* host : {&mainHost, &fullHost})
+            host->resize(700, 300);
+        mainGrid = panel.addGrid(&mainHost);
+        fullGrid = panel.addGrid(&fullHost);
+        mainHost.show();
+        fullHost.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&mainHost));
+        panel.whoLine(player("carol", 1700, PlayerStatus::Ready));
+        panel.whoLine(player("alice", 2000, PlayerStatus::Idle));
+        panel.whoLine(player("bob", 1600, PlayerStatus::Playing));
+        panel.firstWhoListLoaded();
+    }
+    static QStringList shown(const PlayerGrid* grid)
+    {
+        QStringList names;
+        for (int row = 0; row < grid->model()->rowCount(); ++row)
+            names.append(grid->model()->index(row, PlayerList::Name).data().toString());
+        return names;
+    }
+    QPoint centreOfRow(PlayerGrid* grid, int row) const
+    {
+        return grid->visualRect(grid->model()->index(row, PlayerList::Name)).center();
+    }
+    QPoint belowTheRows(PlayerGrid* grid) const { return QPoint(40, grid->viewport()->height() - 5); }
+};
+
+TEST_F(GridFixture, BothGridsShowTheSameRowsInTheSameOrder)
+{
+    EXPECT_EQ(shown(mainGrid), (QStringList{"alice", "carol", "bob"}));   // by rating
+    EXPECT_EQ(shown(fullGrid), shown(mainGrid));
+    EXPECT_TRUE(mainGrid->isColumnHidden(PlayerList::StatusRating));
+    EXPECT_NEAR(mainGrid->columnWidth(PlayerList::Host), 0.25 * mainGrid->viewport()->width(), 1.0);
+    // A header click in the full-screen grid sorts both.
+    const QHeaderView* header = fullGrid->horizontalHeader();
+    QTest::mouseClick(header->viewport(), Qt::LeftButton, {},
+                      QPoint(header->sectionViewportPosition(PlayerList::Name) + 5, header->height() / 2));
+    EXPECT_EQ(shown(mainGrid), (QStringList{"alice", "bob", "carol"}));
+    EXPECT_EQ(shown(fullGrid), shown(mainGrid));
+    panel.logout(QStringLiteral("bob"));
+    EXPECT_EQ(shown(fullGrid), (QStringList{"alice", "carol"}));
+}
+
+TEST_F(GridFixture, DoubleClickOpensTheInvitationOfThePlayerUnderTheMouseOnly)
+{
+    QTest::mouseDClick(mainGrid->viewport(), Qt::LeftButton, {}, centreOfRow(mainGrid, 1));
+    EXPECT_EQ(invitations, QStringList{QStringLiteral("carol~1700~250~*~ - ~BVClient~Ready")});
+    invitations.clear();
+    const QHeaderView* header = mainGrid->horizontalHeader();
+    QTest::mouseDClick(header->viewport(), Qt::LeftButton, {}, QPoint(60, header->height() / 2));
+    QTest::mouseDClick(mainGrid->viewport(), Qt::LeftButton, {}, belowTheRows(mainGrid));
+    QTest::mouseDClick(fullGrid->viewport(), Qt::LeftButton, {}, belowTheRows(fullGrid));
+    EXPECT_TRUE(invitations.isEmpty());
+}
+
+TEST_F(GridFixture, RightPressPicksThePlayerUnderTheMouseOnly)
+{
+    QSignalSpy popups(&panel, &PlayerPanel::playerPicked);
+    QTest::mousePress(fullGrid->viewport(), Qt::RightButton, {}, centreOfRow(fullGrid, 2));
+    EXPECT_EQ(panel.picked().whoSelected, QStringLiteral("bob"));
+    EXPECT_EQ(panel.picked().thePlayerString, QStringLiteral("bob~1600~250~*~ - ~BVClient~Playing"));
+    EXPECT_TRUE(panel.picked().isListViewClick);
+    EXPECT_EQ(game.tokenPlayer, QStringLiteral("bob"));
+    EXPECT_EQ(popups.count(), 1);
+    // With bob's row still selected, a press on empty space or the header picks nobody new.
+    QTest::mousePress(fullGrid->viewport(), Qt::RightButton, {}, belowTheRows(fullGrid));
+    QTest::mousePress(mainGrid->horizontalHeader()->viewport(), Qt::RightButton, {}, QPoint(60, 5));
+    EXPECT_EQ(popups.count(), 1);
+    EXPECT_EQ(panel.picked().whoSelected, QStringLiteral("bob"));
+}
+
+} // namespace
