@@ -142,8 +142,7 @@ TEST(IpLocation, LoadsTheFileAtTheFirstLookup)
 // stable: public resolvers and the blocks of national registries.
 TEST(GeneratedTable, GivesRealCountriesWithTheirFlags)
 {
-    const QString programDir = qEnvironmentVariable("BRENVOKE_PROGRAM_DIR");
-    ASSERT_FALSE(programDir.isEmpty());
+    const QString programDir = qEnvironmentVariable("BRENVOKE_PROGRAM_DIR", QStringLiteral(BRENVOKE_BUILD_DATA_DIR));
     LocationTable table;
     ASSERT_EQ(table.load(QDir(programDir).filePath(QStringLiteral("sortedworld.txt"))), QString());
     EXPECT_GT(table.size(), 300000u);
