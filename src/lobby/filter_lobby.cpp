@@ -1,10 +1,24 @@
 #include "lobby/filter_lobby.h"
 #include "lobby/invitations.h"
 #include "lobby/lobby_lists.h"
+#include "lobby/player_panel.h"
 
-FilterLobby::FilterLobby(const LobbyLists& lists, Invitations& invitations)
-    : lists_(lists), invitations_(invitations)
+FilterLobby::FilterLobby(const LobbyLists& lists, Invitations& invitations, PlayerPanel& players)
+    : lists_(lists), invitations_(invitations), players_(players)
 {
+}
+
+void FilterLobby::refreshPlayerList()
+{
+    players_.refresh();
+}
+
+std::optional<PlayerFacts> FilterLobby::findPlayer(const QString& name) const
+{
+    const auto record = players_.findPlayer(name);
+    if (!record)
+        return std::nullopt;
+    return PlayerFacts{ratingDigits(record->rating), record->experience, record->client, record->location};
 }
 
 bool FilterLobby::isGagged(const QString& name) const

@@ -1,21 +1,22 @@
 #pragma once
-// The lobby as the output filter reaches it: the gag list and the invitation windows.
-// The player list, the kibitz pane and the watch timer come with the player list and
-// talk; until then the player list knows no one and the other requests do nothing.
+// The lobby as the output filter reaches it: the gag list, the player list and the
+// invitation windows. The kibitz pane and the watch timer come with talk; until then
+// those requests do nothing.
 #include "session/filter_seams.h"
 
 struct LobbyLists;
 class Invitations;
+class PlayerPanel;
 
 class FilterLobby : public LobbySeam {
 public:
-    FilterLobby(const LobbyLists& lists, Invitations& invitations);
+    FilterLobby(const LobbyLists& lists, Invitations& invitations, PlayerPanel& players);
 
-    void refreshPlayerList() override {}
+    void refreshPlayerList() override;
     bool isGagged(const QString& name) const override;
     void showKibitz(const QString&) override {}
     void startWatchTimer() override {}
-    std::optional<PlayerFacts> findPlayer(const QString&) const override { return std::nullopt; }
+    std::optional<PlayerFacts> findPlayer(const QString& name) const override;
     void openInvitation(const Invitation& invitation) override;
     std::optional<QString> invitationRating(const QString& name) const override;
     void showSavedCount(const QString& name, const QString& count, bool highlight) override;
@@ -25,4 +26,5 @@ public:
 private:
     const LobbyLists& lists_;
     Invitations& invitations_;
+    PlayerPanel& players_;
 };

@@ -1,6 +1,7 @@
 #include "lobby/lobby.h"
 #include "lobby/invitations.h"
 #include "lobby/lobby_lists.h"
+#include "lobby/player_panel.h"
 
 Lobby::Lobby(LobbyLists& lists, std::function<QString()> dataFolder)
     : lists_(lists), dataFolder_(std::move(dataFolder))
@@ -20,6 +21,12 @@ void Lobby::loadFriendsFile()
 void Lobby::resetLists()
 {
     ::resetLists(lists_);
+}
+
+void Lobby::resetPlayerList()
+{
+    if (players_)
+        players_->list().clearRows();
 }
 
 void Lobby::resetAutoInviteList()

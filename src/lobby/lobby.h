@@ -1,14 +1,14 @@
 #pragma once
-// What the main window asks of the lobby: its lists over the data folder's files and
-// its invitation windows. The player grids, the talk panes, the canned-line menus and
-// the chat windows come with the player list and talk; until then those requests do
-// nothing.
+// What the main window asks of the lobby: its lists over the data folder's files, the
+// player list and its invitation windows. The talk panes, the canned-line menus and
+// the chat windows come with talk; until then those requests do nothing.
 #include "lobby/lobby_services.h"
 #include <QString>
 #include <functional>
 
 struct LobbyLists;
 class Invitations;
+class PlayerPanel;
 
 class Lobby : public LobbyServices {
 public:
@@ -18,11 +18,13 @@ public:
     // The invitation windows, once the game state they act on exists; until then there
     // are none to close.
     void attach(Invitations& invitations) { invitations_ = &invitations; }
+    void attach(PlayerPanel& players) { players_ = &players; }
 
     void loadGagList() override;
     void loadFriendsFile() override;
     void resetLists() override;
-    void resetPlayerList() override {}
+    // The grids lose their rows; the players' records stay.
+    void resetPlayerList() override;
     void resetAutoInviteList() override;
     void createPlayerMenu() override {}
     void clearTalkPanes() override {}
@@ -32,5 +34,6 @@ public:
 private:
     LobbyLists& lists_;
     Invitations* invitations_ = nullptr;
+    PlayerPanel* players_ = nullptr;
     std::function<QString()> dataFolder_;
 };

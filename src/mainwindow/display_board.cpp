@@ -64,7 +64,16 @@ FullScreenWindow& DisplayBoard::makeFullScreenWindow()
     const QScreen* screen = window_->screen() ? window_->screen() : QGuiApplication::primaryScreen();
     fullScreen_->layOut(screen ? screen->geometry() : QRect());
     fullScreen_->loadBackgroundImage();
+    if (fullScreenMade_)
+        fullScreenMade_(*fullScreen_);
     return *fullScreen_;
+}
+
+void DisplayBoard::whenFullScreenMade(std::function<void(FullScreenWindow&)> step)
+{
+    fullScreenMade_ = std::move(step);
+    if (fullScreen_ && fullScreenMade_)
+        fullScreenMade_(*fullScreen_);
 }
 
 void DisplayBoard::setFullScreenCaption(const QString& caption)

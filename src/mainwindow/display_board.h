@@ -10,6 +10,7 @@
 #include "mainwindow/board_services.h"
 #include "mainwindow/window_board_ui.h"
 #include <QPointer>
+#include <functional>
 #include <memory>
 
 class MainWindow;
@@ -51,6 +52,9 @@ public:
     void setServer(ServerPort* server) { server_.setServer(server); }
     // The full-screen window, made the first time full-screen mode is entered; else null.
     FullScreenWindow* fullScreenWindow() const { return fullScreen_; }
+    // Runs once the full-screen window exists (at once when it does already): the
+    // lobby puts its player grid into the window's player pane.
+    void whenFullScreenMade(std::function<void(FullScreenWindow&)> step);
     // The menu item's switch between the two modes.
     void toggleFullScreen();
 
@@ -88,4 +92,5 @@ private:
     std::unique_ptr<WindowBoardUi> labels_;   // the window's labels, which the full-screen copies read
     RelayServerPort server_;
     QPointer<FullScreenWindow> fullScreen_;   // a window of its own; deleted with the display
+    std::function<void(FullScreenWindow&)> fullScreenMade_;
 };

@@ -578,6 +578,8 @@ void MainWindow::enterOnlineMode()
         setCommandEnabled(QString::fromLatin1(spec.name), true);
     for (const auto& spec : doubleAnswers)
         setCommandEnabled(QString::fromLatin1(spec.name), true);
+    for (const char* name : {"lblAll", "lblReady", "lblFriends"})
+        labels_.value(QString::fromLatin1(name))->setEnabled(true);
 }
 
 void MainWindow::exitFromMenu()

@@ -1,4 +1,37 @@
 #include "mainwindow/program.h"
+#include "lobby/player_grid.h"
+#include "mainwindow/server_pane.h"
+#include "platform/input_box.h"
+#include <QDir>
+#include <QEvent>
+#include <QLabel>
+#include <QToolButton>
+
+namespace {
+
+// The full-screen window's player pane is shown and hidden with the main window's
+// player view, so the two views of the player list come and go together.
+class FollowVisibility : public QObject {
+public:
+    FollowVisibility(QWidget* leader, std::function<QWidget*()> follower)
+        : QObject(leader), follower_(std::move(follower))
+    {
+        leader->installEventFilter(this);
+    }
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Show || event->type() == QEvent::Hide) {
+            if (QWidget* follower = follower_())
+                follower->setVisible(static_cast<QWidget*>(watched)->isVisible());
+        }
+        return false;
+    }
+
+private:
+    std::function<QWidget*()> follower_;
+};
+
+} // namespace
 
 Program::Program(ProgramParts parts)
     : parts_(std::move(parts))
@@ -18,7 +51,8 @@ Program::Program(ProgramParts parts)
         InviteDoors{game_->server(), game_->feed(), *starter_, s.game, s.settings, game_->ui(), parts_.programFolder},
         window_.get());
     lobby_.attach(*invitations_);
-    filterLobby_ = std::make_unique<FilterLobby>(lobbyLists_, *invitations_);
+    wirePlayerList();
+    filterLobby_ = std::make_unique<FilterLobby>(lobbyLists_, *invitations_, *players_);
     for (const char* name : {"mnuNew", "cmdTrophy"})
         window_->connectCommand(QString::fromLatin1(name), [this] { playOffline(); });
 }
@@ -29,8 +63,48 @@ Program::~Program()
 {
     session_.reset();
     records_.reset();
+    players_.reset();
     invitations_.reset();
     game_.reset();
+}
+
+void Program::wirePlayerList()
+{
+    MainWindow& w = *window_;
+    MainState& s = w.state();
+    serverLink_ = std::make_unique<PortServerLink>(game_->server());
+    QWidget* mainView = w.findChild<QWidget*>(QStringLiteral("picListView"));
+    auto fullView = [this]() -> QWidget* {
+        FullScreenWindow* full = board_.fullScreenWindow();
+        return full ? full->playerListPane() : nullptr;
+    };
+    players_ = std::make_unique<PlayerPanel>(PlayerPanelDoors{
+        lobbyLists_, s.settings, s.game, *serverLink_, parts_.reporter, w.serverPane(),
+        [this] { return window_->state().paths.dataFolder; },
+        QDir(parts_.programFolder).filePath(QStringLiteral("sortedworld.txt")),
+        [this](const QString& row) { invitations_->processDblClick(row); },
+        [this](const QString& prompt, const QString& title) { return inputBox(window_.get(), prompt, title); },
+        [mainView, fullView] {
+            mainView->show();
+            mainView->raise();
+            if (QWidget* full = fullView())
+                full->show();
+        }});
+    lobby_.attach(*players_);
+    players_->addGrid(mainView);
+    board_.whenFullScreenMade([this, mainView](FullScreenWindow& full) {
+        players_->addGrid(full.playerListPane());
+        full.playerListPane()->setVisible(mainView->isVisible());
+    });
+    new FollowVisibility(mainView, fullView);
+    QObject::connect(players_.get(), &PlayerPanel::countsChanged, &w, [&w](int total, int ready, int friends) {
+        const std::pair<const char*, int> counters[] = {{"lblAll", total}, {"lblReady", ready}, {"lblFriends", friends}};
+        for (const auto& [name, count] : counters)
+            w.label(QString::fromLatin1(name))->setText(QString::number(count));
+    });
+    w.connectCommand(QStringLiteral("mnuIgnore"), [this] { players_->ignore(); });
+    w.connectCommand(QStringLiteral("mnuListAddBuddy"), [this] { players_->addOrRemoveFriend(); });
+    w.connectCommand(QStringLiteral("mnuListRefresh"), [this] { players_->refresh(); });
 }
 
 bool Program::load()

@@ -6,6 +6,8 @@
 #include "lobby/lobby.h"
 #include "lobby/lobby_lists.h"
 #include "lobby/offline_match_starter.h"
+#include "lobby/player_panel.h"
+#include "base/server_link.h"
 #include "records/match_file_converter.h"
 #include "records/match_records.h"
 #include "mainwindow/dialog_services.h"
@@ -30,6 +32,21 @@ struct ProgramParts {
     std::function<QDateTime()> clock = [] { return QDateTime::currentDateTime(); };
 };
 
+// The game's server port as the one road to the server for the lobby.
+class PortServerLink : public ServerLink {
+public:
+    explicit PortServerLink(ServerPort& port) : port_(port) {}
+    bool isOnline() const override { return port_.isOnline(); }
+    bool isConnected() const override { return port_.isConnected(); }
+    bool isReady() const override { return port_.isReady(); }
+    bool sendLine(const QString& text) override { return port_.isConnected() && port_.sendLine(text); }
+    bool sendLineUnchecked(const QString& text) override { return port_.sendLine(text); }
+    void toggleReady() override { port_.toggleReady(); }
+
+private:
+    ServerPort& port_;
+};
+
 class Program : private SessionServices, private RecordsServices {
 public:
     explicit Program(ProgramParts parts);
@@ -43,6 +60,7 @@ public:
     DisplayBoard& board() { return board_; }
     GameWiring& game() { return *game_; }
     Invitations& invitations() { return *invitations_; }
+    PlayerPanel& players() { return *players_; }
     // The session and the records once the window has loaded, else null.
     SessionWiring* session() { return session_.get(); }
     MatchRecords* records() { return records_.get(); }
@@ -52,6 +70,7 @@ public:
     void playOffline();
 
 private:
+    void wirePlayerList();
     // SessionServices: the session's, once it exists.
     void closeConnection() override;
     void closeLoginWindow() override;
@@ -72,6 +91,8 @@ private:
     std::unique_ptr<GameWiring> game_;
     std::unique_ptr<OfflineMatchStarter> starter_;
     std::unique_ptr<Invitations> invitations_;
+    std::unique_ptr<PortServerLink> serverLink_;
+    std::unique_ptr<PlayerPanel> players_;
     std::unique_ptr<FilterLobby> filterLobby_;
     std::unique_ptr<MatchRecords> records_;
     std::unique_ptr<SessionWiring> session_;

@@ -6,6 +6,7 @@
 #include "mainwindow/server_pane.h"
 #include <QAction>
 #include <QToolButton>
+#include <utility>
 
 SessionWiring::SessionWiring(SessionParts parts)
     : p_(parts)
@@ -91,6 +92,17 @@ bool SessionWiring::writeWatchedGames()
 void SessionWiring::processBoardOutput(const QString& text)
 {
     p_.game.actions().processBoardOutput(text);
+}
+
+void SessionWiring::processOutput(const QString& line)
+{
+    filter_->processOutput(line);
+    // The filter marks a finished match whose log is to be saved; an offline match it
+    // has saved itself. An online match's log is saved at once, at its end line, so no
+    // later line, disconnect or new match can come between.
+    MainState& s = p_.window.state();
+    if (std::exchange(s.session.saveAutoFlag, false) && !s.game.isBot)
+        p_.recordsSeam.saveAuto();
 }
 
 void SessionWiring::setPlayerListTip(const QString& text)

@@ -68,8 +68,8 @@ private:
 
     // BoardLineSink
     void processBoardOutput(const QString& text) override;
-    // OutputFilterSink
-    void processOutput(const QString& line) override { filter_->processOutput(line); }
+    // OutputFilterSink: the filter, then the log of an online match it saw end.
+    void processOutput(const QString& line) override;
     // FilterControls
     void showReady(bool ready) override { ui_.setReadyPicture(ready); }
     void setPlayerListTip(const QString& text) override;

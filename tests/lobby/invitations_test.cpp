@@ -2,7 +2,9 @@
 #include "lobby/invitations.h"
 #include "lobby/lobby.h"
 #include "lobby/lobby_lists.h"
+#include "lobby/player_panel.h"
 #include "lobby_test_fakes.h"
+#include "support/recording_reporter.h"
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
@@ -35,7 +37,12 @@ protected:
     InviteFixture fx;
     Invitations invitations{fx.doorsWithProgramFolder(programDir.path())};
     LobbyLists lists;
-    FilterLobby filter{lists, invitations};
+    FakeServerLink link;
+    RecordingReporter reporter;
+    FakeTerminal terminal;
+    PlayerPanel players{PlayerPanelDoors{lists, fx.settings, fx.game, link, reporter, terminal,
+                                         [] { return QString(); }, QString(), nullptr, nullptr, nullptr}};
+    FilterLobby filter{lists, invitations, players};
 
     static void flushDeletes() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
     Invitation incoming(const char* name, const char* length = "5") const
@@ -231,6 +238,24 @@ TEST_F(InvitationsTest, GagListComesFromTheDataFolderAndWindowsCloseWithTheLobby
     lists.autoInviteList.push_back({QStringLiteral("bob"), 3});
     lobby.resetAutoInviteList();
     EXPECT_TRUE(lists.autoInviteList.empty());
+}
+
+TEST_F(InvitationsTest, FilterFindsThePlayerOfTheListForAnInvitation)
+{
+    PlayerRecord bob;
+    bob.name = QStringLiteral("bob");
+    bob.rating = 1723;
+    bob.experience = QStringLiteral("812");
+    bob.client = QStringLiteral("BRENVOKE");
+    bob.host = QStringLiteral("fibs.example.com");
+    players.whoLine(bob);
+    const auto facts = filter.findPlayer(QStringLiteral("bob"));
+    ASSERT_TRUE(facts);
+    EXPECT_EQ(facts->rating, QStringLiteral("1723"));
+    EXPECT_EQ(facts->experience, QStringLiteral("812"));
+    EXPECT_EQ(facts->client, QStringLiteral("BRENVOKE"));
+    EXPECT_EQ(facts->location, QStringLiteral(" - "));
+    EXPECT_FALSE(filter.findPlayer(QStringLiteral("Bob")));
 }
 
 } // namespace

@@ -1,0 +1,144 @@
+// How fast the player list takes the who information: a burst of 2,000 new players,
+// then 2,000 updates of them, into the player list and both player grids (shown,
+// sorted by rating as after the first who list); and how fast the location table
+// loads and answers 100,000 lookups of numeric hosts.
+#include "base/reporter.h"
+#include "base/server_link.h"
+#include "base/settings.h"
+#include "base/terminal_sink.h"
+#include "game/game_state.h"
+#include "lobby/lobby_lists.h"
+#include "lobby/location_table.h"
+#include "lobby/player_panel.h"
+#include "platform/program_folder.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QRandomGenerator>
+#include <QTemporaryDir>
+#include <QWidget>
+#include <algorithm>
+#include <cstdio>
+#include <vector>
+
+namespace {
+
+constexpr int kPlayers = 2000;
+constexpr int kLookups = 100000;
+constexpr int kRuns = 5;
+
+struct Quiet : ServerLink, Reporter, TerminalSink {
+    bool isOnline() const override { return true; }
+    bool isConnected() const override { return true; }
+    bool isReady() const override { return false; }
+    bool sendLine(const QString&) override { return true; }
+    bool sendLineUnchecked(const QString&) override { return true; }
+    void toggleReady() override {}
+    void message(const QString&, const QString&, Icon) override {}
+    bool ask(const QString&, const QString&) override { return false; }
+    void showTerminal(const QString&) override {}
+};
+
+PlayerRecord player(int i, int round)
+{
+    PlayerRecord r;
+    r.name = QStringLiteral("player%1").arg(i);
+    r.rating = 1300 + (i * 37 + round * 11) % 900;
+    r.status = static_cast<PlayerStatus>((i + round) % 3);
+    r.opponent = r.status == PlayerStatus::Playing ? QStringLiteral("someone") : QStringLiteral("-");
+    r.experience = QString::number(100 + i * 7 + round);
+    r.host = QStringLiteral("%1.%2.%3.%4").arg(1 + i % 223).arg(i % 251).arg(i % 241).arg(i % 253);
+    r.client = QStringLiteral("BrenvokeClient");
+    r.email = QStringLiteral("-");
+    return r;
+}
+
+double median(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    const QString table = QDir(programFolder()).filePath(QStringLiteral("sortedworld.txt"));
+
+    std::vector<double> loads;
+    std::size_t ranges = 0;
+    for (int run = 0; run < kRuns; ++run) {
+        LocationTable t;
+        QElapsedTimer timer;
+        timer.start();
+        if (const QString failure = t.load(table); !failure.isEmpty()) {
+            std::fprintf(stderr, "bench_players: %s\n", qPrintable(failure));
+            return 1;
+        }
+        loads.push_back(timer.nsecsElapsed() / 1e6);
+        ranges = t.size();
+    }
+    LocationTable t;
+    t.load(table);
+    QStringList hosts;
+    QRandomGenerator random(1234);
+    for (int i = 0; i < 1000; ++i)
+        hosts.append(QStringLiteral("%1.%2.%3.%4")
+                         .arg(random.bounded(256)).arg(random.bounded(256)).arg(random.bounded(256)).arg(random.bounded(256)));
+    std::vector<double> lookups;
+    int found = 0;
+    for (int run = 0; run < kRuns; ++run) {
+        found = 0;
+        QElapsedTimer timer;
+        timer.start();
+        for (int i = 0; i < kLookups; ++i)
+            found += hostLocation(t, hosts[i % hosts.size()]) != kNoLocation ? 1 : 0;
+        lookups.push_back(timer.nsecsElapsed() / 1e3 / kLookups);
+    }
+
+    std::vector<double> bursts;
+    std::vector<double> updates;
+    for (int run = 0; run < kRuns; ++run) {
+        QTemporaryDir dir;
+        Quiet quiet;
+        LobbyLists lists;
+        Settings settings;
+        GameState game;
+        PlayerPanel panel(PlayerPanelDoors{lists, settings, game, quiet, quiet, quiet, [&] { return dir.path(); },
+                                           table, nullptr, nullptr, nullptr});
+        panel.locations().ensureLoaded();
+        QWidget mainHost;
+        QWidget fullHost;
+        for (QWidget* host : {&mainHost, &fullHost}) {
+            host->resize(900, 600);
+            panel.addGrid(host);
+            host->show();
+        }
+        panel.sortByColumn(2);
+        app.processEvents();
+        QElapsedTimer timer;
+        timer.start();
+        for (int i = 0; i < kPlayers; ++i)
+            panel.whoLine(player(i, 0));
+        app.processEvents();
+        bursts.push_back(timer.nsecsElapsed() / 1e6);
+        timer.restart();
+        for (int i = 0; i < kPlayers; ++i)
+            panel.whoLine(player(i, 1));
+        app.processEvents();
+        updates.push_back(timer.nsecsElapsed() / 1e6);
+    }
+
+    std::printf("location table: %zu ranges loaded in %.1f ms median (goal under 150 ms; loaded at the first "
+                "who line, not at the first paint)\n",
+                ranges, median(loads));
+    std::printf("lookup: %.3f us median per host over %d lookups, %d found (goal under 2 us)\n", median(lookups),
+                kLookups, found);
+    std::printf("who burst: %d new players in %.1f ms median, %.1f us per line (goal well under 1000 ms, aim 100 ms)\n",
+                kPlayers, median(bursts), median(bursts) * 1000 / kPlayers);
+    std::printf("who updates: %d updates in %.1f ms median, %.1f us per line (same goal)\n", kPlayers,
+                median(updates), median(updates) * 1000 / kPlayers);
+    return 0;
+}
