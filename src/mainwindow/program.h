@@ -12,7 +12,7 @@
 #include "mainwindow/display_board.h"
 #include "mainwindow/game_wiring.h"
 #include "mainwindow/main_window.h"
-#include "records/records_services.h"
+#include "base/records.h"
 #include "mainwindow/session_services.h"
 #include "mainwindow/session_wiring.h"
 #include <memory>
@@ -30,7 +30,7 @@ struct ProgramParts {
     std::function<QDateTime()> clock = [] { return QDateTime::currentDateTime(); };
 };
 
-class Program : private SessionServices, private RecordsServices {
+class Program : private SessionServices, private Records {
 public:
     explicit Program(ProgramParts parts);
     ~Program() override;
@@ -56,8 +56,10 @@ private:
     void closeConnection() override;
     void closeLoginWindow() override;
     bool writeWatchedGames() override;
-    // RecordsServices: the records', once they exist.
+    // Records: the records', once they exist.
+    void saveAuto() override;
     void saveDropped() override;
+    void loadDropped(const QString& playerName) override;
     void closeLogOutFile() override;
     void closeReplayLog() override;
     void resetReplayIndex() override;
