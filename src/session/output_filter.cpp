@@ -5,15 +5,17 @@
 #include "game/game_state.h"
 #include "base/reporter.h"
 #include "platform/sound_player.h"
+#include "base/records.h"
+#include "base/server_link.h"
 #include "session/commands.h"
 #include "session/filter_seams.h"
 #include "session/event_delay.h"
 #include "session/server_names.h"
 #include "session/session_flags.h"
 #include "base/settings.h"
-#include "base/split_string.h"
 #include "base/terminal_sink.h"
 
+#include <QScopedValueRollback>
 #include <array>
 #include <exception>
 
@@ -38,8 +40,6 @@ const QString showSavedCount = QStringLiteral("show savedcount ");
 const QString resignGammon = QStringLiteral("resign g ");
 const QString resignBackgammon = QStringLiteral("resign b ");
 const QString you = QStringLiteral("You");
-
-const QString tokenSeparators = QStringLiteral(" :,>\r\n");
 
 constexpr int doublePauseMs = 3000;
 constexpr int dancePauseMs = 1500;
@@ -75,22 +75,10 @@ QString joinTokens(const FilterLine& l, std::initializer_list<int> which)
     return parts.join(QLatin1Char(' '));
 }
 
-// Restores a flag on every way out of a scope.
-class FlagGuard {
-public:
-    explicit FlagGuard(bool& flag) : flag_(flag) { flag_ = true; }
-    ~FlagGuard() { flag_ = false; }
-    FlagGuard(const FlagGuard&) = delete;
-    FlagGuard& operator=(const FlagGuard&) = delete;
-
-private:
-    bool& flag_;
-};
-
 } // namespace
 
-FilterLine::FilterLine(const QString& line)
-    : text(line), tokens(splitString(line, tokenSeparators)), n(int(tokens.size()))
+FilterLine::FilterLine(const ServerLine& line)
+    : text(line.text()), tokens(line.filterTokens()), n(int(tokens.size()))
 {
 }
 
@@ -111,22 +99,23 @@ void OutputFilter::connectionOpened()
     flags_.readyToggleAwaited = false;
 }
 
-void OutputFilter::processOutput(const QString& line)
+void OutputFilter::processOutput(const ServerLine& line)
 {
     pending_.push_back(line);
     if (busy_)
         return; // the running call handles it after the current line
-    FlagGuard busy(busy_);
+    const QScopedValueRollback busy(busy_, true);
     while (!pending_.empty()) {
-        const QString next = pending_.front();
+        const ServerLine next = pending_.front();
         pending_.pop_front();
         filterLine(next);
     }
 }
 
-void OutputFilter::filterLine(const QString& line)
+void OutputFilter::filterLine(const ServerLine& cut)
 {
-    const FilterLine l(line);
+    const FilterLine l(cut);
+    const QString& line = l.text;
     try {
         for (const Row& row : rows())
             if (row.when(*this, l))
@@ -141,8 +130,7 @@ void OutputFilter::filterLine(const QString& line)
 
 void OutputFilter::sendWhenConnected(const QString& text)
 {
-    if (d_.sender.isConnected())
-        d_.sender.sendLine(text);
+    d_.server.sendLine(text);
 }
 
 void OutputFilter::sound(const QString& wav, bool enabled)
@@ -220,9 +208,9 @@ std::span<const OutputFilter::Row> OutputFilter::rows()
          [](M f, L) { f.settings_.prfFirstTimer = false; }},
         {[](F, L l) { return l.text.contains(QLatin1String("O |")); }, // the server draws boards as text
          [](M f, L) {
-             if (!f.d_.sender.isConnected())
+             if (!f.d_.server.isConnected())
                  return;
-             f.d_.sender.sendLine(command_text::setBoardstyle3);
+             f.d_.server.sendLine(command_text::setBoardstyle3);
              f.d_.delay.delayMs(boardStylePauseMs);
              f.sendWhenConnected(command_text::board);
          }},
@@ -292,9 +280,9 @@ std::span<const OutputFilter::Row> OutputFilter::rows()
         {[](F, L l) { return l.text.contains(QLatin1String("Type 'join' if you want to play")); },
          [](M f, L) {
              f.setStatus(nextGame);
-             if (!f.d_.sender.isConnected())
+             if (!f.d_.server.isConnected())
                  return;
-             f.d_.sender.sendLine(command_text::join);
+             f.d_.server.sendLine(command_text::join);
              f.game_.AskToDouble = true;
              f.d_.ui.showAutoRollPicture(true);
          }},
@@ -312,7 +300,7 @@ std::span<const OutputFilter::Row> OutputFilter::rows()
              // Only the server's prompt itself, once per connection: a later line that
              // happens to begin with "login" never gets the password.
              return l.text.trimmed() == QLatin1String("login:") && !f.isGuestWarned_ && !f.loginAnswered_
-                 && f.d_.sender.isConnected();
+                 && f.d_.server.isConnected();
          },
          [](M f, L) { f.login(); }},
         {[](F, L l) { return l.n > 1 && (l.t(2) == QLatin1String("doubles.") || l.t(2) == QLatin1String("double.")); },
@@ -400,7 +388,7 @@ void OutputFilter::login()
         settings_.prfConnectAuto = false;
         return;
     }
-    d_.sender.sendLine(QStringLiteral("login Brenvoke") + versionText_ + QStringLiteral(" 1008 ")
+    d_.server.sendLineUnchecked(QStringLiteral("login Brenvoke") + versionText_ + QStringLiteral(" 1008 ")
                        + d_.login.userNameBox() + QLatin1Char(' ') + password);
     loginAnswered_ = true;
     d_.login.setCaption(validating);
@@ -427,7 +415,7 @@ void OutputFilter::savedGame(const FilterLine& l)
     game_.AskToDouble = true;
     game_.isPlaying = false;
     if (settings_.prfToggleReady && flags_.isReady)
-        d_.commands.toggleReady();
+        d_.server.toggleReady();
     sound(QStringLiteral("dropped"), settings_.prfSDropped);
     d_.records.saveDropped();
 }

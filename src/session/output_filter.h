@@ -8,12 +8,13 @@
 // box, whose event loops let the socket deliver more) are queued and handled after
 // it, in the server's order.
 #include "session/output_filter_sink.h"
+#include "session/server_line.h"
 #include <QString>
 #include <QStringList>
 #include <deque>
 #include <span>
 
-class ServerSender;
+class ServerLink;
 class EventDelay;
 class SoundPlayer;
 class BoardUi;
@@ -21,7 +22,7 @@ class BoardView;
 class FilterControls;
 class LoginBoxes;
 class GamePlaySeam;
-class RecordsSeam;
+class Records;
 class LobbySeam;
 class Reporter;
 class TerminalSink;
@@ -31,7 +32,7 @@ struct GameState;
 struct SessionFlags;
 
 struct FilterDoors {
-    ServerSender& sender;
+    ServerLink& server;
     SoundPlayer& sounds;
     BoardUi& ui;               // status line, accept/reject, auto-roll picture, player captions
     BoardView& board;          // dice and cube
@@ -39,16 +40,16 @@ struct FilterDoors {
     EventDelay& delay;         // the pauses after a double, a dance, the board-style switch
     LoginBoxes& login;
     GamePlaySeam& game;
-    RecordsSeam& records;
+    Records& records;
     LobbySeam& lobby;
     Reporter& reporter;
     TerminalSink& terminal;
     Commands& commands;
 };
 
-// One received line and its tokens (cut at blank, ":", ",", ">", CR and LF).
+// One received line and its tokens, as the dispatcher cut it, also cut at ">".
 struct FilterLine {
-    explicit FilterLine(const QString& line);
+    explicit FilterLine(const ServerLine& line);
     QString text;
     QStringList tokens;
     int n = 0;
@@ -61,7 +62,7 @@ public:
     OutputFilter(Settings& settings, GameState& game, SessionFlags& flags, QString versionText,
                  FilterDoors doors);
 
-    void processOutput(const QString& line) override;
+    void processOutput(const ServerLine& line) override;
 
     // A new server connection: its login prompt may be answered once.
     void connectionOpened();
@@ -73,7 +74,7 @@ public:
 
 private:
     static std::span<const Row> rows();
-    void filterLine(const QString& line);
+    void filterLine(const ServerLine& line);
     void sound(const QString& wav, bool enabled);
     QString player1() const;
     QString player2() const;
@@ -103,5 +104,5 @@ private:
     bool isGuestWarned_ = false;
     bool loginAnswered_ = false;    // the login prompt of this connection was answered
     bool busy_ = false;
-    std::deque<QString> pending_;
+    std::deque<ServerLine> pending_;
 };
