@@ -22,21 +22,21 @@ SessionWiring::SessionWiring(SessionParts parts)
                            p_.reporter,
                            p_.store,
                            p_.secrets,
-                           p_.recordsSink,
+                           p_.records,
                            wav_,
                            delay_,
                            LineRoutes{nullptr, nullptr, this, this}};
     session_ = std::make_unique<ServerSession>(context);
-    commands_ = std::make_unique<Commands>(session_->serverSender(), s.session, s.game, p_.reporter,
+    commands_ = std::make_unique<Commands>(*session_, s.session, s.game, p_.reporter,
                                            p_.window.serverPane(), *this);
     filter_ = std::make_unique<OutputFilter>(
         s.settings, s.game, s.session, s.versionText,
-        FilterDoors{session_->serverSender(), p_.board.sound(), p_.game.ui(), *p_.board.display(), *this, delay_,
-                    *session_, *this, p_.recordsSeam, p_.lobbySeam, p_.reporter, p_.window.serverPane(), *commands_});
+        FilterDoors{*session_, p_.board.sound(), p_.game.ui(), *p_.board.display(), *this, delay_,
+                    *session_, *this, p_.records, p_.lobbySeam, p_.reporter, p_.window.serverPane(), *commands_});
     QObject::connect(session_.get(), &ServerSession::connectionOpened, session_.get(),
                      [this] { filter_->connectionOpened(); });
 
-    p_.game.server().attach(&session_->sender(), commands_.get());
+    p_.game.server().attach(session_.get());
     p_.game.feed().attach(&session_->lines());
     p_.game.toggleDouble = [this] { commands_->trigger(QStringLiteral("cmdDouble2")); };
     ui_.accountDialogOpener = [this] { openAccountDialog(); };
@@ -46,7 +46,7 @@ SessionWiring::SessionWiring(SessionParts parts)
 
 SessionWiring::~SessionWiring()
 {
-    p_.game.server().attach(nullptr, nullptr);
+    p_.game.server().attach(nullptr);
     p_.game.feed().attach(nullptr);
     p_.game.toggleDouble = nullptr;
     delete account_;

@@ -10,7 +10,6 @@
 #include "session/line_seams.h"
 #include "session/login_dialog.h"
 #include "session/output_filter.h"
-#include "session/records_sink.h"
 #include "session/server_session.h"
 #include "mainwindow/platform_ports.h"
 #include "mainwindow/session_services.h"
@@ -22,7 +21,7 @@ class DisplayBoard;
 class GameWiring;
 class LobbyServices;
 class MainWindow;
-class RecordsServices;
+class Records;
 class SecretStore;
 class SettingsStore;
 
@@ -31,9 +30,7 @@ struct SessionParts {
     DisplayBoard& board;
     GameWiring& game;
     LobbyServices& lobby;
-    RecordsServices& records;
-    MatchRecordsSink& recordsSink;
-    RecordsSeam& recordsSeam;
+    Records& records;
     LobbySeam& lobbySeam;
     SettingsStore& store;
     SecretStore& secrets;
@@ -69,7 +66,7 @@ private:
     // BoardLineSink
     void processBoardOutput(const QString& text) override;
     // OutputFilterSink
-    void processOutput(const QString& line) override { filter_->processOutput(line); }
+    void processOutput(const ServerLine& line) override { filter_->processOutput(line); }
     // FilterControls
     void showReady(bool ready) override { ui_.setReadyPicture(ready); }
     void setPlayerListTip(const QString& text) override;

@@ -6,17 +6,6 @@
 #include <QString>
 #include <optional>
 
-// The game-server connection as the filter and the commands send through it.
-// sendLine adds CR LF and sends at once, one call per line, without testing the
-// connection: the caller decides whether to test. A sent text may hold the password,
-// so implementations never log or echo it.
-class ServerSender {
-public:
-    virtual ~ServerSender() = default;
-    virtual bool isConnected() const = 0;
-    virtual void sendLine(const QString& text) = 0;
-};
-
 // The main window's controls that the filter switches besides those of the board
 // (status line, accept and reject, auto-roll picture, player lists, which it reaches
 // through the game's BoardUi).
@@ -48,15 +37,6 @@ public:
     // or "resign b ". Side 1 is the opponent.
     virtual QString getResignType(int side) = 0;
     virtual void undoMove() = 0;
-};
-
-// Operations of the match records.
-class RecordsSeam {
-public:
-    virtual ~RecordsSeam() = default;
-    virtual void saveAuto() = 0;
-    virtual void saveDropped() = 0;
-    virtual void loadDropped(const QString& playerName) = 0;
 };
 
 // What an incoming invitation window shows.

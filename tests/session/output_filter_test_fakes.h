@@ -7,6 +7,8 @@
 #include "platform/sound_player.h"
 #include "session/event_delay.h"
 #include "session/commands.h"
+#include "base/records.h"
+#include "base/server_link.h"
 #include "session/filter_seams.h"
 #include "base/terminal_sink.h"
 #include "support/qt_print.h"
@@ -16,7 +18,7 @@
 #include <QStringList>
 #include <functional>
 
-class FakeWorld : public ServerSender,
+class FakeWorld : public ServerLink,
                   public SoundPlayer,
                   public BoardUi,
                   public BoardView,
@@ -24,7 +26,7 @@ class FakeWorld : public ServerSender,
                   public EventDelay,
                   public LoginBoxes,
                   public GamePlaySeam,
-                  public RecordsSeam,
+                  public Records,
                   public LobbySeam,
                   public Reporter,
                   public TerminalSink,
@@ -54,9 +56,18 @@ public:
     QString sessionUser = QStringLiteral("Bob");
     QSet<int> enabledControls;
 
-    // ServerSender
+    // ServerLink: the unchecked send records even while not connected, so a test sees a
+    // line that skipped its test; the ready toggle's rule is the session's, tested there.
+    bool isOnline() const override { return connected; }
     bool isConnected() const override { return connected; }
-    void sendLine(const QString& text) override { sent << text; }
+    bool isReady() const override { return false; }
+    bool sendLine(const QString& text) override { return connected && sendLineUnchecked(text); }
+    bool sendLineUnchecked(const QString& text) override
+    {
+        sent << text;
+        return connected;
+    }
+    void toggleReady() override { sendLine(QStringLiteral("toggle ready ")); }
     // SoundPlayer
     void playWav(const QString& name, bool) override { sounds << name; }
     // BoardUi
@@ -120,10 +131,13 @@ public:
         return resignType;
     }
     void undoMove() override { calls << QStringLiteral("undoMove"); }
-    // RecordsSeam
+    // Records
     void saveAuto() override { calls << QStringLiteral("saveAuto"); }
     void saveDropped() override { calls << QStringLiteral("saveDropped"); }
     void loadDropped(const QString& name) override { calls << QStringLiteral("loadDropped ") + name; }
+    void closeLogOutFile() override { calls << QStringLiteral("closeLogOutFile"); }
+    void closeReplayLog() override { calls << QStringLiteral("closeReplayLog"); }
+    void resetReplayIndex() override { calls << QStringLiteral("resetReplayIndex"); }
     // LobbySeam
     void refreshPlayerList() override { calls << QStringLiteral("refreshList"); }
     bool isGagged(const QString& name) const override { return gagged.contains(name); }
