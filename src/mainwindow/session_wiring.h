@@ -1,7 +1,7 @@
 #pragma once
 // The server session in the running program: the connection and its dialogs, the line
 // dispatcher's routes into the game and the output filter, the one-line commands of
-// the tool bar and the menus, and the doors the filter and the commands act through.
+// the tool bar and the menus, and the window as the output filter's one neighbour.
 #include "session/account_dialog.h"
 #include "session/account_link.h"
 #include "session/commands.h"
@@ -37,11 +37,11 @@ struct SessionParts {
     Reporter& reporter;
 };
 
+class WindowFilterWorld;
+
 class SessionWiring : public SessionServices,
                       public BoardLineSink,
                       public OutputFilterSink,
-                      public FilterControls,
-                      public GamePlaySeam,
                       public CommandsSeam,
                       public LoginOpener {
 public:
@@ -67,16 +67,6 @@ private:
     void processBoardOutput(const QString& text) override;
     // OutputFilterSink
     void processOutput(const ServerLine& line) override { filter_->processOutput(line); }
-    // FilterControls
-    void showReady(bool ready) override { ui_.setReadyPicture(ready); }
-    void setPlayerListTip(const QString& text) override;
-    // There is no full-screen window: the main window's status line is the only one.
-    void setFullScreenStatus(const QString&) override {}
-    // GamePlaySeam
-    void winnerBlack() override;
-    void winnerWhite() override;
-    QString getResignType(int side) override;
-    void undoMove() override;
     // CommandsSeam
     void resetMoveEntry() override;
     void recountPips() override;
@@ -91,6 +81,7 @@ private:
     WaitingWavPlayer wav_;
     ProcessingDelay delay_;
     std::unique_ptr<ServerSession> session_;
+    std::unique_ptr<WindowFilterWorld> world_;
     std::unique_ptr<Commands> commands_;
     std::unique_ptr<OutputFilter> filter_;
     std::unique_ptr<TcpAccountLink> accountLink_;

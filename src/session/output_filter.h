@@ -14,38 +14,11 @@
 #include <deque>
 #include <span>
 
-class ServerLink;
-class EventDelay;
-class SoundPlayer;
-class BoardUi;
-class BoardView;
-class FilterControls;
-class LoginBoxes;
-class GamePlaySeam;
-class Records;
-class LobbySeam;
-class Reporter;
-class TerminalSink;
 class Commands;
-struct Settings;
+class FilterWorld;
 struct GameState;
 struct SessionFlags;
-
-struct FilterDoors {
-    ServerLink& server;
-    SoundPlayer& sounds;
-    BoardUi& ui;               // status line, accept/reject, auto-roll picture, player captions
-    BoardView& board;          // dice and cube
-    FilterControls& controls;
-    EventDelay& delay;         // the pauses after a double, a dance, the board-style switch
-    LoginBoxes& login;
-    GamePlaySeam& game;
-    Records& records;
-    LobbySeam& lobby;
-    Reporter& reporter;
-    TerminalSink& terminal;
-    Commands& commands;
-};
+struct Settings;
 
 // One received line and its tokens, as the dispatcher cut it, also cut at ">".
 struct FilterLine {
@@ -59,8 +32,8 @@ struct FilterLine {
 
 class OutputFilter : public OutputFilterSink {
 public:
-    OutputFilter(Settings& settings, GameState& game, SessionFlags& flags, QString versionText,
-                 FilterDoors doors);
+    OutputFilter(Settings& settings, GameState& game, SessionFlags& flags, QString versionText, FilterWorld& world,
+                 Commands& commands);
 
     void processOutput(const ServerLine& line) override;
 
@@ -76,13 +49,9 @@ private:
     static std::span<const Row> rows();
     void filterLine(const ServerLine& line);
     void sound(const QString& wav, bool enabled);
-    QString player1() const;
-    QString player2() const;
     bool isLocal(const QString& name) const;
     bool isOpponent(const QString& name) const;
     void setStatus(const QString& text);
-    void blink();
-    void enableAcceptReject();
 
     void login();
     void savedCount(const FilterLine& l);
@@ -98,7 +67,8 @@ private:
     GameState& game_;
     SessionFlags& flags_;
     QString versionText_;
-    FilterDoors d_;
+    FilterWorld& w_;
+    Commands& commands_;
 
     QString whoisName_;
     bool isGuestWarned_ = false;

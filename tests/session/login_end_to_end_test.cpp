@@ -32,9 +32,9 @@ TEST(LoginEndToEnd, ClientAnswersTheLoginBurst)
     FilterRoute route;
     ServerSession session(w.context(LineRoutes{nullptr, nullptr, nullptr, &route}));
     Commands commands{session, w.flags, w.game, world, world, world};
-    OutputFilter filter{w.settings, w.game, w.flags, QStringLiteral("1.0.0"),
-                        FilterDoors{session, world, world, world, world, world, session, world, world,
-                                    world, world, world, commands}};
+    world.realServer = &session;
+    world.realLogin = &session;
+    OutputFilter filter{w.settings, w.game, w.flags, QStringLiteral("1.0.0"), world, commands};
     route.filter = &filter;
     QObject::connect(&session, &ServerSession::connectionOpened, [&] { filter.connectionOpened(); });
 

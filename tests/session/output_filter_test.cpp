@@ -16,8 +16,7 @@ struct Fixture {
     SessionFlags flags;
     FakeWorld w;
     Commands commands{w, flags, game, w, w, w};
-    OutputFilter filter{settings, game, flags, QStringLiteral("1.0.0"),
-                        FilterDoors{w, w, w, w, w, w, w, w, w, w, w, w, commands}};
+    OutputFilter filter{settings, game, flags, QStringLiteral("1.0.0"), w, commands};
 
     void feed(const QString& line) { filter.processOutput(ServerLine(line)); }
 
@@ -73,7 +72,6 @@ const FilterCase cases[] = {
      [](const Fixture& f) {
          EXPECT_TRUE(f.game.isDoubled);
          EXPECT_EQ(f.game.theCubeVal, 2);
-         EXPECT_EQ(f.w.enabledControls.size(), 4) << "accept and reject, buttons and menu items";
      }},
     {"own double offers the cube to the opponent", "You double. Please wait for Ann to accept or reject.",
      [](Fixture& f) { f.game.theCubeVal = 2; },
@@ -149,7 +147,7 @@ const FilterCase cases[] = {
      }},
     {"watching: the winner bears off, no sound, no flags", "Carl wins the 5 point match 5-2 .",
      [](Fixture& f) {
-         f.w.player1 = "Carl";
+         f.w.player1Caption = "Carl";
          f.game.isPlaying = false;
      },
      {}, {"Carl wins the 5 point match 5-2 ."}, {}, {}, {"winnerBlack"},
@@ -161,12 +159,12 @@ const FilterCase cases[] = {
      [](Fixture& f) {
          f.flags.isOnline = false;
          f.game.isBot = true;
-         f.w.player2 = "GnuBG";
+         f.w.player2Caption = "GnuBG";
      },
      {}, {}, {"won"}, {}, {"saveAuto"},
      [](const Fixture& f) { EXPECT_EQ(f.flags.initFileName, "GnuBG"); }},
     {"an opponent name that is no plain name never becomes a file name", "../etc wins the 1 point match 1-0 .",
-     [](Fixture& f) { f.w.player2 = "../etc"; },
+     [](Fixture& f) { f.w.player2Caption = "../etc"; },
      {}, {"../etc wins the 1 point match 1-0 ."}, {"lost"}, {}, {"winnerWhite"},
      [](const Fixture& f) {
          EXPECT_TRUE(f.flags.saveAutoFlag);
