@@ -1,5 +1,6 @@
 #include "lobby/invite_window.h"
 #include "game/board_ui.h"
+#include "base/server_link.h"
 #include "game/game_ports.h"
 #include "game/game_state.h"
 #include "lobby/offline_starter.h"

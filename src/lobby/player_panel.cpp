@@ -10,6 +10,7 @@
 #include <QEvent>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <cmath>
 
 namespace {
 
@@ -31,6 +32,22 @@ const QString kRemoveTitle = QStringLiteral("Remove from List");
 const QString kClosing = QStringLiteral(") ");
 
 } // namespace
+
+PlayerRecord playerRecordOf(const WhoRecord& who)
+{
+    PlayerRecord r;
+    r.name = who.name;
+    r.opponent = who.opponent;
+    r.rating = static_cast<int>(std::floor(who.rating + 0.5));
+    r.experience = QString::number(who.experience);
+    r.host = who.host;
+    r.client = who.client;
+    r.email = who.email;
+    r.status = who.opponent != QLatin1String("-") ? PlayerStatus::Playing
+             : who.ready                          ? PlayerStatus::Ready
+                                                  : PlayerStatus::Idle;
+    return r;
+}
 
 PlayerPanel::PlayerPanel(PlayerPanelDoors doors, QObject* parent)
     : QObject(parent)
@@ -62,6 +79,22 @@ PlayerGrid* PlayerPanel::addGrid(QWidget* host)
     });
     grids_.append(grid);
     return grid;
+}
+
+void PlayerPanel::addPlayer(const WhoRecord& who)
+{
+    if (!who.complete || who.name.isEmpty()) {
+        d_.terminal.showTerminal(who.line);
+        return;
+    }
+    whoLine(playerRecordOf(who));
+}
+
+void PlayerPanel::removePlayer(const Logout& logout)
+{
+    // Whatever the server's words, a logout with a name takes that player's rows.
+    if (!logout.name.isEmpty())
+        this->logout(logout.name);
 }
 
 void PlayerPanel::whoLine(const PlayerRecord& fresh, bool add)

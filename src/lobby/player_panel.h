@@ -6,6 +6,7 @@
 #include "lobby/location_table.h"
 #include "lobby/player_list.h"
 #include "lobby/player_sort.h"
+#include "session/line_seams.h"
 #include <QObject>
 #include <QPointer>
 #include <functional>
@@ -43,7 +44,10 @@ struct PlayerPanelDoors {
     std::function<void()> showPlayerViews;
 };
 
-class PlayerPanel : public QObject {
+// A player as the who information describes him; the rating rounded, halves up.
+PlayerRecord playerRecordOf(const WhoRecord& who);
+
+class PlayerPanel : public QObject, public PlayerListSink {
     Q_OBJECT
 public:
     explicit PlayerPanel(PlayerPanelDoors doors, QObject* parent = nullptr);
@@ -53,11 +57,16 @@ public:
     // window's player pane); it follows the host's size.
     PlayerGrid* addGrid(QWidget* host);
 
+    // PlayerListSink: the session's who-information and logout lines. A who line with
+    // fewer than its twelve fields changes nothing and is shown in the server pane.
+    void addPlayer(const WhoRecord& who) override;
+    void removePlayer(const Logout& logout) override;
+    // The first complete who list: sort by rating, load and mark the friends.
+    void firstWhoListLoaded() override;
+
     // A who-information line, in add mode or (add false) remove mode.
     void whoLine(const PlayerRecord& fresh, bool add = true);
     void logout(const QString& name);
-    // The first complete who list: sort by rating, load and mark the friends.
-    void firstWhoListLoaded();
 
     // The popup's commands.
     void ignore();
@@ -70,6 +79,7 @@ public:
     void rightPressRow(int listRow);
 
     PlayerList& list() { return list_; }
+    const PlayerList& list() const { return list_; }
     PlayerSort& sort() { return sort_; }
     IpLocation& locations() { return locations_; }
     const PickedPlayer& picked() const { return picked_; }

@@ -44,7 +44,7 @@ Program::Program(ProgramParts parts)
     board_.attach(*window_);
     game_ = std::make_unique<GameWiring>(*window_, board_, parts_.reporter, parts_.programFolder, parts_.engine);
     // The full-screen window's kibitz line sends through the same server port as the game.
-    board_.setServer(&game_->server());
+    board_.setServer(game_->server());
     MainState& s = window_->state();
     starter_ = std::make_unique<OfflineMatchStarter>(game_->offline());
     invitations_ = std::make_unique<Invitations>(
@@ -72,14 +72,13 @@ void Program::wirePlayerList()
 {
     MainWindow& w = *window_;
     MainState& s = w.state();
-    serverLink_ = std::make_unique<PortServerLink>(game_->server());
     QWidget* mainView = w.findChild<QWidget*>(QStringLiteral("picListView"));
     auto fullView = [this]() -> QWidget* {
         FullScreenWindow* full = board_.fullScreenWindow();
         return full ? full->playerListPane() : nullptr;
     };
     players_ = std::make_unique<PlayerPanel>(PlayerPanelDoors{
-        lobbyLists_, s.settings, s.game, *serverLink_, parts_.reporter, w.serverPane(),
+        lobbyLists_, s.settings, s.game, game_->server(), parts_.reporter, w.serverPane(),
         [this] { return window_->state().paths.dataFolder; },
         QDir(parts_.programFolder).filePath(QStringLiteral("sortedworld.txt")),
         [this](const QString& row) { invitations_->processDblClick(row); },
@@ -115,9 +114,8 @@ bool Program::load()
     records_ = std::make_unique<MatchRecords>(MatchRecordsContext{s.game, s.matchLines, s.session.initFileName,
                                                                   game_->ui(), parts_.reporter, converter_,
                                                                   s.paths.dataFolder, parts_.clock});
-    session_ = std::make_unique<SessionWiring>(SessionParts{*window_, board_, *game_, lobby_, *this, *records_,
-                                                            *records_, *filterLobby_, parts_.store, parts_.secrets,
-                                                            parts_.reporter});
+    session_ = std::make_unique<SessionWiring>(SessionParts{*window_, board_, *game_, lobby_, *records_, *filterLobby_, *players_,
+                                                            parts_.store, parts_.secrets, parts_.reporter});
     return true;
 }
 
@@ -149,6 +147,18 @@ void Program::saveDropped()
 {
     if (records_)
         records_->saveDropped();
+}
+
+void Program::saveAuto()
+{
+    if (records_)
+        records_->saveAuto();
+}
+
+void Program::loadDropped(const QString& playerName)
+{
+    if (records_)
+        records_->loadDropped(playerName);
 }
 
 void Program::closeLogOutFile()

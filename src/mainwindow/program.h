@@ -7,14 +7,13 @@
 #include "lobby/lobby_lists.h"
 #include "lobby/offline_match_starter.h"
 #include "lobby/player_panel.h"
-#include "base/server_link.h"
 #include "records/match_file_converter.h"
 #include "records/match_records.h"
 #include "mainwindow/dialog_services.h"
 #include "mainwindow/display_board.h"
 #include "mainwindow/game_wiring.h"
 #include "mainwindow/main_window.h"
-#include "records/records_services.h"
+#include "base/records.h"
 #include "mainwindow/session_services.h"
 #include "mainwindow/session_wiring.h"
 #include <memory>
@@ -32,22 +31,7 @@ struct ProgramParts {
     std::function<QDateTime()> clock = [] { return QDateTime::currentDateTime(); };
 };
 
-// The game's server port as the one road to the server for the lobby.
-class PortServerLink : public ServerLink {
-public:
-    explicit PortServerLink(ServerPort& port) : port_(port) {}
-    bool isOnline() const override { return port_.isOnline(); }
-    bool isConnected() const override { return port_.isConnected(); }
-    bool isReady() const override { return port_.isReady(); }
-    bool sendLine(const QString& text) override { return port_.isConnected() && port_.sendLine(text); }
-    bool sendLineUnchecked(const QString& text) override { return port_.sendLine(text); }
-    void toggleReady() override { port_.toggleReady(); }
-
-private:
-    ServerPort& port_;
-};
-
-class Program : private SessionServices, private RecordsServices {
+class Program : private SessionServices, private Records {
 public:
     explicit Program(ProgramParts parts);
     ~Program() override;
@@ -75,8 +59,10 @@ private:
     void closeConnection() override;
     void closeLoginWindow() override;
     bool writeWatchedGames() override;
-    // RecordsServices: the records', once they exist.
+    // Records: the records', once they exist.
+    void saveAuto() override;
     void saveDropped() override;
+    void loadDropped(const QString& playerName) override;
     void closeLogOutFile() override;
     void closeReplayLog() override;
     void resetReplayIndex() override;
@@ -91,7 +77,6 @@ private:
     std::unique_ptr<GameWiring> game_;
     std::unique_ptr<OfflineMatchStarter> starter_;
     std::unique_ptr<Invitations> invitations_;
-    std::unique_ptr<PortServerLink> serverLink_;
     std::unique_ptr<PlayerPanel> players_;
     std::unique_ptr<FilterLobby> filterLobby_;
     std::unique_ptr<MatchRecords> records_;

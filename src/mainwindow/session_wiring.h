@@ -1,7 +1,7 @@
 #pragma once
 // The server session in the running program: the connection and its dialogs, the line
 // dispatcher's routes into the game and the output filter, the one-line commands of
-// the tool bar and the menus, and the doors the filter and the commands act through.
+// the tool bar and the menus, and the window as the output filter's one neighbour.
 #include "session/account_dialog.h"
 #include "session/account_link.h"
 #include "session/commands.h"
@@ -10,7 +10,6 @@
 #include "session/line_seams.h"
 #include "session/login_dialog.h"
 #include "session/output_filter.h"
-#include "session/records_sink.h"
 #include "session/server_session.h"
 #include "mainwindow/platform_ports.h"
 #include "mainwindow/session_services.h"
@@ -22,7 +21,7 @@ class DisplayBoard;
 class GameWiring;
 class LobbyServices;
 class MainWindow;
-class RecordsServices;
+class Records;
 class SecretStore;
 class SettingsStore;
 
@@ -31,20 +30,19 @@ struct SessionParts {
     DisplayBoard& board;
     GameWiring& game;
     LobbyServices& lobby;
-    RecordsServices& records;
-    MatchRecordsSink& recordsSink;
-    RecordsSeam& recordsSeam;
+    Records& records;
     LobbySeam& lobbySeam;
+    PlayerListSink& players;
     SettingsStore& store;
     SecretStore& secrets;
     Reporter& reporter;
 };
 
+class WindowFilterWorld;
+
 class SessionWiring : public SessionServices,
                       public BoardLineSink,
                       public OutputFilterSink,
-                      public FilterControls,
-                      public GamePlaySeam,
                       public CommandsSeam,
                       public LoginOpener {
 public:
@@ -69,17 +67,7 @@ private:
     // BoardLineSink
     void processBoardOutput(const QString& text) override;
     // OutputFilterSink: the filter, then the log of an online match it saw end.
-    void processOutput(const QString& line) override;
-    // FilterControls
-    void showReady(bool ready) override { ui_.setReadyPicture(ready); }
-    void setPlayerListTip(const QString& text) override;
-    // There is no full-screen window: the main window's status line is the only one.
-    void setFullScreenStatus(const QString&) override {}
-    // GamePlaySeam
-    void winnerBlack() override;
-    void winnerWhite() override;
-    QString getResignType(int side) override;
-    void undoMove() override;
+    void processOutput(const ServerLine& line) override;
     // CommandsSeam
     void resetMoveEntry() override;
     void recountPips() override;
@@ -94,6 +82,7 @@ private:
     WaitingWavPlayer wav_;
     ProcessingDelay delay_;
     std::unique_ptr<ServerSession> session_;
+    std::unique_ptr<WindowFilterWorld> world_;
     std::unique_ptr<Commands> commands_;
     std::unique_ptr<OutputFilter> filter_;
     std::unique_ptr<TcpAccountLink> accountLink_;

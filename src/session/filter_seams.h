@@ -1,32 +1,14 @@
 #pragma once
-// The narrow doors through which the output filter acts on the rest of the program,
-// where no room offers one yet. Each is implemented by the room that owns the thing
-// (the socket, the main window's controls, the login dialog, the game, the match
-// records, the lobby); tests give fakes that record the calls.
+// What the output filter acts on outside the session room, as one neighbour: the main
+// window's status line, labels, buttons and panes, the drawn board's dice and cube,
+// sounds, pauses and message boxes, the game's end-of-game operations, and the doors of
+// the server link, the match records, the lobby and the login dialog. The main window
+// implements it over the rooms; tests give one fake that records the calls.
 #include <QString>
 #include <optional>
 
-// The game-server connection as the filter and the commands send through it.
-// sendLine adds CR LF and sends at once, one call per line, without testing the
-// connection: the caller decides whether to test. A sent text may hold the password,
-// so implementations never log or echo it.
-class ServerSender {
-public:
-    virtual ~ServerSender() = default;
-    virtual bool isConnected() const = 0;
-    virtual void sendLine(const QString& text) = 0;
-};
-
-// The main window's controls that the filter switches besides those of the board
-// (status line, accept and reject, auto-roll picture, player lists, which it reaches
-// through the game's BoardUi).
-class FilterControls {
-public:
-    virtual ~FilterControls() = default;
-    virtual void showReady(bool ready) = 0;                 // the ready button's picture
-    virtual void setPlayerListTip(const QString& text) = 0; // tool tip of the player list box
-    virtual void setFullScreenStatus(const QString& text) = 0;
-};
+class Records;
+class ServerLink;
 
 // The login dialog: the boxes the automatic login reads, and its caption.
 class LoginBoxes {
@@ -36,27 +18,6 @@ public:
     virtual QString passwordBox() const = 0;
     virtual QString sessionUserName() const = 0;            // the name the session logged in with
     virtual void setCaption(const QString& caption) = 0;
-};
-
-// Operations of the game play (GameActions) that the filter runs.
-class GamePlaySeam {
-public:
-    virtual ~GamePlaySeam() = default;
-    virtual void winnerBlack() = 0;
-    virtual void winnerWhite() = 0;
-    // The resignation the position of a side would justify: "resign n ", "resign g "
-    // or "resign b ". Side 1 is the opponent.
-    virtual QString getResignType(int side) = 0;
-    virtual void undoMove() = 0;
-};
-
-// Operations of the match records.
-class RecordsSeam {
-public:
-    virtual ~RecordsSeam() = default;
-    virtual void saveAuto() = 0;
-    virtual void saveDropped() = 0;
-    virtual void loadDropped(const QString& playerName) = 0;
 };
 
 // What an incoming invitation window shows.
@@ -99,4 +60,46 @@ public:
     virtual void showWhoisFacts(const QString& name, const QString& rating, const QString& experience) = 0;
     // The first open invitation window turns into a resume-only window.
     virtual void markResumeOnly() = 0;
+};
+
+class FilterWorld {
+public:
+    virtual ~FilterWorld() = default;
+
+    // The doors of the other rooms.
+    virtual ServerLink& server() = 0;
+    virtual Records& records() = 0;
+    virtual LobbySeam& lobby() = 0;
+    virtual LoginBoxes& login() = 0;
+
+    // The main window.
+    virtual void setStatus(const QString& text) = 0;        // lblStatus
+    virtual void startStatusBlink() = 0;
+    virtual QString player1() const = 0;                    // lblPlayer1: the local side, "You" in a game
+    virtual QString player2() const = 0;                    // lblPlayer2: the opponent
+    virtual void enableAcceptReject() = 0;                  // the buttons and the menu items
+    virtual void showAutoRollPicture(bool asksToDouble) = 0; // the auto-roll button's cube picture
+    virtual void hidePlayerList() = 0;
+    virtual void showReady(bool ready) = 0;                 // the ready button's picture
+    virtual void setPlayerListTip(const QString& text) = 0; // tool tip of the player list box
+    virtual void setFullScreenStatus(const QString& text) = 0;
+    virtual void message(const QString& text) = 0;          // a message box
+    virtual void showTerminal(const QString& text) = 0;     // the server pane
+
+    // The drawn board: the dice of one side cleared, the cube shown at its owner (1 the
+    // opponent's side, 2 the local side's).
+    virtual void clearDice(bool localSide) = 0;
+    virtual void showCube(int owner, int value) = 0;
+
+    // A sound of the sound folder by name, never blocking; a pause with events processed.
+    virtual void playWav(const QString& name) = 0;
+    virtual void delayMs(int ms) = 0;
+
+    // The game.
+    virtual void winnerBlack() = 0;
+    virtual void winnerWhite() = 0;
+    // The resignation the position of a side would justify: "resign n ", "resign g "
+    // or "resign b ". Side 1 is the opponent.
+    virtual QString getResignType(int side) = 0;
+    virtual void undoMove() = 0;
 };

@@ -1,5 +1,6 @@
 #pragma once
 // Small recording stand-ins for what the invitation windows act on.
+#include "base/server_link.h"
 #include "game/board_ui.h"
 #include "game/game_ports.h"
 #include "game/game_state.h"
@@ -10,7 +11,7 @@
 #include "base/terminal_sink.h"
 #include <QStringList>
 
-struct FakeServer : ServerPort {
+struct FakeServer : ServerLink {
     bool online = false;
     bool connected = false;
     QStringList sent;
@@ -22,6 +23,8 @@ struct FakeServer : ServerPort {
         sent.append(text);
         return true;
     }
+    bool sendLineUnchecked(const QString& text) override { return sendLine(text); }
+    void toggleReady() override { sendLine(QStringLiteral("toggle ready ")); }
 };
 
 struct FakeFeed : LineFeed {
