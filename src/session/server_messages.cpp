@@ -9,20 +9,24 @@ bool on(const ServerLine& l, qsizetype i)
 
 WhoRecord WhoRecord::read(const ServerLine& l)
 {
+    // Fields are cut at blanks only: a host or client holding ":" or "," keeps its place
+    // and cannot shift the fields after it.
+    const QStringList f = l.text().split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    auto t = [&f](qsizetype i) { return i <= f.size() ? f.at(i - 1) : QString(); };
     WhoRecord r;
-    r.name = l.t(2);
-    r.opponent = l.t(3);
-    r.watching = l.t(4);
-    r.ready = l.is(5, "1");
-    r.away = l.is(6, "1");
-    r.rating = l.t(7).toDouble();
-    r.experience = l.t(8).toInt();
-    r.idle = l.t(9).toInt();
-    r.loginTime = l.t(10).toLongLong();
-    r.host = l.t(11);
-    r.client = l.t(12);
-    r.email = l.t(13);
-    r.complete = l.count() > 12;
+    r.name = t(2);
+    r.opponent = t(3);
+    r.watching = t(4);
+    r.ready = t(5) == QLatin1String("1");
+    r.away = t(6) == QLatin1String("1");
+    r.rating = t(7).toDouble();
+    r.experience = t(8).toInt();
+    r.idle = t(9).toInt();
+    r.loginTime = t(10).toLongLong();
+    r.host = t(11);
+    r.client = t(12);
+    r.email = t(13);
+    r.complete = f.size() > 12;
     r.line = l.text();
     return r;
 }
