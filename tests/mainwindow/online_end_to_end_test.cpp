@@ -2,6 +2,9 @@
 // Game menu, logs in through the login dialog, and the server's board line reaches
 // the position the board shows.
 #include "program_fixture.h"
+#include "display/full_screen_window.h"
+#include "lobby/player_grid.h"
+#include "lobby/player_list.h"
 #include "session/login_dialog.h"
 #include "support/fake_fibs_server.h"
 #include <QAction>
@@ -11,6 +14,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <QToolButton>
+#include <QFile>
 
 namespace {
 
@@ -111,6 +115,57 @@ TEST_F(OnlineProgram, OnAFirstRunConnectOffersTheAccountDialogWhichLeadsToTheLog
     LoginDialog* login = program->session()->session().loginDialog();
     ASSERT_NE(login, nullptr);
     EXPECT_TRUE(login->isVisible());
+}
+
+TEST_F(OnlineProgram, PlayerListShowsTheWhoInformationInBothGrids)
+{
+    const QString data = window().state().paths.dataFolder;
+    QDir().mkpath(data);
+    QFile friends(QDir(data).filePath("friends.txt"));
+    ASSERT_TRUE(friends.open(QIODevice::WriteOnly));
+    friends.write("bob\r\n");
+    friends.close();
+    QList<FakeFibsServer::Step> script = loginScript();
+    script << FakeFibsServer::send("5 erin - - 1 0 1801.2 300 0 1765812345 8.8.8.8 BrenvokeTest -\r\n"
+                                   "8 carl carl drops connection.\r\n");
+    FakeFibsServer server(script);
+    ASSERT_TRUE(server.listen());
+    ASSERT_NE(logIn(server.port()), nullptr);
+    ASSERT_TRUE(server.waitForScriptEnd()) << server.failure().toStdString();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window().label("lblAll")->text() == "4"; }, 10000));
+    EXPECT_EQ(window().label("lblReady")->text(), "3");   // bob, alice and erin; dora plays
+    EXPECT_EQ(window().label("lblFriends")->text(), "1");
+
+    QWidget* view = window().findChild<QWidget*>("picListView");
+    EXPECT_TRUE(view->isVisible());   // shown once the first who list was complete
+    auto* grid = view->findChild<PlayerGrid*>();
+    ASSERT_NE(grid, nullptr);
+    auto names = [](const PlayerGrid* g) {
+        QStringList out;
+        for (int row = 0; row < g->model()->rowCount(); ++row)
+            out << g->model()->index(row, PlayerList::Name).data().toString();
+        return out;
+    };
+    EXPECT_EQ(names(grid), (QStringList{"erin", "alice", "bob", "dora"}));   // by rating, then name
+    const QAbstractItemModel* rows = grid->model();
+    EXPECT_EQ(rows->index(0, PlayerList::Location).data().toString(), "united states");
+    EXPECT_EQ(rows->index(2, PlayerList::Friend).data().toString(), "0");
+
+    window().command("mnuFull")->trigger();
+    FullScreenWindow* full = program->board().fullScreenWindow();
+    ASSERT_NE(full, nullptr);
+    auto* fullGrid = full->playerListPane()->findChild<PlayerGrid*>();
+    ASSERT_NE(fullGrid, nullptr);
+    EXPECT_TRUE(fullGrid->isVisible());
+    EXPECT_EQ(names(fullGrid), names(grid));
+    window().command("mnuFull")->trigger();
+
+    QTest::mouseDClick(grid->viewport(), Qt::LeftButton, {},
+                       grid->visualRect(grid->model()->index(2, PlayerList::Name)).center());
+    const QList<InviteWindow*> invitations = program->invitations().openWindows();
+    ASSERT_EQ(invitations.size(), 1);
+    EXPECT_EQ(invitations[0]->windowTitle(), "Invitation bob");
+    invitations[0]->close();
 }
 
 }
