@@ -2,9 +2,10 @@
 #include "base/error_text.h"
 #include "base/split_string.h"
 #include <QFile>
-#include <QHash>
 #include <algorithm>
 #include <charconv>
+#include <string_view>
+#include <unordered_map>
 
 namespace {
 
@@ -44,25 +45,28 @@ struct LineReader {
         ++at;
         return true;
     }
-    // A quoted item without its quotes, or an unquoted one without its surrounding blanks.
-    std::optional<QByteArray> item()
+    // A quoted item without its quotes, or an unquoted one without its surrounding
+    // blanks; a view into the file's text.
+    std::optional<std::string_view> item()
     {
         skipBlanks();
         if (at < end && *at == '"') {
             const char* close = std::find(at + 1, end, '"');
             if (close == end)
                 return std::nullopt;
-            QByteArray text(at + 1, close - at - 1);
+            const std::string_view text(at + 1, close - at - 1);
             at = close + 1;
             skipBlanks();
             return at == end ? std::optional(text) : std::nullopt;
         }
-        const char* stop = std::find(at, end, ',');
-        if (stop != end)
+        if (std::find(at, end, ',') != end)
             return std::nullopt;
-        QByteArray text(at, stop - at);
-        at = stop;
-        return text.trimmed();
+        const char* last = end;
+        while (last > at && isBlank(last[-1]))
+            --last;
+        const std::string_view text(at, last - at);
+        at = end;
+        return text;
     }
 };
 
@@ -73,8 +77,9 @@ QString LocationTable::parse(const QByteArray& text)
     ranges_.clear();
     names_.clear();
     std::vector<Range> ranges;
+    ranges.reserve(static_cast<std::size_t>(text.size() / 32));
     QStringList names;
-    QHash<QByteArray, std::uint16_t> nameIndex;
+    std::unordered_map<std::string_view, std::uint16_t> nameIndex;
     const char* at = text.constData();
     const char* const end = at + text.size();
     std::uint32_t lineNumber = 0;
@@ -93,16 +98,16 @@ QString LocationTable::parse(const QByteArray& text)
         const bool firstComma = first && line.comma();
         const auto last = firstComma ? line.number() : std::nullopt;
         const auto name = last && line.comma() ? line.item() : std::nullopt;
-        if (!name || name->isEmpty() || *last < *first)
+        if (!name || name->empty() || *last < *first)
             return QStringLiteral("line %1 is not a range \"start,end,\"location\"\"").arg(lineNumber);
-        auto found = nameIndex.constFind(*name);
-        if (found == nameIndex.cend()) {
+        auto found = nameIndex.find(*name);
+        if (found == nameIndex.end()) {
             if (names.size() > 0xFFFF)
                 return QStringLiteral("line %1: too many location names").arg(lineNumber);
-            found = nameIndex.insert(*name, static_cast<std::uint16_t>(names.size()));
-            names.append(QString::fromUtf8(*name));
+            found = nameIndex.emplace(*name, static_cast<std::uint16_t>(names.size())).first;
+            names.append(QString::fromUtf8(name->data(), static_cast<qsizetype>(name->size())));
         }
-        ranges.push_back({*first, *last, lineNumber, *found});
+        ranges.push_back({*first, *last, lineNumber, found->second});
     }
     if (ranges.empty())
         return QStringLiteral("the table holds no range");

@@ -24,7 +24,8 @@ PlayerGrid::PlayerGrid(PlayerSort& sort, QWidget* parent)
     setSortingEnabled(false);
     setWordWrap(false);
     setIconSize(QSize(kPlayerPictureSize, kPlayerPictureSize));
-    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // The columns take 1.09 of the width: the host column can be scrolled to.
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     verticalHeader()->hide();
     verticalHeader()->setDefaultSectionSize(kPlayerPictureSize + 4);
     horizontalHeader()->setSectionsClickable(true);
