@@ -1,7 +1,13 @@
 #pragma once
 // What the lobby's tests share: a data folder of list files, and a player as a who
 // line describes him.
+#include "base/settings.h"
+#include "game/game_state.h"
+#include "lobby/lobby_lists.h"
+#include "lobby/player_panel.h"
 #include "lobby/player_record.h"
+#include "lobby_test_fakes.h"
+#include "support/recording_reporter.h"
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -22,6 +28,25 @@ struct DataFolder {
     {
         QFile file(path(name));
         return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+};
+
+// What a player panel acts on, over a temporary data folder; the location table is
+// the folder's "sortedworld.txt".
+struct PanelParts : DataFolder {
+    LobbyLists lists;
+    Settings settings;
+    GameState game;
+    FakeServerLink server;
+    RecordingReporter reporter;
+    FakeTerminal terminal;
+
+    PlayerPanelDoors doors(std::function<void(const QString&)> openInvitation = nullptr,
+                           std::function<QString(const QString&, const QString&)> askText = nullptr,
+                           std::function<void()> showPlayerViews = nullptr)
+    {
+        return {lists, settings, game, server, reporter, terminal, [this] { return dir.path(); },
+                path("sortedworld.txt"), std::move(openInvitation), std::move(askText), std::move(showPlayerViews)};
     }
 };
 

@@ -19,21 +19,12 @@ PlayerRecord player(const char* name, int rating, PlayerStatus status = PlayerSt
     return testPlayer(name, rating, status);
 }
 
-struct PanelFixture : ::testing::Test, DataFolder {
-    LobbyLists lists;
-    Settings settings;
-    GameState game;
-    FakeServerLink server;
-    RecordingReporter reporter;
-    FakeTerminal terminal;
+struct PanelFixture : ::testing::Test, PanelParts {
     QStringList invitations;
     QString typed;
     int viewsShown = 0;
-    PlayerPanel panel{PlayerPanelDoors{lists, settings, game, server, reporter, terminal, [this] { return dir.path(); },
-                                       QDir(dir.path()).filePath(QStringLiteral("sortedworld.txt")),
-                                       [this](const QString& row) { invitations.append(row); },
-                                       [this](const QString&, const QString&) { return typed; },
-                                       [this] { ++viewsShown; }}};
+    PlayerPanel panel{doors([this](const QString& row) { invitations.append(row); },
+                            [this](const QString&, const QString&) { return typed; }, [this] { ++viewsShown; })};
 
     void pick(const char* name)
     {

@@ -16,15 +16,8 @@ const QByteArray kTable = "16777216,16777471,\"aruba\"\r\n"
                           "203554816,203620351,\"belgium\"\r\n"
                           "1342177280,1358954495,\"france\"\r\n";
 
-struct WhoLines : ::testing::Test, DataFolder {
-    LobbyLists lists;
-    Settings settings;
-    GameState game;
-    FakeServerLink server;
-    RecordingReporter reporter;
-    FakeTerminal terminal;
-    PlayerPanel panel{PlayerPanelDoors{lists, settings, game, server, reporter, terminal, [this] { return dir.path(); },
-                                       path("sortedworld.txt"), nullptr, nullptr, nullptr}};
+struct WhoLines : ::testing::Test, PanelParts {
+    PlayerPanel panel{doors()};
 
     void SetUp() override { write("sortedworld.txt", kTable); }
     void who(const char* line) { panel.addPlayer(WhoRecord::read(ServerLine(QString::fromLatin1(line)))); }
