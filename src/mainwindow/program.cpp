@@ -92,6 +92,8 @@ void Program::wirePlayerList()
     lobby_.attach(*players_);
     players_->addGrid(mainView);
     board_.whenFullScreenMade([this, mainView](FullScreenWindow& full) {
+        if (!players_)
+            return;
         players_->addGrid(full.playerListPane());
         full.playerListPane()->setVisible(mainView->isVisible());
     });
