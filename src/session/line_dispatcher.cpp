@@ -476,8 +476,11 @@ void LineDispatcher::splitFibString(const QString& text)
         s.links.ui.showActivityIcon(s.dataArrivalPhase);
     }
 
-    // Offline and replayed text is also cut at double quotes.
-    const QStringList lines = splitString(text, s.links.server.isConnected() ? kOnlineLineEnds : kOfflineLineEnds);
+    // Offline and replayed text is also cut at double quotes. The line cutter hands one
+    // line at a time, which is taken as it is.
+    const QStringView ends = s.links.server.isConnected() ? kOnlineLineEnds : kOfflineLineEnds;
+    const bool oneLine = std::none_of(text.begin(), text.end(), [&](QChar c) { return ends.contains(c); });
+    const QStringList lines = !oneLine ? splitString(text, ends) : text.isEmpty() ? QStringList() : QStringList{text};
 
     if (!s.game.isPlaying) {
         for (const QString& line : lines) {
