@@ -1,7 +1,8 @@
 #pragma once
 // The server session in the running program: the connection and its dialogs, the line
 // dispatcher's routes into the game and the output filter, the one-line commands of
-// the tool bar and the menus, and the window as the output filter's one neighbour.
+// the tool bar and the menus, and the window as the one neighbour of the output filter
+// and the commands.
 #include "session/account_dialog.h"
 #include "session/account_link.h"
 #include "session/commands.h"
@@ -37,13 +38,9 @@ struct SessionParts {
     Reporter& reporter;
 };
 
-class WindowFilterWorld;
+class SessionNeighbour;
 
-class SessionWiring : public SessionServices,
-                      public BoardLineSink,
-                      public OutputFilterSink,
-                      public CommandsSeam,
-                      public LoginOpener {
+class SessionWiring : public SessionServices, public BoardLineSink, public OutputFilterSink, public LoginOpener {
 public:
     // Built once the window has loaded: the data folder is known then.
     explicit SessionWiring(SessionParts parts);
@@ -67,12 +64,6 @@ private:
     void processBoardOutput(const QString& text) override;
     // OutputFilterSink
     void processOutput(const ServerLine& line) override { filter_->processOutput(line); }
-    // CommandsSeam
-    void resetMoveEntry() override;
-    void recountPips() override;
-    // The away dialog belongs to the dialogs, which are not built: nothing opens.
-    void openAwayDialog() override {}
-    void showNotifyChecked(bool checked) override;
     // LoginOpener
     void showLoginDialog() override { session_->showLoginDialog(); }
 
@@ -81,7 +72,7 @@ private:
     WaitingWavPlayer wav_;
     ProcessingDelay delay_;
     std::unique_ptr<ServerSession> session_;
-    std::unique_ptr<WindowFilterWorld> world_;
+    std::unique_ptr<SessionNeighbour> neighbour_;
     std::unique_ptr<Commands> commands_;
     std::unique_ptr<OutputFilter> filter_;
     std::unique_ptr<TcpAccountLink> accountLink_;
