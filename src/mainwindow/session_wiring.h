@@ -7,7 +7,7 @@
 #include "session/account_link.h"
 #include "session/commands.h"
 #include "session/event_delay.h"
-#include "session/filter_seams.h"
+#include "session/filter_world.h"
 #include "session/line_seams.h"
 #include "session/login_dialog.h"
 #include "session/output_filter.h"
