@@ -2,7 +2,7 @@
 // The lobby as the output filter reaches it: the gag list, the player list and the
 // invitation windows. The kibitz pane and the watch timer come with talk; until then
 // those requests do nothing.
-#include "session/filter_seams.h"
+#include "session/filter_world.h"
 
 struct LobbyLists;
 class Invitations;

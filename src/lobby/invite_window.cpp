@@ -52,7 +52,7 @@ bool isPlainFileName(const QString& name)
 
 } // namespace
 
-InviteWindow::InviteWindow(InviteDoors doors, const QString& name, QWidget* parent)
+InviteWindow::InviteWindow(InviteParts doors, const QString& name, QWidget* parent)
     : QDialog(parent), d_(std::move(doors)), name_(name)
 {
     setObjectName(QStringLiteral("frmInvite"));

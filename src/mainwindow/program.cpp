@@ -48,7 +48,7 @@ Program::Program(ProgramParts parts)
     MainState& s = window_->state();
     starter_ = std::make_unique<OfflineMatchStarter>(game_->offline());
     invitations_ = std::make_unique<Invitations>(
-        InviteDoors{game_->server(), game_->feed(), *starter_, s.game, s.settings, game_->ui(), parts_.programFolder},
+        InviteParts{game_->server(), game_->feed(), *starter_, s.game, s.settings, game_->ui(), parts_.programFolder},
         window_.get());
     lobby_.attach(*invitations_);
     wirePlayerList();

@@ -11,11 +11,11 @@
 #include <QToolButton>
 #include <utility>
 
-// The output filter's one neighbour: the main window, its drawn board and the game,
-// and the doors of the session, the records and the lobby.
-class WindowFilterWorld final : public FilterWorld {
+// The one neighbour of the output filter and the commands: the main window, its drawn
+// board and the game, and the doors of the session, the records and the lobby.
+class SessionNeighbour final : public FilterWorld, public CommandsSeam {
 public:
-    WindowFilterWorld(SessionParts& parts, ServerSession& session, WindowSessionUi& ui, EventDelay& delay)
+    SessionNeighbour(SessionParts& parts, ServerSession& session, WindowSessionUi& ui, EventDelay& delay)
         : p_(parts), session_(session), ui_(ui), delay_(delay)
     {
     }
@@ -61,6 +61,19 @@ public:
     QString getResignType(int side) override { return p_.game.actions().getResignType(side); }
     void undoMove() override { p_.game.actions().undoMove(); }
 
+    // CommandsSeam
+    void resetMoveEntry() override { p_.window.state().game.resetMoveEntry = true; }
+    void recountPips() override { getPips(p_.window.state().game, p_.game.ui()); }
+    // The away dialog belongs to the dialogs, which are not built: nothing opens.
+    void openAwayDialog() override {}
+    void showNotifyChecked(bool checked) override
+    {
+        if (QAction* notify = p_.window.command(QStringLiteral("mnuNotify"))) {
+            notify->setCheckable(true);
+            notify->setChecked(checked);
+        }
+    }
+
 private:
     BoardUi& labels() { return p_.game.ui(); }
 
@@ -90,10 +103,10 @@ SessionWiring::SessionWiring(SessionParts parts)
                            delay_,
                            LineRoutes{&p_.players, nullptr, this, this}};
     session_ = std::make_unique<ServerSession>(context);
-    commands_ = std::make_unique<Commands>(*session_, s.session, s.game, p_.reporter,
-                                           p_.window.serverPane(), *this);
-    world_ = std::make_unique<WindowFilterWorld>(p_, *session_, ui_, delay_);
-    filter_ = std::make_unique<OutputFilter>(s.settings, s.game, s.session, s.versionText, *world_, *commands_);
+    neighbour_ = std::make_unique<SessionNeighbour>(p_, *session_, ui_, delay_);
+    commands_ = std::make_unique<Commands>(*session_, s.session, s.game, p_.reporter, p_.window.serverPane(),
+                                           *neighbour_);
+    filter_ = std::make_unique<OutputFilter>(s.settings, s.game, s.session, s.versionText, *neighbour_, *commands_);
     QObject::connect(session_.get(), &ServerSession::connectionOpened, session_.get(),
                      [this] { filter_->connectionOpened(); });
 
@@ -163,22 +176,4 @@ void SessionWiring::processOutput(const ServerLine& line)
     MainState& s = p_.window.state();
     if (std::exchange(s.session.saveAutoFlag, false) && !s.game.isBot)
         p_.records.saveAuto();
-}
-
-void SessionWiring::resetMoveEntry()
-{
-    p_.window.state().game.resetMoveEntry = true;
-}
-
-void SessionWiring::recountPips()
-{
-    getPips(p_.window.state().game, p_.game.ui());
-}
-
-void SessionWiring::showNotifyChecked(bool checked)
-{
-    if (QAction* notify = p_.window.command(QStringLiteral("mnuNotify"))) {
-        notify->setCheckable(true);
-        notify->setChecked(checked);
-    }
 }

@@ -1,12 +1,13 @@
 #pragma once
 // The server session in the running program: the connection and its dialogs, the line
 // dispatcher's routes into the game and the output filter, the one-line commands of
-// the tool bar and the menus, and the window as the output filter's one neighbour.
+// the tool bar and the menus, and the window as the one neighbour of the output filter
+// and the commands.
 #include "session/account_dialog.h"
 #include "session/account_link.h"
 #include "session/commands.h"
 #include "session/event_delay.h"
-#include "session/filter_seams.h"
+#include "session/filter_world.h"
 #include "session/line_seams.h"
 #include "session/login_dialog.h"
 #include "session/output_filter.h"
@@ -38,13 +39,9 @@ struct SessionParts {
     Reporter& reporter;
 };
 
-class WindowFilterWorld;
+class SessionNeighbour;
 
-class SessionWiring : public SessionServices,
-                      public BoardLineSink,
-                      public OutputFilterSink,
-                      public CommandsSeam,
-                      public LoginOpener {
+class SessionWiring : public SessionServices, public BoardLineSink, public OutputFilterSink, public LoginOpener {
 public:
     // Built once the window has loaded: the data folder is known then.
     explicit SessionWiring(SessionParts parts);
@@ -68,12 +65,6 @@ private:
     void processBoardOutput(const QString& text) override;
     // OutputFilterSink: the filter, then the log of an online match it saw end.
     void processOutput(const ServerLine& line) override;
-    // CommandsSeam
-    void resetMoveEntry() override;
-    void recountPips() override;
-    // The away dialog belongs to the dialogs, which are not built: nothing opens.
-    void openAwayDialog() override {}
-    void showNotifyChecked(bool checked) override;
     // LoginOpener
     void showLoginDialog() override { session_->showLoginDialog(); }
 
@@ -82,7 +73,7 @@ private:
     WaitingWavPlayer wav_;
     ProcessingDelay delay_;
     std::unique_ptr<ServerSession> session_;
-    std::unique_ptr<WindowFilterWorld> world_;
+    std::unique_ptr<SessionNeighbour> neighbour_;
     std::unique_ptr<Commands> commands_;
     std::unique_ptr<OutputFilter> filter_;
     std::unique_ptr<TcpAccountLink> accountLink_;

@@ -449,7 +449,7 @@ std::vector<Row> DispatchState::buildRows()
 
     // Every other text line: the output filter, which shows it.
     rows.push_back({[](const DispatchState&, const Line& l) {
-                        return l.count() >= 1 && !isNumber(l.t(1)) && !l.t(1).contains(QLatin1String("board"));
+                        return l.count() >= 1 && !isNumber(l.tokens().front()) && !l.tokens().front().contains(u"board");
                     },
                     [](DispatchState& s, const Line& l) { s.filter.processOutput(l); }});
     return rows;
@@ -476,8 +476,14 @@ void LineDispatcher::splitFibString(const QString& text)
         s.links.ui.showActivityIcon(s.dataArrivalPhase);
     }
 
-    // Offline and replayed text is also cut at double quotes.
-    const QStringList lines = splitString(text, s.links.server.isConnected() ? kOnlineLineEnds : kOfflineLineEnds);
+    // Offline and replayed text is also cut at double quotes. The line cutter hands one
+    // line at a time, which is taken as it is.
+    const QStringView ends = s.links.server.isConnected() ? kOnlineLineEnds : kOfflineLineEnds;
+    const bool quotes = ends.size() > 2;
+    const bool oneLine = std::none_of(text.begin(), text.end(), [quotes](QChar c) {
+        return c == QLatin1Char('\r') || c == QLatin1Char('\n') || (quotes && c == QLatin1Char('"'));
+    });
+    const QStringList lines = !oneLine ? splitString(text, ends) : text.isEmpty() ? QStringList() : QStringList{text};
 
     if (!s.game.isPlaying) {
         for (const QString& line : lines) {

@@ -4,7 +4,7 @@
 #include "base/records.h"
 #include "base/server_link.h"
 #include "session/commands.h"
-#include "session/filter_seams.h"
+#include "session/filter_world.h"
 #include "session/server_names.h"
 #include "session/session_flags.h"
 #include "base/settings.h"

@@ -4,7 +4,7 @@
 // Received text goes through the line cutter to the line dispatcher; every room sends
 // through the session as its ServerLink.
 #include "base/server_link.h"
-#include "session/filter_seams.h"
+#include "session/filter_world.h"
 #include "session/line_dispatcher.h"
 
 #include <QObject>

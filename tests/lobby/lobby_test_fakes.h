@@ -76,8 +76,8 @@ struct InviteFixture {
         offline.feed = &feed;
         offline.game = &game;
     }
-    InviteDoors doors() { return {server, feed, offline, game, settings, ui, programFolder}; }
-    InviteDoors doorsWithProgramFolder(const QString& folder)
+    InviteParts doors() { return {server, feed, offline, game, settings, ui, programFolder}; }
+    InviteParts doorsWithProgramFolder(const QString& folder)
     {
         programFolder = folder;
         return doors();

@@ -6,7 +6,7 @@
 #include "session/commands.h"
 #include "base/records.h"
 #include "base/server_link.h"
-#include "session/filter_seams.h"
+#include "session/filter_world.h"
 #include "base/terminal_sink.h"
 #include "support/qt_print.h"
 
