@@ -78,19 +78,8 @@ QString OfflineMatch::prepareMatch(bool online)
         ctx_.reporter.message(kMustDisconnect);
         return {};
     }
-    if (!engineReady_) {
-        ctx_.ui.hidePlayerList();
-        ctx_.ui.setText(BoardUi::Label::Status, kInitializing);
-        QString why;
-        if (!startEngine_ || !startEngine_(&why)) {
-            ctx_.ui.setText(BoardUi::Label::Status, QString());
-            ctx_.reporter.message(why, QString(), Reporter::Icon::Exclamation);
-            return {};
-        }
-        engineReady_ = true;
-        ctx_.ui.setText(BoardUi::Label::Status, kDone);
-        gs.isBot = true;
-    }
+    if (!startEngine())
+        return {};
     if (gs.thematchlength == 0) {
         gs.thematchlength = settings_.prfLastMatchLength;
         gs.theOldMatchLength = settings_.prfLastMatchLength;
@@ -101,6 +90,58 @@ QString OfflineMatch::prepareMatch(bool online)
     gs.isPlaying = false;
     const QString dash = QStringLiteral("-");
     return QStringList{kGnuBG, QString::number(settings_.prfRatingGnu), dash, dash, dash, dash, dash}.join(u'~');
+}
+
+bool OfflineMatch::startEngine()
+{
+    if (engineReady_)
+        return true;
+    ctx_.ui.hidePlayerList();
+    ctx_.ui.setText(BoardUi::Label::Status, kInitializing);
+    QString why;
+    if (!startEngine_ || !startEngine_(&why)) {
+        ctx_.ui.setText(BoardUi::Label::Status, QString());
+        ctx_.reporter.message(why, QString(), Reporter::Icon::Exclamation);
+        return false;
+    }
+    engineReady_ = true;
+    ctx_.ui.setText(BoardUi::Label::Status, kDone);
+    ctx_.gs.isBot = true;
+    return true;
+}
+
+bool OfflineMatch::startFromPosition(const OfflineStartPosition& position)
+{
+    if (!startEngine())
+        return false;
+    GameState& gs = ctx_.gs;
+    gs.isMatchOver = false;
+    gs.isNewMatch = false;
+    gs.gameOver = false;
+    gs.isCubeDead = false;
+    gs.isJacoby = false;
+    gs.isMatch = true;
+    gs.isBot = true;
+    gs.AskToDouble = true;
+    gs.theOldMatchLength = gs.thematchlength;
+    for (auto c : {BoardUi::Control::Accept, BoardUi::Control::Reject})
+        ctx_.ui.setEnabled(c, false);
+    gs.theCubeVal = std::max(position.cubeValue, 1);
+    gs.blackOwnsCube = gs.theCubeVal > 1 && position.localOwnsCube;
+    gs.thematchlength = position.matchLength;
+    gs.theMatchscore1 = position.localScore;
+    gs.thematchscore2 = position.opponentScore;
+    for (auto l : {BoardUi::Label::Match, BoardUi::Label::Score1, BoardUi::Label::Score2})
+        ctx_.ui.setText(l, QStringLiteral("0"));
+    gs.engineBoard = position.engineBoard;
+    scored_ = false;
+    gs.die1 = 0;
+    gs.die2 = 0;
+    gs.ismyTurn = true;
+    gs.isPlaying = true;
+    if (actions_)
+        actions_->rollDice();
+    return true;
 }
 
 void OfflineMatch::newGnubgGame()
@@ -242,16 +283,18 @@ void OfflineMatch::checkOfflineGameEnd(const QString& resignText)
         return;
     int& score = localWon ? gs.theMatchscore1 : gs.thematchscore2;
     score += pts;
+    const QString wonLine = (localWon ? kYouWinGame + QString::number(pts) + kPointsCongratulations
+                                      : kGnuWinsGame + QString::number(pts) + kPointsSorry);
     if (score >= gs.thematchlength) {
+        // The match's last game is logged like every other, so the log's match file
+        // ends with the match.
+        if (gs.isLogging)
+            ctx_.lines.gameLog << wonLine << scoreLine();
         endMatch(localWon);
         return;
     }
     ctx_.ui.setText(localWon ? BoardUi::Label::Score1 : BoardUi::Label::Score2, QString::number(score));
-    if (localWon)
-        logAndShow(kYouWinGame + QString::number(pts) + kPointsCongratulations,
-                   kYouWinGame + points(pts, kPointCongratulations, kPointsCongratulations));
-    else
-        logAndShow(kGnuWinsGame + QString::number(pts) + kPointsSorry, kGnuWinsGame + QString::number(pts) + kPointsSorry);
+    logAndShow(wonLine, localWon ? kYouWinGame + points(pts, kPointCongratulations, kPointsCongratulations) : wonLine);
     pauseOrTell((localWon ? kYouWin : kGnuWins) + points(pts, kPoint, kPoints));
 }
 

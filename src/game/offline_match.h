@@ -12,6 +12,17 @@
 class GameActions;
 class GnuVbUi;
 
+// A position to start an offline game from (a loaded position file): the checkers as
+// engineBoard counts them, the cube and the match.
+struct OfflineStartPosition {
+    std::array<std::array<int16_t, 26>, 2> engineBoard{};
+    int cubeValue = 1;
+    bool localOwnsCube = false;     // with a cube above 1: else the opponent holds it
+    int matchLength = 0;
+    int localScore = 0;
+    int opponentScore = 0;
+};
+
 class OfflineMatch : public OfflineGame {
 public:
     // Starts the engine for offline play; false and the reason when it cannot.
@@ -32,6 +43,10 @@ public:
     // A new match once the invitation dialog has set the length (isNewMatch).
     void newGnubgGame();
 
+    // A game against the engine from this position, the local side on roll with newly
+    // rolled dice; the engine is started the first time. False when it cannot start.
+    bool startFromPosition(const OfflineStartPosition& position);
+
     void showStartBoard() override;
     void checkOfflineGameEnd(const QString& resignText) override;
     void localSidePassesDouble() override;
@@ -49,6 +64,7 @@ public:
     void keyPress(int key);
 
 private:
+    bool startEngine();
     void feed(const QString& line);
     void logAndShow(const QString& gameLine, const QString& shownLine);
     QString scoreLine() const;
