@@ -48,12 +48,15 @@ struct Recorder {
     }
 };
 
+struct LogReplayTest : ::testing::Test {
+    Recorder r;
+    LogReplay replay{r.doors()};
+};
+
 } // namespace
 
-TEST(LogReplay, OpeningIndexesTheGamesAndShowsTheFirstBlock)
+TEST_F(LogReplayTest, OpeningIndexesTheGamesAndShowsTheFirstBlock)
 {
-    Recorder r;
-    LogReplay replay(r.doors());
     ASSERT_TRUE(replay.open(kLog));
     EXPECT_EQ(r.games, (QStringList{"You(0)  alice(0)", "You(0)  alice(1)"}));
     EXPECT_EQ(replay.boardLines().size(), 5u);
@@ -64,10 +67,8 @@ TEST(LogReplay, OpeningIndexesTheGamesAndShowsTheFirstBlock)
     EXPECT_TRUE(replay.replayStep());
 }
 
-TEST(LogReplay, StepFeedsTheGameLinesOfOneBlockAndEndsCleanly)
+TEST_F(LogReplayTest, StepFeedsTheGameLinesOfOneBlockAndEndsCleanly)
 {
-    Recorder r;
-    LogReplay replay(r.doors());
     replay.open(kLog);
     replay.step();
     EXPECT_EQ(r.fed.last(), "alice rolls 6 and 4.\r\nalice moves 1-7 7-11 .\r\n" + board(0, 0, 2) + "\r\n");
@@ -94,10 +95,8 @@ TEST(LogReplay, StepFeedsTheGameLinesOfOneBlockAndEndsCleanly)
     EXPECT_EQ(r.games.size(), 2);   // the list stays until the next log
 }
 
-TEST(LogReplay, BackShowsTheBoardBeforeAndStaysAtTheFirst)
+TEST_F(LogReplayTest, BackShowsTheBoardBeforeAndStaysAtTheFirst)
 {
-    Recorder r;
-    LogReplay replay(r.doors());
     replay.open(kLog);
     replay.step();
     replay.step();   // board 3 shown
@@ -113,10 +112,8 @@ TEST(LogReplay, BackShowsTheBoardBeforeAndStaysAtTheFirst)
     EXPECT_EQ(r.fed.last(), "alice rolls 6 and 4.\r\nalice moves 1-7 7-11 .\r\n" + board(0, 0, 2) + "\r\n");
 }
 
-TEST(LogReplay, AGameEntryShowsItsFirstBoardAndStepGoesOnFromThere)
+TEST_F(LogReplayTest, AGameEntryShowsItsFirstBoardAndStepGoesOnFromThere)
 {
-    Recorder r;
-    LogReplay replay(r.doors());
     replay.open(kLog);
     replay.showGame(1);
     EXPECT_EQ(r.fed.last(), board(0, 1, 4));
@@ -126,10 +123,8 @@ TEST(LogReplay, AGameEntryShowsItsFirstBoardAndStepGoesOnFromThere)
     EXPECT_EQ(r.fed.last(), "You roll 5 and 2.\r\nYou move 13-8 13-11 \r\n" + board(0, 1, 5) + "\r\n");
 }
 
-TEST(LogReplay, WithFewerThanFourBoardsBackAndGamesShowNothing)
+TEST_F(LogReplayTest, WithFewerThanFourBoardsBackAndGamesShowNothing)
 {
-    Recorder r;
-    LogReplay replay(r.doors());
     replay.open({board(0, 0, 1), "You roll 3 and 1.", board(0, 0, 2)});
     const auto fed = r.fed.size();
     replay.back();
@@ -139,10 +134,8 @@ TEST(LogReplay, WithFewerThanFourBoardsBackAndGamesShowNothing)
     EXPECT_EQ(r.fed.last(), "You roll 3 and 1.\r\n" + board(0, 0, 2) + "\r\n");
 }
 
-TEST(LogReplay, AutoPlayRunsToTheEndOnceAndAStepStopsIt)
+TEST_F(LogReplayTest, AutoPlayRunsToTheEndOnceAndAStepStopsIt)
 {
-    Recorder r;
-    LogReplay replay(r.doors());
     replay.open(kLog);
     replay.autoPlay();
     EXPECT_TRUE(replay.isRunning());
@@ -161,10 +154,8 @@ TEST(LogReplay, AutoPlayRunsToTheEndOnceAndAStepStopsIt)
     EXPECT_EQ(r.fed.last(), "alice rolls 2 and 1.\r\nalice moves 1-2 1-3 .\r\n");
 }
 
-TEST(LogReplay, ABoardScoreThatIsNoNumberClosesTheLogWithAMessage)
+TEST_F(LogReplayTest, ABoardScoreThatIsNoNumberClosesTheLogWithAMessage)
 {
-    Recorder r;
-    LogReplay replay(r.doors());
     QString broken = board(0, 0, 1);
     broken.replace("board:You:alice:3:0:", "board:You:alice:3:x:");
     EXPECT_FALSE(replay.open({broken, "You roll 3 and 1."}));
@@ -174,10 +165,8 @@ TEST(LogReplay, ABoardScoreThatIsNoNumberClosesTheLogWithAMessage)
     EXPECT_TRUE(r.messages[0].startsWith("End of file or error")) << r.messages[0].toStdString();
 }
 
-TEST(LogReplay, ASecondLogReplacesTheFirstsGames)
+TEST_F(LogReplayTest, ASecondLogReplacesTheFirstsGames)
 {
-    Recorder r;
-    LogReplay replay(r.doors());
     replay.open(kLog);
     replay.open({board(2, 2, 1)});
     EXPECT_EQ(r.games, QStringList{"You(2)  alice(2)"});
