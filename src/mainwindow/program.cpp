@@ -19,6 +19,8 @@ Program::Program(ProgramParts parts)
         window_.get());
     lobby_.attach(*invitations_);
     filterLobby_ = std::make_unique<FilterLobby>(lobbyLists_, *invitations_);
+    recordFiles_ = std::make_unique<RecordsWiring>(*window_, *game_, parts_.reporter,
+                                                   parts_.chooser ? *parts_.chooser : dialogChooser_);
     for (const char* name : {"mnuNew", "cmdTrophy"})
         window_->connectCommand(QString::fromLatin1(name), [this] { playOffline(); });
 }
@@ -29,6 +31,7 @@ Program::~Program()
 {
     session_.reset();
     records_.reset();
+    recordFiles_.reset();
     invitations_.reset();
     game_.reset();
 }
@@ -39,11 +42,18 @@ bool Program::load()
         return false;
     MainState& s = window_->state();
     records_ = std::make_unique<MatchRecords>(MatchRecordsContext{s.game, s.matchLines, s.session.initFileName,
-                                                                  game_->ui(), parts_.reporter, converter_,
+                                                                  game_->ui(), parts_.reporter, recordFiles_->converter(),
                                                                   s.paths.dataFolder, parts_.clock});
     session_ = std::make_unique<SessionWiring>(SessionParts{*window_, board_, *game_, lobby_, *this, *records_,
                                                             *records_, *filterLobby_, parts_.store, parts_.secrets,
                                                             parts_.reporter});
+    session_->ui().progressWindowShown = [this] { return recordFiles_->progressWindowVisible(); };
+    session_->awayDialogOpener = [this] {
+        const SessionFlags& flags = window_->state().session;
+        recordFiles_->openAwayDialog(AwayServer{[&flags] { return flags.isOnline; },
+                                                [this](const QString& line) { game_->server().sendLine(line); },
+                                                [&flags] { return flags.isAway; }});
+    };
     return true;
 }
 

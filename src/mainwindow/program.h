@@ -6,12 +6,13 @@
 #include "lobby/lobby.h"
 #include "lobby/lobby_lists.h"
 #include "lobby/offline_match_starter.h"
-#include "records/match_file_converter.h"
 #include "records/match_records.h"
 #include "mainwindow/dialog_services.h"
 #include "mainwindow/display_board.h"
 #include "mainwindow/game_wiring.h"
 #include "mainwindow/main_window.h"
+#include "mainwindow/records_wiring.h"
+#include "platform/file_chooser.h"
 #include "records/records_services.h"
 #include "mainwindow/session_services.h"
 #include "mainwindow/session_wiring.h"
@@ -28,6 +29,8 @@ struct ProgramParts {
     int screenWidthPixels = 1024;
     GnubgEngine::Options engine;
     std::function<QDateTime()> clock = [] { return QDateTime::currentDateTime(); };
+    // Where the user picks files; the platform's dialog when not set.
+    FileChooser* chooser = nullptr;
 };
 
 class Program : private SessionServices, private RecordsServices {
@@ -46,6 +49,7 @@ public:
     // The session and the records once the window has loaded, else null.
     SessionWiring* session() { return session_.get(); }
     MatchRecords* records() { return records_.get(); }
+    RecordsWiring& recordFiles() { return *recordFiles_; }
 
     // Game menu "Play offline against the computer" and the New Game button: the engine
     // is prepared and the invitation window asks for the match length.
@@ -66,13 +70,14 @@ private:
     NullDialogServices dialogs_;
     LobbyLists lobbyLists_;
     Lobby lobby_;
-    NullMatchFileConverter converter_;
+    DialogFileChooser dialogChooser_;
     DisplayBoard board_;
     std::unique_ptr<MainWindow> window_;
     std::unique_ptr<GameWiring> game_;
     std::unique_ptr<OfflineMatchStarter> starter_;
     std::unique_ptr<Invitations> invitations_;
     std::unique_ptr<FilterLobby> filterLobby_;
+    std::unique_ptr<RecordsWiring> recordFiles_;
     std::unique_ptr<MatchRecords> records_;
     std::unique_ptr<SessionWiring> session_;
 };
