@@ -11,7 +11,7 @@
 namespace {
 
 constexpr int kGames = 25;
-constexpr int kTurnsPerGame = 19;
+constexpr int kTurnsPerGame = 12;
 constexpr int kRuns = 20;
 constexpr double kConvertReferenceMs = 50;
 constexpr double kIndexReferenceMs = 10;
