@@ -43,10 +43,12 @@ RecordsWiring::RecordsWiring(MainWindow& window, GameWiring& game, Reporter& rep
               },
               [this] {
                   QApplication::restoreOverrideCursor();
+                  if (!progress_)
+                      return;
                   // Left on screen a moment, so the finished bar is seen.
                   QTimer::singleShot(kProgressLingerMs, progress_.data(), [p = progress_] {
                       if (p)
-                          p->deleteLater();
+                          p->hide();
                   });
               }}})
     , replay_(std::make_unique<LogReplay>(LogReplayDoors{

@@ -2,7 +2,14 @@
 // replay commands with their shortcuts, the replay buttons and game list, and the
 // Jellyfish file of every saved log.
 #include "program_fixture.h"
+#include "dialogs/away_dialog.h"
+#include "dialogs/progress_window.h"
 #include <QAction>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QFile>
 #include <QLabel>
 #include <QListWidget>
@@ -74,7 +81,20 @@ TEST_F(RecordsMenus, ConvertingAPickedLogWritesItsMatchFile)
 {
     const QString log = writeLog("202603041706_alice.log", kLog);
     chooser.answers << log;
+    // Asking whether the progress window shows never makes one.
+    EXPECT_FALSE(program->session()->ui().progressWindowVisible());
+    EXPECT_FALSE(program->recordFiles().progressWindow());
     trigger("mnuLog2mat");
+    ProgressWindow* progress = program->recordFiles().progressWindow();
+    ASSERT_TRUE(progress);
+    EXPECT_TRUE(progress->isVisible());
+    EXPECT_EQ(progress->barWidth(), progress->fullBarWidth());
+    EXPECT_TRUE(program->session()->ui().progressWindowVisible());
+    QElapsedTimer waited;
+    waited.start();
+    while (progress->isVisible() && waited.elapsed() < 2000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    EXPECT_FALSE(progress->isVisible());
     ASSERT_EQ(chooser.asked.size(), 1);
     EXPECT_EQ(chooser.asked[0].title, "Convert log to JF.mat");
     EXPECT_EQ(chooser.asked[0].folder, QDir(dataFolder()).filePath("log"));
@@ -162,4 +182,20 @@ TEST_F(RecordsMenus, ABrokenPositionFileIsRefusedBeforeTheBoardChanges)
     EXPECT_TRUE(reporter.texts()[0].startsWith("The position file cannot be used")) << reporter.texts()[0].toStdString();
     EXPECT_EQ(game().blackCheckers, before.blackCheckers);
     EXPECT_FALSE(game().isBot);
+}
+
+TEST_F(RecordsMenus, ToggleAwayOpensTheDialogThatSendsTheAwayLine)
+{
+    RecordingLine line;
+    program->game().server().attach(&line, nullptr);
+    window().state().session.isOnline = true;
+    window().enterOnlineMode();
+    trigger("mnuAway");
+    AwayDialog* dialog = program->recordFiles().awayDialog();
+    ASSERT_TRUE(dialog);
+    EXPECT_TRUE(dialog->isVisible());
+    dialog->findChild<QComboBox*>("Combo1")->lineEdit()->setText("at lunch");
+    dialog->findChild<QPushButton*>("Command1")->click();
+    EXPECT_EQ(line.sent, QStringList{"away at lunch "});
+    program->game().server().attach(nullptr, nullptr);
 }
