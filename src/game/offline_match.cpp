@@ -114,25 +114,13 @@ bool OfflineMatch::startFromPosition(const OfflineStartPosition& position)
 {
     if (!startEngine())
         return false;
+    prepareNewMatch();
     GameState& gs = ctx_.gs;
-    gs.isMatchOver = false;
-    gs.isNewMatch = false;
-    gs.gameOver = false;
-    gs.isCubeDead = false;
-    gs.isJacoby = false;
-    gs.isMatch = true;
-    gs.isBot = true;
-    gs.AskToDouble = true;
-    gs.theOldMatchLength = gs.thematchlength;
-    for (auto c : {BoardUi::Control::Accept, BoardUi::Control::Reject})
-        ctx_.ui.setEnabled(c, false);
     gs.theCubeVal = std::max(position.cubeValue, 1);
     gs.blackOwnsCube = gs.theCubeVal > 1 && position.localOwnsCube;
     gs.thematchlength = position.matchLength;
     gs.theMatchscore1 = position.localScore;
     gs.thematchscore2 = position.opponentScore;
-    for (auto l : {BoardUi::Label::Match, BoardUi::Label::Score1, BoardUi::Label::Score2})
-        ctx_.ui.setText(l, QStringLiteral("0"));
     gs.engineBoard = position.engineBoard;
     scored_ = false;
     gs.die1 = 0;
@@ -144,11 +132,9 @@ bool OfflineMatch::startFromPosition(const OfflineStartPosition& position)
     return true;
 }
 
-void OfflineMatch::newGnubgGame()
+void OfflineMatch::prepareNewMatch()
 {
     GameState& gs = ctx_.gs;
-    if (!gs.isNewMatch)
-        return;
     gs.isBot = true;
     gs.isMatchOver = false;
     for (auto c : {BoardUi::Control::Accept, BoardUi::Control::Reject})
@@ -166,6 +152,13 @@ void OfflineMatch::newGnubgGame()
     for (auto l : {BoardUi::Label::Match, BoardUi::Label::Score1, BoardUi::Label::Score2})
         ctx_.ui.setText(l, QStringLiteral("0"));
     gs.theOldMatchLength = gs.thematchlength;
+}
+
+void OfflineMatch::newGnubgGame()
+{
+    if (!ctx_.gs.isNewMatch)
+        return;
+    prepareNewMatch();
     showStartBoard();
 }
 

@@ -65,6 +65,8 @@ public:
 
 private:
     bool startEngine();
+    // The flags, cube and scores of a match about to start.
+    void prepareNewMatch();
     void feed(const QString& line);
     void logAndShow(const QString& gameLine, const QString& shownLine);
     QString scoreLine() const;
