@@ -199,3 +199,46 @@ TEST_F(RecordsMenus, ToggleAwayOpensTheDialogThatSendsTheAwayLine)
     EXPECT_EQ(line.sent, QStringList{"away at lunch "});
     program->game().server().attach(nullptr, nullptr);
 }
+
+namespace {
+struct PositionOnTheBoard : RecordsMenus {
+    PositionOnTheBoard() { engine = GnubgEngine::Options(); }
+};
+} // namespace
+
+TEST_F(PositionOnTheBoard, ALoadedPositionIsPlayedOfflineWithTheLocalSideOnRoll)
+{
+    if (!QFileInfo(engine.program).isExecutable())
+        GTEST_SKIP() << "no " << engine.program.toStdString();
+    // A bear-off: three black checkers on point 1 and two on 3, white's on 24 and 22;
+    // the cube at 2 on black's side, 7-point match at 2-3.
+    GameState& gs = game();
+    for (std::size_t i = 0; i < 15; ++i) {
+        gs.blackCheckers[i].point = i < 3 ? 1 : i < 5 ? 3 : place::BlackTray;
+        gs.whiteCheckers[i].point = i < 2 ? 24 : i < 3 ? 22 : place::WhiteTray;
+    }
+    gs.theCubeVal = 2;
+    gs.blackOwnsCube = true;
+    gs.thematchlength = 7;
+    gs.theMatchscore1 = 2;
+    gs.thematchscore2 = 3;
+    const QString path = root.filePath("bearoff.pos");
+    chooser.answers << path << path;
+    trigger("mnuSaveJF");
+    gs = GameState();
+    trigger("mnuLoadJFPos");
+    EXPECT_TRUE(game().isBot);
+    EXPECT_EQ(game().theCubeVal, 2);
+    EXPECT_TRUE(game().blackOwnsCube);
+    EXPECT_EQ(game().thematchlength, 7);
+    EXPECT_EQ(game().theMatchscore1, 2);
+    EXPECT_EQ(game().thematchscore2, 3);
+    EXPECT_GT(game().die1, 0);
+    EXPECT_EQ(game().engineBoard[0][1], 3);
+    EXPECT_EQ(game().engineBoard[0][3], 2);
+    EXPECT_EQ(game().engineBoard[1][1], 2);
+    EXPECT_EQ(game().engineBoard[1][3], 1);
+    EXPECT_EQ(game().engineBoard[0][0], 10);
+    EXPECT_EQ(blackOn(1), 3);
+    EXPECT_EQ(blackOn(3), 2);
+}
