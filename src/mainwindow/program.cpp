@@ -97,6 +97,9 @@ void Program::closeReplayLog()
 {
     if (records_)
         records_->closeReplayLog();
+    // The replayed log lives with the records' commands.
+    if (recordFiles_)
+        recordFiles_->replay().close();
 }
 
 void Program::resetReplayIndex()
