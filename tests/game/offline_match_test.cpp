@@ -38,7 +38,7 @@ private:
     const GameState& gs_;
 };
 
-class ChanceLabels : public GnuVbUi {
+class ChanceLabels : public EngineUi {
 public:
     void processEvents() override {}
     void setWaitCursor(bool) override {}
