@@ -111,7 +111,7 @@ TEST(EngineBoard, RejectsWhatCannotBeSent)
         EXPECT_FALSE(checkEngineBoard(b.pos).isEmpty());
     }
     EXPECT_TRUE(checkEngineBoard(position(start, start)).isEmpty());
-    EngineBoard borneOff = position({{1, 2}}, start);
+    EngineBoard borneOff = position({{2, 2}}, {{6, 5}, {8, 3}, {13, 7}});
     borneOff[OnRoll][engineboard::Off] = 13;   // the tray is not counted
     EXPECT_TRUE(checkEngineBoard(borneOff).isEmpty());
 }

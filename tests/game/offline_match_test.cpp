@@ -1,6 +1,5 @@
 #include "game_fixture.h"
 #include "positions.h"
-#include "game/gnu_vb.h"
 #include "game/offline_match.h"
 
 namespace {
