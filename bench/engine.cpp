@@ -17,6 +17,7 @@
 #include <functional>
 #include <numeric>
 #include <random>
+#include <time.h>
 #include <unistd.h>
 
 namespace {
@@ -32,6 +33,7 @@ struct Sample {
 std::vector<Sample> samplePositions(int count)
 {
     std::mt19937 rng(7);
+    std::mt19937 diceRng(3);   // the dice of the samples, apart: the positions stay those of earlier runs
     std::uniform_int_distribution<int> die(1, 6);
     std::vector<Sample> out;
     const EngineBoard start = startingBoard();
@@ -44,7 +46,7 @@ std::vector<Sample> samplePositions(int count)
             pos = start;
             continue;
         }
-        const int d1 = die(rng), d2 = die(rng);
+        const int d1 = die(diceRng), d2 = die(diceRng);
         out.push_back({pos, d1, d2});
     }
     return out;
@@ -85,11 +87,23 @@ double median(std::vector<double> v)
     return v.empty() ? 0 : v.size() % 2 ? v[v.size() / 2] : (v[v.size() / 2 - 1] + v[v.size() / 2]) / 2;
 }
 
-double timedMs(const std::function<void()>& fn)
+// This thread's CPU seconds so far: what the client itself spends on a request.
+double clientCpuSeconds()
 {
+    timespec t{};
+    ::clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return double(t.tv_sec) + double(t.tv_nsec) / 1e9;
+}
+
+// Wall milliseconds of fn; its client CPU seconds are added to cpu.
+double timedMs(const std::function<void()>& fn, double& cpu)
+{
+    const double c0 = clientCpuSeconds();
     const auto t0 = Clock::now();
     fn();
-    return std::chrono::duration<double, std::milli>(Clock::now() - t0).count();
+    const double ms = std::chrono::duration<double, std::milli>(Clock::now() - t0).count();
+    cpu += clientCpuSeconds() - c0;
+    return ms;
 }
 
 struct Road {
@@ -107,14 +121,24 @@ void row(const char* kind, int n, const Road& ours, const Road& bare)
         return s;
     };
     const double cpuOurs0 = cpu(ours.pids()), cpuBare0 = cpu(bare.pids());
-    for (int i = 0; i < n; ++i) {   // alternating, position by position
-        a.push_back(timedMs([&] { ours.run(i); }));
-        b.push_back(timedMs([&] { bare.run(i); }));
+    double clientOurs = 0, clientBare = 0;
+    for (int i = 0; i < n; ++i) {   // alternating position by position, each road first in turn
+        double ta = 0, tb = 0;
+        if (i % 2 == 0) {
+            ta = timedMs([&] { ours.run(i); }, clientOurs);
+            tb = timedMs([&] { bare.run(i); }, clientBare);
+        } else {
+            tb = timedMs([&] { bare.run(i); }, clientBare);
+            ta = timedMs([&] { ours.run(i); }, clientOurs);
+        }
+        a.push_back(ta);
+        b.push_back(tb);
         ratios.push_back(b.back() > 0 ? a.back() / b.back() : 0);
     }
     const double sumA = std::accumulate(a.begin(), a.end(), 0.0), sumB = std::accumulate(b.begin(), b.end(), 0.0);
-    std::printf("%-12s %4d %9.3f %9.3f %9.3f %9.3f %9.3f %9.3f\n", kind, n, median(a), median(b), median(ratios),
-                sumB > 0 ? sumA / sumB : 0, cpu(ours.pids()) - cpuOurs0, cpu(bare.pids()) - cpuBare0);
+    std::printf("%-12s %4d %9.3f %9.3f %9.3f %9.3f %9.3f %9.3f %9.1f %9.1f\n", kind, n, median(a), median(b),
+                median(ratios), sumB > 0 ? sumA / sumB : 0, cpu(ours.pids()) - cpuOurs0, cpu(bare.pids()) - cpuBare0,
+                clientOurs / n * 1e6, clientBare / n * 1e6);
 }
 
 class QuietUi : public EngineUi {
@@ -166,9 +190,10 @@ void benchEngine(const std::vector<Sample>& samples)
     auto pidsOurs = [&](int plies) { return [&, plies] { return std::vector<qint64>{library.process(plies).processId()}; }; };
     auto pidsBare = [&](int plies) { return [&, plies] { return std::vector<qint64>{bare[std::size_t(plies)]->processId()}; }; };
 
-    std::printf("\n%-12s %4s %9s %9s %9s %9s %9s %9s\n", "per request", "n", "ours ms", "bare ms", "med ratio",
-                "sum ratio", "cpu ours", "cpu bare");
-    std::printf("%-12s %4s %9s %9s %9s %9s %9s %9s\n", "", "", "median", "median", "ours/bare", "ours/bare", "s", "s");
+    std::printf("\n%-12s %4s %9s %9s %9s %9s %9s %9s %9s %9s\n", "per request", "n", "ours ms", "bare ms",
+                "med ratio", "sum ratio", "child cpu", "child cpu", "client", "client");
+    std::printf("%-12s %4s %9s %9s %9s %9s %9s %9s %9s %9s\n", "", "", "median", "median", "ours/bare", "ours/bare",
+                "ours s", "bare s", "us/req", "us/req");
     // The cube request leaves the engine at 0 plies cubeful, the state the evaluations use.
     row("cube", n, {[&](int i) { ours.cubeDecision(query(i, false, 0)); }, pidsOurs(0)},
         {[&](int i) { bare[0]->request(line(i, false, false)); bare[0]->request(line(i, false, true)); }, pidsBare(0)});
@@ -217,6 +242,12 @@ int main(int argc, char** argv)
     QCoreApplication app(argc, argv);
     const auto samples = samplePositions(200);
     benchGenerator(samples);
-    benchEngine(std::vector<Sample>(samples.begin(), samples.begin() + 50));
+    // The engine's figures over positions whose roll leaves a choice, so both roads ask
+    // the engine every time (ours answers a forced play without asking).
+    std::vector<Sample> choices;
+    for (const Sample& s : samples)
+        if (choices.size() < 50 && legalPlays(s.board, 0, s.die1, s.die2).size() > 1)
+            choices.push_back(s);
+    benchEngine(choices);
     return 0;
 }

@@ -62,11 +62,11 @@ GnubgProcess& GnubgLibrary::process(int plies)
 GnubgLibrary::Probabilities GnubgLibrary::probabilities(const EngineBoard& board, int onRoll,
                                                         const EngineCube& cube, int plies, bool cubeful)
 {
-    const QString answer = process(0).request(QStringLiteral("evaluation fibsboard %1 plies %2 %3%4")
-                                                  .arg(gnubgBoardLine(board, onRoll, cube, 0, 0, false))
-                                                  .arg(plies)
-                                                  .arg(cubeful ? QStringLiteral("cubeful") : QStringLiteral("cubeless"))
-                                                  .arg(plies > 0 ? QStringLiteral(" prune") : QString()));
+    const QString answer = process(0).request(
+        QStringLiteral("evaluation fibsboard %1 plies %2 %3%4")
+            .arg(gnubgBoardLine(board, onRoll, cube, 0, 0, false), QString::number(plies),
+                 cubeful ? QStringLiteral("cubeful") : QStringLiteral("cubeless"),
+                 plies > 0 ? QStringLiteral(" prune") : QString()));
     const QStringList v = answer.split(QLatin1Char(' '), Qt::SkipEmptyParts);
     Probabilities out;
     bool ok = v.size() == 6;
