@@ -1,6 +1,5 @@
 #include "game/offline_match.h"
 #include "game/game_actions.h"
-#include "game/gnu_vb.h"
 #include "game/move_rules.h"
 #include <cmath>
 
@@ -61,7 +60,7 @@ QString points(int n, const QString& one, const QString& many)
 
 } // namespace
 
-OfflineMatch::OfflineMatch(GameContext& ctx, Settings& settings, GnuVbUi& vbUi, EngineStarter startEngine)
+OfflineMatch::OfflineMatch(GameContext& ctx, Settings& settings, EngineUi& vbUi, EngineStarter startEngine)
     : ctx_(ctx), settings_(settings), vbUi_(vbUi), startEngine_(std::move(startEngine))
 {
 }
@@ -371,8 +370,7 @@ void OfflineMatch::hintMove()
 {
     GameState& gs = ctx_.gs;
     actions_->undoMove();
-    gs.bestMovePlayer =
-        ctx_.engine.getCubeActionBestMove(cubeQuery(gs, 0, gs.die1, gs.die2, gnuaction::move, ctx_.settings.prfGnuPlyHint));
+    gs.bestMovePlayer = ctx_.engine.bestMove(engineQuery(gs, 0, gs.die1, gs.die2, ctx_.settings.prfGnuPlyHint)).text;
     if (gs.bestMovePlayer.isEmpty()) {
         if (gs.theCubeAction.isEmpty() && gs.isCrawford == 1)
             ctx_.ui.setText(BoardUi::Label::Status, kCrawfordGame);
@@ -411,12 +409,11 @@ void OfflineMatch::cubeAdvice()
     if (gs.isCrawford == 1) {
         verdict = kCrawfordGameVerdict;
     } else if (!gs.ismyTurn) {
-        CubeQuery q = cubeQuery(gs, 1, gs.die1, gs.die2, gnuaction::cube, ctx_.settings.prfGnuPlyHint);
+        EngineQuery q = engineQuery(gs, 1, gs.die1, gs.die2, ctx_.settings.prfGnuPlyHint);
         q.cubeVal = std::max(gs.theCubeVal / 2, 1);
-        verdict = ctx_.engine.getCubeActionBestMove(q);
+        verdict = ctx_.engine.cubeDecision(q);
     } else {
-        verdict = ctx_.engine.getCubeActionBestMove(
-            cubeQuery(gs, 0, gs.die1, gs.die2, gnuaction::cube, ctx_.settings.prfGnuPlyHint));
+        verdict = ctx_.engine.cubeDecision(engineQuery(gs, 0, gs.die1, gs.die2, ctx_.settings.prfGnuPlyHint));
     }
     gs.theCubeAction = verdict;
     ctx_.ui.setStatusBlink(true);

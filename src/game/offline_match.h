@@ -10,7 +10,7 @@
 #include <functional>
 
 class GameActions;
-class GnuVbUi;
+class EngineUi;
 
 // A position to start an offline game from (a loaded position file): the checkers as
 // engineBoard counts them, the cube and the match.
@@ -30,7 +30,7 @@ public:
 
     // settings is the writable copy the ratings go to (ctx.settings reads the same
     // object); vbUi shows the winning chances.
-    OfflineMatch(GameContext& ctx, Settings& settings, GnuVbUi& vbUi, EngineStarter startEngine);
+    OfflineMatch(GameContext& ctx, Settings& settings, EngineUi& vbUi, EngineStarter startEngine);
 
     // The game play this match drives for hints and self-play (built over the same
     // context after this object).
@@ -78,7 +78,7 @@ private:
 
     GameContext& ctx_;
     Settings& settings_;
-    GnuVbUi& vbUi_;
+    EngineUi& vbUi_;
     EngineStarter startEngine_;
     GameActions* actions_ = nullptr;
     bool engineReady_ = false;

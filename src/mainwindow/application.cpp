@@ -1,5 +1,5 @@
 #include "mainwindow/application.h"
-#include "game/gnubg_engine.h"
+#include "engine/gnubg_process.h"
 #include "platform/documents_folder.h"
 #include "platform/keychain_secret_store.h"
 #include "platform/message_box_reporter.h"
@@ -30,11 +30,11 @@ int runBrenvoke(QApplication& app)
     Program program(ProgramParts{store, secrets, reporter, programFolder(),
                                  [&reporter] { return getDocumentsFolder(&reporter); },
                                  ScreenTwips{pixels.width() * twips.x, pixels.height() * twips.y}, twips.x,
-                                 pixels.width(), GnubgEngine::Options()});
+                                 pixels.width(), GnubgProcess::Options()});
     MainWindow& window = program.window();
     // The files checked are those of the engine that offline play starts.
     EngineFiles engine;
-    engine.program = GnubgEngine::Options().program;
+    engine.program = GnubgProcess::Options().program;
     if (!showMainWindow(window, reporter, engine, [&program] { return program.load(); }))
         return 1;
     if (qEnvironmentVariableIsSet("BRENVOKE_QUIT_WHEN_SHOWN")) {

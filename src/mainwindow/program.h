@@ -27,7 +27,7 @@ struct ProgramParts {
     ScreenTwips screen;
     int twipsPerPixel = 15;
     int screenWidthPixels = 1024;
-    GnubgEngine::Options engine;
+    GnubgProcess::Options engine;
     std::function<QDateTime()> clock = [] { return QDateTime::currentDateTime(); };
     // Where the user picks files; the platform's dialog when not set.
     FileChooser* chooser = nullptr;

@@ -1,6 +1,5 @@
 #include "game_fixture.h"
 #include "positions.h"
-#include "game/gnu_vb.h"
 #include "game/offline_match.h"
 
 namespace {
@@ -38,7 +37,7 @@ private:
     const GameState& gs_;
 };
 
-class ChanceLabels : public GnuVbUi {
+class ChanceLabels : public EngineUi {
 public:
     void processEvents() override {}
     void setWaitCursor(bool) override {}

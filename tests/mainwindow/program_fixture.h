@@ -46,7 +46,7 @@ struct ProgramFixture : ::testing::Test {
     RecordingReporter reporter;
     // No engine process unless a test asks for the real one: offline play reports it
     // missing.
-    GnubgEngine::Options engine{root.filePath("no-gnubg"), 1000, 1000};
+    GnubgProcess::Options engine{root.filePath("no-gnubg"), 1000, 1000};
     ScriptedChooser chooser;
     std::unique_ptr<Program> program;
 

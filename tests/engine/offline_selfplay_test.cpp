@@ -1,9 +1,8 @@
 // One whole self-play match against the real GNU Backgammon, through the game play's
 // own board reader, move reader and turn controller.
-#include "game_fixture.h"
-#include "game/gnu_vb.h"
-#include "game/gnu_vb_port.h"
-#include "game/gnubg_engine.h"
+#include "../game/game_fixture.h"
+#include "engine/gnu_vb.h"
+#include "engine/gnubg_library.h"
 #include "game/offline_match.h"
 #include <QFile>
 #include <QRegularExpression>
@@ -51,7 +50,7 @@ public:
     void engineRefusesDouble() override { to->engineRefusesDouble(); }
 };
 
-class QuietUi : public GnuVbUi {
+class QuietUi : public EngineUi {
 public:
     void processEvents() override {}
     void setWaitCursor(bool) override {}
@@ -82,14 +81,13 @@ TEST(OfflineSelfPlay, AWholeMatchAgainstTheRealEngineFinishes)
     Forward offline;
     FakeTerminal terminal;
     FakeReporter reporter;
-    GnubgEngine engine;
+    GnubgLibrary library;
     QuietUi vbUi;
-    GnuVB vb(engine, gs, settings, vbUi, QString());
-    GnuVbEnginePort port;
-    GameContext ctx{gs, settings, lines, view, ui, port, server, feed, sound, pauses, dice, offline, terminal, reporter};
+    GnuVB vb(library, settings, vbUi, QString());
+    GameContext ctx{gs, settings, lines, view, ui, vb, server, feed, sound, pauses, dice, offline, terminal, reporter};
     GameActions game(ctx);
     feed.game = &game;
-    OfflineMatch match(ctx, settings, vbUi, engineStarter(vb, port));
+    OfflineMatch match(ctx, settings, vbUi, [&vb](QString* why) { return vb.initialize(why); });
     offline.to = &match;
     match.setActions(&game);
 

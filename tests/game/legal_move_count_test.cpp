@@ -1,4 +1,4 @@
-#include "game/gnu_vb_port.h"
+#include "game/movegen.h"
 #include <gtest/gtest.h>
 #include <initializer_list>
 #include <utility>
@@ -21,7 +21,7 @@ const std::initializer_list<Stack> start = {{6, 5}, {8, 3}, {13, 5}, {24, 2}};
 
 } // namespace
 
-TEST(EnginePortCount, CountsTheCheckerMovesOfARoll)
+TEST(LegalMoveCount, CountsTheCheckerMovesOfARoll)
 {
     struct Case { const char* name; EngineBoard b; int side, d1, d2; int count, dieMoved; };
     const Case cases[] = {
@@ -36,19 +36,10 @@ TEST(EnginePortCount, CountsTheCheckerMovesOfARoll)
         {"no dice", board(start, start), 0, 0, 0, 0, 0},
         {"bad position", board({{6, 16}}, start), 0, 3, 1, 0, 0},
     };
-    GnuVbEnginePort port;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        const LegalMoves m = port.pubEvalMoveCount(c.b, c.side, c.d1, c.d2);
+        const LegalMoves m = countLegalMoves(c.b, c.side, c.d1, c.d2);
         EXPECT_EQ(m.count, c.count);
         EXPECT_EQ(m.dieMoved, c.dieMoved);
     }
-}
-
-TEST(EnginePortCount, NoWrapperNoAnswer)
-{
-    GnuVbEnginePort port;
-    CubeQuery q;
-    q.action = QStringLiteral("cube");
-    EXPECT_EQ(port.getCubeActionBestMove(q), QString());
 }
