@@ -5,5 +5,6 @@ class QApplication;
 // message boxes. Returns the process's exit code.
 //
 // With BRENVOKE_QUIT_WHEN_SHOWN set, the program prints "shown" on standard output as
-// soon as its window is shown and then exits the usual way (the start-up benchmark).
+// soon as its window is shown and then exits the usual way (the start-up benchmark),
+// without the update check and the exit dialog, which reach the maker's site.
 int runBrenvoke(QApplication& app);

@@ -2,6 +2,8 @@
 
 Program::Program(ProgramParts parts)
     : parts_(std::move(parts))
+    , dialogs_(UpdateDialogsParts{parts_.store, parts_.reporter, parts_.web, parts_.shell, parts_.starter,
+                                  parts_.binaryFolder, parts_.site, parts_.clock})
     , lobby_(lobbyLists_, [this] { return window_->state().paths.dataFolder; })
     , board_(parts_.reporter, parts_.programFolder, parts_.screenWidthPixels)
 {
@@ -9,6 +11,7 @@ Program::Program(ProgramParts parts)
         parts_.store, parts_.secrets, parts_.reporter, lobby_, *this, dialogs_, board_, *this, parts_.programFolder,
         parts_.documentsFolder, parts_.screen, parts_.twipsPerPixel, parts_.clock});
     board_.attach(*window_);
+    dialogs_.attach(*window_);
     game_ = std::make_unique<GameWiring>(*window_, board_, parts_.reporter, parts_.programFolder, parts_.engine);
     // The full-screen window's kibitz line sends through the same server port as the game.
     board_.setServer(&game_->server());

@@ -15,6 +15,7 @@
 #include "records/records_services.h"
 #include "mainwindow/session_services.h"
 #include "mainwindow/session_wiring.h"
+#include "mainwindow/update_dialogs.h"
 #include <memory>
 
 struct ProgramParts {
@@ -28,6 +29,13 @@ struct ProgramParts {
     int screenWidthPixels = 1024;
     GnubgEngine::Options engine;
     std::function<QDateTime()> clock = [] { return QDateTime::currentDateTime(); };
+    // The maker's site and what reaches it: the update check, the exit dialog and the
+    // updater's start. Left out, none of them exists and nothing goes out.
+    WebAccess* web = nullptr;
+    ShellExecutor* shell = nullptr;
+    ProgramStarter* starter = nullptr;
+    QString binaryFolder = {};  // the folder of the executables, which holds "update"
+    QString site = webAddresses::kMakerSite;
 };
 
 class Program : private SessionServices, private RecordsServices {
@@ -40,6 +48,7 @@ public:
     bool load();
 
     MainWindow& window() { return *window_; }
+    UpdateDialogs& dialogs() { return dialogs_; }
     DisplayBoard& board() { return board_; }
     GameWiring& game() { return *game_; }
     Invitations& invitations() { return *invitations_; }
@@ -63,7 +72,7 @@ private:
     void resetReplayIndex() override;
 
     ProgramParts parts_;
-    NullDialogServices dialogs_;
+    UpdateDialogs dialogs_;
     LobbyLists lobbyLists_;
     Lobby lobby_;
     NullMatchFileConverter converter_;

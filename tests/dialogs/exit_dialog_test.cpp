@@ -46,6 +46,16 @@ protected:
         EXPECT_FALSE(dialog->unloading());
         return dialog;
     }
+    // The dialog of an exit at this counter with this web text in its file; it shows.
+    std::unique_ptr<ExitDialog> shownAt(const char* counter, const QString& file, const QByteArray& text)
+    {
+        setStored("winnerbannerCtr", counter);
+        writeData(file, text);
+        shell_ = RecordingShellExecutor();
+        auto dialog = makeDialog();
+        EXPECT_TRUE(dialog->load());
+        return dialog;
+    }
     QString stored(const QString& key) const { return store_.get("brenvoke", "Preferences", key, "<none>"); }
     void setStored(const QString& key, const QString& value) { store_.save("brenvoke", "Preferences", key, value); }
     void writeData(const QString& name, const QByteArray& content)
@@ -157,10 +167,7 @@ TEST_F(ExitDialogTest, AFailedFetchKeepsTheTimestampAndTheOldCopies)
 
 TEST_F(ExitDialogTest, TheUpdateNoticeOffersTheNewVersion)
 {
-    setStored("winnerbannerCtr", "5");
-    writeData("update.txt", "New Brenvoke~2.2~ is out.~Get it now~update");
-    auto dialog = makeDialog();
-    ASSERT_TRUE(dialog->load());
+    auto dialog = shownAt("5", "update.txt", "New Brenvoke~2.2~ is out.~Get it now~update");
     EXPECT_TRUE(dialog->isVisible());
     EXPECT_EQ(shownText(*dialog), "New Brenvoke - 2.2 is out.");
     EXPECT_EQ(link(*dialog)->text(), "Get it now");
@@ -179,10 +186,7 @@ TEST_F(ExitDialogTest, TheUpdateNoticeOffersTheNewVersion)
 
 TEST_F(ExitDialogTest, TheNoticeOfTheRunningVersionShowsTheHomePageText)
 {
-    setStored("winnerbannerCtr", "5");
-    writeData("update.txt", "New Brenvoke~1.0.0~ is out.~Get it now~update");
-    auto dialog = makeDialog();
-    ASSERT_TRUE(dialog->load());
+    auto dialog = shownAt("5", "update.txt", "New Brenvoke~1.0.0~ is out.~Get it now~update");
     EXPECT_TRUE(shownText(*dialog).startsWith("Dravik Home Page has lots of other free games"));
     EXPECT_EQ(link(*dialog)->text(), "Home Page");
     EXPECT_EQ(dialog->action(), "home");
@@ -209,11 +213,7 @@ TEST_F(ExitDialogTest, ATipShowsItsTextAndOpensItsPage)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.tip.toStdString());
-        setStored("winnerbannerCtr", c.counter);
-        writeData("random.txt", c.tip);
-        shell_ = RecordingShellExecutor();
-        auto dialog = makeDialog();
-        ASSERT_TRUE(dialog->load());
+        auto dialog = shownAt(c.counter, "random.txt", c.tip);
         const QStringList fields = QString::fromUtf8(c.tip).split('~');
         EXPECT_EQ(shownText(*dialog), fields[0]);
         EXPECT_EQ(link(*dialog)->text(), fields[1]);
@@ -234,17 +234,13 @@ TEST_F(ExitDialogTest, AHostileNoticeIsShownAsTextAndItsActionRefused)
     } cases[] = {
         {"markup", "<b>Free</b>~9.9~<img src='x'>~<a href='y'>Click</a>~https://ok.test/", "<b>Free</b> - 9.9<img src='x'>"},
         {"a local file", "Look~9.9~ here~Open~file:///etc/passwd", "Look - 9.9 here"},
-        {"a command", "Run~9.9~ this~Go~/bin/sh -c 'rm -rf ~'", "Run - 9.9 this"},
+        {"a command", "Run~9.9~ this~Go~/bin/sh -c reboot", "Run - 9.9 this"},
         {"plain http", "Old~9.9~ site~Go~http://insecure.test/", "Old - 9.9 site"},
         {"an update with a line break", "Get~9.9~ it~Go~update\r\n", "Get - 9.9 it"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        setStored("winnerbannerCtr", "5");
-        writeData("update.txt", c.notice);
-        shell_ = RecordingShellExecutor();
-        auto dialog = makeDialog();
-        ASSERT_TRUE(dialog->load());
+        auto dialog = shownAt("5", "update.txt", c.notice);
         EXPECT_EQ(shownText(*dialog), c.shown);
         EXPECT_EQ(dialog->findChild<QLabel*>("lblDidYOuKnow")->textFormat(), Qt::PlainText);
         EXPECT_EQ(link(*dialog)->textFormat(), Qt::PlainText);
@@ -260,10 +256,7 @@ TEST_F(ExitDialogTest, AHostileNoticeIsShownAsTextAndItsActionRefused)
 
 TEST_F(ExitDialogTest, AHugeNoticeIsReadOnlyUpToTheCap)
 {
-    setStored("winnerbannerCtr", "5");
-    writeData("update.txt", "Big~9.9~" + QByteArray(70 * 1024, 'x') + "~Go~update");
-    auto dialog = makeDialog();
-    ASSERT_TRUE(dialog->load());
+    auto dialog = shownAt("5", "update.txt", "Big~9.9~" + QByteArray(70 * 1024, 'x') + "~Go~update");
     // The fields past the cap are not read: the notice has too few and the design texts stay.
     EXPECT_EQ(dialog->action(), "home");
     EXPECT_LE(shownText(*dialog).size(), ExitDialog::kTextMaxBytes);
@@ -271,11 +264,8 @@ TEST_F(ExitDialogTest, AHugeNoticeIsReadOnlyUpToTheCap)
 
 TEST_F(ExitDialogTest, AnUpdaterThatCannotStartIsReported)
 {
-    setStored("winnerbannerCtr", "5");
-    writeData("update.txt", "New~2.2~ out~Get~update");
     starter_.failWith("Permission denied");
-    auto dialog = makeDialog();
-    ASSERT_TRUE(dialog->load());
+    auto dialog = shownAt("5", "update.txt", "New~2.2~ out~Get~update");
     QTest::mouseClick(link(*dialog), Qt::LeftButton);
     EXPECT_EQ(reporter_.texts(), QStringList{"Could not launch update Permission denied\r\n"
                                              "Please run update from your brenvoke program files folder"});

@@ -44,12 +44,15 @@ struct ProgramFixture : ::testing::Test {
         if (!QDir(builtProgramFolder() + "/pics").exists())
             GTEST_SKIP() << "no board styles in " << builtProgramFolder().toStdString();
         QDir().mkpath(documents);
-        program = std::make_unique<Program>(ProgramParts{store, secrets, reporter, builtProgramFolder(),
-                                                         [this] { return documents; }, ScreenTwips{1280 * 15, 1024 * 15},
-                                                         15, 1280, engine});
+        ProgramParts parts{store,  secrets, reporter, builtProgramFolder(), [this] { return documents; },
+                           ScreenTwips{1280 * 15, 1024 * 15}, 15, 1280, engine};
+        adjustParts(parts);
+        program = std::make_unique<Program>(std::move(parts));
         ASSERT_TRUE(program->load()) << reporter.texts().join("|").toStdString();
         program->window().show();
     }
+    // A fixture may give the program more parts (the web, the shell) before it is built.
+    virtual void adjustParts(ProgramParts&) {}
     void TearDown() override
     {
         if (program)
