@@ -79,17 +79,18 @@ DownloadResult outcomeOf(const QNetworkReply& reply, const QString& address)
 class HttpTransfer : public WebTransfer {
 public:
     HttpTransfer(QNetworkReply* reply, QIODevice& sink, qint64 maxBytes, int timeoutMs)
-        : reply_(reply), sink_(sink), maxBytes_(maxBytes), timeoutMs_(timeoutMs)
+        : reply_(reply), url_(reply->url()), sink_(sink), maxBytes_(maxBytes), timeoutMs_(timeoutMs)
     {
         idle_.setSingleShot(true);
-        connect(&idle_, &QTimer::timeout, this, [this] { end(failed(noAnswerText(reply_->url()), !answered(*reply_))); });
+        connect(&idle_, &QTimer::timeout, this,
+                [this] { end(failed(noAnswerText(url_), !reply_ || !answered(*reply_))); });
         connect(reply_.data(), &QNetworkReply::metaDataChanged, this, [this] { idle_.start(timeoutMs_); });
         connect(reply_.data(), &QNetworkReply::readyRead, this, [this] { take(); });
         connect(reply_.data(), &QNetworkReply::finished, this, [this] {
             const QPointer<HttpTransfer> alive(this);
             take();
             if (alive && !done_)
-                end(outcomeOf(*reply_, reply_->url().toString()));
+                end(outcomeOf(*reply_, url_.toString()));
         });
         idle_.start(timeoutMs_);
     }
@@ -151,6 +152,7 @@ private:
 
     // The manager owns the reply and may go first: this transfer can be deleted later.
     QPointer<QNetworkReply> reply_;
+    QUrl url_;
     QIODevice& sink_;
     qint64 maxBytes_;
     int timeoutMs_;
