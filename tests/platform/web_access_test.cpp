@@ -11,6 +11,14 @@
 
 namespace {
 
+// An address on this machine where nobody listens.
+QString closedPortAddress()
+{
+    QTcpServer probe;
+    probe.listen(QHostAddress::LocalHost, 0);
+    return QStringLiteral("http://127.0.0.1:%1/x").arg(probe.serverPort());
+}
+
 class HttpWebAccessTest : public ::testing::Test {
 protected:
     QByteArray contentOf(const QString& name)
@@ -54,11 +62,7 @@ TEST_F(HttpWebAccessTest, FailuresLeaveTheFileAsItWas)
 {
     server_.answer("/missing", 404, "<html>not found</html>");
     server_.answer("/broken", 500, "oops");
-    const QString closedPort = [] {
-        QTcpServer probe;
-        probe.listen(QHostAddress::LocalHost, 0);
-        return QStringLiteral("http://127.0.0.1:%1/x").arg(probe.serverPort());
-    }();
+    const QString closedPort = closedPortAddress();
     const struct {
         const char* what;
         QString address;
@@ -132,11 +136,7 @@ TEST_F(HttpWebAccessTest, StartedDownloadFailuresSayWhetherTheServerAnswered)
 {
     server_.answer("/big", 200, QByteArray(5000, 'x'));
     server_.answer("/missing", 404, "<html>not found</html>");
-    const QString closedPort = [] {
-        QTcpServer probe;
-        probe.listen(QHostAddress::LocalHost, 0);
-        return QStringLiteral("http://127.0.0.1:%1/x").arg(probe.serverPort());
-    }();
+    const QString closedPort = closedPortAddress();
     const struct {
         const char* what;
         QString address;
