@@ -104,7 +104,7 @@ ExitDialog::ExitDialog(ExitDialogParts parts, QWidget* parent)
       parts_(std::move(parts)), fetchSink_(&fetched_)
 {
     setObjectName(QStringLiteral("frmExit"));
-    setWindowTitle(QStringLiteral("Brenvoke - ") + webAddresses::kMakerHost);
+    setWindowTitle(QStringLiteral("Brenvoke - ") + makerHost());
     setFixedSize(6255 / kTwips, 3480 / kTwips);
     setAutoFillBackground(true);
     QPalette white = palette();
@@ -231,7 +231,7 @@ void ExitDialog::performAction()
         hide();
         startUpdater(parts_.starter, parts_.reporter, parts_.updaterPath);
     } else {
-        parts_.shell.runShellExecute(action == kActionHome ? webAddresses::kPartnerHomePage : action);
+        parts_.shell.runShellExecute(action == kActionHome ? webAddress(WebPage::Poker) : action);
     }
     reject();
 }
@@ -285,7 +285,7 @@ void ExitDialog::fetchText(const QString& name, std::function<void(bool)> next)
 {
     fetched_.clear();
     fetchSink_.open(QIODevice::WriteOnly | QIODevice::Truncate);
-    transfer_ = parts_.web.startDownload(updatesAddress(parts_.site, name), fetchSink_, kTextMaxBytes);
+    transfer_ = parts_.web.startDownload(parts_.updatesFolder + name, fetchSink_, kTextMaxBytes);
     connect(transfer_.get(), &WebTransfer::finished, this, [this, name, next](const DownloadResult& result) {
         fetchSink_.close();
         transfer_.reset();

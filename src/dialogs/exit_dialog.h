@@ -25,7 +25,7 @@ struct ExitDialogParts {
     QString versionText;
     QString dataFolder;   // holds the downloaded "update.txt" and "random.txt"
     QString updaterPath;  // the program folder's "update"
-    QString site;         // the maker's site
+    QString updatesFolder;  // the maker's "/updates/" folder, with its trailing "/"
     std::function<QDateTime()> clock;
     int networkTimeoutMs = 10000;  // closing the client never waits longer for the web
 };

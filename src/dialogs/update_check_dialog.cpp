@@ -45,7 +45,7 @@ UpdateCheckDialog::UpdateCheckDialog(UpdateCheckParts parts, QWidget* parent)
     QFont bold = lblstatus_->font();
     bold.setBold(true);
     lblstatus_->setFont(bold);
-    lblLink_ = new LinkLabel(webAddresses::kMakerHost, this);
+    lblLink_ = new LinkLabel(makerHost(), this);
     lblLink_->setObjectName(QStringLiteral("lblLink"));
     lblLink_->setAlignment(Qt::AlignCenter);
     cmdUpdate_ = new QPushButton(QStringLiteral("Download"), this);
@@ -69,7 +69,7 @@ UpdateCheckDialog::UpdateCheckDialog(UpdateCheckParts parts, QWidget* parent)
 
     connect(cmdOK_, &QPushButton::clicked, this, &QDialog::close);
     connect(cmdUpdate_, &QPushButton::clicked, this, &UpdateCheckDialog::download);
-    connect(lblLink_, &LinkLabel::clicked, this, [this] { parts_.shell.runShellExecute(webAddresses::kMakerHomePage); });
+    connect(lblLink_, &LinkLabel::clicked, this, [this] { parts_.shell.runShellExecute(webAddress(WebPage::MakerHome)); });
 }
 
 UpdateCheckDialog::~UpdateCheckDialog() = default;
@@ -115,7 +115,7 @@ void UpdateCheckDialog::askTheSite()
             qCWarning(lcDialogs) << "cannot create" << copy << empty.errorString();
     }
     answerSink_.open(QIODevice::WriteOnly | QIODevice::Truncate);
-    transfer_ = parts_.web.startDownload(updatesAddress(parts_.site, QStringLiteral("checkupdate.txt")), answerSink_,
+    transfer_ = parts_.web.startDownload(parts_.updatesFolder + QStringLiteral("checkupdate.txt"), answerSink_,
                                          kAnswerMaxBytes);
     connect(transfer_.get(), &WebTransfer::finished, this, &UpdateCheckDialog::answered);
 }

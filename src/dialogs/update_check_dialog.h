@@ -21,7 +21,7 @@ struct UpdateCheckParts {
     QString versionText;
     QString dataFolder;   // "updatedata.txt" keeps the last answer there
     QString updaterPath;  // the program folder's "update"
-    QString site;         // the maker's site
+    QString updatesFolder;  // the maker's "/updates/" folder, with its trailing "/"
     // The main window: minimised, then closed, once the updater runs.
     std::function<void()> minimiseMainWindow;
     std::function<void()> closeMainWindow;

@@ -35,10 +35,10 @@ struct ProgramParts {
     ShellExecutor* shell = nullptr;
     ProgramStarter* starter = nullptr;
     QString binaryFolder = {};  // the folder of the executables, which holds "update"
-    QString site = webAddresses::kMakerSite;
+    QString updatesFolder = webAddress(WebPage::Updates);
 };
 
-class Program : private SessionServices, private RecordsServices {
+class Program : private SessionServices, private RecordsServices, private DialogServices {
 public:
     explicit Program(ProgramParts parts);
     ~Program() override;
@@ -48,7 +48,7 @@ public:
     bool load();
 
     MainWindow& window() { return *window_; }
-    UpdateDialogs& dialogs() { return dialogs_; }
+    UpdateDialogs& updates() { return updates_; }
     DisplayBoard& board() { return board_; }
     GameWiring& game() { return *game_; }
     Invitations& invitations() { return *invitations_; }
@@ -70,9 +70,12 @@ private:
     void closeLogOutFile() override;
     void closeReplayLog() override;
     void resetReplayIndex() override;
+    // DialogServices
+    bool showExitDialog() override;
+    void closeDialogs() override;
 
     ProgramParts parts_;
-    UpdateDialogs dialogs_;
+    UpdateDialogs updates_;
     LobbyLists lobbyLists_;
     Lobby lobby_;
     NullMatchFileConverter converter_;

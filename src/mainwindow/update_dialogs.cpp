@@ -22,7 +22,7 @@ void UpdateDialogs::openUpdateCheck()
     if (!check_) {
         MainState& s = window_->state();
         check_ = new UpdateCheckDialog(UpdateCheckParts{*parts_.web, *parts_.shell, *parts_.starter, parts_.reporter,
-                                                        s.versionText, s.paths.dataFolder, updaterPath(), parts_.site,
+                                                        s.versionText, s.paths.dataFolder, updaterPath(), parts_.updatesFolder,
                                                         [this] { window_->showMinimized(); },
                                                         [this] { window_->close(); }, nullptr},
                                        window_);
@@ -40,7 +40,7 @@ bool UpdateDialogs::showExitDialog()
     MainState& s = window_->state();
     exit_ = std::make_unique<ExitDialog>(ExitDialogParts{parts_.store, *parts_.web, *parts_.shell, *parts_.starter,
                                                          parts_.reporter, s.versionText, s.paths.dataFolder,
-                                                         updaterPath(), parts_.site, parts_.clock});
+                                                         updaterPath(), parts_.updatesFolder, parts_.clock});
     if (exit_->load())
         return true;
     // Hidden, it unloads at once; the program lives on until its web texts are in.

@@ -5,7 +5,6 @@
 #include "base/web_addresses.h"
 #include "dialogs/exit_dialog.h"
 #include "dialogs/update_check_dialog.h"
-#include "mainwindow/dialog_services.h"
 #include <QPointer>
 #include <memory>
 
@@ -19,11 +18,11 @@ struct UpdateDialogsParts {
     ShellExecutor* shell = nullptr;
     ProgramStarter* starter = nullptr;
     QString binaryFolder = {};  // the folder of the executables, which holds "update"
-    QString site = webAddresses::kMakerSite;
+    QString updatesFolder = webAddress(WebPage::Updates);
     std::function<QDateTime()> clock;
 };
 
-class UpdateDialogs : public DialogServices {
+class UpdateDialogs {
 public:
     explicit UpdateDialogs(UpdateDialogsParts parts) : parts_(std::move(parts)) {}
     // Wires Help's "Check for Updates" of the window.
@@ -34,8 +33,10 @@ public:
     UpdateCheckDialog* updateCheck() const { return check_; }
     ExitDialog* exitDialog() const { return exit_.get(); }
 
-    bool showExitDialog() override;
-    void closeDialogs() override;
+    // The exit dialog of the unload step; true when it shows.
+    bool showExitDialog();
+    // Closes the update check.
+    void closeDialogs();
 
 private:
     bool online() const { return parts_.web && parts_.shell && parts_.starter; }

@@ -17,7 +17,7 @@ int runUpdate(QApplication& app)
     MessageBoxReporter reporter;
     DetachedProgramStarter starter;
     return runUpdater(app,
-                      UpgradeSetup{QCoreApplication::applicationDirPath(), runtimeFolder(), webAddresses::kMakerSite,
+                      UpgradeSetup{QCoreApplication::applicationDirPath(), runtimeFolder(), webAddress(WebPage::Updates),
                                    makerPublicKey()},
                       UpgradeDoors{web, reporter, starter});
 }

@@ -1,7 +1,6 @@
 #include "updater/upgrade.h"
 #include "base/program_files.h"
 #include "base/reporter.h"
-#include "base/web_addresses.h"
 #include "platform/program_starter.h"
 #include "updater/log.h"
 #include "updater/program_install.h"
@@ -47,9 +46,9 @@ void Upgrade::start()
     if (started_)
         return;
     started_ = true;
-    const QUrl site(setup_.site);
+    const QUrl site(setup_.updatesFolder);
     if (!site.isValid() || site.scheme() != QLatin1String("https") || site.host().isEmpty())
-        return fail(QStringLiteral("The update address is not an https address: ") + setup_.site);
+        return fail(QStringLiteral("The update address is not an https address: ") + setup_.updatesFolder);
     if (setup_.runtimeFolder.isEmpty())
         return fail(QStringLiteral("The system has no runtime folder for the lock files."));
     const QDir runtime(setup_.runtimeFolder);
@@ -112,7 +111,7 @@ void Upgrade::fetchSignature()
 void Upgrade::fetchSmall(const QString& fileName, QBuffer& into, qint64 maxBytes, void (Upgrade::*next)())
 {
     into.open(QIODevice::WriteOnly | QIODevice::Truncate);
-    transfer_ = doors_.web.startDownload(updatesAddress(setup_.site, fileName), into, maxBytes);
+    transfer_ = doors_.web.startDownload(setup_.updatesFolder + fileName, into, maxBytes);
     connect(transfer_.get(), &WebTransfer::finished, this, [this, &into, fileName, next](const DownloadResult& result) {
         into.close();
         transfer_.reset();
@@ -145,7 +144,7 @@ void Upgrade::downloadProgram()
                static_cast<int>(manifest_.size));
     connect(dialog_.get(), &QProgressDialog::canceled, this,
             [this] { fail(QStringLiteral("The download was cancelled.")); });
-    transfer_ = doors_.web.startDownload(updatesAddress(setup_.site, manifest_.file), *download_, manifest_.size);
+    transfer_ = doors_.web.startDownload(setup_.updatesFolder + manifest_.file, *download_, manifest_.size);
     connect(transfer_.get(), &WebTransfer::progress, this, [this, of](qint64 received, qint64) {
         dialog_->setValue(static_cast<int>(std::min(received, manifest_.size)));
         dialog_->setLabelText(QStringLiteral("Downloading ") + kProgramFileName + QStringLiteral(": ") +

@@ -16,7 +16,7 @@ class Reporter;
 struct UpgradeSetup {
     QString programFolder;  // the folder of the installed client and of the updater
     QString runtimeFolder;  // where the lock files are
-    QString site;           // the maker's site, https, without a trailing "/"
+    QString updatesFolder;  // the maker's "/updates/" folder, https, with its trailing "/"
     QByteArray publicKey;   // the Ed25519 key the manifest must be signed with
 };
 

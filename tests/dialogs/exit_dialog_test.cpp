@@ -15,7 +15,7 @@
 
 namespace {
 
-const QString kSite = "https://site.test";
+const QString kUpdatesFolder = "https://site.test/updates/";
 const QString kNoticeAddress = "https://site.test/updates/update.txt";
 const QString kTipAddress = "https://site.test/updates/random.txt";
 const QDateTime kNow(QDate(2026, 12, 16), QTime(10, 0));
@@ -27,7 +27,7 @@ protected:
     std::unique_ptr<ExitDialog> makeDialog()
     {
         return std::make_unique<ExitDialog>(ExitDialogParts{store_, web_, shell_, starter_, reporter_, "1.0.0",
-                                                            data_.path(), "/opt/brenvoke/update", kSite,
+                                                            data_.path(), "/opt/brenvoke/update", kUpdatesFolder,
                                                             [] { return kNow; }, 50});
     }
     // One exit: load, then close the dialog when it shows; runs until the unload ends.
@@ -174,7 +174,7 @@ TEST_F(ExitDialogTest, TheUpdateNoticeOffersTheNewVersion)
     EXPECT_EQ(dialog->action(), "update");
     EXPECT_EQ(dialog->pictureNumber(), 5);
     EXPECT_TRUE(iconShown(*dialog));
-    EXPECT_EQ(dialog->windowTitle(), "Brenvoke - " + webAddresses::kMakerHost);
+    EXPECT_EQ(dialog->windowTitle(), "Brenvoke - " + makerHost());
     QSignalSpy unloaded(dialog.get(), &ExitDialog::unloaded);
     QTest::mouseClick(link(*dialog), Qt::LeftButton);
     EXPECT_EQ(starter_.started(), QStringList{"/opt/brenvoke/update"});

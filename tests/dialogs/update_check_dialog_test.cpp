@@ -15,7 +15,7 @@
 
 namespace {
 
-const QString kSite = "https://site.test";
+const QString kUpdatesFolder = "https://site.test/updates/";
 const QString kAddress = "https://site.test/updates/checkupdate.txt";
 
 class UpdateCheckDialogTest : public ::testing::Test {
@@ -25,7 +25,7 @@ protected:
         auto ticks = std::make_unique<ManualTicks>();
         ticks_ = ticks.get();
         dialog_ = std::make_unique<UpdateCheckDialog>(UpdateCheckParts{
-            web_, shell_, starter_, reporter_, "1.0.0", data_.path(), "/opt/brenvoke/update", kSite,
+            web_, shell_, starter_, reporter_, "1.0.0", data_.path(), "/opt/brenvoke/update", kUpdatesFolder,
             [this] { ++minimised_; }, [this] { ++closed_; }, std::move(ticks)});
         dialog_->show();
     }
@@ -165,10 +165,10 @@ TEST_F(UpdateCheckDialogTest, AnUpdaterThatCannotStartIsReportedAndTheDialogStay
 TEST_F(UpdateCheckDialogTest, TheLinkOpensTheMakersHomePage)
 {
     QLabel* link = dialog_->findChild<QLabel*>("lblLink");
-    EXPECT_EQ(link->text(), webAddresses::kMakerHost);
+    EXPECT_EQ(link->text(), makerHost());
     QTest::mouseClick(link, Qt::LeftButton);
-    EXPECT_EQ(shell_.opened(), QStringList{webAddresses::kMakerHomePage});
-    EXPECT_TRUE(webAddresses::kMakerHomePage.startsWith("https://"));
+    EXPECT_EQ(shell_.opened(), QStringList{webAddress(WebPage::MakerHome)});
+    EXPECT_TRUE(webAddress(WebPage::MakerHome).startsWith("https://"));
 }
 
 } // namespace

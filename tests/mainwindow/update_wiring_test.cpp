@@ -17,7 +17,7 @@ struct UpdateWiringTest : ProgramFixture {
         parts.shell = &shell;
         parts.starter = &starter;
         parts.binaryFolder = "/opt/brenvoke/bin";
-        parts.site = "https://site.test";
+        parts.updatesFolder = "https://site.test/updates/";
         parts.clock = [] { return QDateTime(QDate(2026, 12, 16), QTime(10, 0)); };
     }
     void SetUp() override
@@ -39,13 +39,13 @@ TEST_F(UpdateWiringTest, HelpChecksForUpdatesAndDownloadEndsTheClient)
     EXPECT_EQ(checkForUpdates()->text(), "Check for Updates");
     ASSERT_TRUE(checkForUpdates()->isEnabled());
     checkForUpdates()->trigger();
-    UpdateCheckDialog* dialog = program->dialogs().updateCheck();
+    UpdateCheckDialog* dialog = program->updates().updateCheck();
     ASSERT_NE(dialog, nullptr);
     EXPECT_TRUE(dialog->isVisible());
     EXPECT_EQ(dialog->windowTitle(), "Brenvoke");
     // A second trigger shows the same dialog.
     checkForUpdates()->trigger();
-    EXPECT_EQ(program->dialogs().updateCheck(), dialog);
+    EXPECT_EQ(program->updates().updateCheck(), dialog);
 
     dialog->findChild<QPushButton*>("cmdUpdate")->click();
     EXPECT_EQ(starter.started(), QStringList{"/opt/brenvoke/bin/update"});
@@ -61,7 +61,7 @@ TEST_F(UpdateWiringTest, TheExitDialogShowsAtTheFifthExitAndKeepsItsCounter)
     notice.write("New~2.2~ is out~Get it~update");
     notice.close();
     window().close();
-    ExitDialog* exit = program->dialogs().exitDialog();
+    ExitDialog* exit = program->updates().exitDialog();
     ASSERT_NE(exit, nullptr);
     EXPECT_TRUE(exit->isVisible());
     EXPECT_EQ(exit->action(), "update");
@@ -74,8 +74,8 @@ TEST_F(UpdateWiringTest, AHiddenExitDialogStillAdvancesTheCounter)
 {
     store.save("brenvoke", "Preferences", "winnerbannerCtr", "7");
     window().close();
-    ASSERT_NE(program->dialogs().exitDialog(), nullptr);
-    EXPECT_FALSE(program->dialogs().exitDialog()->isVisible());
+    ASSERT_NE(program->updates().exitDialog(), nullptr);
+    EXPECT_FALSE(program->updates().exitDialog()->isVisible());
     EXPECT_EQ(store.get("brenvoke", "Preferences", "winnerbannerCtr"), "8");
     EXPECT_TRUE(web.requests().isEmpty());
 }
@@ -88,7 +88,7 @@ TEST_F(ProgramFixture, WithoutTheWebThereIsNoUpdateCheckNorExitDialog)
     ASSERT_NE(check, nullptr);
     EXPECT_FALSE(check->isEnabled());
     window().close();
-    EXPECT_EQ(program->dialogs().exitDialog(), nullptr);
+    EXPECT_EQ(program->updates().exitDialog(), nullptr);
 }
 
 } // namespace

@@ -24,7 +24,7 @@ protected:
         ca.write(certificate_.certificatePem);
         ca.close();
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert("BRENVOKE_TEST_UPDATE_SITE", site_.address());
+        env.insert("BRENVOKE_TEST_UPDATE_FOLDER", site_.address() + "/updates/");
         env.insert("BRENVOKE_TEST_UPDATE_KEY", QString::fromLatin1(maker_.publicKey().toHex()));
         env.insert("BRENVOKE_TEST_UPDATE_CA", ca.fileName());
         env.insert("XDG_RUNTIME_DIR", runtimeFolder_.path());

@@ -28,7 +28,7 @@ void UpgradeFixture::publish(const QByteArray& manifest, const QByteArray& signa
 
 UpgradeSetup UpgradeFixture::setup() const
 {
-    return UpgradeSetup{folder_, runtimeFolder_.path(), site_.address(), maker_.publicKey()};
+    return UpgradeSetup{folder_, runtimeFolder_.path(), site_.address() + "/updates/", maker_.publicKey()};
 }
 
 Upgrade::Outcome UpgradeFixture::runUpgrade(const std::function<void(Upgrade&)>& meanwhile)

@@ -103,7 +103,7 @@ TEST_F(UpgradeTest, ASiteThatDoesNotAnswerEndsQuietly)
     probe.listen(QHostAddress::LocalHost, 0);
     const quint16 closedPort = probe.serverPort();
     probe.close();
-    Upgrade upgrade(UpgradeSetup{folder_, runtimeFolder_.path(), QStringLiteral("https://127.0.0.1:%1").arg(closedPort),
+    Upgrade upgrade(UpgradeSetup{folder_, runtimeFolder_.path(), QStringLiteral("https://127.0.0.1:%1/updates/").arg(closedPort),
                                  maker_.publicKey()},
                     UpgradeDoors{web_, reporter_, starter_});
     std::optional<Upgrade::Outcome> outcome;

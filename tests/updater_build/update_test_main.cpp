@@ -12,9 +12,9 @@
 // The test build of the updater: the site, the signing key and the site's certificate
 // come from the environment, and messages go to standard output instead of boxes, so
 // a test can run the program against its own HTTPS server.
-//   BRENVOKE_TEST_UPDATE_SITE  https address of the test site
-//   BRENVOKE_TEST_UPDATE_KEY   the Ed25519 public key, 64 hexadecimal digits
-//   BRENVOKE_TEST_UPDATE_CA    a PEM file with the test site's certificate
+//   BRENVOKE_TEST_UPDATE_FOLDER  https address of the test site's "/updates/" folder
+//   BRENVOKE_TEST_UPDATE_KEY     the Ed25519 public key, 64 hexadecimal digits
+//   BRENVOKE_TEST_UPDATE_CA      a PEM file with the test site's certificate
 namespace {
 class PrintingReporter : public Reporter {
 public:
@@ -43,7 +43,7 @@ int main(int argc, char** argv)
     DetachedProgramStarter starter;
     return runUpdater(app,
                       UpgradeSetup{QCoreApplication::applicationDirPath(), runtimeFolder(),
-                                   qEnvironmentVariable("BRENVOKE_TEST_UPDATE_SITE"),
+                                   qEnvironmentVariable("BRENVOKE_TEST_UPDATE_FOLDER"),
                                    QByteArray::fromHex(qgetenv("BRENVOKE_TEST_UPDATE_KEY"))},
                       UpgradeDoors{web, reporter, starter});
 }
