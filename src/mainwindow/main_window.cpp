@@ -375,6 +375,10 @@ void MainWindow::buildMenus()
                              "mnuToggleMoreboards", "mnuSetBoardstyle", "mnuJoin", "mnuLeave", "mnuStopWatch",
                              "mnuWatchers", "mnuSaved"})
         action->addAction(commands_.value(QString::fromLatin1(name)));
+
+    QMenu* help = menuBar()->addMenu(QStringLiteral("&Help"));
+    help->setObjectName(QStringLiteral("mnuHelp"));
+    help->addAction(addCommand("mnuChecUpdate", QStringLiteral("Check for Updates")));
 }
 
 QAction* MainWindow::addCommand(const char* name, const QString& caption)

@@ -2,13 +2,16 @@
 
 Program::Program(ProgramParts parts)
     : parts_(std::move(parts))
+    , updates_(UpdateDialogsParts{parts_.store, parts_.reporter, parts_.web, parts_.shell, parts_.starter,
+                                  parts_.binaryFolder, parts_.updatesFolder, parts_.clock})
     , lobby_(lobbyLists_, [this] { return window_->state().paths.dataFolder; })
     , board_(parts_.reporter, parts_.programFolder, parts_.screenWidthPixels)
 {
     window_ = std::make_unique<MainWindow>(MainWindowServices{
-        parts_.store, parts_.secrets, parts_.reporter, lobby_, *this, dialogs_, board_, *this, parts_.programFolder,
+        parts_.store, parts_.secrets, parts_.reporter, lobby_, *this, *this, board_, *this, parts_.programFolder,
         parts_.documentsFolder, parts_.screen, parts_.twipsPerPixel, parts_.clock});
     board_.attach(*window_);
+    updates_.attach(*window_);
     game_ = std::make_unique<GameWiring>(*window_, board_, parts_.reporter, parts_.programFolder, parts_.engine);
     // The full-screen window's kibitz line sends through the same server port as the game.
     board_.setServer(&game_->server());
@@ -106,4 +109,14 @@ void Program::resetReplayIndex()
 {
     if (records_)
         records_->resetReplayIndex();
+}
+
+bool Program::showExitDialog()
+{
+    return updates_.showExitDialog();
+}
+
+void Program::closeDialogs()
+{
+    updates_.closeDialogs();
 }

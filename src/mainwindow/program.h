@@ -16,6 +16,7 @@
 #include "records/records_services.h"
 #include "mainwindow/session_services.h"
 #include "mainwindow/session_wiring.h"
+#include "mainwindow/update_dialogs.h"
 #include <memory>
 
 struct ProgramParts {
@@ -31,9 +32,16 @@ struct ProgramParts {
     std::function<QDateTime()> clock = [] { return QDateTime::currentDateTime(); };
     // Where the user picks files; the platform's dialog when not set.
     FileChooser* chooser = nullptr;
+    // The maker's site and what reaches it: the update check, the exit dialog and the
+    // updater's start. Left out, none of them exists and nothing goes out.
+    WebAccess* web = nullptr;
+    ShellExecutor* shell = nullptr;
+    ProgramStarter* starter = nullptr;
+    QString binaryFolder = {};  // the folder of the executables, which holds "update"
+    QString updatesFolder = webAddress(WebPage::Updates);
 };
 
-class Program : private SessionServices, private RecordsServices {
+class Program : private SessionServices, private RecordsServices, private DialogServices {
 public:
     explicit Program(ProgramParts parts);
     ~Program() override;
@@ -43,6 +51,7 @@ public:
     bool load();
 
     MainWindow& window() { return *window_; }
+    UpdateDialogs& updates() { return updates_; }
     DisplayBoard& board() { return board_; }
     GameWiring& game() { return *game_; }
     Invitations& invitations() { return *invitations_; }
@@ -65,9 +74,12 @@ private:
     void closeLogOutFile() override;
     void closeReplayLog() override;
     void resetReplayIndex() override;
+    // DialogServices
+    bool showExitDialog() override;
+    void closeDialogs() override;
 
     ProgramParts parts_;
-    NullDialogServices dialogs_;
+    UpdateDialogs updates_;
     LobbyLists lobbyLists_;
     Lobby lobby_;
     DialogFileChooser dialogChooser_;

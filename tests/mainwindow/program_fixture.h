@@ -63,10 +63,13 @@ struct ProgramFixture : ::testing::Test {
         ProgramParts parts{store, secrets, reporter, builtProgramFolder(), [this] { return documents; },
                            ScreenTwips{1280 * 15, 1024 * 15}, 15, 1280, engine};
         parts.chooser = &chooser;
-        program = std::make_unique<Program>(parts);
+        adjustParts(parts);
+        program = std::make_unique<Program>(std::move(parts));
         ASSERT_TRUE(program->load()) << reporter.texts().join("|").toStdString();
         program->window().show();
     }
+    // A fixture may give the program more parts (the web, the shell) before it is built.
+    virtual void adjustParts(ProgramParts&) {}
     void TearDown() override
     {
         if (program)

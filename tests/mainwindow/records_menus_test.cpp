@@ -202,7 +202,7 @@ TEST_F(RecordsMenus, ToggleAwayOpensTheDialogThatSendsTheAwayLine)
 
 namespace {
 struct PositionOnTheBoard : RecordsMenus {
-    PositionOnTheBoard() { engine = GnubgEngine::Options(); }
+    PositionOnTheBoard() { engine = GnubgProcess::Options(); }
 };
 } // namespace
 
