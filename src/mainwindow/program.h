@@ -7,15 +7,17 @@
 #include "lobby/lobby_lists.h"
 #include "lobby/offline_match_starter.h"
 #include "lobby/player_panel.h"
-#include "records/match_file_converter.h"
 #include "records/match_records.h"
 #include "mainwindow/dialog_services.h"
 #include "mainwindow/display_board.h"
 #include "mainwindow/game_wiring.h"
 #include "mainwindow/main_window.h"
 #include "base/records.h"
+#include "mainwindow/records_wiring.h"
+#include "platform/file_chooser.h"
 #include "mainwindow/session_services.h"
 #include "mainwindow/session_wiring.h"
+#include "mainwindow/update_dialogs.h"
 #include <memory>
 
 struct ProgramParts {
@@ -27,11 +29,20 @@ struct ProgramParts {
     ScreenTwips screen;
     int twipsPerPixel = 15;
     int screenWidthPixels = 1024;
-    GnubgEngine::Options engine;
+    GnubgProcess::Options engine;
     std::function<QDateTime()> clock = [] { return QDateTime::currentDateTime(); };
+    // Where the user picks files; the platform's dialog when not set.
+    FileChooser* chooser = nullptr;
+    // The maker's site and what reaches it: the update check, the exit dialog and the
+    // updater's start. Left out, none of them exists and nothing goes out.
+    WebAccess* web = nullptr;
+    ShellExecutor* shell = nullptr;
+    ProgramStarter* starter = nullptr;
+    QString binaryFolder = {};  // the folder of the executables, which holds "update"
+    QString updatesFolder = webAddress(WebPage::Updates);
 };
 
-class Program : private SessionServices, private Records {
+class Program : private SessionServices, private Records, private DialogServices {
 public:
     explicit Program(ProgramParts parts);
     ~Program() override;
@@ -41,6 +52,7 @@ public:
     bool load();
 
     MainWindow& window() { return *window_; }
+    UpdateDialogs& updates() { return updates_; }
     DisplayBoard& board() { return board_; }
     GameWiring& game() { return *game_; }
     Invitations& invitations() { return *invitations_; }
@@ -48,6 +60,7 @@ public:
     // The session and the records once the window has loaded, else null.
     SessionWiring* session() { return session_.get(); }
     MatchRecords* records() { return records_.get(); }
+    RecordsWiring& recordFiles() { return *recordFiles_; }
 
     // Game menu "Play offline against the computer" and the New Game button: the engine
     // is prepared and the invitation window asks for the match length.
@@ -66,12 +79,15 @@ private:
     void closeLogOutFile() override;
     void closeReplayLog() override;
     void resetReplayIndex() override;
+    // DialogServices
+    bool showExitDialog() override;
+    void closeDialogs() override;
 
     ProgramParts parts_;
-    NullDialogServices dialogs_;
+    UpdateDialogs updates_;
     LobbyLists lobbyLists_;
     Lobby lobby_;
-    NullMatchFileConverter converter_;
+    DialogFileChooser dialogChooser_;
     DisplayBoard board_;
     std::unique_ptr<MainWindow> window_;
     std::unique_ptr<GameWiring> game_;
@@ -79,6 +95,7 @@ private:
     std::unique_ptr<Invitations> invitations_;
     std::unique_ptr<PlayerPanel> players_;
     std::unique_ptr<FilterLobby> filterLobby_;
+    std::unique_ptr<RecordsWiring> recordFiles_;
     std::unique_ptr<MatchRecords> records_;
     std::unique_ptr<SessionWiring> session_;
 };

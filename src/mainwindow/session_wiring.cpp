@@ -15,8 +15,9 @@
 // board and the game, and the doors of the session, the records and the lobby.
 class SessionNeighbour final : public FilterWorld, public CommandsSeam {
 public:
-    SessionNeighbour(SessionParts& parts, ServerSession& session, WindowSessionUi& ui, EventDelay& delay)
-        : p_(parts), session_(session), ui_(ui), delay_(delay)
+    SessionNeighbour(SessionParts& parts, ServerSession& session, WindowSessionUi& ui, EventDelay& delay,
+                     const std::function<void()>& awayDialogOpener)
+        : p_(parts), session_(session), ui_(ui), delay_(delay), awayDialogOpener_(awayDialogOpener)
     {
     }
 
@@ -64,8 +65,11 @@ public:
     // CommandsSeam
     void resetMoveEntry() override { p_.window.state().game.resetMoveEntry = true; }
     void recountPips() override { getPips(p_.window.state().game, p_.game.ui()); }
-    // The away dialog belongs to the dialogs, which are not built: nothing opens.
-    void openAwayDialog() override {}
+    void openAwayDialog() override
+    {
+        if (awayDialogOpener_)
+            awayDialogOpener_();
+    }
     void showNotifyChecked(bool checked) override
     {
         if (QAction* notify = p_.window.command(QStringLiteral("mnuNotify"))) {
@@ -81,6 +85,7 @@ private:
     ServerSession& session_;
     WindowSessionUi& ui_;
     EventDelay& delay_;
+    const std::function<void()>& awayDialogOpener_;
 };
 
 SessionWiring::SessionWiring(SessionParts parts)
@@ -103,7 +108,7 @@ SessionWiring::SessionWiring(SessionParts parts)
                            delay_,
                            LineRoutes{&p_.players, nullptr, this, this}};
     session_ = std::make_unique<ServerSession>(context);
-    neighbour_ = std::make_unique<SessionNeighbour>(p_, *session_, ui_, delay_);
+    neighbour_ = std::make_unique<SessionNeighbour>(p_, *session_, ui_, delay_, awayDialogOpener);
     commands_ = std::make_unique<Commands>(*session_, s.session, s.game, p_.reporter, p_.window.serverPane(),
                                            *neighbour_);
     filter_ = std::make_unique<OutputFilter>(s.settings, s.game, s.session, s.versionText, *neighbour_, *commands_);

@@ -51,6 +51,9 @@ public:
     Commands& commands() { return *commands_; }
     OutputFilter& filter() { return *filter_; }
     AccountDialog* accountDialog() const { return account_; }
+    WindowSessionUi& ui() { return ui_; }
+    // Who opens the away dialog; nothing opens while it is not set.
+    std::function<void()> awayDialogOpener;
 
     // SessionServices
     void closeConnection() override { session_->unloadLoginDialog(); }
