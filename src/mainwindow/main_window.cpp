@@ -7,7 +7,7 @@
 #include "mainwindow/dialog_services.h"
 #include "lobby/lobby_services.h"
 #include "mainwindow/log.h"
-#include "records/records_services.h"
+#include "base/records.h"
 #include "mainwindow/server_pane.h"
 #include "mainwindow/session_services.h"
 #include "mainwindow/style_conversion.h"

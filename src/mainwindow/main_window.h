@@ -14,7 +14,7 @@
 class BoardServices;
 class DialogServices;
 class LobbyServices;
-class RecordsServices;
+class Records;
 class Reporter;
 class SecretStore;
 class ServerPane;
@@ -30,7 +30,7 @@ struct MainWindowServices {
     SecretStore& secrets;
     Reporter& reporter;
     LobbyServices& lobby;
-    RecordsServices& records;
+    Records& records;
     DialogServices& dialogs;
     BoardServices& board;
     SessionServices& session;

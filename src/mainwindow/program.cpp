@@ -14,11 +14,11 @@ Program::Program(ProgramParts parts)
     updates_.attach(*window_);
     game_ = std::make_unique<GameWiring>(*window_, board_, parts_.reporter, parts_.programFolder, parts_.engine);
     // The full-screen window's kibitz line sends through the same server port as the game.
-    board_.setServer(&game_->server());
+    board_.setServer(game_->server());
     MainState& s = window_->state();
     starter_ = std::make_unique<OfflineMatchStarter>(game_->offline());
     invitations_ = std::make_unique<Invitations>(
-        InviteDoors{game_->server(), game_->feed(), *starter_, s.game, s.settings, game_->ui(), parts_.programFolder},
+        InviteParts{game_->server(), game_->feed(), *starter_, s.game, s.settings, game_->ui(), parts_.programFolder},
         window_.get());
     lobby_.attach(*invitations_);
     filterLobby_ = std::make_unique<FilterLobby>(lobbyLists_, *invitations_);
@@ -47,9 +47,8 @@ bool Program::load()
     records_ = std::make_unique<MatchRecords>(MatchRecordsContext{s.game, s.matchLines, s.session.initFileName,
                                                                   game_->ui(), parts_.reporter, recordFiles_->converter(),
                                                                   s.paths.dataFolder, parts_.clock});
-    session_ = std::make_unique<SessionWiring>(SessionParts{*window_, board_, *game_, lobby_, *this, *records_,
-                                                            *records_, *filterLobby_, parts_.store, parts_.secrets,
-                                                            parts_.reporter});
+    session_ = std::make_unique<SessionWiring>(SessionParts{*window_, board_, *game_, lobby_, *records_, *filterLobby_,
+                                                            parts_.store, parts_.secrets, parts_.reporter});
     session_->ui().progressWindowShown = [this] { return recordFiles_->progressWindowVisible(); };
     session_->awayDialogOpener = [this] {
         const SessionFlags& flags = window_->state().session;
@@ -88,6 +87,18 @@ void Program::saveDropped()
 {
     if (records_)
         records_->saveDropped();
+}
+
+void Program::saveAuto()
+{
+    if (records_)
+        records_->saveAuto();
+}
+
+void Program::loadDropped(const QString& playerName)
+{
+    if (records_)
+        records_->loadDropped(playerName);
 }
 
 void Program::closeLogOutFile()

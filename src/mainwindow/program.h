@@ -11,9 +11,9 @@
 #include "mainwindow/display_board.h"
 #include "mainwindow/game_wiring.h"
 #include "mainwindow/main_window.h"
+#include "base/records.h"
 #include "mainwindow/records_wiring.h"
 #include "platform/file_chooser.h"
-#include "records/records_services.h"
 #include "mainwindow/session_services.h"
 #include "mainwindow/session_wiring.h"
 #include "mainwindow/update_dialogs.h"
@@ -41,7 +41,7 @@ struct ProgramParts {
     QString updatesFolder = webAddress(WebPage::Updates);
 };
 
-class Program : private SessionServices, private RecordsServices, private DialogServices {
+class Program : private SessionServices, private Records, private DialogServices {
 public:
     explicit Program(ProgramParts parts);
     ~Program() override;
@@ -69,8 +69,10 @@ private:
     void closeConnection() override;
     void closeLoginWindow() override;
     bool writeWatchedGames() override;
-    // RecordsServices: the records', once they exist.
+    // Records: the records', once they exist.
+    void saveAuto() override;
     void saveDropped() override;
+    void loadDropped(const QString& playerName) override;
     void closeLogOutFile() override;
     void closeReplayLog() override;
     void resetReplayIndex() override;
