@@ -6,7 +6,7 @@ Program::Program(ProgramParts parts)
     , board_(parts_.reporter, parts_.programFolder, parts_.screenWidthPixels)
 {
     window_ = std::make_unique<MainWindow>(MainWindowServices{
-        parts_.store, parts_.secrets, parts_.reporter, lobby_, *this, dialogs_, board_, *this, parts_.programFolder,
+        parts_.store, parts_.secrets, parts_.reporter, lobby_, *this, *this, board_, *this, parts_.programFolder,
         parts_.documentsFolder, parts_.screen, parts_.twipsPerPixel, parts_.clock});
     board_.attach(*window_);
     game_ = std::make_unique<GameWiring>(*window_, board_, parts_.reporter, parts_.programFolder, parts_.engine);
@@ -19,6 +19,7 @@ Program::Program(ProgramParts parts)
         window_.get());
     lobby_.attach(*invitations_);
     filterLobby_ = std::make_unique<FilterLobby>(lobbyLists_, *invitations_);
+    dialogs_ = std::make_unique<DialogWiring>(*window_, board_, *game_, parts_.reporter, parts_.programFolder);
     for (const char* name : {"mnuNew", "cmdTrophy"})
         window_->connectCommand(QString::fromLatin1(name), [this] { playOffline(); });
 }
@@ -27,6 +28,7 @@ Program::Program(ProgramParts parts)
 // and the board's screen.
 Program::~Program()
 {
+    dialogs_.reset();
     session_.reset();
     records_.reset();
     invitations_.reset();
@@ -93,4 +95,10 @@ void Program::resetReplayIndex()
 {
     if (records_)
         records_->resetReplayIndex();
+}
+
+void Program::closeDialogs()
+{
+    if (dialogs_)
+        dialogs_->closeDialogs();
 }

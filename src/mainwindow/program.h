@@ -9,6 +9,7 @@
 #include "records/match_file_converter.h"
 #include "records/match_records.h"
 #include "mainwindow/dialog_services.h"
+#include "mainwindow/dialog_wiring.h"
 #include "mainwindow/display_board.h"
 #include "mainwindow/game_wiring.h"
 #include "mainwindow/main_window.h"
@@ -30,7 +31,7 @@ struct ProgramParts {
     std::function<QDateTime()> clock = [] { return QDateTime::currentDateTime(); };
 };
 
-class Program : private SessionServices, private RecordsServices {
+class Program : private SessionServices, private RecordsServices, private DialogServices {
 public:
     explicit Program(ProgramParts parts);
     ~Program() override;
@@ -46,6 +47,7 @@ public:
     // The session and the records once the window has loaded, else null.
     SessionWiring* session() { return session_.get(); }
     MatchRecords* records() { return records_.get(); }
+    DialogWiring& dialogs() { return *dialogs_; }
 
     // Game menu "Play offline against the computer" and the New Game button: the engine
     // is prepared and the invitation window asks for the match length.
@@ -61,9 +63,11 @@ private:
     void closeLogOutFile() override;
     void closeReplayLog() override;
     void resetReplayIndex() override;
+    // DialogServices
+    bool showExitDialog() override { return false; }
+    void closeDialogs() override;
 
     ProgramParts parts_;
-    NullDialogServices dialogs_;
     LobbyLists lobbyLists_;
     Lobby lobby_;
     NullMatchFileConverter converter_;
@@ -75,4 +79,5 @@ private:
     std::unique_ptr<FilterLobby> filterLobby_;
     std::unique_ptr<MatchRecords> records_;
     std::unique_ptr<SessionWiring> session_;
+    std::unique_ptr<DialogWiring> dialogs_;
 };
