@@ -31,14 +31,9 @@ std::optional<ChosenFont> QtFontChooser::chooseFont(const ChosenFont& preset, QW
     auto* fonts = new QFontDialog(&box);
     fonts->setOptions(QFontDialog::NoButtons | QFontDialog::DontUseNativeDialog);
     fonts->setWindowFlags(Qt::Widget);
-    QFont font(preset.name);
-    if (preset.size > 0)
-        font.setPointSizeF(preset.size);
-    font.setBold(preset.bold);
-    font.setItalic(preset.italic);
-    font.setStrikeOut(preset.strikethrough);
-    font.setUnderline(preset.underline);
-    fonts->setCurrentFont(font);
+    fonts->setCurrentFont(fontOf(FontSetting{.name = preset.name, .size = preset.size, .bold = preset.bold,
+                                             .italic = preset.italic, .strikethrough = preset.strikethrough,
+                                             .underline = preset.underline}));
     layout->addWidget(fonts);
 
     QColor colour = colourOf(preset.colour);
