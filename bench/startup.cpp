@@ -1,6 +1,9 @@
-// Start-up time: from starting the process to its main window shown, as the median of
-// several runs of the built program in a fresh home folder (the first run sets up the
-// data folder, the later ones read the settings the earlier ones wrote).
+// Start-up time: from starting the process to its main window shown (its first turn of
+// the event loop after show), as the median of several runs of the built program in a
+// fresh home folder (the first run sets up the data folder, the later ones read the
+// settings the earlier ones wrote). Beside it, the same measure of a bare Qt window
+// (bench_bare_window) started the same way, the two alternating run by run, and their
+// ratio: what the client does before its window shows beyond what any Qt window costs.
 //   bench_startup [runs]
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -9,13 +12,46 @@
 #include <QTemporaryDir>
 #include <algorithm>
 #include <cstdio>
+#include <optional>
 #include <vector>
+
+namespace {
+
+// Milliseconds from the start of the program to its "shown", or nothing when it never said so.
+std::optional<double> timeToShown(const QString& program, const QProcessEnvironment& env)
+{
+    QProcess process;
+    process.setProcessEnvironment(env);
+    QElapsedTimer clock;
+    clock.start();
+    process.start(program, QStringList());
+    bool shown = false;
+    while (!shown && process.waitForReadyRead(30000))
+        shown = process.readAllStandardOutput().contains("shown");
+    const double ms = double(clock.nsecsElapsed()) / 1e6;
+    process.waitForFinished(30000);
+    if (!shown) {
+        std::fprintf(stderr, "%s: the window was never shown (%s)\n", qPrintable(program),
+                     process.readAllStandardError().constData());
+        return std::nullopt;
+    }
+    return ms;
+}
+
+double median(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
+}
+
+} // namespace
 
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
-    const int runs = argc > 1 ? std::max(1, atoi(argv[1])) : 9;
-    const QString program = QCoreApplication::applicationDirPath() + QStringLiteral("/../brenvoke");
+    const int runs = argc > 1 ? std::max(2, atoi(argv[1])) : 9;
+    const QString client = QCoreApplication::applicationDirPath() + QStringLiteral("/../brenvoke");
+    const QString bare = QCoreApplication::applicationDirPath() + QStringLiteral("/bench_bare_window");
 
     QTemporaryDir home;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
@@ -26,29 +62,26 @@ int main(int argc, char** argv)
     if (!env.contains(QStringLiteral("DISPLAY")) && !env.contains(QStringLiteral("WAYLAND_DISPLAY")))
         env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
 
-    std::vector<double> first, rest;
+    std::vector<double> clientRuns, bareRuns;
+    double firstRun = 0;
     for (int i = 0; i < runs; ++i) {
-        QProcess process;
-        process.setProcessEnvironment(env);
-        QElapsedTimer clock;
-        clock.start();
-        process.start(program, QStringList());
-        bool shown = false;
-        while (!shown && process.waitForReadyRead(30000))
-            shown = process.readAllStandardOutput().contains("shown");
-        const double ms = double(clock.nsecsElapsed()) / 1e6;
-        process.waitForFinished(30000);
-        if (!shown) {
-            std::fprintf(stderr, "run %d: the window was never shown (%s)\n", i + 1,
-                         process.readAllStandardError().constData());
+        const auto ours = timeToShown(client, env);
+        const auto reference = timeToShown(bare, env);
+        if (!ours || !reference)
             return 1;
-        }
-        (i == 0 ? first : rest).push_back(ms);
+        if (i == 0)
+            firstRun = *ours;
+        else
+            clientRuns.push_back(*ours);
+        bareRuns.push_back(*reference);
     }
-    std::sort(rest.begin(), rest.end());
-    std::printf("start to main window shown, first run (data folder set up): %.1f ms\n", first[0]);
-    if (!rest.empty())
-        std::printf("start to main window shown, median of %zu later runs: %.1f ms (min %.1f, max %.1f)\n",
-                    rest.size(), rest[rest.size() / 2], rest.front(), rest.back());
+    const double ours = median(clientRuns);
+    const double reference = median(bareRuns);
+    std::printf("start to main window shown, first run (data folder set up): %.1f ms\n", firstRun);
+    std::printf("start to main window shown, median of %zu later runs: %.1f ms (min %.1f, max %.1f)\n",
+                clientRuns.size(), ours, *std::min_element(clientRuns.begin(), clientRuns.end()),
+                *std::max_element(clientRuns.begin(), clientRuns.end()));
+    std::printf("bare Qt window shown, median of %zu runs: %.1f ms\n", bareRuns.size(), reference);
+    std::printf("ratio client / bare window: %.2fx\n", ours / reference);
     return 0;
 }

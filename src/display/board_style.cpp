@@ -1,6 +1,7 @@
 #include "display/board_style.h"
 
 #include "display/log.h"
+#include "base/file_exists.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -23,13 +24,6 @@ constexpr Picture kPictures[] = {
     {"dice.bmp", &BoardStyle::dice},
     {"wbflat.bmp", &BoardStyle::trayCheckers},
 };
-
-// An empty file counts as missing.
-bool fileExists(const QString& path)
-{
-    const QFileInfo info(path);
-    return info.isFile() && info.size() > 0;
-}
 
 } // namespace
 

@@ -1,6 +1,7 @@
 #include "display/geometry_file.h"
 
 #include "display/log.h"
+#include "base/file_exists.h"
 #include "base/reporter.h"
 
 #include <QDir>
@@ -20,12 +21,6 @@ const QString kEmptyGeometryFile = QStringLiteral(
 const QString kBadGeometryValue = QStringLiteral("An error occured while reading Data.dat, Cannot continue");
 const QString kStyleFileName = QStringLiteral("data.txt");
 
-// An empty file counts as missing.
-bool fileExists(const QString& path)
-{
-    const QFileInfo info(path);
-    return info.isFile() && info.size() > 0;
-}
 
 bool copyFile(const QString& from, const QString& to)
 {

@@ -38,9 +38,11 @@ int runBrenvoke(QApplication& app)
     if (!showMainWindow(window, reporter, engine, [&program] { return program.load(); }))
         return 1;
     if (qEnvironmentVariableIsSet("BRENVOKE_QUIT_WHEN_SHOWN")) {
-        std::fputs("shown\n", stdout);
-        std::fflush(stdout);
-        QTimer::singleShot(0, &window, &MainWindow::close);
+        QTimer::singleShot(0, &window, [&window] {
+            std::fputs("shown\n", stdout);
+            std::fflush(stdout);
+            window.close();
+        });
     }
     return app.exec();
 }

@@ -4,6 +4,7 @@ class QApplication;
 // Runs the program: the main window over the platform's settings file, keyring and
 // message boxes. Returns the process's exit code.
 //
-// With BRENVOKE_QUIT_WHEN_SHOWN set, the program prints "shown" on standard output as
-// soon as its window is shown and then exits the usual way (the start-up benchmark).
+// With BRENVOKE_QUIT_WHEN_SHOWN set, the program prints "shown" on standard output at
+// its first turn of the event loop after its window is shown and then exits the usual
+// way (the start-up benchmark).
 int runBrenvoke(QApplication& app);

@@ -1,0 +1,21 @@
+// The reference of the start-up benchmark: a bare Qt main window started the way the
+// client starts (same process start, same platform plug-in), which prints "shown" when
+// its first paint is done and quits. Links Qt Widgets only.
+#include <QApplication>
+#include <QMainWindow>
+#include <QTimer>
+#include <cstdio>
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    QMainWindow window;
+    window.resize(1024, 768);
+    window.show();
+    QTimer::singleShot(0, &window, [&window] {
+        std::fputs("shown\n", stdout);
+        std::fflush(stdout);
+        window.close();
+    });
+    return app.exec();
+}
