@@ -24,6 +24,7 @@ Program::Program(ProgramParts parts)
     filterLobby_ = std::make_unique<FilterLobby>(lobbyLists_, *invitations_);
     recordFiles_ = std::make_unique<RecordsWiring>(*window_, *game_, parts_.reporter,
                                                    parts_.chooser ? *parts_.chooser : dialogChooser_);
+    dialogs_ = std::make_unique<DialogWiring>(*window_, board_, *game_, parts_.reporter, parts_.programFolder);
     for (const char* name : {"mnuNew", "cmdTrophy"})
         window_->connectCommand(QString::fromLatin1(name), [this] { playOffline(); });
 }
@@ -32,6 +33,7 @@ Program::Program(ProgramParts parts)
 // and the board's screen.
 Program::~Program()
 {
+    dialogs_.reset();
     session_.reset();
     records_.reset();
     recordFiles_.reset();
@@ -130,4 +132,6 @@ bool Program::showExitDialog()
 void Program::closeDialogs()
 {
     updates_.closeDialogs();
+    if (dialogs_)
+        dialogs_->closeDialogs();
 }

@@ -8,6 +8,7 @@
 #include "lobby/offline_match_starter.h"
 #include "records/match_records.h"
 #include "mainwindow/dialog_services.h"
+#include "mainwindow/dialog_wiring.h"
 #include "mainwindow/display_board.h"
 #include "mainwindow/game_wiring.h"
 #include "mainwindow/main_window.h"
@@ -59,6 +60,7 @@ public:
     SessionWiring* session() { return session_.get(); }
     MatchRecords* records() { return records_.get(); }
     RecordsWiring& recordFiles() { return *recordFiles_; }
+    DialogWiring& dialogs() { return *dialogs_; }
 
     // Game menu "Play offline against the computer" and the New Game button: the engine
     // is prepared and the invitation window asks for the match length.
@@ -94,4 +96,5 @@ private:
     std::unique_ptr<RecordsWiring> recordFiles_;
     std::unique_ptr<MatchRecords> records_;
     std::unique_ptr<SessionWiring> session_;
+    std::unique_ptr<DialogWiring> dialogs_;
 };
