@@ -9,7 +9,7 @@ struct FontSamplesTest : ::testing::Test {
     Settings settings;
     TextStyles styles;
     FontSamples samples;
-    ScriptedChooser chooser;
+    ScriptedFontChooser chooser;
 
     void SetUp() override
     {

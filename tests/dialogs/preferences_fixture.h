@@ -48,7 +48,7 @@ struct PreferencesFixture : ::testing::Test {
     TextStyles styles;
     RecordingHost host;
     RecordingReporter reporter;
-    ScriptedChooser chooser;
+    ScriptedFontChooser chooser;
     std::unique_ptr<PreferencesDialog> dialog;
 
     void SetUp() override;

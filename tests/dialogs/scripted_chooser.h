@@ -5,7 +5,7 @@
 #include <QList>
 #include <deque>
 
-class ScriptedChooser : public FontChooser {
+class ScriptedFontChooser : public FontChooser {
 public:
     std::optional<ChosenFont> chooseFont(const ChosenFont& preset, QWidget*) override
     {

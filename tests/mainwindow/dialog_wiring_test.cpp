@@ -20,7 +20,7 @@ namespace {
 
 struct DialogWiringTest : ProgramFixture {
     RecordingShellExecutor shell;
-    ScriptedChooser chooser;
+    ScriptedFontChooser fontChooser;
 
     void SetUp() override
     {
@@ -28,7 +28,7 @@ struct DialogWiringTest : ProgramFixture {
         if (!program)
             return;
         program->dialogs().useShell(shell);
-        program->dialogs().useChooser(chooser);
+        program->dialogs().useChooser(fontChooser);
     }
     void trigger(const char* command) { window().command(QString::fromLatin1(command))->trigger(); }
     PreferencesDialog& preferences()
@@ -92,9 +92,9 @@ TEST_F(DialogWiringTest, SaveAppliesTheStyleTheFontsAndTheChancesToTheWindow)
     for (QCheckBox* box : dialog.findChildren<QCheckBox*>())
         if (box->text() == "Show % chance to win ")
             box->setChecked(true);
-    chooser.fonts.push_back(ChosenFont{"DejaVu Serif", 14, false, false, false, false, 255});
+    fontChooser.fonts.push_back(ChosenFont{"DejaVu Serif", 14, false, false, false, false, 255});
     in<QPushButton>(dialog, "cmdChangeFont3")->click();
-    chooser.fonts.push_back(ChosenFont{"DejaVu Sans Mono", 11, true, false, false, false, 0x00ffff});
+    fontChooser.fonts.push_back(ChosenFont{"DejaVu Sans Mono", 11, true, false, false, false, 0x00ffff});
     in<QRadioButton>(dialog, "opServer")->click();
     in<QPushButton>(dialog, "cmdChangeFont2")->click();
     in<QPushButton>(dialog, "cmdOk")->click();
