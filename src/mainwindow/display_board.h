@@ -25,6 +25,8 @@ public:
     // Makes the display over the window's shared state and puts its screen in the window.
     void attach(MainWindow& window);
     BoardDisplay* display() const { return display_.get(); }
+    // The checker places' geometry as the board uses it now.
+    const Geometry& geometry() const { return geometry_; }
     BoardWidget* widget() const { return widget_; }
     SoundPlayer& sound() const { return *sound_; }
     // The game's host of the board; until one is set the board's requests change nothing.

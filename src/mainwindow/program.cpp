@@ -58,6 +58,7 @@ Program::Program(ProgramParts parts)
     filterLobby_ = std::make_unique<FilterLobby>(lobbyLists_, *invitations_, *players_);
     recordFiles_ = std::make_unique<RecordsWiring>(*window_, *game_, parts_.reporter,
                                                    parts_.chooser ? *parts_.chooser : dialogChooser_);
+    dialogs_ = std::make_unique<DialogWiring>(*window_, board_, *game_, parts_.reporter, parts_.programFolder);
     for (const char* name : {"mnuNew", "cmdTrophy"})
         window_->connectCommand(QString::fromLatin1(name), [this] { playOffline(); });
 }
@@ -66,6 +67,7 @@ Program::Program(ProgramParts parts)
 // and the board's screen.
 Program::~Program()
 {
+    dialogs_.reset();
     session_.reset();
     records_.reset();
     players_.reset();
@@ -122,7 +124,7 @@ bool Program::load()
     records_ = std::make_unique<MatchRecords>(MatchRecordsContext{s.game, s.matchLines, s.session.initFileName,
                                                                   game_->ui(), parts_.reporter, recordFiles_->converter(),
                                                                   s.paths.dataFolder, parts_.clock});
-    session_ = std::make_unique<SessionWiring>(SessionParts{*window_, board_, *game_, lobby_, *this, *filterLobby_,
+    session_ = std::make_unique<SessionWiring>(SessionParts{*window_, board_, *game_, lobby_, *records_, *filterLobby_,
                                                             *players_, parts_.store, parts_.secrets, parts_.reporter});
     session_->ui().progressWindowShown = [this] { return recordFiles_->progressWindowVisible(); };
     session_->awayDialogOpener = [this] {
@@ -205,4 +207,6 @@ bool Program::showExitDialog()
 void Program::closeDialogs()
 {
     updates_.closeDialogs();
+    if (dialogs_)
+        dialogs_->closeDialogs();
 }

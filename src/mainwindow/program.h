@@ -9,6 +9,7 @@
 #include "lobby/player_panel.h"
 #include "records/match_records.h"
 #include "mainwindow/dialog_services.h"
+#include "mainwindow/dialog_wiring.h"
 #include "mainwindow/display_board.h"
 #include "mainwindow/game_wiring.h"
 #include "mainwindow/main_window.h"
@@ -61,6 +62,7 @@ public:
     SessionWiring* session() { return session_.get(); }
     MatchRecords* records() { return records_.get(); }
     RecordsWiring& recordFiles() { return *recordFiles_; }
+    DialogWiring& dialogs() { return *dialogs_; }
 
     // Game menu "Play offline against the computer" and the New Game button: the engine
     // is prepared and the invitation window asks for the match length.
@@ -98,4 +100,5 @@ private:
     std::unique_ptr<RecordsWiring> recordFiles_;
     std::unique_ptr<MatchRecords> records_;
     std::unique_ptr<SessionWiring> session_;
+    std::unique_ptr<DialogWiring> dialogs_;
 };

@@ -15,9 +15,9 @@
 // board and the game, and the doors of the session, the records and the lobby.
 class SessionNeighbour final : public FilterWorld, public CommandsSeam {
 public:
-    SessionNeighbour(SessionParts& parts, ServerSession& session, WindowSessionUi& ui, EventDelay& delay,
-                     const std::function<void()>& awayDialogOpener)
-        : p_(parts), session_(session), ui_(ui), delay_(delay), awayDialogOpener_(awayDialogOpener)
+    SessionNeighbour(SessionWiring& wiring, SessionParts& parts, ServerSession& session, WindowSessionUi& ui,
+                     EventDelay& delay)
+        : wiring_(wiring), p_(parts), session_(session), ui_(ui), delay_(delay)
     {
     }
 
@@ -67,8 +67,8 @@ public:
     void recountPips() override { getPips(p_.window.state().game, p_.game.ui()); }
     void openAwayDialog() override
     {
-        if (awayDialogOpener_)
-            awayDialogOpener_();
+        if (wiring_.awayDialogOpener)
+            wiring_.awayDialogOpener();
     }
     void showNotifyChecked(bool checked) override
     {
@@ -81,11 +81,11 @@ public:
 private:
     BoardUi& labels() { return p_.game.ui(); }
 
+    SessionWiring& wiring_;
     SessionParts& p_;
     ServerSession& session_;
     WindowSessionUi& ui_;
     EventDelay& delay_;
-    const std::function<void()>& awayDialogOpener_;
 };
 
 SessionWiring::SessionWiring(SessionParts parts)
@@ -108,7 +108,7 @@ SessionWiring::SessionWiring(SessionParts parts)
                            delay_,
                            LineRoutes{&p_.players, nullptr, this, this}};
     session_ = std::make_unique<ServerSession>(context);
-    neighbour_ = std::make_unique<SessionNeighbour>(p_, *session_, ui_, delay_, awayDialogOpener);
+    neighbour_ = std::make_unique<SessionNeighbour>(*this, p_, *session_, ui_, delay_);
     commands_ = std::make_unique<Commands>(*session_, s.session, s.game, p_.reporter, p_.window.serverPane(),
                                            *neighbour_);
     filter_ = std::make_unique<OutputFilter>(s.settings, s.game, s.session, s.versionText, *neighbour_, *commands_);

@@ -269,7 +269,7 @@ void ServerSession::onConnectClicked()
     c_.flags.theusername = user;
     c_.flags.thepassword = dialog_->password();
     socket_->remoteHost = dialog_->host();
-    socket_->remotePort = c_.settings.prfPort > 0 ? quint16(c_.settings.prfPort) : kDefaultServerPort;
+    socket_->remotePort = serverPort(c_.settings.prfPort);
     cutter_->clear();
     connectAttempts_ = 0;
     socket_->connectToServer();

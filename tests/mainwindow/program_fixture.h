@@ -6,7 +6,6 @@
 #include "support/recording_reporter.h"
 #include "base/server_link.h"
 #include "platform/file_chooser.h"
-#include "platform/tcp_socket.h"
 #include "mainwindow/program.h"
 #include <QDir>
 #include <QTemporaryDir>
