@@ -331,7 +331,9 @@ void MainWindow::buildMenus()
     game->addAction(connect);
     game->addAction(addCommand("mnudisconnect", QStringLiteral("Disconnect")));
     game->addSeparator();
-    game->addAction(addCommand("mnuNew", QStringLiteral("Play offline against the computer")));
+    QAction* offline = addCommand("mnuNew", QStringLiteral("Play offline against the computer"));
+    offline->setShortcut(Qt::Key_F3);
+    game->addAction(offline);
     QAction* loadPos = addCommand("mnuLoadJFPos", QStringLiteral("Open Jellyfish.pos file"));
     loadPos->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_L));
     game->addAction(loadPos);
