@@ -37,7 +37,8 @@ struct Entry {
 
 // Which stored texts a number is converted from; others leave it at 0.
 enum class When { Always, NotEmpty, IsNumber };
-enum class Width { Int16, Int32, Single, Double };
+// Port: a whole number from 1 to 65535, wider than 16 bits.
+enum class Width { Int16, Int32, Port, Single, Double };
 // WhenSet: numbers above 0, texts not empty. AtLeastOne: below 1 is stored as "0".
 enum class Store { Always, WhenSet, AtLeastOne };
 
@@ -59,7 +60,6 @@ constexpr Range kDelaySeconds{0, 5};
 constexpr Range kAnimDelay{0, 6000};
 // The engine's search depth, in plies.
 constexpr Range kPlies{0, 3};
-constexpr Range kPort{0, 32767};
 constexpr Range kSliderPosition{0, 1000};
 constexpr Range kMatchLength{1, 32767};
 // Colours hold red, green and blue in their low three bytes.
@@ -87,6 +87,7 @@ Converted<T> convertAs(Width width, const QString& text)
     switch (width) {
     case Width::Int16: { auto c = toInt16(text); return {T(c.value), c.error}; }
     case Width::Int32: { auto c = toInt32(text); return {T(c.value), c.error}; }
+    case Width::Port: { auto c = toPort(text); return {T(c.value), c.error}; }
     case Width::Single: { auto c = toSingle(text); return {T(c.value), c.error}; }
     case Width::Double: break;
     }
@@ -260,7 +261,8 @@ const std::vector<Entry>& entries()
             number("prfGnuPlyHint", "0", &S::prfGnuPlyHint, Width::Int32, kPlies, When::NotEmpty),
             number("prfGnuPlyEval", "0", &S::prfGnuPlyEval, Width::Int32, kPlies, When::NotEmpty),
             text("Host", "fibs.com", &S::prfHost, Take::WhenNotEmpty, Store::WhenSet),
-            number("Port", "4321", &S::prfPort, Width::Int16, kPort, When::NotEmpty, Store::WhenSet),
+            // The port's conversion holds its range, 1 to 65535.
+            number("Port", "4321", &S::prfPort, Width::Port, {}, When::NotEmpty, Store::WhenSet),
             number("prfChatFont", "8", &S::prfChatFont, Width::Int16, kFontPoints, When::IsNumber),
             notFalse("prfDisableSounds", "False", &S::prfDisableSounds),
             notFalse("prfSDouble", "True", &S::prfSDouble),

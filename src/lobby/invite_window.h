@@ -14,13 +14,13 @@ class QPushButton;
 class BoardUi;
 class LineFeed;
 class OfflineStarter;
-class ServerPort;
+class ServerLink;
 struct GameState;
 struct Settings;
 
 // What the window acts on.
-struct InviteDoors {
-    ServerPort& server;
+struct InviteParts {
+    ServerLink& server;
     LineFeed& feed;
     OfflineStarter& offline;
     GameState& game;
@@ -40,7 +40,7 @@ struct InviteFacts {
 class InviteWindow : public QDialog {
     Q_OBJECT
 public:
-    InviteWindow(InviteDoors doors, const QString& name, QWidget* parent = nullptr);
+    InviteWindow(InviteParts doors, const QString& name, QWidget* parent = nullptr);
 
     QString playerName() const { return name_; }
     void showFacts(const InviteFacts& facts);
@@ -70,7 +70,7 @@ private:
     void joinOnline();
     void startOffline();
 
-    InviteDoors d_;
+    InviteParts d_;
     QString name_;
     QPushButton* cmdInvite_;
     QPushButton* cmdWatch_;
