@@ -70,6 +70,7 @@ struct Nothing : TerminalSink, PlayerListSink, TalkSink, BoardLineSink, OutputFi
     void enterOnlineMode() override {}
     QString exitButtonCaption() const override { return QString(); }
     void setExitButtonCaption(const QString&) override {}
+    void exitProgram() override {}
     void setConnectMenuEnabled(bool) override {}
     void showEmptyBoard() override {}
     void releaseOfflineMatch() override {}

@@ -38,8 +38,14 @@ QString carryOverLogin(SettingsStore& settings, SecretStore& secrets)
     settings.save(kApplicationName, settingsSection, QStringLiteral("username"), user);
 
     QString notice;
-    if (remember && !password.isEmpty() && !secrets.storePassword(user, password).ok())
-        notice = keyringMissingNotice;
+    if (remember && !password.isEmpty()) {
+        // Once the keyring holds it, the clear copy in the former application's settings
+        // goes, as on the account dialog's import; without a keyring it stays, not lost.
+        if (secrets.storePassword(user, password).ok())
+            settings.save(kFormerApplicationName, settingsSection, QStringLiteral("password"), QString());
+        else
+            notice = keyringMissingNotice;
+    }
     settings.save(kApplicationName, settingsSection, QStringLiteral("remember"),
                   remember ? QStringLiteral("True") : QStringLiteral("False"));
     return notice;

@@ -35,6 +35,32 @@ MainLayout layoutMainWindow(const PaneSizes& s)
     return l;
 }
 
+QSize minimumClientSize(const PaneSizes& sizes, const PaneNeeds& needs)
+{
+    // The rules share the room out in proportions and rounded pixels, so the smallest
+    // size is found by walking up from a bound below it; each step only grows a pane.
+    constexpr int kLimit = 1 << 15;
+    const int boardWidth = sizes.board.width();
+    int width = std::max(boardWidth, needs.toolbarWidth);
+    while (width < kLimit && qRound(0.95 * (width - boardWidth)) < needs.counts.width())
+        ++width;
+    const int lowest = sizes.toolbarHeight + sizes.board.height() + needs.lowerPanelHeight;
+    PaneSizes s = sizes;
+    int height = lowest;
+    for (; height < kLimit; ++height) {
+        s.client = QSize(width, height);
+        const MainLayout l = layoutMainWindow(s);
+        // The counts stand inside the right pane, which starts under the toolbar strip.
+        const int countsBottom = l.countsTop + needs.counts.height();
+        const bool countsFit = countsBottom <= l.rightPane.height() && sizes.toolbarHeight + countsBottom <= height;
+        if (countsFit && l.shouts.height() >= needs.textPaneHeight)
+            break;
+    }
+    // Counts taller than the room the rules leave under the server pane never fit; the
+    // other needs still hold.
+    return {width, height < kLimit ? height : lowest};
+}
+
 LabelLefts placeNameLabels(int w, const LabelWidths& widths)
 {
     LabelLefts l;

@@ -35,6 +35,20 @@ struct MainLayout {
 
 MainLayout layoutMainWindow(const PaneSizes& sizes);
 
+// What the panes' controls need to be shown whole, pixels.
+struct PaneNeeds {
+    int toolbarWidth = 0;       // the toolbar's buttons side by side
+    QSize counts;               // the player counts under the server pane
+    int textPaneHeight = 0;     // the least height of a text pane
+    int lowerPanelHeight = 0;   // names, scores, pips and the status line under the board
+};
+
+// The smallest client area in which the layout above gives every control its need:
+// the toolbar and the counts their width, the shouts and server panes their height,
+// the counts room under the server pane inside the right pane (which the window
+// places under the toolbar), the lower panel its height.
+QSize minimumClientSize(const PaneSizes& sizes, const PaneNeeds& needs);
+
 // The name, score, pip and match labels of the lower panel, by their widths; W is the
 // board's inner width. The lefts follow the players' names.
 struct LabelWidths {

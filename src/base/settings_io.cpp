@@ -4,14 +4,23 @@
 #include "base/text_styles.h"
 #include <QStringList>
 #include <cmath>
+#include <limits>
 #include <optional>
 #include <type_traits>
 #include <vector>
 
 namespace {
 
-// Reads one stored text into the settings; returns what failed, or empty text.
-using Reader = std::function<QString(const QString& text, Settings&, ScreenTwips)>;
+// What reading one stored text found wrong: the failure, and the value's text when one
+// was taken in place of the stored one (empty: the key's default).
+struct ReadResult {
+    ReadResult(QString failure = {}, QString taken = {}) : error(std::move(failure)), used(std::move(taken)) {}
+    QString error;   // empty on success
+    QString used;
+};
+
+// Reads one stored text into the settings.
+using Reader = std::function<ReadResult(const QString& text, Settings&, ScreenTwips)>;
 // The text to store, or nothing when the key is not written.
 using Writer = std::function<std::optional<QString>(const Settings&)>;
 
@@ -32,6 +41,45 @@ enum class When { Always, NotEmpty, IsNumber };
 enum class Width { Int16, Int32, Port, Single, Double };
 // WhenSet: numbers above 0, texts not empty. AtLeastOne: below 1 is stored as "0".
 enum class Store { Always, WhenSet, AtLeastOne };
+
+// The values a number may take, whole numbers at both ends. A stored number outside
+// them is taken as the nearest end and reported, so no later use meets an absurd wait,
+// size or count.
+struct Range {
+    double low = -std::numeric_limits<double>::infinity();
+    double high = std::numeric_limits<double>::infinity();
+};
+
+// Places and sizes in twips: 32767 pixels at 15 twips a pixel each way.
+constexpr double kTwipsLimit = 32767.0 * 15;
+constexpr Range kPlaceTwips{-kTwipsLimit, kTwipsLimit};
+constexpr Range kSizeTwips{0, kTwipsLimit};
+// The pause between roll and move, seconds, as the preferences dialog takes it.
+constexpr Range kDelaySeconds{0, 5};
+// The glide's wait per frame: the animation-speed slider gives 0 to 6000.
+constexpr Range kAnimDelay{0, 6000};
+// The engine's search depth, in plies.
+constexpr Range kPlies{0, 3};
+constexpr Range kSliderPosition{0, 1000};
+constexpr Range kMatchLength{1, 32767};
+// Colours hold red, green and blue in their low three bytes.
+constexpr Range kColour{0, 0xFFFFFF};
+constexpr Range kFontPoints{1, 100};
+
+const QString outOfRange = QStringLiteral("Out of range %1 to %2");
+
+// The value inside the range, and the report when it had to be moved there.
+template <class T>
+ReadResult keepInRange(T& value, Range range)
+{
+    const double v = double(value);
+    if (v >= range.low && v <= range.high)
+        return {};
+    value = T(v < range.low ? range.low : range.high);
+    const auto endText = [](double end) { return QString::number(qint64(end)); };
+    return {outOfRange.arg(endText(range.low), endText(range.high)),
+            std::is_floating_point_v<T> ? numberText(value) : QString::number(value)};
+}
 
 template <class T>
 Converted<T> convertAs(Width width, const QString& text)
@@ -57,18 +105,20 @@ QString valueText(T value)
 }
 
 template <class T>
-Entry number(const char* key, const char* def, T Settings::*member, Width width, When when = When::Always,
-             Store store = Store::Always)
+Entry number(const char* key, const char* def, T Settings::*member, Width width, Range range,
+             When when = When::Always, Store store = Store::Always)
 {
     const QString defaultText = QString::fromLatin1(def);
-    Reader read = [=](const QString& text, Settings& s, ScreenTwips) -> QString {
+    Reader read = [=](const QString& text, Settings& s, ScreenTwips) -> ReadResult {
         if ((when == When::NotEmpty && text.isEmpty()) || (when == When::IsNumber && !readNumber(text))) {
             s.*member = T{};
             return {};
         }
         const auto converted = convertAs<T>(width, text);
         s.*member = converted.ok() ? converted.value : convertAs<T>(width, defaultText).value;
-        return converted.error;
+        if (!converted.ok())
+            return converted.error;
+        return keepInRange(s.*member, range);
     };
     Writer write = [=](const Settings& s) -> std::optional<QString> {
         const T value = s.*member;
@@ -130,14 +180,15 @@ Entry fontStyle(TextStyleId id)
 Entry windowSize(const char* key, int Settings::*member, int ScreenTwips::*screenSize)
 {
     return {QString::fromLatin1(key), QString(),
-            [=](const QString& t, Settings& s, ScreenTwips screen) -> QString {
+            [=](const QString& t, Settings& s, ScreenTwips screen) -> ReadResult {
                 s.*member = screen.*screenSize;
                 if (t.isEmpty())
                     return {};
                 const auto c = toInt32(t);
-                if (c.ok())
-                    s.*member = c.value;
-                return c.error;
+                if (!c.ok())
+                    return c.error;
+                s.*member = c.value;
+                return keepInRange(s.*member, kSizeTwips);
             },
             [=](const Settings& s) { return std::optional(QString::number(s.*member)); }, Stage::Size};
 }
@@ -146,7 +197,7 @@ Entry windowSize(const char* key, int Settings::*member, int ScreenTwips::*scree
 Entry chatSize(const char* key, int Settings::*member)
 {
     return {QString::fromLatin1(key), QStringLiteral("0"),
-            [=](const QString& t, Settings& s, ScreenTwips screen) -> QString {
+            [=](const QString& t, Settings& s, ScreenTwips screen) -> ReadResult {
                 const int share = int(std::lround(screen.width * 0.3));
                 if (t == QLatin1String("0")) {
                     s.*member = share;
@@ -154,7 +205,9 @@ Entry chatSize(const char* key, int Settings::*member)
                 }
                 const auto c = toInt32(t);
                 s.*member = c.ok() ? c.value : share;
-                return c.error;
+                if (!c.ok())
+                    return c.error;
+                return keepInRange(s.*member, kSizeTwips);
             },
             [=](const Settings& s) { return std::optional(QString::number(s.*member)); }};
 }
@@ -183,8 +236,8 @@ const std::vector<Entry>& entries()
         std::vector<Entry> t{
             chatSize("chatwidth", &S::cWidth),
             chatSize("chatheight", &S::cHeight),
-            number("chatXloc", "0", &S::chatXloc, Width::Int32),
-            number("chatYloc", "0", &S::chatYloc, Width::Int32),
+            number("chatXloc", "0", &S::chatXloc, Width::Int32, kPlaceTwips),
+            number("chatYloc", "0", &S::chatYloc, Width::Int32, kPlaceTwips),
             windowSize("width", &S::prfRegSizex, &ScreenTwips::width),
             windowSize("height", &S::prfRegSizey, &ScreenTwips::height),
             text("jellypath", "", &S::jellypath, Take::AsStored, Store::WhenSet),
@@ -194,7 +247,7 @@ const std::vector<Entry>& entries()
             notFalse("isAnimInit", "False", &S::isAnimInit),
             notFalse("prfGagged", "False", &S::prfGagged),
             notFalse("prfAnimateCheckersW", "True", &S::prfAnimateCheckersW),
-            number("speed", "0", &S::prfAnimDelay, Width::Int32, When::IsNumber, Store::AtLeastOne),
+            number("speed", "0", &S::prfAnimDelay, Width::Int32, kAnimDelay, When::IsNumber, Store::AtLeastOne),
             {QStringLiteral("prfConnectAuto"), QStringLiteral("False"),
              [](const QString& v, Settings& s, ScreenTwips) {
                  // Only an exact "True" turns it on; anything else leaves it off.
@@ -202,14 +255,15 @@ const std::vector<Entry>& entries()
                  return QString();
              },
              [](const Settings& s) { return std::optional(booleanText(s.prfConnectAuto)); }},
-            number("delay", "1", &S::prfDelay, Width::Double, When::IsNumber),
+            number("delay", "1", &S::prfDelay, Width::Double, kDelaySeconds, When::IsNumber),
             notFalse("prfDisconnect", "True", &S::prfDisconnect),
             notFalse("prfFriendView", "True", &S::prfFriendView),
-            number("prfGnuPlyHint", "0", &S::prfGnuPlyHint, Width::Int32, When::NotEmpty),
-            number("prfGnuPlyEval", "0", &S::prfGnuPlyEval, Width::Int32, When::NotEmpty),
+            number("prfGnuPlyHint", "0", &S::prfGnuPlyHint, Width::Int32, kPlies, When::NotEmpty),
+            number("prfGnuPlyEval", "0", &S::prfGnuPlyEval, Width::Int32, kPlies, When::NotEmpty),
             text("Host", "fibs.com", &S::prfHost, Take::WhenNotEmpty, Store::WhenSet),
-            number("Port", "4321", &S::prfPort, Width::Port, When::NotEmpty, Store::WhenSet),
-            number("prfChatFont", "8", &S::prfChatFont, Width::Int16, When::IsNumber),
+            // The port's conversion holds its range, 1 to 65535.
+            number("Port", "4321", &S::prfPort, Width::Port, {}, When::NotEmpty, Store::WhenSet),
+            number("prfChatFont", "8", &S::prfChatFont, Width::Int16, kFontPoints, When::IsNumber),
             notFalse("prfDisableSounds", "False", &S::prfDisableSounds),
             notFalse("prfSDouble", "True", &S::prfSDouble),
             notFalse("prfSDropped", "True", &S::prfSDropped),
@@ -225,14 +279,14 @@ const std::vector<Entry>& entries()
             notFalse("prfSRoll", "False", &S::prfSRoll),
             notFalse("prfSDance", "True", &S::prfSDance),
             notFalse("prfSaveAll", "True", &S::prfSaveAll),
-            number("prfLastMatchLength", "1", &S::prfLastMatchLength, Width::Int16, When::IsNumber),
+            number("prfLastMatchLength", "1", &S::prfLastMatchLength, Width::Int16, kMatchLength, When::IsNumber),
             notFalse("prfInitSettings", "False", &S::prfInitSettings),
             notFalse("prfNack", "False", &S::prfNack),
             notFalse("prfDisableCube", "False", &S::prfDisableCube),
             notFalse("prfChance", "False", &S::prfChance),
             onlyTrue("prfFirstTimer", &S::prfFirstTimer),
             onlyTrue("prfAskRepbot", &S::prfAskRepbot),
-            number("prfScrollVal", "1000", &S::prfScrollVal, Width::Int16, When::IsNumber, Store::WhenSet),
+            number("prfScrollVal", "1000", &S::prfScrollVal, Width::Int16, kSliderPosition, When::IsNumber, Store::WhenSet),
             withStage({QStringLiteral("prfFullScreen"), QStringLiteral("False"),
                        [](const QString& v, Settings& s, ScreenTwips) {
                            const auto c = toBoolean(v);
@@ -244,7 +298,7 @@ const std::vector<Entry>& entries()
         };
         for (int i = 0; i < 6; ++i)
             t.push_back(fontStyle(TextStyleId(i)));
-        t.push_back(number("prfFontShoutsBackcolor", "&H0", &S::prfFontShoutsBackcolor, Width::Int32));
+        t.push_back(number("prfFontShoutsBackcolor", "&H0", &S::prfFontShoutsBackcolor, Width::Int32, kColour));
         for (int i = 6; i < textStyleCount; ++i)
             t.push_back(fontStyle(TextStyleId(i)));
         const Entry rest[] = {
@@ -252,22 +306,22 @@ const std::vector<Entry>& entries()
             text("prfFontNameScore", "Arial", &S::prfFontNameScore, Take::AsStored, Store::Always),
             text("prfFontNamePips", "Arial", &S::prfFontNamePips, Take::AsStored, Store::Always),
             text("prfFontNameMatch", "Arial", &S::prfFontNameMatch, Take::AsStored, Store::Always),
-            number("prfFontColorNames", "16777215", &S::prfFontColorNames, Width::Int32),
-            number("prfFontColorScore", "16777215", &S::prfFontColorScore, Width::Int32),
-            number("prfFontColorPips", "16777215", &S::prfFontColorPips, Width::Int32),
-            number("prfFontColorMatch", "16777215", &S::prfFontColorMatch, Width::Int32),
-            number("prfFontSizeNames", "9", &S::prfFontSizeNames, Width::Single),
-            number("prfFontSizeScore", "9", &S::prfFontSizeScore, Width::Single),
-            number("prfFontSizePips", "9", &S::prfFontSizePips, Width::Single),
-            number("prfFontSizeMatch", "15", &S::prfFontSizeMatch, Width::Single),
-            number("prfhtmlCounter", "-2", &S::prfhtmlCounter, Width::Int16),
+            number("prfFontColorNames", "16777215", &S::prfFontColorNames, Width::Int32, kColour),
+            number("prfFontColorScore", "16777215", &S::prfFontColorScore, Width::Int32, kColour),
+            number("prfFontColorPips", "16777215", &S::prfFontColorPips, Width::Int32, kColour),
+            number("prfFontColorMatch", "16777215", &S::prfFontColorMatch, Width::Int32, kColour),
+            number("prfFontSizeNames", "9", &S::prfFontSizeNames, Width::Single, kFontPoints),
+            number("prfFontSizeScore", "9", &S::prfFontSizeScore, Width::Single, kFontPoints),
+            number("prfFontSizePips", "9", &S::prfFontSizePips, Width::Single, kFontPoints),
+            number("prfFontSizeMatch", "15", &S::prfFontSizeMatch, Width::Single, kFontPoints),
+            number("prfhtmlCounter", "-2", &S::prfhtmlCounter, Width::Int16, {}),
             // Full-screen places are 32-bit twips, like every window place.
-            withStage(number("prfFullScreenX", "0", &S::prfFullScreenX, Width::Int32), Stage::FullScreen),
-            withStage(number("prfFullScreenY", "0", &S::prfFullScreenY, Width::Int32), Stage::FullScreen),
-            withStage(number("prfFullScreenW", "0", &S::prfFullScreenW, Width::Int32), Stage::FullScreen),
-            withStage(number("prfFullScreenH", "0", &S::prfFullScreenH, Width::Int32), Stage::FullScreen),
-            withStage(number("prfRatingGnu", "1500", &S::prfRatingGnu, Width::Int16), Stage::First),
-            withStage(number("prfRatingYou", "1500", &S::prfRatingYou, Width::Int16), Stage::First),
+            withStage(number("prfFullScreenX", "0", &S::prfFullScreenX, Width::Int32, kPlaceTwips), Stage::FullScreen),
+            withStage(number("prfFullScreenY", "0", &S::prfFullScreenY, Width::Int32, kPlaceTwips), Stage::FullScreen),
+            withStage(number("prfFullScreenW", "0", &S::prfFullScreenW, Width::Int32, kSizeTwips), Stage::FullScreen),
+            withStage(number("prfFullScreenH", "0", &S::prfFullScreenH, Width::Int32, kSizeTwips), Stage::FullScreen),
+            withStage(number("prfRatingGnu", "1500", &S::prfRatingGnu, Width::Int16, {}), Stage::First),
+            withStage(number("prfRatingYou", "1500", &S::prfRatingYou, Width::Int16, {}), Stage::First),
             onlyTrue("prfRotateBAckground", &S::prfRotateBAckground),
             // The kibitz back colour is read back too, so an exit does not reset the user's choice.
             text("prfKibitzBackColor", "", &S::prfKibitzBackColor, Take::AsStored, Store::Always),
@@ -319,10 +373,11 @@ QString getRegsettings(const SettingsStore& store, Settings& settings, ScreenTwi
         if (!readAtStart(e))
             continue;
         const QString stored = store.get(kApplicationName, settingsSection, e.key, e.defaultText);
-        const QString error = e.read(stored, settings, screen);
-        if (!error.isEmpty())
-            failures.append(error + QStringLiteral(" in \"") + e.key + QStringLiteral("\" (\"") + stored
-                            + QStringLiteral("\"), its default is used"));
+        const ReadResult r = e.read(stored, settings, screen);
+        if (!r.error.isEmpty())
+            failures.append(r.error + QStringLiteral(" in \"") + e.key + QStringLiteral("\" (\"") + stored
+                            + QStringLiteral("\"), ")
+                            + (r.used.isEmpty() ? QStringLiteral("its default") : r.used) + QStringLiteral(" is used"));
     }
     if (failures.isEmpty())
         return {};

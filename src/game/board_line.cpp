@@ -6,6 +6,9 @@
 namespace {
 
 constexpr int MaxCheckers = 15;
+// The largest cube a line may show: a doubling beyond it would pass the range of the
+// numbers the game counts points in.
+constexpr int MaxCube = 1 << 30;
 
 // Fields 4..53 in file order, so reading and writing walk the same list.
 std::array<int*, BoardLine::FieldCount - 3> numberFields(BoardLine& l)
@@ -26,10 +29,23 @@ std::array<int*, BoardLine::FieldCount - 3> numberFields(BoardLine& l)
     return f;
 }
 
+// A field's checkers, or what is wrong with it. No field holds more than one side's
+// fifteen, so no count can overflow a sum or take the absolute value of the lowest int.
+QString checkFieldSizes(const BoardLine& l)
+{
+    const auto tooLarge = [](int v) { return v < -MaxCheckers || v > MaxCheckers; };
+    for (std::size_t i = 0; i < l.board.size(); ++i)
+        if (tooLarge(l.board[i]))
+            return QStringLiteral("field %1 holds %2 checkers, more than 15").arg(i + 7).arg(l.board[i]);
+    if (tooLarge(l.off1) || tooLarge(l.off2))
+        return QStringLiteral("more than 15 borne-off checkers");
+    return {};
+}
+
 QString checkCounts(const BoardCounts& c)
 {
-    int black = 0;
-    int white = 0;
+    qint64 black = 0;
+    qint64 white = 0;
     for (int p = 1; p <= place::Count; ++p) {
         black += c.black[p];
         white += c.white[p];
@@ -38,6 +54,28 @@ QString checkCounts(const BoardCounts& c)
         return QStringLiteral("more than 15 checkers for the first player");
     if (white > MaxCheckers)
         return QStringLiteral("more than 15 checkers for the second player");
+    return {};
+}
+
+// The cube is 1, 2, 4 ... up to 2^30; a pending double must leave room for the doubled
+// cube. The match length and the scores are not negative, and a score passes the length
+// by no more than the last game can have won: from one point short, a backgammon on
+// this cube. Counted in 64 bits, so no sum of read numbers overflows.
+QString checkMatchState(const BoardLine& l)
+{
+    if (l.cube < 1 || l.cube > MaxCube || (l.cube & (l.cube - 1)) != 0)
+        return QStringLiteral("a cube of %1 is no power of two from 1 to 2^30").arg(l.cube);
+    if (l.wasDoubled == 1 && l.cube == MaxCube)
+        return QStringLiteral("a double of a cube of 2^30 is pending");
+    if (l.matchLength < 0)
+        return QStringLiteral("a negative match length: %1").arg(l.matchLength);
+    if (l.score1 < 0 || l.score2 < 0)
+        return QStringLiteral("a negative score");
+    const qint64 highest = qint64(l.matchLength) - 1 + 3 * qint64(l.cube);
+    if (l.score1 > highest || l.score2 > highest)
+        return QStringLiteral("a score past the match length of %1 by more than a cube of %2 allows")
+            .arg(l.matchLength)
+            .arg(l.cube);
     return {};
 }
 
@@ -66,6 +104,9 @@ BoardLineResult parseBoardLine(QStringView text)
             return {std::nullopt, QStringLiteral("a die outside 0 to 6: %1").arg(d)};
     if (line.off1 < 0 || line.off2 < 0)
         return {std::nullopt, QStringLiteral("a negative count of borne-off checkers")};
+    for (const QString& problem : {checkFieldSizes(line), checkMatchState(line)})
+        if (!problem.isEmpty())
+            return {std::nullopt, problem};
     // The counts hold for either orientation alike; an unknown orientation is read as
     // normal only for this check.
     BoardLine probe = line;

@@ -65,8 +65,10 @@ struct BoardLineResult {
 };
 
 // Reads a board line. Refused, with a message: another field count than 53, a
-// non-number where a number belongs, more than 15 checkers for a side, a count
-// below zero in a tray, a die outside 0..6.
+// non-number where a number belongs, a field of more than 15 checkers, more than 15
+// checkers for a side, a count below zero in a tray, a die outside 0..6, a cube that
+// is no power of two from 1 to 2^30 (or 2^30 with a double pending), a negative match
+// length or score, a score past the length by more than a backgammon on the cube.
 BoardLineResult parseBoardLine(QStringView text);
 
 // Writes the line back as "board:" and the 53 fields joined by ":".

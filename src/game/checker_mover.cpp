@@ -69,6 +69,10 @@ bool CheckerMover::moveChecker(Side side, int& checker, int& destination, bool p
     const int dest = normalised(side, destination);
     if (dest < 1 || dest > place::Count || dest == info.otherBar || dest == info.otherTray)
         return refuse(QStringLiteral("no place %1 on the board for this checker").arg(destination));
+    // Two or more checkers of the other side block a point: a move there is as illegal
+    // as any other and would leave both colours on one point.
+    if (dest <= 24 && countOnExcept(other, dest, other.size()) >= 2)
+        return refuse(QStringLiteral("point %1 is held by the other side").arg(dest));
 
     // The top checker of the point moves.
     const int height = countOnExcept(own, from, own.size());

@@ -13,8 +13,8 @@ public:
     // actually moved and `destination` the place it went to. A lone white checker on
     // the destination point is hit: after the glide it goes to white's bar. Refused,
     // with a message in the server pane and nothing changed: a checker that stands
-    // nowhere, a destination off the board or on a place of the other side, a 16th
-    // checker on one place.
+    // nowhere, a destination off the board or on a place of the other side, a point
+    // that two or more checkers of the other side hold, a 16th checker on one place.
     bool moveBlackChecker(int& checker, int& destination, bool playSound);
     // The same for white: a destination above 24 other than 28 means white's tray.
     bool moveWhiteChecker(int& checker, int& destination, bool playSound);

@@ -98,6 +98,8 @@ void DisplayBoard::showFullScreenOn()
     if (!window_ || !display_)
         return;
     FullScreenWindow& full = makeFullScreenWindow();
+    // The menu window of full screen is smaller than the regular layout's least size.
+    window_->setMinimumSize(0, 0);
     const QWidget* toolbar = window_->findChild<QWidget*>(QStringLiteral("Picture1"));
     full.showFullScreenOn(*window_, toolbar ? toolbar->size() : QSize());
     setFullScreenCaption(fullScreenOffCaption);

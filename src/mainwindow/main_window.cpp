@@ -276,8 +276,9 @@ void MainWindow::layOut()
     QWidget* central = centralWidget();
     auto child = [central](const char* name) { return central->findChild<QWidget*>(QString::fromLatin1(name)); };
     QWidget* toolbar = child("Picture1");
-    const MainLayout l = layoutMainWindow({central->size(), boardSize(), toolbar->sizeHint().height(),
-                                           typingFrameHeight, kibitzInputHeight, shoutsTop});
+    const PaneSizes sizes{central->size(), boardSize(), toolbar->sizeHint().height(), typingFrameHeight,
+                          kibitzInputHeight, shoutsTop};
+    const MainLayout l = layoutMainWindow(sizes);
     toolbar->setGeometry(l.toolbar.adjusted(0, 0, std::max(0, l.rightPane.width()), 0));
     child("BoardShow")->setGeometry(l.board);
     child("picListView")->setGeometry(l.board);
@@ -291,6 +292,38 @@ void MainWindow::layOut()
     QWidget* counts = child("Frame3");
     counts->setGeometry(l.terminal.left(), l.countsTop, l.terminal.width(), counts->sizeHint().height());
     placeLowerLabels(l);
+    keepControlsWhole(sizes);
+}
+
+void MainWindow::keepControlsWhole(const PaneSizes& sizes)
+{
+    // In full screen the window is only the menu strip over the full-screen board.
+    if (state_.settings.prfFullScreen) {
+        if (minimumSize() != QSize(0, 0))
+            setMinimumSize(0, 0);
+        return;
+    }
+    // The labels of the lower panel stand in rows from its top; the status line sits in
+    // the middle of the typing row at its bottom and must stay below them.
+    int labelsBottom = 0;
+    for (const char* name : {"lblPlayer1", "lblPlayer2", "lblScore1", "lblScore2", "lblpipb", "lblpipw", "lblMatch",
+                             "lblwinsB", "lblwinsW"}) {
+        const QLabel* each = labels_.value(QString::fromLatin1(name));
+        if (!each->isHidden())
+            labelsBottom = std::max(labelsBottom, each->geometry().bottom() + 1);
+    }
+    const int statusHeight = labels_.value(QStringLiteral("lblStatus"))->height();
+    const int textPane = serverPane_->textBox()->minimumSizeHint().height();
+    PaneNeeds needs;
+    needs.toolbarWidth = centralWidget()->findChild<QWidget*>(QStringLiteral("Picture1"))->sizeHint().width();
+    needs.counts = centralWidget()->findChild<QWidget*>(QStringLiteral("Frame3"))->sizeHint();
+    needs.textPaneHeight = textPane;
+    needs.lowerPanelHeight = std::max(labelsBottom + kibitzInputHeight - kibitzInputHeight / 2 + statusHeight / 2,
+                                      textPane + kibitzInputHeight);
+    const QSize client = minimumClientSize(sizes, needs);
+    const QSize wanted(client.width(), client.height() + menuBar()->sizeHint().height());
+    if (minimumSize() != wanted)
+        setMinimumSize(wanted);
 }
 
 void MainWindow::relayOutLabels()
@@ -333,7 +366,9 @@ void MainWindow::buildMenus()
     game->addAction(connect);
     game->addAction(addCommand("mnudisconnect", QStringLiteral("Disconnect")));
     game->addSeparator();
-    game->addAction(addCommand("mnuNew", QStringLiteral("Play offline against the computer")));
+    QAction* offline = addCommand("mnuNew", QStringLiteral("Play offline against the computer"));
+    offline->setShortcut(Qt::Key_F3);
+    game->addAction(offline);
     QAction* loadPos = addCommand("mnuLoadJFPos", QStringLiteral("Open Jellyfish.pos file"));
     loadPos->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_L));
     game->addAction(loadPos);

@@ -95,6 +95,8 @@ private:
     void buildToolbar();
     void layOut();
     void placeLowerLabels(const MainLayout& layout);
+    // The window's least size: the one at which the layout shows every control whole.
+    void keepControlsWhole(const PaneSizes& sizes);
     void toggleBoardAndPlayerList();
     QSize boardSize() const;
     QAction* addCommand(const char* name, const QString& caption);

@@ -102,6 +102,11 @@ void WindowSessionUi::setExitButtonCaption(const QString& caption)
     window_.button(QStringLiteral("cmdExit"))->setText(caption);
 }
 
+void WindowSessionUi::exitProgram()
+{
+    window_.close();
+}
+
 void WindowSessionUi::setConnectMenuEnabled(bool connectEnabled)
 {
     window_.setCommandEnabled(QStringLiteral("mnuConnect"), connectEnabled);

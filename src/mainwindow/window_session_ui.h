@@ -45,6 +45,7 @@ public:
     void enterOnlineMode() override;
     QString exitButtonCaption() const override;
     void setExitButtonCaption(const QString& caption) override;
+    void exitProgram() override;
     void setConnectMenuEnabled(bool connectEnabled) override;
     void showEmptyBoard() override;
     void releaseOfflineMatch() override;

@@ -442,10 +442,12 @@ void OutputFilter::resignOffer(const FilterLine& l)
     const QString text = l.t(3) == QLatin1String("wanted") ? w_.player2() + opponentResigns
                                                            : offer + clickAcceptReject;
     // Warn when fewer points are offered than a gammon or backgammon the opponent's
-    // position would give, unless a single game already decides the match.
+    // position would give, unless a single game already decides the match. Counted in
+    // 64 bits: the offered points are the server's text, and no sum of them, the score
+    // and the cube may overflow.
     bool ok = false;
-    const int points = l.t(8).toInt(&ok);
-    const int cube = game_.theCubeVal;
+    const qint64 points = l.t(8).toLongLong(&ok);
+    const qint64 cube = game_.theCubeVal;
     if (game_.thematchlength > 1 && ok && game_.theMatchscore1 + cube < game_.thematchlength
         && points < game_.thematchlength) {
         const QString type = w_.getResignType(1);

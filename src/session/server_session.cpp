@@ -396,6 +396,8 @@ void ServerSession::exitButtonClicked()
         endSession();
     else if (caption == QLatin1String(kConnectCaption))
         openLoginDialog();
+    else if (caption == QLatin1String(kExitCaption))
+        c_.ui.exitProgram();
 }
 
 void ServerSession::endSession()

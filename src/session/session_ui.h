@@ -47,6 +47,9 @@ public:
     // cmdExit: "Connect", "Disconnect" or "Exit".
     virtual QString exitButtonCaption() const = 0;
     virtual void setExitButtonCaption(const QString& caption) = 0;
+    // What cmdExit does with the caption "Exit": the program ends through the main
+    // window's unload, as closing it does.
+    virtual void exitProgram() = 0;
     // mnuConnect enabled and mnudisconnect disabled, or the other way round.
     virtual void setConnectMenuEnabled(bool connectEnabled) = 0;
     // BoardBuffer and BoardShow take the empty board and are repainted.

@@ -87,12 +87,14 @@ TEST_F(FirstRun, CarriesTheFormerLoginOverWithTheUsersOwnChoice)
         const char* expectedRemember;
         bool passwordKept;
         bool notice;
+        const char* formerPassword;   // what the former application's settings keep
     };
     const Case cases[] = {
-        {"no name, nothing carried", "", "True", true, "<missing>", "<missing>", false, false},
-        {"remembered", "alice", "True", true, "alice", "True", true, false},
-        {"not remembered", "alice", "False", true, "alice", "False", false, false},
-        {"remembered, no keyring", "alice", "True", false, "alice", "True", false, true},
+        {"no name, nothing carried", "", "True", true, "<missing>", "<missing>", false, false, "secret"},
+        // Found by trying it: the clear copy stayed in the former settings after the move.
+        {"remembered", "alice", "True", true, "alice", "True", true, false, ""},
+        {"not remembered", "alice", "False", true, "alice", "False", false, false, "secret"},
+        {"remembered, no keyring", "alice", "True", false, "alice", "True", false, true, "secret"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -111,5 +113,6 @@ TEST_F(FirstRun, CarriesTheFormerLoginOverWithTheUsersOwnChoice)
         EXPECT_FALSE(store.contains("brenvoke", "Preferences", "password"));
         EXPECT_EQ(secrets.secrets.value("alice") == "secret", c.passwordKept);
         EXPECT_EQ(!result.notice.isEmpty(), c.notice);
+        EXPECT_EQ(store.get("Dravik", "Preferences", "password", "<missing>"), c.formerPassword);
     }
 }

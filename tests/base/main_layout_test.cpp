@@ -51,3 +51,45 @@ TEST(MainLayout, NameLabelsCentreScoresAndPipsUnderTheNames)
     EXPECT_EQ(l.match, 350 + (499 - 350) / 2);
     EXPECT_EQ(l.status, l.match + 15 - 60);
 }
+
+namespace {
+
+// Whether the layout of a client area gives every control its need.
+bool meetsNeeds(const PaneSizes& base, const PaneNeeds& needs, QSize client)
+{
+    PaneSizes s = base;
+    s.client = client;
+    const MainLayout l = layoutMainWindow(s);
+    const int countsBottom = l.countsTop + needs.counts.height();
+    return client.width() >= needs.toolbarWidth && l.terminal.width() >= needs.counts.width()
+        && l.shouts.height() >= needs.textPaneHeight && l.terminal.height() >= needs.textPaneHeight
+        && countsBottom <= l.rightPane.height() && s.toolbarHeight + countsBottom <= client.height()
+        && l.lowerPanel.height() >= needs.lowerPanelHeight;
+}
+
+} // namespace
+
+TEST(MainLayout, TheLeastClientSizeIsTheSmallestThatShowsEveryControlWhole)
+{
+    struct Case {
+        const char* name;
+        QSize board;
+        PaneNeeds needs;
+    };
+    const Case cases[] = {
+        {"the counts set the width, the lower panel the height", QSize(800, 600), {900, QSize(300, 60), 50, 120}},
+        {"the toolbar sets the width", QSize(400, 300), {1100, QSize(200, 60), 50, 100}},
+        {"a low board: the panes on the right set the height", QSize(800, 200), {600, QSize(250, 70), 50, 50}},
+        {"a tall counts frame", QSize(640, 480), {700, QSize(260, 85), 60, 110}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const PaneSizes base{QSize(), c.board, 40, 80, 30, 10};
+        const QSize least = minimumClientSize(base, c.needs);
+        EXPECT_TRUE(meetsNeeds(base, c.needs, least)) << least.width() << "x" << least.height();
+        EXPECT_FALSE(meetsNeeds(base, c.needs, least - QSize(1, 0)));
+        EXPECT_FALSE(meetsNeeds(base, c.needs, least - QSize(0, 1)));
+        // Larger windows keep every control whole.
+        EXPECT_TRUE(meetsNeeds(base, c.needs, least + QSize(37, 53)));
+    }
+}

@@ -138,6 +138,54 @@ TEST_F(SettingsFile, ABadKeyGetsItsDefaultAndTheReadingGoesOn)
     EXPECT_EQ(stored("prfRotateBAckground"), "True");
 }
 
+TEST_F(SettingsFile, AValueOutOfRangeTakesTheNearestEndAndIsReportedOnce)
+{
+    struct RangeCase {
+        const char* key;
+        const char* stored;
+        Show show;
+        const char* expected;
+        const char* report;   // what the one report says of it
+    };
+    const RangeCase cases[] = {
+        // Found by fuzzing: a wait of -2147483648 ms at a dance, and six hours a frame.
+        {"delay", "1e300", [](auto& s) { return n(s.prfDelay); }, "5", "Out of range 0 to 5 in \"delay\" (\"1e300\"), 5 is used"},
+        {"speed", "2147483647", [](auto& s) { return n(s.prfAnimDelay); }, "6000", "Out of range 0 to 6000 in \"speed\""},
+        {"speed", "1e300", [](auto& s) { return n(s.prfAnimDelay); }, "0", "Overflow in \"speed\" (\"1e300\"), its default is used"},
+        {"delay", "-2", [](auto& s) { return n(s.prfDelay); }, "0", "0 is used"},
+        {"speed", "-5", [](auto& s) { return n(s.prfAnimDelay); }, "0", "Out of range 0 to 6000"},
+        {"prfGnuPlyEval", "7", [](auto& s) { return n(s.prfGnuPlyEval); }, "3", "Out of range 0 to 3"},
+        {"prfGnuPlyHint", "-1", [](auto& s) { return n(s.prfGnuPlyHint); }, "0", "Out of range 0 to 3"},
+        {"prfScrollVal", "5000", [](auto& s) { return n(s.prfScrollVal); }, "1000", "Out of range 0 to 1000"},
+        {"prfLastMatchLength", "0", [](auto& s) { return n(s.prfLastMatchLength); }, "1", "Out of range 1 to 32767"},
+        {"prfChatFont", "0", [](auto& s) { return n(s.prfChatFont); }, "1", "Out of range 1 to 100"},
+        {"prfFontSizeNames", "1e30", [](auto& s) { return n(s.prfFontSizeNames); }, "100", "100 is used"},
+        {"prfFontColorScore", "&HFFFFFFFF", [](auto& s) { return n(s.prfFontColorScore); }, "0", "Out of range 0 to 16777215"},
+        {"prfFontShoutsBackcolor", "16777216", [](auto& s) { return n(s.prfFontShoutsBackcolor); }, "16777215", "16777215 is used"},
+        {"width", "2147483647", [](auto& s) { return n(s.prfRegSizex); }, "491505", "Out of range 0 to 491505"},
+        {"chatwidth", "-10", [](auto& s) { return n(s.cWidth); }, "0", "Out of range 0 to 491505"},
+        {"chatYloc", "-2147483648", [](auto& s) { return n(s.chatYloc); }, "-491505", "-491505 is used"},
+        {"prfFullScreenH", "9999999", [](auto& s) { return n(s.prfFullScreenH); }, "491505", "491505 is used"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.key) + " = " + c.stored);
+        store.values.clear();
+        settings = Settings{};
+        put(c.key, c.stored);
+        const QString report = read();
+        EXPECT_EQ(c.show(settings), c.expected);
+        EXPECT_TRUE(report.startsWith("Error in GetRegsettings ")) << report.toStdString();
+        EXPECT_TRUE(report.contains(QString::fromLatin1(c.report))) << report.toStdString();
+        EXPECT_EQ(report.count(QStringLiteral("\"%1\"").arg(c.key)), 1) << report.toStdString();
+    }
+    // The ends themselves are in range.
+    store.values.clear();
+    for (const auto& [key, value] : {std::pair{"delay", "5"}, {"speed", "6000"}, {"prfGnuPlyEval", "3"},
+                                     {"prfLastMatchLength", "1"}, {"prfFontColorNames", "16777215"}})
+        put(key, value);
+    EXPECT_EQ(read(), "");
+}
+
 TEST_F(SettingsFile, AnEmptyStoreGivesDefaultsAndTheFirstExitWritesEveryKey)
 {
     EXPECT_EQ(read(), "");

@@ -1,4 +1,5 @@
 #include "game/board_line.h"
+#include <QStringList>
 #include <gtest/gtest.h>
 
 namespace {
@@ -10,6 +11,15 @@ const QString kTestLine = QStringLiteral(
 
 const QString kStart = QStringLiteral(
     "board:You:Ann:5:1:2:0:-2:0:0:0:0:5:0:3:0:0:0:-5:5:0:0:0:-3:0:-5:0:0:0:0:2:0:1:3:1:0:0:2:1:1:0:1:-1:0:25:0:0:0:0:2:1:0:0");
+
+// The start line with field n (counted from 1, "board" being field 1) replaced.
+QString withFields(std::initializer_list<std::pair<int, const char*>> fields)
+{
+    QStringList f = kStart.split(u':');
+    for (const auto& [n, value] : fields)
+        f[n - 1] = QString::fromLatin1(value);
+    return f.join(u':');
+}
 
 TEST(BoardLine, ReadsTheEditorsTestLine)
 {
@@ -107,12 +117,44 @@ TEST(BoardLine, RefusesMalformedLines)
         {"18 white checkers", tooManyWhite, "more than 15"},
         {"a die of 7", badDie, "die"},
         {"huge count", QString(kStart).replace(":-2:0:0:0:0:5:", ":-2:0:0:0:0:99999999999:"), "not a number"},
+        // Found by fuzzing: these counts overflowed the sum of a side's checkers.
+        {"a point of 2147483647", withFields({{13, "2147483647"}}), "more than 15"},
+        {"a point of -2147483648", withFields({{8, "-2147483648"}}), "more than 15"},
+        {"a bar of -2147483648", withFields({{7, "-2147483648"}}), "more than 15"},
+        {"a point of 16", withFields({{13, "16"}}), "more than 15"},
+        {"a tray of 2147483647", withFields({{46, "2147483647"}}), "borne-off"},
+        // ... and these cubes, lengths and scores overflowed the sums made of them.
+        {"a cube of 3", withFields({{38, "3"}}), "power of two"},
+        {"a cube of 0", withFields({{38, "0"}}), "power of two"},
+        {"a cube of -2147483648", withFields({{38, "-2147483648"}}), "power of two"},
+        {"a cube of 2^31 - 1", withFields({{38, "2147483647"}}), "power of two"},
+        {"a double of 2^30 pending", withFields({{38, "1073741824"}, {41, "1"}}), "pending"},
+        {"a negative length", withFields({{4, "-1"}}), "negative match length"},
+        {"a negative score", withFields({{6, "-2147483648"}}), "negative score"},
+        {"a score of 2147483647", withFields({{5, "2147483647"}}), "past the match length"},
+        {"a score 2 past a backgammon", withFields({{4, "5"}, {38, "1"}, {6, "8"}}), "past the match length"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const auto r = parseBoardLine(c.line);
         EXPECT_FALSE(r.line);
         EXPECT_TRUE(r.error.contains(c.errorPart)) << r.error.toStdString();
+    }
+}
+
+TEST(BoardLine, TakesTheLargestValuesALineMayHold)
+{
+    const QString cases[] = {
+        withFields({{38, "1"}}),
+        withFields({{38, "1073741824"}}),
+        withFields({{4, "5"}, {38, "1"}, {5, "7"}}),                  // a backgammon from 4-away
+        withFields({{4, "0"}, {5, "0"}, {6, "0"}}),
+        withFields({{7, "-15"}, {8, "0"}, {19, "0"}, {24, "0"}, {26, "0"}}), // all of white on its bar
+    };
+    for (const QString& line : cases) {
+        SCOPED_TRACE(line.toStdString());
+        const auto r = parseBoardLine(line);
+        EXPECT_TRUE(r.line) << r.error.toStdString();
     }
 }
 

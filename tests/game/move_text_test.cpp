@@ -99,12 +99,6 @@ TEST_F(CheckerMoves, AHitSendsTheBlotToItsBarWithoutAMoveSound)
     EXPECT_EQ(view.refreshes[0], std::make_pair(BoardView::Side::Black, 1));
     EXPECT_EQ(view.refreshes[1], std::make_pair(BoardView::Side::White, 0));
     EXPECT_EQ(gs.whitePips, 50);
-    // Two white checkers are no blot: nothing is hit.
-    setSide(gs.whiteCheckers, {{5, 2}});
-    checker = 0;
-    to = 5;
-    game.mover().moveBlackChecker(checker, to, false);
-    EXPECT_EQ(gs.whiteCheckers[0].point, 5);
 }
 
 TEST_F(CheckerMoves, WhiteTextsHitToo)
@@ -128,6 +122,7 @@ TEST_F(CheckerMoves, NormalisesTraysAndRefusesImpossibleMoves)
         int destination;
         bool done;
         int landsOn;
+        std::initializer_list<Stack> other = {};
     };
     const Case cases[] = {
         {"black below 1 goes to its tray", true, {{3, 1}, {27, 2}}, 3, -3, true, 27},
@@ -138,6 +133,10 @@ TEST_F(CheckerMoves, NormalisesTraysAndRefusesImpossibleMoves)
         {"black off the board", true, {{3, 1}}, 3, 29, false, 3},
         {"black onto white's bar", true, {{3, 1}}, 3, 28, false, 3},
         {"from no place", true, {{0, 1}}, 0, 5, false, 0},
+        // Found by fuzzing: a point the other side holds took the checker too.
+        {"black onto two white", true, {{8, 1}}, 8, 5, false, 8, {{5, 2}}},
+        {"white onto three black", false, {{1, 1}}, 1, 7, false, 1, {{7, 3}}},
+        {"black onto a white blot hits", true, {{8, 1}}, 8, 5, true, 5, {{5, 1}}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -145,6 +144,7 @@ TEST_F(CheckerMoves, NormalisesTraysAndRefusesImpossibleMoves)
         setSide(gs.blackCheckers, {});
         setSide(gs.whiteCheckers, {});
         setSide(c.black ? gs.blackCheckers : gs.whiteCheckers, c.own);
+        setSide(c.black ? gs.whiteCheckers : gs.blackCheckers, c.other);
         int checker = blackOn(gs, c.fromPoint);
         if (!c.black)
             checker = 0;
@@ -187,6 +187,16 @@ TEST_F(CheckerMoves, MalformedTextsAndEmptyPoints)
     ASSERT_EQ(terminal.lines.size(), 1);
     EXPECT_TRUE(terminal.lines[0].startsWith("Error in ShowWhiteMovesFromString  "));
     EXPECT_EQ(gs.die1, 0);                          // the opponent has moved all the same
+
+    // A move text onto a point that two of the other side hold moves nothing there.
+    setSide(gs.blackCheckers, {{5, 2}});
+    terminal.lines.clear();
+    game.processBoardOutput("Ann moves 3-5");
+    EXPECT_EQ(whiteCheckersOn(gs, 3), 1);
+    EXPECT_EQ(whiteCheckersOn(gs, 5), 0);
+    ASSERT_EQ(terminal.lines.size(), 1);
+    EXPECT_TRUE(terminal.lines[0].startsWith("Error in MoveWhitechecker  "));
+    setSide(gs.blackCheckers, {});
 
     gs.die1 = 4;
     gs.reversedBoard = true;

@@ -83,14 +83,14 @@ TEST_F(OfflineTurns, InSelfPlayTheDoubleOnADanceIsTakenAtTheTurnedCube)
 TEST_F(OfflineTurns, TheEngineMovesAndTheLocalSideRolls)
 {
     engine.legal = {2, 0};
-    engine.answers = {"12-18 12-13", "no"};   // its move, then no resignation
+    engine.answers = {"12-18 19-20", "no"};   // its move, then no resignation
     gs.AskToDouble = false;
     gs.lastMatchLength = 5;   // the same header as before: no new match
     game.processBoardOutput(startLine("You", "GnuBG", 0, 0, 6, 1));
     EXPECT_EQ(engine.queries, (QStringList{"move", "resign"}));
-    EXPECT_EQ(lines.gameLog.first(), "GnuBG moves 12-18 12-13");
+    EXPECT_EQ(lines.gameLog.first(), "GnuBG moves 12-18 19-20");
     EXPECT_EQ(whiteCheckersOn(gs, 18), 1);
-    EXPECT_EQ(whiteCheckersOn(gs, 13), 1);
+    EXPECT_EQ(whiteCheckersOn(gs, 20), 1);
     EXPECT_TRUE(offline.calls.contains("end:"));
     EXPECT_EQ(ui.text(Label::Status), "It's your turn to roll or double");
     EXPECT_TRUE(gs.ismyTurn);
@@ -101,7 +101,7 @@ TEST_F(OfflineTurns, TheEngineMovesAndTheLocalSideRolls)
 TEST_F(OfflineTurns, TheEngineResigns)
 {
     engine.legal = {2, 0};
-    engine.answers = {"12-18 12-13", "resign g "};
+    engine.answers = {"12-18 19-20", "resign g "};
     game.processBoardOutput(startLine("You", "GnuBG", 0, 0, 6, 1));
     EXPECT_EQ(blackCheckersOn(gs, place::BlackTray), 15);
     EXPECT_TRUE(gs.gameOver);   // no pips left: the next game starts
@@ -111,7 +111,7 @@ TEST_F(OfflineTurns, TheEngineResigns)
 TEST_F(OfflineTurns, AScoreCountedDuringTheReadStays)
 {
     engine.legal = {2, 0};
-    engine.answers = {"12-18 12-13", "no"};
+    engine.answers = {"12-18 19-20", "no"};
     gs.isMatchOver = true;   // the engine's move ends the match: no next game
     offline.onGameEnd = [this](const QString&) { gs.thematchscore2 = 5; };
     game.processBoardOutput(startLine("You", "GnuBG", 0, 0, 6, 1, 25, 2, 3, 5));

@@ -31,14 +31,15 @@ TEST_F(FullScreenWiring, TheMenuItemShowsTheSameBoardFullScreenAndBack)
     EXPECT_EQ(item()->text(), "Full Screen On");
     EXPECT_TRUE(item()->isEnabled());
     EXPECT_EQ(full(), nullptr);   // made only when first wanted
-    setRegularSize({700, 520});
+    const QSize regular = window().minimumSize() + QSize(60, 40);   // above the window's least size
+    setRegularSize(regular);
 
     item()->trigger();
     ASSERT_NE(full(), nullptr);
     EXPECT_TRUE(full()->isVisible());
     EXPECT_TRUE(window().state().settings.prfFullScreen);
     EXPECT_EQ(item()->text(), "Full Screen Off");
-    EXPECT_LT(window().height(), 520);   // shrunk to the menu window
+    EXPECT_LT(window().height(), regular.height());   // shrunk to the menu window
     EXPECT_EQ(full()->board()->size(), mainBoard()->size());
     const QImage shown = picture(mainBoard());
     EXPECT_EQ(picture(full()->board()), shown);
@@ -48,7 +49,7 @@ TEST_F(FullScreenWiring, TheMenuItemShowsTheSameBoardFullScreenAndBack)
     EXPECT_FALSE(full()->isVisible());
     EXPECT_FALSE(window().state().settings.prfFullScreen);
     EXPECT_EQ(item()->text(), "Full Screen On");
-    EXPECT_EQ(window().size(), QSize(700, 520));
+    EXPECT_EQ(window().size(), regular);
 
     // Again: the one window comes back.
     FullScreenWindow* first = full();
@@ -61,11 +62,12 @@ TEST_F(FullScreenWiring, LeavingGivesTheRegularGeometryInTwips)
 {
     DisplayBoard& board = program->board();
     EXPECT_EQ(board.showFullScreenOff(), QRect());   // never shown: nothing to leave
-    setRegularSize({640, 480});
+    const QSize regular = window().minimumSize() + QSize(30, 20);
+    setRegularSize(regular);
     board.showFullScreenOn();
     const QRect twips = board.showFullScreenOff();
     const QRect g = window().geometry();
-    EXPECT_EQ(twips, QRect(g.x() * 15, g.y() * 15, 640 * 15, 480 * 15));
+    EXPECT_EQ(twips, QRect(g.x() * 15, g.y() * 15, regular.width() * 15, regular.height() * 15));
     // The caller hides the window; leaving alone does not.
     EXPECT_TRUE(full()->isVisible());
     board.hideFullScreenWindow();

@@ -1,10 +1,76 @@
 #include "window_fixture.h"
 #include "mainwindow/server_pane.h"
+#include <QAbstractButton>
 #include <QCoreApplication>
+#include <QGroupBox>
+#include <QLabel>
 #include <QPlainTextEdit>
 #include <QToolButton>
 
 using WindowLayout = WindowFixture;
+
+namespace {
+
+// The first control that the panes it stands in cut, or squeeze below the size its
+// text needs; empty text when every control shows whole.
+QString cutControl(QWidget* central)
+{
+    for (QWidget* w : central->findChildren<QWidget*>()) {
+        const bool control = qobject_cast<QLabel*>(w) || qobject_cast<QAbstractButton*>(w)
+            || qobject_cast<QGroupBox*>(w) || qobject_cast<QPlainTextEdit*>(w);
+        if (!control || !w->isVisibleTo(central))
+            continue;
+        const QString name = w->objectName().isEmpty() ? w->property("text").toString() : w->objectName();
+        if (w->width() < w->minimumSizeHint().width() || w->height() < w->minimumSizeHint().height())
+            return name + " is squeezed";
+        if (qobject_cast<QAbstractButton*>(w) && w->width() < w->sizeHint().width())
+            return name + " is narrower than its caption";
+        QRect r = w->rect();
+        for (QWidget* at = w; at != central; at = at->parentWidget()) {
+            r.translate(at->pos());
+            if (!at->parentWidget()->rect().contains(r))
+                return name + " is cut by " + at->parentWidget()->objectName();
+        }
+    }
+    return {};
+}
+
+struct BoardOfStyle : BoardWithMissingFile {
+    QSize size;
+    QSize boardSize() const override { return size; }
+};
+
+} // namespace
+
+TEST_F(WindowLayout, AtItsLeastSizeTheWindowShowsEveryControlWhole)
+{
+    for (const QSize style : {QSize(500, 380), QSize(640, 480), QSize(900, 650)}) {
+        SCOPED_TRACE(std::to_string(style.width()) + "x" + std::to_string(style.height()));
+        BoardOfStyle styled;
+        styled.size = style;
+        window = std::make_unique<MainWindow>(MainWindowServices{
+            store, secrets, reporter, lobby, records, dialogs, styled, session, program,
+            [this] { return documents; }, ScreenTwips{1280 * 15, 1024 * 15}, 15, [this] { return now; }});
+        MainWindow& w = *window;
+        ASSERT_TRUE(w.load());
+        w.state().settings.prfChance = true;   // the winning chances add a row of labels
+        const std::pair<const char*, const char*> texts[] = {
+            {"lblPlayer1", "You   1500"}, {"lblPlayer2", "GnuBG 1500"}, {"lblScore1", "3"}, {"lblScore2", "4"},
+            {"lblpipb", "167"}, {"lblpipw", "158"}, {"lblMatch", "7"}, {"lblwinsB", "51.23%"},
+            {"lblwinsW", "48.77%"}, {"lblStatus", "It's your turn to roll or double"}};
+        for (const auto& [name, text] : texts)
+            w.label(name)->setText(text);
+        w.relayOutLabels();
+        w.show();
+        w.resize(200, 150);   // as small as the user can drag it
+        QCoreApplication::processEvents();
+        EXPECT_EQ(w.size(), w.minimumSize());
+        EXPECT_GE(w.centralWidget()->width(), style.width());
+        EXPECT_EQ(cutControl(w.centralWidget()).toStdString(), "");
+        w.close();
+        window.reset();
+    }
+}
 
 TEST_F(WindowLayout, PanesFollowTheWindowsSize)
 {

@@ -41,6 +41,31 @@ struct OfflineMatchOnTheBoard : ProgramFixture {
     OfflineMatchOnTheBoard() { engine = GnubgProcess::Options(); }
 };
 
+TEST_F(OfflineMatchOnTheBoard, F3OpensTheOfflineInvitation)
+{
+    if (!QFileInfo(engine.program).isExecutable())
+        GTEST_SKIP() << "no " << engine.program.toStdString();
+    EXPECT_EQ(window().command("mnuNew")->shortcut(), QKeySequence(Qt::Key_F3));
+    window().activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window()));
+    QString invitedFor;
+    // The invitation window is modal: it is looked at and closed from inside its own loop.
+    std::function<void()> look = [&] {
+        auto* invite = window().findChild<QDialog*>("frmInvite");
+        if (!invite || !invite->isVisible()) {
+            QTimer::singleShot(50, look);
+            return;
+        }
+        invitedFor = invite->findChild<QPushButton*>("cmdInvite")->text();
+        invite->reject();
+    };
+    QTimer::singleShot(0, look);
+    QTest::keyClick(&window(), Qt::Key_F3);
+    EXPECT_EQ(invitedFor, "Invite") << reporter.texts().join("|").toStdString();
+    EXPECT_TRUE(game().isBot);
+    EXPECT_EQ(window().label("lblPlayer2")->text(), "GnuBG");
+}
+
 TEST_F(OfflineMatchOnTheBoard, TheNewGameButtonStartsAMatchAgainstTheEngine)
 {
     if (!QFileInfo(engine.program).isExecutable())

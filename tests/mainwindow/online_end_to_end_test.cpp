@@ -100,6 +100,34 @@ TEST_F(OnlineProgram, ToolbarCommandsGoToTheServerAndDisconnectReturnsOffline)
     EXPECT_TRUE(QTest::qWaitFor([&] { return server.clientDisconnected(); }, 10000));
 }
 
+TEST_F(OnlineProgram, AfterCancelTheExitButtonEndsTheProgramAskingFirstWhilePlaying)
+{
+    window().state().settings.prfFirstTimer = false;
+    window().command("mnuConnect")->trigger();
+    LoginDialog* dialog = program->session()->session().loginDialog();
+    ASSERT_NE(dialog, nullptr);
+    dialog->cmdCancel()->click();
+    QToolButton* exit = window().button("cmdExit");
+    ASSERT_EQ(exit->text(), "Exit");
+    ASSERT_TRUE(exit->isEnabled());
+
+    game().isPlaying = true;
+    reporter.queueAnswer(false);
+    QTest::mouseClick(exit, Qt::LeftButton);
+    ASSERT_EQ(reporter.entries().size(), 1);
+    EXPECT_EQ(reporter.entries().at(0).text, "Do you really want to exit?");
+    EXPECT_EQ(reporter.entries().at(0).title, "Confirming");
+    EXPECT_TRUE(window().isVisible());
+    EXPECT_FALSE(store.contains("brenvoke", "Preferences", "speed"));
+
+    game().isPlaying = false;
+    QTest::mouseClick(exit, Qt::LeftButton);
+    EXPECT_FALSE(window().isVisible());
+    // The normal unload ran: it wrote every setting.
+    EXPECT_TRUE(store.contains("brenvoke", "Preferences", "speed"));
+    EXPECT_EQ(reporter.entries().size(), 1);
+}
+
 TEST_F(OnlineProgram, OnAFirstRunConnectOffersTheAccountDialogWhichLeadsToTheLogin)
 {
     window().state().settings.prfFirstTimer = true;

@@ -289,6 +289,29 @@ TEST_F(ConnectedSessionTest, DisconnectButtonActsOnlyAfterAMousePress)
     EXPECT_FALSE(flags.isExitClicked);
 }
 
+TEST_F(SessionTest, TheExitCaptionEndsTheProgramAskingFirstWhilePlaying)
+{
+    ui.exitCaption = "Exit";
+    session->exitButtonClicked(); // from the keyboard: nothing, as with the other captions
+    EXPECT_FALSE(log.events.contains("exit-program"));
+    session->exitButtonPressed();
+    session->exitButtonClicked();
+    EXPECT_TRUE(log.events.contains("exit-program"));
+    EXPECT_TRUE(reporter.entries().isEmpty());
+    EXPECT_FALSE(flags.isExitClicked); // so the unload still writes the watched games
+
+    log.events.clear();
+    game.isPlaying = true;
+    reporter.queueAnswer(false);
+    session->exitButtonClicked();
+    ASSERT_EQ(reporter.entries().size(), 1);
+    EXPECT_EQ(reporter.entries().at(0).text, "Do you really want to exit?");
+    EXPECT_FALSE(log.events.contains("exit-program"));
+    reporter.queueAnswer(true);
+    session->exitButtonClicked();
+    EXPECT_TRUE(log.events.contains("exit-program"));
+}
+
 TEST_F(SessionTest, ServerClosingSavesTheMatchBeforeTheReset)
 {
     FakeFibsServer server({FakeFibsServer::expect("board "), FakeFibsServer::close()});

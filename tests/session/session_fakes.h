@@ -190,6 +190,7 @@ public:
         exitCaption = caption;
         log_.add("exit-caption", caption);
     }
+    void exitProgram() override { log_.add("exit-program"); }
     void setConnectMenuEnabled(bool enabled) override { log_.add("connect-menu", enabled ? "on" : "off"); }
     void showEmptyBoard() override { log_.add("empty-board"); }
     void releaseOfflineMatch() override { log_.add("release-offline"); }
