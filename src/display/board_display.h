@@ -12,11 +12,13 @@
 #include "display/board_style.h"
 #include "display/frame_clock.h"
 #include "display/geometry.h"
+#include "game/board_press.h"
 #include "game/board_view.h"
 #include "game/checkers.h"
 
 #include <QImage>
 #include <QList>
+#include <QPointF>
 #include <QRect>
 #include <array>
 
@@ -81,8 +83,14 @@ public:
     // Geometry: the style's or the editor's file; see display/geometry_file.h.
     void readFromDisk(const QString& filename, const QString& programDir, const QString& appDataPath);
     const CheckerPlaces& checkerPlaces() const { return m_places; }
-    QPoint checkerPlace(int point, int slot) const override;
-    Metrics metrics() const override;
+    // Where a checker record is drawn; (0, 0) for one that stands nowhere.
+    QPoint placeOf(const CheckerRecord& checker) const;
+
+    // What a press of a mouse button at `at` (pixels of the board picture) is on: the
+    // local side's checkers whose sprite column holds it in that half of the board
+    // (2 pixels of slack each side), its dice box, the cube where it stands, the right
+    // half.
+    BoardPress pressAt(Qt::MouseButton button, QPointF at) const;
 
     // Screens showing boardShow.
     void addScreen(BoardScreen* screen);
@@ -101,7 +109,9 @@ public:
     // The dice sound, die1 and die2 as that side's roll, then the host's pause.
     void showDice(Side side) override;
     void showCube(int side, int cubeVal) override;
-    QPoint cubePlace(int place) const override;
+    // Top-left corner of cube place 1..5 (centre, offered to black, offered to white,
+    // owned by black, owned by white) as the last cube drawing worked them out.
+    QPoint cubePlace(int place) const;
     const CubePlaces& cubePlaces() const { return m_cubePlaces; }
 
     // Glides. Frames are shown every prfAnimDelay x 10 microseconds; no frames when the

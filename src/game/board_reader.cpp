@@ -135,10 +135,8 @@ void BoardReader::fillCheckers(const BoardCounts& counts, bool mirrored)
         CheckerArray& side = black ? gs.blackCheckers : gs.whiteCheckers;
         std::size_t& next = black ? nextBlack : nextWhite;
         const int n = (black ? counts.black : counts.white)[std::size_t(point)];
-        for (int slot = 1; slot <= n && next < side.size(); ++slot) {
-            const QPoint xy = ctx_.view.checkerPlace(point, slot);
-            side[next++] = CheckerRecord{int16_t(point), int16_t(slot), int16_t(xy.x()), int16_t(xy.y())};
-        }
+        for (int slot = 1; slot <= n && next < side.size(); ++slot)
+            side[next++] = CheckerRecord{int16_t(point), int16_t(slot)};
     };
     const auto fillPoint = [&](int p) {
         fill(true, p);

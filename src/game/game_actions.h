@@ -25,7 +25,7 @@ public:
     void statusBlink() { rolls_.statusBlink(); }
 
     // The board, buttons and menus.
-    void boardClick(int button, double x, double y) { turn_.boardClick(button, x, y); }
+    void press(const BoardPress& press) { turn_.press(press); }
     void pickUp() { turn_.pickUp(); }
     void rollAction() { rolls_.rollAction(); }
     void rollDice() { rolls_.rollDice(); }

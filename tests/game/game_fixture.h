@@ -14,36 +14,9 @@ inline void PrintTo(const QString& s, std::ostream* os)
     *os << '"' << s.toStdString() << '"';
 }
 
-// A board laid out like a real style: checkers 40 pixels wide, board 650 x 500.
+// The drawn board: what the game asked it to show.
 class FakeBoardView : public BoardView {
 public:
-    QPoint checkerPlace(int point, int slot) const override
-    {
-        const int w = 40, c = 42, left = 30, bar = 50, top = 20, bottom = 60, h = 500;
-        const int layer = (slot - 1) / 5;
-        const int k = (slot - 1) % 5 + 1;
-        if (point >= 1 && point <= 12) {
-            const int x = left + (12 - point) * c + (point <= 6 ? bar : 0);
-            return {x, h - bottom - (k - 1) * w - layer * 8};
-        }
-        if (point >= 13 && point <= 24) {
-            const int x = left + (point - 13) * c + (point >= 19 ? bar : 0);
-            return {x, top + (k - 1) * w + layer * 8};
-        }
-        if (point == place::WhiteTray)
-            return {594, top + (slot - 1) * 8};
-        if (point == place::BlackTray)
-            return {594, 472 - (slot - 1) * 8};
-        if (point == place::BlackBar)
-            return {286, 34 + (slot - 1) * 40};
-        return {286, 426 - (slot - 1) * 40};   // white's bar
-    }
-    Metrics metrics() const override { return {650, 500, 40, 30.0, 60, QSize(40, 40)}; }
-    QPoint cubePlace(int place) const override
-    {
-        static const QPoint places[] = {{0, 0}, {286, 230}, {455, 225}, {163, 225}, {286, 450}, {286, 20}};
-        return places[place];
-    }
     void showMiddleGameboard() override { ++repaints; }
     void refreshCheckers(Side side, int index) override { refreshes.push_back({side, index}); }
     void clearDice(DiceArea which) override { cleared.push_back(which); }
@@ -210,12 +183,6 @@ protected:
         server.online = true;
         server.connected = true;
         ui.texts[BoardUi::Label::Player1] = me;
-    }
-    // The click point at the middle of a checker's sprite.
-    QPointF centreOf(int point, int slot) const
-    {
-        const QPoint p = view.checkerPlace(point, slot);
-        return QPointF(p.x() + 20, p.y() + 20);
     }
 };
 

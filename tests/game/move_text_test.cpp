@@ -78,7 +78,6 @@ TEST_F(CheckerMoves, TopCheckerMovesAndStacks)
     EXPECT_EQ(b[1].slot, 1);
     EXPECT_EQ(b[4].point, 5);   // the top checker of 6 (slot 3)
     EXPECT_EQ(b[4].slot, 2);
-    EXPECT_EQ(QPoint(b[4].x, b[4].y), view.checkerPlace(5, 2));
     EXPECT_EQ(sound.played, (QStringList{"move", "move"}));
     EXPECT_EQ(pauses.slept, (std::vector<int>{100, 100}));
 }
@@ -204,7 +203,6 @@ TEST_F(CheckerMoves, WinnersGoToProperTrayPlaces)
     for (std::size_t i = 0; i < gs.blackCheckers.size(); ++i) {
         EXPECT_EQ(gs.blackCheckers[i].point, place::BlackTray);
         EXPECT_EQ(gs.blackCheckers[i].slot, int(i) + 1);
-        EXPECT_EQ(QPoint(gs.blackCheckers[i].x, gs.blackCheckers[i].y), view.checkerPlace(27, int(i) + 1));
     }
     EXPECT_EQ(gs.blackPips, 0);
     EXPECT_EQ(ui.text(BoardUi::Label::PipsBlack), "0");

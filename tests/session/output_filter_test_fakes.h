@@ -84,9 +84,6 @@ public:
             calls << QStringLiteral("blink");
     }
     // BoardView
-    QPoint checkerPlace(int, int) const override { return {}; }
-    Metrics metrics() const override { return {}; }
-    QPoint cubePlace(int) const override { return {}; }
     void showMiddleGameboard() override {}
     void refreshCheckers(Side, int) override {}
     void showDice(Side) override {}
