@@ -5,7 +5,7 @@
 #include "game/game_state.h"
 #include "base/settings.h"
 
-GameBoardHost::GameBoardHost(GameState& game, const Settings& settings, BoardUi& ui, ServerPort& server,
+GameBoardHost::GameBoardHost(GameState& game, const Settings& settings, BoardUi& ui, ServerLink& server,
                              Pauses& pauses, std::function<void()> toggleDouble, std::function<bool()> replayStep)
     : m_game(game), m_settings(settings), m_ui(ui), m_server(server), m_pauses(pauses),
       m_toggleDouble(std::move(toggleDouble)), m_replayStep(std::move(replayStep))

@@ -19,7 +19,7 @@ struct GameContext {
     BoardView& view;
     BoardUi& ui;
     EnginePort& engine;
-    ServerPort& server;
+    ServerLink& server;
     LineFeed& feed;
     SoundPort& sound;
     Pauses& pauses;

@@ -14,13 +14,13 @@ class QPushButton;
 class BoardUi;
 class LineFeed;
 class OfflineStarter;
-class ServerPort;
+class ServerLink;
 struct GameState;
 struct Settings;
 
 // What the window acts on.
 struct InviteDoors {
-    ServerPort& server;
+    ServerLink& server;
     LineFeed& feed;
     OfflineStarter& offline;
     GameState& game;

@@ -18,13 +18,14 @@ class SoundPlayer;
 
 // The server as the full-screen window's kibitz line sends to it: the game's server
 // once one is set, else not connected, so a typed line stays in its box.
-class RelayServerPort : public ServerPort {
+class RelayServerPort : public ServerLink {
 public:
-    void setServer(ServerPort* server) { server_ = server; }
+    void setServer(ServerLink* server) { server_ = server; }
     bool isOnline() const override { return server_ && server_->isOnline(); }
     bool isConnected() const override { return server_ && server_->isConnected(); }
     bool isReady() const override { return server_ && server_->isReady(); }
     bool sendLine(const QString& text) override { return server_ && server_->sendLine(text); }
+    bool sendLineUnchecked(const QString& text) override { return server_ && server_->sendLineUnchecked(text); }
     void toggleReady() override
     {
         if (server_)
@@ -32,7 +33,7 @@ public:
     }
 
 private:
-    ServerPort* server_ = nullptr;
+    ServerLink* server_ = nullptr;
 };
 
 class DisplayBoard : public BoardServices, public BoardHost {
@@ -48,7 +49,7 @@ public:
     // The game's host of the board; until one is set the board's requests change nothing.
     void setHost(BoardHost* host) { host_ = host; }
     // The server the full-screen window's kibitz line sends to; null: not connected.
-    void setServer(ServerPort* server) { server_.setServer(server); }
+    void setServer(ServerLink* server) { server_.setServer(server); }
     // The full-screen window, made the first time full-screen mode is entered; else null.
     FullScreenWindow* fullScreenWindow() const { return fullScreen_; }
     // The menu item's switch between the two modes.

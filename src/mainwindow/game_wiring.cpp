@@ -24,7 +24,7 @@ void SessionServerPort::toggleReady()
     if (commands_)
         commands_->toggleReady();
     else
-        ServerPort::toggleReady();
+        sendLine(QStringLiteral("toggle ready "));
 }
 
 namespace {

@@ -20,7 +20,7 @@ class MainWindow;
 struct SessionFlags;
 
 // The server as the game sends to it: the session's socket once the session exists.
-class SessionServerPort : public ServerPort {
+class SessionServerPort : public ServerLink {
 public:
     explicit SessionServerPort(const SessionFlags& flags) : flags_(flags) {}
     void attach(LineSender* sender, Commands* commands)
@@ -32,6 +32,7 @@ public:
     bool isConnected() const override { return sender_ && sender_->isConnected(); }
     bool isReady() const override;
     bool sendLine(const QString& text) override { return sender_ && sender_->sendLine(text); }
+    bool sendLineUnchecked(const QString& text) override { return sendLine(text); }
     // The commands' own toggle, which waits for the server's answer to an earlier one.
     void toggleReady() override;
 

@@ -12,7 +12,7 @@
 #include <QStringList>
 #include <array>
 
-struct QuietGame : BoardUi, EnginePort, ServerPort, LineFeed, SoundPort, Pauses, OfflineGame, TerminalSink, BoardHost {
+struct QuietGame : BoardUi, EnginePort, ServerLink, LineFeed, SoundPort, Pauses, OfflineGame, TerminalSink, BoardHost {
     void setText(Label label, const QString& text) override { labels[std::size_t(label)] = text; }
     QString text(Label label) const override { return labels[std::size_t(label)]; }
     void setEnabled(Control, bool) override {}
@@ -30,6 +30,7 @@ struct QuietGame : BoardUi, EnginePort, ServerPort, LineFeed, SoundPort, Pauses,
             sent << line;
         return connected;
     }
+    bool sendLineUnchecked(const QString& line) override { return sendLine(line); }
     void toggleReady() override {}
     void feedLine(const QString&) override {}
     void playWav(const QString&) override {}

@@ -72,7 +72,7 @@ public:
     std::vector<int> countSides;
 };
 
-class FakeServer : public ServerPort {
+class FakeServer : public ServerLink {
 public:
     bool isOnline() const override { return online; }
     bool isConnected() const override { return connected; }
@@ -84,6 +84,7 @@ public:
         sent << t;
         return true;
     }
+    bool sendLineUnchecked(const QString& t) override { return sendLine(t); }
     void toggleReady() override
     {
         if (!readyAwaited)

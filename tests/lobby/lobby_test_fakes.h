@@ -8,7 +8,7 @@
 #include "base/settings.h"
 #include <QStringList>
 
-struct FakeServer : ServerPort {
+struct FakeServer : ServerLink {
     bool online = false;
     bool connected = false;
     QStringList sent;
@@ -20,6 +20,8 @@ struct FakeServer : ServerPort {
         sent.append(text);
         return true;
     }
+    bool sendLineUnchecked(const QString& text) override { return sendLine(text); }
+    void toggleReady() override { sendLine(QStringLiteral("toggle ready ")); }
 };
 
 struct FakeFeed : LineFeed {
