@@ -14,6 +14,7 @@ public:
         PipsBlack,  // lblpipb
         PipsWhite,  // lblpipw
     };
+    static constexpr int LabelCount = 8;
     enum class Control {
         Accept,      // cmdAccept "Accept / Take"
         Reject,      // cmdReject "Reject / Pass"

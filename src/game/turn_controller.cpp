@@ -1,4 +1,5 @@
 #include "game/turn_controller.h"
+#include "game/captions.h"
 #include "game/move_rules.h"
 #include "game/move_text.h"
 #include "game/pip_count.h"
@@ -203,7 +204,7 @@ void TurnController::offerDouble()
             // Without the engine's answer nobody has taken: the stakes stay as they are.
             const QString text = kNoCubeVerdict + QString::number(gs.theCubeVal) + u'.';
             ctx_.terminal.showTerminal(text);
-            ctx_.ui.setText(BoardUi::Label::Status, text);
+            showCaption(ctx_.gs, ctx_.ui, BoardUi::Label::Status, text);
         } else {
             gs.theCubeVal *= 2;
             ctx_.view.showCube(2, gs.theCubeVal);
@@ -214,7 +215,7 @@ void TurnController::offerDouble()
     }
     if (ctx_.server.isConnected()) {
         if (ctx_.server.sendLine(kDoubleCommand))
-            ctx_.ui.setText(BoardUi::Label::Status, kWaitingFor + ctx_.ui.text(BoardUi::Label::Player2) + kToAccept);
+            showCaption(ctx_.gs, ctx_.ui, BoardUi::Label::Status, kWaitingFor + captionOf(ctx_.gs, BoardUi::Label::Player2) + kToAccept);
     } else if (gs.isBot) {
         const QString verdict = gs.theCubeAction;
         if (verdict == kDoubleTake || verdict == kNoDouble) {
@@ -249,12 +250,12 @@ void TurnController::commit()
     if (gs.isBot && ctx_.settings.prfChance)
         ctx_.engine.getCubeActionBestMove(cubeQuery(gs, 0, 0, 0, kChances, ctx_.settings.prfGnuPlyEval));
     const QString moves = formatTurnMoves(gs.turnMoves, gs.reversedBoard);
-    ctx_.ui.setText(BoardUi::Label::Status, QStringLiteral(" "));
+    showCaption(ctx_.gs, ctx_.ui, BoardUi::Label::Status, QStringLiteral(" "));
     if (!gs.selfPlay && gs.isLogging)
-        ctx_.lines.gameLog << ctx_.ui.text(BoardUi::Label::Player1) + kMoveWord + moves;
+        ctx_.lines.gameLog << captionOf(ctx_.gs, BoardUi::Label::Player1) + kMoveWord + moves;
     if (ctx_.server.isOnline()) {
         if (ctx_.server.sendLine(kMoveCommand + moves + u' '))
-            ctx_.ui.setText(BoardUi::Label::Status, kWaitingForMove + ctx_.ui.text(BoardUi::Label::Player2));
+            showCaption(ctx_.gs, ctx_.ui, BoardUi::Label::Status, kWaitingForMove + captionOf(ctx_.gs, BoardUi::Label::Player2));
     } else if (gs.isBot) {
         gs.theCubeAction.clear();
         const bool cubeAlive = (gs.isCrawford != 1 && gs.theCubeVal < gs.thematchlength) || !gs.isMatch;
@@ -311,7 +312,7 @@ void TurnController::undoMove()
     const LegalMoves legal = ctx_.engine.pubEvalMoveCount(gs.engineBoard, 0, gs.die1, gs.die2);
     gs.legalMoveCtr = legal.count;
     gs.dieMoved = legal.dieMoved;
-    ctx_.ui.setText(BoardUi::Label::Status, gs.legalMoveCtr == 1
+    showCaption(ctx_.gs, ctx_.ui, BoardUi::Label::Status, gs.legalMoveCtr == 1
                                                 ? kOneLegalMove
                                                 : kThereAre + QString::number(gs.legalMoveCtr) + kLegalMoves);
 }

@@ -1,6 +1,6 @@
 #include "session/output_filter.h"
 
-#include "game/board_ui.h"
+#include "game/captions.h"
 #include "game/board_view.h"
 #include "game/game_state.h"
 #include "base/reporter.h"
@@ -163,7 +163,7 @@ QString OutputFilter::player2() const
 
 void OutputFilter::setStatus(const QString& text)
 {
-    d_.ui.setText(BoardUi::Label::Status, text);
+    showCaption(game_, d_.ui, BoardUi::Label::Status, text);
 }
 
 void OutputFilter::blink()

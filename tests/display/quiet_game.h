@@ -1,7 +1,7 @@
 #pragma once
 // Everything around the board and the position model that a display test or the board
 // benchmark leaves out: silent ports, no engine, a server that is closed unless a test
-// opens it. The labels keep their texts, which the board reader reads back. Header
+// opens it. The labels keep the texts shown in them. Header
 // only, so the benchmark shares it.
 #include "display/board_display.h"
 #include "game/board_ui.h"

@@ -1,5 +1,6 @@
 #pragma once
 // Fakes for every service the game play uses, and a fixture that wires them.
+#include "game/captions.h"
 #include "game/game_actions.h"
 #include <QStringList>
 #include <deque>
@@ -179,11 +180,13 @@ protected:
     GameContext ctx{gs, settings, lines, view, ui, engine, server, feed, sound, pauses, dice, offline, terminal, reporter};
     GameActions game{ctx};
 
+    // What the game has put in a label, as its record holds it.
+    QString& caption(BoardUi::Label label) { return gs.captions[std::size_t(label)]; }
     void goOnline(const QString& me = QStringLiteral("You"))
     {
         server.online = true;
         server.connected = true;
-        ui.texts[BoardUi::Label::Player1] = me;
+        caption(BoardUi::Label::Player1) = me;
     }
 };
 
