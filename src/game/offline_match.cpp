@@ -1,6 +1,6 @@
 #include "game/offline_match.h"
 #include "game/captions.h"
-#include "game/game_actions.h"
+#include "game/match.h"
 #include "game/gnu_vb.h"
 #include "game/move_rules.h"
 #include <cmath>

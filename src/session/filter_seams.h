@@ -38,7 +38,7 @@ public:
     virtual void setCaption(const QString& caption) = 0;
 };
 
-// Operations of the game play (GameActions) that the filter runs.
+// Operations of the game play (Match) that the filter runs.
 class GamePlaySeam {
 public:
     virtual ~GamePlaySeam() = default;

@@ -1,7 +1,7 @@
 #pragma once
 // Fakes for every service the game play uses, and a fixture that wires them.
 #include "game/captions.h"
-#include "game/game_actions.h"
+#include "game/match.h"
 #include <QStringList>
 #include <deque>
 #include <functional>
@@ -178,7 +178,7 @@ protected:
     FakeTerminal terminal;
     FakeReporter reporter;
     GameContext ctx{gs, settings, lines, view, ui, engine, server, feed, sound, pauses, dice, offline, terminal, reporter};
-    GameActions game{ctx};
+    Match game{ctx};
 
     // What the game has put in a label, as its record holds it.
     QString& caption(BoardUi::Label label) { return gs.captions[std::size_t(label)]; }

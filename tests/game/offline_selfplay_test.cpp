@@ -34,7 +34,7 @@ public:
         if (l.startsWith(QLatin1String("board")) || (t.size() > 1 && (t[1] == "moves" || t[1] == "move")))
             game->processBoardOutput(l);
     }
-    GameActions* game = nullptr;
+    Match* game = nullptr;
     QStringList seen;
 
 private:
@@ -87,7 +87,7 @@ TEST(OfflineSelfPlay, AWholeMatchAgainstTheRealEngineFinishes)
     GnuVB vb(engine, gs, settings, vbUi, QString());
     GnuVbEnginePort port;
     GameContext ctx{gs, settings, lines, view, ui, port, server, feed, sound, pauses, dice, offline, terminal, reporter};
-    GameActions game(ctx);
+    Match game(ctx);
     feed.game = &game;
     OfflineMatch match(ctx, settings, vbUi, engineStarter(vb, port));
     offline.to = &match;
