@@ -57,7 +57,7 @@ int pauseAfterRoll(bool localSide, const RollPause& p)
     return ms + 500;
 }
 
-BoardDisplay::BoardDisplay(GameState& game, Settings& settings, Geometry& geometry, BoardHost& host,
+BoardDisplay::BoardDisplay(const GameState& game, Settings& settings, Geometry& geometry, BoardHost& host,
                            SoundPlayer& sound, TerminalSink& terminal, Reporter& reporter, FrameClock& clock)
     : m_game(game), m_settings(settings), m_geometry(geometry), m_host(host), m_sound(sound), m_terminal(terminal),
       m_reporter(reporter), m_clock(clock)
@@ -253,20 +253,20 @@ void BoardDisplay::showMiddleGameboard()
     show(m_buffer.rect());
 }
 
-void BoardDisplay::refreshCheckers(Side side, int index)
+bool BoardDisplay::refreshCheckers(Side side, int index)
 {
-    refresh(side == Side::Black ? Black : White, index);
+    return refresh(side == Side::Black ? Black : White, index);
 }
 
-void BoardDisplay::refresh(Colour c, int index)
+bool BoardDisplay::refresh(Colour c, int index)
 {
     if (m_empty.isNull())
-        return;
+        return false;
     if (index < 0 || index >= 15) {
         const QString problem = QStringLiteral("no checker %1").arg(index + 1);
         m_terminal.showTerminal(c == Black ? errorIn(QStringLiteral("RefreshBlackCheckers"), problem)
                                            : errorIn(QStringLiteral("RefreshWhiteCheckers "), problem));
-        return;
+        return false;
     }
     const CheckerArray& before = c == Black ? m_game.blackBeforeMove : m_game.whiteBeforeMove;
     const CheckerArray& now = checkers(c);
@@ -293,11 +293,10 @@ void BoardDisplay::refresh(Colour c, int index)
             }
         }
         animate(c, from, to);
-        if (m_places.isTrayX(to.x()) && m_settings.prfSMove) {
-            m_sound.playWav(QStringLiteral("bearoff"));
-            (c == Black ? m_game.skipBlackMoveSound : m_game.skipWhiteMoveSound) = true;
-        }
-        return;
+        if (!(m_places.isTrayX(to.x()) && m_settings.prfSMove))
+            return false;
+        m_sound.playWav(QStringLiteral("bearoff"));
+        return true;
     }
     // Nothing moved: the checker left out for the glide stands where it stood.
     const CheckerRecord& kept = now[index];
@@ -306,4 +305,5 @@ void BoardDisplay::refresh(Colour c, int index)
         drawChecker(m_buffer, c, at.x(), at.y());
         show(QRect(at, m_checkerSize.expandedTo(m_sprites.tray[c].size())));
     }
+    return false;
 }

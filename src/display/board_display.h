@@ -69,7 +69,7 @@ int pauseAfterRoll(bool localSide, const RollPause& p);
 
 class BoardDisplay : public BoardView {
 public:
-    BoardDisplay(GameState& game, Settings& settings, Geometry& geometry, BoardHost& host, SoundPlayer& sound,
+    BoardDisplay(const GameState& game, Settings& settings, Geometry& geometry, BoardHost& host, SoundPlayer& sound,
                  TerminalSink& terminal, Reporter& reporter, FrameClock& clock);
 
     // Board style. A name that is no style folder falls back to the first start's
@@ -102,8 +102,8 @@ public:
     void showMiddleGameboard() override;
     // Erases one side's checkers at their places before the last single move, redraws
     // them and glides the moved one (index 0..14). A checker gliding into a tray plays
-    // the bear-off sound (with prfSMove) and marks that side's move sound to be skipped.
-    void refreshCheckers(Side side, int index) override;
+    // the bear-off sound (with prfSMove) and returns true.
+    bool refreshCheckers(Side side, int index) override;
     void clearDice(DiceArea area) override;
     void clearAllCubes();
     // The dice sound, die1 and die2 as that side's roll, then the host's pause.
@@ -136,7 +136,7 @@ private:
     const CheckerArray& checkers(Colour c) const;
     void drawChecker(QImage& on, Colour c, int x, int y) const;
     void drawSide(Colour c, const CheckerRecord* leaveOut);
-    void refresh(Colour c, int index);
+    bool refresh(Colour c, int index);
     void animate(Colour c, QPoint from, QPoint to);
     void drawDice(Colour c);
     // Copy a rectangle of the working copy to the visible picture and tell the screens.
@@ -145,7 +145,7 @@ private:
     void notify(const QRect& rect, bool now);
     SpriteMetrics spriteMetrics() const;
 
-    GameState& m_game;
+    const GameState& m_game;
     Settings& m_settings;
     Geometry& m_geometry;
     BoardHost& m_host;

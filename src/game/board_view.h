@@ -16,8 +16,9 @@ public:
     // After one single move of `side`: erase that side at its before-move places,
     // redraw it and glide the checker numbered `index` (0..14) to its new place.
     // Hits are not looked for here: the model sends a hit checker to its bar itself
-    // once this returns.
-    virtual void refreshCheckers(Side side, int index) = 0;
+    // once this returns. True when the glide ended in a tray with the bear-off sound,
+    // so the side's move sound is left out.
+    virtual bool refreshCheckers(Side side, int index) = 0;
     virtual void clearDice(DiceArea which) = 0;
     // Draw die1 and die2 of the game state as that side's roll, with its sound and
     // pause. The turn-start snapshot is the model's business, taken before this call.

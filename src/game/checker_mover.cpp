@@ -91,9 +91,9 @@ bool CheckerMover::moveChecker(Side side, int& checker, int& destination, bool p
     own[moved] = CheckerRecord{int16_t(dest), int16_t(already + 1)};
     checker = int(moved);
     destination = dest;
-    ctx_.view.refreshCheckers(side, checker);
-
     bool& skipSound = black ? gs.skipBlackMoveSound : gs.skipWhiteMoveSound;
+    if (ctx_.view.refreshCheckers(side, checker))
+        skipSound = true;
     if (hit >= 0) {
         ctx_.sound.playWav(kHitSound);
         int bar = info.otherBar;

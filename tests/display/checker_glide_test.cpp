@@ -105,18 +105,15 @@ TEST_F(CheckerGlide, BearingOffLandsAsATrayCheckerWithItsSound)
 {
     settings.prfSMove = true;
     moveBlack(10, place::BlackTray, 1);
-    display.refreshCheckers(BoardView::Side::Black, 9);
+    EXPECT_TRUE(display.refreshCheckers(BoardView::Side::Black, 9));   // the move sound is left out
     EXPECT_EQ(sounds(), QStringList{"bearoff"});
-    EXPECT_TRUE(game.skipBlackMoveSound);
     EXPECT_FALSE(screen.frames.empty());
     EXPECT_EQ(pixelAt(place::BlackTray, 1, {10, 3}), fixture::kBlackTray);
 
     settings.prfSMove = false;
     moveBlack(9, place::BlackTray, 2);
-    game.skipBlackMoveSound = false;
-    display.refreshCheckers(BoardView::Side::Black, 8);
+    EXPECT_FALSE(display.refreshCheckers(BoardView::Side::Black, 8));
     EXPECT_EQ(sounds(), QStringList{"bearoff"});
-    EXPECT_FALSE(game.skipBlackMoveSound);
 }
 
 TEST_F(CheckerGlide, RefreshWithoutAChangeGlidesNothing)

@@ -19,7 +19,11 @@ inline void PrintTo(const QString& s, std::ostream* os)
 class FakeBoardView : public BoardView {
 public:
     void showMiddleGameboard() override { ++repaints; }
-    void refreshCheckers(Side side, int index) override { refreshes.push_back({side, index}); }
+    bool refreshCheckers(Side side, int index) override
+    {
+        refreshes.push_back({side, index});
+        return false;
+    }
     void clearDice(DiceArea which) override { cleared.push_back(which); }
     void showDice(Side side) override { dice.push_back(side); }
     void showCube(int sideval, int cubeval) override { cubes.push_back({sideval, cubeval}); }

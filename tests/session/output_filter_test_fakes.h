@@ -85,7 +85,7 @@ public:
     }
     // BoardView
     void showMiddleGameboard() override {}
-    void refreshCheckers(Side, int) override {}
+    bool refreshCheckers(Side, int) override { return false; }
     void showDice(Side) override {}
     void clearDice(DiceArea which) override
     {
