@@ -1,220 +1,238 @@
 // Figures for the engine road: the legal-move generator's speed, and per request kind
-// the median latency through our engine layer next to the same request made
-// directly in a bare GNU Backgammon in the same run.
-#include "game/gnubg_engine.h"
+// our road (the engine door, GnuVB over GnubgLibrary) against the bare reference: the
+// same request lines sent ready-made to GNU Backgammon over its socket. Moves at N
+// plies are gnubg's own search at N plies on both roads. Each road has fresh processes
+// of its own, started before the clock runs; the two roads alternate position by
+// position over the same positions and dice.
+#include "base/settings.h"
+#include "engine/gnu_vb.h"
+#include "engine/gnubg_library.h"
+#include "engine/gnubg_text.h"
 #include "game/movegen.h"
 #include <QCoreApplication>
 #include <QFile>
-#include <QProcess>
-#include <QProcessEnvironment>
-#include <QTemporaryDir>
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <functional>
+#include <numeric>
 #include <random>
+#include <time.h>
+#include <unistd.h>
 
 namespace {
 
 using Clock = std::chrono::steady_clock;
 
+struct Sample {
+    EngineBoard board;   // side 0 on roll
+    int die1, die2;
+};
+
 // Positions from random games of the generator itself, so each has a realistic shape.
-std::vector<EnginePosition> samplePositions(int count)
+std::vector<Sample> samplePositions(int count)
 {
     std::mt19937 rng(7);
+    std::mt19937 diceRng(3);   // the dice of the samples, apart: the positions stay those of earlier runs
     std::uniform_int_distribution<int> die(1, 6);
-    std::vector<EnginePosition> out;
-    EnginePosition start{};
-    const int layout[][2] = {{6, 5}, {8, 3}, {13, 5}, {24, 2}};
-    for (auto [d, n] : layout) {
-        start[d - 1] = n;
-        start[enginepos::OnRoll + d - 1] = n;
-    }
-    EnginePosition pos = start;
+    std::vector<Sample> out;
+    const EngineBoard start = startingBoard();
+    EngineBoard pos = start;
     while (static_cast<int>(out.size()) < count) {
-        const auto plays = legalPlays(pos, die(rng), die(rng));
+        const auto plays = legalPlays(pos, 0, die(rng), die(rng));
         const Play& p = plays[std::uniform_int_distribution<size_t>(0, plays.size() - 1)(rng)];
-        pos = swapSides(p.after);
-        if (!checkEnginePosition(pos).isEmpty()) {   // a side has borne off everything
+        pos = {p.after[1], p.after[0]};   // the other side on roll, as side 0
+        if (!checkEngineBoard(pos).isEmpty()) {   // a side has borne off everything
             pos = start;
             continue;
         }
-        out.push_back(pos);
+        const int d1 = die(diceRng), d2 = die(diceRng);
+        out.push_back({pos, d1, d2});
     }
     return out;
 }
 
-void benchGenerator(const std::vector<EnginePosition>& positions)
+void benchGenerator(const std::vector<Sample>& positions)
 {
     size_t plays = 0;
     int calls = 0;
     const auto t0 = Clock::now();
     for (int round = 0; round < 20; ++round)
-        for (const auto& pos : positions)
+        for (const auto& s : positions)
             for (int a = 1; a <= 6; ++a)
                 for (int b = 1; b <= a; ++b) {
-                    plays += legalPlays(pos, a, b).size();
+                    plays += legalPlays(s.board, 0, a, b).size();
                     ++calls;
                 }
-    const double s = std::chrono::duration<double>(Clock::now() - t0).count();
-    std::printf("legal-move generator: %d rolls, %zu plays in %.3f s: %.0f plays/s, %.1f us per roll\n",
-                calls, plays, s, plays / s, s / calls * 1e6);
+    const double secs = std::chrono::duration<double>(Clock::now() - t0).count();
+    std::printf("legal-move generator: %d rolls, %zu plays in %.3f s: %.0f plays/s, %.1f us per roll\n", calls,
+                plays, secs, plays / secs, secs / calls * 1e6);
 }
 
-double medianMs(std::vector<double> v)
+// CPU seconds (user and system) a process has used so far.
+double cpuSeconds(qint64 pid)
+{
+    QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
+    if (pid <= 0 || !stat.open(QIODevice::ReadOnly))
+        return 0;
+    const QByteArray text = stat.readAll();
+    const QList<QByteArray> f = text.mid(text.lastIndexOf(')') + 2).split(' ');
+    // Fields 14 and 15 of the whole line, counted after the state (field 3).
+    return f.size() > 12 ? (f[11].toDouble() + f[12].toDouble()) / double(::sysconf(_SC_CLK_TCK)) : 0;
+}
+
+double median(std::vector<double> v)
 {
     std::sort(v.begin(), v.end());
-    return v.empty() ? 0 : v[v.size() / 2];
+    return v.empty() ? 0 : v.size() % 2 ? v[v.size() / 2] : (v[v.size() / 2 - 1] + v[v.size() / 2]) / 2;
 }
 
-// Times fn(i) for i in 0..n-1, one sample each, in milliseconds.
-std::vector<double> timed(int n, const std::function<void(int)>& fn)
+// This thread's CPU seconds so far: what the client itself spends on a request.
+double clientCpuSeconds()
 {
-    std::vector<double> out;
-    for (int i = 0; i < n; ++i) {
-        const auto t0 = Clock::now();
-        fn(i);
-        out.push_back(std::chrono::duration<double, std::milli>(Clock::now() - t0).count());
-    }
-    return out;
+    timespec t{};
+    ::clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return double(t.tv_sec) + double(t.tv_nsec) / 1e9;
 }
 
-void row(const char* kind, const std::vector<double>& ours, const std::vector<double>& direct, const char* road)
+// Wall milliseconds of fn; its client CPU seconds are added to cpu.
+double timedMs(const std::function<void()>& fn, double& cpu)
 {
-    const double a = medianMs(ours), b = medianMs(direct);
-    std::printf("%-14s %10.3f %10.3f %7.2f   %s\n", kind, a, b, b > 0 ? a / b : 0.0, road);
+    const double c0 = clientCpuSeconds();
+    const auto t0 = Clock::now();
+    fn();
+    const double ms = std::chrono::duration<double, std::milli>(Clock::now() - t0).count();
+    cpu += clientCpuSeconds() - c0;
+    return ms;
 }
 
-// The engine's own search at N plies, asked directly through its Python bridge.
-const char* const bareMoveScript =
-    "import sys, gnubg\n"
-    "ci = gnubg.cubeinfo(1, -1, 1, 5, (0, 0), 0, 0)\n"
-    "for line in sys.stdin:\n"
-    "    v = [int(x) for x in line.split()]\n"
-    "    if not v: break\n"
-    "    ec = gnubg.evalcontext(1, v[2], 0, 1, 0.0)\n"
-    "    m = gnubg.findbestmove((tuple(v[3:28]), tuple(v[28:53])), ci, ec, (v[0], v[1]))\n"
-    "    sys.stdout.write('move ' + ' '.join(str(x) for x in m) + '\\n'); sys.stdout.flush()\n";
-
-class BarePython {
-public:
-    bool start()
-    {
-        QFile f(dir_.filePath(QStringLiteral("bare.py")));
-        if (!f.open(QIODevice::WriteOnly))
-            return false;
-        f.write(bareMoveScript);
-        f.close();
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(QStringLiteral("LC_ALL"), QStringLiteral("C"));
-        env.insert(QStringLiteral("HOME"), dir_.path());
-        proc_.setProcessEnvironment(env);
-        proc_.start(QStringLiteral("/usr/games/gnubg"), {QStringLiteral("-t"), QStringLiteral("-q"), QStringLiteral("-r"),
-                                                          QStringLiteral("-p"), f.fileName()});
-        if (!proc_.waitForStarted(10000))
-            return false;
-        // Skip the banner: ask once.
-        EnginePosition pos{};
-        pos[5] = pos[30] = 15;
-        move(pos, 1, 2, 0);
-        return true;
-    }
-    void move(const EnginePosition& pos, int d1, int d2, int plies)
-    {
-        QByteArray line = QByteArray::number(d1) + ' ' + QByteArray::number(d2) + ' ' + QByteArray::number(plies);
-        for (int32_t c : pos)
-            line += ' ' + QByteArray::number(c);
-        proc_.write(line + '\n');
-        // The banner lines come first; an answer starts with "move".
-        while (true) {
-            while (!proc_.canReadLine())
-                if (!proc_.waitForReadyRead(60000))
-                    return;
-            if (proc_.readLine().startsWith("move"))
-                return;
-        }
-    }
-    ~BarePython()
-    {
-        proc_.closeWriteChannel();
-        if (!proc_.waitForFinished(3000))
-            proc_.kill();
-        proc_.waitForFinished(3000);
-    }
-
-private:
-    QTemporaryDir dir_;
-    QProcess proc_;
+struct Road {
+    std::function<void(int)> run;                 // one request for position i
+    std::function<std::vector<qint64>()> pids;    // the processes it uses
 };
 
-void benchEngine(const std::vector<EnginePosition>& positions)
+void row(const char* kind, int n, const Road& ours, const Road& bare)
 {
-    GnubgEngine ours;
-    GnubgEngine bare;   // the same engine program, asked with ready-made request lines
-    const int32_t score[2] = {0, 0};
+    std::vector<double> a, b, ratios;
+    auto cpu = [](const std::vector<qint64>& pids) {
+        double s = 0;
+        for (qint64 p : pids)
+            s += cpuSeconds(p);
+        return s;
+    };
+    const double cpuOurs0 = cpu(ours.pids()), cpuBare0 = cpu(bare.pids());
+    double clientOurs = 0, clientBare = 0;
+    for (int i = 0; i < n; ++i) {   // alternating position by position, each road first in turn
+        double ta = 0, tb = 0;
+        if (i % 2 == 0) {
+            ta = timedMs([&] { ours.run(i); }, clientOurs);
+            tb = timedMs([&] { bare.run(i); }, clientBare);
+        } else {
+            tb = timedMs([&] { bare.run(i); }, clientBare);
+            ta = timedMs([&] { ours.run(i); }, clientOurs);
+        }
+        a.push_back(ta);
+        b.push_back(tb);
+        ratios.push_back(b.back() > 0 ? a.back() / b.back() : 0);
+    }
+    const double sumA = std::accumulate(a.begin(), a.end(), 0.0), sumB = std::accumulate(b.begin(), b.end(), 0.0);
+    std::printf("%-12s %4d %9.3f %9.3f %9.3f %9.3f %9.3f %9.3f %9.1f %9.1f\n", kind, n, median(a), median(b),
+                median(ratios), sumB > 0 ? sumA / sumB : 0, cpu(ours.pids()) - cpuOurs0, cpu(bare.pids()) - cpuBare0,
+                clientOurs / n * 1e6, clientBare / n * 1e6);
+}
+
+class QuietUi : public EngineUi {
+public:
+    void processEvents() override {}
+    void setWaitCursor(bool) override {}
+    void showWinChances(const QString&, const QString&) override {}
+    void showMessage(const QString& text) override { std::printf("engine: %s\n", qPrintable(text)); }
+    void playTalkingSound(const QString&) override {}
+};
+
+void benchEngine(const std::vector<Sample>& samples)
+{
+    GnubgLibrary library;
+    Settings settings;
+    QuietUi ui;
+    GnuVB ours(library, settings, ui, QString());
+    QString why;
+    if (!ours.initialize(&why)) {
+        std::printf("engine: %s\n", qPrintable(why));
+        return;
+    }
     EngineCube cube;
     cube.matchLength = 5;
-    cube.onMove = 1;
-    try {
-        ours.vbEvalInitialise();
-        bare.vbEvalInitialise();
-    } catch (const EngineError& e) {
-        std::printf("engine: %s\n", qPrintable(e.text));
-        return;
-    }
-    ours.vbSetCubeInfo(1, -1, 1, 5, score, 0, 0, 0);
-    bare.vbSetCubeInfo(1, -1, 1, 5, score, 0, 0, 0);
-    std::mt19937 rng(3);
-    std::uniform_int_distribution<int> die(1, 6);
-    const int n = static_cast<int>(positions.size());
-    std::vector<std::pair<int, int>> dice;
-    for (int i = 0; i < n; ++i)
-        dice.push_back({die(rng), die(rng)});
-    auto line = [&](int i, bool withDice, bool doubled) {
-        return gnubgBoardLine(positions[i], cube, 1, withDice ? dice[i].first : 0, withDice ? dice[i].second : 0, doubled);
+    std::vector<std::unique_ptr<GnubgProcess>> bare;
+    for (int plies = 0; plies <= GnubgLibrary::maxPlies; ++plies)
+        bare.push_back(std::make_unique<GnubgProcess>(GnubgProcess::Options{}, plies));
+    const int n = static_cast<int>(samples.size());
+    auto query = [&](int i, bool dice, int plies) {
+        EngineQuery q;
+        q.board = samples[i].board;
+        q.whichSide = 0;
+        q.matchLength = cube.matchLength;
+        q.die1 = dice ? samples[i].die1 : 0;
+        q.die2 = dice ? samples[i].die2 : 0;
+        q.plies = plies;
+        q.selfPlay = true;   // no luck beside the request: luck is its own row
+        q.localNumbering = true;
+        return q;
     };
-    int32_t out[256], move[256];
-
-    std::printf("\nper request, median ms    ours     direct   ratio   direct road\n");
-    ours.vbSetEvalContext(0, 8, 1600, 0, 1);
-    // Each road is its own process, so neither profits from the other's cache.
-    auto evalOurs = timed(n, [&](int i) { ours.vbEvaluatePosition(positions[i].data(), out); });
-    auto evalBare = timed(n, [&](int i) { bare.request(QStringLiteral("evaluation fibsboard %1 plies 0 cubeful").arg(line(i, false, false))); });
-    row("evaluation", evalOurs, evalBare, "socket, one evaluation line");
-    auto cubeOurs = timed(n, [&](int i) { ours.vbEvaluatePositionCubeful(positions[i].data(), out, 0); });
-    auto cubeBare = timed(n, [&](int i) { bare.request(line(i, false, false)); bare.request(line(i, false, true)); });
-    row("cube", cubeOurs, cubeBare, "socket, board line without and with the double");
-    auto move0Ours = timed(n, [&](int i) { ours.vbFindBestMove(move, dice[i].first, dice[i].second, positions[i].data()); });
-    auto move0Bare = timed(n, [&](int i) { bare.request(line(i, true, false)); });
-    row("move 0-ply", move0Ours, move0Bare, "socket, board line with the dice");
-
-    BarePython python;
-    if (!python.start()) {
-        std::printf("no bare gnubg -p for the deeper moves\n");
-        return;
+    auto line = [&](int i, bool dice, bool doubled) {
+        return gnubgBoardLine(samples[i].board, 0, cube, dice ? samples[i].die1 : 0, dice ? samples[i].die2 : 0, doubled);
+    };
+    // Start every process of both roads before the clock runs.
+    for (int plies = 0; plies <= GnubgLibrary::maxPlies; ++plies) {
+        library.process(plies).request(line(0, true, false));
+        bare[std::size_t(plies)]->request(line(0, true, false));
     }
-    for (int plies : {1, 2}) {
-        const int m = plies == 1 ? n : std::min(n, 40);
-        ours.vbSetEvalContext(plies, 8, 1600, 0, 1);
-        auto o = timed(m, [&](int i) { ours.vbFindBestMove(move, dice[i].first, dice[i].second, positions[i].data()); });
-        auto d = timed(m, [&](int i) { python.move(positions[i], dice[i].first, dice[i].second, plies); });
-        row(plies == 1 ? "move 1-ply" : "move 2-ply", o, d, "python findbestmove (engine's own search)");
+    auto pidsOurs = [&](int plies) { return [&, plies] { return std::vector<qint64>{library.process(plies).processId()}; }; };
+    auto pidsBare = [&](int plies) { return [&, plies] { return std::vector<qint64>{bare[std::size_t(plies)]->processId()}; }; };
+
+    std::printf("\n%-12s %4s %9s %9s %9s %9s %9s %9s %9s %9s\n", "per request", "n", "ours ms", "bare ms",
+                "med ratio", "sum ratio", "child cpu", "child cpu", "client", "client");
+    std::printf("%-12s %4s %9s %9s %9s %9s %9s %9s %9s %9s\n", "", "", "median", "median", "ours/bare", "ours/bare",
+                "ours s", "bare s", "us/req", "us/req");
+    // The cube request leaves the engine at 0 plies cubeful, the state the evaluations use.
+    row("cube", n, {[&](int i) { ours.cubeDecision(query(i, false, 0)); }, pidsOurs(0)},
+        {[&](int i) { bare[0]->request(line(i, false, false)); bare[0]->request(line(i, false, true)); }, pidsBare(0)});
+    row("evaluation", n, {[&](int i) { ours.winningChance(query(i, false, 0)); }, pidsOurs(0)},
+        {[&](int i) { bare[0]->request(QStringLiteral("evaluation fibsboard %1 plies 0 cubeful").arg(line(i, false, false))); },
+         pidsBare(0)});
+    for (int plies = 0; plies <= GnubgLibrary::maxPlies; ++plies) {
+        const QByteArray kind = "move " + QByteArray::number(plies) + "-ply";
+        row(kind.constData(), n, {[&, plies](int i) { ours.bestMove(query(i, true, plies)); }, pidsOurs(plies)},
+            {[&, plies](int i) { bare[std::size_t(plies)]->request(line(i, true, false)); }, pidsBare(plies)});
     }
-    // Luck has no single request in the engine: the bare road sends the same 21 best-move
-    // and 21 evaluation lines our layer sends, ready-made.
-    const int l = std::min(n, 40);
-    std::vector<std::vector<QString>> luckLines(l);
-    for (int i = 0; i < l; ++i)
+    // Luck has no single request in the engine: the bare road sends as many lines as
+    // ours does, ready-made: the board line of each of the 21 rolls that has a choice,
+    // and an evaluation after a play of each that does not end the game.
+    std::vector<std::vector<QString>> luckLines(static_cast<std::size_t>(n));
+    for (int i = 0; i < n; ++i)
         for (int a = 1; a <= 6; ++a)
             for (int b = 1; b <= a; ++b) {
-                const Play p = legalPlays(positions[i], a, b).front();
-                luckLines[i].push_back(gnubgBoardLine(positions[i], cube, 1, a, b, false));
-                luckLines[i].push_back(QStringLiteral("evaluation fibsboard %1 plies 0 cubeless")
-                                           .arg(gnubgBoardLine(swapSides(p.after), cube, 0, 0, 0, false)));
+                const auto plays = legalPlays(samples[i].board, 0, a, b);
+                if (plays.size() > 1)
+                    luckLines[std::size_t(i)].push_back(gnubgBoardLine(samples[i].board, 0, cube, a, b, false));
+                if (checkersOnBoard(plays.front().after, 0) > 0) {
+                    const EngineBoard& after = plays.front().after;
+                    luckLines[std::size_t(i)].push_back(QStringLiteral("evaluation fibsboard %1 plies 0 cubeless")
+                                                            .arg(gnubgBoardLine(after, 1, cube, 0, 0, false)));
+                }
             }
-    auto luckOurs = timed(l, [&](int i) { ours.vbLuckAnalysis(positions[i].data(), dice[i].first, dice[i].second, 0); });
-    auto luckBare = timed(l, [&](int i) { for (const QString& q : luckLines[i]) bare.request(q); });
-    row("luck", luckOurs, luckBare, "socket, the same 42 lines");
+    row("luck", n,
+        {[&](int i) {
+             EngineQuery q = query(i, true, 0);
+             q.selfPlay = false;
+             ours.luck(q);
+         },
+         pidsOurs(0)},
+        {[&](int i) {
+             for (const QString& q : luckLines[std::size_t(i)])
+                 bare[0]->request(q);
+         },
+         pidsBare(0)});
 }
 
 } // namespace
@@ -222,8 +240,14 @@ void benchEngine(const std::vector<EnginePosition>& positions)
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
-    const auto positions = samplePositions(200);
-    benchGenerator(positions);
-    benchEngine(std::vector<EnginePosition>(positions.begin(), positions.begin() + 100));
+    const auto samples = samplePositions(200);
+    benchGenerator(samples);
+    // The engine's figures over positions whose roll leaves a choice, so both roads ask
+    // the engine every time (ours answers a forced play without asking).
+    std::vector<Sample> choices;
+    for (const Sample& s : samples)
+        if (choices.size() < 50 && legalPlays(s.board, 0, s.die1, s.die2).size() > 1)
+            choices.push_back(s);
+    benchEngine(choices);
     return 0;
 }

@@ -1,7 +1,8 @@
+#include "updater/run_updater.h"
 #include <QApplication>
 
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
-    return 0;
+    return runUpdate(app);
 }

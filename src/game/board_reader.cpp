@@ -22,9 +22,6 @@ const QString kEngineMoves = QStringLiteral("GnuBG moves ");
 const QString kEngineDoubles = QStringLiteral("GnuBG doubles. Type 'accept' or 'reject'.");
 const QString kYourTurn = QStringLiteral("It's your turn to roll or double");
 const QString kDanceSound = QStringLiteral("dance");
-const QString kCube = QStringLiteral("cube");
-const QString kMoveAction = QStringLiteral("move");
-const QString kChances = QStringLiteral("gwc");
 const QString kDoubleTake = QStringLiteral("DOUBLE TAKE");
 const QString kDoublePass = QStringLiteral("DOUBLE PASS");
 
@@ -218,7 +215,7 @@ void BoardReader::localRoll(const BoardLine& b)
         showCaption(ctx_.gs, ctx_.ui, BoardUi::Label::Status, who + QString::number(gs.die1) + kAnd + QString::number(gs.die2));
     }
     getPips(gs, ctx_.ui);
-    const LegalMoves legal = ctx_.engine.pubEvalMoveCount(gs.engineBoard, 0, gs.die1, gs.die2);
+    const LegalMoves legal = ctx_.engine.legalMoveCount(gs.engineBoard, 0, gs.die1, gs.die2);
     gs.legalMoveCtr = legal.count;
     gs.dieMoved = legal.dieMoved;
     if (gs.isBot) {
@@ -268,7 +265,7 @@ void BoardReader::localDanceOffline()
     gs.theCubeAction.clear();
     if (gs.isCrawford != 1 && !gs.isCubeDead && !gs.blackOwnsCube)
         gs.theCubeAction =
-            ctx_.engine.getCubeActionBestMove(cubeQuery(gs, 1, 0, 0, kCube, ctx_.settings.prfGnuPlyEval));
+            ctx_.engine.cubeDecision(engineQuery(gs, 1, 0, 0, ctx_.settings.prfGnuPlyEval));
     if (engineDoubles(gs.theCubeAction)) {
         gs.isDoubled = true;
         setDoubleAnswers(ctx_.ui, true);
@@ -291,19 +288,23 @@ void BoardReader::engineTurnOffline()
     const int plies = ctx_.settings.prfGnuPlyEval;
     if (gs.isPlaying) {
         getPips(gs, ctx_.ui);
-        gs.legalMoveCtr = ctx_.engine.pubEvalMoveCount(gs.engineBoard, 1, gs.die1, gs.die2).count;
+        gs.legalMoveCtr = ctx_.engine.legalMoveCount(gs.engineBoard, 1, gs.die1, gs.die2).count;
     }
-    if (gs.legalMoveCtr > 0)
-        gs.bestMoveOpp = ctx_.engine.getCubeActionBestMove(cubeQuery(gs, 1, gs.die1, gs.die2, kMoveAction, plies));
+    if (gs.legalMoveCtr > 0) {
+        const EngineMove move = ctx_.engine.bestMove(engineQuery(gs, 1, gs.die1, gs.die2, plies));
+        gs.bestMoveOpp = move.text;
+        if (!gs.ismyTurn)   // each pair of the engine's own move counts once more
+            gs.legalMoveCtr += move.pairs;
+    }
     if (gs.bestMoveOpp.isEmpty() && gs.isPlaying && gs.legalMoveCtr == 0) {
-        ctx_.engine.getCubeActionBestMove(cubeQuery(gs, 1, gs.die1, gs.die2, QString(), 0));
+        ctx_.engine.luck(engineQuery(gs, 1, gs.die1, gs.die2, 0));
         gs.bestMoveOpp.clear();
         if (gs.isLogging)
             ctx_.lines.gameLog << kEngineCantMoveLogged;
         gs.die1 = 0;
         gs.die2 = 0;
         ctx_.terminal.showTerminal(kEngineCantMove);
-        ctx_.engine.getCubeActionBestMove(cubeQuery(gs, 0, 0, 0, kChances, plies));
+        ctx_.engine.winningChance(engineQuery(gs, 0, 0, 0, plies));
         if (ctx_.settings.prfSDance)
             ctx_.sound.playWav(kDanceSound);
         if (!gs.selfPlay)

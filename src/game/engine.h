@@ -1,52 +1,90 @@
 #pragma once
-// The engine layer: the eight functions through which all backgammon judgement
-// reaches the client. They exchange 32-bit integers and arrays of them; positions
-// are the 50-count EnginePosition (engine_position.h). GnuVB programs against this
-// interface, so a test double can stand in for the real engine.
+// The engine door: what offline play, the turn controller and the hint ask of the
+// backgammon engine. The engine room (src/engine) answers it over GNU Backgammon;
+// tests give a double. Every request names the side on roll (whichSide 0 the local
+// side, black, "You"; 1 the engine, white, "GnuBG") and carries the position and the
+// match state as the game holds them.
 //
-// Output of vbEvaluatePosition, in hundredths of a percent (10000 = certain):
-//   [0] cubeful equity (money) or match winning chance (match), times 10000
-//   [1] win  [2] win gammon  [3] win backgammon  [4] lose gammon  [5] lose backgammon
-//   (gammons include backgammons), all for the side on roll.
-// Output of vbEvaluatePositionCubeful: [0] 1 double, 2 too good, 0 no double;
-//   [1] 1 when the other side takes a double, 0 when it passes.
-// Move arrays: up to four (from, to) pairs at 0/1 .. 6/7 in the mover's numbering
-//   (0..23 points, 24 bar, -1 off); unused pairs hold from -1, to -2.
-//
-// A request that cannot be answered (engine missing, dead, timed out, position not
-// valid) throws EngineError with a message for the user.
+// A request with dice (and not in self-play) also rates the luck of that roll, and a
+// lucky or unlucky one plays a talking sound. A request the engine cannot answer
+// shows "error in GetCubAction" and the reason and answers empty (a move request
+// then answers our own generator's first play, so the game goes on). Until the
+// engine has been started every request but the legal-move count answers empty.
+#include "game/engine_board.h"
+#include "game/movegen.h"
 #include <QString>
-#include <cstdint>
-#include <stdexcept>
 
-class EngineError : public std::runtime_error {
-public:
-    explicit EngineError(const QString& message)
-        : std::runtime_error(message.toStdString()), text(message) {}
-    QString text;
+struct GameState;
+
+struct EngineQuery {
+    EngineBoard board{};          // GameState::engineBoard
+    int whichSide = 0;            // the side on roll
+    int cubeVal = 1;
+    bool blackOwnsCube = false;
+    int matchLength = 0;
+    int score1 = 0;               // the local side's score
+    int score2 = 0;
+    int isCrawford = 0;
+    bool isJacoby = false;
+    bool isBeaver = false;
+    int die1 = 0;                 // 0: no dice
+    int die2 = 0;
+    int plies = 0;                // the search depth of a move (0..3)
+    bool selfPlay = false;        // no luck is rated in self-play
+    bool localNumbering = false;  // move texts in the local side's numbering (ismyTurn)
 };
 
-namespace engineout {
-constexpr int Size = 256;
-constexpr int Certain = 10000;
-constexpr int Double = 1;
-constexpr int TooGood = 2;
-constexpr int Take = 1;
+// The query for the match state of `gs`.
+EngineQuery engineQuery(const GameState& gs, int whichSide, int die1, int die2, int plies);
+
+// A best move as the move text reader reads it after "You move " or "GnuBG moves ":
+// pairs "from-to" and two blanks each ("13-7  8-7  ", "bar-20  ", "3-off  "), in the
+// model's point numbering (checkers.h); empty when there is none. pairs counts them.
+struct EngineMove {
+    QString text;
+    int pairs = 0;
+};
+
+namespace gnuverdict {
+extern const QString doubleTake;   // "DOUBLE TAKE"
+extern const QString doublePass;   // "DOUBLE PASS"
+extern const QString tooGood;      // "TOO GOOD"
+extern const QString noDouble;     // "NO DOUBLE"
 }
+
+extern const QString resignNormal;   // "resign n "
+extern const QString resignGammon;   // "resign g "
 
 class Engine {
 public:
     virtual ~Engine() = default;
-    virtual void vbEvalInitialise() = 0;
-    virtual void vbSetEvalContext(int32_t plies, int32_t, int32_t, int32_t, int32_t cubeful) = 0;
-    // owner: -1 centred, else the side (0/1) that holds the cube; onMove: the side on
-    // roll (0/1); score[side] is that side's score.
-    virtual void vbSetCubeInfo(int32_t cubeValue, int32_t owner, int32_t onMove, int32_t matchLength,
-                               const int32_t* score, int32_t crawford, int32_t jacoby, int32_t beaver) = 0;
-    virtual int32_t vbEvaluatePosition(const int32_t* position, int32_t* output) = 0;
-    virtual void vbEvaluatePositionCubeful(const int32_t* position, int32_t* output, int32_t plies) = 0;
-    virtual int32_t vbFindBestMove(int32_t* bestMove, int32_t die1, int32_t die2, const int32_t* position) = 0;
-    // The luck of the roll for the side on roll, see gnubg_engine.h for the scale.
-    virtual int32_t vbLuckAnalysis(const int32_t* position, int32_t die1, int32_t die2, int32_t) = 0;
-    virtual void vbFindPubevalMove(int32_t die1, int32_t die2, const int32_t* position, int32_t* bestMove) = 0;
+    // The checker moves a roll allows the side on roll, from our own generator:
+    // online and offline, with or without the engine process.
+    virtual LegalMoves legalMoveCount(const EngineBoard& board, int sideOnRoll, int die1, int die2) = 0;
+    // Whether the side on roll doubles and the other takes: one of gnuverdict, or
+    // empty (the cube is disabled in the preferences, or no answer).
+    virtual QString cubeDecision(const EngineQuery& query) = 0;
+    // The best play of the dice at the query's plies.
+    virtual EngineMove bestMove(const EngineQuery& query) = 0;
+    // Whether the engine resigns to the local side on roll: resignNormal,
+    // resignGammon or empty; it also refreshes the shown winning chances.
+    virtual QString resignDecision(const EngineQuery& query) = 0;
+    // Shows the winning chances of both sides (the labels under the pip counts).
+    virtual void winningChance(const EngineQuery& query) = 0;
+    // Only rates the luck of the query's roll.
+    virtual void luck(const EngineQuery& query) = 0;
+};
+
+// What the engine's answers show in the window; the main window implements it over
+// its labels, message boxes and the talking-sound player.
+class EngineUi {
+public:
+    virtual ~EngineUi() = default;
+    virtual void processEvents() = 0;
+    virtual void setWaitCursor(bool on) = 0;
+    // lblwinsB and lblwinsW
+    virtual void showWinChances(const QString& local, const QString& engine) = 0;
+    virtual void showMessage(const QString& text) = 0;
+    // Plays one sound file synchronously (only while talking sounds are on).
+    virtual void playTalkingSound(const QString& path) = 0;
 };

@@ -4,7 +4,7 @@
 #include "game/board_ui.h"
 #include "game/board_view.h"
 #include "game/dice.h"
-#include "game/engine_port.h"
+#include "game/engine.h"
 #include "game/game_ports.h"
 #include "game/game_state.h"
 #include "game/match_lines.h"
@@ -18,7 +18,7 @@ struct GameContext {
     MatchLines& lines;
     BoardView& view;
     BoardUi& ui;
-    EnginePort& engine;
+    Engine& engine;
     ServerLink& server;
     LineFeed& feed;
     SoundPort& sound;

@@ -3,6 +3,7 @@
 // clicks and offline play all read and write. One instance, owned by the main
 // window's state; each subsystem is handed a reference.
 #include "game/checkers.h"
+#include "game/engine_board.h"
 #include <QString>
 #include <array>
 
@@ -27,7 +28,7 @@ struct GameState {
     CheckerArray whiteBeforeMove{};
     // engineBoard[side][distance]: side 0 black, 1 white; distance 0 borne off,
     // 1..24 on the board counted from that side's home, 25 on the bar.
-    std::array<std::array<int16_t, 26>, 2> engineBoard{};
+    EngineBoard engineBoard{};
     bool reversedBoard = false;       // the server counts points the other way
 
     // Dice, cube, match

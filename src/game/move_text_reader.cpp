@@ -10,7 +10,6 @@ constexpr int kPauseAfterMoveMs = 100;
 
 const QString kEngineWinsMatch = QStringLiteral("GnuBG wins the match");
 const QString kYourTurn = QStringLiteral("It's your turn to roll or double");
-const QString kResignAction = QStringLiteral("resign");
 const QString kEngineResignsNormal = QStringLiteral("resign n ");
 const QString kEngineResignsGammon = QStringLiteral("resign g ");
 
@@ -87,7 +86,7 @@ void MoveTextReader::checksAfterEngineMove()
     GameState& gs = ctx_.gs;
     if (gs.isMatch) {
         const QString answer =
-            ctx_.engine.getCubeActionBestMove(cubeQuery(gs, 0, 0, 0, kResignAction, ctx_.settings.prfGnuPlyEval));
+            ctx_.engine.resignDecision(engineQuery(gs, 0, 0, 0, ctx_.settings.prfGnuPlyEval));
         if (answer == kEngineResignsNormal || answer == kEngineResignsGammon) {
             mover_.winnerBlack();
             getPips(gs, ctx_.ui);

@@ -1,54 +1,58 @@
 #include "game/movegen.h"
+#include "game/log.h"
 #include <algorithm>
 #include <set>
 
-using namespace enginepos;
+using engineboard::Bar;
+using movestep::Off;
 
 namespace {
 
-int mover(const EnginePosition& p, int k) { return p[OnRoll + k]; }
+// The mover's half index k (0..23 points, 24 the bar) is its distance k + 1.
+int mover(const EngineBoard& b, int side, int k) { return b[side][k + 1]; }
 // Checkers of the other side on the mover's half index k (0..23).
-int facing(const EnginePosition& p, int k) { return p[23 - k]; }
+int facing(const EngineBoard& b, int side, int k) { return b[1 - side][24 - k]; }
 
-bool allHome(const EnginePosition& p)
+bool allHome(const EngineBoard& b, int side)
 {
-    for (int k = 6; k < Half; ++k)
-        if (mover(p, k) > 0)
+    for (int k = 6; k <= movestep::Bar; ++k)
+        if (mover(b, side, k) > 0)
             return false;
     return true;
 }
 
-bool highestAtOrBelow(const EnginePosition& p, int k)
+bool highestAtOrBelow(const EngineBoard& b, int side, int k)
 {
-    for (int j = k + 1; j < Half; ++j)
-        if (mover(p, j) > 0)
+    for (int j = k + 1; j <= movestep::Bar; ++j)
+        if (mover(b, side, j) > 0)
             return false;
     return true;
 }
 
 // The step of one checker from half index k by die d, when legal.
-bool stepFor(const EnginePosition& p, int k, int d, CheckerStep& out)
+bool stepFor(const EngineBoard& b, int side, int k, int d, CheckerStep& out)
 {
-    if (mover(p, k) == 0)
+    if (mover(b, side, k) == 0)
         return false;
-    if (mover(p, Bar) > 0 && k != Bar)
+    if (mover(b, side, movestep::Bar) > 0 && k != movestep::Bar)
         return false;
     const int target = k - d;
     if (target >= 0) {
-        if (facing(p, target) >= 2)
+        if (facing(b, side, target) >= 2)
             return false;
         out = {k, target};
         return true;
     }
-    if (!allHome(p))
+    if (!allHome(b, side))
         return false;
-    if (target < -1 && !highestAtOrBelow(p, k))
+    if (target < -1 && !highestAtOrBelow(b, side, k))
         return false;
-    out = {k, -1};
+    out = {k, Off};
     return true;
 }
 
 struct Search {
+    int side = 0;
     std::vector<Play> plays;
     std::vector<int> largestDie;   // per play, the largest die it used
     int best = 0;
@@ -56,21 +60,20 @@ struct Search {
 
     // With equal dice the order of steps of different checkers does not change the
     // result, so doublets move checkers from the back forward only (fromAtMost).
-    void run(const EnginePosition& p, const std::vector<int>& dice, size_t at, Play& cur, int largest,
-             int fromAtMost)
+    void run(const EngineBoard& b, const std::vector<int>& dice, size_t at, Play& cur, int largest, int fromAtMost)
     {
         bool moved = false;
         if (at < dice.size()) {
             const int d = dice[at];
             for (int k = fromAtMost; k >= 0; --k) {
                 CheckerStep s;
-                if (!stepFor(p, k, d, s))
+                if (!stepFor(b, side, k, d, s))
                     continue;
                 moved = true;
-                EnginePosition next = p;
-                applyStep(next, s);
+                EngineBoard next = b;
+                applyStep(next, side, s);
                 cur.steps[cur.count++] = s;
-                run(next, dice, at + 1, cur, std::max(largest, d), doublet ? k : Bar);
+                run(next, dice, at + 1, cur, std::max(largest, d), doublet ? k : movestep::Bar);
                 --cur.count;
             }
         }
@@ -85,41 +88,62 @@ struct Search {
             Play done = cur;
             for (int i = cur.count; i < 4; ++i)
                 done.steps[i] = {};
-            done.after = p;
+            done.after = b;
             plays.push_back(done);
             largestDie.push_back(largest);
         }
     }
 };
 
+int staticScore(const Play& play, int side)
+{
+    const EngineBoard& b = play.after;
+    int score = 0;
+    for (int k = 0; k < movestep::Bar; ++k) {
+        const int n = mover(b, side, k);
+        if (n >= 2)
+            score += k < 6 ? 6 : 3;          // points made, home board most
+        else if (n == 1)
+            score -= 4;                      // a blot can be hit
+    }
+    score += 8 * b[1 - side][Bar];           // the other side's checkers on the bar
+    int pips = 0;
+    for (int k = 0; k <= movestep::Bar; ++k)
+        pips += (k + 1) * mover(b, side, k);
+    return score * 100 - pips;               // of equals, the play that runs farther
+}
+
 } // namespace
 
-void applyStep(EnginePosition& pos, CheckerStep step)
+void applyStep(EngineBoard& b, int side, CheckerStep step)
 {
-    --pos[OnRoll + step.from];
-    if (step.to < 0)
+    --b[side][step.from + 1];
+    if (step.to < 0) {
+        ++b[side][engineboard::Off];
         return;
-    ++pos[OnRoll + step.to];
-    int& hit = pos[23 - step.to];
+    }
+    ++b[side][step.to + 1];
+    auto& hit = b[1 - side][24 - step.to];
     if (hit == 1) {
         hit = 0;
-        ++pos[Bar];
+        ++b[1 - side][Bar];
     }
 }
 
-std::vector<Play> legalPlays(const EnginePosition& pos, int die1, int die2)
+std::vector<Play> legalPlays(const EngineBoard& board, int onRoll, int die1, int die2)
 {
     Search s;
+    s.side = onRoll;
     Play cur;
     s.doublet = die1 == die2;
     if (s.doublet) {
-        s.run(pos, {die1, die1, die1, die1}, 0, cur, 0, Bar);
+        s.run(board, {die1, die1, die1, die1}, 0, cur, 0, movestep::Bar);
     } else {
-        s.run(pos, {die1, die2}, 0, cur, 0, Bar);
-        s.run(pos, {die2, die1}, 0, cur, 0, Bar);
+        s.run(board, {die1, die2}, 0, cur, 0, movestep::Bar);
+        s.run(board, {die2, die1}, 0, cur, 0, movestep::Bar);
     }
     std::vector<Play> out;
-    std::set<EnginePosition> seen;
+    std::set<EngineBoard> seen;
     // When only one die can be used and either could be, the larger must be.
     const int larger = std::max(die1, die2);
     const bool onlyLarger = s.best == 1 && die1 != die2
@@ -133,35 +157,13 @@ std::vector<Play> legalPlays(const EnginePosition& pos, int die1, int die2)
     return out;
 }
 
-namespace {
-
-int staticScore(const Play& play)
+std::vector<Play> rankedPlays(const EngineBoard& board, int onRoll, int die1, int die2)
 {
-    const EnginePosition& p = play.after;
-    int score = 0;
-    for (int k = 0; k < Bar; ++k) {
-        const int n = mover(p, k);
-        if (n >= 2)
-            score += k < 6 ? 6 : 3;          // points made, home board most
-        else if (n == 1)
-            score -= 4;                      // a blot can be hit
-    }
-    score += 8 * p[Bar];                     // the other side's checkers on the bar
-    int pips = 0;
-    for (int k = 0; k < Half; ++k)
-        pips += (k + 1) * mover(p, k);
-    return score * 100 - pips;               // of equals, the play that runs farther
-}
-
-} // namespace
-
-std::vector<Play> rankedPlays(const EnginePosition& pos, int die1, int die2)
-{
-    std::vector<Play> plays = legalPlays(pos, die1, die2);
+    std::vector<Play> plays = legalPlays(board, onRoll, die1, die2);
     std::vector<int> scores;
     scores.reserve(plays.size());
     for (const Play& p : plays)
-        scores.push_back(staticScore(p));
+        scores.push_back(staticScore(p, onRoll));
     std::vector<size_t> order(plays.size());
     for (size_t i = 0; i < order.size(); ++i)
         order[i] = i;
@@ -173,17 +175,22 @@ std::vector<Play> rankedPlays(const EnginePosition& pos, int die1, int die2)
     return out;
 }
 
-void writeMoveArray(const Play& play, int32_t* bestMove)
+LegalMoves countLegalMoves(const EngineBoard& board, int onRoll, int die1, int die2)
 {
-    for (int i = 0; i < 4; ++i) {
-        const bool used = i < play.count;
-        bestMove[2 * i] = used ? play.steps[i].from : -1;
-        bestMove[2 * i + 1] = used ? play.steps[i].to : -2;
+    if (const QString bad = checkEngineBoard(board); !bad.isEmpty() || die1 < 1 || die1 > 6 || die2 < 1 || die2 > 6) {
+        qCWarning(lcGame) << "no legal moves counted:" << (bad.isEmpty() ? QStringLiteral("no dice") : bad);
+        return {};
     }
-}
-
-void findPubevalMove(int die1, int die2, const EnginePosition& pos, int32_t* bestMove)
-{
-    const auto plays = rankedPlays(pos, die1, die2);
-    writeMoveArray(plays.front(), bestMove);
+    const Play first = rankedPlays(board, onRoll, die1, die2).front();
+    LegalMoves out;
+    out.count = first.count;
+    if (out.count == 1) {
+        // The die the single step used; a bear-off from below the die's point used the
+        // larger die, which the rules make the one to play.
+        const int from = first.steps[0].from, to = first.steps[0].to;
+        const int distance = to < 0 ? from + 1 : from - to;
+        const int larger = std::max(die1, die2), smaller = std::min(die1, die2);
+        out.dieMoved = distance == smaller && distance != larger ? 2 : 1;
+    }
+    return out;
 }

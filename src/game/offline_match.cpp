@@ -1,7 +1,6 @@
 #include "game/offline_match.h"
 #include "game/captions.h"
 #include "game/match.h"
-#include "game/gnu_vb.h"
 #include "game/move_rules.h"
 #include <cmath>
 
@@ -62,7 +61,7 @@ QString points(int n, const QString& one, const QString& many)
 
 } // namespace
 
-OfflineMatch::OfflineMatch(GameContext& ctx, Settings& settings, GnuVbUi& vbUi, EngineStarter startEngine)
+OfflineMatch::OfflineMatch(GameContext& ctx, Settings& settings, EngineUi& vbUi, EngineStarter startEngine)
     : ctx_(ctx), settings_(settings), vbUi_(vbUi), startEngine_(std::move(startEngine))
 {
 }
@@ -79,19 +78,8 @@ QString OfflineMatch::prepareMatch(bool online)
         ctx_.reporter.message(kMustDisconnect);
         return {};
     }
-    if (!engineReady_) {
-        ctx_.ui.hidePlayerList();
-        showCaption(ctx_.gs, ctx_.ui, BoardUi::Label::Status, kInitializing);
-        QString why;
-        if (!startEngine_ || !startEngine_(&why)) {
-            showCaption(ctx_.gs, ctx_.ui, BoardUi::Label::Status, QString());
-            ctx_.reporter.message(why, QString(), Reporter::Icon::Exclamation);
-            return {};
-        }
-        engineReady_ = true;
-        showCaption(ctx_.gs, ctx_.ui, BoardUi::Label::Status, kDone);
-        gs.isBot = true;
-    }
+    if (!startEngine())
+        return {};
     if (gs.thematchlength == 0) {
         gs.thematchlength = settings_.prfLastMatchLength;
         gs.theOldMatchLength = settings_.prfLastMatchLength;
@@ -104,11 +92,49 @@ QString OfflineMatch::prepareMatch(bool online)
     return QStringList{kGnuBG, QString::number(settings_.prfRatingGnu), dash, dash, dash, dash, dash}.join(u'~');
 }
 
-void OfflineMatch::newGnubgGame()
+bool OfflineMatch::startEngine()
+{
+    if (engineReady_)
+        return true;
+    ctx_.ui.hidePlayerList();
+    showCaption(ctx_.gs, ctx_.ui, BoardUi::Label::Status, kInitializing);
+    QString why;
+    if (!startEngine_ || !startEngine_(&why)) {
+        showCaption(ctx_.gs, ctx_.ui, BoardUi::Label::Status, QString());
+        ctx_.reporter.message(why, QString(), Reporter::Icon::Exclamation);
+        return false;
+    }
+    engineReady_ = true;
+    showCaption(ctx_.gs, ctx_.ui, BoardUi::Label::Status, kDone);
+    ctx_.gs.isBot = true;
+    return true;
+}
+
+bool OfflineMatch::startFromPosition(const OfflineStartPosition& position)
+{
+    if (!startEngine())
+        return false;
+    prepareNewMatch();
+    GameState& gs = ctx_.gs;
+    gs.theCubeVal = std::max(position.cubeValue, 1);
+    gs.blackOwnsCube = gs.theCubeVal > 1 && position.localOwnsCube;
+    gs.thematchlength = position.matchLength;
+    gs.theMatchscore1 = position.localScore;
+    gs.thematchscore2 = position.opponentScore;
+    gs.engineBoard = position.engineBoard;
+    scored_ = false;
+    gs.die1 = 0;
+    gs.die2 = 0;
+    gs.ismyTurn = true;
+    gs.isPlaying = true;
+    if (actions_)
+        actions_->rollDice();
+    return true;
+}
+
+void OfflineMatch::prepareNewMatch()
 {
     GameState& gs = ctx_.gs;
-    if (!gs.isNewMatch)
-        return;
     gs.isBot = true;
     gs.isMatchOver = false;
     for (auto c : {BoardUi::Control::Accept, BoardUi::Control::Reject})
@@ -126,6 +152,13 @@ void OfflineMatch::newGnubgGame()
     for (auto l : {BoardUi::Label::Match, BoardUi::Label::Score1, BoardUi::Label::Score2})
         showCaption(ctx_.gs, ctx_.ui, l, QStringLiteral("0"));
     gs.theOldMatchLength = gs.thematchlength;
+}
+
+void OfflineMatch::newGnubgGame()
+{
+    if (!ctx_.gs.isNewMatch)
+        return;
+    prepareNewMatch();
     showStartBoard();
 }
 
@@ -243,16 +276,18 @@ void OfflineMatch::checkOfflineGameEnd(const QString& resignText)
         return;
     int& score = localWon ? gs.theMatchscore1 : gs.thematchscore2;
     score += pts;
+    const QString wonLine = (localWon ? kYouWinGame + QString::number(pts) + kPointsCongratulations
+                                      : kGnuWinsGame + QString::number(pts) + kPointsSorry);
     if (score >= gs.thematchlength) {
+        // The match's last game is logged like every other, so the log's match file
+        // ends with the match.
+        if (gs.isLogging)
+            ctx_.lines.gameLog << wonLine << scoreLine();
         endMatch(localWon);
         return;
     }
     showCaption(ctx_.gs, ctx_.ui, localWon ? BoardUi::Label::Score1 : BoardUi::Label::Score2, QString::number(score));
-    if (localWon)
-        logAndShow(kYouWinGame + QString::number(pts) + kPointsCongratulations,
-                   kYouWinGame + points(pts, kPointCongratulations, kPointsCongratulations));
-    else
-        logAndShow(kGnuWinsGame + QString::number(pts) + kPointsSorry, kGnuWinsGame + QString::number(pts) + kPointsSorry);
+    logAndShow(wonLine, localWon ? kYouWinGame + points(pts, kPointCongratulations, kPointsCongratulations) : wonLine);
     pauseOrTell((localWon ? kYouWin : kGnuWins) + points(pts, kPoint, kPoints));
 }
 
@@ -336,8 +371,7 @@ void OfflineMatch::hintMove()
 {
     GameState& gs = ctx_.gs;
     actions_->undoMove();
-    gs.bestMovePlayer =
-        ctx_.engine.getCubeActionBestMove(cubeQuery(gs, 0, gs.die1, gs.die2, gnuaction::move, ctx_.settings.prfGnuPlyHint));
+    gs.bestMovePlayer = ctx_.engine.bestMove(engineQuery(gs, 0, gs.die1, gs.die2, ctx_.settings.prfGnuPlyHint)).text;
     if (gs.bestMovePlayer.isEmpty()) {
         if (gs.theCubeAction.isEmpty() && gs.isCrawford == 1)
             showCaption(ctx_.gs, ctx_.ui, BoardUi::Label::Status, kCrawfordGame);
@@ -376,12 +410,11 @@ void OfflineMatch::cubeAdvice()
     if (gs.isCrawford == 1) {
         verdict = kCrawfordGameVerdict;
     } else if (!gs.ismyTurn) {
-        CubeQuery q = cubeQuery(gs, 1, gs.die1, gs.die2, gnuaction::cube, ctx_.settings.prfGnuPlyHint);
+        EngineQuery q = engineQuery(gs, 1, gs.die1, gs.die2, ctx_.settings.prfGnuPlyHint);
         q.cubeVal = std::max(gs.theCubeVal / 2, 1);
-        verdict = ctx_.engine.getCubeActionBestMove(q);
+        verdict = ctx_.engine.cubeDecision(q);
     } else {
-        verdict = ctx_.engine.getCubeActionBestMove(
-            cubeQuery(gs, 0, gs.die1, gs.die2, gnuaction::cube, ctx_.settings.prfGnuPlyHint));
+        verdict = ctx_.engine.cubeDecision(engineQuery(gs, 0, gs.die1, gs.die2, ctx_.settings.prfGnuPlyHint));
     }
     gs.theCubeAction = verdict;
     ctx_.ui.setStatusBlink(true);

@@ -10,7 +10,18 @@
 #include <functional>
 
 class Match;
-class GnuVbUi;
+class EngineUi;
+
+// A position to start an offline game from (a loaded position file): the checkers as
+// engineBoard counts them, the cube and the match.
+struct OfflineStartPosition {
+    std::array<std::array<int16_t, 26>, 2> engineBoard{};
+    int cubeValue = 1;
+    bool localOwnsCube = false;     // with a cube above 1: else the opponent holds it
+    int matchLength = 0;
+    int localScore = 0;
+    int opponentScore = 0;
+};
 
 class OfflineMatch : public OfflineGame {
 public:
@@ -19,7 +30,7 @@ public:
 
     // settings is the writable copy the ratings go to (ctx.settings reads the same
     // object); vbUi shows the winning chances.
-    OfflineMatch(GameContext& ctx, Settings& settings, GnuVbUi& vbUi, EngineStarter startEngine);
+    OfflineMatch(GameContext& ctx, Settings& settings, EngineUi& vbUi, EngineStarter startEngine);
 
     // The game play this match drives for hints and self-play (built over the same
     // context after this object).
@@ -31,6 +42,10 @@ public:
 
     // A new match once the invitation dialog has set the length (isNewMatch).
     void newGnubgGame();
+
+    // A game against the engine from this position, the local side on roll with newly
+    // rolled dice; the engine is started the first time. False when it cannot start.
+    bool startFromPosition(const OfflineStartPosition& position);
 
     void showStartBoard() override;
     void checkOfflineGameEnd(const QString& resignText) override;
@@ -49,6 +64,9 @@ public:
     void keyPress(int key);
 
 private:
+    bool startEngine();
+    // The flags, cube and scores of a match about to start.
+    void prepareNewMatch();
     void feed(const QString& line);
     void logAndShow(const QString& gameLine, const QString& shownLine);
     QString scoreLine() const;
@@ -60,7 +78,7 @@ private:
 
     GameContext& ctx_;
     Settings& settings_;
-    GnuVbUi& vbUi_;
+    EngineUi& vbUi_;
     EngineStarter startEngine_;
     Match* actions_ = nullptr;
     bool engineReady_ = false;

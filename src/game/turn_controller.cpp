@@ -25,8 +25,6 @@ const QString kOneLegalMove = QStringLiteral("There is only 1 legal move");
 const QString kThereAre = QStringLiteral("There are ");
 const QString kLegalMoves = QStringLiteral(" legal moves");
 const QString kDingSound = QStringLiteral("ding");
-const QString kCube = QStringLiteral("cube");
-const QString kChances = QStringLiteral("gwc");
 const QString kDoubleTake = QStringLiteral("DOUBLE TAKE");
 const QString kDoublePass = QStringLiteral("DOUBLE PASS");
 const QString kNoDouble = QStringLiteral("NO DOUBLE");
@@ -198,8 +196,8 @@ void TurnController::offerDouble()
     if (!gs.selfPlay && !ctx_.reporter.ask(kDoubleQuestion, kDoubleTitle))
         return;
     if (gs.isBot) {
-        gs.theCubeAction = ctx_.engine.getCubeActionBestMove(
-            cubeQuery(gs, 0, gs.die1, gs.die2, kCube, ctx_.settings.prfGnuPlyEval));
+        gs.theCubeAction =
+            ctx_.engine.cubeDecision(engineQuery(gs, 0, gs.die1, gs.die2, ctx_.settings.prfGnuPlyEval));
         if (gs.theCubeAction.isEmpty()) {
             // Without the engine's answer nobody has taken: the stakes stay as they are.
             const QString text = kNoCubeVerdict + QString::number(gs.theCubeVal) + u'.';
@@ -248,7 +246,7 @@ void TurnController::commit()
     gs.ismyTurn = false;
     resetEntry();
     if (gs.isBot && ctx_.settings.prfChance)
-        ctx_.engine.getCubeActionBestMove(cubeQuery(gs, 0, 0, 0, kChances, ctx_.settings.prfGnuPlyEval));
+        ctx_.engine.winningChance(engineQuery(gs, 0, 0, 0, ctx_.settings.prfGnuPlyEval));
     const QString moves = formatTurnMoves(gs.turnMoves, gs.reversedBoard);
     showCaption(ctx_.gs, ctx_.ui, BoardUi::Label::Status, QStringLiteral(" "));
     if (!gs.selfPlay && gs.isLogging)
@@ -261,7 +259,7 @@ void TurnController::commit()
         const bool cubeAlive = (gs.isCrawford != 1 && gs.theCubeVal < gs.thematchlength) || !gs.isMatch;
         if (cubeAlive && (gs.theCubeVal == 1 || !gs.blackOwnsCube))
             gs.theCubeAction =
-                ctx_.engine.getCubeActionBestMove(cubeQuery(gs, 1, 0, 0, kCube, ctx_.settings.prfGnuPlyEval));
+                ctx_.engine.cubeDecision(engineQuery(gs, 1, 0, 0, ctx_.settings.prfGnuPlyEval));
         const bool doubles = gs.theCubeAction == kDoublePass || gs.theCubeAction == kDoubleTake;
         if (!doubles || gs.blackOwnsCube) {
             if (gs.isPlaying) {
@@ -309,7 +307,7 @@ void TurnController::undoMove()
         ctx_.view.showCube(gs.blackOwnsCube ? 3 : 4, gs.theCubeVal);
     showBlackDice(ctx_);
     getPips(gs, ctx_.ui);
-    const LegalMoves legal = ctx_.engine.pubEvalMoveCount(gs.engineBoard, 0, gs.die1, gs.die2);
+    const LegalMoves legal = ctx_.engine.legalMoveCount(gs.engineBoard, 0, gs.die1, gs.die2);
     gs.legalMoveCtr = legal.count;
     gs.dieMoved = legal.dieMoved;
     showCaption(ctx_.gs, ctx_.ui, BoardUi::Label::Status, gs.legalMoveCtr == 1

@@ -1,16 +1,23 @@
 #include "mainwindow/application.h"
-#include "game/gnubg_engine.h"
+#include "engine/gnubg_process.h"
+#include "base/program_files.h"
 #include "platform/documents_folder.h"
+#include "platform/http_web_access.h"
 #include "platform/keychain_secret_store.h"
 #include "platform/message_box_reporter.h"
 #include "platform/program_folder.h"
+#include "platform/program_starter.h"
 #include "platform/qsettings_store.h"
+#include "platform/runtime_folder.h"
+#include "platform/shell_executor.h"
 #include "platform/twips.h"
 #include "mainwindow/main_window.h"
 #include "mainwindow/program.h"
 #include "mainwindow/startup.h"
 #include <QApplication>
+#include <QDir>
 #include <QIcon>
+#include <QLockFile>
 #include <QScreen>
 #include <QTimer>
 #include <cstdio>
@@ -23,18 +30,35 @@ int runBrenvoke(QApplication& app)
     QSettingsStore store;
     KeychainSecretStore secrets;
     MessageBoxReporter reporter;
+    // Held while the client runs, the exit dialog included: the updater waits for it.
+    QLockFile running(QDir(runtimeFolder()).filePath(kClientLockName));
+    running.setStaleLockTime(0);
+    if (!running.tryLock(0))
+        std::fputs("brenvoke: another client is running, or the runtime folder cannot be used\n", stderr);
+    HttpWebAccess web;
+    DesktopShellExecutor shell;
+    DetachedProgramStarter starter;
+    // The start-up benchmark never reaches out to the maker's site.
+    const bool reachOut = !qEnvironmentVariableIsSet("BRENVOKE_QUIT_WHEN_SHOWN");
 
     const QScreen* screen = QGuiApplication::primaryScreen();
     const TwipsPerPixel twips = twipsPerPixel(screen);
     const QSize pixels = screen ? screen->size() : QSize(1024, 768);
-    Program program(ProgramParts{store, secrets, reporter, programFolder(),
-                                 [&reporter] { return getDocumentsFolder(&reporter); },
-                                 ScreenTwips{pixels.width() * twips.x, pixels.height() * twips.y}, twips.x,
-                                 pixels.width(), GnubgEngine::Options()});
+    ProgramParts parts{store, secrets, reporter, programFolder(),
+                       [&reporter] { return getDocumentsFolder(&reporter); },
+                       ScreenTwips{pixels.width() * twips.x, pixels.height() * twips.y}, twips.x,
+                       pixels.width(), GnubgProcess::Options()};
+    if (reachOut) {
+        parts.web = &web;
+        parts.shell = &shell;
+        parts.starter = &starter;
+    }
+    parts.binaryFolder = QCoreApplication::applicationDirPath();
+    Program program(std::move(parts));
     MainWindow& window = program.window();
     // The files checked are those of the engine that offline play starts.
     EngineFiles engine;
-    engine.program = GnubgEngine::Options().program;
+    engine.program = GnubgProcess::Options().program;
     if (!showMainWindow(window, reporter, engine, [&program] { return program.load(); }))
         return 1;
     if (qEnvironmentVariableIsSet("BRENVOKE_QUIT_WHEN_SHOWN")) {

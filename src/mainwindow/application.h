@@ -6,5 +6,6 @@ class QApplication;
 //
 // With BRENVOKE_QUIT_WHEN_SHOWN set, the program prints "shown" on standard output at
 // its first turn of the event loop after its window is shown and then exits the usual
-// way (the start-up benchmark).
+// way (the start-up benchmark), without the update check and the exit dialog, which
+// reach the maker's site.
 int runBrenvoke(QApplication& app);

@@ -53,7 +53,7 @@ constexpr int kEscapeCharacter = 27;
 }
 
 GameWiring::GameWiring(MainWindow& window, DisplayBoard& board, Reporter& reporter, const QString& programFolder,
-                       GnubgEngine::Options engineOptions)
+                       GnubgProcess::Options engineOptions)
     : window_(window)
     , board_(board)
     , ui_(window)
@@ -68,10 +68,10 @@ GameWiring::GameWiring(MainWindow& window, DisplayBoard& board, Reporter& report
                      wins->adjustSize();
                  }
              })
-    , vb_(gnubg_, window.state().game, window.state().settings, vbUi_, programFolder)
-    , ctx_{window.state().game, window.state().settings, window.state().matchLines, *board.display(), ui_, engine_,
+    , vb_(gnubg_, window.state().settings, vbUi_, programFolder)
+    , ctx_{window.state().game, window.state().settings, window.state().matchLines, *board.display(), ui_, vb_,
            server_, feed_, sound_, pauses_, dice_, offline_, window.serverPane(), reporter}
-    , offline_(ctx_, window.state().settings, vbUi_, engineStarter(vb_, engine_))
+    , offline_(ctx_, window.state().settings, vbUi_, [this](QString* why) { return vb_.initialize(why); })
     , actions_(ctx_)
     , host_(window.state().game, window.state().settings, ui_, server_, pauses_,
             [this] {

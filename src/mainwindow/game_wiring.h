@@ -4,9 +4,8 @@
 // against the engine, and the board's clicks, buttons, menus and blink timer.
 #include "display/game_board_host.h"
 #include "game/match.h"
-#include "game/gnu_vb.h"
-#include "game/gnu_vb_port.h"
-#include "game/gnubg_engine.h"
+#include "engine/gnu_vb.h"
+#include "engine/gnubg_library.h"
 #include "game/offline_match.h"
 #include "platform/tcp_socket.h"
 #include "session/line_input.h"
@@ -59,16 +58,16 @@ private:
 class GameWiring {
 public:
     GameWiring(MainWindow& window, DisplayBoard& board, Reporter& reporter, const QString& programFolder,
-               GnubgEngine::Options engineOptions = {});
+               GnubgProcess::Options engineOptions = {});
     ~GameWiring();
 
     Match& actions() { return actions_; }
     OfflineMatch& offline() { return offline_; }
     WindowBoardUi& ui() { return ui_; }
     SessionServerPort& server() { return server_; }
-    GnuVbUi& engineUi() { return vbUi_; }
+    EngineUi& engineUi() { return vbUi_; }
     DispatcherFeed& feed() { return feed_; }
-    GnuVbEnginePort& engine() { return engine_; }
+    GnuVB& engine() { return vb_; }
     // The click of cmdDouble2 while online ("toggle double " to the server).
     std::function<void()> toggleDouble;
     // Whether a replay runs step by step.
@@ -86,9 +85,8 @@ private:
     WaitingWavPlayer talk_;
     SessionServerPort server_;
     DispatcherFeed feed_;
-    GnuVbEnginePort engine_;
-    GnubgEngine gnubg_;
-    WindowGnuVbUi vbUi_;
+    GnubgLibrary gnubg_;
+    WindowEngineUi vbUi_;
     GnuVB vb_;
     GameContext ctx_;
     OfflineMatch offline_;

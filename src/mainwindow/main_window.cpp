@@ -29,6 +29,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <cstdio>
+#include <tuple>
 
 namespace {
 
@@ -336,6 +337,18 @@ void MainWindow::buildMenus()
     QAction* loadPos = addCommand("mnuLoadJFPos", QStringLiteral("Open Jellyfish.pos file"));
     loadPos->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_L));
     game->addAction(loadPos);
+    // The match records' commands; the records make them work.
+    const std::tuple<const char*, const char*, QKeySequence> records[] = {
+        {"mnuSaveJF", "Save position as Jellyfish.pos", QKeySequence(Qt::CTRL | Qt::Key_J)},
+        {"mnuLog2mat", "Convert dravik.log to Jellyfish.mat", QKeySequence(Qt::CTRL | Qt::Key_M)},
+        {"mnuMat2log", "Convert Jellyfish.mat to dravik.log", QKeySequence()},
+        {"mnuViewSaved", "Open dravik game log file", QKeySequence()},
+    };
+    for (const auto& [name, caption, keys] : records) {
+        QAction* command = addCommand(name, QString::fromLatin1(caption));
+        command->setShortcut(keys);
+        game->addAction(command);
+    }
     // The board's display gives it its caption and its switch.
     game->addAction(addCommand("mnuFull", {}));
     game->addSeparator();
@@ -363,6 +376,10 @@ void MainWindow::buildMenus()
                              "mnuToggleMoreboards", "mnuSetBoardstyle", "mnuJoin", "mnuLeave", "mnuStopWatch",
                              "mnuWatchers", "mnuSaved"})
         action->addAction(commands_.value(QString::fromLatin1(name)));
+
+    QMenu* help = menuBar()->addMenu(QStringLiteral("&Help"));
+    help->setObjectName(QStringLiteral("mnuHelp"));
+    help->addAction(addCommand("mnuChecUpdate", QStringLiteral("Check for Updates")));
 }
 
 QAction* MainWindow::addCommand(const char* name, const QString& caption)
@@ -392,6 +409,21 @@ bool MainWindow::connectCommand(const QString& name, std::function<void()> handl
     }
     wired_.insert(name);
     return true;
+}
+
+QToolButton* MainWindow::addToolButton(const QString& name, const QString& toolTip, const QString& caption)
+{
+    QWidget* toolbar = centralWidget()->findChild<QWidget*>(QStringLiteral("Picture1"));
+    auto* row = static_cast<QHBoxLayout*>(toolbar->layout());
+    auto* button = new QToolButton(toolbar);
+    button->setObjectName(name);
+    button->setToolTip(toolTip);
+    button->setText(caption);
+    button->setEnabled(false);
+    // Before the stretch that closes the row.
+    row->insertWidget(row->count() - 1, button);
+    buttons_.insert(name, button);
+    return button;
 }
 
 void MainWindow::setCommandEnabled(const QString& name, bool enabled)

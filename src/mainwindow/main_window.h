@@ -79,6 +79,8 @@ public:
     // Makes a named command or tool button work. Until then it stays disabled, so
     // nothing offers what is not there yet. False when no such name exists.
     bool connectCommand(const QString& name, std::function<void()> handler);
+    // A tool button of a subsystem, at the end of the toolbar's row; disabled until wired.
+    QToolButton* addToolButton(const QString& name, const QString& toolTip, const QString& caption);
 
 protected:
     void closeEvent(QCloseEvent* event) override;

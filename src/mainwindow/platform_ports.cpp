@@ -55,12 +55,12 @@ void WaitingWavPlayer::playAndWait(const QString& path)
     loop.exec();
 }
 
-void WindowGnuVbUi::processEvents()
+void WindowEngineUi::processEvents()
 {
     QCoreApplication::processEvents();
 }
 
-void WindowGnuVbUi::showMessage(const QString& text)
+void WindowEngineUi::showMessage(const QString& text)
 {
     reporter_.message(text);
 }

@@ -3,7 +3,7 @@
 // The game's small ports over the platform: sounds, waits, the engine wrapper's window
 // needs, and a sound played to its end.
 #include "game/game_ports.h"
-#include "game/gnu_vb.h"
+#include "game/engine.h"
 #include "session/wav_player.h"
 #include "mainwindow/wait_cursor.h"
 
@@ -34,10 +34,10 @@ public:
     void playAndWait(const QString& path) override;
 };
 
-class WindowGnuVbUi : public GnuVbUi {
+class WindowEngineUi : public EngineUi {
 public:
     using ChancesView = std::function<void(const QString& local, const QString& engine)>;
-    WindowGnuVbUi(Reporter& reporter, WavPlayer& talk, ChancesView chances)
+    WindowEngineUi(Reporter& reporter, WavPlayer& talk, ChancesView chances)
         : reporter_(reporter), talk_(talk), chances_(std::move(chances)) {}
     void processEvents() override;
     void setWaitCursor(bool on) override { cursor_.set(on); }

@@ -2,13 +2,16 @@
 
 Program::Program(ProgramParts parts)
     : parts_(std::move(parts))
+    , updates_(UpdateDialogsParts{parts_.store, parts_.reporter, parts_.web, parts_.shell, parts_.starter,
+                                  parts_.binaryFolder, parts_.updatesFolder, parts_.clock})
     , lobby_(lobbyLists_, [this] { return window_->state().paths.dataFolder; })
     , board_(parts_.reporter, parts_.programFolder, parts_.screenWidthPixels)
 {
     window_ = std::make_unique<MainWindow>(MainWindowServices{
-        parts_.store, parts_.secrets, parts_.reporter, lobby_, *this, dialogs_, board_, *this, parts_.programFolder,
+        parts_.store, parts_.secrets, parts_.reporter, lobby_, *this, *this, board_, *this, parts_.programFolder,
         parts_.documentsFolder, parts_.screen, parts_.twipsPerPixel, parts_.clock});
     board_.attach(*window_);
+    updates_.attach(*window_);
     game_ = std::make_unique<GameWiring>(*window_, board_, parts_.reporter, parts_.programFolder, parts_.engine);
     // The full-screen window's kibitz line sends through the same server port as the game.
     board_.setServer(&game_->server());
@@ -19,6 +22,8 @@ Program::Program(ProgramParts parts)
         window_.get());
     lobby_.attach(*invitations_);
     filterLobby_ = std::make_unique<FilterLobby>(lobbyLists_, *invitations_);
+    recordFiles_ = std::make_unique<RecordsWiring>(*window_, *game_, parts_.reporter,
+                                                   parts_.chooser ? *parts_.chooser : dialogChooser_);
     for (const char* name : {"mnuNew", "cmdTrophy"})
         window_->connectCommand(QString::fromLatin1(name), [this] { playOffline(); });
 }
@@ -29,6 +34,7 @@ Program::~Program()
 {
     session_.reset();
     records_.reset();
+    recordFiles_.reset();
     invitations_.reset();
     game_.reset();
 }
@@ -39,11 +45,18 @@ bool Program::load()
         return false;
     MainState& s = window_->state();
     records_ = std::make_unique<MatchRecords>(MatchRecordsContext{s.game, s.matchLines, s.session.initFileName,
-                                                                  game_->ui(), parts_.reporter, converter_,
+                                                                  game_->ui(), parts_.reporter, recordFiles_->converter(),
                                                                   s.paths.dataFolder, parts_.clock});
     session_ = std::make_unique<SessionWiring>(SessionParts{*window_, board_, *game_, lobby_, *this, *records_,
                                                             *records_, *filterLobby_, parts_.store, parts_.secrets,
                                                             parts_.reporter});
+    session_->ui().progressWindowShown = [this] { return recordFiles_->progressWindowVisible(); };
+    session_->awayDialogOpener = [this] {
+        const SessionFlags& flags = window_->state().session;
+        recordFiles_->openAwayDialog(AwayServer{[&flags] { return flags.isOnline; },
+                                                [this](const QString& line) { game_->server().sendLine(line); },
+                                                [&flags] { return flags.isAway; }});
+    };
     return true;
 }
 
@@ -87,10 +100,23 @@ void Program::closeReplayLog()
 {
     if (records_)
         records_->closeReplayLog();
+    // The replayed log lives with the records' commands.
+    if (recordFiles_)
+        recordFiles_->replay().close();
 }
 
 void Program::resetReplayIndex()
 {
     if (records_)
         records_->resetReplayIndex();
+}
+
+bool Program::showExitDialog()
+{
+    return updates_.showExitDialog();
+}
+
+void Program::closeDialogs()
+{
+    updates_.closeDialogs();
 }

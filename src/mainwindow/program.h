@@ -6,15 +6,17 @@
 #include "lobby/lobby.h"
 #include "lobby/lobby_lists.h"
 #include "lobby/offline_match_starter.h"
-#include "records/match_file_converter.h"
 #include "records/match_records.h"
 #include "mainwindow/dialog_services.h"
 #include "mainwindow/display_board.h"
 #include "mainwindow/game_wiring.h"
 #include "mainwindow/main_window.h"
+#include "mainwindow/records_wiring.h"
+#include "platform/file_chooser.h"
 #include "records/records_services.h"
 #include "mainwindow/session_services.h"
 #include "mainwindow/session_wiring.h"
+#include "mainwindow/update_dialogs.h"
 #include <memory>
 
 struct ProgramParts {
@@ -26,11 +28,20 @@ struct ProgramParts {
     ScreenTwips screen;
     int twipsPerPixel = 15;
     int screenWidthPixels = 1024;
-    GnubgEngine::Options engine;
+    GnubgProcess::Options engine;
     std::function<QDateTime()> clock = [] { return QDateTime::currentDateTime(); };
+    // Where the user picks files; the platform's dialog when not set.
+    FileChooser* chooser = nullptr;
+    // The maker's site and what reaches it: the update check, the exit dialog and the
+    // updater's start. Left out, none of them exists and nothing goes out.
+    WebAccess* web = nullptr;
+    ShellExecutor* shell = nullptr;
+    ProgramStarter* starter = nullptr;
+    QString binaryFolder = {};  // the folder of the executables, which holds "update"
+    QString updatesFolder = webAddress(WebPage::Updates);
 };
 
-class Program : private SessionServices, private RecordsServices {
+class Program : private SessionServices, private RecordsServices, private DialogServices {
 public:
     explicit Program(ProgramParts parts);
     ~Program() override;
@@ -40,12 +51,14 @@ public:
     bool load();
 
     MainWindow& window() { return *window_; }
+    UpdateDialogs& updates() { return updates_; }
     DisplayBoard& board() { return board_; }
     GameWiring& game() { return *game_; }
     Invitations& invitations() { return *invitations_; }
     // The session and the records once the window has loaded, else null.
     SessionWiring* session() { return session_.get(); }
     MatchRecords* records() { return records_.get(); }
+    RecordsWiring& recordFiles() { return *recordFiles_; }
 
     // Game menu "Play offline against the computer" and the New Game button: the engine
     // is prepared and the invitation window asks for the match length.
@@ -61,18 +74,22 @@ private:
     void closeLogOutFile() override;
     void closeReplayLog() override;
     void resetReplayIndex() override;
+    // DialogServices
+    bool showExitDialog() override;
+    void closeDialogs() override;
 
     ProgramParts parts_;
-    NullDialogServices dialogs_;
+    UpdateDialogs updates_;
     LobbyLists lobbyLists_;
     Lobby lobby_;
-    NullMatchFileConverter converter_;
+    DialogFileChooser dialogChooser_;
     DisplayBoard board_;
     std::unique_ptr<MainWindow> window_;
     std::unique_ptr<GameWiring> game_;
     std::unique_ptr<OfflineMatchStarter> starter_;
     std::unique_ptr<Invitations> invitations_;
     std::unique_ptr<FilterLobby> filterLobby_;
+    std::unique_ptr<RecordsWiring> recordFiles_;
     std::unique_ptr<MatchRecords> records_;
     std::unique_ptr<SessionWiring> session_;
 };

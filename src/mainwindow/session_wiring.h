@@ -56,6 +56,9 @@ public:
     Commands& commands() { return *commands_; }
     OutputFilter& filter() { return *filter_; }
     AccountDialog* accountDialog() const { return account_; }
+    WindowSessionUi& ui() { return ui_; }
+    // Who opens the away dialog; nothing opens while it is not set.
+    std::function<void()> awayDialogOpener;
 
     // SessionServices
     void closeConnection() override { session_->unloadLoginDialog(); }
@@ -83,8 +86,11 @@ private:
     // CommandsSeam
     void resetMoveEntry() override;
     void recountPips() override;
-    // The away dialog belongs to the dialogs, which are not built: nothing opens.
-    void openAwayDialog() override {}
+    void openAwayDialog() override
+    {
+        if (awayDialogOpener)
+            awayDialogOpener();
+    }
     void showNotifyChecked(bool checked) override;
     // LoginOpener
     void showLoginDialog() override { session_->showLoginDialog(); }

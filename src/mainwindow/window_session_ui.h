@@ -37,8 +37,9 @@ public:
     void clearPlayerLists() override;
     void setReadyPicture(bool ready) override;
     QString opponentName() const override;
-    // The progress window belongs to the dialogs, which have none open yet.
-    bool progressWindowVisible() const override { return false; }
+    // Whether the records' progress window is on screen; asking never creates it.
+    std::function<bool()> progressWindowShown;
+    bool progressWindowVisible() const override { return progressWindowShown && progressWindowShown(); }
     void clearForNewMatch() override;
     void showShoutPane() override;
     void enterOnlineMode() override;

@@ -2,10 +2,11 @@
 #include "platform/log.h"
 #include <QEventLoop>
 #include <QNetworkReply>
+#include <QPointer>
 #include <QSaveFile>
+#include <QSslConfiguration>
 #include <QTimer>
 #include <QUrl>
-#include <memory>
 
 namespace {
 
@@ -20,22 +21,180 @@ bool isWebAddress(const QUrl& url)
            (url.scheme() == QLatin1String("http") || url.scheme() == QLatin1String("https"));
 }
 
-QNetworkRequest requestFor(const QUrl& url)
-{
-    QNetworkRequest request(url);
-    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
-    return request;
-}
-
-DownloadResult failed(const QString& error)
+DownloadResult failed(const QString& error, bool unreachable = false)
 {
     qCWarning(lcPlatform) << "download failed:" << error;
-    return {false, error};
+    return {false, error, unreachable};
 }
+
+int statusOf(const QNetworkReply& reply)
+{
+    return reply.attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+}
+
+bool answered(const QNetworkReply& reply)
+{
+    return reply.attribute(QNetworkRequest::HttpStatusCodeAttribute).isValid();
+}
+
+// No answer at all: the server could not be reached. A refused certificate is an
+// answer that was wrong, not an absent server.
+bool unreachableError(QNetworkReply::NetworkError error)
+{
+    switch (error) {
+    case QNetworkReply::ConnectionRefusedError:
+    case QNetworkReply::RemoteHostClosedError:
+    case QNetworkReply::HostNotFoundError:
+    case QNetworkReply::TimeoutError:
+    case QNetworkReply::TemporaryNetworkFailureError:
+    case QNetworkReply::NetworkSessionFailedError:
+    case QNetworkReply::UnknownNetworkError:
+    case QNetworkReply::ProxyConnectionRefusedError:
+    case QNetworkReply::ProxyNotFoundError:
+    case QNetworkReply::ProxyTimeoutError: return true;
+    default: return false;
+    }
+}
+
+QString noAnswerText(const QUrl& url)
+{
+    return QStringLiteral("No answer from ") + url.host() + QStringLiteral(" in time.");
+}
+
+// The outcome of a reply that has finished, its body already handled.
+DownloadResult outcomeOf(const QNetworkReply& reply, const QString& address)
+{
+    if (reply.error() != QNetworkReply::NoError && !answered(reply))
+        return failed(reply.errorString(), unreachableError(reply.error()));
+    const int status = statusOf(reply);
+    if (status < 200 || status >= 300)
+        return failed(QStringLiteral("The server answered ") + QString::number(status) + QStringLiteral(" for ") +
+                      address);
+    if (reply.error() != QNetworkReply::NoError)
+        return failed(reply.errorString());
+    return {true, {}};
+}
+
+// A download into a sink, driven by the reply's signals.
+class HttpTransfer : public WebTransfer {
+public:
+    HttpTransfer(QNetworkReply* reply, QIODevice& sink, qint64 maxBytes, int timeoutMs)
+        : reply_(reply), url_(reply->url()), sink_(sink), maxBytes_(maxBytes), timeoutMs_(timeoutMs)
+    {
+        idle_.setSingleShot(true);
+        connect(&idle_, &QTimer::timeout, this,
+                [this] { end(failed(noAnswerText(url_), !reply_ || !answered(*reply_))); });
+        connect(reply_.data(), &QNetworkReply::metaDataChanged, this, [this] { idle_.start(timeoutMs_); });
+        connect(reply_.data(), &QNetworkReply::readyRead, this, [this] { take(); });
+        connect(reply_.data(), &QNetworkReply::finished, this, [this] {
+            const QPointer<HttpTransfer> alive(this);
+            take();
+            if (alive && !done_)
+                end(outcomeOf(*reply_, url_.toString()));
+        });
+        idle_.start(timeoutMs_);
+    }
+    ~HttpTransfer() override
+    {
+        stop();
+        if (reply_)
+            reply_->deleteLater();
+    }
+
+    void abort() override
+    {
+        done_ = true;
+        stop();
+    }
+
+private:
+    // Only a successful answer's body goes into the sink, and no more than allowed.
+    void take()
+    {
+        if (done_)
+            return;
+        const int status = statusOf(*reply_);
+        if (status < 200 || status >= 300) {
+            reply_->readAll();
+            return;
+        }
+        const QByteArray chunk = reply_->readAll();
+        written_ += chunk.size();
+        if (written_ > maxBytes_) {
+            end(failed(QStringLiteral("The download is larger than the %1 bytes expected.").arg(maxBytes_)));
+            return;
+        }
+        if (sink_.write(chunk) != chunk.size())
+            return end(failed(QStringLiteral("Cannot write the download: ") + sink_.errorString()));
+        // The reply's own progress signal is choked to a few a second; this one comes
+        // with every piece.
+        idle_.start(timeoutMs_);
+        const QVariant total = reply_->header(QNetworkRequest::ContentLengthHeader);
+        emit progress(written_, total.isValid() ? total.toLongLong() : -1);
+    }
+
+    void end(const DownloadResult& result)
+    {
+        done_ = true;
+        stop();
+        emit finished(result);
+    }
+
+    void stop()
+    {
+        idle_.stop();
+        if (reply_) {
+            disconnect(reply_.data(), nullptr, this, nullptr);
+            if (!reply_->isFinished())
+                reply_->abort();
+        }
+    }
+
+    // The manager owns the reply and may go first: this transfer can be deleted later.
+    QPointer<QNetworkReply> reply_;
+    QUrl url_;
+    QIODevice& sink_;
+    qint64 maxBytes_;
+    int timeoutMs_;
+    qint64 written_ = 0;
+    bool done_ = false;
+    QTimer idle_;
+};
+
+// A transfer that failed before it began; it reports on the next turn of the loop.
+class FailedTransfer : public WebTransfer {
+public:
+    explicit FailedTransfer(DownloadResult result)
+    {
+        QTimer::singleShot(0, this, [this, result] {
+            if (!aborted_)
+                emit finished(result);
+        });
+    }
+    void abort() override { aborted_ = true; }
+
+private:
+    bool aborted_ = false;
+};
 
 } // namespace
 
-HttpWebAccess::HttpWebAccess(int timeoutMs) : timeoutMs_(timeoutMs) {}
+HttpWebAccess::HttpWebAccess(int timeoutMs, QList<QSslCertificate> alsoTrusted)
+    : timeoutMs_(timeoutMs), alsoTrusted_(std::move(alsoTrusted))
+{
+}
+
+QNetworkRequest HttpWebAccess::requestFor(const QUrl& url) const
+{
+    QNetworkRequest request(url);
+    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
+    if (!alsoTrusted_.isEmpty()) {
+        QSslConfiguration tls = request.sslConfiguration();
+        tls.addCaCertificates(alsoTrusted_);
+        request.setSslConfiguration(tls);
+    }
+    return request;
+}
 
 bool HttpWebAccess::waitFor(QNetworkReply* reply)
 {
@@ -76,7 +235,7 @@ DownloadResult HttpWebAccess::downloadFile(const QString& address, const QString
     bool writeFailed = false;
     QObject::connect(reply.get(), &QNetworkReply::readyRead, reply.get(), [&] {
         // Only a successful answer goes into the file.
-        const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+        const int status = statusOf(*reply);
         if (status >= 300 || writeFailed)
             return;
         if (file.write(reply->readAll()) < 0) {
@@ -85,15 +244,12 @@ DownloadResult HttpWebAccess::downloadFile(const QString& address, const QString
         }
     });
     if (!waitFor(reply.get()))
-        return failed(QStringLiteral("No answer from ") + url.host() + QStringLiteral(" in time."));
+        return failed(noAnswerText(url), !answered(*reply));
     if (writeFailed)
         return failed(QStringLiteral("Cannot write ") + localFile + QStringLiteral(": ") + file.errorString());
-    if (reply->error() != QNetworkReply::NoError)
-        return failed(reply->errorString());
-    const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-    if (status < 200 || status >= 300)
-        return failed(QStringLiteral("The server answered ") + QString::number(status) + QStringLiteral(" for ") +
-                      address);
+    const DownloadResult outcome = outcomeOf(*reply, address);
+    if (!outcome)
+        return outcome;
     if (file.write(reply->readAll()) < 0 || !file.commit())
         return failed(QStringLiteral("Cannot write ") + localFile + QStringLiteral(": ") + file.errorString());
     return {true, {}};
@@ -108,5 +264,13 @@ bool HttpWebAccess::checkInternetConnection(const QString& address)
     if (!waitFor(reply.get()))
         return false;
     // Any answer of the server counts, an error status too: the server is reachable.
-    return reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).isValid();
+    return answered(*reply);
+}
+
+WebTransferPtr HttpWebAccess::startDownload(const QString& address, QIODevice& sink, qint64 maxBytes)
+{
+    const QUrl url(address, QUrl::TolerantMode);
+    if (!isWebAddress(url))
+        return WebTransferPtr(new FailedTransfer(failed(QStringLiteral("Not a web address: ") + address)));
+    return WebTransferPtr(new HttpTransfer(manager_.get(requestFor(url)), sink, maxBytes, timeoutMs_));
 }

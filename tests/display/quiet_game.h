@@ -5,22 +5,26 @@
 // only, so the benchmark shares it.
 #include "display/board_display.h"
 #include "game/board_ui.h"
-#include "game/engine_port.h"
+#include "game/engine.h"
 #include "game/game_ports.h"
 #include "base/terminal_sink.h"
 
 #include <QStringList>
 #include <array>
 
-struct QuietGame : BoardUi, EnginePort, ServerLink, LineFeed, SoundPort, Pauses, OfflineGame, TerminalSink, BoardHost {
+struct QuietGame : BoardUi, Engine, ServerLink, LineFeed, SoundPort, Pauses, OfflineGame, TerminalSink, BoardHost {
     void setText(Label label, const QString& text) override { labels[std::size_t(label)] = text; }
     QString text(Label label) const override { return labels[std::size_t(label)]; }
     void setEnabled(Control, bool) override {}
     void showAutoRollPicture(bool) override {}
     void hidePlayerList() override {}
     void setStatusBlink(bool) override {}
-    LegalMoves pubEvalMoveCount(const EngineBoard&, int, int, int) override { return {2, 0}; }
-    QString getCubeActionBestMove(const CubeQuery&) override { return {}; }
+    LegalMoves legalMoveCount(const EngineBoard&, int, int, int) override { return {2, 0}; }
+    QString cubeDecision(const EngineQuery&) override { return {}; }
+    EngineMove bestMove(const EngineQuery&) override { return {}; }
+    QString resignDecision(const EngineQuery&) override { return {}; }
+    void winningChance(const EngineQuery&) override {}
+    void luck(const EngineQuery&) override {}
     bool isOnline() const override { return connected; }
     bool isConnected() const override { return connected; }
     bool isReady() const override { return false; }

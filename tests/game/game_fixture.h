@@ -55,26 +55,35 @@ public:
     bool blinking = false;
 };
 
-class FakeEngine : public EnginePort {
+class FakeEngine : public Engine {
 public:
-    LegalMoves pubEvalMoveCount(const EngineBoard&, int side, int, int) override
+    LegalMoves legalMoveCount(const EngineBoard&, int side, int, int) override
     {
         countSides.push_back(side);
         return legal;
     }
-    QString getCubeActionBestMove(const CubeQuery& q) override
+    QString cubeDecision(const EngineQuery&) override { return answer("cube"); }
+    EngineMove bestMove(const EngineQuery&) override { return {answer("move"), 0}; }
+    QString resignDecision(const EngineQuery&) override { return answer("resign"); }
+    void winningChance(const EngineQuery&) override { answer("gwc"); }
+    void luck(const EngineQuery&) override { answer(""); }
+
+    LegalMoves legal{2, 0};
+    std::deque<QString> answers;
+    QStringList queries;
+    std::vector<int> countSides;
+
+private:
+    // Records what was asked; the next answer, or none.
+    QString answer(const char* asked)
     {
-        queries.push_back(q.action);
+        queries.push_back(QString::fromLatin1(asked));
         if (answers.empty())
             return {};
         QString a = answers.front();
         answers.pop_front();
         return a;
     }
-    LegalMoves legal{2, 0};
-    std::deque<QString> answers;
-    QStringList queries;
-    std::vector<int> countSides;
 };
 
 class FakeServer : public ServerLink {

@@ -1,4 +1,4 @@
-#include "engine_test_support.h"
+#include "support/engine_positions.h"
 #include "game/movegen.h"
 #include <gtest/gtest.h>
 
@@ -10,7 +10,7 @@ const std::initializer_list<Stack> bearOffOpponent = {{6, 5}, {8, 3}, {13, 7}};
 
 struct Case {
     const char* name;
-    EnginePosition pos;
+    EngineBoard pos;
     int die1, die2;
     size_t plays;     // distinct resulting positions (counted by GNU Backgammon's hint list)
     int diceUsed;
@@ -41,84 +41,91 @@ TEST(MoveGenerator, CountsLegalPlaysAndDiceUsed)
 {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        ASSERT_TRUE(checkEnginePosition(c.pos).isEmpty()) << checkEnginePosition(c.pos).toStdString();
-        const auto plays = legalPlays(c.pos, c.die1, c.die2);
+        ASSERT_TRUE(checkEngineBoard(c.pos).isEmpty()) << checkEngineBoard(c.pos).toStdString();
+        const auto plays = legalPlays(c.pos, OnRoll, c.die1, c.die2);
         EXPECT_EQ(plays.size(), c.plays);
         for (const Play& p : plays)
             EXPECT_EQ(p.count, c.diceUsed);
         // The dice order does not matter.
-        EXPECT_EQ(legalPlays(c.pos, c.die2, c.die1).size(), c.plays);
+        EXPECT_EQ(legalPlays(c.pos, OnRoll, c.die2, c.die1).size(), c.plays);
     }
 }
 
 TEST(MoveGenerator, PlaysTheLargerDieWhenOnlyOneCanBeUsed)
 {
-    const auto larger = legalPlays(position({{13, 1}, {1, 14}}, {{23, 2}}), 5, 6);
+    const auto larger = legalPlays(position({{13, 1}, {1, 14}}, {{23, 2}}), OnRoll, 5, 6);
     ASSERT_EQ(larger.size(), 1u);
     EXPECT_EQ(larger[0].steps[0], (CheckerStep{12, 6}));
-    const auto smaller = legalPlays(position({{13, 1}, {1, 14}}, {{23, 2}, {18, 2}}), 6, 5);
+    const auto smaller = legalPlays(position({{13, 1}, {1, 14}}, {{23, 2}, {18, 2}}), OnRoll, 6, 5);
     ASSERT_EQ(smaller.size(), 1u);
     EXPECT_EQ(smaller[0].steps[0], (CheckerStep{12, 7}));
 }
 
 TEST(MoveGenerator, HitSendsTheBlotToTheOtherBar)
 {
-    EnginePosition pos = position({{8, 1}, {6, 14}}, {{20, 1}, {6, 14}});   // blot on the mover's 5
-    applyStep(pos, {7, 4});
-    EXPECT_EQ(pos[19], 0);
-    EXPECT_EQ(pos[enginepos::Bar], 1);
-    EXPECT_EQ(pos[enginepos::OnRoll + 4], 1);
+    EngineBoard pos = position({{8, 1}, {6, 14}}, {{20, 1}, {6, 14}});   // blot on the mover's 5
+    applyStep(pos, OnRoll, {7, 4});
+    EXPECT_EQ(pos[Other][20], 0);
+    EXPECT_EQ(pos[Other][engineboard::Bar], 1);
+    EXPECT_EQ(pos[OnRoll][5], 1);
+    applyStep(pos, OnRoll, {4, -1});   // borne off: to the tray
+    EXPECT_EQ(pos[OnRoll][5], 0);
+    EXPECT_EQ(pos[OnRoll][engineboard::Off], 1);
 }
 
 TEST(MoveGenerator, BearOffAndBarUseTheMoversNumbering)
 {
-    const auto off = legalPlays(position({{2, 2}, {1, 1}}, bearOffOpponent), 6, 5);
+    const auto off = legalPlays(position({{2, 2}, {1, 1}}, bearOffOpponent), OnRoll, 6, 5);
     ASSERT_EQ(off.size(), 1u);
     EXPECT_EQ(off[0].steps[0], (CheckerStep{1, -1}));
     EXPECT_EQ(off[0].steps[1], (CheckerStep{1, -1}));
     EXPECT_EQ(off[0].steps[2], CheckerStep{});
-    const auto enter = legalPlays(position({{25, 2}, {6, 5}, {8, 3}, {13, 5}}, {{1, 2}, {2, 2}, {3, 2}, {4, 2}, {5, 2}, {13, 5}}), 6, 3);
+    const auto enter = legalPlays(position({{25, 2}, {6, 5}, {8, 3}, {13, 5}}, {{1, 2}, {2, 2}, {3, 2}, {4, 2}, {5, 2}, {13, 5}}), OnRoll, 6, 3);
     ASSERT_EQ(enter.size(), 1u);
     EXPECT_EQ(enter[0].steps[0], (CheckerStep{24, 18}));
 }
 
 TEST(MoveGenerator, RankingKeepsEveryPlay)
 {
-    const EnginePosition pos = position(start, start);
-    const auto ranked = rankedPlays(pos, 3, 1);
+    const EngineBoard pos = position(start, start);
+    const auto ranked = rankedPlays(pos, OnRoll, 3, 1);
     ASSERT_EQ(ranked.size(), 16u);
     // 8/5 6/5 makes the five point: the quick judgement puts it first.
-    EXPECT_EQ(ranked[0].after[enginepos::OnRoll + 4], 2);
+    EXPECT_EQ(ranked[0].after[OnRoll][5], 2);
 }
 
-TEST(EnginePosition, RejectsWhatCannotBeSent)
+TEST(EngineBoard, RejectsWhatCannotBeSent)
 {
-    struct Bad { const char* name; EnginePosition pos; };
-    EnginePosition sixteen = position(start, start);
-    sixteen[enginepos::OnRoll] += 1;
-    EnginePosition negative = position(start, start);
-    negative[3] = -1;
-    EnginePosition shared = position(start, start);
-    shared[enginepos::OnRoll + 0] = 1;                  // the mover's 1 point, where the other side has 2
-    shared[enginepos::OnRoll + 5] = 4;
+    struct Bad { const char* name; EngineBoard pos; };
+    EngineBoard sixteen = position(start, start);
+    sixteen[OnRoll][1] += 1;
+    EngineBoard negative = position(start, start);
+    negative[Other][4] = -1;
+    EngineBoard shared = position(start, start);
+    shared[OnRoll][1] = 1;                  // the mover's 1 point, where the other side has 2
+    shared[OnRoll][6] = 4;
     const Bad bad[] = {{"16 checkers", sixteen}, {"negative", negative}, {"point shared", shared},
-                       {"empty", EnginePosition{}}};
+                       {"empty", EngineBoard{}}};
     for (const Bad& b : bad) {
         SCOPED_TRACE(b.name);
-        EXPECT_FALSE(checkEnginePosition(b.pos).isEmpty());
+        EXPECT_FALSE(checkEngineBoard(b.pos).isEmpty());
     }
-    EXPECT_TRUE(checkEnginePosition(position(start, start)).isEmpty());
+    EXPECT_TRUE(checkEngineBoard(position(start, start)).isEmpty());
+    EngineBoard borneOff = position({{2, 2}}, {{6, 5}, {8, 3}, {13, 7}});
+    borneOff[OnRoll][engineboard::Off] = 13;   // the tray is not counted
+    EXPECT_TRUE(checkEngineBoard(borneOff).isEmpty());
 }
 
-TEST(EnginePosition, FillsTheHalvesForTheSideOnRoll)
+TEST(MoveGenerator, EitherSideMayBeOnRoll)
 {
-    EngineBoard board{};
-    board[0][6] = 5;   // black on its 6
-    board[0][25] = 1;  // black on the bar
-    board[1][19] = 3;  // white at distance 19
-    const EnginePosition black = fillEnginePosition(board, true);
-    EXPECT_EQ(black[enginepos::OnRoll + 5], 5);
-    EXPECT_EQ(black[enginepos::OnRoll + 24], 1);
-    EXPECT_EQ(black[18], 3);
-    EXPECT_EQ(fillEnginePosition(board, false), swapSides(black));
+    // The same position with the sides exchanged gives the same plays.
+    const EngineBoard pos = position({{25, 1}, {6, 5}, {8, 3}, {13, 6}}, {{1, 2}, {2, 2}, {3, 2}, {4, 2}, {5, 2}, {13, 5}});
+    const EngineBoard swapped = {pos[Other], pos[OnRoll]};
+    const auto black = legalPlays(pos, OnRoll, 6, 5);
+    const auto white = legalPlays(swapped, Other, 6, 5);
+    ASSERT_EQ(black.size(), white.size());
+    for (size_t i = 0; i < black.size(); ++i) {
+        EXPECT_EQ(black[i].steps, white[i].steps);
+        EXPECT_EQ(black[i].after[OnRoll], white[i].after[Other]);
+    }
 }

@@ -1,6 +1,5 @@
 #include "game_fixture.h"
 #include "positions.h"
-#include "game/gnu_vb.h"
 #include "game/offline_match.h"
 
 namespace {
@@ -38,7 +37,7 @@ private:
     const GameState& gs_;
 };
 
-class ChanceLabels : public GnuVbUi {
+class ChanceLabels : public EngineUi {
 public:
     void processEvents() override {}
     void setWaitCursor(bool) override {}
@@ -185,6 +184,19 @@ TEST_F(OfflineMatchTest, EngineWinsTheMatchWithItsLineInTheLog)
     EXPECT_TRUE(recFeed.playing[0]);   // still playing: the match log gets it
     EXPECT_TRUE(gs.isMatchOver);
     EXPECT_LT(settings.prfRatingYou, 1500);
+}
+
+TEST_F(OfflineMatchTest, TheMatchsLastGameIsLoggedBeforeTheMatchEnds)
+{
+    gs.isLogging = true;
+    gs.thematchlength = 3;
+    gs.theMatchscore1 = 2;
+    gs.blackPips = 0;
+    match.checkOfflineGameEnd(QStringLiteral("resign g "));
+    // So the match file made of the log ends with the match, as the engine's import reads it.
+    EXPECT_EQ(lines.gameLog, (QStringList{"You win the game and get 2 points. Congratulations!",
+                                          "score in 3 point match: You-4 GnuBG-0"}));
+    EXPECT_EQ(recFeed.lines, QStringList{"You win the 3 point match 4-0"});
 }
 
 TEST_F(OfflineMatchTest, EnginePassesTheLocalDoubleAtTwoAllInThree)

@@ -38,7 +38,7 @@ TEST_F(OfflineMenu, EscapeEndsSelfPlayOnceTheUserAgrees)
 }
 
 struct OfflineMatchOnTheBoard : ProgramFixture {
-    OfflineMatchOnTheBoard() { engine = GnubgEngine::Options(); }
+    OfflineMatchOnTheBoard() { engine = GnubgProcess::Options(); }
 };
 
 TEST_F(OfflineMatchOnTheBoard, TheNewGameButtonStartsAMatchAgainstTheEngine)

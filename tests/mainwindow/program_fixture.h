@@ -4,6 +4,7 @@
 #include "support/memory_secret_store.h"
 #include "support/memory_settings_store.h"
 #include "support/recording_reporter.h"
+#include "platform/file_chooser.h"
 #include "platform/tcp_socket.h"
 #include "mainwindow/program.h"
 #include <QDir>
@@ -23,6 +24,20 @@ struct RecordingLine : LineSender {
     QStringList sent;
 };
 
+// A file chooser that answers with prepared paths (an empty text once they run out,
+// as a cancel) and keeps what it was asked.
+struct ScriptedChooser : FileChooser {
+    QStringList answers;
+    QList<FileChoice> asked;
+    QString chooseOpen(const FileChoice& choice) override { return answer(choice); }
+    QString chooseSave(const FileChoice& choice) override { return answer(choice); }
+    QString answer(const FileChoice& choice)
+    {
+        asked << choice;
+        return answers.isEmpty() ? QString() : answers.takeFirst();
+    }
+};
+
 struct ProgramFixture : ::testing::Test {
     QTemporaryDir root;
     QString documents = root.filePath("Documents");
@@ -31,7 +46,8 @@ struct ProgramFixture : ::testing::Test {
     RecordingReporter reporter;
     // No engine process unless a test asks for the real one: offline play reports it
     // missing.
-    GnubgEngine::Options engine{root.filePath("no-gnubg"), 1000, 1000};
+    GnubgProcess::Options engine{root.filePath("no-gnubg"), 1000, 1000};
+    ScriptedChooser chooser;
     std::unique_ptr<Program> program;
 
     static QString builtProgramFolder()
@@ -44,12 +60,16 @@ struct ProgramFixture : ::testing::Test {
         if (!QDir(builtProgramFolder() + "/pics").exists())
             GTEST_SKIP() << "no board styles in " << builtProgramFolder().toStdString();
         QDir().mkpath(documents);
-        program = std::make_unique<Program>(ProgramParts{store, secrets, reporter, builtProgramFolder(),
-                                                         [this] { return documents; }, ScreenTwips{1280 * 15, 1024 * 15},
-                                                         15, 1280, engine});
+        ProgramParts parts{store, secrets, reporter, builtProgramFolder(), [this] { return documents; },
+                           ScreenTwips{1280 * 15, 1024 * 15}, 15, 1280, engine};
+        parts.chooser = &chooser;
+        adjustParts(parts);
+        program = std::make_unique<Program>(std::move(parts));
         ASSERT_TRUE(program->load()) << reporter.texts().join("|").toStdString();
         program->window().show();
     }
+    // A fixture may give the program more parts (the web, the shell) before it is built.
+    virtual void adjustParts(ProgramParts&) {}
     void TearDown() override
     {
         if (program)

@@ -1,11 +1,23 @@
 #include "http_responder.h"
 #include "support/fake_web_access.h"
 #include "platform/http_web_access.h"
+#include <QBuffer>
+#include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <optional>
 
 namespace {
+
+// An address on this machine where nobody listens.
+QString closedPortAddress()
+{
+    QTcpServer probe;
+    probe.listen(QHostAddress::LocalHost, 0);
+    return QStringLiteral("http://127.0.0.1:%1/x").arg(probe.serverPort());
+}
 
 class HttpWebAccessTest : public ::testing::Test {
 protected:
@@ -50,11 +62,7 @@ TEST_F(HttpWebAccessTest, FailuresLeaveTheFileAsItWas)
 {
     server_.answer("/missing", 404, "<html>not found</html>");
     server_.answer("/broken", 500, "oops");
-    const QString closedPort = [] {
-        QTcpServer probe;
-        probe.listen(QHostAddress::LocalHost, 0);
-        return QStringLiteral("http://127.0.0.1:%1/x").arg(probe.serverPort());
-    }();
+    const QString closedPort = closedPortAddress();
     const struct {
         const char* what;
         QString address;
@@ -93,6 +101,79 @@ TEST_F(HttpWebAccessTest, InternetConnectionIsAnyAnswerOfTheServer)
     EXPECT_EQ(server_.requests().value(0), "HEAD /");
     EXPECT_FALSE(web_.checkInternetConnection(server_.url("/silent")));
     EXPECT_FALSE(web_.checkInternetConnection("not an address"));
+}
+
+// Runs a started download to its end and gives its outcome.
+DownloadResult runToEnd(WebTransfer& transfer, QList<qint64>* progress = nullptr)
+{
+    std::optional<DownloadResult> outcome;
+    QObject::connect(&transfer, &WebTransfer::finished, [&](const DownloadResult& r) { outcome = r; });
+    if (progress)
+        QObject::connect(&transfer, &WebTransfer::progress, [progress](qint64 received, qint64) { *progress << received; });
+    QElapsedTimer clock;
+    clock.start();
+    while (!outcome && clock.elapsed() < 10000)
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+    return outcome.value_or(DownloadResult{false, "never ended"});
+}
+
+TEST_F(HttpWebAccessTest, StartedDownloadStreamsIntoTheSinkWithProgress)
+{
+    const QByteArray body = QByteArray(300000, 'y') + "end";
+    server_.answer("/updates/brenvoke", 200, body);
+    QBuffer sink;
+    sink.open(QIODevice::WriteOnly);
+    QList<qint64> progress;
+    WebTransferPtr transfer = web_.startDownload(server_.url("/updates/brenvoke"), sink, body.size());
+    const DownloadResult result = runToEnd(*transfer, &progress);
+    EXPECT_TRUE(result.ok) << result.error.toStdString();
+    EXPECT_EQ(sink.data(), body);
+    ASSERT_FALSE(progress.isEmpty());
+    EXPECT_EQ(progress.last(), body.size());
+}
+
+TEST_F(HttpWebAccessTest, StartedDownloadFailuresSayWhetherTheServerAnswered)
+{
+    server_.answer("/big", 200, QByteArray(5000, 'x'));
+    server_.answer("/missing", 404, "<html>not found</html>");
+    const QString closedPort = closedPortAddress();
+    const struct {
+        const char* what;
+        QString address;
+        bool unreachable;
+    } cases[] = {
+        {"longer than allowed", server_.url("/big"), false},
+        {"not found", server_.url("/missing"), false},
+        {"nobody listening", closedPort, true},
+        {"no answer at all", server_.url("/silent"), true},
+        {"not a web address", "/etc/passwd", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        QBuffer sink;
+        sink.open(QIODevice::WriteOnly);
+        WebTransferPtr transfer = web_.startDownload(c.address, sink, 1000);
+        const DownloadResult result = runToEnd(*transfer);
+        EXPECT_FALSE(result.ok);
+        EXPECT_FALSE(result.error.isEmpty());
+        EXPECT_EQ(result.unreachable, c.unreachable);
+        EXPECT_LE(sink.data().size(), 1000);
+    }
+}
+
+TEST_F(HttpWebAccessTest, AnAbortedDownloadReportsNothing)
+{
+    QBuffer sink;
+    sink.open(QIODevice::WriteOnly);
+    WebTransferPtr transfer = web_.startDownload(server_.url("/silent"), sink, 1000);
+    bool finished = false;
+    QObject::connect(transfer.get(), &WebTransfer::finished, [&] { finished = true; });
+    transfer->abort();
+    QElapsedTimer clock;
+    clock.start();
+    while (clock.elapsed() < 1500)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    EXPECT_FALSE(finished);
 }
 
 TEST(FakeWebAccessFake, ServesPreparedFilesAndRecordsRequests)

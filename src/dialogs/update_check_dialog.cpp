@@ -1,0 +1,164 @@
+#include "dialogs/update_check_dialog.h"
+#include "base/file_exists.h"
+#include "base/program_files.h"
+#include "base/web_addresses.h"
+#include "dialogs/link_label.h"
+#include "dialogs/log.h"
+#include "dialogs/updater_start.h"
+#include "platform/shell_executor.h"
+#include <QCloseEvent>
+#include <QDir>
+#include <QFile>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QSaveFile>
+#include <QVBoxLayout>
+
+namespace {
+const QString kChecking = QStringLiteral("Checking for new version..");
+const QString kLatestVersion = QStringLiteral("The latest version is ");
+const QString kCouldNotConnect = QStringLiteral("Sorry...could not connect to server");
+const QString kAnswerFile = QStringLiteral("updatedata.txt");
+// The web text is a line or two; anything longer is not it.
+constexpr qint64 kAnswerMaxBytes = 64 * 1024;
+constexpr int kTicksBeforeAsking = 4;
+constexpr int kTicksBeforeGivingUp = 10;
+} // namespace
+
+UpdateCheckDialog::UpdateCheckDialog(UpdateCheckParts parts, QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
+      parts_(std::move(parts)), answerSink_(&answer_)
+{
+    if (!parts_.ticks)
+        parts_.ticks = std::make_unique<TimerTickSource>(kTickMs);
+    parts_.ticks->setHandler([this] { tick(); });
+    setObjectName(QStringLiteral("frmCheckUpdate"));
+    setWindowTitle(QStringLiteral("Brenvoke"));
+
+    lblVersion_ = new QLabel(QStringLiteral("Your version ") + parts_.versionText, this);
+    lblVersion_->setObjectName(QStringLiteral("lblVersion"));
+    lblstatus_ = new QLabel(kChecking, this);
+    lblstatus_->setObjectName(QStringLiteral("lblstatus"));
+    lblstatus_->setTextFormat(Qt::PlainText);
+    lblstatus_->setAlignment(Qt::AlignCenter);
+    QFont bold = lblstatus_->font();
+    bold.setBold(true);
+    lblstatus_->setFont(bold);
+    lblLink_ = new LinkLabel(makerHost(), this);
+    lblLink_->setObjectName(QStringLiteral("lblLink"));
+    lblLink_->setAlignment(Qt::AlignCenter);
+    cmdUpdate_ = new QPushButton(QStringLiteral("Download"), this);
+    cmdUpdate_->setObjectName(QStringLiteral("cmdUpdate"));
+    cmdUpdate_->setFont(bold);
+    cmdUpdate_->setAutoDefault(false);
+    cmdOK_ = new QPushButton(QStringLiteral("Close"), this);
+    cmdOK_->setObjectName(QStringLiteral("cmdOK"));
+    cmdOK_->setDefault(true);
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(cmdUpdate_);
+    buttons->addWidget(cmdOK_);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(lblVersion_);
+    layout->addWidget(lblstatus_);
+    layout->addWidget(lblLink_);
+    layout->addLayout(buttons);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+    setMinimumWidth(3480 / 15);
+
+    connect(cmdOK_, &QPushButton::clicked, this, &QDialog::close);
+    connect(cmdUpdate_, &QPushButton::clicked, this, &UpdateCheckDialog::download);
+    connect(lblLink_, &LinkLabel::clicked, this, [this] { parts_.shell.runShellExecute(webAddress(WebPage::MakerHome)); });
+}
+
+UpdateCheckDialog::~UpdateCheckDialog() = default;
+
+bool UpdateCheckDialog::event(QEvent* event)
+{
+    if (event->type() == QEvent::WindowActivate)
+        activate();
+    return QDialog::event(event);
+}
+
+void UpdateCheckDialog::activate()
+{
+    lblVersion_->setText(QStringLiteral("Your version ") + parts_.versionText);
+    // One check at a time; a new one counts its ticks afresh.
+    if (checking())
+        return;
+    timerTicks_ = 0;
+    parts_.ticks->start();
+}
+
+void UpdateCheckDialog::tick()
+{
+    if (!lblstatus_->text().isEmpty())
+        shownStatus_ = lblstatus_->text();
+    blanked_ = !blanked_;
+    lblstatus_->setText(blanked_ ? QString() : shownStatus_);
+    ++timerTicks_;
+    if (timerTicks_ == kTicksBeforeAsking && !transfer_)
+        askTheSite();
+    else if (timerTicks_ > kTicksBeforeGivingUp) {
+        stopCheck();
+        lblstatus_->setText(kCouldNotConnect);
+    }
+}
+
+void UpdateCheckDialog::askTheSite()
+{
+    const QString copy = QDir(parts_.dataFolder).filePath(kAnswerFile);
+    if (!fileExists(copy)) {
+        QFile empty(copy);
+        if (!empty.open(QIODevice::WriteOnly))
+            qCWarning(lcDialogs) << "cannot create" << copy << empty.errorString();
+    }
+    answerSink_.open(QIODevice::WriteOnly | QIODevice::Truncate);
+    transfer_ = parts_.web.startDownload(parts_.updatesFolder + QStringLiteral("checkupdate.txt"), answerSink_,
+                                         kAnswerMaxBytes);
+    connect(transfer_.get(), &WebTransfer::finished, this, &UpdateCheckDialog::answered);
+}
+
+void UpdateCheckDialog::answered(const DownloadResult& result)
+{
+    answerSink_.close();
+    transfer_.reset();
+    if (!result) {
+        // The blinking goes on to the time-out.
+        qCInfo(lcDialogs) << "no answer about the latest version:" << result.error;
+        return;
+    }
+    QSaveFile copy(QDir(parts_.dataFolder).filePath(kAnswerFile));
+    if (!copy.open(QIODevice::WriteOnly) || copy.write(answer_) != answer_.size() || !copy.commit())
+        qCWarning(lcDialogs) << "cannot keep the answer in" << copy.fileName() << copy.errorString();
+    stopCheck();
+    lblstatus_->setText(kLatestVersion + QString::fromUtf8(answer_));
+}
+
+void UpdateCheckDialog::stopCheck()
+{
+    parts_.ticks->stop();
+    transfer_.reset();
+    answerSink_.close();
+    timerTicks_ = 0;
+    blanked_ = false;
+}
+
+void UpdateCheckDialog::download()
+{
+    if (!startUpdater(parts_.starter, parts_.reporter, parts_.updaterPath))
+        return;
+    stopCheck();
+    if (parts_.minimiseMainWindow)
+        parts_.minimiseMainWindow();
+    // The whole shut-down of the client follows, which closes this dialog too.
+    if (parts_.closeMainWindow)
+        parts_.closeMainWindow();
+}
+
+void UpdateCheckDialog::closeEvent(QCloseEvent* event)
+{
+    stopCheck();
+    QDialog::closeEvent(event);
+}

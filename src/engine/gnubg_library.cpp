@@ -1,0 +1,168 @@
+#include "engine/gnubg_library.h"
+#include "engine/gnubg_text.h"
+#include "engine/log.h"
+#include <QStringList>
+#include <algorithm>
+#include <cmath>
+
+using engineboard::Bar;
+using engineboard::Checkers;
+
+namespace {
+
+void checkPosition(const EngineBoard& board)
+{
+    if (const QString bad = checkEngineBoard(board); !bad.isEmpty())
+        throw EngineError(QStringLiteral("position not sent to the engine: %1").arg(bad));
+}
+
+void checkDice(int die1, int die2)
+{
+    if (die1 < 1 || die1 > 6 || die2 < 1 || die2 > 6)
+        throw EngineError(QStringLiteral("dice %1 and %2 not sent to the engine").arg(die1).arg(die2));
+}
+
+// Cubeless equity of a play that bears off the last checker: a single game, a
+// gammon while the other side has borne none off, a backgammon while it also
+// still has a checker in the winner's home board or on the bar.
+double finishedEquity(const EngineBoard& after, int onRoll)
+{
+    const auto& other = after[1 - onRoll];
+    if (checkersOnBoard(after, 1 - onRoll) < Checkers)
+        return 1;
+    for (int d = 19; d <= Bar; ++d)
+        if (other[std::size_t(d)] > 0)
+            return 3;
+    return 2;
+}
+
+// The same cube seen from the other side, which is on roll after a play.
+EngineCube turned(EngineCube cube)
+{
+    std::swap(cube.score[0], cube.score[1]);
+    if (cube.owner >= 0)
+        cube.owner = 1 - cube.owner;
+    return cube;
+}
+
+} // namespace
+
+GnubgLibrary::GnubgLibrary() : GnubgLibrary(GnubgProcess::Options{}) {}
+
+GnubgLibrary::GnubgLibrary(GnubgProcess::Options options) : options_(std::move(options)) {}
+
+GnubgProcess& GnubgLibrary::process(int plies)
+{
+    auto& p = processes_[std::size_t(std::clamp(plies, 0, maxPlies))];
+    if (!p)
+        p = std::make_unique<GnubgProcess>(options_, std::clamp(plies, 0, maxPlies));
+    return *p;
+}
+
+GnubgLibrary::Probabilities GnubgLibrary::probabilities(const EngineBoard& board, int onRoll,
+                                                        const EngineCube& cube, int plies, bool cubeful)
+{
+    const QString answer = process(0).request(
+        QStringLiteral("evaluation fibsboard %1 plies %2 %3%4")
+            .arg(gnubgBoardLine(board, onRoll, cube, 0, 0, false), QString::number(plies),
+                 cubeful ? QStringLiteral("cubeful") : QStringLiteral("cubeless"),
+                 plies > 0 ? QStringLiteral(" prune") : QString()));
+    const QStringList v = answer.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    Probabilities out;
+    bool ok = v.size() == 6;
+    for (int i = 0; ok && i < 5; ++i)
+        out.p[i] = v[i].toDouble(&ok);
+    if (ok)
+        out.last = v[5].toDouble(&ok);
+    if (!ok)
+        throw EngineError(QStringLiteral("GNU Backgammon gave an evaluation that cannot be read: %1").arg(answer));
+    return out;
+}
+
+void GnubgLibrary::initialise()
+{
+    // Starts the 0-ply process and proves it evaluates: the start position.
+    probabilities(startingBoard(), 0, EngineCube{}, 0, false);
+}
+
+Evaluation GnubgLibrary::evaluate(const EngineBoard& board, int onRoll, const EngineCube& cube, int plies,
+                                  bool cubeful)
+{
+    checkPosition(board);
+    const Probabilities e = probabilities(board, onRoll, cube, std::clamp(plies, 0, maxPlies), cubeful);
+    Evaluation out{};
+    out[0] = static_cast<int>(std::lround(e.last * engineout::Certain));
+    for (int i = 0; i < 5; ++i)
+        out[std::size_t(i) + 1] = static_cast<int>(std::lround(e.p[i] * engineout::Certain));
+    return out;
+}
+
+CubeAnswer GnubgLibrary::cubeDecision(const EngineBoard& board, int onRoll, const EngineCube& cube)
+{
+    checkPosition(board);
+    // No double in the Crawford game or while the other side holds the cube.
+    if (cube.crawford || cube.owner == 0)
+        return {};
+    GnubgProcess& base = process(0);
+    const QString verdict = base.request(gnubgBoardLine(board, onRoll, cube, 0, 0, false));
+    const QString answer = base.request(gnubgBoardLine(board, onRoll, cube, 0, 0, true));
+    const bool doubles = verdict == QLatin1String("double");
+    const bool takes = answer == QLatin1String("take") || answer == QLatin1String("beaver");
+    if (!doubles && verdict != QLatin1String("roll"))
+        throw EngineError(QStringLiteral("GNU Backgammon gave a cube verdict that cannot be read: %1").arg(verdict));
+    if (!takes && answer != QLatin1String("drop"))
+        throw EngineError(QStringLiteral("GNU Backgammon gave a take answer that cannot be read: %1").arg(answer));
+    return {doubles ? engineout::Double : takes ? 0 : engineout::TooGood, takes ? engineout::Take : 0};
+}
+
+Play GnubgLibrary::searched(const EngineBoard& board, int onRoll, const EngineCube& cube, int die1, int die2,
+                            int plies)
+{
+    const auto plays = legalPlays(board, onRoll, die1, die2);
+    if (plays.size() == 1)
+        return plays.front();
+    const QString line = gnubgBoardLine(board, onRoll, cube, die1, die2, false);
+    const QString text = process(plies).request(line);
+    std::vector<CheckerStep> steps;
+    if (parseGnubgMove(text, steps)) {
+        EngineBoard after = board;
+        for (const CheckerStep& s : steps)
+            applyStep(after, onRoll, s);
+        for (const Play& p : plays)
+            if (p.after == after)
+                return p;
+    }
+    qCWarning(lcEngine) << "not a legal move:" << text << "for" << line;
+    throw EngineError(QStringLiteral("GNU Backgammon gave a move that is not legal: %1").arg(text));
+}
+
+Play GnubgLibrary::bestMove(const EngineBoard& board, int onRoll, const EngineCube& cube, int die1, int die2,
+                            int plies)
+{
+    checkPosition(board);
+    checkDice(die1, die2);
+    return searched(board, onRoll, cube, die1, die2, std::clamp(plies, 0, maxPlies));
+}
+
+int GnubgLibrary::luck(const EngineBoard& board, int onRoll, const EngineCube& cube, int die1, int die2)
+{
+    checkPosition(board);
+    checkDice(die1, die2);
+    double sum = 0;
+    double rolled = 0;
+    for (int a = 1; a <= 6; ++a)
+        for (int b = 1; b <= a; ++b) {
+            const double equity = equityAfter(searched(board, onRoll, cube, a, b, 0), onRoll, cube);
+            sum += (a == b ? 1 : 2) * equity;
+            if ((a == die1 && b == die2) || (a == die2 && b == die1))
+                rolled = equity;
+        }
+    return static_cast<int>(std::lround((rolled - sum / 36) * engineout::Certain));
+}
+
+double GnubgLibrary::equityAfter(const Play& play, int onRoll, const EngineCube& cube)
+{
+    if (checkersOnBoard(play.after, onRoll) == 0)
+        return finishedEquity(play.after, onRoll);
+    return -probabilities(play.after, 1 - onRoll, turned(cube), 0, false).cubelessEquity();
+}

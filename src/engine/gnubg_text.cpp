@@ -1,0 +1,83 @@
+#include "engine/gnubg_text.h"
+#include "game/board_line.h"
+#include <QRegularExpression>
+#include <QStringList>
+
+using engineboard::Bar;
+using engineboard::Checkers;
+
+QString gnubgBoardLine(const EngineBoard& board, int onRoll, const EngineCube& cube, int die1, int die2,
+                       bool doubled)
+{
+    const auto& me = board[onRoll];
+    const auto& other = board[1 - onRoll];
+    BoardLine l;
+    l.player1 = QStringLiteral("You");
+    l.player2 = QStringLiteral("GnuBG");
+    l.matchLength = cube.matchLength;
+    l.score1 = cube.score[1];
+    l.score2 = cube.score[0];
+    // 26 places: 0 the other side's bar, 1..24 the points of the side on roll, 25 its bar.
+    l.board[0] = -other[Bar];
+    for (int n = 1; n <= 24; ++n)
+        l.board[std::size_t(n)] = me[std::size_t(n)] - other[std::size_t(25 - n)];
+    l.board[25] = me[Bar];
+    l.turn = 1;   // the first player
+    l.dice = {die1, die2, 0, 0};
+    l.cube = cube.value;
+    // The engine answers a board line with dice on which neither side may double as
+    // if a double were pending ("take"), so a move request of the Crawford game gives
+    // the side on roll its cube access; evaluations keep both flags off.
+    const bool mayDouble = !cube.crawford;
+    const bool moveInCrawford = cube.crawford && die1 > 0;
+    l.mayDouble1 = moveInCrawford || (mayDouble && (cube.owner < 0 || cube.owner == 1)) ? 1 : 0;
+    l.mayDouble2 = mayDouble && (cube.owner < 0 || cube.owner == 0) ? 1 : 0;
+    l.wasDoubled = doubled ? 1 : 0;
+    l.off1 = Checkers - checkersOnBoard(board, onRoll);
+    l.off2 = Checkers - checkersOnBoard(board, 1 - onRoll);
+    l.onBar1 = me[Bar];
+    l.onBar2 = other[Bar];
+    l.canMove = 0;
+    l.forcedMove = 0;
+    const bool postCrawford = !cube.crawford && cube.matchLength > 0
+        && (cube.score[0] == cube.matchLength - 1 || cube.score[1] == cube.matchLength - 1);
+    l.didCrawford = postCrawford ? 1 : 0;
+    return formatBoardLine(l);
+}
+
+namespace {
+
+int toStep(int n) { return n == 25 ? movestep::Bar : n - 1; }   // engine text 1..25 (25 bar), 0 off
+
+} // namespace
+
+bool parseGnubgMove(const QString& text, std::vector<CheckerStep>& steps)
+{
+    steps.clear();
+    static const QRegularExpression repeat(QStringLiteral("^(.*)\\((\\d)\\)$"));
+    for (QString token : text.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+        token.remove(QLatin1Char('*'));
+        int times = 1;
+        if (const auto m = repeat.match(token); m.hasMatch()) {
+            token = m.captured(1);
+            times = m.captured(2).toInt();
+        }
+        const QStringList parts = token.split(QLatin1Char('/'));
+        if (parts.size() < 2)
+            return false;
+        std::vector<int> points;
+        for (const QString& p : parts) {
+            bool ok = false;
+            const int n = p == QLatin1String("bar") ? 25 : p == QLatin1String("off") ? 0 : p.toInt(&ok);
+            if (!ok && p != QLatin1String("bar") && p != QLatin1String("off"))
+                return false;
+            if (n < 0 || n > 25)
+                return false;
+            points.push_back(n);
+        }
+        for (int t = 0; t < times; ++t)
+            for (size_t i = 0; i + 1 < points.size(); ++i)
+                steps.push_back({toStep(points[i]), toStep(points[i + 1])});
+    }
+    return steps.size() <= 4;
+}

@@ -1,0 +1,33 @@
+#include "platform/file_chooser.h"
+#include <QDir>
+#include <QFileDialog>
+
+QString qtFilterOf(const QString& filter)
+{
+    const qsizetype bar = filter.indexOf(QLatin1Char('|'));
+    if (bar < 0)
+        return filter;
+    const QString description = filter.left(bar);
+    const QString pattern = filter.mid(bar + 1);
+    // The description names its pattern already ("Pos Files (*.pos)").
+    if (description.contains(pattern))
+        return description;
+    return description + QStringLiteral(" (") + pattern + QLatin1Char(')');
+}
+
+namespace {
+QString startPath(const FileChoice& choice)
+{
+    return QDir(choice.folder).filePath(choice.fileName);
+}
+} // namespace
+
+QString DialogFileChooser::chooseOpen(const FileChoice& choice)
+{
+    return QFileDialog::getOpenFileName(nullptr, choice.title, startPath(choice), qtFilterOf(choice.filter));
+}
+
+QString DialogFileChooser::chooseSave(const FileChoice& choice)
+{
+    return QFileDialog::getSaveFileName(nullptr, choice.title, startPath(choice), qtFilterOf(choice.filter));
+}

@@ -1,0 +1,199 @@
+#include "records/log_replay.h"
+#include "base/split_string.h"
+#include <QScopedValueRollback>
+#include <QTimer>
+#include <algorithm>
+
+namespace {
+
+const QString kEndOfFile = QStringLiteral("End of file");
+const QString kIndexError = QStringLiteral("End of file or error");
+const QString kBoard = QStringLiteral("board:");
+const QString kCrLf = QStringLiteral("\r\n");
+constexpr QLatin1StringView kCollected[] = {
+    QLatin1StringView("Bearing"), QLatin1StringView(" doubles."), QLatin1StringView("double."),
+    QLatin1StringView(" moves "), QLatin1StringView(" rolls "),   QLatin1StringView(" move "),
+    QLatin1StringView(" roll "),  QLatin1StringView("board:")};
+constexpr QLatin1StringView kBlockEnds[] = {QLatin1StringView(" double."), QLatin1StringView(" doubles."),
+                                            QLatin1StringView("board:")};
+// Back and a game's entry act only on a log with at least this many board lines.
+constexpr std::size_t kBoardsToSeek = 4;
+constexpr int kShortestLine = 3;
+
+} // namespace
+
+LogReplay::LogReplay(LogReplayDoors doors, QObject* parent)
+    : QObject(parent), d_(std::move(doors))
+{
+}
+
+bool LogReplay::isGameLine(const QString& line)
+{
+    return std::any_of(std::begin(kCollected), std::end(kCollected),
+                       [&](QLatin1StringView text) { return line.contains(text); });
+}
+
+bool LogReplay::endsBlock(const QString& line)
+{
+    return std::any_of(std::begin(kBlockEnds), std::end(kBlockEnds),
+                       [&](QLatin1StringView text) { return line.contains(text); });
+}
+
+QString LogReplay::indexLines()
+{
+    boards_.clear();
+    games_.clear();
+    QStringList entries;
+    int lastScore1 = -1;
+    int lastScore2 = -1;
+    for (qsizetype i = 0; i < lines_.size(); ++i) {
+        const QString& line = lines_.at(i);
+        if (!line.contains(kBoard))
+            continue;
+        boards_.push_back(i);
+        const QStringList t = splitString(line, QStringLiteral(" :."));
+        if (t.size() <= 8)
+            continue;
+        bool ok1 = false;
+        bool ok2 = false;
+        const int score1 = t.at(4).toInt(&ok1);
+        const int score2 = t.at(5).toInt(&ok2);
+        if (!ok1 || !ok2)
+            return QStringLiteral("line %1: the score of a board line is no number").arg(i + 1);
+        // A new score pair starts a new game.
+        if (score1 != lastScore1 || score2 != lastScore2) {
+            games_.push_back(i);
+            entries.append(t.at(1) + u'(' + t.at(4) + QStringLiteral(")  ") + t.at(2) + u'(' + t.at(5) + u')');
+            lastScore1 = score1;
+            lastScore2 = score2;
+        }
+    }
+    d_.showGames(entries);
+    return QString();
+}
+
+bool LogReplay::open(const QStringList& lines)
+{
+    close();
+    lines_ = lines;
+    next_ = 0;
+    shownBoard_ = -1;
+    block_.clear();
+    step_ = true;
+    if (const QString error = indexLines(); !error.isEmpty()) {
+        lines_.clear();
+        d_.message(kIndexError + QStringLiteral(": ") + error);
+        return false;
+    }
+    open_ = true;
+    d_.enableButtons(true);
+    feedBlocks();
+    return true;
+}
+
+void LogReplay::close()
+{
+    open_ = false;
+    running_ = false;
+    lines_.clear();
+    block_.clear();
+    d_.enableButtons(false);
+}
+
+void LogReplay::step()
+{
+    step_ = true;
+    running_ = false;
+    if (open_)
+        feedBlocks();
+}
+
+void LogReplay::autoPlay()
+{
+    // A run already going on goes on; a second one would read the same lines again.
+    if (!open_ || running_)
+        return;
+    step_ = false;
+    running_ = true;
+    runOn();
+}
+
+void LogReplay::runOn()
+{
+    if (!open_ || step_ || !running_) {
+        running_ = false;
+        return;
+    }
+    feedBlocks();
+    if (open_ && running_)
+        QTimer::singleShot(0, this, [self = QPointer<LogReplay>(this)] {
+            if (self)
+                self->runOn();
+        });
+}
+
+void LogReplay::feedBlocks()
+{
+    // The dispatcher may let events run (the dice pauses of a running replay): a press
+    // on Step meanwhile must not read the same lines twice.
+    if (feeding_)
+        return;
+    QScopedValueRollback<bool> guard(feeding_, true);
+    while (open_ && next_ < lines_.size()) {
+        const qsizetype at = next_++;
+        const QString& line = lines_.at(at);
+        if (line.contains(kBoard))
+            shownBoard_ = at;
+        if (line.size() < kShortestLine || !isGameLine(line))
+            continue;
+        block_ += line + kCrLf;
+        if (endsBlock(line)) {
+            const QString block = std::exchange(block_, QString());
+            d_.feed(block);
+            // In a run one block goes per turn of the event loop, so the buttons stay live.
+            return;
+        }
+    }
+    if (open_ && next_ >= lines_.size())
+        finish();
+}
+
+void LogReplay::finish()
+{
+    // The lines after the last block's end still belong to the game shown.
+    if (!block_.isEmpty())
+        d_.feed(std::exchange(block_, QString()));
+    close();
+    d_.message(kEndOfFile);
+}
+
+void LogReplay::showBoardAt(qsizetype line)
+{
+    if (!open_ || boards_.size() < kBoardsToSeek || line < 0 || line >= lines_.size())
+        return;
+    block_.clear();
+    shownBoard_ = line;
+    next_ = line + 1;
+    d_.feed(lines_.at(line));
+}
+
+void LogReplay::back()
+{
+    step_ = true;
+    running_ = false;
+    if (!open_ || boards_.empty())
+        return;
+    qsizetype shown = shownBoard_ < 0 ? boards_.back() : shownBoard_;
+    auto it = std::find(boards_.begin(), boards_.end(), shown);
+    // At the first board there is none earlier: it stays shown.
+    if (it != boards_.end() && it != boards_.begin())
+        --it;
+    showBoardAt(it == boards_.end() ? boards_.front() : *it);
+}
+
+void LogReplay::showGame(int index)
+{
+    if (index < 0 || std::size_t(index) >= games_.size())
+        return;
+    showBoardAt(games_[std::size_t(index)]);
+}

@@ -1,0 +1,121 @@
+#include "records/record_commands.h"
+#include "base/reporter.h"
+#include "game/game_state.h"
+#include "game/offline_match.h"
+#include "platform/file_chooser.h"
+#include "records/jellyfish_position.h"
+#include "records/log_replay.h"
+#include "records/log_text.h"
+#include "records/match_file_converter.h"
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+namespace {
+const QString kCantConvertOnline = QStringLiteral("Can't convert while online");
+const QString kCantViewOnline = QStringLiteral("Can't view saved while online");
+const QString kFileEmpty = QStringLiteral("That file is empty");
+const QString kCouldNotOpen = QStringLiteral("The file could not be opened.. sorry");
+const QString kComingSoon = QStringLiteral("coming soon..");
+const QString kDone = QStringLiteral("Done");
+const QString kSavePosError = QStringLiteral("Save  as JF.Pos Error ");
+const QString kLogFilter = QStringLiteral("Log Files (*.log)|*.log");
+
+// The length of the file, 0 when it is missing or cannot be read.
+qint64 lengthOf(const QString& path)
+{
+    const QFileInfo info(path);
+    return info.isFile() ? info.size() : 0;
+}
+} // namespace
+
+QString RecordCommands::folder(const char* name) const
+{
+    return QDir(d_.dataFolder()).filePath(QString::fromLatin1(name));
+}
+
+QString RecordCommands::pickLog(const QString& onlineText, const FileChoice& choice, const QString& emptyText)
+{
+    if (d_.isOnline()) {
+        d_.reporter.message(onlineText);
+        return QString();
+    }
+    const QString path = d_.chooser.chooseOpen(choice);
+    // A cancel, or a name that names no file, ends the command without a word.
+    if (path.isEmpty() || !QFileInfo(path).isFile())
+        return QString();
+    if (lengthOf(path) == 0) {
+        d_.reporter.message(emptyText);
+        return QString();
+    }
+    return path;
+}
+
+void RecordCommands::convertLog()
+{
+    const QString path = pickLog(
+        kCantConvertOnline,
+        {QStringLiteral("Convert log to JF.mat"), folder("log"), QStringLiteral("select a log file"), kLogFilter},
+        kFileEmpty);
+    if (!path.isEmpty())
+        d_.converter.convert(path);
+}
+
+void RecordCommands::savePosition()
+{
+    const QString path = d_.chooser.chooseSave(
+        {QStringLiteral("Save as JF.pos"), folder("jf_mat"), QStringLiteral("position"),
+         QStringLiteral("Pos Files (*.pos)|*.pos")});
+    if (path.isEmpty())
+        return;
+    d_.lastPosFolder = QDir::toNativeSeparators(QFileInfo(path).absolutePath() + QLatin1Char('/'));
+    const QString error = writeFileAtomically(path, writeJellyfishPosition(jellyfishPositionOf(d_.game())));
+    if (!error.isEmpty()) {
+        d_.reporter.message(kSavePosError + error);
+        return;
+    }
+    d_.reporter.message(kDone);
+}
+
+void RecordCommands::loadPosition()
+{
+    if (d_.isOnline()) {
+        d_.reporter.message(kCantViewOnline);
+        return;
+    }
+    const QString start = d_.lastPosFolder.isEmpty() ? folder("jf_mat") : QDir::fromNativeSeparators(d_.lastPosFolder);
+    const QString path = d_.chooser.chooseOpen(
+        {QStringLiteral("Load a JF.pos file"), start, QString(), QStringLiteral("JF.Pos Files (*.pos)|*.pos")});
+    if (path.isEmpty() || lengthOf(path) == 0)
+        return;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return;
+    // Checked whole before anything on the board changes.
+    const JellyfishPositionResult read = readJellyfishPosition(file.readAll());
+    if (!read.position) {
+        d_.reporter.message(QStringLiteral("The position file cannot be used: ") + read.error);
+        return;
+    }
+    d_.startFromPosition(offlineStartOf(*read.position));
+}
+
+void RecordCommands::openSavedLog()
+{
+    const QString path = pickLog(
+        kCantViewOnline,
+        {QStringLiteral("Play back saved FIBs log file"), folder("log"), QStringLiteral("session"), kLogFilter},
+        kCouldNotOpen);
+    if (path.isEmpty())
+        return;
+    const std::optional<QStringList> lines = readTextLines(path);
+    if (!lines)
+        return;
+    d_.prepareReplay();
+    d_.replay.open(*lines);
+}
+
+void RecordCommands::convertMatToLog()
+{
+    d_.reporter.message(kComingSoon);
+}

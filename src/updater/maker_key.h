@@ -1,0 +1,12 @@
+#pragma once
+#include <QByteArray>
+
+// The maker's Ed25519 public key (32 raw bytes), which every update manifest must be
+// signed with. The private half never leaves the maker's release machine.
+inline QByteArray makerPublicKey()
+{
+    static const unsigned char key[32] = {0xbe, 0x48, 0x14, 0x1d, 0xbf, 0x77, 0x5a, 0x6d, 0x39, 0xf7, 0xd4,
+                                          0x0f, 0xd5, 0x45, 0x6b, 0xc2, 0xb9, 0x67, 0x99, 0xec, 0x59, 0x9c,
+                                          0x61, 0x01, 0x93, 0xfb, 0x63, 0xe2, 0xb9, 0x59, 0x97, 0x7e};
+    return QByteArray(reinterpret_cast<const char*>(key), sizeof key);
+}

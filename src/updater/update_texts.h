@@ -1,0 +1,10 @@
+#pragma once
+#include <QString>
+
+// What the updater tells the user, exactly as the user reads it.
+inline const QString kUpdateSuccessText =
+    QStringLiteral("The new version of brenvoke has been download.\r\n The previous version has been saved as oldbrenvoke");
+inline const QString kUpdateSuccessTitle = QStringLiteral("Success!!");
+inline const QString kUpdateFailureText = QStringLiteral("The upgrade has failed or was cancelled");
+// The title of the progress dialog of the download.
+inline const QString kUpdateDownloadTitle = QStringLiteral("Upgrade brenvoke..");

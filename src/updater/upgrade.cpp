@@ -1,0 +1,237 @@
+#include "updater/upgrade.h"
+#include "base/program_files.h"
+#include "base/reporter.h"
+#include "platform/program_starter.h"
+#include "updater/log.h"
+#include "updater/program_install.h"
+#include "updater/signature.h"
+#include "updater/update_texts.h"
+#include <QCryptographicHash>
+#include <QDir>
+#include <QLockFile>
+#include <QProgressDialog>
+#include <QTemporaryFile>
+#include <QUrl>
+
+namespace {
+const QString kManifestName = QStringLiteral("brenvoke.manifest");
+const QString kSignatureName = QStringLiteral("brenvoke.manifest.sig");
+constexpr int kClientPollMs = 250;
+
+QString kilobytes(qint64 bytes)
+{
+    return QString::number((bytes + 1023) / 1024);
+}
+} // namespace
+
+void LaterDeleter::operator()(QObject* object) const
+{
+    if (auto* widget = qobject_cast<QWidget*>(object))
+        widget->hide();
+    object->deleteLater();
+}
+
+Upgrade::Upgrade(UpgradeSetup setup, UpgradeDoors doors, QObject* parent)
+    : QObject(parent), setup_(std::move(setup)), doors_(doors), manifestSink_(&manifestBytes_),
+      signatureSink_(&signatureBytes_)
+{
+    clientPoll_.setInterval(kClientPollMs);
+    connect(&clientPoll_, &QTimer::timeout, this, &Upgrade::pollClient);
+}
+
+Upgrade::~Upgrade() = default;
+
+void Upgrade::start()
+{
+    if (started_)
+        return;
+    started_ = true;
+    const QUrl site(setup_.updatesFolder);
+    if (!site.isValid() || site.scheme() != QLatin1String("https") || site.host().isEmpty())
+        return fail(QStringLiteral("The update address is not an https address: ") + setup_.updatesFolder);
+    if (setup_.runtimeFolder.isEmpty())
+        return fail(QStringLiteral("The system has no runtime folder for the lock files."));
+    const QDir runtime(setup_.runtimeFolder);
+    updaterLock_ = std::make_unique<QLockFile>(runtime.filePath(kUpdaterLockName));
+    // Only a lock whose process has ended is stale, however long it was held.
+    updaterLock_->setStaleLockTime(0);
+    if (!updaterLock_->tryLock(0)) {
+        const bool taken = updaterLock_->error() == QLockFile::LockFailedError;
+        updaterLock_.reset();
+        return fail(taken ? QStringLiteral("Another update is already running.")
+                          : QStringLiteral("Cannot create the lock file in ") + setup_.runtimeFolder);
+    }
+    clientLock_ = std::make_unique<QLockFile>(runtime.filePath(kClientLockName));
+    clientLock_->setStaleLockTime(0);
+    pollClient();
+}
+
+// The client holds its lock while it runs; the update goes on once it has ended.
+void Upgrade::pollClient()
+{
+    if (ended_)
+        return;
+    if (clientLock_->tryLock(0)) {
+        clientPoll_.stop();
+        dialog_.reset();
+        return prepareDownloadFile();
+    }
+    if (clientLock_->error() != QLockFile::LockFailedError)
+        return fail(QStringLiteral("Cannot use the lock file in ") + setup_.runtimeFolder);
+    if (!dialog_) {
+        showDialog(QStringLiteral("Waiting for Brenvoke to close.."), 0);
+        connect(dialog_.get(), &QProgressDialog::canceled, this,
+                [this] { fail(QStringLiteral("The update was cancelled while Brenvoke was still running.")); });
+        clientPoll_.start();
+    }
+}
+
+void Upgrade::prepareDownloadFile()
+{
+    const QDir folder(setup_.programFolder);
+    download_ = std::make_unique<QTemporaryFile>(folder.filePath(QStringLiteral(".brenvoke-update-XXXXXX")));
+    if (!download_->open()) {
+        const QString why = download_->errorString();
+        download_.reset();
+        return fail(QStringLiteral("The program folder %1 cannot be written (%2), so this installation cannot update "
+                                   "itself. If Brenvoke was installed by the system's package manager, the package "
+                                   "manager updates it.")
+                        .arg(QDir::toNativeSeparators(setup_.programFolder), why));
+    }
+    fetchSmall(kManifestName, manifestSink_, kManifestMaxBytes, &Upgrade::fetchSignature);
+}
+
+void Upgrade::fetchSignature()
+{
+    fetchSmall(kSignatureName, signatureSink_, kSignatureMaxBytes, &Upgrade::checkManifest);
+}
+
+// The manifest and its signature: a site that does not answer at all ends the update
+// quietly, as when there is no connection; any other failure is shown.
+void Upgrade::fetchSmall(const QString& fileName, QBuffer& into, qint64 maxBytes, void (Upgrade::*next)())
+{
+    into.open(QIODevice::WriteOnly | QIODevice::Truncate);
+    transfer_ = doors_.web.startDownload(setup_.updatesFolder + fileName, into, maxBytes);
+    connect(transfer_.get(), &WebTransfer::finished, this, [this, &into, fileName, next](const DownloadResult& result) {
+        into.close();
+        transfer_.reset();
+        if (result.unreachable) {
+            qCInfo(lcUpdater) << "the site cannot be reached:" << result.error;
+            return finish(Outcome::Unreachable);
+        }
+        if (!result.ok)
+            return fail(QStringLiteral("Cannot fetch %1: %2").arg(fileName, result.error));
+        (this->*next)();
+    });
+}
+
+void Upgrade::checkManifest()
+{
+    if (!verifyEd25519(setup_.publicKey, manifestBytes_, signatureBytes_))
+        return fail(QStringLiteral("The update is not signed by the maker of Brenvoke."));
+    auto parsed = parseUpdateManifest(manifestBytes_);
+    if (const QString* error = std::get_if<QString>(&parsed))
+        return fail(*error);
+    manifest_ = std::get<UpdateManifest>(parsed);
+    qCInfo(lcUpdater) << "updating to version" << manifest_.version;
+    downloadProgram();
+}
+
+void Upgrade::downloadProgram()
+{
+    const QString of = QStringLiteral(" of ") + kilobytes(manifest_.size) + QStringLiteral(" KB");
+    showDialog(QStringLiteral("Downloading ") + kProgramFileName + QStringLiteral(": 0") + of,
+               static_cast<int>(manifest_.size));
+    connect(dialog_.get(), &QProgressDialog::canceled, this,
+            [this] { fail(QStringLiteral("The download was cancelled.")); });
+    transfer_ = doors_.web.startDownload(setup_.updatesFolder + manifest_.file, *download_, manifest_.size);
+    connect(transfer_.get(), &WebTransfer::progress, this, [this, of](qint64 received, qint64) {
+        dialog_->setValue(static_cast<int>(std::min(received, manifest_.size)));
+        dialog_->setLabelText(QStringLiteral("Downloading ") + kProgramFileName + QStringLiteral(": ") +
+                              kilobytes(received) + of);
+    });
+    connect(transfer_.get(), &WebTransfer::finished, this, [this](const DownloadResult& result) {
+        transfer_.reset();
+        if (!result.ok)
+            return fail(QStringLiteral("The download failed: ") + result.error);
+        checkAndInstall();
+    });
+}
+
+void Upgrade::checkAndInstall()
+{
+    if (!download_->flush())
+        return fail(QStringLiteral("Cannot write the download: ") + download_->errorString());
+    if (download_->size() != manifest_.size)
+        return fail(QStringLiteral("The download has %1 bytes instead of %2.").arg(download_->size()).arg(manifest_.size));
+    download_->seek(0);
+    QCryptographicHash hash(QCryptographicHash::Sha256);
+    if (!hash.addData(download_.get()) || hash.result() != manifest_.sha256)
+        return fail(QStringLiteral("The download does not match the update's SHA-256 hash."));
+    download_->close();
+    if (const QString error = installProgram(download_->fileName(), setup_.programFolder); !error.isEmpty())
+        return fail(error);
+    // The download now bears the program's name.
+    download_->setAutoRemove(false);
+    download_.reset();
+    dialog_.reset();
+    doors_.reporter.message(kUpdateSuccessText, kUpdateSuccessTitle, Reporter::Icon::Information);
+    // The new client takes its own lock.
+    releaseLocks();
+    const QString program = QDir(setup_.programFolder).filePath(kProgramFileName);
+    if (const QString error = doors_.starter.startProgram(program); !error.isEmpty())
+        doors_.reporter.message(QStringLiteral("The new version could not be started: ") + error, {},
+                                Reporter::Icon::Exclamation);
+    finish(Outcome::Updated);
+}
+
+void Upgrade::showDialog(const QString& label, int maximum)
+{
+    dialog_.reset(new QProgressDialog(label, QStringLiteral("Cancel"), 0, maximum));
+    dialog_->setObjectName(QStringLiteral("dlgUpgrade"));
+    dialog_->setWindowTitle(kUpdateDownloadTitle);
+    dialog_->setAutoClose(false);
+    dialog_->setAutoReset(false);
+    dialog_->setMinimumDuration(0);
+    dialog_->setMinimumWidth(360);
+    dialog_->setValue(0);
+    dialog_->show();
+}
+
+// Nothing is in place yet when anything fails: the temporary download goes, the
+// program stays as it was.
+void Upgrade::fail(const QString& reason)
+{
+    if (ended_)
+        return;
+    qCWarning(lcUpdater) << "the update failed:" << reason;
+    clientPoll_.stop();
+    transfer_.reset();
+    download_.reset();
+    if (dialog_) {
+        disconnect(dialog_.get(), nullptr, this, nullptr);
+        dialog_.reset();
+    }
+    releaseLocks();
+    ended_ = true;
+    doors_.reporter.message(kUpdateFailureText + QStringLiteral("\n\n") + reason, {}, Reporter::Icon::Exclamation);
+    emit finished(Outcome::Failed);
+}
+
+void Upgrade::finish(Outcome outcome)
+{
+    if (ended_)
+        return;
+    ended_ = true;
+    clientPoll_.stop();
+    dialog_.reset();
+    download_.reset();
+    releaseLocks();
+    emit finished(outcome);
+}
+
+void Upgrade::releaseLocks()
+{
+    clientLock_.reset();
+    updaterLock_.reset();
+}

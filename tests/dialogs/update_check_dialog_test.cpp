@@ -1,0 +1,174 @@
+#include "base/web_addresses.h"
+#include "dialogs/update_check_dialog.h"
+#include "manual_ticks.h"
+#include "support/fake_web_access.h"
+#include "support/recording_program_starter.h"
+#include "support/recording_reporter.h"
+#include "support/recording_shell_executor.h"
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+
+const QString kUpdatesFolder = "https://site.test/updates/";
+const QString kAddress = "https://site.test/updates/checkupdate.txt";
+
+class UpdateCheckDialogTest : public ::testing::Test {
+protected:
+    UpdateCheckDialogTest()
+    {
+        auto ticks = std::make_unique<ManualTicks>();
+        ticks_ = ticks.get();
+        dialog_ = std::make_unique<UpdateCheckDialog>(UpdateCheckParts{
+            web_, shell_, starter_, reporter_, "1.0.0", data_.path(), "/opt/brenvoke/update", kUpdatesFolder,
+            [this] { ++minimised_; }, [this] { ++closed_; }, std::move(ticks)});
+        dialog_->show();
+    }
+    QString status() const { return dialog_->findChild<QLabel*>("lblstatus")->text(); }
+    QPushButton* button(const char* name) const { return dialog_->findChild<QPushButton*>(name); }
+    void ticks(int count)
+    {
+        for (int i = 0; i < count; ++i) {
+            ticks_->fire();
+            QCoreApplication::processEvents();
+        }
+    }
+    QByteArray copy() const
+    {
+        QFile file(QDir(data_.path()).filePath("updatedata.txt"));
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
+    }
+
+    QTemporaryDir data_;
+    FakeWebAccess web_;
+    RecordingShellExecutor shell_;
+    RecordingProgramStarter starter_;
+    RecordingReporter reporter_;
+    ManualTicks* ticks_ = nullptr;
+    int minimised_ = 0;
+    int closed_ = 0;
+    std::unique_ptr<UpdateCheckDialog> dialog_;
+};
+
+TEST_F(UpdateCheckDialogTest, ShowsTheSitesTextAfterTwoSecondsOfBlinking)
+{
+    const struct {
+        QByteArray reply;
+        QString shown;
+    } cases[] = {
+        {"2.2\r\n", "The latest version is 2.2\r\n"},
+        {"2.2", "The latest version is 2.2"},
+        {"", "The latest version is "},
+    };
+    qsizetype asked = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.shown.toStdString());
+        web_.serve(kAddress, c.reply);
+        dialog_->activate();
+        EXPECT_EQ(dialog_->findChild<QLabel*>("lblVersion")->text(), "Your version 1.0.0");
+        ticks(3);
+        EXPECT_EQ(web_.requests().size(), asked);
+        ticks(1);
+        EXPECT_EQ(web_.requests().size(), ++asked);
+        EXPECT_EQ(web_.requests().last(), kAddress);
+        EXPECT_EQ(status(), c.shown);
+        EXPECT_EQ(copy(), c.reply);
+        EXPECT_FALSE(dialog_->checking());
+    }
+}
+
+TEST_F(UpdateCheckDialogTest, BlinksUntilTheEleventhTickThenGivesUp)
+{
+    web_.hold(kAddress);
+    dialog_->activate();
+    QStringList seen;
+    for (int i = 1; i <= 11; ++i) {
+        ticks(1);
+        seen << status();
+    }
+    const QString c = "Checking for new version..";
+    EXPECT_EQ(seen, QStringList({"", c, "", c, "", c, "", c, "", c, "Sorry...could not connect to server"}));
+    EXPECT_FALSE(dialog_->checking());
+    // The one request of the check was aborted on the time-out.
+    EXPECT_EQ(web_.requests().size(), 1);
+    EXPECT_EQ(web_.underWay(), 0);
+    EXPECT_EQ(web_.aborted(), 1);
+    EXPECT_TRUE(copy().isEmpty()) << "created empty before the request";
+}
+
+TEST_F(UpdateCheckDialogTest, EachCheckCountsItsTicksAfresh)
+{
+    web_.setOnline(false);
+    dialog_->activate();
+    ticks(11);
+    EXPECT_EQ(status(), "Sorry...could not connect to server");
+    // Switching away and back starts a new check with a new wait and a new request.
+    dialog_->activate();
+    EXPECT_TRUE(dialog_->checking());
+    ticks(3);
+    EXPECT_EQ(web_.requests().size(), 1);
+    ticks(1);
+    EXPECT_EQ(web_.requests().size(), 2);
+    ticks(6);
+    EXPECT_TRUE(dialog_->checking());
+    ticks(1);
+    EXPECT_FALSE(dialog_->checking());
+    EXPECT_EQ(status(), "Sorry...could not connect to server");
+}
+
+TEST_F(UpdateCheckDialogTest, AnActivationDuringACheckStartsNoSecondOne)
+{
+    web_.hold(kAddress);
+    dialog_->activate();
+    ticks(5);
+    dialog_->activate();
+    ticks(5);
+    EXPECT_EQ(web_.requests().size(), 1);
+    EXPECT_EQ(web_.underWay(), 1);
+}
+
+TEST_F(UpdateCheckDialogTest, ClosingInTheFirstTwoSecondsAsksNothing)
+{
+    dialog_->activate();
+    ticks(2);
+    button("cmdOK")->click();
+    EXPECT_FALSE(dialog_->isVisible());
+    ticks(5);
+    EXPECT_TRUE(web_.requests().isEmpty());
+}
+
+TEST_F(UpdateCheckDialogTest, DownloadStartsTheUpdaterAndEndsTheClient)
+{
+    button("cmdUpdate")->click();
+    EXPECT_EQ(starter_.started(), QStringList{"/opt/brenvoke/update"});
+    EXPECT_EQ(minimised_, 1);
+    EXPECT_EQ(closed_, 1);
+    EXPECT_TRUE(reporter_.entries().isEmpty());
+}
+
+TEST_F(UpdateCheckDialogTest, AnUpdaterThatCannotStartIsReportedAndTheDialogStays)
+{
+    starter_.failWith("No such file or directory");
+    button("cmdUpdate")->click();
+    EXPECT_EQ(reporter_.texts(), QStringList{"Could not launch update No such file or directory\r\n"
+                                             "Please run update from your brenvoke program files folder"});
+    EXPECT_EQ(closed_, 0);
+    EXPECT_EQ(minimised_, 0);
+    EXPECT_TRUE(dialog_->isVisible());
+}
+
+TEST_F(UpdateCheckDialogTest, TheLinkOpensTheMakersHomePage)
+{
+    QLabel* link = dialog_->findChild<QLabel*>("lblLink");
+    EXPECT_EQ(link->text(), makerHost());
+    QTest::mouseClick(link, Qt::LeftButton);
+    EXPECT_EQ(shell_.opened(), QStringList{webAddress(WebPage::MakerHome)});
+    EXPECT_TRUE(webAddress(WebPage::MakerHome).startsWith("https://"));
+}
+
+} // namespace

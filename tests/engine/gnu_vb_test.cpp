@@ -1,0 +1,384 @@
+// The engine wrapper over a test double of the engine's judgements.
+#include "base/settings.h"
+#include "engine/gnu_vb.h"
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+QString cubeText(const EngineCube& c)
+{
+    return QStringLiteral("%1 %2 %3 %4,%5 %6 %7 %8")
+        .arg(c.value).arg(c.owner).arg(c.matchLength).arg(c.score[0]).arg(c.score[1])
+        .arg(int(c.crawford)).arg(int(c.jacoby)).arg(int(c.beaver));
+}
+
+// A test double of the engine's judgements: records each call, answers what it is set to.
+class FakeLibrary : public EngineLibrary {
+public:
+    QStringList calls;
+    Play move;
+    Evaluation evaluation{};
+    CubeAnswer cube;
+    int luckValue = 0;
+    bool failMoves = false;
+    bool failStart = false;
+    EngineCube lastCube;
+
+    void initialise() override
+    {
+        calls << "init";
+        if (failStart)
+            throw EngineError(QStringLiteral("GNU Backgammon engine not found"));
+    }
+    Evaluation evaluate(const EngineBoard&, int onRoll, const EngineCube& c, int plies, bool cubeful) override
+    {
+        calls << QStringLiteral("evaluate side %1 plies %2 %3 cube %4")
+                     .arg(onRoll).arg(plies).arg(cubeful ? "cubeful" : "cubeless").arg(cubeText(c));
+        return evaluation;
+    }
+    CubeAnswer cubeDecision(const EngineBoard&, int onRoll, const EngineCube& c) override
+    {
+        lastCube = c;
+        calls << QStringLiteral("cube side %1 cube %2").arg(onRoll).arg(cubeText(c));
+        return cube;
+    }
+    Play bestMove(const EngineBoard&, int onRoll, const EngineCube& c, int d1, int d2, int plies) override
+    {
+        calls << QStringLiteral("bestmove side %1 %2-%3 plies %4 cube %5").arg(onRoll).arg(d1).arg(d2).arg(plies).arg(cubeText(c));
+        if (failMoves)
+            throw EngineError(QStringLiteral("GNU Backgammon has ended"));
+        return move;
+    }
+    int luck(const EngineBoard&, int onRoll, const EngineCube& c, int d1, int d2) override
+    {
+        calls << QStringLiteral("luck side %1 %2-%3 cube %4").arg(onRoll).arg(d1).arg(d2).arg(cubeText(c));
+        return luckValue;
+    }
+};
+
+class FakeUi : public EngineUi {
+public:
+    QStringList messages, sounds;
+    QString local, engine;
+    int events = 0;
+    bool waiting = false;
+    void processEvents() override { ++events; }
+    void setWaitCursor(bool on) override { waiting = on; }
+    void showWinChances(const QString& l, const QString& e) override { local = l; engine = e; }
+    void showMessage(const QString& text) override { messages << text; }
+    void playTalkingSound(const QString& path) override { sounds << path; }
+};
+
+Play playOf(std::initializer_list<CheckerStep> steps)
+{
+    Play p;
+    for (CheckerStep s : steps)
+        p.steps[std::size_t(p.count++)] = s;
+    return p;
+}
+
+class GnuVbTest : public ::testing::Test {
+protected:
+    GnuVbTest() : vb(library, settings, ui, programDir.path())
+    {
+        // A quiet middle game: 15 black and 15 white checkers.
+        query.board[0][6] = 15;
+        query.board[1][6] = 15;
+        vb.initialize(nullptr);
+        library.calls.clear();
+    }
+    QString ask(int whichSide, EngineAsk what, int die1 = 0, int die2 = 0, int cube = 1, int ml = 5, int s1 = 0,
+                int s2 = 0)
+    {
+        EngineQuery q = query;
+        q.whichSide = whichSide;
+        q.cubeVal = cube;
+        q.matchLength = ml;
+        q.score1 = s1;
+        q.score2 = s2;
+        q.die1 = die1;
+        q.die2 = die2;
+        q.plies = 2;
+        switch (what) {
+        case EngineAsk::Cube: return vb.cubeDecision(q);
+        case EngineAsk::Move: return vb.bestMove(q).text;
+        case EngineAsk::Resign: return vb.resignDecision(q);
+        case EngineAsk::Chances: vb.winningChance(q); return {};
+        case EngineAsk::Luck: vb.luck(q); return {};
+        }
+        return {};
+    }
+    void addSounds(const QString& folder, int n)
+    {
+        QDir(programDir.path()).mkpath(QStringLiteral("talking wavs/") + folder);
+        for (int i = 0; i < n; ++i) {
+            QFile f(programDir.path() + QStringLiteral("/talking wavs/") + folder + QStringLiteral("/%1.wav").arg(i));
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        }
+    }
+    QTemporaryDir programDir;
+    FakeLibrary library;
+    Settings settings;
+    FakeUi ui;
+    EngineQuery query;
+    GnuVB vb;
+};
+
+} // namespace
+
+TEST(GnuVbText, MoveTextsInBothNumberings)
+{
+    struct Case { Play move; bool local; const char* text; int pairs; };
+    const Case cases[] = {
+        {playOf({{5, -1}}), true, "6-off  ", 1},
+        {playOf({{5, -1}}), false, "19-off  ", 1},
+        {playOf({{24, 18}}), true, "bar-19  ", 1},
+        {playOf({{24, 18}}), false, "bar-6  ", 1},
+        {playOf({{12, 6}, {7, 6}}), true, "13-7  8-7  ", 2},
+        {playOf({{7, 4}, {7, 4}, {5, 2}, {5, 2}}), true, "8-5  8-5  6-3  6-3  ", 4},
+        {playOf({{7, 4}, {3, -2}, {5, 2}}), true, "8-5  ", 1},   // a to of -2 ends the list
+        {Play{}, true, "", 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        const EngineMove m = moveText(c.move, c.local);
+        EXPECT_EQ(m.text, QString::fromLatin1(c.text));
+        EXPECT_EQ(m.pairs, c.pairs);
+    }
+}
+
+TEST(GnuVbText, WinChancesFromTheIntegerOutput)
+{
+    struct Case { int hundredths; const char* text; };
+    const Case cases[] = {{5234, "52.34%"}, {4766, "47.66%"}, {5000, "50%"}, {5230, "52.3%"},
+                          {1, "0.01%"}, {9999, "99.99%"}, {10000, "100%"}, {0, "0%"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(winChanceText(c.hundredths), QString::fromLatin1(c.text));
+    }
+}
+
+TEST(GnuVbText, LuckThresholdsAreStrict)
+{
+    using A = EngineAsk;
+    struct Case { int side; A ask; int r; int kind; };
+    const Case cases[] = {
+        {0, A::Chances, 4000, 0},  {0, A::Chances, 4001, 5},  {0, A::Move, 9999, 5},     {0, A::Cube, 10000, 0},
+        {0, A::Luck, 10001, 6},    {0, A::Chances, -5000, 0}, {0, A::Chances, -5001, 7}, {0, A::Chances, -7999, 7},
+        {0, A::Chances, -8000, 0}, {0, A::Chances, -8001, 8}, {0, A::Chances, 0, 0},
+        {1, A::Move, 4500, 0},     {1, A::Move, 4501, 1},     {1, A::Luck, 4400, 0},     {1, A::Move, 10000, 0},
+        {1, A::Luck, 10001, 2},    {1, A::Move, -5001, 3},    {1, A::Move, -8001, 4},
+        {1, A::Cube, 20000, 0},    {1, A::Chances, -9000, 0}, {1, A::Resign, 5000, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.side << " " << int(c.ask) << " " << c.r);
+        EXPECT_EQ(luckKind(c.side, c.ask, c.r), c.kind);
+    }
+    EXPECT_EQ(luckFolder(6), QStringLiteral("u_vlucky"));
+    EXPECT_EQ(luckFolder(3), QStringLiteral("g_unlucky"));
+}
+
+TEST_F(GnuVbTest, EngineMoveIsWrittenInTheEnginesNumberingAndCounted)
+{
+    library.move = playOf({{24, 18}, {12, 6}});
+    EngineQuery q = query;
+    q.whichSide = 1;
+    q.matchLength = 5;
+    q.die1 = q.die2 = 6;
+    q.plies = 2;
+    const EngineMove m = vb.bestMove(q);
+    EXPECT_EQ(m.text, QStringLiteral("bar-6  12-18  "));
+    EXPECT_EQ(m.pairs, 2);
+    // The luck is rated with what the engine kept from its start, the move with the request's cube.
+    EXPECT_EQ(library.calls, (QStringList{"luck side 1 6-6 cube 1 1 0 0,0 0 0 0",
+                                          "bestmove side 1 6-6 plies 2 cube 1 -1 5 0,0 0 0 0"}));
+    EXPECT_FALSE(ui.waiting);
+    EXPECT_GE(ui.events, 1);
+}
+
+TEST_F(GnuVbTest, FailedMoveRequestPlaysOurOwnFirstPlay)
+{
+    library.failMoves = true;
+    query.board[1] = {};
+    query.board[1][1] = 15;   // the engine bears off: 3-1 takes two from its 1 point
+    EngineQuery q = query;
+    q.whichSide = 1;
+    q.die1 = 3;
+    q.die2 = 1;
+    const EngineMove m = vb.bestMove(q);
+    EXPECT_EQ(m.text, QStringLiteral("24-off  24-off  "));
+    EXPECT_EQ(m.pairs, 2);
+    EXPECT_EQ(ui.messages, QStringList{"error in GetCubActionGNU Backgammon has ended"});
+}
+
+TEST_F(GnuVbTest, WinningChancesShowBothSides)
+{
+    library.evaluation[1] = 5234;
+    EXPECT_EQ(ask(0, EngineAsk::Chances), QString());
+    EXPECT_EQ(ui.local, QStringLiteral("52.34%"));
+    EXPECT_EQ(ui.engine, QStringLiteral("47.66%"));
+    // No luck without dice; the depth and the cube the engine kept from its start.
+    EXPECT_EQ(library.calls, QStringList{"evaluate side 0 plies 1 cubeless cube 1 1 0 0,0 0 0 0"});
+}
+
+TEST_F(GnuVbTest, ChancesUseWhatThePreviousRequestSet)
+{
+    library.move = playOf({{5, 2}});
+    ask(1, EngineAsk::Move, 3, 3, 2, 7, 1, 4);
+    library.calls.clear();
+    ask(0, EngineAsk::Chances);
+    EXPECT_EQ(library.calls, QStringList{"evaluate side 0 plies 2 cubeful cube 2 1 7 1,4 0 0 0"});
+}
+
+TEST_F(GnuVbTest, ResignationsOfTheEngine)
+{
+    struct Case { const char* name; int win, gammon, bg; int cube, s1; int side; const char* result; const char* message; };
+    const Case cases[] = {
+        {"sure single win", 10000, 0, 0, 1, 0, 0, "resign n ", "GnuBG resigns normal"},
+        {"sure gammon", 9999, 10000, 0, 1, 0, 0, "resign g ", "GnuBG resigns gammon"},
+        {"gammon possible, not sure", 9999, 4000, 0, 1, 0, 0, "", ""},
+        {"not sure to win", 9998, 0, 0, 1, 0, 0, "", ""},
+        {"wins the match: a phrase", 10000, 3000, 0, 2, 3, 0, "resign n ", "Damn dice :-)"},
+        {"never for the engine on roll", 10000, 0, 0, 1, 0, 1, "", ""},
+    };
+    vb.setRandom([] { return 0.5; });   // 7 * 0.5 = 3.5: the fourth phrase
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ui.messages.clear();
+        library.evaluation[1] = c.win;
+        library.evaluation[2] = c.gammon;
+        library.evaluation[3] = c.bg;
+        EXPECT_EQ(ask(c.side, EngineAsk::Resign, 0, 0, c.cube, 5, c.s1), QString::fromLatin1(c.result));
+        EXPECT_EQ(ui.messages.join(QString()), QString::fromLatin1(c.message));
+    }
+    EXPECT_TRUE(library.calls.filter("evaluate side 0 plies 0 cubeful").size() > 0) << library.calls.join(" / ").toStdString();
+}
+
+TEST_F(GnuVbTest, SelfPlayResignsWithoutMessagesButWithThePhrase)
+{
+    query.selfPlay = true;
+    library.evaluation[1] = 10000;
+    EXPECT_EQ(ask(0, EngineAsk::Resign), resignNormal);
+    EXPECT_TRUE(ui.messages.isEmpty());
+    vb.setRandom([] { return 0.0; });
+    EXPECT_EQ(ask(0, EngineAsk::Resign, 0, 0, 1, 5, 4), resignNormal);
+    EXPECT_EQ(ui.messages, QStringList{"Ok, you win"});
+}
+
+TEST_F(GnuVbTest, CubeVerdicts)
+{
+    struct Case { int decision, take; const char* verdict; };
+    const Case cases[] = {{1, 1, "DOUBLE TAKE"}, {1, 0, "DOUBLE PASS"}, {2, 0, "TOO GOOD"},
+                          {2, 1, "TOO GOOD"},    {0, 1, "NO DOUBLE"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.verdict);
+        library.cube = {c.decision, c.take};
+        EXPECT_EQ(ask(1, EngineAsk::Cube), QString::fromLatin1(c.verdict));
+        EXPECT_EQ(ask(0, EngineAsk::Cube), QString::fromLatin1(c.verdict));
+    }
+}
+
+TEST_F(GnuVbTest, DisabledCubeAsksNothing)
+{
+    settings.prfDisableCube = true;
+    library.cube = {1, 1};
+    EXPECT_EQ(ask(1, EngineAsk::Cube), QString());
+    EXPECT_TRUE(library.calls.isEmpty());
+}
+
+TEST_F(GnuVbTest, CubeOwnerAndScoresAreTheRealOnes)
+{
+    struct Case { const char* name; int cube; bool blackOwns; int side; int owner; };
+    const Case cases[] = {
+        {"centred", 1, false, 0, -1},
+        {"local side owns, local on roll", 2, true, 0, 1},
+        {"local side owns, engine on roll", 2, true, 1, 0},
+        {"engine owns, engine on roll", 4, false, 1, 1},
+        {"engine owns, local on roll", 4, false, 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        query.blackOwnsCube = c.blackOwns;
+        ask(c.side, EngineAsk::Cube, 0, 0, c.cube, 7, 2, 5);
+        EXPECT_EQ(library.lastCube.owner, c.owner);
+        // The side not on roll first.
+        EXPECT_EQ(library.lastCube.score[0], c.side == 0 ? 5 : 2);
+        EXPECT_EQ(library.lastCube.score[1], c.side == 0 ? 2 : 5);
+    }
+}
+
+TEST_F(GnuVbTest, LuckSoundsFromTheKindsFolder)
+{
+    settings.prfTalkingWavs = true;
+    addSounds(QStringLiteral("u_vlucky"), 3);
+    const double picks[] = {0.0, 0.34, 0.99};
+    int n = 0;
+    vb.setRandom([&] { return picks[n++ % 3]; });
+    library.luckValue = 10001;
+    for (int i = 0; i < 3; ++i)
+        ask(0, EngineAsk::Chances, 5, 2);
+    ASSERT_EQ(ui.sounds.size(), 3);
+    for (int i = 0; i < 3; ++i)
+        EXPECT_TRUE(ui.sounds[i].endsWith(QStringLiteral("talking wavs/u_vlucky/%1.wav").arg(i))) << ui.sounds[i].toStdString();
+    ui.sounds.clear();
+    library.luckValue = 10000;             // exactly the bound: silent
+    ask(0, EngineAsk::Chances, 5, 2);
+    library.luckValue = -9000;             // very unlucky, but its folder holds nothing
+    ask(0, EngineAsk::Chances, 5, 2);
+    EXPECT_TRUE(ui.sounds.isEmpty());
+}
+
+TEST_F(GnuVbTest, NoLuckInSelfPlayOrWithSoundsOff)
+{
+    addSounds(QStringLiteral("g_lucky"), 1);
+    library.luckValue = 5000;
+    ask(1, EngineAsk::Move, 4, 4);
+    EXPECT_TRUE(ui.sounds.isEmpty());   // talking sounds off
+    settings.prfTalkingWavs = true;
+    query.selfPlay = true;
+    library.calls.clear();
+    ask(1, EngineAsk::Move, 4, 4);
+    EXPECT_TRUE(ui.sounds.isEmpty());
+    EXPECT_TRUE(library.calls.filter("luck").isEmpty());
+    query.selfPlay = false;
+    ask(1, EngineAsk::Move, 4, 4);
+    EXPECT_EQ(ui.sounds.size(), 1);
+}
+
+TEST_F(GnuVbTest, AFinishedGameAsksNothing)
+{
+    query.board[0] = {};
+    query.board[0][0] = 15;   // the local side has borne off everything
+    EXPECT_EQ(ask(0, EngineAsk::Resign, 3, 1), QString());
+    EXPECT_TRUE(library.calls.isEmpty());
+}
+
+TEST(GnuVbStart, InitializeStartsTheEngineOrSaysWhyNot)
+{
+    FakeLibrary library;
+    Settings settings;
+    FakeUi ui;
+    GnuVB vb(library, settings, ui, QString());
+    EngineQuery q;
+    q.board[0][6] = 15;
+    q.board[1][6] = 15;
+    library.cube = {1, 1};
+    // Before the start nothing is asked, but legal moves are counted all the same.
+    EXPECT_EQ(vb.cubeDecision(q), QString());
+    EXPECT_TRUE(library.calls.isEmpty());
+    EXPECT_EQ(vb.legalMoveCount(q.board, 0, 3, 1).count, 2);
+    QString why;
+    EXPECT_TRUE(vb.initialize(&why));
+    EXPECT_EQ(library.calls, QStringList{"init"});
+    EXPECT_EQ(vb.cubeDecision(q), QStringLiteral("DOUBLE TAKE"));
+
+    FakeLibrary missing;
+    missing.failStart = true;
+    GnuVB broken(missing, settings, ui, QString());
+    EXPECT_FALSE(broken.initialize(&why));
+    EXPECT_TRUE(why.contains(QLatin1String("not found")));
+    EXPECT_EQ(broken.cubeDecision(q), QString());
+}

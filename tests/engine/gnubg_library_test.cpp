@@ -1,0 +1,417 @@
+// The engine's judgements against the real GNU Backgammon (the gnubg package).
+#include "engine/gnubg_library.h"
+#include "engine/gnubg_text.h"
+#include "support/engine_positions.h"
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QThread>
+#include <chrono>
+#include <gtest/gtest.h>
+#include <signal.h>
+
+using namespace enginetest;
+
+namespace {
+
+bool haveGnubg() { return QFile::exists(defaultEngineProgram); }
+
+EngineCube fivePoints()
+{
+    EngineCube cube;
+    cube.matchLength = 5;
+    return cube;
+}
+
+class RealEngine : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        if (!haveGnubg())
+            GTEST_SKIP() << "gnubg is not installed";
+        engine.initialise();
+    }
+    EngineBoard bestAfter(const EngineBoard& pos, int d1, int d2, int plies, const EngineCube& cube = fivePoints())
+    {
+        return engine.bestMove(pos, OnRoll, cube, d1, d2, plies).after;
+    }
+    GnubgLibrary engine;
+};
+
+EngineBoard withSteps(EngineBoard pos, std::initializer_list<CheckerStep> steps)
+{
+    for (CheckerStep s : steps)
+        applyStep(pos, OnRoll, s);
+    return pos;
+}
+
+} // namespace
+
+TEST_F(RealEngine, StartPositionIsNearlyEven)
+{
+    const Evaluation out = engine.evaluate(position(start, start), OnRoll, fivePoints(), 0, true);
+    EXPECT_GT(out[1], 4800);
+    EXPECT_LT(out[1], 5600);
+    EXPECT_GT(out[2], 500);    // gammons are possible both ways
+    EXPECT_GT(out[4], 500);
+}
+
+TEST_F(RealEngine, CubeDecisions)
+{
+    struct Case { const char* name; EngineBoard pos; int decision; int take; };
+    const Case cases[] = {
+        {"opening: no double, take", position(start, start), 0, 1},
+        {"race far ahead: double, pass", position({{1, 3}, {2, 3}, {3, 3}, {4, 3}, {5, 3}}, {{4, 5}, {5, 5}, {6, 5}}), 1, 0},
+        {"gammonish: too good", position({{1, 3}, {2, 3}, {3, 3}, {4, 3}, {5, 3}}, {{25, 2}, {19, 5}, {18, 4}, {14, 4}}), 2, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const CubeAnswer a = engine.cubeDecision(c.pos, OnRoll, fivePoints());
+        EXPECT_EQ(a.decision, c.decision);
+        EXPECT_EQ(a.take, c.take);
+    }
+}
+
+TEST_F(RealEngine, NoDoubleInTheCrawfordGameOrWithoutTheCube)
+{
+    const EngineBoard crushing = position({{1, 3}, {2, 3}, {3, 3}, {4, 3}, {5, 3}}, {{4, 5}, {5, 5}, {6, 5}});
+    EngineCube crawford = fivePoints();
+    crawford.score[0] = 4;
+    crawford.score[1] = 1;
+    crawford.crawford = true;
+    EXPECT_EQ(engine.cubeDecision(crushing, OnRoll, crawford).decision, 0);
+    EngineCube theirs = fivePoints();
+    theirs.value = 2;
+    theirs.owner = 0;   // the other side owns it
+    EXPECT_EQ(engine.cubeDecision(crushing, OnRoll, theirs).decision, 0);
+}
+
+TEST_F(RealEngine, OpeningMovesAreKnownBestPlaysAtEveryDepth)
+{
+    const EngineBoard pos = position(start, start);
+    // 3-1: 8/5 6/5; 6-1: 13/7 8/7; 4-2: 8/4 6/4 (mover's numbering: point - 1), the
+    // plays the engine's own search chooses at every depth.
+    struct Case { int d1, d2; EngineBoard best; };
+    const Case cases[] = {
+        {3, 1, withSteps(pos, {{7, 4}, {5, 4}})},
+        {6, 1, withSteps(pos, {{12, 6}, {7, 6}})},
+        {4, 2, withSteps(pos, {{7, 3}, {5, 3}})},
+    };
+    for (int plies : {0, 1, 2, 3}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(testing::Message() << c.d1 << "-" << c.d2 << " at " << plies << " plies");
+            EXPECT_EQ(bestAfter(pos, c.d1, c.d2, plies), c.best);
+        }
+    }
+}
+
+TEST_F(RealEngine, EachDepthHasItsOwnProcessAndADepthChangeAnswersAtTheNewDepth)
+{
+    // A position whose best 4-1 differs between 1 and 2 plies (found by comparing the
+    // engine's own choices along a game).
+    const EngineBoard pos = position({{2, 1}, {3, 1}, {6, 6}, {7, 3}, {8, 2}, {18, 2}},
+                                     {{2, 1}, {3, 2}, {4, 1}, {5, 2}, {6, 3}, {8, 2}, {13, 2}, {21, 2}});
+    const EngineBoard one = bestAfter(pos, 4, 1, 1);
+    const EngineBoard two = bestAfter(pos, 4, 1, 2);
+    EXPECT_EQ(bestAfter(pos, 4, 1, 1), one);   // back to 1 ply, the 1-ply choice again
+    const qint64 pid1 = engine.process(1).processId();
+    const qint64 pid2 = engine.process(2).processId();
+    EXPECT_GT(pid1, 0);
+    EXPECT_GT(pid2, 0);
+    EXPECT_NE(pid1, pid2);
+    EXPECT_NE(pid1, engine.process(0).processId());
+    EXPECT_EQ(engine.process(3).processId(), 0);   // never asked: never started
+    EXPECT_NE(one, two);
+}
+
+TEST_F(RealEngine, CrawfordGameMovesAndEvaluations)
+{
+    EngineCube cube;
+    cube.matchLength = 3;
+    cube.score[0] = 2;   // the side not on roll is 1-away in 3 points
+    cube.crawford = true;
+    const EngineBoard pos = position(start, start);
+    EXPECT_EQ(bestAfter(pos, 6, 4, 0, cube), withSteps(pos, {{23, 17}, {17, 13}}));   // 24/14
+    const Evaluation out = engine.evaluate(pos, OnRoll, cube, 0, true);
+    EXPECT_LT(out[0], 4000);   // trailing 3-away against 1-away: about a quarter of the matches
+}
+
+TEST_F(RealEngine, BestMoveEntersAndBearsOff)
+{
+    // 6-5 with two checkers left on the 2 point: both off.
+    const Play off = engine.bestMove(position({{2, 2}}, {{6, 5}, {8, 3}, {13, 7}}), OnRoll, fivePoints(), 6, 5, 0);
+    ASSERT_EQ(off.count, 2);
+    EXPECT_EQ(off.steps[0], (CheckerStep{1, -1}));
+    EXPECT_EQ(off.steps[1], (CheckerStep{1, -1}));
+    // Closed out: no move at all.
+    const Play none = engine.bestMove(position({{25, 1}, {6, 5}, {8, 3}, {13, 6}}, {{1, 2}, {2, 2}, {3, 2}, {4, 2}, {5, 2}, {6, 2}, {13, 3}}),
+                                      OnRoll, fivePoints(), 6, 5, 2);
+    EXPECT_EQ(none.count, 0);
+}
+
+TEST_F(RealEngine, SureWinInALostRaceHasNoGammon)
+{
+    // The side on roll has two checkers left on its 1 point; the other side still 15 far away.
+    Evaluation out = engine.evaluate(position({{1, 2}}, {{7, 5}, {8, 5}, {9, 5}}), OnRoll, fivePoints(), 0, true);
+    EXPECT_GE(out[1], 9999);
+    EXPECT_GE(out[2], 9999);    // gammon too: nothing borne off yet
+    EngineBoard race = position({{1, 2}}, {{1, 3}, {2, 3}, {3, 4}});
+    race[Other][engineboard::Off] = 5;
+    out = engine.evaluate(race, OnRoll, fivePoints(), 0, true);
+    EXPECT_GE(out[1], 9999);
+    EXPECT_EQ(out[2], 0);
+    EXPECT_EQ(out[3], 0);
+}
+
+TEST_F(RealEngine, LuckIsTheRollAgainstTheAverageRoll)
+{
+    // A race where double sixes help most and 2-1 least.
+    const EngineBoard race = position({{6, 3}, {7, 3}, {8, 3}, {9, 3}, {10, 3}}, {{6, 3}, {7, 3}, {8, 3}, {9, 3}, {10, 3}});
+    const int sixes = engine.luck(race, OnRoll, fivePoints(), 6, 6);
+    const int small = engine.luck(race, OnRoll, fivePoints(), 2, 1);
+    EXPECT_GT(sixes, 1000);
+    EXPECT_LT(small, -1000);
+    double weighted = 0;
+    for (int a = 1; a <= 6; ++a)
+        for (int b = 1; b <= a; ++b)
+            weighted += (a == b ? 1 : 2) * engine.luck(race, OnRoll, fivePoints(), a, b);
+    EXPECT_NEAR(weighted / 36, 0, 2);   // only rounding remains
+}
+
+TEST_F(RealEngine, KilledProcessIsRestarted)
+{
+    const qint64 pid = engine.process(0).processId();
+    ASSERT_GT(pid, 0);
+    ::kill(static_cast<pid_t>(pid), SIGKILL);
+    const Evaluation out = engine.evaluate(position(start, start), OnRoll, fivePoints(), 0, true);
+    EXPECT_GT(out[1], 4800);
+    EXPECT_NE(engine.process(0).processId(), pid);
+    EXPECT_GT(engine.process(0).processId(), 0);
+}
+
+TEST_F(RealEngine, BadPositionIsReportedAndNotSent)
+{
+    EngineBoard bad = position(start, start);
+    bad[OnRoll][6] = 6;   // sixteen checkers
+    try {
+        engine.evaluate(bad, OnRoll, fivePoints(), 0, true);
+        FAIL() << "no error";
+    } catch (const EngineError& e) {
+        EXPECT_TRUE(e.text.contains(QLatin1String("not sent"))) << e.what();
+    }
+    EXPECT_THROW(engine.bestMove(position(start, start), OnRoll, fivePoints(), 0, 3, 0), EngineError);
+}
+
+TEST_F(RealEngine, ALineOverTheLimitIsRefusedByUsAndTheEngineStaysAlive)
+{
+    GnubgProcess& gnubg = engine.process(0);
+    const qint64 pid = gnubg.processId();
+    const QString evaluation = QStringLiteral("evaluation fibsboard %1 plies 0 cubeless")
+                                   .arg(gnubgBoardLine(position(start, start), OnRoll, fivePoints(), 0, 0, false));
+    // 254 bytes and the line end: the longest line the engine reads.
+    const QString longest = evaluation.leftJustified(GnubgProcess::maxLineBytes - 1, u' ');
+    EXPECT_EQ(gnubg.request(longest).split(u' ', Qt::SkipEmptyParts).size(), 6);
+    try {
+        gnubg.request(longest + u' ');
+        FAIL() << "no error";
+    } catch (const EngineError& e) {
+        EXPECT_EQ(e.text, QStringLiteral("request not sent to GNU Backgammon: a line of 256 bytes, the engine reads at most 255"));
+    }
+    EXPECT_THROW(gnubg.request(QStringLiteral("version\nversion")), EngineError);
+    EXPECT_EQ(gnubg.processId(), pid);
+    EXPECT_EQ(gnubg.request(evaluation).split(u' ', Qt::SkipEmptyParts).size(), 6);
+    EXPECT_EQ(gnubg.processId(), pid);
+}
+
+// ---- the child process and its folder ----------------------------------------------
+
+namespace {
+
+// A stand-in program, written by the test: it starts and never serves the socket, or
+// serves it and never answers. Each start appends a line to a file.
+QString writeScript(const QTemporaryDir& dir, const QString& body)
+{
+    const QString path = dir.filePath(QStringLiteral("fake-gnubg"));
+    QFile f(path);
+    EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(body.toUtf8());
+    f.close();
+    f.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    return path;
+}
+
+int lines(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll().count('\n') : 0;
+}
+
+// Whether a process runs (a zombie waiting for its parent counts as ended).
+bool running(qint64 pid)
+{
+    QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
+    if (!stat.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray text = stat.readAll();
+    const qsizetype close = text.lastIndexOf(')');
+    return close >= 0 && text.mid(close + 2, 1) != "Z";
+}
+
+bool endsWithin(qint64 pid, int ms)
+{
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
+    while (running(pid)) {
+        if (std::chrono::steady_clock::now() > deadline)
+            return false;
+        QThread::msleep(20);
+    }
+    return true;
+}
+
+} // namespace
+
+TEST(EngineProcess, MissingProgramIsReportedAtOnce)
+{
+    GnubgLibrary engine({QStringLiteral("/nonexistent/gnubg"), 1000, 1000});
+    try {
+        engine.initialise();
+        FAIL() << "no error";
+    } catch (const EngineError& e) {
+        EXPECT_TRUE(e.text.startsWith(engineNotFoundText)) << e.what();
+    }
+}
+
+TEST(EngineProcess, StartUpCheckNamesTheMissingProgram)
+{
+    EXPECT_EQ(engineProgramProblem(QStringLiteral("/nonexistent/gnubg")),
+              engineNotFoundText + QStringLiteral(" (looked for /nonexistent/gnubg)"));
+    EXPECT_FALSE(engineProgramProblem(QStringLiteral("/tmp")).isEmpty());   // a folder is no program
+    if (haveGnubg()) {
+        EXPECT_EQ(engineProgramProblem(), QString());
+    }
+}
+
+TEST(EngineProcess, SilentProgramTimesOutAtStart)
+{
+    QTemporaryDir dir;
+    const QString program = writeScript(dir, QStringLiteral("#!/bin/sh\nexec sleep 30\n"));
+    GnubgProcess engine({program, 300, 300}, 0);
+    const auto t0 = std::chrono::steady_clock::now();
+    EXPECT_THROW(engine.request(QStringLiteral("version")), EngineError);
+    EXPECT_LT(std::chrono::steady_clock::now() - t0, std::chrono::seconds(10));   // it does not hang
+    EXPECT_EQ(engine.processId(), 0);
+}
+
+TEST(EngineProcess, UnansweredRequestRestartsOnceThenReports)
+{
+    QTemporaryDir dir;
+    const QString starts = dir.filePath(QStringLiteral("starts"));
+    // Serve the socket named in the command file, read requests, never answer.
+    const QString program = writeScript(dir, QStringLiteral(
+        "#!/usr/bin/env python3\n"
+        "import socket, sys, time\n"
+        "open(%1, 'a').write('start\\n')\n"
+        "cmd = sys.argv[sys.argv.index('-c') + 1]\n"
+        "path = [l.split()[1] for l in open(cmd) if l.startswith('external')][0]\n"
+        "s = socket.socket(socket.AF_UNIX); s.bind(path); s.listen(1)\n"
+        "c, _ = s.accept()\n"
+        "while c.recv(4096): pass\n"
+        "time.sleep(30)\n").arg(QLatin1Char('\'') + starts + QLatin1Char('\'')));
+    GnubgProcess engine({program, 5000, 300}, 0);
+    try {
+        engine.request(QStringLiteral("version"));
+        FAIL() << "no error";
+    } catch (const EngineError& e) {
+        EXPECT_TRUE(e.text.contains(QLatin1String("did not answer"))) << e.what();
+    }
+    EXPECT_EQ(lines(starts), 2);
+}
+
+TEST(EngineProcess, ALongTemporaryFolderNeverCutsTheSocketPath)
+{
+    if (!haveGnubg())
+        GTEST_SKIP() << "gnubg is not installed";
+    QTemporaryDir base;
+    QString root = base.path();
+    while (root.size() < 120)
+        root += QStringLiteral("/a-rather-long-folder-name");
+    ASSERT_TRUE(QDir().mkpath(root));
+    GnubgProcess engine({defaultEngineProgram, 20000, 60000, root}, 0);
+    EXPECT_EQ(engine.request(QStringLiteral("evaluation fibsboard %1 plies 0 cubeless")
+                                 .arg(gnubgBoardLine(position(start, start), OnRoll, fivePoints(), 0, 0, false)))
+                  .split(u' ', Qt::SkipEmptyParts)
+                  .size(),
+              6);
+    // A shorter private folder took its place.
+    EXPECT_FALSE(engine.folder().startsWith(root));
+    EXPECT_LE(QFile::encodeName(engine.folder() + QStringLiteral("/engine.sock")).size(), GnubgProcess::maxSocketPathBytes);
+}
+
+TEST(EngineProcess, AKilledClientLeavesNoEngineAndItsFolderGoesAtTheNextStart)
+{
+    if (!haveGnubg())
+        GTEST_SKIP() << "gnubg is not installed";
+    QTemporaryDir root;
+    QProcess client;
+    client.start(QStringLiteral(BRENVOKE_ENGINE_HOLDER), {root.path()});
+    ASSERT_TRUE(client.waitForStarted(10000));
+    while (!client.canReadLine())
+        ASSERT_TRUE(client.waitForReadyRead(30000)) << client.readAllStandardError().toStdString();
+    const QStringList started = QString::fromLocal8Bit(client.readLine()).trimmed().split(u' ');
+    ASSERT_EQ(started.size(), 2);
+    const qint64 gnubg = started[0].toLongLong();
+    const QString folder = started[1];
+    ASSERT_GT(gnubg, 0);
+    ASSERT_TRUE(running(gnubg));
+    ASSERT_TRUE(QFileInfo(folder).isDir());
+
+    ::kill(static_cast<pid_t>(client.processId()), SIGKILL);
+    ASSERT_TRUE(client.waitForFinished(5000));
+    EXPECT_TRUE(endsWithin(gnubg, 5000)) << "gnubg " << gnubg << " outlived its client";
+    EXPECT_TRUE(QFileInfo(folder).isDir());   // nobody was left to remove it
+
+    GnubgLibrary next({defaultEngineProgram, 20000, 60000, root.path()});
+    next.initialise();
+    EXPECT_FALSE(QFileInfo::exists(folder));
+    EXPECT_TRUE(next.process(0).folder().startsWith(root.path()));
+}
+
+// ---- the engine's texts --------------------------------------------------------------
+
+TEST(GnubgText, BoardLineOfTheStartPosition)
+{
+    EngineCube cube = fivePoints();
+    cube.score[0] = 2;   // the side not on roll
+    cube.score[1] = 1;
+    EXPECT_EQ(gnubgBoardLine(position(start, start), OnRoll, cube, 3, 1, false),
+              QStringLiteral("board:You:GnuBG:5:1:2:0:-2:0:0:0:0:5:0:3:0:0:0:-5:5:0:0:0:-3:0:-5:0:0:0:0:2:0:1:"
+                             "3:1:0:0:1:1:1:0:1:-1:0:25:0:0:0:0:0:0:0:0"));
+    // Either side may be on roll: the line is the same.
+    const EngineBoard swapped = {position(start, start)[Other], position(start, start)[OnRoll]};
+    EXPECT_EQ(gnubgBoardLine(swapped, Other, cube, 3, 1, false), gnubgBoardLine(position(start, start), OnRoll, cube, 3, 1, false));
+    cube.value = 2;
+    cube.owner = 0;   // the side not on roll holds the cube
+    EXPECT_TRUE(gnubgBoardLine(position(start, start), OnRoll, cube, 0, 0, true).contains(QLatin1String(":0:0:0:0:2:0:1:1:1:-1:")));
+}
+
+TEST(GnubgText, MoveTexts)
+{
+    struct Case { const char* text; bool ok; std::vector<CheckerStep> steps; };
+    const Case cases[] = {
+        {"24/18 13/9 ", true, {{23, 17}, {12, 8}}},
+        {"bar/22* 6/off", true, {{24, 21}, {5, -1}}},
+        {"25/22 0/x", false, {}},
+        {"8/5(2) 6/3(2)", true, {{7, 4}, {7, 4}, {5, 2}, {5, 2}}},
+        {"24/20/16", true, {{23, 19}, {19, 15}}},
+        {"", true, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        std::vector<CheckerStep> steps;
+        EXPECT_EQ(parseGnubgMove(QString::fromLatin1(c.text), steps), c.ok);
+        if (c.ok) {
+            EXPECT_EQ(steps, c.steps);
+        }
+    }
+}

@@ -1,0 +1,115 @@
+// One whole self-play match against the real GNU Backgammon, through the game play's
+// own board reader, move reader and turn controller.
+#include "../game/game_fixture.h"
+#include "engine/gnu_vb.h"
+#include "engine/gnubg_library.h"
+#include "game/offline_match.h"
+#include <QFile>
+#include <QRegularExpression>
+
+namespace {
+
+// Stands in for the line dispatcher: logs the lines of the match being played and
+// hands board lines and move texts to the board reader.
+class DispatchFeed : public LineFeed {
+public:
+    DispatchFeed(GameState& gs, MatchLines& lines) : gs_(gs), lines_(lines) {}
+    void feedLine(const QString& l) override
+    {
+        seen << l;
+        if (gs_.isPlaying)
+            lines_.gameLog << l;
+        if (seen.size() > 20000) {   // a runaway match: stop the loop, the test fails
+            gs_.selfPlay = false;
+            return;
+        }
+        const QStringList t = l.split(u' ');
+        // The output filter's part in a double: the cube turns when the line is shown.
+        if (t.size() > 1 && (t[1] == "doubles." || t[1] == "double.")) {
+            if (t[1] == "doubles.")
+                gs_.isDoubled = true;
+            gs_.theCubeVal *= 2;
+        }
+        if (l.startsWith(QLatin1String("board")) || (t.size() > 1 && (t[1] == "moves" || t[1] == "move")))
+            game->processBoardOutput(l);
+    }
+    Match* game = nullptr;
+    QStringList seen;
+
+private:
+    GameState& gs_;
+    MatchLines& lines_;
+};
+
+class Forward : public OfflineGame {
+public:
+    OfflineMatch* to = nullptr;
+    void showStartBoard() override { to->showStartBoard(); }
+    void checkOfflineGameEnd(const QString& t) override { to->checkOfflineGameEnd(t); }
+    void localSidePassesDouble() override { to->localSidePassesDouble(); }
+    void engineRefusesDouble() override { to->engineRefusesDouble(); }
+};
+
+class QuietUi : public EngineUi {
+public:
+    void processEvents() override {}
+    void setWaitCursor(bool) override {}
+    void showWinChances(const QString&, const QString&) override {}
+    void showMessage(const QString& t) override { messages << t; }
+    void playTalkingSound(const QString&) override {}
+    QStringList messages;
+};
+
+} // namespace
+
+TEST(OfflineSelfPlay, AWholeMatchAgainstTheRealEngineFinishes)
+{
+    if (!QFile::exists(QStringLiteral("/usr/games/gnubg")))
+        GTEST_SKIP() << "gnubg is not installed";
+    GameState gs;
+    Settings settings;
+    settings.prfRatingYou = 1500;
+    settings.prfRatingGnu = 1500;
+    MatchLines lines;
+    FakeBoardView view;
+    FakeUi ui;
+    FakeServer server;
+    DispatchFeed feed(gs, lines);
+    FakeSound sound;
+    FakePauses pauses;
+    SeededDice dice{2024};
+    Forward offline;
+    FakeTerminal terminal;
+    FakeReporter reporter;
+    GnubgLibrary library;
+    QuietUi vbUi;
+    GnuVB vb(library, settings, vbUi, QString());
+    GameContext ctx{gs, settings, lines, view, ui, vb, server, feed, sound, pauses, dice, offline, terminal, reporter};
+    Match game(ctx);
+    feed.game = &game;
+    OfflineMatch match(ctx, settings, vbUi, [&vb](QString* why) { return vb.initialize(why); });
+    offline.to = &match;
+    match.setActions(&game);
+
+    ASSERT_FALSE(match.prepareMatch(false).isEmpty()) << reporter.messages.join(" / ").toStdString();
+    gs.thematchlength = 3;
+    gs.selfPlay = true;
+    gs.isNewMatch = true;
+    gs.isPlaying = true;
+    match.newGnubgGame();
+
+    EXPECT_TRUE(gs.isMatchOver) << feed.seen.size() << " lines, last: " << feed.seen.value(feed.seen.size() - 1).toStdString();
+    EXPECT_LT(feed.seen.size(), 20000);
+    // The match ends once, with one match line and one rating update.
+    const QStringList ends = feed.seen.filter(QRegularExpression(QStringLiteral("^(You win|GnuBG wins) the 3 point match ")));
+    ASSERT_EQ(ends.size(), 1) << ends.join(" / ").toStdString();
+    EXPECT_EQ(settings.prfRatingYou, ends[0].startsWith(QLatin1String("You")) ? 1503 : 1497);
+    for (const QString& m : vbUi.messages)
+        EXPECT_FALSE(m.startsWith(QLatin1String("error in GetCubAction"))) << m.toStdString();
+    // Every take names the cube it turned to, never the centred cube.
+    const QStringList takes = terminal.lines.filter(QStringLiteral("accept the double. The cube shows "));
+    EXPECT_FALSE(takes.isEmpty());
+    for (const QString& take : takes)
+        EXPECT_FALSE(take.endsWith(QLatin1String(" shows 1."))) << take.toStdString();
+    EXPECT_TRUE(lines.gameLog.last().contains(QLatin1String("point match"))) << lines.gameLog.last().toStdString();
+}

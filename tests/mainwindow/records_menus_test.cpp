@@ -1,0 +1,244 @@
+// The match records in the running program: the Game menu's conversion, position and
+// replay commands with their shortcuts, the replay buttons and game list, and the
+// Jellyfish file of every saved log.
+#include "program_fixture.h"
+#include "dialogs/away_dialog.h"
+#include "dialogs/progress_window.h"
+#include <QAction>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QFile>
+#include <QLabel>
+#include <QListWidget>
+#include <QToolButton>
+
+namespace {
+
+struct RecordsMenus : ProgramFixture {
+    QString dataFolder() { return window().state().paths.dataFolder; }
+    QString writeLog(const QString& name, const QStringList& lines)
+    {
+        const QString path = QDir(dataFolder()).filePath("log/" + name);
+        QDir().mkpath(QFileInfo(path).absolutePath());
+        QFile f(path);
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write((lines.join("\r\n") + "\r\n").toLatin1());
+        return path;
+    }
+    void trigger(const char* name) { window().command(QString::fromLatin1(name))->trigger(); }
+    QToolButton* button(const char* name) { return window().button(QString::fromLatin1(name)); }
+};
+
+QString board(int score1, int score2)
+{
+    return QStringLiteral("board:You:alice:3:%1:%2:0:-2:0:0:0:0:5:0:3:0:0:0:-5:5:0:0:0:-3:0:-5:0:0:0:0:2:0:1:6:2:0:0:1:1:1:0:1:-1:0:25:0:0:0:0:2:0:0:0")
+        .arg(score1)
+        .arg(score2);
+}
+
+const QStringList kLog{"** Player alice has joined you for a 3 point match.", "Starting a new game with alice.",
+                       "You rolled 3, alice rolled 5", "alice makes the first move.", board(0, 0),
+                       "alice moves 17-22 19-22 .", board(0, 0), "You roll 6 and 2.", "You move 13-11 24-18 ",
+                       board(0, 0), "alice doubles. Type 'accept' or 'reject'.", "You give up. alice wins 1 point.",
+                       "score in 3 point match: alice-1 You-0", "Starting a new game with alice.", board(1, 0),
+                       "You roll 5 and 2.", board(1, 0)};
+
+} // namespace
+
+TEST_F(RecordsMenus, TheCommandsHaveTheirCaptionsAndShortcuts)
+{
+    struct Case {
+        const char* name;
+        const char* caption;
+        QKeySequence keys;
+    } cases[] = {
+        {"mnuLog2mat", "Convert dravik.log to Jellyfish.mat", QKeySequence(Qt::CTRL | Qt::Key_M)},
+        {"mnuSaveJF", "Save position as Jellyfish.pos", QKeySequence(Qt::CTRL | Qt::Key_J)},
+        {"mnuLoadJFPos", "Open Jellyfish.pos file", QKeySequence(Qt::CTRL | Qt::Key_L)},
+        {"mnuViewSaved", "Open dravik game log file", QKeySequence()},
+        {"mnuMat2log", "Convert Jellyfish.mat to dravik.log", QKeySequence()},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QAction* action = window().command(QString::fromLatin1(c.name));
+        ASSERT_TRUE(action);
+        EXPECT_EQ(action->text(), c.caption);
+        EXPECT_EQ(action->shortcut(), c.keys);
+        EXPECT_TRUE(action->isEnabled());
+    }
+    EXPECT_EQ(button("cmdOpen")->toolTip(), "Open a saved log file.");
+    EXPECT_TRUE(button("cmdOpen")->isEnabled());
+    for (const char* name : {"cmdStep", "cmdAuto", "cmdBack"})
+        EXPECT_FALSE(button(name)->isEnabled()) << name;
+    trigger("mnuMat2log");
+    EXPECT_EQ(reporter.texts(), QStringList{"coming soon.."});
+}
+
+TEST_F(RecordsMenus, ConvertingAPickedLogWritesItsMatchFile)
+{
+    const QString log = writeLog("202603041706_alice.log", kLog);
+    chooser.answers << log;
+    // Asking whether the progress window shows never makes one.
+    EXPECT_FALSE(program->session()->ui().progressWindowVisible());
+    EXPECT_FALSE(program->recordFiles().progressWindow());
+    trigger("mnuLog2mat");
+    ProgressWindow* progress = program->recordFiles().progressWindow();
+    ASSERT_TRUE(progress);
+    EXPECT_TRUE(progress->isVisible());
+    EXPECT_EQ(progress->barWidth(), progress->fullBarWidth());
+    EXPECT_TRUE(program->session()->ui().progressWindowVisible());
+    QElapsedTimer waited;
+    waited.start();
+    while (progress->isVisible() && waited.elapsed() < 2000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    EXPECT_FALSE(progress->isVisible());
+    ASSERT_EQ(chooser.asked.size(), 1);
+    EXPECT_EQ(chooser.asked[0].title, "Convert log to JF.mat");
+    EXPECT_EQ(chooser.asked[0].folder, QDir(dataFolder()).filePath("log"));
+    EXPECT_EQ(chooser.asked[0].fileName, "select a log file");
+    EXPECT_EQ(chooser.asked[0].filter, "Log Files (*.log)|*.log");
+    EXPECT_TRUE(QFile::exists(QDir(dataFolder()).filePath("jf_mat/202603041706_alice.mat")));
+    EXPECT_EQ(window().label("lblStatus")->text(), "brenvoke.log and JF.mat files saved..");
+    EXPECT_TRUE(reporter.texts().isEmpty()) << reporter.texts().join("|").toStdString();
+
+    // Cancelled: nothing; an empty file: said so.
+    trigger("mnuLog2mat");
+    chooser.answers << writeLog("empty.log", {});
+    QFile(QDir(dataFolder()).filePath("log/empty.log")).resize(0);
+    trigger("mnuLog2mat");
+    EXPECT_EQ(reporter.texts(), QStringList{"That file is empty"});
+    window().state().session.isOnline = true;
+    trigger("mnuLog2mat");
+    EXPECT_EQ(reporter.texts().last(), "Can't convert while online");
+    window().state().session.isOnline = false;
+}
+
+TEST_F(RecordsMenus, ASavedLogGetsItsMatchFile)
+{
+    window().state().matchLines.gameLog = kLog;
+    window().state().session.initFileName = "alice";
+    program->records()->saveAuto();
+    const QStringList mats = QDir(QDir(dataFolder()).filePath("jf_mat")).entryList({"*.mat"});
+    ASSERT_EQ(mats.size(), 1);
+    EXPECT_TRUE(mats[0].endsWith("_alice.mat")) << mats[0].toStdString();
+}
+
+TEST_F(RecordsMenus, ReplayShowsTheGamesAndStepsToTheEnd)
+{
+    chooser.answers << writeLog("two_games.log", kLog);
+    button("cmdOpen")->click();
+    ASSERT_EQ(chooser.asked.size(), 1);
+    EXPECT_EQ(chooser.asked[0].title, "Play back saved FIBs log file");
+    EXPECT_EQ(chooser.asked[0].fileName, "session");
+    auto* games = window().findChild<QListWidget*>("List1");
+    ASSERT_TRUE(games);
+    ASSERT_EQ(games->count(), 2);
+    EXPECT_EQ(games->item(0)->text(), "You(0)  alice(0)");
+    EXPECT_EQ(games->item(1)->text(), "You(1)  alice(0)");
+    EXPECT_TRUE(games->isVisible());
+    EXPECT_TRUE(button("cmdStep")->isEnabled());
+    // The first board is on screen: black's two back checkers on point 24.
+    EXPECT_EQ(blackOn(24), 2);
+    EXPECT_FALSE(game().isPlaying);
+    for (int i = 0; i < 10 && button("cmdStep")->isEnabled(); ++i)
+        button("cmdStep")->click();
+    EXPECT_EQ(reporter.texts(), QStringList{"End of file"});
+    EXPECT_FALSE(button("cmdStep")->isEnabled());
+    EXPECT_EQ(games->count(), 2);
+    EXPECT_TRUE(window().state().matchLines.gameLog.isEmpty());
+}
+
+TEST_F(RecordsMenus, SavingThePositionWritesTheRecordAndRemembersItsFolder)
+{
+    const QString path = root.filePath("positions/start.pos");
+    QDir().mkpath(root.filePath("positions"));
+    chooser.answers << path;
+    trigger("mnuSaveJF");
+    EXPECT_EQ(chooser.asked[0].title, "Save as JF.pos");
+    EXPECT_EQ(chooser.asked[0].fileName, "position");
+    EXPECT_EQ(QFileInfo(path).size(), 166);
+    EXPECT_EQ(reporter.texts(), QStringList{"Done"});
+    EXPECT_EQ(QDir::fromNativeSeparators(window().state().settings.jellypath), root.filePath("positions") + "/");
+    // Loading starts from the folder of the last save; a cancel changes nothing.
+    trigger("mnuLoadJFPos");
+    EXPECT_EQ(chooser.asked[1].title, "Load a JF.pos file");
+    EXPECT_EQ(QDir::fromNativeSeparators(chooser.asked[1].folder), root.filePath("positions") + "/");
+}
+
+TEST_F(RecordsMenus, ABrokenPositionFileIsRefusedBeforeTheBoardChanges)
+{
+    const QString path = root.filePath("broken.pos");
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(QByteArray(100, '\1'));
+    f.close();
+    chooser.answers << path;
+    const GameState before = game();
+    trigger("mnuLoadJFPos");
+    ASSERT_EQ(reporter.texts().size(), 1);
+    EXPECT_TRUE(reporter.texts()[0].startsWith("The position file cannot be used")) << reporter.texts()[0].toStdString();
+    EXPECT_EQ(game().blackCheckers, before.blackCheckers);
+    EXPECT_FALSE(game().isBot);
+}
+
+TEST_F(RecordsMenus, ToggleAwayOpensTheDialogThatSendsTheAwayLine)
+{
+    RecordingLine line;
+    program->game().server().attach(&line, nullptr);
+    window().state().session.isOnline = true;
+    window().enterOnlineMode();
+    trigger("mnuAway");
+    AwayDialog* dialog = program->recordFiles().awayDialog();
+    ASSERT_TRUE(dialog);
+    EXPECT_TRUE(dialog->isVisible());
+    dialog->findChild<QComboBox*>("Combo1")->lineEdit()->setText("at lunch");
+    dialog->findChild<QPushButton*>("Command1")->click();
+    EXPECT_EQ(line.sent, QStringList{"away at lunch "});
+    program->game().server().attach(nullptr, nullptr);
+}
+
+namespace {
+struct PositionOnTheBoard : RecordsMenus {
+    PositionOnTheBoard() { engine = GnubgProcess::Options(); }
+};
+} // namespace
+
+TEST_F(PositionOnTheBoard, ALoadedPositionIsPlayedOfflineWithTheLocalSideOnRoll)
+{
+    if (!QFileInfo(engine.program).isExecutable())
+        GTEST_SKIP() << "no " << engine.program.toStdString();
+    // A bear-off: three black checkers on point 1 and two on 3, white's on 24 and 22;
+    // the cube at 2 on black's side, 7-point match at 2-3.
+    GameState& gs = game();
+    for (std::size_t i = 0; i < 15; ++i) {
+        gs.blackCheckers[i].point = i < 3 ? 1 : i < 5 ? 3 : place::BlackTray;
+        gs.whiteCheckers[i].point = i < 2 ? 24 : i < 3 ? 22 : place::WhiteTray;
+    }
+    gs.theCubeVal = 2;
+    gs.blackOwnsCube = true;
+    gs.thematchlength = 7;
+    gs.theMatchscore1 = 2;
+    gs.thematchscore2 = 3;
+    const QString path = root.filePath("bearoff.pos");
+    chooser.answers << path << path;
+    trigger("mnuSaveJF");
+    gs = GameState();
+    trigger("mnuLoadJFPos");
+    EXPECT_TRUE(game().isBot);
+    EXPECT_EQ(game().theCubeVal, 2);
+    EXPECT_TRUE(game().blackOwnsCube);
+    EXPECT_EQ(game().thematchlength, 7);
+    EXPECT_EQ(game().theMatchscore1, 2);
+    EXPECT_EQ(game().thematchscore2, 3);
+    EXPECT_GT(game().die1, 0);
+    EXPECT_EQ(game().engineBoard[0][1], 3);
+    EXPECT_EQ(game().engineBoard[0][3], 2);
+    EXPECT_EQ(game().engineBoard[1][1], 2);
+    EXPECT_EQ(game().engineBoard[1][3], 1);
+    EXPECT_EQ(game().engineBoard[0][0], 10);
+    EXPECT_EQ(blackOn(1), 3);
+    EXPECT_EQ(blackOn(3), 2);
+}

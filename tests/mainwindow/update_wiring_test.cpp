@@ -1,0 +1,94 @@
+#include "program_fixture.h"
+#include "support/fake_web_access.h"
+#include "support/recording_program_starter.h"
+#include "support/recording_shell_executor.h"
+#include <QAction>
+#include <QFile>
+#include <QPushButton>
+
+namespace {
+
+// The program with the maker's site at hand (a fake one): Help's update check and the
+// exit dialog exist.
+struct UpdateWiringTest : ProgramFixture {
+    void adjustParts(ProgramParts& parts) override
+    {
+        parts.web = &web;
+        parts.shell = &shell;
+        parts.starter = &starter;
+        parts.binaryFolder = "/opt/brenvoke/bin";
+        parts.updatesFolder = "https://site.test/updates/";
+        parts.clock = [] { return QDateTime(QDate(2026, 12, 16), QTime(10, 0)); };
+    }
+    void SetUp() override
+    {
+        // Fetched yesterday: no exit goes to the web unless a test says so.
+        store.save("brenvoke", "Preferences", "timestamp", "2026-12-15T10:00:00");
+        ProgramFixture::SetUp();
+    }
+    QAction* checkForUpdates() { return window().findChild<QAction*>("mnuChecUpdate"); }
+
+    FakeWebAccess web;
+    RecordingShellExecutor shell;
+    RecordingProgramStarter starter;
+};
+
+TEST_F(UpdateWiringTest, HelpChecksForUpdatesAndDownloadEndsTheClient)
+{
+    ASSERT_NE(checkForUpdates(), nullptr);
+    EXPECT_EQ(checkForUpdates()->text(), "Check for Updates");
+    ASSERT_TRUE(checkForUpdates()->isEnabled());
+    checkForUpdates()->trigger();
+    UpdateCheckDialog* dialog = program->updates().updateCheck();
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_TRUE(dialog->isVisible());
+    EXPECT_EQ(dialog->windowTitle(), "Brenvoke");
+    // A second trigger shows the same dialog.
+    checkForUpdates()->trigger();
+    EXPECT_EQ(program->updates().updateCheck(), dialog);
+
+    dialog->findChild<QPushButton*>("cmdUpdate")->click();
+    EXPECT_EQ(starter.started(), QStringList{"/opt/brenvoke/bin/update"});
+    EXPECT_FALSE(window().isVisible());
+    EXPECT_FALSE(dialog->isVisible());
+}
+
+TEST_F(UpdateWiringTest, TheExitDialogShowsAtTheFifthExitAndKeepsItsCounter)
+{
+    store.save("brenvoke", "Preferences", "winnerbannerCtr", "5");
+    QFile notice(QDir(window().state().paths.dataFolder).filePath("update.txt"));
+    ASSERT_TRUE(notice.open(QIODevice::WriteOnly));
+    notice.write("New~2.2~ is out~Get it~update");
+    notice.close();
+    window().close();
+    ExitDialog* exit = program->updates().exitDialog();
+    ASSERT_NE(exit, nullptr);
+    EXPECT_TRUE(exit->isVisible());
+    EXPECT_EQ(exit->action(), "update");
+    exit->reject();
+    EXPECT_FALSE(exit->isVisible());
+    EXPECT_EQ(store.get("brenvoke", "Preferences", "winnerbannerCtr"), "6");
+}
+
+TEST_F(UpdateWiringTest, AHiddenExitDialogStillAdvancesTheCounter)
+{
+    store.save("brenvoke", "Preferences", "winnerbannerCtr", "7");
+    window().close();
+    ASSERT_NE(program->updates().exitDialog(), nullptr);
+    EXPECT_FALSE(program->updates().exitDialog()->isVisible());
+    EXPECT_EQ(store.get("brenvoke", "Preferences", "winnerbannerCtr"), "8");
+    EXPECT_TRUE(web.requests().isEmpty());
+}
+
+// Without the web the program neither checks nor shows an exit dialog, as in the
+// other tests of the window.
+TEST_F(ProgramFixture, WithoutTheWebThereIsNoUpdateCheckNorExitDialog)
+{
+    QAction* check = window().findChild<QAction*>("mnuChecUpdate");
+    ASSERT_NE(check, nullptr);
+    EXPECT_FALSE(check->isEnabled());
+    window().close();
+    EXPECT_EQ(program->updates().exitDialog(), nullptr);
+}
+
+} // namespace

@@ -1,0 +1,72 @@
+#include "upgrade_fixture.h"
+#include <QEventLoop>
+#include <QFile>
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QTimer>
+
+namespace {
+
+// The test build of the updater program, run as users run it: from the program folder,
+// without arguments, against the test site.
+class UpdateProgramTest : public UpgradeFixture {
+protected:
+    struct Run {
+        int exitCode = -1;
+        QString output;
+    };
+    Run runProgram()
+    {
+        const QString updater = QDir(folder_).filePath("update");
+        EXPECT_TRUE(QFile::copy(QStringLiteral(BRENVOKE_UPDATE_TEST_BUILD), updater));
+        QFile ca(QDir(runtimeFolder_.path()).filePath("site.pem"));
+        EXPECT_TRUE(ca.open(QIODevice::WriteOnly));
+        ca.write(certificate_.certificatePem);
+        ca.close();
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("BRENVOKE_TEST_UPDATE_FOLDER", site_.address() + "/updates/");
+        env.insert("BRENVOKE_TEST_UPDATE_KEY", QString::fromLatin1(maker_.publicKey().toHex()));
+        env.insert("BRENVOKE_TEST_UPDATE_CA", ca.fileName());
+        env.insert("XDG_RUNTIME_DIR", runtimeFolder_.path());
+        env.insert("QT_QPA_PLATFORM", "offscreen");
+        QProcess process;
+        process.setProcessEnvironment(env);
+        process.setProcessChannelMode(QProcess::MergedChannels);
+        // The site answers from this process's event loop, so the wait runs it.
+        QEventLoop loop;
+        QObject::connect(&process, &QProcess::finished, &loop, &QEventLoop::quit);
+        QTimer::singleShot(30000, &loop, &QEventLoop::quit);
+        process.start(updater, {});
+        loop.exec();
+        EXPECT_EQ(process.state(), QProcess::NotRunning);
+        return Run{process.exitCode(), QString::fromUtf8(process.readAll())};
+    }
+};
+
+TEST_F(UpdateProgramTest, ReplacesTheClientAndStartsTheNewOne)
+{
+    // The new client leaves a mark when it starts.
+    const QByteArray newClient = "#!/bin/sh\necho started > \"$(dirname \"$0\")/started.txt\"\n";
+    publishRelease(newClient);
+    const Run run = runProgram();
+    EXPECT_EQ(run.exitCode, 0) << run.output.toStdString();
+    EXPECT_TRUE(run.output.contains("message [Success!!] The new version of brenvoke has been download."))
+        << run.output.toStdString();
+    EXPECT_EQ(contentOf("brenvoke"), newClient);
+    EXPECT_EQ(contentOf("oldbrenvoke"), kOldProgram);
+    EXPECT_TRUE(runnable("brenvoke"));
+    EXPECT_TRUE(waitUntil([&] { return contentOf("started.txt") == "started\n"; }));
+}
+
+TEST_F(UpdateProgramTest, ARejectedDownloadIsReportedAndNothingStarts)
+{
+    SigningKey stranger;
+    publish(manifestFor(kNewProgram), stranger.sign(manifestFor(kNewProgram)), kNewProgram);
+    const Run run = runProgram();
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_TRUE(run.output.contains("message [] The upgrade has failed or was cancelled")) << run.output.toStdString();
+    EXPECT_EQ(contentOf("brenvoke"), kOldProgram);
+    EXPECT_EQ(folderFiles(), QStringList({"brenvoke", "update"}));
+}
+
+} // namespace

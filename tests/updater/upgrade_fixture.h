@@ -1,0 +1,48 @@
+#pragma once
+#include "https_site.h"
+#include "platform/http_web_access.h"
+#include "support/recording_program_starter.h"
+#include "support/recording_reporter.h"
+#include "test_crypto.h"
+#include "updater/upgrade.h"
+#include <QDir>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+// A program folder with an installed client, a runtime folder, and the maker's site
+// serving a signed release of a new client.
+class UpgradeFixture : public ::testing::Test {
+protected:
+    UpgradeFixture();
+
+    // The site's manifest for the body, signed with the key given (the maker's by default).
+    QByteArray manifestFor(const QByteArray& body, qint64 size = -1) const;
+    void publish(const QByteArray& manifest, const QByteArray& signature, const QByteArray& body,
+                 HttpsSite::Way way = HttpsSite::Way::Whole);
+    void publishRelease(const QByteArray& body) { publish(manifestFor(body), maker_.sign(manifestFor(body)), body); }
+
+    UpgradeSetup setup() const;
+    // Runs an update to its end.
+    Upgrade::Outcome runUpgrade(const std::function<void(Upgrade&)>& meanwhile = {});
+    // Processes events until the condition holds or a few seconds have passed.
+    static bool waitUntil(const std::function<bool()>& condition, int ms = 10000);
+
+    QByteArray contentOf(const QString& name) const;
+    void writeFile(const QString& name, const QByteArray& content);
+    // The program folder's file names, sorted.
+    QStringList folderFiles() const;
+    bool runnable(const QString& name) const;
+
+    static inline const QByteArray kOldProgram = "#!/bin/sh\necho old\n";
+    static inline const QByteArray kNewProgram = QByteArray("#!/bin/sh\necho new\n") + QByteArray(200000, '#');
+
+    QTemporaryDir programFolder_;
+    QTemporaryDir runtimeFolder_;
+    SiteCertificate certificate_ = makeSiteCertificate();
+    SigningKey maker_;
+    HttpsSite site_{certificate_};
+    HttpWebAccess web_{3000, {certificate_.certificate}};
+    RecordingReporter reporter_;
+    RecordingProgramStarter starter_;
+    QString folder_;
+};

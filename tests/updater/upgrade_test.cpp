@@ -1,0 +1,206 @@
+#include "upgrade_fixture.h"
+#include "updater/update_texts.h"
+#include <QLockFile>
+#include <QProgressDialog>
+#include <QPushButton>
+#include <QTcpServer>
+#include <unistd.h>
+
+namespace {
+
+class UpgradeTest : public UpgradeFixture {
+protected:
+    // The program is as it was, nothing started, and no download is left behind.
+    void expectUnchanged(const QStringList& files = {"brenvoke"})
+    {
+        EXPECT_EQ(contentOf("brenvoke"), kOldProgram);
+        EXPECT_TRUE(runnable("brenvoke"));
+        EXPECT_EQ(folderFiles(), files);
+        EXPECT_TRUE(starter_.started().isEmpty());
+    }
+    void expectFailureShown(const QString& reasonPart)
+    {
+        ASSERT_EQ(reporter_.entries().size(), 1);
+        const QString text = reporter_.entries().first().text;
+        EXPECT_TRUE(text.startsWith(kUpdateFailureText)) << text.toStdString();
+        EXPECT_TRUE(text.contains(reasonPart, Qt::CaseInsensitive)) << text.toStdString();
+    }
+    QPushButton* cancelButton(Upgrade& upgrade)
+    {
+        return upgrade.progressDialog() ? upgrade.progressDialog()->findChild<QPushButton*>() : nullptr;
+    }
+};
+
+TEST_F(UpgradeTest, PutsTheNewProgramInPlaceKeepsTheOldOneAndStartsIt)
+{
+    publishRelease(kNewProgram);
+    EXPECT_EQ(runUpgrade(), Upgrade::Outcome::Updated);
+    EXPECT_EQ(contentOf("brenvoke"), kNewProgram);
+    EXPECT_TRUE(runnable("brenvoke"));
+    EXPECT_EQ(contentOf("oldbrenvoke"), kOldProgram);
+    EXPECT_EQ(folderFiles(), QStringList({"brenvoke", "oldbrenvoke"}));
+    ASSERT_EQ(reporter_.entries().size(), 1);
+    EXPECT_EQ(reporter_.entries().first().text, kUpdateSuccessText);
+    EXPECT_EQ(reporter_.entries().first().title, "Success!!");
+    EXPECT_EQ(starter_.started(), QStringList{QDir(folder_).filePath("brenvoke")});
+    EXPECT_EQ(site_.requests(), QList<QByteArray>({"GET /updates/brenvoke.manifest",
+                                                   "GET /updates/brenvoke.manifest.sig", "GET /updates/brenvoke"}));
+}
+
+TEST_F(UpgradeTest, AnEmptyPreviousVersionIsReplacedLikeAnyOther)
+{
+    writeFile("oldbrenvoke", "");
+    publishRelease(kNewProgram);
+    EXPECT_EQ(runUpgrade(), Upgrade::Outcome::Updated);
+    EXPECT_EQ(contentOf("oldbrenvoke"), kOldProgram);
+    EXPECT_EQ(contentOf("brenvoke"), kNewProgram);
+}
+
+TEST_F(UpgradeTest, AWrongDownloadLeavesTheProgramAsItWas)
+{
+    SigningKey stranger;
+    const QByteArray manifest = manifestFor(kNewProgram);
+    const struct {
+        const char* what;
+        QByteArray manifest;
+        QByteArray signature;
+        QByteArray body;
+        const char* reason;
+    } cases[] = {
+        {"signed by someone else", manifest, stranger.sign(manifest), kNewProgram, "not signed"},
+        {"signature of another text", manifest, maker_.sign(manifest + "\n"), kNewProgram, "not signed"},
+        {"no signature", manifest, "", kNewProgram, "not signed"},
+        {"hash of another program", manifestFor(kNewProgram + "x", kNewProgram.size()),
+         maker_.sign(manifestFor(kNewProgram + "x", kNewProgram.size())), kNewProgram, "SHA-256"},
+        {"truncated", manifest, maker_.sign(manifest), kNewProgram.left(1000), "1000 bytes instead of"},
+        {"oversized", manifest, maker_.sign(manifest), kNewProgram + "more", "larger than"},
+        {"a path for a file name", "version=2\nfile=../brenvoke\nsize=10\nsha256=" + QByteArray(64, 'a'),
+         maker_.sign("version=2\nfile=../brenvoke\nsize=10\nsha256=" + QByteArray(64, 'a')), kNewProgram,
+         "no plain file"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        reporter_.clear();
+        publish(c.manifest, c.signature, c.body);
+        EXPECT_EQ(runUpgrade(), Upgrade::Outcome::Failed);
+        expectFailureShown(QString::fromLatin1(c.reason));
+        expectUnchanged();
+    }
+}
+
+TEST_F(UpgradeTest, AKeptPreviousVersionSurvivesAFailedUpdate)
+{
+    writeFile("oldbrenvoke", "the version before");
+    publish(manifestFor(kNewProgram), maker_.sign(manifestFor(kNewProgram)), kNewProgram.left(10));
+    EXPECT_EQ(runUpgrade(), Upgrade::Outcome::Failed);
+    expectUnchanged({"brenvoke", "oldbrenvoke"});
+    EXPECT_EQ(contentOf("oldbrenvoke"), "the version before");
+}
+
+TEST_F(UpgradeTest, ASiteThatDoesNotAnswerEndsQuietly)
+{
+    QTcpServer probe;
+    probe.listen(QHostAddress::LocalHost, 0);
+    const quint16 closedPort = probe.serverPort();
+    probe.close();
+    Upgrade upgrade(UpgradeSetup{folder_, runtimeFolder_.path(), QStringLiteral("https://127.0.0.1:%1/updates/").arg(closedPort),
+                                 maker_.publicKey()},
+                    UpgradeDoors{web_, reporter_, starter_});
+    std::optional<Upgrade::Outcome> outcome;
+    QObject::connect(&upgrade, &Upgrade::finished, [&](Upgrade::Outcome o) { outcome = o; });
+    upgrade.start();
+    ASSERT_TRUE(waitUntil([&] { return outcome.has_value(); }));
+    EXPECT_EQ(*outcome, Upgrade::Outcome::Unreachable);
+    EXPECT_TRUE(reporter_.entries().isEmpty());
+    expectUnchanged();
+}
+
+TEST_F(UpgradeTest, CancelInTheProgressDialogStopsTheDownload)
+{
+    publish(manifestFor(kNewProgram), maker_.sign(manifestFor(kNewProgram)), kNewProgram,
+            HttpsSite::Way::StallHalfway);
+    const auto outcome = runUpgrade([&](Upgrade& upgrade) {
+        ASSERT_TRUE(waitUntil([&] { return upgrade.progressDialog() && upgrade.progressDialog()->value() > 0; }));
+        EXPECT_TRUE(upgrade.progressDialog()->isVisible());
+        EXPECT_EQ(upgrade.progressDialog()->windowTitle(), "Upgrade brenvoke..");
+        EXPECT_TRUE(upgrade.progressDialog()->labelText().contains(" of ")) << upgrade.progressDialog()->labelText().toStdString();
+        cancelButton(upgrade)->click();
+    });
+    EXPECT_EQ(outcome, Upgrade::Outcome::Failed);
+    expectFailureShown("cancelled");
+    expectUnchanged();
+}
+
+TEST_F(UpgradeTest, AProgramFolderThatCannotBeWrittenIsNotTouched)
+{
+    publishRelease(kNewProgram);
+    // Root writes any folder whatever its mode; the system's own folders of /proc
+    // refuse new files even to root.
+    const bool root = ::geteuid() == 0;
+    if (root)
+        folder_ = QStringLiteral("/proc/self");
+    else
+        QFile::setPermissions(folder_, QFile::ReadOwner | QFile::ExeOwner);
+    EXPECT_EQ(runUpgrade(), Upgrade::Outcome::Failed);
+    expectFailureShown("cannot be written");
+    expectFailureShown("package manager");
+    EXPECT_TRUE(site_.requests().isEmpty());
+    EXPECT_TRUE(starter_.started().isEmpty());
+    if (!root) {
+        QFile::setPermissions(folder_, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        expectUnchanged();
+    }
+}
+
+TEST_F(UpgradeTest, WaitsForTheClientToEnd)
+{
+    publishRelease(kNewProgram);
+    auto client = std::make_unique<QLockFile>(QDir(runtimeFolder_.path()).filePath("brenvoke.lock"));
+    ASSERT_TRUE(client->tryLock(0));
+    const auto outcome = runUpgrade([&](Upgrade& upgrade) {
+        ASSERT_TRUE(waitUntil([&] { return upgrade.progressDialog() != nullptr; }));
+        EXPECT_EQ(upgrade.progressDialog()->labelText(), "Waiting for Brenvoke to close..");
+        waitUntil([] { return false; }, 600);
+        EXPECT_TRUE(site_.requests().isEmpty());
+        EXPECT_EQ(contentOf("brenvoke"), kOldProgram);
+        client.reset();  // the client has ended
+    });
+    EXPECT_EQ(outcome, Upgrade::Outcome::Updated);
+    EXPECT_EQ(contentOf("brenvoke"), kNewProgram);
+}
+
+TEST_F(UpgradeTest, CancelWhileTheClientRunsChangesNothing)
+{
+    publishRelease(kNewProgram);
+    QLockFile client(QDir(runtimeFolder_.path()).filePath("brenvoke.lock"));
+    ASSERT_TRUE(client.tryLock(0));
+    const auto outcome = runUpgrade([&](Upgrade& upgrade) {
+        ASSERT_TRUE(waitUntil([&] { return cancelButton(upgrade) != nullptr; }));
+        cancelButton(upgrade)->click();
+    });
+    EXPECT_EQ(outcome, Upgrade::Outcome::Failed);
+    expectFailureShown("still running");
+    expectUnchanged();
+    EXPECT_TRUE(site_.requests().isEmpty());
+}
+
+TEST_F(UpgradeTest, RefusesToRunTwiceAtOnce)
+{
+    publishRelease(kNewProgram);
+    QLockFile other(QDir(runtimeFolder_.path()).filePath("brenvoke-update.lock"));
+    ASSERT_TRUE(other.tryLock(0));
+    EXPECT_EQ(runUpgrade(), Upgrade::Outcome::Failed);
+    expectFailureShown("already running");
+    expectUnchanged();
+    EXPECT_TRUE(site_.requests().isEmpty());
+}
+
+TEST_F(UpgradeTest, AStartFailureOfTheNewProgramIsShown)
+{
+    publishRelease(kNewProgram);
+    starter_.failWith("no such program");
+    EXPECT_EQ(runUpgrade(), Upgrade::Outcome::Updated);
+    EXPECT_EQ(reporter_.texts().value(1), "The new version could not be started: no such program");
+}
+
+} // namespace
