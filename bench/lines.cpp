@@ -1,10 +1,12 @@
 // How fast received text is cut into lines and dispatched: a burst of 10,000 lines
 // as the server sends them (who-information, board, move and talk lines, plain text),
 // in chunks of a network packet's size, through the line cutter and the line
-// dispatcher with every neighbour empty.
+// dispatcher with every neighbour empty. In the same run the burst is also cut at line
+// ends and into tokens by a bare loop, the least any road can do; the ratio of the two
+// shows what the road adds on top of cutting each line once.
 #include "game/game_state.h"
 #include "game/match_lines.h"
-#include "platform/tcp_socket.h"
+#include "base/server_link.h"
 #include "session/event_delay.h"
 #include "session/line_cutter.h"
 #include "session/line_dispatcher.h"
@@ -13,12 +15,14 @@
 #include "session/session_ui.h"
 #include "session/wav_player.h"
 #include "base/settings.h"
+#include "base/split_string.h"
 #include "base/terminal_sink.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <algorithm>
 #include <cstdio>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -27,23 +31,27 @@ constexpr int kLines = 10000;
 constexpr int kChunkBytes = 1460;
 constexpr int kRuns = 25;
 
-struct Nothing : TerminalSink, PlayerListSink, TalkSink, BoardLineSink, OutputFilterSink, LineSender, EventDelay,
+struct Nothing : TerminalSink, PlayerListSink, TalkSink, BoardLineSink, OutputFilterSink, ServerLink, EventDelay,
                  WavPlayer, SessionUi {
     qint64 count = 0;
     void showTerminal(const QString&) override { ++count; }
-    void processPlayerLine(const QString&, const QStringList&, Action) override { ++count; }
+    void addPlayer(const WhoRecord&) override { ++count; }
+    void removePlayer(const Logout&) override { ++count; }
     void firstWhoListLoaded() override {}
-    void showKibitz(const QString&) override { ++count; }
-    void showShout(const QString&) override { ++count; }
-    bool showInOpenChat(const QString&, const QString&) override { return false; }
-    void openChat(const QString&, const QString&) override { ++count; }
+    void showKibitz(const TalkLine&) override { ++count; }
+    void showShout(const TalkLine&) override { ++count; }
+    bool showInOpenChat(const QString&, const TalkLine&) override { return false; }
+    void openChat(const TalkLine&) override { ++count; }
     bool isGagged(const QString&) const override { return false; }
     QString formatMessageAge(qint64) const override { return QString(); }
     void processBoardOutput(const QString&) override { ++count; }
-    void processOutput(const QString&) override { ++count; }
+    void processOutput(const ServerLine&) override { ++count; }
+    bool isOnline() const override { return true; }
     bool isConnected() const override { return true; }
+    bool isReady() const override { return false; }
     bool sendLine(const QString&) override { return true; }
     bool sendLineUnchecked(const QString&) override { return true; }
+    void toggleReady() override {}
     void delayMs(int) override {}
     void playAndWait(const QString&) override {}
     QWidget* window() override { return nullptr; }
@@ -95,6 +103,42 @@ QString burst()
     return text;
 }
 
+// The same chunks cut at CR and LF (a line may span chunks) and each line into its
+// tokens at blank, colon and comma; the count of tokens keeps the work from being
+// optimised away.
+qint64 bareCutAndTokenize(const QStringList& chunks)
+{
+    qint64 tokens = 0;
+    QString tail;
+    for (const QString& chunk : chunks) {
+        const QStringView text(chunk);
+        qsizetype start = 0;
+        for (qsizetype i = 0; i < text.size(); ++i) {
+            if (text[i] != QLatin1Char('\r') && text[i] != QLatin1Char('\n'))
+                continue;
+            // A line within the chunk is tokenized where it stands; only one that began
+            // in an earlier chunk is put together first.
+            const QStringView piece = text.mid(start, i - start);
+            if (tail.isEmpty()) {
+                tokens += splitString(piece, u" :,").size();
+            } else {
+                tail += piece;
+                tokens += splitString(tail, u" :,").size();
+                tail.clear();
+            }
+            start = i + 1;
+        }
+        tail += text.mid(start);
+    }
+    return tokens;
+}
+
+double medianMs(std::vector<qint64> runs)
+{
+    std::sort(runs.begin(), runs.end());
+    return runs[runs.size() / 2] / 1e6;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -112,13 +156,15 @@ int main(int argc, char** argv)
     flags.whoQueriesSent = true;
     Settings settings;
     std::vector<qint64> runs;
+    std::vector<qint64> bareRuns;
     qint64 reached = 0;
+    qint64 tokens = 0;
     for (int run = 0; run < kRuns; ++run) {
         MatchLines matchLines;
         LineDispatcher dispatcher(game, flags, matchLines, settings, SessionPaths{},
                                   DispatcherLinks{nothing, nothing, nothing, nothing, nothing,
                                                   LineRoutes{&nothing, &nothing, &nothing, &nothing}});
-        LineCutter cutter(dispatcher, nothing, nothing, nothing, nothing, flags);
+        LineCutter cutter(dispatcher, nothing, nothing, nothing, nothing, nothing, flags);
         nothing.count = 0;
         QElapsedTimer timer;
         timer.start();
@@ -126,13 +172,21 @@ int main(int argc, char** argv)
             cutter.processFibsString(chunk);
         runs.push_back(timer.nsecsElapsed());
         reached = nothing.count;
+
+        timer.start();
+        tokens = bareCutAndTokenize(chunks);
+        bareRuns.push_back(timer.nsecsElapsed());
     }
-    std::sort(runs.begin(), runs.end());
-    const double median = runs[runs.size() / 2] / 1e6;
-    const double best = runs.front() / 1e6;
+    const double median = medianMs(runs);
+    const double best = *std::min_element(runs.begin(), runs.end()) / 1e6;
+    const double bare = medianMs(bareRuns);
     std::printf("lines: %d in %lld chunks of %d bytes; %lld reached a neighbour per run\n", kLines,
                 static_cast<long long>(chunks.size()), kChunkBytes, static_cast<long long>(reached));
     std::printf("burst: median %.2f ms, best %.2f ms over %d runs\n", median, best, kRuns);
     std::printf("rate: %.0f lines/s (median)\n", kLines / (median / 1000.0));
+    std::printf("bare cut and tokenize: median %.2f ms (%lld tokens per run)\n", bare,
+                static_cast<long long>(tokens));
+    std::printf("ratio road/bare: %.2fx (reference: 3.1-4.6x while lines were cut three times; goal under 3x)\n",
+                median / bare);
     return 0;
 }

@@ -28,7 +28,8 @@ struct Entry {
 
 // Which stored texts a number is converted from; others leave it at 0.
 enum class When { Always, NotEmpty, IsNumber };
-enum class Width { Int16, Int32, Single, Double };
+// Port: a whole number from 1 to 65535, wider than 16 bits.
+enum class Width { Int16, Int32, Port, Single, Double };
 // WhenSet: numbers above 0, texts not empty. AtLeastOne: below 1 is stored as "0".
 enum class Store { Always, WhenSet, AtLeastOne };
 
@@ -38,6 +39,7 @@ Converted<T> convertAs(Width width, const QString& text)
     switch (width) {
     case Width::Int16: { auto c = toInt16(text); return {T(c.value), c.error}; }
     case Width::Int32: { auto c = toInt32(text); return {T(c.value), c.error}; }
+    case Width::Port: { auto c = toPort(text); return {T(c.value), c.error}; }
     case Width::Single: { auto c = toSingle(text); return {T(c.value), c.error}; }
     case Width::Double: break;
     }
@@ -206,7 +208,7 @@ const std::vector<Entry>& entries()
             number("prfGnuPlyHint", "0", &S::prfGnuPlyHint, Width::Int32, When::NotEmpty),
             number("prfGnuPlyEval", "0", &S::prfGnuPlyEval, Width::Int32, When::NotEmpty),
             text("Host", "fibs.com", &S::prfHost, Take::WhenNotEmpty, Store::WhenSet),
-            number("Port", "4321", &S::prfPort, Width::Int16, When::NotEmpty, Store::WhenSet),
+            number("Port", "4321", &S::prfPort, Width::Port, When::NotEmpty, Store::WhenSet),
             number("prfChatFont", "8", &S::prfChatFont, Width::Int16, When::IsNumber),
             notFalse("prfDisableSounds", "False", &S::prfDisableSounds),
             notFalse("prfSDouble", "True", &S::prfSDouble),

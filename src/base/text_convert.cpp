@@ -54,6 +54,14 @@ std::optional<double> readNumber(QStringView text)
 Converted<qint16> toInt16(QStringView text) { return toWhole<qint16>(text); }
 Converted<qint32> toInt32(QStringView text) { return toWhole<qint32>(text); }
 
+Converted<int> toPort(QStringView text)
+{
+    const auto number = readNumber(text);
+    if (!number || *number != std::floor(*number) || *number < 1 || *number > 65535)
+        return {0, QStringLiteral("Not a port from 1 to 65535")};
+    return {int(*number), {}};
+}
+
 Converted<double> toDouble(QStringView text)
 {
     const auto number = readNumber(text);

@@ -19,6 +19,8 @@ std::optional<double> readNumber(QStringView text);
 
 Converted<qint16> toInt16(QStringView text);
 Converted<qint32> toInt32(QStringView text);
+// A server port: a whole number from 1 to 65535.
+Converted<int> toPort(QStringView text);
 Converted<float> toSingle(QStringView text);
 Converted<double> toDouble(QStringView text);
 Converted<bool> toBoolean(QStringView text);

@@ -2,7 +2,7 @@
 // The lobby as the output filter reaches it: the gag list and the invitation windows.
 // The player list, the kibitz pane and the watch timer come with the player list and
 // talk; until then the player list knows no one and the other requests do nothing.
-#include "session/filter_seams.h"
+#include "session/filter_world.h"
 
 struct LobbyLists;
 class Invitations;

@@ -13,7 +13,7 @@ enum RowField { Name, Rating, Experience, Friend, Location, Client, Status };
 
 } // namespace
 
-Invitations::Invitations(InviteDoors doors, QWidget* parent) : doors_(std::move(doors)), parent_(parent) {}
+Invitations::Invitations(InviteParts doors, QWidget* parent) : doors_(std::move(doors)), parent_(parent) {}
 
 Invitations::~Invitations()
 {

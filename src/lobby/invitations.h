@@ -10,7 +10,7 @@
 class Invitations {
 public:
     // parent: the main window the invitation windows belong to (may be null).
-    Invitations(InviteDoors doors, QWidget* parent = nullptr);
+    Invitations(InviteParts doors, QWidget* parent = nullptr);
     ~Invitations();
     Invitations(const Invitations&) = delete;
     Invitations& operator=(const Invitations&) = delete;
@@ -39,7 +39,7 @@ private:
     void retire(InviteWindow* window);
     InviteWindow* firstCaptioned(const QString& caption) const;
 
-    InviteDoors doors_;
+    InviteParts doors_;
     QWidget* parent_;
     QList<QPointer<InviteWindow>> windows_;
     QPointer<InviteWindow> current_;

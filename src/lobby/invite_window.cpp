@@ -1,5 +1,6 @@
 #include "lobby/invite_window.h"
 #include "game/captions.h"
+#include "base/server_link.h"
 #include "game/game_ports.h"
 #include "game/game_state.h"
 #include "lobby/offline_starter.h"
@@ -51,7 +52,7 @@ bool isPlainFileName(const QString& name)
 
 } // namespace
 
-InviteWindow::InviteWindow(InviteDoors doors, const QString& name, QWidget* parent)
+InviteWindow::InviteWindow(InviteParts doors, const QString& name, QWidget* parent)
     : QDialog(parent), d_(std::move(doors)), name_(name)
 {
     setObjectName(QStringLiteral("frmInvite"));

@@ -19,7 +19,7 @@ struct GameState;
 struct Settings;
 
 // What the window acts on.
-struct InviteDoors {
+struct InviteParts {
     ServerLink& server;
     LineFeed& feed;
     OfflineStarter& offline;
@@ -40,7 +40,7 @@ struct InviteFacts {
 class InviteWindow : public QDialog {
     Q_OBJECT
 public:
-    InviteWindow(InviteDoors doors, const QString& name, QWidget* parent = nullptr);
+    InviteWindow(InviteParts doors, const QString& name, QWidget* parent = nullptr);
 
     QString playerName() const { return name_; }
     void showFacts(const InviteFacts& facts);
@@ -70,7 +70,7 @@ private:
     void joinOnline();
     void startOffline();
 
-    InviteDoors d_;
+    InviteParts d_;
     QString name_;
     QPushButton* cmdInvite_;
     QPushButton* cmdWatch_;

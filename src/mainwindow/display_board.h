@@ -16,26 +16,6 @@ class MainWindow;
 class Reporter;
 class SoundPlayer;
 
-// The server as the full-screen window's kibitz line sends to it: the game's server
-// once one is set, else not connected, so a typed line stays in its box.
-class RelayServerPort : public ServerLink {
-public:
-    void setServer(ServerLink* server) { server_ = server; }
-    bool isOnline() const override { return server_ && server_->isOnline(); }
-    bool isConnected() const override { return server_ && server_->isConnected(); }
-    bool isReady() const override { return server_ && server_->isReady(); }
-    bool sendLine(const QString& text) override { return server_ && server_->sendLine(text); }
-    bool sendLineUnchecked(const QString& text) override { return server_ && server_->sendLineUnchecked(text); }
-    void toggleReady() override
-    {
-        if (server_)
-            server_->toggleReady();
-    }
-
-private:
-    ServerLink* server_ = nullptr;
-};
-
 class DisplayBoard : public BoardServices, public BoardHost {
 public:
     DisplayBoard(Reporter& reporter, QString programFolder, int screenWidthPixels);
@@ -44,12 +24,15 @@ public:
     // Makes the display over the window's shared state and puts its screen in the window.
     void attach(MainWindow& window);
     BoardDisplay* display() const { return display_.get(); }
+    // The checker places' geometry as the board uses it now.
+    const Geometry& geometry() const { return geometry_; }
     BoardWidget* widget() const { return widget_; }
     SoundPlayer& sound() const { return *sound_; }
     // The game's host of the board; until one is set the board's requests change nothing.
     void setHost(BoardHost* host) { host_ = host; }
-    // The server the full-screen window's kibitz line sends to; null: not connected.
-    void setServer(ServerLink* server) { server_.setServer(server); }
+    // The server the full-screen window's kibitz line sends to; set before the window
+    // is first shown full screen.
+    void setServer(ServerLink& server) { server_ = &server; }
     // The full-screen window, made the first time full-screen mode is entered; else null.
     FullScreenWindow* fullScreenWindow() const { return fullScreen_; }
     // The menu item's switch between the two modes.
@@ -87,6 +70,6 @@ private:
     QPointer<BoardWidget> widget_;  // owned by the window once attached
     BoardHost* host_ = nullptr;
     std::unique_ptr<WindowBoardUi> labels_;   // the window's labels, which the full-screen copies read
-    RelayServerPort server_;
+    ServerLink* server_ = nullptr;
     QPointer<FullScreenWindow> fullScreen_;   // a window of its own; deleted with the display
 };

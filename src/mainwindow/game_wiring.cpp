@@ -1,6 +1,4 @@
 #include "mainwindow/game_wiring.h"
-#include "session/commands.h"
-#include "session/session_flags.h"
 #include "mainwindow/display_board.h"
 #include "mainwindow/main_window.h"
 #include "mainwindow/server_pane.h"
@@ -8,24 +6,6 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QShortcut>
-
-bool SessionServerPort::isOnline() const
-{
-    return flags_.isOnline;
-}
-
-bool SessionServerPort::isReady() const
-{
-    return flags_.isReady;
-}
-
-void SessionServerPort::toggleReady()
-{
-    if (commands_)
-        commands_->toggleReady();
-    else
-        sendLine(QStringLiteral("toggle ready "));
-}
 
 namespace {
 
@@ -58,7 +38,6 @@ GameWiring::GameWiring(MainWindow& window, DisplayBoard& board, Reporter& report
     , board_(board)
     , ui_(window)
     , sound_(board.sound())
-    , server_(window.state().session)
     , gnubg_(std::move(engineOptions))
     , vbUi_(reporter, talk_,
              [&window](const QString& local, const QString& engine) {

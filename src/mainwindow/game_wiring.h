@@ -7,39 +7,14 @@
 #include "engine/gnu_vb.h"
 #include "engine/gnubg_library.h"
 #include "game/offline_match.h"
-#include "platform/tcp_socket.h"
 #include "session/line_input.h"
 #include "mainwindow/platform_ports.h"
+#include "mainwindow/session_link.h"
 #include "mainwindow/window_board_ui.h"
 #include <functional>
 
-class Commands;
 class DisplayBoard;
 class MainWindow;
-struct SessionFlags;
-
-// The server as the game sends to it: the session's socket once the session exists.
-class SessionServerPort : public ServerLink {
-public:
-    explicit SessionServerPort(const SessionFlags& flags) : flags_(flags) {}
-    void attach(LineSender* sender, Commands* commands)
-    {
-        sender_ = sender;
-        commands_ = commands;
-    }
-    bool isOnline() const override;
-    bool isConnected() const override { return sender_ && sender_->isConnected(); }
-    bool isReady() const override;
-    bool sendLine(const QString& text) override { return sender_ && sender_->sendLine(text); }
-    bool sendLineUnchecked(const QString& text) override { return sendLine(text); }
-    // The commands' own toggle, which waits for the server's answer to an earlier one.
-    void toggleReady() override;
-
-private:
-    const SessionFlags& flags_;
-    LineSender* sender_ = nullptr;
-    Commands* commands_ = nullptr;
-};
 
 // Built lines go to the line dispatcher, as if the server had sent them.
 class DispatcherFeed : public LineFeed {
@@ -64,7 +39,7 @@ public:
     Match& actions() { return actions_; }
     OfflineMatch& offline() { return offline_; }
     WindowBoardUi& ui() { return ui_; }
-    SessionServerPort& server() { return server_; }
+    SessionLink& server() { return server_; }
     EngineUi& engineUi() { return vbUi_; }
     DispatcherFeed& feed() { return feed_; }
     GnuVB& engine() { return vb_; }
@@ -83,7 +58,7 @@ private:
     PlatformSound sound_;
     PlatformPauses pauses_;
     WaitingWavPlayer talk_;
-    SessionServerPort server_;
+    SessionLink server_;
     DispatcherFeed feed_;
     GnubgLibrary gnubg_;
     WindowEngineUi vbUi_;

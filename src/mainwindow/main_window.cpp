@@ -2,16 +2,17 @@
 #include "base/reporter.h"
 #include "game/board_ui.h"
 #include "base/error_text.h"
+#include "dialogs/dialog_menus.h"
 #include "base/first_run.h"
 #include "base/log_files.h"
 #include "mainwindow/board_services.h"
 #include "mainwindow/dialog_services.h"
 #include "lobby/lobby_services.h"
 #include "mainwindow/log.h"
-#include "records/records_services.h"
+#include "base/records.h"
 #include "mainwindow/server_pane.h"
 #include "mainwindow/session_services.h"
-#include "mainwindow/style_conversion.h"
+#include "platform/style_conversion.h"
 #include "mainwindow/wheel_router.h"
 #include "base/secret_store.h"
 #include "base/settings_io.h"
@@ -359,6 +360,7 @@ void MainWindow::buildMenus()
         addCommand(spec.name, QString::fromLatin1(spec.caption));
     for (const auto& spec : doubleAnswers)
         addCommand(spec.name, QString::fromLatin1(spec.caption));
+    addDialogMenu(dialogMenus().front());
 
     QMenu* action = menuBar()->addMenu(QStringLiteral("&Action"));
     action->setObjectName(QStringLiteral("mnuAction"));
@@ -376,10 +378,21 @@ void MainWindow::buildMenus()
                              "mnuToggleMoreboards", "mnuSetBoardstyle", "mnuJoin", "mnuLeave", "mnuStopWatch",
                              "mnuWatchers", "mnuSaved"})
         action->addAction(commands_.value(QString::fromLatin1(name)));
+    for (const DialogMenu& menu : dialogMenus().subspan(1))
+        addDialogMenu(menu);
+}
 
-    QMenu* help = menuBar()->addMenu(QStringLiteral("&Help"));
-    help->setObjectName(QStringLiteral("mnuHelp"));
-    help->addAction(addCommand("mnuChecUpdate", QStringLiteral("Check for Updates")));
+// The menus of the list files, the preferences, the web pages and the about box. Their
+// commands stay off until the subsystem that makes them work wires them.
+void MainWindow::addDialogMenu(const DialogMenu& spec)
+{
+    QMenu* menu = menuBar()->addMenu(QString::fromLatin1(spec.title));
+    menu->setObjectName(QString::fromLatin1(spec.object));
+    for (const MenuItem& item : spec.items) {
+        QAction* action = addCommand(item.command, QString::fromLatin1(item.caption));
+        action->setVisible(action->objectName() != kHiddenCommand);
+        menu->addAction(action);
+    }
 }
 
 QAction* MainWindow::addCommand(const char* name, const QString& caption)

@@ -12,9 +12,10 @@
 #include <functional>
 
 class BoardServices;
+struct DialogMenu;
 class DialogServices;
 class LobbyServices;
-class RecordsServices;
+class Records;
 class Reporter;
 class SecretStore;
 class ServerPane;
@@ -30,7 +31,7 @@ struct MainWindowServices {
     SecretStore& secrets;
     Reporter& reporter;
     LobbyServices& lobby;
-    RecordsServices& records;
+    Records& records;
     DialogServices& dialogs;
     BoardServices& board;
     SessionServices& session;
@@ -76,6 +77,8 @@ public:
     void clearPlayerCounters();
     // The lower panel's labels follow a change of the players' names.
     void relayOutLabels();
+    // The name, score, pip and match labels take their font settings.
+    void applyLabelFonts();
     // Makes a named command or tool button work. Until then it stays disabled, so
     // nothing offers what is not there yet. False when no such name exists.
     bool connectCommand(const QString& name, std::function<void()> handler);
@@ -95,7 +98,7 @@ private:
     void toggleBoardAndPlayerList();
     QSize boardSize() const;
     QAction* addCommand(const char* name, const QString& caption);
-    void applyLabelFonts();
+    void addDialogMenu(const DialogMenu& menu);
     void applyRegularSize();
     void failLoad(const QString& heading, const QString& description);
     void exitFromMenu();

@@ -14,16 +14,17 @@ Program::Program(ProgramParts parts)
     updates_.attach(*window_);
     game_ = std::make_unique<GameWiring>(*window_, board_, parts_.reporter, parts_.programFolder, parts_.engine);
     // The full-screen window's kibitz line sends through the same server port as the game.
-    board_.setServer(&game_->server());
+    board_.setServer(game_->server());
     MainState& s = window_->state();
     starter_ = std::make_unique<OfflineMatchStarter>(game_->offline());
     invitations_ = std::make_unique<Invitations>(
-        InviteDoors{game_->server(), game_->feed(), *starter_, s.game, s.settings, game_->ui(), parts_.programFolder},
+        InviteParts{game_->server(), game_->feed(), *starter_, s.game, s.settings, game_->ui(), parts_.programFolder},
         window_.get());
     lobby_.attach(*invitations_);
     filterLobby_ = std::make_unique<FilterLobby>(lobbyLists_, *invitations_);
     recordFiles_ = std::make_unique<RecordsWiring>(*window_, *game_, parts_.reporter,
                                                    parts_.chooser ? *parts_.chooser : dialogChooser_);
+    dialogs_ = std::make_unique<DialogWiring>(*window_, board_, *game_, parts_.reporter, parts_.programFolder);
     for (const char* name : {"mnuNew", "cmdTrophy"})
         window_->connectCommand(QString::fromLatin1(name), [this] { playOffline(); });
 }
@@ -32,6 +33,7 @@ Program::Program(ProgramParts parts)
 // and the board's screen.
 Program::~Program()
 {
+    dialogs_.reset();
     session_.reset();
     records_.reset();
     recordFiles_.reset();
@@ -47,9 +49,8 @@ bool Program::load()
     records_ = std::make_unique<MatchRecords>(MatchRecordsContext{s.game, s.matchLines, s.session.initFileName,
                                                                   game_->ui(), parts_.reporter, recordFiles_->converter(),
                                                                   s.paths.dataFolder, parts_.clock});
-    session_ = std::make_unique<SessionWiring>(SessionParts{*window_, board_, *game_, lobby_, *this, *records_,
-                                                            *records_, *filterLobby_, parts_.store, parts_.secrets,
-                                                            parts_.reporter});
+    session_ = std::make_unique<SessionWiring>(SessionParts{*window_, board_, *game_, lobby_, *records_, *filterLobby_,
+                                                            parts_.store, parts_.secrets, parts_.reporter});
     session_->ui().progressWindowShown = [this] { return recordFiles_->progressWindowVisible(); };
     session_->awayDialogOpener = [this] {
         const SessionFlags& flags = window_->state().session;
@@ -90,6 +91,18 @@ void Program::saveDropped()
         records_->saveDropped();
 }
 
+void Program::saveAuto()
+{
+    if (records_)
+        records_->saveAuto();
+}
+
+void Program::loadDropped(const QString& playerName)
+{
+    if (records_)
+        records_->loadDropped(playerName);
+}
+
 void Program::closeLogOutFile()
 {
     if (records_)
@@ -119,4 +132,6 @@ bool Program::showExitDialog()
 void Program::closeDialogs()
 {
     updates_.closeDialogs();
+    if (dialogs_)
+        dialogs_->closeDialogs();
 }

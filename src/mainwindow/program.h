@@ -8,12 +8,13 @@
 #include "lobby/offline_match_starter.h"
 #include "records/match_records.h"
 #include "mainwindow/dialog_services.h"
+#include "mainwindow/dialog_wiring.h"
 #include "mainwindow/display_board.h"
 #include "mainwindow/game_wiring.h"
 #include "mainwindow/main_window.h"
+#include "base/records.h"
 #include "mainwindow/records_wiring.h"
 #include "platform/file_chooser.h"
-#include "records/records_services.h"
 #include "mainwindow/session_services.h"
 #include "mainwindow/session_wiring.h"
 #include "mainwindow/update_dialogs.h"
@@ -41,7 +42,7 @@ struct ProgramParts {
     QString updatesFolder = webAddress(WebPage::Updates);
 };
 
-class Program : private SessionServices, private RecordsServices, private DialogServices {
+class Program : private SessionServices, private Records, private DialogServices {
 public:
     explicit Program(ProgramParts parts);
     ~Program() override;
@@ -59,6 +60,7 @@ public:
     SessionWiring* session() { return session_.get(); }
     MatchRecords* records() { return records_.get(); }
     RecordsWiring& recordFiles() { return *recordFiles_; }
+    DialogWiring& dialogs() { return *dialogs_; }
 
     // Game menu "Play offline against the computer" and the New Game button: the engine
     // is prepared and the invitation window asks for the match length.
@@ -69,8 +71,10 @@ private:
     void closeConnection() override;
     void closeLoginWindow() override;
     bool writeWatchedGames() override;
-    // RecordsServices: the records', once they exist.
+    // Records: the records', once they exist.
+    void saveAuto() override;
     void saveDropped() override;
+    void loadDropped(const QString& playerName) override;
     void closeLogOutFile() override;
     void closeReplayLog() override;
     void resetReplayIndex() override;
@@ -92,4 +96,5 @@ private:
     std::unique_ptr<RecordsWiring> recordFiles_;
     std::unique_ptr<MatchRecords> records_;
     std::unique_ptr<SessionWiring> session_;
+    std::unique_ptr<DialogWiring> dialogs_;
 };

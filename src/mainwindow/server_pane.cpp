@@ -1,5 +1,5 @@
 #include "mainwindow/server_pane.h"
-#include "mainwindow/style_conversion.h"
+#include "platform/style_conversion.h"
 #include <QCheckBox>
 #include <QPlainTextEdit>
 #include <QScrollBar>

@@ -1,11 +1,95 @@
 #include "mainwindow/session_wiring.h"
+#include "base/records.h"
+#include "game/board_view.h"
+#include "game/captions.h"
 #include "game/pip_count.h"
+#include "platform/sound_player.h"
 #include "mainwindow/display_board.h"
 #include "mainwindow/game_wiring.h"
 #include "mainwindow/main_window.h"
 #include "mainwindow/server_pane.h"
 #include <QAction>
 #include <QToolButton>
+
+// The one neighbour of the output filter and the commands: the main window, its drawn
+// board and the game, and the doors of the session, the records and the lobby.
+class SessionNeighbour final : public FilterWorld, public CommandsSeam {
+public:
+    SessionNeighbour(SessionWiring& wiring, SessionParts& parts, ServerSession& session, WindowSessionUi& ui,
+                     EventDelay& delay)
+        : wiring_(wiring), p_(parts), session_(session), ui_(ui), delay_(delay)
+    {
+    }
+
+    ServerLink& server() override { return session_; }
+    Records& records() override { return p_.records; }
+    LobbySeam& lobby() override { return p_.lobbySeam; }
+    LoginBoxes& login() override { return session_; }
+
+    void setStatus(const QString& text) override
+    {
+        showCaption(p_.window.state().game, labels(), BoardUi::Label::Status, text);
+    }
+    void startStatusBlink() override { labels().setStatusBlink(true); }
+    QString player1() const override { return p_.game.ui().text(BoardUi::Label::Player1); }
+    QString player2() const override { return p_.game.ui().text(BoardUi::Label::Player2); }
+    void enableAcceptReject() override
+    {
+        using C = BoardUi::Control;
+        for (C c : {C::Accept, C::Reject, C::AcceptMenu, C::RejectMenu})
+            labels().setEnabled(c, true);
+    }
+    void showAutoRollPicture(bool asks) override { labels().showAutoRollPicture(asks); }
+    void hidePlayerList() override { labels().hidePlayerList(); }
+    void showReady(bool ready) override { ui_.setReadyPicture(ready); }
+    void setPlayerListTip(const QString& text) override
+    {
+        if (QWidget* list = p_.window.findChild<QWidget*>(QStringLiteral("picListView")))
+            list->setToolTip(text);
+    }
+    // There is no full-screen window: the main window's status line is the only one.
+    void setFullScreenStatus(const QString&) override {}
+    void message(const QString& text) override { p_.reporter.message(text); }
+    void showTerminal(const QString& text) override { p_.window.serverPane().showTerminal(text); }
+
+    void clearDice(bool localSide) override
+    {
+        p_.board.display()->clearDice(localSide ? BoardView::DiceArea::Black : BoardView::DiceArea::White);
+    }
+    void showCube(int owner, int value) override { p_.board.display()->showCube(owner, value); }
+    void playWav(const QString& name) override { p_.board.sound().playWav(name); }
+    void delayMs(int ms) override { delay_.delayMs(ms); }
+
+    void winnerBlack() override { p_.game.actions().winnerBlack(); }
+    void winnerWhite() override { p_.game.actions().winnerWhite(); }
+    QString getResignType(int side) override { return p_.game.actions().getResignType(side); }
+    void undoMove() override { p_.game.actions().undoMove(); }
+
+    // CommandsSeam
+    void resetMoveEntry() override { p_.window.state().game.resetMoveEntry = true; }
+    void recountPips() override { getPips(p_.window.state().game, p_.game.ui()); }
+    void openAwayDialog() override
+    {
+        if (wiring_.awayDialogOpener)
+            wiring_.awayDialogOpener();
+    }
+    void showNotifyChecked(bool checked) override
+    {
+        if (QAction* notify = p_.window.command(QStringLiteral("mnuNotify"))) {
+            notify->setCheckable(true);
+            notify->setChecked(checked);
+        }
+    }
+
+private:
+    BoardUi& labels() { return p_.game.ui(); }
+
+    SessionWiring& wiring_;
+    SessionParts& p_;
+    ServerSession& session_;
+    WindowSessionUi& ui_;
+    EventDelay& delay_;
+};
 
 SessionWiring::SessionWiring(SessionParts parts)
     : p_(parts)
@@ -22,21 +106,19 @@ SessionWiring::SessionWiring(SessionParts parts)
                            p_.reporter,
                            p_.store,
                            p_.secrets,
-                           p_.recordsSink,
+                           p_.records,
                            wav_,
                            delay_,
                            LineRoutes{nullptr, nullptr, this, this}};
     session_ = std::make_unique<ServerSession>(context);
-    commands_ = std::make_unique<Commands>(session_->serverSender(), s.session, s.game, p_.reporter,
-                                           p_.window.serverPane(), *this);
-    filter_ = std::make_unique<OutputFilter>(
-        s.settings, s.game, s.session, s.versionText,
-        FilterDoors{session_->serverSender(), p_.board.sound(), p_.game.ui(), *p_.board.display(), *this, delay_,
-                    *session_, *this, p_.recordsSeam, p_.lobbySeam, p_.reporter, p_.window.serverPane(), *commands_});
+    neighbour_ = std::make_unique<SessionNeighbour>(*this, p_, *session_, ui_, delay_);
+    commands_ = std::make_unique<Commands>(*session_, s.session, s.game, p_.reporter, p_.window.serverPane(),
+                                           *neighbour_);
+    filter_ = std::make_unique<OutputFilter>(s.settings, s.game, s.session, s.versionText, *neighbour_, *commands_);
     QObject::connect(session_.get(), &ServerSession::connectionOpened, session_.get(),
                      [this] { filter_->connectionOpened(); });
 
-    p_.game.server().attach(&session_->sender(), commands_.get());
+    p_.game.server().attach(session_.get());
     p_.game.feed().attach(&session_->lines());
     p_.game.toggleDouble = [this] { commands_->trigger(QStringLiteral("cmdDouble2")); };
     ui_.accountDialogOpener = [this] { openAccountDialog(); };
@@ -46,7 +128,7 @@ SessionWiring::SessionWiring(SessionParts parts)
 
 SessionWiring::~SessionWiring()
 {
-    p_.game.server().attach(nullptr, nullptr);
+    p_.game.server().attach(nullptr);
     p_.game.feed().attach(nullptr);
     p_.game.toggleDouble = nullptr;
     delete account_;
@@ -91,48 +173,4 @@ bool SessionWiring::writeWatchedGames()
 void SessionWiring::processBoardOutput(const QString& text)
 {
     p_.game.actions().processBoardOutput(text);
-}
-
-void SessionWiring::setPlayerListTip(const QString& text)
-{
-    if (QWidget* list = p_.window.findChild<QWidget*>(QStringLiteral("picListView")))
-        list->setToolTip(text);
-}
-
-void SessionWiring::winnerBlack()
-{
-    p_.game.actions().winnerBlack();
-}
-
-void SessionWiring::winnerWhite()
-{
-    p_.game.actions().winnerWhite();
-}
-
-QString SessionWiring::getResignType(int side)
-{
-    return p_.game.actions().getResignType(side);
-}
-
-void SessionWiring::undoMove()
-{
-    p_.game.actions().undoMove();
-}
-
-void SessionWiring::resetMoveEntry()
-{
-    p_.window.state().game.resetMoveEntry = true;
-}
-
-void SessionWiring::recountPips()
-{
-    getPips(p_.window.state().game, p_.game.ui());
-}
-
-void SessionWiring::showNotifyChecked(bool checked)
-{
-    if (QAction* notify = p_.window.command(QStringLiteral("mnuNotify"))) {
-        notify->setCheckable(true);
-        notify->setChecked(checked);
-    }
 }

@@ -1,16 +1,16 @@
 #pragma once
 // The server session in the running program: the connection and its dialogs, the line
 // dispatcher's routes into the game and the output filter, the one-line commands of
-// the tool bar and the menus, and the doors the filter and the commands act through.
+// the tool bar and the menus, and the window as the one neighbour of the output filter
+// and the commands.
 #include "session/account_dialog.h"
 #include "session/account_link.h"
 #include "session/commands.h"
 #include "session/event_delay.h"
-#include "session/filter_seams.h"
+#include "session/filter_world.h"
 #include "session/line_seams.h"
 #include "session/login_dialog.h"
 #include "session/output_filter.h"
-#include "session/records_sink.h"
 #include "session/server_session.h"
 #include "mainwindow/platform_ports.h"
 #include "mainwindow/session_services.h"
@@ -22,7 +22,7 @@ class DisplayBoard;
 class GameWiring;
 class LobbyServices;
 class MainWindow;
-class RecordsServices;
+class Records;
 class SecretStore;
 class SettingsStore;
 
@@ -31,22 +31,16 @@ struct SessionParts {
     DisplayBoard& board;
     GameWiring& game;
     LobbyServices& lobby;
-    RecordsServices& records;
-    MatchRecordsSink& recordsSink;
-    RecordsSeam& recordsSeam;
+    Records& records;
     LobbySeam& lobbySeam;
     SettingsStore& store;
     SecretStore& secrets;
     Reporter& reporter;
 };
 
-class SessionWiring : public SessionServices,
-                      public BoardLineSink,
-                      public OutputFilterSink,
-                      public FilterControls,
-                      public GamePlaySeam,
-                      public CommandsSeam,
-                      public LoginOpener {
+class SessionNeighbour;
+
+class SessionWiring : public SessionServices, public BoardLineSink, public OutputFilterSink, public LoginOpener {
 public:
     // Built once the window has loaded: the data folder is known then.
     explicit SessionWiring(SessionParts parts);
@@ -72,26 +66,7 @@ private:
     // BoardLineSink
     void processBoardOutput(const QString& text) override;
     // OutputFilterSink
-    void processOutput(const QString& line) override { filter_->processOutput(line); }
-    // FilterControls
-    void showReady(bool ready) override { ui_.setReadyPicture(ready); }
-    void setPlayerListTip(const QString& text) override;
-    // There is no full-screen window: the main window's status line is the only one.
-    void setFullScreenStatus(const QString&) override {}
-    // GamePlaySeam
-    void winnerBlack() override;
-    void winnerWhite() override;
-    QString getResignType(int side) override;
-    void undoMove() override;
-    // CommandsSeam
-    void resetMoveEntry() override;
-    void recountPips() override;
-    void openAwayDialog() override
-    {
-        if (awayDialogOpener)
-            awayDialogOpener();
-    }
-    void showNotifyChecked(bool checked) override;
+    void processOutput(const ServerLine& line) override { filter_->processOutput(line); }
     // LoginOpener
     void showLoginDialog() override { session_->showLoginDialog(); }
 
@@ -100,6 +75,7 @@ private:
     WaitingWavPlayer wav_;
     ProcessingDelay delay_;
     std::unique_ptr<ServerSession> session_;
+    std::unique_ptr<SessionNeighbour> neighbour_;
     std::unique_ptr<Commands> commands_;
     std::unique_ptr<OutputFilter> filter_;
     std::unique_ptr<TcpAccountLink> accountLink_;

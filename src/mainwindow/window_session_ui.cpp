@@ -3,7 +3,7 @@
 #include "game/board_ui.h"
 #include "lobby/lobby_services.h"
 #include "mainwindow/main_window.h"
-#include "records/records_services.h"
+#include "base/records.h"
 #include "mainwindow/server_pane.h"
 #include <QApplication>
 #include <QAudioDevice>
@@ -16,7 +16,7 @@
 #include <QUrl>
 
 WindowSessionUi::WindowSessionUi(MainWindow& window, BoardServices& board, LobbyServices& lobby,
-                                 RecordsServices& records)
+                                 Records& records)
     : window_(window)
     , board_(board)
     , lobby_(lobby)

@@ -11,11 +11,11 @@ class LobbyServices;
 class MainWindow;
 class QMediaPlayer;
 class QAudioOutput;
-class RecordsServices;
+class Records;
 
 class WindowSessionUi : public SessionUi {
 public:
-    WindowSessionUi(MainWindow& window, BoardServices& board, LobbyServices& lobby, RecordsServices& records);
+    WindowSessionUi(MainWindow& window, BoardServices& board, LobbyServices& lobby, Records& records);
     ~WindowSessionUi() override;
 
     // Who opens the account dialog; nothing opens while it is not set.
@@ -57,7 +57,7 @@ private:
     MainWindow& window_;
     BoardServices& board_;
     LobbyServices& lobby_;
-    RecordsServices& records_;
+    Records& records_;
     std::unique_ptr<QAudioOutput> audio_;
     std::unique_ptr<QMediaPlayer> music_;
     WaitCursor cursor_;

@@ -91,16 +91,6 @@ bool TcpSocket::isConnected() const
     return state() == Connected;
 }
 
-bool TcpSocket::sendLine(const QString& line)
-{
-    return isConnected() && sendData(line);
-}
-
-bool TcpSocket::sendLineUnchecked(const QString& line)
-{
-    return sendData(line);
-}
-
 void TcpSocket::onDisconnected()
 {
     if (!ownClose_ && !errorState_)

@@ -15,21 +15,7 @@
 
 class QTcpSocket;
 
-// What every subsystem sends through: one line, the CR LF is added here.
-class LineSender {
-public:
-    virtual ~LineSender() = default;
-    // State 7.
-    virtual bool isConnected() const = 0;
-    // The rule: the line goes out only while connected. True when it was handed to the
-    // connection.
-    virtual bool sendLine(const QString& line) = 0;
-    // For the few senders that skip the state test. On a connection that is not open
-    // nothing is sent and the result is false, so the caller can report it.
-    virtual bool sendLineUnchecked(const QString& line) = 0;
-};
-
-class TcpSocket : public QObject, public LineSender {
+class TcpSocket : public QObject {
     Q_OBJECT
 public:
     enum State { Closed = 0, Connecting = 6, Connected = 7, Error = 9 };
@@ -53,9 +39,8 @@ public:
     // (Latin-1), so a chunk cut anywhere never breaks a character.
     QString getData();
 
-    bool isConnected() const override;
-    bool sendLine(const QString& line) override;
-    bool sendLineUnchecked(const QString& line) override;
+    // State 7.
+    bool isConnected() const;
 
 signals:
     void connected();

@@ -3,15 +3,10 @@
 // running match's lines kept as a dropped match with the opponent and read back when
 // the match is resumed, and a finished match saved as a dated log in the log folder.
 //
-// One object serves the three doors through which the others reach the records: the
-// main window's (RecordsServices), the output filter's (RecordsSeam) and the server
-// session's (MatchRecordsSink). They are interfaces only, so no library link follows.
-// Replay and the conversion of logs into Jellyfish match files are not here: the
+// It is the Records door of every other room. Replay and the conversion of logs into Jellyfish match files are not here: the
 // replay operations do nothing while no log is replayed or written, and a saved log
 // goes to the MatchFileConverter.
-#include "session/filter_seams.h"
-#include "session/records_sink.h"
-#include "records/records_services.h"
+#include "base/records.h"
 #include <QDateTime>
 #include <QString>
 #include <functional>
@@ -35,7 +30,7 @@ struct MatchRecordsContext {
     std::function<QDateTime()> now;    // local time; the saved log's name is dated by it
 };
 
-class MatchRecords : public RecordsServices, public RecordsSeam, public MatchRecordsSink {
+class MatchRecords : public Records {
 public:
     explicit MatchRecords(MatchRecordsContext context);
 
@@ -50,7 +45,6 @@ public:
     void closeLogOutFile() override {}
     void closeReplayLog() override {}
     void resetReplayIndex() override {}
-    void closeMatchFiles() override {}
 
     QString logFolder() const;
 

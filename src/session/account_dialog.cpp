@@ -142,7 +142,7 @@ void AccountDialog::create()
     } else if (link_.isConnecting()) {
         setStatus(stillConnecting);
     } else {
-        link_.connectTo(combo1_->currentText().trimmed(), quint16(settings_.prfPort));
+        link_.connectTo(combo1_->currentText().trimmed(), serverPort(settings_.prfPort));
     }
 }
 

@@ -2,7 +2,7 @@
 
 #include "game/game_state.h"
 #include "base/reporter.h"
-#include "session/filter_seams.h"
+#include "base/server_link.h"
 #include "session/session_flags.h"
 #include "base/terminal_sink.h"
 
@@ -55,9 +55,9 @@ std::span<const Commands::Row> Commands::table()
     return rows;
 }
 
-Commands::Commands(ServerSender& sender, SessionFlags& flags, GameState& game, Reporter& reporter,
+Commands::Commands(ServerLink& server, SessionFlags& flags, GameState& game, Reporter& reporter,
                    TerminalSink& terminal, CommandsSeam& seam)
-    : sender_(sender), flags_(flags), game_(game), reporter_(reporter), terminal_(terminal), seam_(seam)
+    : server_(server), flags_(flags), game_(game), reporter_(reporter), terminal_(terminal), seam_(seam)
 {
 }
 
@@ -73,47 +73,47 @@ bool Commands::trigger(const QString& control)
 
 void Commands::run(const Row& row)
 {
-    const bool connected = sender_.isConnected();
+    const bool connected = server_.isConnected();
     switch (row.guard) {
     case Guard::Connected:
         if (connected)
-            sender_.sendLine(*row.text);
+            server_.sendLine(*row.text);
         break;
     case Guard::ConnectedWhilePlaying:
         if (connected && game_.isPlaying)
-            sender_.sendLine(*row.text);
+            server_.sendLine(*row.text);
         break;
     case Guard::Greedy:
         if (hasGreedyContact(game_.blackCheckers, game_.whiteCheckers))
             reporter_.message(greedyWithContact);
         else if (connected)
-            sender_.sendLine(*row.text);
+            server_.sendLine(*row.text);
         break;
     case Guard::Refresh:
         refreshBoard();
         break;
     case Guard::Ready:
-        toggleReady();
+        server_.toggleReady();
         break;
     case Guard::Away:
         // The server's answers set and clear the away state, never this toggle.
         if (!flags_.isOnline)
             break;
         if (flags_.isAway)
-            sender_.sendLine(*row.text);
+            server_.sendLineUnchecked(*row.text);
         else
             seam_.openAwayDialog();
         break;
     case Guard::Notify:
         if (connected) {
-            sender_.sendLine(*row.text);
+            server_.sendLine(*row.text);
             flags_.notifyChecked = !flags_.notifyChecked;
             seam_.showNotifyChecked(flags_.notifyChecked);
         }
         break;
     case Guard::StopWatch:
         if (connected)
-            sender_.sendLine(*row.text);
+            server_.sendLine(*row.text);
         else
             reporter_.message(notOpen);
         break;
@@ -128,16 +128,8 @@ void Commands::refreshBoard()
     game_.die2 = 0;
     seam_.resetMoveEntry();
     seam_.recountPips();
-    if (sender_.isConnected())
-        sender_.sendLine(command_text::board);
+    if (server_.isConnected())
+        server_.sendLine(command_text::board);
     else
         terminal_.showTerminal(notOpen);
-}
-
-void Commands::toggleReady()
-{
-    if (!sender_.isConnected() || flags_.readyToggleAwaited)
-        return;
-    sender_.sendLine(command_text::toggleReady);
-    flags_.readyToggleAwaited = true;
 }

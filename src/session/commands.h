@@ -7,7 +7,7 @@
 #include <QString>
 #include <span>
 
-class ServerSender;
+class ServerLink;
 class Reporter;
 class TerminalSink;
 struct SessionFlags;
@@ -55,7 +55,7 @@ public:
         ConnectedWhilePlaying, // and only while a match is played
         Greedy,                // no contact, then connected
         Refresh,               // resets the move entry first; a note when not connected
-        Ready,                 // connected and no toggle awaiting its answer
+        Ready,                 // the server link's toggle: once until the server answers
         Away,                  // online; "back " or the away dialog
         Notify,                // connected; then the check mark flips
         StopWatch,             // connected, else a message box
@@ -69,19 +69,18 @@ public:
     };
     static std::span<const Row> table();
 
-    Commands(ServerSender& sender, SessionFlags& flags, GameState& game, Reporter& reporter,
+    Commands(ServerLink& server, SessionFlags& flags, GameState& game, Reporter& reporter,
              TerminalSink& terminal, CommandsSeam& seam);
 
     // Runs the command of a control; false when no row names the control.
     bool trigger(const QString& control);
 
     void refreshBoard();       // also run by the output filter
-    void toggleReady();        // also run by the output filter after a saved game
 
 private:
     void run(const Row& row);
 
-    ServerSender& sender_;
+    ServerLink& server_;
     SessionFlags& flags_;
     GameState& game_;
     Reporter& reporter_;

@@ -1,11 +1,14 @@
 #include "session/line_cutter.h"
 
-#include "platform/tcp_socket.h"
+#include "base/server_link.h"
 #include "session/event_delay.h"
 #include "session/line_input.h"
 #include "session/line_seams.h"
 #include "session/session_flags.h"
 #include "session/session_ui.h"
+#include "base/terminal_sink.h"
+
+#include <QScopedValueRollback>
 
 #include <array>
 #include <utility>
@@ -26,29 +29,20 @@ constexpr char kWhoAll[] = "who ";
 constexpr char kWhoReady[] = "who ready";
 constexpr char kWhoPlaying[] = "who playing";
 constexpr int kWhoQueryWaitMs = 1200;
+constexpr char kLineTooLong[] =
+    "A line from the server was longer than 65536 characters; it was cut there and the rest of it dropped.";
 
-// Cleared on every path out, so a chunk that arrives after the current one is cut
-// again directly.
-class BusyGuard {
-public:
-    explicit BusyGuard(bool& busy) : busy_(busy) { busy_ = true; }
-    ~BusyGuard() { busy_ = false; }
-    BusyGuard(const BusyGuard&) = delete;
-    BusyGuard& operator=(const BusyGuard&) = delete;
-
-private:
-    bool& busy_;
-};
 } // namespace
 
-LineCutter::LineCutter(LineInput& dispatcher, LineSender& sender, EventDelay& delay, PlayerListSink& players,
-                       SessionUi& ui, SessionFlags& flags, QObject* parent)
+LineCutter::LineCutter(LineInput& dispatcher, ServerLink& server, EventDelay& delay, PlayerListSink& players,
+                       SessionUi& ui, TerminalSink& terminal, SessionFlags& flags, QObject* parent)
     : QObject(parent)
     , dispatcher_(dispatcher)
-    , sender_(sender)
+    , server_(server)
     , delay_(delay)
     , players_(players)
     , ui_(ui)
+    , terminal_(terminal)
     , flags_(flags)
 {
     quietTimer_.setSingleShot(true);
@@ -83,12 +77,15 @@ void LineCutter::clear()
     ++generation_;
     quietTimer_.stop();
     tail_.clear();
+    dropping_ = false;
     queue_.clear();
 }
 
 void LineCutter::run(bool flushTail)
 {
-    BusyGuard guard(busy_);
+    // Cleared on every path out, so a chunk that arrives after the current one is cut
+    // again directly.
+    const QScopedValueRollback busy(busy_, true);
     quietTimer_.stop();
     if (flushTail) {
         const QString line = std::exchange(tail_, QString());
@@ -102,25 +99,46 @@ void LineCutter::run(bool flushTail)
 
 void LineCutter::cutChunk(const QString& chunk)
 {
+    // Only the new text is scanned; the held tail is known to hold no line end.
     const quint64 generation = generation_;
-    const QString text = std::exchange(tail_, QString()) + chunk;
+    const QStringView text(chunk);
     qsizetype start = 0;
     for (qsizetype i = 0; i < text.size(); ++i) {
-        const QChar c = text.at(i);
+        const QChar c = text[i];
         if (c != QLatin1Char('\r') && c != QLatin1Char('\n'))
             continue;
-        if (i > start) {
-            dispatch(text.mid(start, i - start));
-            if (generation != generation_)
-                return;
-        }
+        holdPiece(text.mid(start, i - start));
+        if (generation != generation_)
+            return;
         start = i + 1;
+        if (std::exchange(dropping_, false) || tail_.isEmpty())
+            continue;
+        dispatch(std::exchange(tail_, QString()));
+        if (generation != generation_)
+            return;
     }
-    tail_ = text.mid(start);
+    holdPiece(text.mid(start));
+    if (generation != generation_)
+        return;
     if (isPrompt(tail_)) {
         const QString prompt = std::exchange(tail_, QString());
         dispatch(prompt);
     }
+}
+
+void LineCutter::holdPiece(QStringView piece)
+{
+    if (dropping_ || piece.isEmpty())
+        return;
+    const qsizetype room = kMaxLineLength - tail_.size();
+    if (piece.size() <= room) {
+        tail_ += piece;
+        return;
+    }
+    tail_ += piece.left(room);
+    dropping_ = true;
+    dispatch(std::exchange(tail_, QString()));
+    terminal_.showTerminal(QLatin1String(kLineTooLong));
 }
 
 void LineCutter::dispatch(const QString& line)
@@ -133,10 +151,10 @@ void LineCutter::dispatch(const QString& line)
 void LineCutter::sendWhoQueries()
 {
     flags_.whoQueriesSent = true;
-    sender_.sendLineUnchecked(QLatin1String(kWhoAll));
-    sender_.sendLineUnchecked(QLatin1String(kWhoReady));
+    server_.sendLineUnchecked(QLatin1String(kWhoAll));
+    server_.sendLineUnchecked(QLatin1String(kWhoReady));
     delay_.delayMs(kWhoQueryWaitMs);
-    sender_.sendLineUnchecked(QLatin1String(kWhoPlaying));
+    server_.sendLineUnchecked(QLatin1String(kWhoPlaying));
     delay_.delayMs(kWhoQueryWaitMs);
     players_.firstWhoListLoaded();
     ui_.showPlayerLists(true);

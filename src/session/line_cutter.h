@@ -8,6 +8,11 @@
 // handed on at once. Any other tail is handed on after a short quiet time, so text
 // the server never ends is not held for ever.
 //
+// A line is never longer than kMaxLineLength characters: a server that keeps sending
+// without a line end gets its text handed on cut there, the rest of that line dropped
+// with one report in the server pane, so the held tail stays small and every chunk is
+// scanned once.
+//
 // Handing on a line can wait with events processed (the who queries below, and the
 // dispatcher's own waits); chunks that arrive meanwhile are queued and cut once the
 // current chunk is done.
@@ -20,18 +25,20 @@
 
 class EventDelay;
 class LineInput;
-class LineSender;
 class PlayerListSink;
+class ServerLink;
 class SessionUi;
+class TerminalSink;
 struct SessionFlags;
 
 class LineCutter : public QObject {
     Q_OBJECT
 public:
     static constexpr int kQuietMs = 500;
+    static constexpr qsizetype kMaxLineLength = 64 * 1024;
 
-    LineCutter(LineInput& dispatcher, LineSender& sender, EventDelay& delay, PlayerListSink& players,
-               SessionUi& ui, SessionFlags& flags, QObject* parent = nullptr);
+    LineCutter(LineInput& dispatcher, ServerLink& server, EventDelay& delay, PlayerListSink& players,
+               SessionUi& ui, TerminalSink& terminal, SessionFlags& flags, QObject* parent = nullptr);
 
     // One chunk as the connection delivered it.
     void processFibsString(const QString& chunk);
@@ -48,17 +55,21 @@ public:
 private:
     void run(bool flushTail);
     void cutChunk(const QString& chunk);
+    void holdPiece(QStringView piece);
     void dispatch(const QString& line);
     void sendWhoQueries();
 
     LineInput& dispatcher_;
-    LineSender& sender_;
+    ServerLink& server_;
     EventDelay& delay_;
     PlayerListSink& players_;
     SessionUi& ui_;
+    TerminalSink& terminal_;
     SessionFlags& flags_;
 
     QString tail_;
+    // The held line passed the cap: what follows up to its line end is dropped.
+    bool dropping_ = false;
     QStringList queue_;
     bool busy_ = false;
     // Counts clear(); a chunk being cut stops when a new connection began meanwhile.

@@ -2,10 +2,12 @@
 
 #include "game/game_state.h"
 #include "game/match_lines.h"
-#include "platform/tcp_socket.h"
+#include "base/server_link.h"
 #include "session/commands.h"
 #include "session/event_delay.h"
 #include "session/line_seams.h"
+#include "session/server_line.h"
+#include "session/server_messages.h"
 #include "session/server_names.h"
 #include "session/session_flags.h"
 #include "session/session_ui.h"
@@ -24,7 +26,6 @@
 
 namespace {
 
-constexpr QStringView kTokenSeparators = u" :,";
 constexpr QStringView kOnlineLineEnds = u"\r\n";
 constexpr QStringView kOfflineLineEnds = u"\r\n\"";
 
@@ -67,22 +68,7 @@ bool startsWithDigit(const QString& line)
     return !line.isEmpty() && line.front().unicode() >= '0' && line.front().unicode() <= '9';
 }
 
-// One line with its tokens; tokens are counted from 1 as the protocol documents them.
-struct Line {
-    const QString& text;
-    QStringList tokens;
-    qsizetype n() const { return tokens.size(); }
-    QString t(qsizetype i) const { return i >= 1 && i <= n() ? tokens.at(i - 1) : QString(); }
-    bool is(qsizetype i, const char* s) const { return i >= 1 && i <= n() && tokens.at(i - 1) == QLatin1String(s); }
-    // Tokens from..last, each followed by one blank.
-    QString joinFrom(qsizetype from) const
-    {
-        QString out;
-        for (qsizetype i = from; i <= n(); ++i)
-            out += t(i) + QLatin1Char(' ');
-        return out;
-    }
-};
+using Line = ServerLine;
 
 // The talk lines differ only in their texts and in where they go.
 enum class Speaker { Sender, You, Nobody };
@@ -91,6 +77,7 @@ enum class SoundGate { Shout, Talk, None };
 
 struct TalkRow {
     const char* number;
+    TalkLine::Kind kind;
     qsizetype minTokens;   // more tokens than this
     Speaker speaker;
     const char* label;
@@ -103,18 +90,18 @@ struct TalkRow {
 // In the order the lines are tested; the stored message "9" has a row of its own
 // between "15" and "11".
 constexpr TalkRow kShoutRows[] = {
-    {"13", 1, Speaker::Sender, " shouts: ", 4, true, Pane::Shout, SoundGate::Shout},
-    {"17", 1, Speaker::You, " shout: ", 2, false, Pane::Shout, SoundGate::Shout},
-    {"19", 1, Speaker::You, " kibitz: ", 2, false, Pane::Kibitz, SoundGate::Talk},
-    {"15", 1, Speaker::Sender, " kibitzes: ", 4, true, Pane::Kibitz, SoundGate::Talk},
+    {"13", TalkLine::Kind::Shout, 1, Speaker::Sender, " shouts: ", 4, true, Pane::Shout, SoundGate::Shout},
+    {"17", TalkLine::Kind::Shout, 1, Speaker::You, " shout: ", 2, false, Pane::Shout, SoundGate::Shout},
+    {"19", TalkLine::Kind::Kibitz, 1, Speaker::You, " kibitz: ", 2, false, Pane::Kibitz, SoundGate::Talk},
+    {"15", TalkLine::Kind::Kibitz, 1, Speaker::Sender, " kibitzes: ", 4, true, Pane::Kibitz, SoundGate::Talk},
 };
 constexpr TalkRow kLaterTalkRows[] = {
-    {"11", 1, Speaker::Nobody, " message saved: ", 2, false, Pane::Kibitz, SoundGate::Talk},
-    {"10", 1, Speaker::Nobody, " message delivered: ", 2, false, Pane::Kibitz, SoundGate::Talk},
-    {"18", 1, Speaker::You, " whisper: ", 2, false, Pane::Kibitz, SoundGate::Talk},
-    {"14", 1, Speaker::Sender, " whispers: ", 4, false, Pane::Kibitz, SoundGate::Talk},
-    {"16", 2, Speaker::You, ": ", 4, false, Pane::Chat, SoundGate::None},
-    {"12", 2, Speaker::Sender, ": ", 4, true, Pane::Chat, SoundGate::Talk},
+    {"11", TalkLine::Kind::MessageSaved, 1, Speaker::Nobody, " message saved: ", 2, false, Pane::Kibitz, SoundGate::Talk},
+    {"10", TalkLine::Kind::MessageDelivered, 1, Speaker::Nobody, " message delivered: ", 2, false, Pane::Kibitz, SoundGate::Talk},
+    {"18", TalkLine::Kind::Whisper, 1, Speaker::You, " whisper: ", 2, false, Pane::Kibitz, SoundGate::Talk},
+    {"14", TalkLine::Kind::Whisper, 1, Speaker::Sender, " whispers: ", 4, false, Pane::Kibitz, SoundGate::Talk},
+    {"16", TalkLine::Kind::Say, 2, Speaker::You, ": ", 4, false, Pane::Chat, SoundGate::None},
+    {"12", TalkLine::Kind::Say, 2, Speaker::Sender, ": ", 4, true, Pane::Chat, SoundGate::Talk},
 };
 
 } // namespace
@@ -179,7 +166,7 @@ struct DispatchState {
 
     void dispatch(const QString& text)
     {
-        const Line line{text, splitString(text, kTokenSeparators)};
+        const ServerLine line(text);
         for (const Row& row : rows) {
             if (row.when(*this, line))
                 row.then(*this, line);
@@ -219,16 +206,16 @@ struct DispatchState {
             matchLines.watchLog.append(line);
     }
 
-    void ownInformation(const Line& l)
+    void ownInformation(const OwnInformation& own)
     {
         flags.initOutput = false;
-        flags.isReady = !l.is(18, "0");
+        flags.isReady = own.ready;
         links.ui.setReadyPicture(flags.isReady);
-        const std::pair<qsizetype, const QString&> toggles[] = {
-            {6, kToggleAutomove}, {13, command_text::toggleMoreboards}, {15, kToggleNotify}};
-        for (const auto& [field, command] : toggles) {
-            if (l.is(field, "0") && links.sender.isConnected()) {
-                links.sender.sendLine(command);
+        const std::pair<bool, const QString&> toggles[] = {
+            {own.autoMove, kToggleAutomove}, {own.moreBoards, command_text::toggleMoreboards}, {own.notify, kToggleNotify}};
+        for (const auto& [on, command] : toggles) {
+            if (!on && links.server.isConnected()) {
+                links.server.sendLine(command);
                 links.delay.delayMs(kToggleWaitMs);
             }
         }
@@ -259,7 +246,7 @@ struct DispatchState {
 
     void talkingSound(const Line& l, SoundGate gate)
     {
-        if (l.n() != 3 || !soundAllowed(gate))
+        if (l.count() != 3 || !soundAllowed(gate))
             return;
         const QString folder = QDir(paths.programDir).filePath(QLatin1String(kTalkingWavsFolder));
         const QString path = serverNamedSound(folder, l.t(3));
@@ -267,47 +254,56 @@ struct DispatchState {
             links.sounds.playAndWait(path);
     }
 
-    QString talkText(const TalkRow& row, const Line& l) const
+    TalkLine talkLine(const TalkRow& row, const Line& l) const
     {
-        if (row.gagTest && talk.isGagged(l.t(2)))
-            return QString();
-        QString speaker;
+        TalkLine out;
+        out.kind = row.kind;
+        out.fromYou = row.speaker == Speaker::You;
         if (row.speaker == Speaker::Sender)
-            speaker = l.t(2);
+            out.speaker = l.t(2);
         else if (row.speaker == Speaker::You)
-            speaker = QStringLiteral("You");
-        return speaker + QLatin1String(row.label) + truncated(row.textFrom, l.text);
+            out.speaker = QStringLiteral("You");
+        if (row.pane == Pane::Chat)
+            out.partner = l.t(2);
+        out.line = l.text();
+        // A gagged speaker's words are not even looked at.
+        if (row.gagTest && talk.isGagged(l.t(2)))
+            return out;
+        out.text = truncated(row.textFrom, l.text());
+        out.shown = out.speaker + QLatin1String(row.label) + out.text;
+        return out;
     }
 
     void showTalk(const TalkRow& row, const Line& l)
     {
-        const QString text = talkText(row, l);
+        const TalkLine line = talkLine(row, l);
         switch (row.pane) {
         case Pane::Kibitz:
-            if (!text.isEmpty())
-                talk.showKibitz(text);
+            if (!line.shown.isEmpty())
+                talk.showKibitz(line);
             break;
         case Pane::Shout:
-            if (!text.isEmpty()) {
-                talk.showInOpenChat(QLatin1String(kShoutsWindow), text);
-                talk.showShout(text);
+            if (!line.shown.isEmpty()) {
+                talk.showInOpenChat(QLatin1String(kShoutsWindow), line);
+                talk.showShout(line);
             }
             break;
         case Pane::Chat:
-            showChat(l.t(2), text);
+            showChat(line);
             break;
         }
         talkingSound(l, row.sound);
     }
 
-    void showChat(const QString& partner, const QString& text)
+    void showChat(const TalkLine& line)
     {
+        const QString& partner = line.partner;
         flags.whoSays = partner;
-        if (talk.showInOpenChat(partner, text))
+        if (talk.showInOpenChat(partner, line))
             return;
         if (!talk.isGagged(partner) && !links.ui.progressWindowVisible()
             && !partner.contains(QLatin1String(kGammonBot)))
-            talk.openChat(partner, text);
+            talk.openChat(line);
     }
 
     void storedMessage(const Line& l)
@@ -320,10 +316,27 @@ struct DispatchState {
             return;
         }
         if (!talk.isGagged(l.t(2))) {
-            talk.showKibitz(talk.formatMessageAge(sent) + QLatin1Char(' ') + l.t(2) + QLatin1String(kWroteMessage)
-                            + l.joinFrom(4));
+            TalkLine message;
+            message.kind = TalkLine::Kind::StoredMessage;
+            message.speaker = l.t(2);
+            message.sentAt = sent;
+            message.text = wordsAfterThirdToken(l);
+            // The pane shows the words as cut, without the line's blanks, colons and commas.
+            message.shown = talk.formatMessageAge(sent) + QLatin1Char(' ') + l.t(2) + QLatin1String(kWroteMessage)
+                + l.joinFrom(4);
+            message.line = l.text();
+            talk.showKibitz(message);
         }
         talkingSound(l, SoundGate::Talk);
+    }
+
+    // The text after the first three tokens, as the line has it.
+    static QString wordsAfterThirdToken(const Line& l)
+    {
+        qsizetype at = 0;
+        for (qsizetype i = 1; i <= 3; ++i)
+            at = l.text().indexOf(l.t(i), at) + l.t(i).size();
+        return l.text().mid(at);
     }
 };
 
@@ -332,7 +345,7 @@ using Row = DispatchState::Row;
 
 Row numbered(const char* number, std::function<bool(qsizetype)> countOk, DispatchState::Reaction then)
 {
-    return {[number, countOk](const DispatchState&, const Line& l) { return l.is(1, number) && countOk(l.n()); },
+    return {[number, countOk](const DispatchState&, const Line& l) { return l.is(1, number) && countOk(l.count()); },
             std::move(then)};
 }
 
@@ -349,7 +362,7 @@ std::function<bool(qsizetype)> moreThan(qsizetype count)
 Row talkRow(const TalkRow& row)
 {
     return {[&row](const DispatchState& s, const Line& l) {
-                return l.is(1, row.number) && l.n() > row.minTokens && (row.pane != Pane::Chat || s.flags.isOnline);
+                return l.is(1, row.number) && l.count() > row.minTokens && (row.pane != Pane::Chat || s.flags.isOnline);
             },
             [&row](DispatchState& s, const Line& l) { s.showTalk(row, l); }};
 }
@@ -374,54 +387,54 @@ std::vector<Row> DispatchState::buildRows()
             s.flags.welcomeShown = true;
         }
     }));
-    rows.push_back(numbered("2", exactly(22), [](DispatchState& s, const Line& l) { s.ownInformation(l); }));
+    rows.push_back(numbered("2", exactly(22), [](DispatchState& s, const Line& l) { s.ownInformation(OwnInformation::read(l)); }));
     rows.push_back(numbered("3", exactly(1), [](DispatchState& s, const Line&) {
         if (s.hideLoginDialog)
             s.hideLoginDialog();
     }));
     rows.push_back(numbered("5", moreThan(5), [](DispatchState& s, const Line& l) {
-        s.players.processPlayerLine(l.text, l.tokens, PlayerListSink::Action::Add);
+        s.players.addPlayer(WhoRecord::read(l));
     }));
     rows.push_back(numbered("8", moreThan(1), [](DispatchState& s, const Line& l) {
-        s.players.processPlayerLine(l.text, l.tokens, PlayerListSink::Action::Remove);
+        s.players.removePlayer(Logout::read(l));
     }));
     rows.push_back(numbered("7", exactly(5), [](DispatchState& s, const Line& l) { s.playerLoginSound(l); }));
 
     // Game texts; the second token is tested whatever the first is.
-    rows.push_back({[](const DispatchState&, const Line& l) { return l.n() > 4 && l.is(1, "You") && l.is(2, "roll"); },
+    rows.push_back({[](const DispatchState&, const Line& l) { return l.count() > 4 && l.is(1, "You") && l.is(2, "roll"); },
                     [](DispatchState& s, const Line&) {
                         s.game.ismyTurn = true;
                         s.game.MovesToMake = 0;
                     }});
     rows.push_back({[](const DispatchState& s, const Line& l) {
-                        return l.n() > 4 && l.t(1) == s.links.ui.opponentName() && l.is(2, "rolls");
+                        return l.count() > 4 && l.t(1) == s.links.ui.opponentName() && l.is(2, "rolls");
                     },
                     [](DispatchState& s, const Line&) {
                         s.game.ismyTurn = false;
                         s.game.MovesToMake = 0;
                     }});
     rows.push_back({[](const DispatchState& s, const Line& l) {
-                        return l.n() > 5 && s.game.ismyTurn && l.is(1, "The") && l.is(2, "only") && l.is(3, "possible");
+                        return l.count() > 5 && s.game.ismyTurn && l.is(1, "The") && l.is(2, "only") && l.is(3, "possible");
                     },
                     [](DispatchState& s, const Line& l) {
                         s.board.processBoardOutput(QLatin1String(kYouMove) + l.joinFrom(6));
                     }});
     rows.push_back({[](const DispatchState& s, const Line& l) {
-                        return l.n() == 6 && s.game.ismyTurn && l.is(1, "Bearing") && l.is(2, "off");
+                        return l.count() == 6 && s.game.ismyTurn && l.is(1, "Bearing") && l.is(2, "off");
                     },
                     [](DispatchState& s, const Line& l) { s.board.processBoardOutput(bearingOff(l, {3, 5}, kOffEnd)); }});
     rows.push_back({[](const DispatchState& s, const Line& l) {
-                        return l.n() == 10 && s.game.ismyTurn && l.is(1, "Bearing") && l.is(2, "off");
+                        return l.count() == 10 && s.game.ismyTurn && l.is(1, "Bearing") && l.is(2, "off");
                     },
                     [](DispatchState& s, const Line& l) {
                         s.board.processBoardOutput(bearingOff(l, {3, 5, 7, 9}, kOffSep));
                     }});
     rows.push_back({[](const DispatchState&, const Line& l) {
-                        return l.n() > 1 && (l.is(1, "board") || l.is(2, "moves") || l.is(2, "move"));
+                        return l.count() > 1 && (l.is(1, "board") || l.is(2, "moves") || l.is(2, "move"));
                     },
-                    [](DispatchState& s, const Line& l) { s.board.processBoardOutput(l.text); }});
+                    [](DispatchState& s, const Line& l) { s.board.processBoardOutput(l.text()); }});
     rows.push_back({[](const DispatchState&, const Line& l) {
-                        return l.n() == 4 && l.is(1, "Please") && l.is(2, "move") && isNumber(l.t(3));
+                        return l.count() == 4 && l.is(1, "Please") && l.is(2, "move") && isNumber(l.t(3));
                     },
                     [](DispatchState& s, const Line& l) {
                         s.game.MovesToMake = toInt32(l.t(3)).value;
@@ -436,9 +449,9 @@ std::vector<Row> DispatchState::buildRows()
 
     // Every other text line: the output filter, which shows it.
     rows.push_back({[](const DispatchState&, const Line& l) {
-                        return l.n() >= 1 && !isNumber(l.t(1)) && !l.t(1).contains(QLatin1String("board"));
+                        return l.count() >= 1 && !isNumber(l.tokens().front()) && !l.tokens().front().contains(u"board");
                     },
-                    [](DispatchState& s, const Line& l) { s.filter.processOutput(l.text); }});
+                    [](DispatchState& s, const Line& l) { s.filter.processOutput(l); }});
     return rows;
 }
 
@@ -463,8 +476,14 @@ void LineDispatcher::splitFibString(const QString& text)
         s.links.ui.showActivityIcon(s.dataArrivalPhase);
     }
 
-    // Offline and replayed text is also cut at double quotes.
-    const QStringList lines = splitString(text, s.links.sender.isConnected() ? kOnlineLineEnds : kOfflineLineEnds);
+    // Offline and replayed text is also cut at double quotes. The line cutter hands one
+    // line at a time, which is taken as it is.
+    const QStringView ends = s.links.server.isConnected() ? kOnlineLineEnds : kOfflineLineEnds;
+    const bool quotes = ends.size() > 2;
+    const bool oneLine = std::none_of(text.begin(), text.end(), [quotes](QChar c) {
+        return c == QLatin1Char('\r') || c == QLatin1Char('\n') || (quotes && c == QLatin1Char('"'));
+    });
+    const QStringList lines = !oneLine ? splitString(text, ends) : text.isEmpty() ? QStringList() : QStringList{text};
 
     if (!s.game.isPlaying) {
         for (const QString& line : lines) {

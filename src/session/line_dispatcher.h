@@ -18,9 +18,9 @@
 
 class BoardLineSink;
 class EventDelay;
-class LineSender;
 class OutputFilterSink;
 class PlayerListSink;
+class ServerLink;
 class SessionUi;
 class TalkSink;
 class TerminalSink;
@@ -40,7 +40,7 @@ struct LineRoutes {
 };
 
 struct DispatcherLinks {
-    LineSender& sender;
+    ServerLink& server;
     EventDelay& delay;
     SessionUi& ui;
     TerminalSink& terminal;

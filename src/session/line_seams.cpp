@@ -2,24 +2,29 @@
 
 #include "base/terminal_sink.h"
 
-void TerminalPlayerList::processPlayerLine(const QString& line, const QStringList&, Action)
+void TerminalPlayerList::addPlayer(const WhoRecord& who)
 {
-    terminal_.showTerminal(line);
+    terminal_.showTerminal(who.line);
 }
 
-void TerminalTalk::showKibitz(const QString& text)
+void TerminalPlayerList::removePlayer(const Logout& logout)
 {
-    terminal_.showTerminal(text);
+    terminal_.showTerminal(logout.line);
 }
 
-void TerminalTalk::showShout(const QString& text)
+void TerminalTalk::showKibitz(const TalkLine& talk)
 {
-    terminal_.showTerminal(text);
+    terminal_.showTerminal(talk.shown);
 }
 
-void TerminalTalk::openChat(const QString&, const QString& text)
+void TerminalTalk::showShout(const TalkLine& talk)
 {
-    terminal_.showTerminal(text);
+    terminal_.showTerminal(talk.shown);
+}
+
+void TerminalTalk::openChat(const TalkLine& talk)
+{
+    terminal_.showTerminal(talk.shown);
 }
 
 void TerminalBoardLines::processBoardOutput(const QString& text)
@@ -27,7 +32,7 @@ void TerminalBoardLines::processBoardOutput(const QString& text)
     terminal_.showTerminal(text);
 }
 
-void TerminalFilter::processOutput(const QString& line)
+void TerminalFilter::processOutput(const ServerLine& line)
 {
-    terminal_.showTerminal(line);
+    terminal_.showTerminal(line.text());
 }

@@ -5,6 +5,7 @@
 // neighbours. Until a neighbour exists its lines are shown in the server pane by the
 // Terminal* stand-ins below, so no line is ever dropped unseen.
 #include "session/output_filter_sink.h"
+#include "session/server_messages.h"
 
 #include <QString>
 #include <QStringList>
@@ -13,26 +14,27 @@ class TerminalSink;
 
 class PlayerListSink {
 public:
-    enum class Action { Add, Remove };
     virtual ~PlayerListSink() = default;
-    // A who-information line ("5", Add) or a logout line ("8", Remove), with its tokens
-    // cut at blank, colon and comma.
-    virtual void processPlayerLine(const QString& line, const QStringList& tokens, Action action) = 0;
+    // A who-information line ("5").
+    virtual void addPlayer(const WhoRecord& who) = 0;
+    // A logout line ("8").
+    virtual void removePlayer(const Logout& logout) = 0;
     // The first who list of the run is complete and the who queries have gone out: sort
     // by rating, mark the friends, and mark them in new rows from now on.
     virtual void firstWhoListLoaded() = 0;
 };
 
+// Each talk line comes with the text its pane shows (TalkLine::shown).
 class TalkSink {
 public:
     virtual ~TalkSink() = default;
-    virtual void showKibitz(const QString& text) = 0;
-    virtual void showShout(const QString& text) = 0;
-    // Gives the text to the first open chat window whose caption equals caption; false
+    virtual void showKibitz(const TalkLine& talk) = 0;
+    virtual void showShout(const TalkLine& talk) = 0;
+    // Gives the line to the first open chat window whose caption equals caption; false
     // when there is none.
-    virtual bool showInOpenChat(const QString& caption, const QString& text) = 0;
-    // A new private chat window with the partner, showing the text.
-    virtual void openChat(const QString& partner, const QString& text) = 0;
+    virtual bool showInOpenChat(const QString& caption, const TalkLine& talk) = 0;
+    // A new private chat window with the line's partner, showing the line.
+    virtual void openChat(const TalkLine& talk) = 0;
     virtual bool isGagged(const QString& name) const = 0;
     // "5 minutes ago " and the like for a time in seconds since 1970 (UTC).
     virtual QString formatMessageAge(qint64 secondsSince1970) const = 0;
@@ -48,7 +50,8 @@ public:
 class TerminalPlayerList : public PlayerListSink {
 public:
     explicit TerminalPlayerList(TerminalSink& terminal) : terminal_(terminal) {}
-    void processPlayerLine(const QString& line, const QStringList& tokens, Action action) override;
+    void addPlayer(const WhoRecord& who) override;
+    void removePlayer(const Logout& logout) override;
     void firstWhoListLoaded() override {}
 
 private:
@@ -58,10 +61,10 @@ private:
 class TerminalTalk : public TalkSink {
 public:
     explicit TerminalTalk(TerminalSink& terminal) : terminal_(terminal) {}
-    void showKibitz(const QString& text) override;
-    void showShout(const QString& text) override;
-    bool showInOpenChat(const QString&, const QString&) override { return false; }
-    void openChat(const QString& partner, const QString& text) override;
+    void showKibitz(const TalkLine& talk) override;
+    void showShout(const TalkLine& talk) override;
+    bool showInOpenChat(const QString&, const TalkLine&) override { return false; }
+    void openChat(const TalkLine& talk) override;
     bool isGagged(const QString&) const override { return false; }
     QString formatMessageAge(qint64) const override { return QString(); }
 
@@ -81,7 +84,7 @@ private:
 class TerminalFilter : public OutputFilterSink {
 public:
     explicit TerminalFilter(TerminalSink& terminal) : terminal_(terminal) {}
-    void processOutput(const QString& line) override;
+    void processOutput(const ServerLine& line) override;
 
 private:
     TerminalSink& terminal_;

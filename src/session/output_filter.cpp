@@ -1,19 +1,16 @@
 #include "session/output_filter.h"
 
-#include "game/captions.h"
-#include "game/board_view.h"
 #include "game/game_state.h"
-#include "base/reporter.h"
-#include "platform/sound_player.h"
+#include "base/records.h"
+#include "base/server_link.h"
 #include "session/commands.h"
-#include "session/filter_seams.h"
-#include "session/event_delay.h"
+#include "session/filter_world.h"
 #include "session/server_names.h"
 #include "session/session_flags.h"
 #include "base/settings.h"
-#include "base/split_string.h"
 #include "base/terminal_sink.h"
 
+#include <QScopedValueRollback>
 #include <array>
 #include <exception>
 
@@ -38,8 +35,6 @@ const QString showSavedCount = QStringLiteral("show savedcount ");
 const QString resignGammon = QStringLiteral("resign g ");
 const QString resignBackgammon = QStringLiteral("resign b ");
 const QString you = QStringLiteral("You");
-
-const QString tokenSeparators = QStringLiteral(" :,>\r\n");
 
 constexpr int doublePauseMs = 3000;
 constexpr int dancePauseMs = 1500;
@@ -75,22 +70,10 @@ QString joinTokens(const FilterLine& l, std::initializer_list<int> which)
     return parts.join(QLatin1Char(' '));
 }
 
-// Restores a flag on every way out of a scope.
-class FlagGuard {
-public:
-    explicit FlagGuard(bool& flag) : flag_(flag) { flag_ = true; }
-    ~FlagGuard() { flag_ = false; }
-    FlagGuard(const FlagGuard&) = delete;
-    FlagGuard& operator=(const FlagGuard&) = delete;
-
-private:
-    bool& flag_;
-};
-
 } // namespace
 
-FilterLine::FilterLine(const QString& line)
-    : text(line), tokens(splitString(line, tokenSeparators)), n(int(tokens.size()))
+FilterLine::FilterLine(const ServerLine& line)
+    : text(line.text()), tokens(line.filterTokens()), n(int(tokens.size()))
 {
 }
 
@@ -100,8 +83,13 @@ QString FilterLine::t(int i) const
 }
 
 OutputFilter::OutputFilter(Settings& settings, GameState& game, SessionFlags& flags, QString versionText,
-                           FilterDoors doors)
-    : settings_(settings), game_(game), flags_(flags), versionText_(std::move(versionText)), d_(doors)
+                           FilterWorld& world, Commands& commands)
+    : settings_(settings)
+    , game_(game)
+    , flags_(flags)
+    , versionText_(std::move(versionText))
+    , w_(world)
+    , commands_(commands)
 {
 }
 
@@ -111,81 +99,59 @@ void OutputFilter::connectionOpened()
     flags_.readyToggleAwaited = false;
 }
 
-void OutputFilter::processOutput(const QString& line)
+void OutputFilter::processOutput(const ServerLine& line)
 {
     pending_.push_back(line);
     if (busy_)
         return; // the running call handles it after the current line
-    FlagGuard busy(busy_);
+    const QScopedValueRollback busy(busy_, true);
     while (!pending_.empty()) {
-        const QString next = pending_.front();
+        const ServerLine next = pending_.front();
         pending_.pop_front();
         filterLine(next);
     }
 }
 
-void OutputFilter::filterLine(const QString& line)
+void OutputFilter::filterLine(const ServerLine& cut)
 {
-    const FilterLine l(line);
+    const FilterLine l(cut);
+    const QString& line = l.text;
     try {
         for (const Row& row : rows())
             if (row.when(*this, l))
                 row.react(*this, l);
         if (settings_.prfFullScreen)
-            d_.controls.setFullScreenStatus(line);
-        d_.terminal.showTerminal(line);
+            w_.setFullScreenStatus(line);
+        w_.showTerminal(line);
     } catch (const std::exception& e) {
-        d_.terminal.showTerminal(failurePrefix + line + QLatin1Char('-') + QString::fromLocal8Bit(e.what()));
+        w_.showTerminal(failurePrefix + line + QLatin1Char('-') + QString::fromLocal8Bit(e.what()));
     }
 }
 
 void OutputFilter::sendWhenConnected(const QString& text)
 {
-    if (d_.sender.isConnected())
-        d_.sender.sendLine(text);
+    w_.server().sendLine(text);
 }
 
 void OutputFilter::sound(const QString& wav, bool enabled)
 {
     if (!settings_.prfDisableSounds && enabled)
-        d_.sounds.playWav(wav);
-}
-
-QString OutputFilter::player1() const
-{
-    return d_.ui.text(BoardUi::Label::Player1);
-}
-
-QString OutputFilter::player2() const
-{
-    return d_.ui.text(BoardUi::Label::Player2);
+        w_.playWav(wav);
 }
 
 void OutputFilter::setStatus(const QString& text)
 {
-    showCaption(game_, d_.ui, BoardUi::Label::Status, text);
-}
-
-void OutputFilter::blink()
-{
-    d_.ui.setStatusBlink(true);
-}
-
-void OutputFilter::enableAcceptReject()
-{
-    using C = BoardUi::Control;
-    for (C c : {C::Accept, C::Reject, C::AcceptMenu, C::RejectMenu})
-        d_.ui.setEnabled(c, true);
+    w_.setStatus(text);
 }
 
 bool OutputFilter::isLocal(const QString& name) const
 {
-    return name == player1();
+    return name == w_.player1();
 }
 
 bool OutputFilter::isOpponent(const QString& name) const
 {
-    return name == player2();
+    return name == w_.player2();
 }
 
 std::span<const OutputFilter::Row> OutputFilter::rows()
@@ -199,41 +165,41 @@ std::span<const OutputFilter::Row> OutputFilter::rows()
         {[](F, L l) { return l.n == 5 && l.t(2) == QLatin1String("has") && l.t(4) == QLatin1String("saved"); },
          [](M f, L l) { f.savedCount(l); }},
         {[](F, L l) { return l.text.contains(QLatin1String("is playing with")); },
-         [](M f, L l) { f.d_.controls.setPlayerListTip(l.text); }},
+         [](M f, L l) { f.w_.setPlayerListTip(l.text); }},
         {[](F, L l) { return l.text.contains(QLatin1String("** There is no one called")); },
-         [](M f, L) { f.d_.lobby.refreshPlayerList(); }},
+         [](M f, L) { f.w_.lobby().refreshPlayerList(); }},
         {[](F, L l) { return l.text.contains(QLatin1String("wanted to resign")); },
          [](M f, L l) {
-             f.blink();
+             f.w_.startStatusBlink();
              f.setStatus(l.text);
          }},
         {[](F, L l) { return l.text.contains(QLatin1String("didn't double or resign")); },
          [](M f, L) {
-             f.d_.game.undoMove();
+             f.w_.undoMove();
              f.sendWhenConnected(command_text::board);
          }},
         {[](F, L l) { return l.text.startsWith(QLatin1String("You gag ")); },
-         [](M f, L l) { f.d_.reporter.message(l.text); }},
+         [](M f, L l) { f.w_.message(l.text); }},
         {[](F, L l) { return l.text.startsWith(QLatin1String("You ungag ")); },
-         [](M f, L l) { f.d_.reporter.message(l.text); }},
+         [](M f, L l) { f.w_.message(l.text); }},
         {[](F, L l) { return l.text.startsWith(QLatin1String("** Will send rawboards after rolling")); },
          [](M f, L) { f.settings_.prfFirstTimer = false; }},
         {[](F, L l) { return l.text.contains(QLatin1String("O |")); }, // the server draws boards as text
          [](M f, L) {
-             if (!f.d_.sender.isConnected())
+             if (!f.w_.server().isConnected())
                  return;
-             f.d_.sender.sendLine(command_text::setBoardstyle3);
-             f.d_.delay.delayMs(boardStylePauseMs);
+             f.w_.server().sendLine(command_text::setBoardstyle3);
+             f.w_.delayMs(boardStylePauseMs);
              f.sendWhenConnected(command_text::board);
          }},
         {[](F, L l) { return l.text.startsWith(QLatin1String("** You will be informed about")); },
          [](M f, L) { f.sendWhenConnected(toggleReportAnswer); }},
         {[](F, L l) { return l.text.startsWith(QLatin1String("is already playing")); },
-         [](M f, L) { f.d_.lobby.refreshPlayerList(); }},
+         [](M f, L) { f.w_.lobby().refreshPlayerList(); }},
         {[](F, L l) { return l.text.startsWith(QLatin1String("You're away")); },
          [](M f, L) {
              f.flags_.isAway = true;
-             f.d_.reporter.message(youAreAway);
+             f.w_.message(youAreAway);
          }},
         {[](F, L l) { return l.text.startsWith(QLatin1String("** You're not away")); },
          [](M f, L) { f.flags_.isAway = false; }},
@@ -242,26 +208,26 @@ std::span<const OutputFilter::Row> OutputFilter::rows()
         {[](F, L l) { return l.text == QLatin1String("** You're now ready to invite or join someone."); },
          [](M f, L l) {
              f.setStatus(l.text);
-             f.d_.controls.showReady(true);
+             f.w_.showReady(true);
              f.flags_.isReady = true;
              f.flags_.readyToggleAwaited = false;
          }},
         {[](F, L l) { return l.text == QLatin1String("** You're now refusing to play with someone."); },
          [](M f, L l) {
              f.setStatus(l.text);
-             f.d_.controls.showReady(false);
+             f.w_.showReady(false);
              f.flags_.isReady = false;
              f.flags_.readyToggleAwaited = false;
          }},
         {[](F, L l) { return l.text == QLatin1String("** You won't be asked if you want to double."); },
          [](M f, L) {
              f.game_.AskToDouble = false;
-             f.d_.ui.showAutoRollPicture(false);
+             f.w_.showAutoRollPicture(false);
          }},
         {[](F, L l) { return l.text == QLatin1String("** You will be asked if you want to double."); },
          [](M f, L) {
              f.game_.AskToDouble = true;
-             f.d_.ui.showAutoRollPicture(true);
+             f.w_.showAutoRollPicture(true);
          }},
         {[](F, L l) { return l.n > 1 && l.t(1) == QLatin1String("Starting"); },
          [](M f, L l) { f.setStatus(l.text); }},
@@ -272,47 +238,47 @@ std::span<const OutputFilter::Row> OutputFilter::rows()
         {[](F, L l) { return l.text.startsWith(QLatin1String("** You must give")); },
          [](M f, L l) { f.setStatus(l.text); }},
         {[](F f, L l) {
-             return startsWithName(l.text, QStringLiteral("points for "), f.d_.login.sessionUserName());
+             return startsWithName(l.text, QStringLiteral("points for "), f.w_.login().sessionUserName());
          },
-         [](M f, L) { f.d_.commands.refreshBoard(); }},
+         [](M f, L) { f.commands_.refreshBoard(); }},
         {[](F, L l) { return l.text.startsWith(QLatin1String("You did already roll the dice")); },
-         [](M f, L) { f.d_.commands.refreshBoard(); }},
-        {[](F f, L l) { return startsWithName(l.text, QStringLiteral("turn: "), f.d_.login.sessionUserName()); },
+         [](M f, L) { f.commands_.refreshBoard(); }},
+        {[](F f, L l) { return startsWithName(l.text, QStringLiteral("turn: "), f.w_.login().sessionUserName()); },
          [](M f, L) { f.setStatus(yourTurn); }},
         {[](F, L l) { return l.text.startsWith(QLatin1String("WARNING:")); },
-         [](M f, L) { f.d_.lobby.markResumeOnly(); }},
+         [](M f, L) { f.w_.lobby().markResumeOnly(); }},
         {[](F, L l) { return l.text.contains(QLatin1String("The game was saved")); },
          [](M f, L l) { f.savedGame(l); }},
         {[](F f, L l) { return f.flags_.isOnline && l.text.contains(QLatin1String("roll or double")); },
          [](M f, L l) {
              f.setStatus(l.text);
-             f.blink();
+             f.w_.startStatusBlink();
              f.game_.AskToDouble = true;
          }},
         {[](F, L l) { return l.text.contains(QLatin1String("Type 'join' if you want to play")); },
          [](M f, L) {
              f.setStatus(nextGame);
-             if (!f.d_.sender.isConnected())
+             if (!f.w_.server().isConnected())
                  return;
-             f.d_.sender.sendLine(command_text::join);
+             f.w_.server().sendLine(command_text::join);
              f.game_.AskToDouble = true;
-             f.d_.ui.showAutoRollPicture(true);
+             f.w_.showAutoRollPicture(true);
          }},
         {[](F f, L) {
-             const QString name = f.d_.login.userNameBox();
+             const QString name = f.w_.login().userNameBox();
              return name == QLatin1String("guest") || name == QLatin1String("Guest");
          },
          [](M f, L) {
              // Once a run: the note is enough to explain why the prompt stays unanswered.
              if (!f.isGuestWarned_)
-                 f.d_.reporter.message(guestNote);
+                 f.w_.message(guestNote);
              f.isGuestWarned_ = true;
          }},
         {[](F f, L l) {
              // Only the server's prompt itself, once per connection: a later line that
              // happens to begin with "login" never gets the password.
              return l.text.trimmed() == QLatin1String("login:") && !f.isGuestWarned_ && !f.loginAnswered_
-                 && f.d_.sender.isConnected();
+                 && f.w_.server().isConnected();
          },
          [](M f, L) { f.login(); }},
         {[](F, L l) { return l.n > 1 && (l.t(2) == QLatin1String("doubles.") || l.t(2) == QLatin1String("double.")); },
@@ -333,20 +299,20 @@ std::span<const OutputFilter::Row> OutputFilter::rows()
          },
          [](M f, L l) {
              f.setStatus(l.text);
-             f.d_.game.winnerBlack();
+             f.w_.winnerBlack();
          }},
         {[](F f, L l) { return !f.game_.isBot && l.n > 5 && f.isOpponent(l.t(1)) && l.t(2) == QLatin1String("wins"); },
          [](M f, L l) {
              f.setStatus(l.text);
-             f.d_.game.winnerWhite();
+             f.w_.winnerWhite();
          }},
         {[](F f, L l) {
-             return (f.flags_.isOnline || f.game_.isBot) && f.player1() == you && l.n > 6
+             return (f.flags_.isOnline || f.game_.isBot) && f.w_.player1() == you && l.n > 6
                  && f.isLocal(l.t(1)) && l.t(2) == QLatin1String("win") && l.t(6) == QLatin1String("match");
          },
          [](M f, L) { f.matchEnd(true); }},
         {[](F f, L l) {
-             return (f.flags_.isOnline || f.game_.isBot) && f.player1() == you && l.n > 6
+             return (f.flags_.isOnline || f.game_.isBot) && f.w_.player1() == you && l.n > 6
                  && f.isOpponent(l.t(1)) && l.t(2) == QLatin1String("wins") && l.t(6) == QLatin1String("match");
          },
          [](M f, L) { f.matchEnd(false); }},
@@ -356,7 +322,7 @@ std::span<const OutputFilter::Row> OutputFilter::rows()
          [](M f, L l) {
              f.setStatus(l.text);
              if (l.n == 4)
-                 f.d_.lobby.showWhoisFacts(f.whoisName_, l.t(2), l.t(4));
+                 f.w_.lobby().showWhoisFacts(f.whoisName_, l.t(2), l.t(4));
          }},
         {[](F, L l) {
              return l.n > 4 && l.t(2) == QLatin1String("wants") && l.t(3) == QLatin1String("to")
@@ -373,16 +339,16 @@ std::span<const OutputFilter::Row> OutputFilter::rows()
              f.setStatus(l.text);
              f.game_.isPlaying = false;
              f.game_.isWatching = true;
-             f.d_.ui.hidePlayerList();
-             f.d_.lobby.startWatchTimer();
+             f.w_.hidePlayerList();
+             f.w_.lobby().startWatchTimer();
          }},
         {[](F f, L l) {
              const QString t2 = l.t(2);
              return l.n > 3
                  && (t2 == QLatin1String("starts") || t2 == QLatin1String("is") || t2 == QLatin1String("stops"))
-                 && l.t(3) == QLatin1String("watching") && !f.d_.lobby.isGagged(l.t(1));
+                 && l.t(3) == QLatin1String("watching") && !f.w_.lobby().isGagged(l.t(1));
          },
-         [](M f, L l) { f.d_.lobby.showKibitz(l.text); }},
+         [](M f, L l) { f.w_.lobby().showKibitz(l.text); }},
         {[](F f, L l) { return f.flags_.firstPass && l.text.startsWith(QLatin1String("** Last login:")); },
          [](M f, L) {
              f.setStatus(welcome);
@@ -394,16 +360,16 @@ std::span<const OutputFilter::Row> OutputFilter::rows()
 
 void OutputFilter::login()
 {
-    const QString password = d_.login.passwordBox();
+    const QString password = w_.login().passwordBox();
     if (password.isEmpty()) {
-        d_.reporter.message(blankPassword);
+        w_.message(blankPassword);
         settings_.prfConnectAuto = false;
         return;
     }
-    d_.sender.sendLine(QStringLiteral("login Brenvoke") + versionText_ + QStringLiteral(" 1008 ")
-                       + d_.login.userNameBox() + QLatin1Char(' ') + password);
+    w_.server().sendLineUnchecked(QStringLiteral("login Brenvoke") + versionText_ + QStringLiteral(" 1008 ")
+                       + w_.login().userNameBox() + QLatin1Char(' ') + password);
     loginAnswered_ = true;
-    d_.login.setCaption(validating);
+    w_.login().setCaption(validating);
 }
 
 void OutputFilter::savedCount(const FilterLine& l)
@@ -415,10 +381,10 @@ void OutputFilter::savedCount(const FilterLine& l)
     if (countOk && saved > highSavedCount) {
         // A rating that does not read as a number (an empty label) leaves the colours.
         bool ratingOk = false;
-        const double rating = d_.lobby.invitationRating(l.t(1)).value_or(QString()).toDouble(&ratingOk);
+        const double rating = w_.lobby().invitationRating(l.t(1)).value_or(QString()).toDouble(&ratingOk);
         highlight = ratingOk && qRound(rating) < lowRating;
     }
-    d_.lobby.showSavedCount(l.t(1), count, highlight);
+    w_.lobby().showSavedCount(l.t(1), count, highlight);
 }
 
 void OutputFilter::savedGame(const FilterLine& l)
@@ -427,9 +393,9 @@ void OutputFilter::savedGame(const FilterLine& l)
     game_.AskToDouble = true;
     game_.isPlaying = false;
     if (settings_.prfToggleReady && flags_.isReady)
-        d_.commands.toggleReady();
+        w_.server().toggleReady();
     sound(QStringLiteral("dropped"), settings_.prfSDropped);
-    d_.records.saveDropped();
+    w_.records().saveDropped();
 }
 
 void OutputFilter::doubled(const FilterLine& l)
@@ -441,23 +407,23 @@ void OutputFilter::doubled(const FilterLine& l)
     if (game_.theCubeVal < (1 << 30))
         game_.theCubeVal *= 2;
     if (game_.isPlaying)
-        enableAcceptReject();
-    d_.board.showCube(isLocal(l.t(1)) ? 2 : 1, game_.theCubeVal);
+        w_.enableAcceptReject();
+    w_.showCube(isLocal(l.t(1)) ? 2 : 1, game_.theCubeVal);
     sound(QStringLiteral("ding"), settings_.prfSDouble);
     // A replay running on by itself stops a moment at each double.
     if (!flags_.isOnline && !flags_.replayStep && !game_.isBot)
-        d_.delay.delayMs(doublePauseMs);
+        w_.delayMs(doublePauseMs);
 }
 
 void OutputFilter::dance(const FilterLine& l)
 {
     sound(QStringLiteral("dance"), settings_.prfSDance);
     setStatus(l.text);
-    d_.delay.delayMs(dancePauseMs);
+    w_.delayMs(dancePauseMs);
     if (isLocal(l.t(1)))
-        d_.board.clearDice(BoardView::DiceArea::Black);
+        w_.clearDice(true);
     if (isOpponent(l.t(1))) {
-        d_.board.clearDice(BoardView::DiceArea::White);
+        w_.clearDice(false);
         game_.ismyTurn = true;
         game_.die1 = 0;
         game_.die2 = 0;
@@ -467,13 +433,13 @@ void OutputFilter::dance(const FilterLine& l)
 void OutputFilter::resignOffer(const FilterLine& l)
 {
     sound(QStringLiteral("ding"), settings_.prfSDouble);
-    enableAcceptReject();
+    w_.enableAcceptReject();
     const QString offer = joinTokens(l, {1, 2, 3, 4, 8, 9}) + QLatin1Char('.');
     if (!(game_.isPlaying && flags_.isOnline)) {
         setStatus(offer);
         return;
     }
-    const QString text = l.t(3) == QLatin1String("wanted") ? player2() + opponentResigns
+    const QString text = l.t(3) == QLatin1String("wanted") ? w_.player2() + opponentResigns
                                                            : offer + clickAcceptReject;
     // Warn when fewer points are offered than a gammon or backgammon the opponent's
     // position would give, unless a single game already decides the match.
@@ -482,11 +448,11 @@ void OutputFilter::resignOffer(const FilterLine& l)
     const int cube = game_.theCubeVal;
     if (game_.thematchlength > 1 && ok && game_.theMatchscore1 + cube < game_.thematchlength
         && points < game_.thematchlength) {
-        const QString type = d_.game.getResignType(1);
+        const QString type = w_.getResignType(1);
         if ((points < 2 * cube && type == resignGammon) || (points < 3 * cube && type == resignBackgammon))
-            d_.reporter.message(resignWarning);
+            w_.message(resignWarning);
     }
-    blink();
+    w_.startStatusBlink();
     setStatus(text);
 }
 
@@ -502,39 +468,39 @@ void OutputFilter::matchEnd(bool won)
         return;
     // The opponent's name becomes part of a file name; anything but a plain name
     // leaves the default.
-    const QString opponent = player2();
+    const QString opponent = w_.player2();
     flags_.initFileName = isServerName(opponent) ? opponent : QString();
     flags_.saveAutoFlag = true;
     if (game_.isBot)
-        d_.records.saveAuto();
+        w_.records().saveAuto();
 }
 
 void OutputFilter::invitation(const FilterLine& l, bool resume)
 {
     const QString name = l.t(1);
-    if (d_.lobby.isGagged(name))
+    if (w_.lobby().isGagged(name))
         return;
     if (!settings_.prfDisableSounds)
-        d_.sounds.playWav(QStringLiteral("bell"));
+        w_.playWav(QStringLiteral("bell"));
     Invitation inv;
     inv.name = name;
     game_.tokenPlayer = name;
     if (resume) {
         inv.kind = Invitation::Kind::Resume;
         inv.matchLength = QStringLiteral("S");
-        d_.lobby.openInvitation(inv);
+        w_.lobby().openInvitation(inv);
         // The name reaches a file name of the records.
         if (isServerName(name))
-            d_.records.loadDropped(name);
+            w_.records().loadDropped(name);
         return;
     }
-    if (const auto facts = d_.lobby.findPlayer(name)) {
+    if (const auto facts = w_.lobby().findPlayer(name)) {
         inv.rating = facts->rating;
         inv.experience = facts->experience;
         inv.client = facts->client;
         inv.location = facts->location;
     }
     inv.matchLength = isNumber(l.t(6)) ? l.t(6) : QStringLiteral("S");
-    d_.lobby.openInvitation(inv);
+    w_.lobby().openInvitation(inv);
     sendWhenConnected(showSavedCount + name + QLatin1Char(' '));
 }

@@ -8,47 +8,21 @@
 // box, whose event loops let the socket deliver more) are queued and handled after
 // it, in the server's order.
 #include "session/output_filter_sink.h"
+#include "session/server_line.h"
 #include <QString>
 #include <QStringList>
 #include <deque>
 #include <span>
 
-class ServerSender;
-class EventDelay;
-class SoundPlayer;
-class BoardUi;
-class BoardView;
-class FilterControls;
-class LoginBoxes;
-class GamePlaySeam;
-class RecordsSeam;
-class LobbySeam;
-class Reporter;
-class TerminalSink;
 class Commands;
-struct Settings;
+class FilterWorld;
 struct GameState;
 struct SessionFlags;
+struct Settings;
 
-struct FilterDoors {
-    ServerSender& sender;
-    SoundPlayer& sounds;
-    BoardUi& ui;               // status line, accept/reject, auto-roll picture, player captions
-    BoardView& board;          // dice and cube
-    FilterControls& controls;
-    EventDelay& delay;         // the pauses after a double, a dance, the board-style switch
-    LoginBoxes& login;
-    GamePlaySeam& game;
-    RecordsSeam& records;
-    LobbySeam& lobby;
-    Reporter& reporter;
-    TerminalSink& terminal;
-    Commands& commands;
-};
-
-// One received line and its tokens (cut at blank, ":", ",", ">", CR and LF).
+// One received line and its tokens, as the dispatcher cut it, also cut at ">".
 struct FilterLine {
-    explicit FilterLine(const QString& line);
+    explicit FilterLine(const ServerLine& line);
     QString text;
     QStringList tokens;
     int n = 0;
@@ -58,10 +32,10 @@ struct FilterLine {
 
 class OutputFilter : public OutputFilterSink {
 public:
-    OutputFilter(Settings& settings, GameState& game, SessionFlags& flags, QString versionText,
-                 FilterDoors doors);
+    OutputFilter(Settings& settings, GameState& game, SessionFlags& flags, QString versionText, FilterWorld& world,
+                 Commands& commands);
 
-    void processOutput(const QString& line) override;
+    void processOutput(const ServerLine& line) override;
 
     // A new server connection: its login prompt may be answered once.
     void connectionOpened();
@@ -73,15 +47,11 @@ public:
 
 private:
     static std::span<const Row> rows();
-    void filterLine(const QString& line);
+    void filterLine(const ServerLine& line);
     void sound(const QString& wav, bool enabled);
-    QString player1() const;
-    QString player2() const;
     bool isLocal(const QString& name) const;
     bool isOpponent(const QString& name) const;
     void setStatus(const QString& text);
-    void blink();
-    void enableAcceptReject();
 
     void login();
     void savedCount(const FilterLine& l);
@@ -97,11 +67,12 @@ private:
     GameState& game_;
     SessionFlags& flags_;
     QString versionText_;
-    FilterDoors d_;
+    FilterWorld& w_;
+    Commands& commands_;
 
     QString whoisName_;
     bool isGuestWarned_ = false;
     bool loginAnswered_ = false;    // the login prompt of this connection was answered
     bool busy_ = false;
-    std::deque<QString> pending_;
+    std::deque<ServerLine> pending_;
 };

@@ -1,10 +1,10 @@
 #pragma once
-#include <QString>
+class ServerLine;
 
 // The last stage of a received text line: the line dispatcher hands every text line
-// that is neither numbered nor a board line to this.
+// that is neither numbered nor a board line to this, cut once.
 class OutputFilterSink {
 public:
     virtual ~OutputFilterSink() = default;
-    virtual void processOutput(const QString& line) = 0;
+    virtual void processOutput(const ServerLine& line) = 0;
 };

@@ -2,14 +2,15 @@
 
 #include "game/game_state.h"
 #include "game/match_lines.h"
+#include "base/records.h"
 #include "base/reporter.h"
 #include "base/secret_store.h"
 #include "base/settings_store.h"
 #include "platform/tcp_socket.h"
+#include "session/commands.h"
 #include "session/line_cutter.h"
 #include "session/line_seams.h"
 #include "session/login_dialog.h"
-#include "session/records_sink.h"
 #include "session/server_hosts.h"
 #include "session/session_flags.h"
 #include "session/session_ui.h"
@@ -78,11 +79,10 @@ ServerSession::ServerSession(SessionContext context, QObject* parent)
     : QObject(parent)
     , c_(std::move(context))
     , socket_(std::make_unique<TcpSocket>())
-    , uncheckedSender_(*socket_)
 {
     dispatcher_ = std::make_unique<LineDispatcher>(
         c_.game, c_.flags, c_.matchLines, c_.settings, c_.paths,
-        DispatcherLinks{*socket_, c_.delay, c_.ui, c_.terminal, c_.sounds, c_.routes});
+        DispatcherLinks{*this, c_.delay, c_.ui, c_.terminal, c_.sounds, c_.routes});
     dispatcher_->setLoginDialogHider([this] {
         if (dialog_)
             dialog_->hide();
@@ -91,7 +91,8 @@ ServerSession::ServerSession(SessionContext context, QObject* parent)
         fallbackPlayers_ = std::make_unique<TerminalPlayerList>(c_.terminal);
         c_.routes.players = fallbackPlayers_.get();
     }
-    cutter_ = std::make_unique<LineCutter>(*dispatcher_, *socket_, c_.delay, *c_.routes.players, c_.ui, c_.flags);
+    cutter_ = std::make_unique<LineCutter>(*dispatcher_, *this, c_.delay, *c_.routes.players, c_.ui, c_.terminal,
+                                           c_.flags);
 
     timer2_.setInterval(kTimerMs);
     connect(&timer2_, &QTimer::timeout, this, &ServerSession::timerTick);
@@ -112,24 +113,41 @@ ServerSession::~ServerSession()
     delete dialog_;
 }
 
-LineSender& ServerSession::sender()
+bool ServerSession::isOnline() const
 {
-    return *socket_;
+    return c_.flags.isOnline;
+}
+
+bool ServerSession::isConnected() const
+{
+    return socket_->isConnected();
+}
+
+bool ServerSession::isReady() const
+{
+    return c_.flags.isReady;
+}
+
+bool ServerSession::sendLine(const QString& text)
+{
+    return socket_->isConnected() && socket_->sendData(text);
+}
+
+bool ServerSession::sendLineUnchecked(const QString& text)
+{
+    return socket_->sendData(text);
+}
+
+void ServerSession::toggleReady()
+{
+    if (c_.flags.readyToggleAwaited || !sendLine(command_text::toggleReady))
+        return;
+    c_.flags.readyToggleAwaited = true;
 }
 
 LineInput& ServerSession::lines()
 {
     return *dispatcher_;
-}
-
-bool UncheckedSender::isConnected() const
-{
-    return sender_.isConnected();
-}
-
-void UncheckedSender::sendLine(const QString& text)
-{
-    sender_.sendLineUnchecked(text);
 }
 
 QString ServerSession::userNameBox() const
@@ -251,7 +269,7 @@ void ServerSession::onConnectClicked()
     c_.flags.theusername = user;
     c_.flags.thepassword = dialog_->password();
     socket_->remoteHost = dialog_->host();
-    socket_->remotePort = c_.settings.prfPort > 0 ? quint16(c_.settings.prfPort) : kDefaultServerPort;
+    socket_->remotePort = serverPort(c_.settings.prfPort);
     cutter_->clear();
     connectAttempts_ = 0;
     socket_->connectToServer();
@@ -387,7 +405,8 @@ void ServerSession::endSession()
     c_.ui.setBusyCursor(false);
     c_.ui.setConnectMenuEnabled(true);
     c_.game.isLogging = false;
-    c_.records.closeMatchFiles();
+    c_.records.closeLogOutFile();
+    c_.records.closeReplayLog();
     writeWatchedGames();
     c_.ui.setExitButtonCaption(QLatin1String(kConnectCaption));
     unloadLoginDialog();

@@ -1,9 +1,10 @@
 #pragma once
 // The program's one connection to the game server: the login dialog, the connect and
 // disconnect commands, the one-second connection timer, and the socket's four events.
-// Received text goes through the line cutter to the line dispatcher; every subsystem
-// sends through sender() (or serverSender(), the same socket without the state test).
-#include "session/filter_seams.h"
+// Received text goes through the line cutter to the line dispatcher; every room sends
+// through the session as its ServerLink.
+#include "base/server_link.h"
+#include "session/filter_world.h"
 #include "session/line_dispatcher.h"
 
 #include <QObject>
@@ -13,7 +14,7 @@
 
 class LineCutter;
 class LoginDialog;
-class MatchRecordsSink;
+class Records;
 class Reporter;
 class SecretStore;
 class SettingsStore;
@@ -30,33 +31,26 @@ struct SessionContext {
     Reporter& reporter;
     SettingsStore& store;       // "username" and "remember"
     SecretStore& secrets;       // the remembered password, never in the settings
-    MatchRecordsSink& records;
+    Records& records;
     WavPlayer& sounds;
     EventDelay& delay;
     LineRoutes routes;
 };
 
-// The socket as the output filter and the commands send through it: every line goes
-// out without the state test, the caller decides whether to test.
-class UncheckedSender : public ServerSender {
-public:
-    explicit UncheckedSender(LineSender& sender) : sender_(sender) {}
-    bool isConnected() const override;
-    void sendLine(const QString& text) override;
-
-private:
-    LineSender& sender_;
-};
-
-class ServerSession : public QObject, public LoginBoxes {
+class ServerSession : public QObject, public ServerLink, public LoginBoxes {
     Q_OBJECT
 public:
     explicit ServerSession(SessionContext context, QObject* parent = nullptr);
     ~ServerSession() override;
 
-    // Every line to the server goes through this.
-    LineSender& sender();
-    ServerSender& serverSender() { return uncheckedSender_; }
+    // ServerLink: every line to the server goes through this.
+    bool isOnline() const override;
+    bool isConnected() const override;
+    bool isReady() const override;
+    bool sendLine(const QString& text) override;
+    bool sendLineUnchecked(const QString& text) override;
+    // A second toggle before the server's answer to the first would flip the state back.
+    void toggleReady() override;
     // The entry for server-style text of offline play, invitations and the replay.
     LineInput& lines();
     TcpSocket& socket() { return *socket_; }
@@ -106,7 +100,6 @@ private:
 
     SessionContext c_;
     std::unique_ptr<TcpSocket> socket_;
-    UncheckedSender uncheckedSender_;
     std::unique_ptr<LineDispatcher> dispatcher_;
     std::unique_ptr<PlayerListSink> fallbackPlayers_; // while the player list is not built
     std::unique_ptr<LineCutter> cutter_;

@@ -58,7 +58,8 @@ TEST_F(SettingsFile, EachKeyReadsByItsRule)
         {"delay", "", [](auto& s) { return n(s.prfDelay); }, "0"},
         {"delay", "2.5", [](auto& s) { return n(s.prfDelay); }, "2.5"},
         {"Port", nullptr, [](auto& s) { return n(s.prfPort); }, "4321"},
-        {"Port", "0", [](auto& s) { return n(s.prfPort); }, "0"},
+        {"Port", "40000", [](auto& s) { return n(s.prfPort); }, "40000"},
+        {"Port", "65535", [](auto& s) { return n(s.prfPort); }, "65535"},
         {"Port", "", [](auto& s) { return n(s.prfPort); }, "0"},
         {"prfScrollVal", nullptr, [](auto& s) { return n(s.prfScrollVal); }, "1000"},
         {"prfScrollVal", "x", [](auto& s) { return n(s.prfScrollVal); }, "0"},
@@ -95,6 +96,18 @@ TEST_F(SettingsFile, EachKeyReadsByItsRule)
             put(c.key, c.stored);
         EXPECT_EQ(read(), "");
         EXPECT_EQ(c.show(settings), c.expected);
+    }
+}
+
+TEST_F(SettingsFile, APortOutsideOneTo65535IsReportedAndGetsTheDefault)
+{
+    for (const char* stored : {"0", "65536", "-4321", "4321.5", "telnet"}) {
+        SCOPED_TRACE(stored);
+        put("Port", stored);
+        const QString report = read();
+        EXPECT_TRUE(report.startsWith("Error in GetRegsettings ")) << report.toStdString();
+        EXPECT_TRUE(report.contains("\"Port\"")) << report.toStdString();
+        EXPECT_EQ(settings.prfPort, 4321);
     }
 }
 

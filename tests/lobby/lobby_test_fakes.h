@@ -1,5 +1,6 @@
 #pragma once
 // Small recording stand-ins for what the invitation windows act on.
+#include "base/server_link.h"
 #include "game/board_ui.h"
 #include "game/game_ports.h"
 #include "game/game_state.h"
@@ -73,8 +74,8 @@ struct InviteFixture {
         offline.feed = &feed;
         offline.game = &game;
     }
-    InviteDoors doors() { return {server, feed, offline, game, settings, ui, programFolder}; }
-    InviteDoors doorsWithProgramFolder(const QString& folder)
+    InviteParts doors() { return {server, feed, offline, game, settings, ui, programFolder}; }
+    InviteParts doorsWithProgramFolder(const QString& folder)
     {
         programFolder = folder;
         return doors();

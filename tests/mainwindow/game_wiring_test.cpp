@@ -13,7 +13,7 @@ struct GameOnTheBoard : ProgramFixture {
     void goOnline()
     {
         window().state().session.isOnline = true;
-        program->game().server().attach(&line, nullptr);
+        program->game().server().attach(&line);
     }
     QWidget* boardShow() { return window().findChild<QWidget*>("BoardShow"); }
 };

@@ -4,8 +4,8 @@
 #include "support/memory_secret_store.h"
 #include "support/memory_settings_store.h"
 #include "support/recording_reporter.h"
+#include "base/server_link.h"
 #include "platform/file_chooser.h"
-#include "platform/tcp_socket.h"
 #include "mainwindow/program.h"
 #include <QDir>
 #include <QTemporaryDir>
@@ -13,14 +13,17 @@
 #include <memory>
 
 // A connection that is up and keeps what is sent.
-struct RecordingLine : LineSender {
+struct RecordingLine : ServerLink {
+    bool isOnline() const override { return true; }
     bool isConnected() const override { return true; }
+    bool isReady() const override { return false; }
     bool sendLine(const QString& line) override
     {
         sent << line;
         return true;
     }
     bool sendLineUnchecked(const QString& line) override { return sendLine(line); }
+    void toggleReady() override { sendLine(QStringLiteral("toggle ready ")); }
     QStringList sent;
 };
 

@@ -187,7 +187,7 @@ TEST_F(RecordsMenus, ABrokenPositionFileIsRefusedBeforeTheBoardChanges)
 TEST_F(RecordsMenus, ToggleAwayOpensTheDialogThatSendsTheAwayLine)
 {
     RecordingLine line;
-    program->game().server().attach(&line, nullptr);
+    program->game().server().attach(&line);
     window().state().session.isOnline = true;
     window().enterOnlineMode();
     trigger("mnuAway");
@@ -197,7 +197,7 @@ TEST_F(RecordsMenus, ToggleAwayOpensTheDialogThatSendsTheAwayLine)
     dialog->findChild<QComboBox*>("Combo1")->lineEdit()->setText("at lunch");
     dialog->findChild<QPushButton*>("Command1")->click();
     EXPECT_EQ(line.sent, QStringList{"away at lunch "});
-    program->game().server().attach(nullptr, nullptr);
+    program->game().server().attach(nullptr);
 }
 
 namespace {

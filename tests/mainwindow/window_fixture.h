@@ -7,15 +7,20 @@
 #include "mainwindow/dialog_services.h"
 #include "lobby/lobby_services.h"
 #include "mainwindow/main_window.h"
-#include "records/records_services.h"
+#include "base/records.h"
 #include "mainwindow/session_services.h"
 #include <QDir>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <memory>
 
-struct CountingRecords : NullRecordsServices {
+struct CountingRecords : Records {
+    void saveAuto() override {}
     void saveDropped() override { ++droppedSaves; }
+    void loadDropped(const QString&) override {}
+    void closeLogOutFile() override {}
+    void closeReplayLog() override {}
+    void resetReplayIndex() override {}
     int droppedSaves = 0;
 };
 

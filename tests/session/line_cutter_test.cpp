@@ -19,8 +19,9 @@ struct CutterTest : ::testing::Test {
     FakeDelay delay{log};
     FakePlayers players{log};
     FakeUi ui{log};
+    FakeTerminal terminal{log};
     SessionFlags flags;
-    LineCutter cutter{input, sender, delay, players, ui, flags};
+    LineCutter cutter{input, sender, delay, players, ui, terminal, flags};
 
     void feed(const QStringList& chunks)
     {
@@ -153,6 +154,64 @@ TEST_F(CutterTest, ChunksArrivingDuringAWaitFollowInOrder)
     feed({"6\r\nafter\r\npart"});
     EXPECT_EQ(lines(), (QStringList{"6", "after", "partial line", "late"}));
     EXPECT_TRUE(cutter.heldTail().isEmpty());
+}
+
+// A server that never ends its line: the held tail stays at the cap whatever arrives,
+// the text up to the cap goes on as one line with one report, the rest of that line
+// is dropped, and the next line is whole again.
+TEST_F(CutterTest, EndlessLineIsCutAtTheCap)
+{
+    flags.whoQueriesSent = true;
+    const QString block(4096, QLatin1Char('x'));
+    constexpr qsizetype kTotal = 16 * 1024 * 1024;
+    qsizetype longestTail = 0;
+    feed({"before\r\n"});
+    for (qsizetype fed = 0; fed < kTotal; fed += block.size()) {
+        cutter.processFibsString(block);
+        longestTail = std::max(longestTail, cutter.heldTail().size());
+    }
+    EXPECT_EQ(longestTail, LineCutter::kMaxLineLength);
+    feed({"y\r\nafter\r\n"});
+
+    const QStringList got = lines();
+    ASSERT_EQ(got.size(), 3);
+    EXPECT_EQ(got.at(0), "before");
+    EXPECT_EQ(got.at(1), QString(LineCutter::kMaxLineLength, QLatin1Char('x')));
+    EXPECT_EQ(got.at(2), "after");
+    EXPECT_EQ(log.of("terminal").size(), 1);
+    EXPECT_TRUE(cutter.heldTail().isEmpty());
+}
+
+struct CapCase {
+    const char* name;
+    qsizetype length;   // of the one line, sent whole in one chunk or in two
+    bool inTwoChunks;
+    qsizetype passed;   // characters of it that reach the dispatcher
+    int reports;
+};
+
+TEST_F(CutterTest, LinesUpToTheCapPassWhole)
+{
+    constexpr qsizetype cap = LineCutter::kMaxLineLength;
+    const CapCase cases[] = {
+        {"exactly the cap", cap, false, cap, 0},
+        {"exactly the cap, in two chunks", cap, true, cap, 0},
+        {"one past the cap", cap + 1, false, cap, 1},
+        {"one past the cap, in two chunks", cap + 1, true, cap, 1},
+    };
+    for (const CapCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        log.events.clear();
+        cutter.clear();
+        flags.whoQueriesSent = true;
+        const QString text = QString(c.length, QLatin1Char('z')) + "\r\nnext\r\n";
+        if (c.inTwoChunks)
+            feed({text.left(c.length / 2), text.mid(c.length / 2)});
+        else
+            feed({text});
+        EXPECT_EQ(lines(), (QStringList{QString(c.passed, QLatin1Char('z')), "next"}));
+        EXPECT_EQ(log.of("terminal").size(), c.reports);
+    }
 }
 
 } // namespace

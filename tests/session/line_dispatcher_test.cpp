@@ -1,4 +1,5 @@
 #include "session/line_dispatcher.h"
+#include "session/server_line.h"
 
 #include "game/game_state.h"
 #include "game/match_lines.h"
@@ -184,6 +185,101 @@ TEST_F(DispatcherTest, TalkLines)
     flags.isOnline = true;
     ui.progressVisible = true;
     EXPECT_EQ(run("12 dora hi").filter(QRegularExpression("^(?!icon)")), QStringList{});
+}
+
+// The player list gets the who and logout lines as records of their fields.
+TEST_F(DispatcherTest, WhoAndLogoutLinesArriveAsRecords)
+{
+    run(kWhoLine);
+    const WhoRecord& who = players.lastWho;
+    EXPECT_EQ(who.name, "alice");
+    EXPECT_EQ(who.opponent, "-");
+    EXPECT_EQ(who.watching, "-");
+    EXPECT_TRUE(who.ready);
+    EXPECT_FALSE(who.away);
+    EXPECT_DOUBLE_EQ(who.rating, 1912.15);
+    EXPECT_EQ(who.experience, 827);
+    EXPECT_EQ(who.idle, 8);
+    EXPECT_EQ(who.loginTime, 1040515752);
+    EXPECT_EQ(who.host, "host.example.org");
+    EXPECT_EQ(who.client, "BrenvokeX");
+    EXPECT_EQ(who.email, "-");
+    EXPECT_TRUE(who.complete);
+    EXPECT_EQ(who.line, kWhoLine);
+
+    run("5 bob carl - 0 1 1500 3");
+    EXPECT_EQ(players.lastWho.opponent, "carl");
+    EXPECT_TRUE(players.lastWho.away);
+    EXPECT_FALSE(players.lastWho.complete);
+    EXPECT_TRUE(players.lastWho.host.isEmpty());
+
+    run("8 bob bob drops connection.");
+    EXPECT_EQ(players.lastLogout.name, "bob");
+    EXPECT_EQ(players.lastLogout.message, "bob drops connection.");
+    EXPECT_TRUE(players.lastLogout.complete);
+    run("8 bob bob logs out after all.");
+    EXPECT_FALSE(players.lastLogout.complete);
+}
+
+// Each talk line names its kind, speaker and words as the line has them, beside the
+// text its pane shows.
+TEST_F(DispatcherTest, TalkLinesArriveTyped)
+{
+    flags.isOnline = true;
+    struct Case {
+        QString line;
+        TalkLine::Kind kind;
+        bool fromYou;
+        QString speaker;
+        QString partner;
+        QString text;
+    };
+    using K = TalkLine::Kind;
+    const Case cases[] = {
+        {"13 bob hello, there: friend", K::Shout, false, "bob", "", " hello, there: friend"},
+        {"17 hi all", K::Shout, true, "You", "", " hi all"},
+        {"15 bob nice", K::Kibitz, false, "bob", "", " nice"},
+        {"18 psst", K::Whisper, true, "You", "", " psst"},
+        {"10 bob", K::MessageDelivered, false, "", "", " bob"},
+        {"16 bob fine, thanks", K::Say, true, "You", "bob", " fine, thanks"},
+        {"12 carl hi", K::Say, false, "carl", "carl", " hi"},
+        {"9 bob 1040515752 hello, how: are you", K::StoredMessage, false, "bob", "", " hello, how: are you"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.line.toStdString());
+        talk.lines.clear();
+        run(c.line);
+        ASSERT_EQ(talk.lines.size(), 1);
+        const TalkLine& t = talk.lines.front();
+        EXPECT_EQ(t.kind, c.kind);
+        EXPECT_EQ(t.fromYou, c.fromYou);
+        EXPECT_EQ(t.speaker, c.speaker);
+        EXPECT_EQ(t.partner, c.partner);
+        EXPECT_EQ(t.text, c.text);
+        EXPECT_EQ(t.line, c.line);
+    }
+    EXPECT_EQ(talk.lines.front().sentAt, 1040515752);
+}
+
+TEST(ServerLine, FilterTokensAlsoCutAtTheGreaterThanSign)
+{
+    struct Case {
+        QString text;
+        QStringList tokens;
+        QStringList filterTokens;
+    };
+    const Case cases[] = {
+        {"You roll 3 and 5.", {"You", "roll", "3", "and", "5."}, {"You", "roll", "3", "and", "5."}},
+        {"a,b:c  d", {"a", "b", "c", "d"}, {"a", "b", "c", "d"}},
+        {"> alice>> says: hi>", {">", "alice>>", "says", "hi>"}, {"alice", "says", "hi"}},
+        {"", {}, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text.toStdString());
+        const ServerLine line(c.text);
+        EXPECT_EQ(line.tokens(), c.tokens);
+        EXPECT_EQ(line.filterTokens(), c.filterTokens);
+    }
 }
 
 TEST_F(DispatcherTest, TalkingSoundsNamedInTalkLines)

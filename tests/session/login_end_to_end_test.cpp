@@ -22,7 +22,7 @@ namespace {
 // route: this closes the circle.
 struct FilterRoute : OutputFilterSink {
     OutputFilterSink* filter = nullptr;
-    void processOutput(const QString& line) override { filter->processOutput(line); }
+    void processOutput(const ServerLine& line) override { filter->processOutput(line); }
 };
 
 TEST(LoginEndToEnd, ClientAnswersTheLoginBurst)
@@ -31,10 +31,10 @@ TEST(LoginEndToEnd, ClientAnswersTheLoginBurst)
     FakeWorld world;
     FilterRoute route;
     ServerSession session(w.context(LineRoutes{nullptr, nullptr, nullptr, &route}));
-    Commands commands{session.serverSender(), w.flags, w.game, world, world, world};
-    OutputFilter filter{w.settings, w.game, w.flags, QStringLiteral("1.0.0"),
-                        FilterDoors{session.serverSender(), world, world, world, world, world, session, world, world,
-                                    world, world, world, commands}};
+    Commands commands{session, w.flags, w.game, world, world, world};
+    world.realServer = &session;
+    world.realLogin = &session;
+    OutputFilter filter{w.settings, w.game, w.flags, QStringLiteral("1.0.0"), world, commands};
     route.filter = &filter;
     QObject::connect(&session, &ServerSession::connectionOpened, [&] { filter.connectionOpened(); });
 

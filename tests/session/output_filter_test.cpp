@@ -16,8 +16,9 @@ struct Fixture {
     SessionFlags flags;
     FakeWorld w;
     Commands commands{w, flags, game, w, w, w};
-    OutputFilter filter{settings, game, flags, QStringLiteral("1.0.0"),
-                        FilterDoors{w, w, w, w, w, w, w, w, w, w, w, w, commands}};
+    OutputFilter filter{settings, game, flags, QStringLiteral("1.0.0"), w, commands};
+
+    void feed(const QString& line) { filter.processOutput(ServerLine(line)); }
 
     Fixture()
     {
@@ -71,7 +72,6 @@ const FilterCase cases[] = {
      [](const Fixture& f) {
          EXPECT_TRUE(f.game.isDoubled);
          EXPECT_EQ(f.game.theCubeVal, 2);
-         EXPECT_EQ(f.w.enabledControls.size(), 4) << "accept and reject, buttons and menu items";
      }},
     {"own double offers the cube to the opponent", "You double. Please wait for Ann to accept or reject.",
      [](Fixture& f) { f.game.theCubeVal = 2; },
@@ -147,7 +147,7 @@ const FilterCase cases[] = {
      }},
     {"watching: the winner bears off, no sound, no flags", "Carl wins the 5 point match 5-2 .",
      [](Fixture& f) {
-         f.w.player1 = "Carl";
+         f.w.player1Caption = "Carl";
          f.game.isPlaying = false;
      },
      {}, {"Carl wins the 5 point match 5-2 ."}, {}, {}, {"winnerBlack"},
@@ -159,12 +159,12 @@ const FilterCase cases[] = {
      [](Fixture& f) {
          f.flags.isOnline = false;
          f.game.isBot = true;
-         f.w.player2 = "GnuBG";
+         f.w.player2Caption = "GnuBG";
      },
      {}, {}, {"won"}, {}, {"saveAuto"},
      [](const Fixture& f) { EXPECT_EQ(f.flags.initFileName, "GnuBG"); }},
     {"an opponent name that is no plain name never becomes a file name", "../etc wins the 1 point match 1-0 .",
-     [](Fixture& f) { f.w.player2 = "../etc"; },
+     [](Fixture& f) { f.w.player2Caption = "../etc"; },
      {}, {"../etc wins the 1 point match 1-0 ."}, {"lost"}, {}, {"winnerWhite"},
      [](const Fixture& f) {
          EXPECT_TRUE(f.flags.saveAutoFlag);
@@ -193,14 +193,9 @@ const FilterCase cases[] = {
      [](const Fixture& f) {
          EXPECT_FALSE(f.game.isPlaying);
          EXPECT_TRUE(f.game.AskToDouble);
-         EXPECT_TRUE(f.flags.readyToggleAwaited);
      }},
-    {"saved game while a ready toggle is unanswered", "The game was saved.",
-     [](Fixture& f) {
-         f.settings.prfToggleReady = true;
-         f.flags.isReady = true;
-         f.flags.readyToggleAwaited = true;
-     },
+    {"saved game while not ready", "The game was saved.",
+     [](Fixture& f) { f.settings.prfToggleReady = true; },
      {}, {"The game was saved."}, {"dropped"}, {}, {"saveDropped"}, {}},
     {"away", "You're away. Please type 'back'", {}, {}, {}, {}, {"You are away.."}, {},
      [](const Fixture& f) { EXPECT_TRUE(f.flags.isAway); }},
@@ -292,7 +287,7 @@ TEST(OutputFilter, TableOfLinesAndReactions)
         Fixture f;
         if (c.before)
             c.before(f);
-        f.filter.processOutput(c.line);
+        f.feed(c.line);
         EXPECT_EQ(f.w.sent, c.sent);
         EXPECT_EQ(f.w.statuses, c.statuses);
         EXPECT_EQ(f.w.sounds, c.sounds);
@@ -325,7 +320,7 @@ TEST(OutputFilter, IncorrectResignWarning)
         Fixture f;
         f.w.resignType = r.type;
         f.game.theMatchscore1 = r.score;
-        f.filter.processOutput(QStringLiteral("Ann wants to resign. You will win %1 points. Type 'accept'.").arg(r.points));
+        f.feed(QStringLiteral("Ann wants to resign. You will win %1 points. Type 'accept'.").arg(r.points));
         EXPECT_EQ(f.w.messages, r.warns ? QStringList{tooWeak} : QStringList{});
     }
 }
@@ -333,12 +328,12 @@ TEST(OutputFilter, IncorrectResignWarning)
 TEST(OutputFilter, LoginAnsweredOncePerConnectionAndPasswordNeverShown)
 {
     Fixture f;
-    f.filter.processOutput(QStringLiteral("login: "));
-    f.filter.processOutput(QStringLiteral("login: "));
-    f.filter.processOutput(QStringLiteral("login: try again"));
+    f.feed(QStringLiteral("login: "));
+    f.feed(QStringLiteral("login: "));
+    f.feed(QStringLiteral("login: try again"));
     ASSERT_EQ(f.w.sent.size(), 1);
     f.filter.connectionOpened();
-    f.filter.processOutput(QStringLiteral("login:"));
+    f.feed(QStringLiteral("login:"));
     EXPECT_EQ(f.w.sent.size(), 2);
     for (const QString& shown : f.w.terminal + f.w.statuses + f.w.messages + f.w.fullScreen)
         EXPECT_FALSE(shown.contains(QLatin1String("secret7"))) << shown.toStdString();
@@ -348,27 +343,13 @@ TEST(OutputFilter, GuestWarnedOnceAndPromptNeverAnsweredAfterwards)
 {
     Fixture f;
     f.w.userBox = QStringLiteral("guest");
-    f.filter.processOutput(QStringLiteral("Welcome to FIBS"));
-    f.filter.processOutput(QStringLiteral("login: "));
+    f.feed(QStringLiteral("Welcome to FIBS"));
+    f.feed(QStringLiteral("login: "));
     f.w.userBox = QStringLiteral("Bob");
     f.filter.connectionOpened();
-    f.filter.processOutput(QStringLiteral("login: "));
+    f.feed(QStringLiteral("login: "));
     EXPECT_EQ(f.w.messages.size(), 1);
     EXPECT_TRUE(f.w.sent.isEmpty());
-}
-
-TEST(OutputFilter, ReadyToggleSentOnceUntilTheServerAnswers)
-{
-    Fixture f;
-    f.settings.prfToggleReady = true;
-    f.flags.isReady = true;
-    f.filter.processOutput(QStringLiteral("The game was saved."));
-    f.commands.trigger(QStringLiteral("cmdToggleReady"));
-    f.filter.processOutput(QStringLiteral("The game was saved."));
-    EXPECT_EQ(f.w.sent, QStringList{"toggle ready "});
-    f.filter.processOutput(QStringLiteral("** You're now refusing to play with someone."));
-    f.commands.trigger(QStringLiteral("mnuReady"));
-    EXPECT_EQ(f.w.sent, (QStringList{"toggle ready ", "toggle ready "}));
 }
 
 TEST(OutputFilter, LinesArrivingDuringAPauseWaitForTheCurrentLine)
@@ -378,10 +359,10 @@ TEST(OutputFilter, LinesArrivingDuringAPauseWaitForTheCurrentLine)
     f.w.onPause = [&](int) {
         if (!fed) {
             fed = true;
-            f.filter.processOutput(QStringLiteral("Ann doubles."));
+            f.feed(QStringLiteral("Ann doubles."));
         }
     };
-    f.filter.processOutput(QStringLiteral("Ann can't move."));
+    f.feed(QStringLiteral("Ann can't move."));
     EXPECT_EQ(f.w.terminal, (QStringList{"Ann can't move.", "Ann doubles."}));
     EXPECT_EQ(f.w.calls, (QStringList{"pause 1500", "clearDice white", "acceptReject", "showCube 1 2"}));
 }
@@ -389,9 +370,9 @@ TEST(OutputFilter, LinesArrivingDuringAPauseWaitForTheCurrentLine)
 TEST(OutputFilter, WhoisFactsGoToTheWindowOfTheNamedPlayer)
 {
     Fixture f;
-    f.filter.processOutput(QStringLiteral("Information about Ann:"));
-    f.filter.processOutput(QStringLiteral("  Rating: 1650.12 Experience: 320"));
-    f.filter.processOutput(QStringLiteral("  Rating: 980.5 Experience: 12 extra"));
+    f.feed(QStringLiteral("Information about Ann:"));
+    f.feed(QStringLiteral("  Rating: 1650.12 Experience: 320"));
+    f.feed(QStringLiteral("  Rating: 980.5 Experience: 12 extra"));
     EXPECT_EQ(f.w.calls, QStringList{"whois Ann 1650.12 320"});
     EXPECT_EQ(f.w.statuses.size(), 2);
 }
@@ -399,8 +380,8 @@ TEST(OutputFilter, WhoisFactsGoToTheWindowOfTheNamedPlayer)
 TEST(OutputFilter, WelcomeOnlyAtTheFirstLastLoginOfTheRun)
 {
     Fixture f;
-    f.filter.processOutput(QStringLiteral("** Last login: Tue Dec 15 from host"));
-    f.filter.processOutput(QStringLiteral("** Last login: Tue Dec 15 from host"));
+    f.feed(QStringLiteral("** Last login: Tue Dec 15 from host"));
+    f.feed(QStringLiteral("** Last login: Tue Dec 15 from host"));
     EXPECT_EQ(f.w.statuses, QStringList{"Welcome to FIBS"});
 }
 
@@ -408,6 +389,6 @@ TEST(OutputFilter, FullScreenStatusShowsEveryLine)
 {
     Fixture f;
     f.settings.prfFullScreen = true;
-    f.filter.processOutput(QStringLiteral("Somebody says something."));
+    f.feed(QStringLiteral("Somebody says something."));
     EXPECT_EQ(f.w.fullScreen, QStringList{"Somebody says something."});
 }

@@ -1,13 +1,12 @@
 #pragma once
-// One fake for every door of the output filter and the commands: it records what the
-// program would have done, by kind, so a test compares lists of texts.
-#include "game/board_ui.h"
-#include "game/board_view.h"
+// The one neighbour of the output filter and the commands: it records what the program
+// would have done, by kind, so a test compares lists of texts. It is also the doors the
+// neighbour leads to (server link, records, lobby, login dialog).
 #include "base/reporter.h"
-#include "platform/sound_player.h"
-#include "session/event_delay.h"
 #include "session/commands.h"
-#include "session/filter_seams.h"
+#include "base/records.h"
+#include "base/server_link.h"
+#include "session/filter_world.h"
 #include "base/terminal_sink.h"
 #include "support/qt_print.h"
 
@@ -16,24 +15,19 @@
 #include <QStringList>
 #include <functional>
 
-class FakeWorld : public ServerSender,
-                  public SoundPlayer,
-                  public BoardUi,
-                  public BoardView,
-                  public FilterControls,
-                  public EventDelay,
-                  public LoginBoxes,
-                  public GamePlaySeam,
-                  public RecordsSeam,
+class FakeWorld : public FilterWorld,
+                  public ServerLink,
+                  public Records,
                   public LobbySeam,
+                  public LoginBoxes,
                   public Reporter,
                   public TerminalSink,
                   public CommandsSeam {
 public:
     // What the program shows and where it stands.
     bool connected = true;
-    QString player1 = QStringLiteral("You");
-    QString player2 = QStringLiteral("Ann");
+    QString player1Caption = QStringLiteral("You");
+    QString player2Caption = QStringLiteral("Ann");
     QString userBox = QStringLiteral("Bob");
     QString passwordBoxText = QStringLiteral("secret7");
     QString resignType = QStringLiteral("resign n ");
@@ -47,68 +41,45 @@ public:
     QStringList statuses;
     QStringList sounds;
     QStringList messages;
-    QStringList calls;                  // every other seam call, as a short text
+    QStringList calls;                  // every other call, as a short text
     QStringList terminal;
     QStringList fullScreen;
     QString caption;
     QString sessionUser = QStringLiteral("Bob");
-    QSet<int> enabledControls;
 
-    // ServerSender
-    bool isConnected() const override { return connected; }
-    void sendLine(const QString& text) override { sent << text; }
-    // SoundPlayer
-    void playWav(const QString& name, bool) override { sounds << name; }
-    // BoardUi
-    void setText(Label label, const QString& text) override
-    {
-        if (label == Label::Status)
-            statuses << text;
-    }
-    QString text(Label label) const override
-    {
-        return label == Label::Player1 ? player1 : label == Label::Player2 ? player2 : QString();
-    }
-    void setEnabled(Control control, bool enabled) override
-    {
-        if (enabled)
-            enabledControls.insert(int(control));
-        if (control == Control::Accept)
-            calls << QStringLiteral("acceptReject");
-    }
+    // FilterWorld: the doors
+    // A test over a real session sets these; otherwise the fake is its own door.
+    ServerLink* realServer = nullptr;
+    LoginBoxes* realLogin = nullptr;
+    ServerLink& server() override { return realServer ? *realServer : *this; }
+    Records& records() override { return *this; }
+    LobbySeam& lobby() override { return *this; }
+    LoginBoxes& login() override { return realLogin ? *realLogin : *this; }
+    // FilterWorld: the window
+    void setStatus(const QString& text) override { statuses << text; }
+    void startStatusBlink() override { calls << QStringLiteral("blink"); }
+    QString player1() const override { return player1Caption; }
+    QString player2() const override { return player2Caption; }
+    void enableAcceptReject() override { calls << QStringLiteral("acceptReject"); }
     void showAutoRollPicture(bool asks) override { calls << (asks ? QStringLiteral("cube1") : QStringLiteral("cube2")); }
     void hidePlayerList() override { calls << QStringLiteral("hideLists"); }
-    void setStatusBlink(bool on) override
-    {
-        if (on)
-            calls << QStringLiteral("blink");
-    }
-    // BoardView
-    void showMiddleGameboard() override {}
-    bool refreshCheckers(Side, int) override { return false; }
-    void showDice(Side) override {}
-    void clearDice(DiceArea which) override
-    {
-        calls << (which == DiceArea::Black ? QStringLiteral("clearDice black") : QStringLiteral("clearDice white"));
-    }
-    void showCube(int owner, int value) override { calls << QStringLiteral("showCube %1 %2").arg(owner).arg(value); }
-    // FilterControls
     void showReady(bool ready) override { calls << (ready ? QStringLiteral("readyOn") : QStringLiteral("readyOff")); }
     void setPlayerListTip(const QString& text) override { calls << QStringLiteral("tip ") + text; }
     void setFullScreenStatus(const QString& text) override { fullScreen << text; }
-    // EventDelay
+    void message(const QString& text) override { messages << text; }
+    void showTerminal(const QString& text) override { terminal << text; }
+    void clearDice(bool localSide) override
+    {
+        calls << (localSide ? QStringLiteral("clearDice black") : QStringLiteral("clearDice white"));
+    }
+    void showCube(int owner, int value) override { calls << QStringLiteral("showCube %1 %2").arg(owner).arg(value); }
+    void playWav(const QString& name) override { sounds << name; }
     void delayMs(int ms) override
     {
         calls << QStringLiteral("pause %1").arg(ms);
         if (onPause)
             onPause(ms);
     }
-    // LoginBoxes
-    QString userNameBox() const override { return userBox; }
-    QString passwordBox() const override { return passwordBoxText; }
-    QString sessionUserName() const override { return sessionUser; }
-    void setCaption(const QString& c) override { caption = c; }
-    // GamePlaySeam
     void winnerBlack() override { calls << QStringLiteral("winnerBlack"); }
     void winnerWhite() override { calls << QStringLiteral("winnerWhite"); }
     QString getResignType(int side) override
@@ -117,10 +88,26 @@ public:
         return resignType;
     }
     void undoMove() override { calls << QStringLiteral("undoMove"); }
-    // RecordsSeam
+
+    // ServerLink: the unchecked send records even while not connected, so a test sees a
+    // line that skipped its test; the ready toggle's rule is the session's, tested there.
+    bool isOnline() const override { return connected; }
+    bool isConnected() const override { return connected; }
+    bool isReady() const override { return false; }
+    bool sendLine(const QString& text) override { return connected && sendLineUnchecked(text); }
+    bool sendLineUnchecked(const QString& text) override
+    {
+        sent << text;
+        return connected;
+    }
+    void toggleReady() override { sendLine(QStringLiteral("toggle ready ")); }
+    // Records
     void saveAuto() override { calls << QStringLiteral("saveAuto"); }
     void saveDropped() override { calls << QStringLiteral("saveDropped"); }
     void loadDropped(const QString& name) override { calls << QStringLiteral("loadDropped ") + name; }
+    void closeLogOutFile() override { calls << QStringLiteral("closeLogOutFile"); }
+    void closeReplayLog() override { calls << QStringLiteral("closeReplayLog"); }
+    void resetReplayIndex() override { calls << QStringLiteral("resetReplayIndex"); }
     // LobbySeam
     void refreshPlayerList() override { calls << QStringLiteral("refreshList"); }
     bool isGagged(const QString& name) const override { return gagged.contains(name); }
@@ -154,11 +141,14 @@ public:
         calls << QStringLiteral("whois %1 %2 %3").arg(name, rating, exper);
     }
     void markResumeOnly() override { calls << QStringLiteral("resumeOnly"); }
-    // Reporter
-    void message(const QString& text, const QString& = QString(), Icon = Icon::None) override { messages << text; }
+    // LoginBoxes
+    QString userNameBox() const override { return userBox; }
+    QString passwordBox() const override { return passwordBoxText; }
+    QString sessionUserName() const override { return sessionUser; }
+    void setCaption(const QString& c) override { caption = c; }
+    // Reporter, for the commands
+    void message(const QString& text, const QString&, Icon = Icon::None) override { messages << text; }
     bool ask(const QString&, const QString& = QString()) override { return true; }
-    // TerminalSink
-    void showTerminal(const QString& text) override { terminal << text; }
     // CommandsSeam
     void resetMoveEntry() override { calls << QStringLiteral("resetMoveEntry"); }
     void recountPips() override { calls << QStringLiteral("recountPips"); }

@@ -1,5 +1,6 @@
 #include "session/server_session.h"
 
+#include "platform/tcp_socket.h"
 #include "session/login_dialog.h"
 #include "session_world.h"
 #include "support/qt_print.h"
@@ -268,7 +269,8 @@ TEST_F(ConnectedSessionTest, DisconnectAsksWhilePlaying)
     session->exitButtonClicked();
     EXPECT_EQ(ui.exitCaption, "Connect");
     EXPECT_TRUE(log.events.contains("neutralize"));
-    EXPECT_TRUE(log.events.contains("close-match-files"));
+    EXPECT_TRUE(log.events.contains("close-log-file"));
+    EXPECT_TRUE(log.events.contains("close-replay-log"));
     EXPECT_FALSE(log.events.contains("save-dropped")); // a chosen disconnect leaves the rescue to the reset
     EXPECT_TRUE(waitFor([&] { return server.clientDisconnected(); }));
     EXPECT_TRUE(server.received().isEmpty()); // nothing is sent on the way out
@@ -295,7 +297,7 @@ TEST_F(SessionTest, ServerClosingSavesTheMatchBeforeTheReset)
     ASSERT_TRUE(waitFor([&] { return flags.isOnline; }));
     game.isPlaying = true;
     log.events.clear();
-    ASSERT_TRUE(session->sender().sendLine("board "));
+    ASSERT_TRUE(session->sendLine("board "));
     ASSERT_TRUE(waitForEvent("neutralize"));
     EXPECT_EQ(log.events.filter(QRegularExpression("^(save-dropped|neutralize)$")),
               (QStringList{"save-dropped", "neutralize"}));
@@ -314,6 +316,25 @@ TEST_F(SessionTest, SocketErrorSavesTheMatchBeforeTheReset)
     ASSERT_TRUE(waitForEvent("neutralize"));
     EXPECT_EQ(log.events.filter(QRegularExpression("^(save-dropped|empty-board|neutralize)$")),
               (QStringList{"save-dropped", "empty-board", "neutralize"}));
+}
+
+// The ready toggle of every room: once, then not again until the output filter has
+// read the server's answer; nothing while not connected.
+TEST_F(SessionTest, ReadyToggleGoesOnceUntilTheServerAnswers)
+{
+    FakeFibsServer server({FakeFibsServer::expect("toggle ready "), FakeFibsServer::expect("toggle ready ")});
+    ASSERT_TRUE(server.listen());
+    session->toggleReady();
+    EXPECT_FALSE(flags.readyToggleAwaited);
+    connectTo(server.port());
+    ASSERT_TRUE(waitFor([&] { return flags.isOnline && server.clientConnected(); }));
+    session->toggleReady();
+    session->toggleReady();
+    EXPECT_TRUE(flags.readyToggleAwaited);
+    flags.readyToggleAwaited = false; // as the filter does at "** You're now ready ..."
+    session->toggleReady();
+    ASSERT_TRUE(server.waitForScriptEnd()) << server.failure().toStdString();
+    EXPECT_EQ(server.received(), "toggle ready \r\ntoggle ready \r\n");
 }
 
 TEST_F(ConnectedSessionTest, WatchedGamesFilesHoldOnlyNewLines)

@@ -1,11 +1,11 @@
 #pragma once
 // Recording stand-ins for everything the session talks to. Each writes what happened
 // into one shared event log, so tests can assert on the order across all of them.
-#include "platform/tcp_socket.h"
+#include "base/server_link.h"
 #include "session/event_delay.h"
 #include "session/line_input.h"
 #include "session/line_seams.h"
-#include "session/records_sink.h"
+#include "base/records.h"
 #include "session/session_ui.h"
 #include "session/wav_player.h"
 #include "base/terminal_sink.h"
@@ -34,11 +34,14 @@ struct EventLog {
     }
 };
 
-class FakeSender : public LineSender {
+class FakeSender : public ServerLink {
 public:
     explicit FakeSender(EventLog& log) : log_(log) {}
     bool connected = true;
+    bool isOnline() const override { return connected; }
     bool isConnected() const override { return connected; }
+    bool isReady() const override { return false; }
+    void toggleReady() override { sendLine(QStringLiteral("toggle ready ")); }
     bool sendLine(const QString& line) override { return connected && sendLineUnchecked(line); }
     bool sendLineUnchecked(const QString& line) override
     {
@@ -87,9 +90,18 @@ private:
 class FakePlayers : public PlayerListSink {
 public:
     explicit FakePlayers(EventLog& log) : log_(log) {}
-    void processPlayerLine(const QString& line, const QStringList&, Action action) override
+    // The records of the last lines, for tests that read their fields.
+    WhoRecord lastWho;
+    Logout lastLogout;
+    void addPlayer(const WhoRecord& who) override
     {
-        log_.add(action == Action::Add ? "player-add" : "player-remove", line);
+        lastWho = who;
+        log_.add("player-add", who.line);
+    }
+    void removePlayer(const Logout& logout) override
+    {
+        lastLogout = logout;
+        log_.add("player-remove", logout.line);
     }
     void firstWhoListLoaded() override { log_.add("who-list-loaded"); }
 
@@ -102,19 +114,29 @@ public:
     explicit FakeTalk(EventLog& log) : log_(log) {}
     QStringList gagged;
     QStringList openChats; // captions of the open chat windows
-    void showKibitz(const QString& text) override { log_.add("kibitz", text); }
-    void showShout(const QString& text) override { log_.add("shout", text); }
-    bool showInOpenChat(const QString& caption, const QString& text) override
+    QList<TalkLine> lines; // every line handed over, in order
+    void showKibitz(const TalkLine& talk) override
+    {
+        lines.append(talk);
+        log_.add("kibitz", talk.shown);
+    }
+    void showShout(const TalkLine& talk) override
+    {
+        lines.append(talk);
+        log_.add("shout", talk.shown);
+    }
+    bool showInOpenChat(const QString& caption, const TalkLine& talk) override
     {
         if (!openChats.contains(caption))
             return false;
-        log_.add("chat-" + caption, text);
+        log_.add("chat-" + caption, talk.shown);
         return true;
     }
-    void openChat(const QString& partner, const QString& text) override
+    void openChat(const TalkLine& talk) override
     {
-        openChats.append(partner);
-        log_.add("chat-new-" + partner, text);
+        lines.append(talk);
+        openChats.append(talk.partner);
+        log_.add("chat-new-" + talk.partner, talk.shown);
     }
     bool isGagged(const QString& name) const override { return gagged.contains(name, Qt::CaseInsensitive); }
     QString formatMessageAge(qint64 seconds) const override { return "age" + QString::number(seconds); }
@@ -135,7 +157,7 @@ private:
 class FakeFilter : public OutputFilterSink {
 public:
     explicit FakeFilter(EventLog& log) : log_(log) {}
-    void processOutput(const QString& line) override { log_.add("filter", line); }
+    void processOutput(const ServerLine& line) override { log_.add("filter", line.text()); }
 
 private:
     EventLog& log_;
@@ -189,11 +211,15 @@ private:
     EventLog& log_;
 };
 
-class FakeRecords : public MatchRecordsSink {
+class FakeRecords : public Records {
 public:
     explicit FakeRecords(EventLog& log) : log_(log) {}
+    void saveAuto() override { log_.add("save-auto"); }
     void saveDropped() override { log_.add("save-dropped"); }
-    void closeMatchFiles() override { log_.add("close-match-files"); }
+    void loadDropped(const QString& name) override { log_.add("load-dropped", name); }
+    void closeLogOutFile() override { log_.add("close-log-file"); }
+    void closeReplayLog() override { log_.add("close-replay-log"); }
+    void resetReplayIndex() override { log_.add("reset-replay-index"); }
 
 private:
     EventLog& log_;

@@ -30,8 +30,7 @@ TEST_F(SocketTest, SendsOneLineWithCrLfOnlyWhileConnected)
         {FakeFibsServer::send("login: "), FakeFibsServer::expect("toggle notify "), FakeFibsServer::expect("b")});
     ASSERT_TRUE(server.listen());
     EXPECT_EQ(socket.state(), TcpSocket::Closed);
-    EXPECT_FALSE(socket.sendLine("early"));
-    EXPECT_FALSE(socket.sendLineUnchecked("early"));
+    EXPECT_FALSE(socket.sendData("early"));
 
     connectTo(server.port());
     EXPECT_EQ(socket.state(), TcpSocket::Connecting);
@@ -40,8 +39,8 @@ TEST_F(SocketTest, SendsOneLineWithCrLfOnlyWhileConnected)
     EXPECT_TRUE(socket.isConnected());
     ASSERT_TRUE(wait([&] { return socket.getData() == "login: "; }));
 
-    EXPECT_TRUE(socket.sendLine("toggle notify "));
-    EXPECT_TRUE(socket.sendLineUnchecked("b"));
+    EXPECT_TRUE(socket.sendData("toggle notify "));
+    EXPECT_TRUE(socket.sendData("b"));
     ASSERT_TRUE(server.waitForScriptEnd()) << server.failure().toStdString();
     EXPECT_EQ(server.received(), "toggle notify \r\nb\r\n");
 }
@@ -52,7 +51,7 @@ TEST_F(SocketTest, ClosedOnlyWhenTheServerEndsTheConnection)
     ASSERT_TRUE(server.listen());
     connectTo(server.port());
     ASSERT_TRUE(wait([&] { return socket.isConnected(); }));
-    socket.sendLine("bye");
+    socket.sendData("bye");
     ASSERT_TRUE(wait([&] { return closed.count() == 1; }));
     EXPECT_EQ(socket.state(), TcpSocket::Closed);
     EXPECT_EQ(errors.count(), 0);

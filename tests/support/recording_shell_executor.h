@@ -8,8 +8,10 @@ public:
     bool runShellExecute(const QString& fileOrAddress) override
     {
         opened_.append(fileOrAddress);
-        return true;
+        return opens;
     }
+    // False: the desktop has no program for what is asked.
+    bool opens = true;
     const QStringList& opened() const { return opened_; }
 
 private:

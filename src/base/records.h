@@ -1,0 +1,24 @@
+#pragma once
+// The match records as every other room reaches them: the running match's lines kept
+// as a dropped match and read back to resume it, a finished match saved as a dated
+// log, and the files of a log being written or replayed closed when a session or an
+// offline match ends. The records room implements it; it lives on the ground floor so
+// the session below the records can use it.
+#include <QString>
+
+class Records {
+public:
+    virtual ~Records() = default;
+    // The finished match's lines as a dated log in the log folder, then emptied.
+    virtual void saveAuto() = 0;
+    // The running match's lines as "<opponent>.tmp" in the log folder, then emptied.
+    virtual void saveDropped() = 0;
+    // "<name>.tmp" read back as the running match's lines; the file is deleted.
+    virtual void loadDropped(const QString& playerName) = 0;
+    // The match log being written, when one is open.
+    virtual void closeLogOutFile() = 0;
+    // The log being replayed or converted, when one is open.
+    virtual void closeReplayLog() = 0;
+    // Forgets the board index of the replayed log.
+    virtual void resetReplayIndex() = 0;
+};

@@ -1,0 +1,131 @@
+#include "mainwindow/dialog_wiring.h"
+#include "dialogs/about_box.h"
+#include "dialogs/dialog_menus.h"
+#include "dialogs/preferences_dialog.h"
+#include "dialogs/web_pages.h"
+#include "display/board_style.h"
+#include "display/geometry_editor.h"
+#include "mainwindow/display_board.h"
+#include "mainwindow/game_wiring.h"
+#include "mainwindow/main_window.h"
+#include "mainwindow/server_pane.h"
+#include "base/reporter.h"
+#include <QApplication>
+#include <QDir>
+
+DialogWiring::DialogWiring(MainWindow& window, DisplayBoard& board, GameWiring& game, Reporter& reporter,
+                           QString programFolder)
+    : window_(window)
+    , board_(board)
+    , game_(game)
+    , reporter_(reporter)
+    , programFolder_(std::move(programFolder))
+{
+    connectMenus();
+}
+
+DialogWiring::~DialogWiring()
+{
+    delete preferences_;
+    delete about_;
+}
+
+void DialogWiring::connectMenus()
+{
+    for (const ListFileItem& item : listFileItems()) {
+        const QString fileName = QString::fromLatin1(item.fileName);
+        window_.connectCommand(QString::fromLatin1(item.command), [this, fileName] {
+            editListFile(window_.state().paths.dataFolder, fileName, *shell_, reporter_);
+        });
+    }
+    for (const WebItem& item : webItems()) {
+        const WebPage page = item.page;
+        window_.connectCommand(QString::fromLatin1(item.command),
+                               [this, page] { openWebPage(page, *shell_, reporter_); });
+    }
+    window_.connectCommand(QStringLiteral("mnuPreference"), [this] { showPreferences(); });
+    window_.connectCommand(QStringLiteral("mnuAbout"), [this] { showAbout(); });
+}
+
+void DialogWiring::showPreferences()
+{
+    if (!preferences_) {
+        MainState& s = window_.state();
+        preferences_ = new PreferencesDialog(
+            PreferencesParts{s.settings, s.textStyles, *this, reporter_, *chooser_, programFolder_,
+                             [this] { return window_.state().paths.dataFolder; }},
+            &window_);
+    }
+    preferences_->show();
+    preferences_->raise();
+    preferences_->activateWindow();
+}
+
+void DialogWiring::showAbout()
+{
+    if (!about_) {
+        QIcon icon = QApplication::windowIcon();
+        if (icon.isNull())
+            icon = QIcon(QDir(programFolder_).filePath(QStringLiteral("brenvoke.png")));
+        about_ = new AboutBox(window_.state().versionText, icon, *shell_, reporter_, &window_);
+    }
+    about_->show();
+    about_->raise();
+    about_->activateWindow();
+}
+
+void DialogWiring::closeDialogs()
+{
+    if (preferences_ && preferences_->isVisible())
+        preferences_->reject();
+    if (about_)
+        about_->close();
+}
+
+Geometry DialogWiring::geometry() const
+{
+    return board_.geometry();
+}
+
+bool DialogWiring::applyBoardStyle(const QString& name)
+{
+    if (!board_.setNewBoardStyle(name).isEmpty()) {
+        reporter_.message(kApplyBoardStyleError);
+        return false;
+    }
+    board_.readGeometry();
+    window_.relayOutLabels();
+    return true;
+}
+
+void DialogWiring::showGeometryTest()
+{
+    GameState& game = window_.state().game;
+    board_.display()->readFromDisk(QStringLiteral("testdata.txt"), programFolder_,
+                                   window_.state().paths.dataFolder + QLatin1Char('/'));
+    game.isMatchOver = true;
+    game.gameInit = true;
+    game_.actions().processBoardOutput(kGeometryTestBoard);
+}
+
+void DialogWiring::restoreGeometry()
+{
+    board_.readGeometry();
+}
+
+void DialogWiring::applyLabelFonts()
+{
+    window_.applyLabelFonts();
+    window_.relayOutLabels();
+}
+
+void DialogWiring::applyTextStyles()
+{
+    window_.serverPane().setServerStyle(window_.state().textStyles[TextStyleId::Server]);
+}
+
+void DialogWiring::showWinChances(bool)
+{
+    // The lower panel's layout shows the chances exactly while their setting is on.
+    window_.relayOutLabels();
+}

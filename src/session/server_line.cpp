@@ -1,0 +1,27 @@
+#include "session/server_line.h"
+
+#include "base/split_string.h"
+
+namespace {
+constexpr QStringView kTokenSeparators = u" :,";
+}
+
+ServerLine::ServerLine(QString text) : text_(std::move(text)), tokens_(splitString(text_, kTokenSeparators))
+{
+    // A separator more does not join anything, so cutting the tokens again at ">" gives
+    // what cutting the line at all four would.
+    if (!text_.contains(QLatin1Char('>'))) {
+        filterTokens_ = tokens_;
+        return;
+    }
+    for (const QString& token : tokens_)
+        filterTokens_ += splitString(token, u">");
+}
+
+QString ServerLine::joinFrom(qsizetype from) const
+{
+    QString out;
+    for (qsizetype i = std::max<qsizetype>(from, 1); i <= count(); ++i)
+        out += tokens_.at(i - 1) + QLatin1Char(' ');
+    return out;
+}

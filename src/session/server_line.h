@@ -1,0 +1,32 @@
+#pragma once
+// One line of server text, cut into its tokens once. The line dispatcher cuts every
+// line at blank, colon and comma and hands the same cut to the output filter, which
+// also splits its tokens at ">" (the prompts of the server's own commands).
+#include <QString>
+#include <QStringList>
+
+class ServerLine {
+public:
+    explicit ServerLine(QString text);
+
+    const QString& text() const { return text_; }
+    // Cut at blank, colon and comma, empty tokens dropped.
+    const QStringList& tokens() const { return tokens_; }
+    qsizetype count() const { return tokens_.size(); }
+    // Token i counted from 1, as the protocol documents them; empty past the end.
+    QString t(qsizetype i) const { return i >= 1 && i <= count() ? tokens_.at(i - 1) : QString(); }
+    bool is(qsizetype i, const char* s) const
+    {
+        return i >= 1 && i <= count() && tokens_.at(i - 1) == QLatin1StringView(s);
+    }
+    // Tokens from..last, each followed by one blank.
+    QString joinFrom(qsizetype from) const;
+
+    // The tokens also cut at ">"; the same list when the line holds none.
+    const QStringList& filterTokens() const { return filterTokens_; }
+
+private:
+    QString text_;
+    QStringList tokens_;
+    QStringList filterTokens_;
+};

@@ -1,0 +1,82 @@
+#pragma once
+// The typed messages the line dispatcher hands to the other rooms, read from the one
+// cut of a server line (ServerLine). Each keeps the raw line for the stand-ins that
+// show it in the server pane while their room is not built.
+#include "session/server_line.h"
+
+#include <QString>
+
+// A who-information line "5": one player as the server reports it.
+struct WhoRecord {
+    QString name;
+    QString opponent;          // "-" when not playing
+    QString watching;          // "-" when not watching
+    bool ready = false;
+    bool away = false;
+    double rating = 0;
+    int experience = 0;
+    int idle = 0;              // seconds
+    qint64 loginTime = 0;      // seconds since 1970 (UTC)
+    QString host;
+    QString client;            // "-" when the server does not know it
+    QString email;             // "-" when not given
+    // All twelve fields were there; a shorter line gives the fields it has.
+    bool complete = false;
+    QString line;
+
+    static WhoRecord read(const ServerLine& line);
+};
+
+// A logout line "8": the player and the server's words about it.
+struct Logout {
+    QString name;
+    QString message;           // "alice drops connection." and the like
+    // The server's five tokens: number, name and the three words of the message.
+    bool complete = false;
+    QString line;
+
+    static Logout read(const ServerLine& line);
+};
+
+// A talk line "9" to "19": a shout, kibitz, whisper, private line or stored message.
+struct TalkLine {
+    enum class Kind { Shout, Kibitz, Whisper, Say, StoredMessage, MessageDelivered, MessageSaved };
+    Kind kind = Kind::Shout;
+    bool fromYou = false;      // the user's own shout, kibitz, whisper or private line
+    QString speaker;           // "You" for the user's own; empty for a delivered or saved message
+    QString partner;           // the other side of a private line
+    // The words as the line has them, with their punctuation and the leading blank.
+    QString text;
+    qint64 sentAt = 0;         // a stored message: seconds since 1970 (UTC)
+    // What the pane or chat window shows; empty when the speaker is gagged.
+    QString shown;
+    QString line;
+};
+
+// The own-information line "2": the user's own settings on the server.
+struct OwnInformation {
+    QString name;
+    bool allowPip = false;
+    bool autoBoard = false;
+    bool autoDouble = false;
+    bool autoMove = false;
+    bool away = false;
+    bool bell = false;
+    bool crawford = false;
+    bool askDouble = false;
+    int experience = 0;
+    bool greedy = false;
+    bool moreBoards = false;
+    bool moves = false;
+    bool notify = false;
+    double rating = 0;
+    bool ratings = false;
+    bool ready = false;
+    bool redoubles = false;
+    bool report = false;
+    bool silent = false;
+    QString timezone;
+
+    // Exactly 22 tokens; every switch is on unless its field is "0".
+    static OwnInformation read(const ServerLine& line);
+};

@@ -1,0 +1,127 @@
+// The preferences, the about box and the menus that lead out of the program, in the
+// running program.
+#include "../dialogs/scripted_chooser.h"
+#include "dialogs/about_box.h"
+#include "dialogs/preferences_dialog.h"
+#include "mainwindow/server_pane.h"
+#include "program_fixture.h"
+#include "support/recording_shell_executor.h"
+#include <QAction>
+#include <QCheckBox>
+#include <QRadioButton>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+namespace {
+
+struct DialogWiringTest : ProgramFixture {
+    RecordingShellExecutor shell;
+    ScriptedFontChooser fontChooser;
+
+    void SetUp() override
+    {
+        ProgramFixture::SetUp();
+        if (!program)
+            return;
+        program->dialogs().useShell(shell);
+        program->dialogs().useChooser(fontChooser);
+    }
+    void trigger(const char* command) { window().command(QString::fromLatin1(command))->trigger(); }
+    PreferencesDialog& preferences()
+    {
+        trigger("mnuPreference");
+        return *program->dialogs().preferences();
+    }
+    template <class W>
+    W* in(QWidget& parent, const char* name)
+    {
+        W* widget = parent.findChild<W*>(QString::fromLatin1(name));
+        EXPECT_NE(widget, nullptr) << name;
+        return widget;
+    }
+    QString dataFile(const char* name) const { return documents + "/brenvoke/" + name; }
+};
+
+} // namespace
+
+TEST_F(DialogWiringTest, TheMenusStandInTheBarWithAccessKeys)
+{
+    QStringList titles;
+    for (QAction* menu : window().menuBar()->actions())
+        titles << menu->text();
+    EXPECT_EQ(titles, (QStringList{"&Game", "&Edit", "&Action", "&Options", "&More Games", "&Help"}));
+    EXPECT_FALSE(window().command("mnuMoneyPlay")->isVisible());
+    // Theirs to wire: the statistics viewer and the update check.
+    EXPECT_FALSE(window().command("mnuEditStats")->isEnabled());
+    EXPECT_FALSE(window().command("mnuChecUpdate")->isEnabled());
+    for (const char* name : {"mnuEditFriends", "mnuEditBots", "mnuPreference", "mnuPoker", "mnuNotes", "mnuAbout"})
+        EXPECT_TRUE(window().command(name)->isEnabled()) << name;
+}
+
+TEST_F(DialogWiringTest, MenuCommandsOpenTheirPagesAndLists)
+{
+    trigger("mnuPoker");
+    trigger("mnuContact");
+    trigger("mnuEditBots");
+    EXPECT_EQ(shell.opened(), (QStringList{"https://www.pokerpartner.example/",
+                                           "https://www.gammonpartner.example/saywhat2.html",
+                                           QDir(window().state().paths.dataFolder).filePath("bots.txt")}));
+    EXPECT_TRUE(QFile::exists(dataFile("bots.txt")));
+}
+
+TEST_F(DialogWiringTest, TheAboutBoxShowsTheRunningVersion)
+{
+    trigger("mnuAbout");
+    AboutBox* about = program->dialogs().about();
+    ASSERT_NE(about, nullptr);
+    EXPECT_TRUE(about->isVisible());
+    EXPECT_EQ(in<QLabel>(*about, "lblVersion")->text(), "Version " + window().state().versionText);
+}
+
+TEST_F(DialogWiringTest, SaveAppliesTheStyleTheFontsAndTheChancesToTheWindow)
+{
+    Settings& s = window().state().settings;
+    ASSERT_EQ(s.prfBoardStyle, "antique");
+    PreferencesDialog& dialog = preferences();
+    EXPECT_TRUE(dialog.isVisible());
+    in<QComboBox>(dialog, "comboBoards")->setCurrentText("default");
+    for (QCheckBox* box : dialog.findChildren<QCheckBox*>())
+        if (box->text() == "Show % chance to win ")
+            box->setChecked(true);
+    fontChooser.fonts.push_back(ChosenFont{"DejaVu Serif", 14, false, false, false, false, 255});
+    in<QPushButton>(dialog, "cmdChangeFont3")->click();
+    fontChooser.fonts.push_back(ChosenFont{"DejaVu Sans Mono", 11, true, false, false, false, 0x00ffff});
+    in<QRadioButton>(dialog, "opServer")->click();
+    in<QPushButton>(dialog, "cmdChangeFont2")->click();
+    in<QPushButton>(dialog, "cmdOk")->click();
+
+    EXPECT_FALSE(dialog.isVisible());
+    EXPECT_EQ(s.prfBoardStyle, "default");
+    EXPECT_EQ(program->board().display()->style().name, "default");
+    EXPECT_TRUE(window().label("lblwinsB")->isVisible());
+    QLabel* name = window().label("lblPlayer1");
+    EXPECT_EQ(name->font().family(), QFont("DejaVu Serif").family());
+    EXPECT_EQ(name->font().pointSizeF(), 14);
+    EXPECT_EQ(name->palette().color(QPalette::WindowText), QColor(255, 0, 0));
+    EXPECT_EQ(s.prfServerFont, "65535~DejaVu Sans Mono~11~True~False~0~False~False~700");
+    EXPECT_TRUE(window().serverPane().textBox()->font().bold());
+}
+
+TEST_F(DialogWiringTest, TheGeometryTestMovesTheBoardAndCancelBringsTheSavedOneBack)
+{
+    const Geometry saved = program->board().geometry();
+    PreferencesDialog& dialog = preferences();
+    QLineEdit* left = in<QLineEdit>(dialog, "txt_sp_left");
+    EXPECT_EQ(left->text(), QString::number(saved.sp_left));
+    left->setText(QString::number(saved.sp_left + 4));
+    in<QPushButton>(dialog, "cmdUpdate")->click();
+    EXPECT_EQ(program->board().geometry().sp_left, saved.sp_left + 4);
+    EXPECT_TRUE(game().isMatchOver);
+    in<QPushButton>(dialog, "cmdCancel")->click();
+    EXPECT_EQ(program->board().geometry(), saved);
+    EXPECT_FALSE(QFile::exists(dataFile("testdata.txt")));
+}
