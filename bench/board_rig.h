@@ -8,7 +8,7 @@
 #include "display/board_widget.h"
 #include "display/frame_clock.h"
 #include "game/dice.h"
-#include "game/game_actions.h"
+#include "game/match.h"
 #include "platform/program_folder.h"
 #include "support/recording_reporter.h"
 #include "support/recording_sound_player.h"
@@ -66,6 +66,6 @@ struct BoardRig {
     QTemporaryDir userData;
     GameContext ctx{gs, settings, matchLines, display, quiet, quiet, quiet, quiet, quiet, quiet, dice, quiet,
                     quiet, reporter};
-    GameActions game{ctx};
+    Match game{ctx};
     std::unique_ptr<BoardWidget> board;   // made once the style gives the board's size
 };

@@ -107,8 +107,11 @@ int main(int argc, char** argv)
             return 1;
         }
         const CheckerRecord end = gs.blackCheckers[std::size_t(checker)];
-        if (g == 0)
-            std::printf("pixels (%d,%d) to (%d,%d)\n", start.x, start.y, end.x, end.y);
+        if (g == 0) {
+            const QPoint from = rig.display.placeOf(start);
+            const QPoint to = rig.display.placeOf(end);
+            std::printf("pixels (%d,%d) to (%d,%d)\n", from.x(), from.y(), to.x(), to.y());
+        }
         std::printf("glide %d: wall %7.1f ms, CPU %6.1f ms, CPU/wall %5.1f%%\n", g + 1, r.wall, r.cpu, r.share());
         results.push_back(r);
     }

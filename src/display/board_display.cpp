@@ -57,7 +57,7 @@ int pauseAfterRoll(bool localSide, const RollPause& p)
     return ms + 500;
 }
 
-BoardDisplay::BoardDisplay(GameState& game, Settings& settings, Geometry& geometry, BoardHost& host,
+BoardDisplay::BoardDisplay(const GameState& game, Settings& settings, Geometry& geometry, BoardHost& host,
                            SoundPlayer& sound, TerminalSink& terminal, Reporter& reporter, FrameClock& clock)
     : m_game(game), m_settings(settings), m_geometry(geometry), m_host(host), m_sound(sound), m_terminal(terminal),
       m_reporter(reporter), m_clock(clock)
@@ -136,20 +136,43 @@ void BoardDisplay::readFromDisk(const QString& filename, const QString& programD
                    m_places, m_reporter);
 }
 
-QPoint BoardDisplay::checkerPlace(int point, int slot) const
+QPoint BoardDisplay::placeOf(const CheckerRecord& checker) const
 {
-    const PixelPlace p = m_places.at(point, slot);
+    const PixelPlace p = m_places.at(checker.point, checker.slot);
     return QPoint(p.x, p.y);
 }
 
-BoardView::Metrics BoardDisplay::metrics() const
+BoardPress BoardDisplay::pressAt(Qt::MouseButton button, QPointF at) const
 {
-    return {m_empty.width(),
-            m_empty.height(),
-            m_style.checkers.width(),
-            m_style.dice.width() / 6.0,
-            m_style.dice.height(),
-            QSize(m_style.cubes.width() / 7, m_style.cubes.height())};
+    BoardPress press;
+    press.button = button == Qt::RightButton  ? BoardPress::Right
+        : button == Qt::MiddleButton          ? BoardPress::Middle
+                                              : BoardPress::Left;
+    const double x = at.x();
+    const double y = at.y();
+    const double w = m_empty.width();
+    const double h = m_empty.height();
+    const int checkerWidth = m_style.checkers.width();
+    for (const CheckerRecord& c : m_game.blackCheckers) {
+        // A record that stands nowhere is drawn nowhere, so no press is on it.
+        if (c.point == 0 || press.checkerPlaces.contains(c.point))
+            continue;
+        const QPoint p = placeOf(c);
+        if (!(p.x() - 2 < x && x < p.x() + checkerWidth + 2))
+            continue;
+        const bool upper = p.y() < h / 2 && y < 0.43 * h;
+        const bool lower = p.y() > h / 2 && y > 0.55 * h;
+        if (upper || lower)
+            press.checkerPlaces.append(c.point);
+    }
+    const double diceFace = m_style.dice.width() / 6.0;
+    press.onDice = 0.7 * w - 10 < x && x < 0.7 * w + 2 * diceFace + 20 && 0.45 * h - 5 < y
+        && y < 0.45 * h + m_style.dice.height() + 10;
+    const QPoint cube = cubePlace(m_game.theCubeVal == 1 ? 1 : 4);
+    const QSize face(m_style.cubes.width() / 7, m_style.cubes.height());
+    press.onCube = cube.x() < x && x < cube.x() + face.width() && cube.y() < y && y < cube.y() + face.height();
+    press.rightHalf = x > 0.5 * w;
+    return press;
 }
 
 void BoardDisplay::addScreen(BoardScreen* screen)
@@ -207,9 +230,10 @@ void BoardDisplay::drawSide(Colour c, const CheckerRecord* leaveOut)
         for (const CheckerRecord& r : side) {
             if (r.slot != slot)
                 continue;
-            if (leaveOut && r.slot == leaveOut->slot && r.x == leaveOut->x && r.y == leaveOut->y)
+            const QPoint at = placeOf(r);
+            if (leaveOut && r.slot == leaveOut->slot && at == placeOf(*leaveOut))
                 continue;
-            drawChecker(m_buffer, c, r.x, r.y);
+            drawChecker(m_buffer, c, at.x(), at.y());
         }
     }
 }
@@ -229,56 +253,57 @@ void BoardDisplay::showMiddleGameboard()
     show(m_buffer.rect());
 }
 
-void BoardDisplay::refreshCheckers(Side side, int index)
+bool BoardDisplay::refreshCheckers(Side side, int index)
 {
-    refresh(side == Side::Black ? Black : White, index);
+    return refresh(side == Side::Black ? Black : White, index);
 }
 
-void BoardDisplay::refresh(Colour c, int index)
+bool BoardDisplay::refresh(Colour c, int index)
 {
     if (m_empty.isNull())
-        return;
+        return false;
     if (index < 0 || index >= 15) {
         const QString problem = QStringLiteral("no checker %1").arg(index + 1);
         m_terminal.showTerminal(c == Black ? errorIn(QStringLiteral("RefreshBlackCheckers"), problem)
                                            : errorIn(QStringLiteral("RefreshWhiteCheckers "), problem));
-        return;
+        return false;
     }
     const CheckerArray& before = c == Black ? m_game.blackBeforeMove : m_game.whiteBeforeMove;
     const CheckerArray& now = checkers(c);
     // Erase the whole sprite rectangle of every old place, then redraw the side without
     // the moved checker, which the glide brings in.
     for (const CheckerRecord& r : before)
-        restoreFromEmpty(QRect(r.x, r.y, m_checkerSize.width(), m_checkerSize.height()));
+        restoreFromEmpty(QRect(placeOf(r), m_checkerSize));
     drawSide(c, &now[index]);
     show(m_buffer.rect());
 
     for (int i = 0; i < 15; ++i) {
-        const CheckerRecord& from = before[i];
-        const CheckerRecord& to = now[i];
-        if (from.x == to.x && from.y == to.y && from.slot == to.slot)
+        const QPoint from = placeOf(before[i]);
+        const QPoint to = placeOf(now[i]);
+        if (from == to && before[i].slot == now[i].slot)
             continue;
         // A checker of the other colour now standing where the moved one stood (the
         // hitter, after a hit) was erased with it: put it back.
         const Colour other = c == Black ? White : Black;
         for (const CheckerRecord& o : checkers(other)) {
-            if (o.x == from.x && o.y == from.y) {
-                QPainter(&m_buffer).drawImage(from.x, from.y, m_sprites.standing[other]);
-                show(QRect(QPoint(from.x, from.y), m_checkerSize));
+            if (placeOf(o) == from) {
+                QPainter(&m_buffer).drawImage(from, m_sprites.standing[other]);
+                show(QRect(from, m_checkerSize));
                 break;
             }
         }
-        animate(c, QPoint(from.x, from.y), QPoint(to.x, to.y));
-        if (m_places.isTrayX(to.x) && m_settings.prfSMove) {
-            m_sound.playWav(QStringLiteral("bearoff"));
-            (c == Black ? m_game.skipBlackMoveSound : m_game.skipWhiteMoveSound) = true;
-        }
-        return;
+        animate(c, from, to);
+        if (!(m_places.isTrayX(to.x()) && m_settings.prfSMove))
+            return false;
+        m_sound.playWav(QStringLiteral("bearoff"));
+        return true;
     }
     // Nothing moved: the checker left out for the glide stands where it stood.
     const CheckerRecord& kept = now[index];
     if (kept.slot >= 1 && kept.slot <= place::SlotsPerPlace) {
-        drawChecker(m_buffer, c, kept.x, kept.y);
-        show(QRect(QPoint(kept.x, kept.y), m_checkerSize.expandedTo(m_sprites.tray[c].size())));
+        const QPoint at = placeOf(kept);
+        drawChecker(m_buffer, c, at.x(), at.y());
+        show(QRect(at, m_checkerSize.expandedTo(m_sprites.tray[c].size())));
     }
+    return false;
 }

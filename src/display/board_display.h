@@ -12,11 +12,13 @@
 #include "display/board_style.h"
 #include "display/frame_clock.h"
 #include "display/geometry.h"
+#include "game/board_press.h"
 #include "game/board_view.h"
 #include "game/checkers.h"
 
 #include <QImage>
 #include <QList>
+#include <QPointF>
 #include <QRect>
 #include <array>
 
@@ -67,7 +69,7 @@ int pauseAfterRoll(bool localSide, const RollPause& p);
 
 class BoardDisplay : public BoardView {
 public:
-    BoardDisplay(GameState& game, Settings& settings, Geometry& geometry, BoardHost& host, SoundPlayer& sound,
+    BoardDisplay(const GameState& game, Settings& settings, Geometry& geometry, BoardHost& host, SoundPlayer& sound,
                  TerminalSink& terminal, Reporter& reporter, FrameClock& clock);
 
     // Board style. A name that is no style folder falls back to the first start's
@@ -81,8 +83,14 @@ public:
     // Geometry: the style's or the editor's file; see display/geometry_file.h.
     void readFromDisk(const QString& filename, const QString& programDir, const QString& appDataPath);
     const CheckerPlaces& checkerPlaces() const { return m_places; }
-    QPoint checkerPlace(int point, int slot) const override;
-    Metrics metrics() const override;
+    // Where a checker record is drawn; (0, 0) for one that stands nowhere.
+    QPoint placeOf(const CheckerRecord& checker) const;
+
+    // What a press of a mouse button at `at` (pixels of the board picture) is on: the
+    // local side's checkers whose sprite column holds it in that half of the board
+    // (2 pixels of slack each side), its dice box, the cube where it stands, the right
+    // half.
+    BoardPress pressAt(Qt::MouseButton button, QPointF at) const;
 
     // Screens showing boardShow.
     void addScreen(BoardScreen* screen);
@@ -94,14 +102,16 @@ public:
     void showMiddleGameboard() override;
     // Erases one side's checkers at their places before the last single move, redraws
     // them and glides the moved one (index 0..14). A checker gliding into a tray plays
-    // the bear-off sound (with prfSMove) and marks that side's move sound to be skipped.
-    void refreshCheckers(Side side, int index) override;
+    // the bear-off sound (with prfSMove) and returns true.
+    bool refreshCheckers(Side side, int index) override;
     void clearDice(DiceArea area) override;
     void clearAllCubes();
     // The dice sound, die1 and die2 as that side's roll, then the host's pause.
     void showDice(Side side) override;
     void showCube(int side, int cubeVal) override;
-    QPoint cubePlace(int place) const override;
+    // Top-left corner of cube place 1..5 (centre, offered to black, offered to white,
+    // owned by black, owned by white) as the last cube drawing worked them out.
+    QPoint cubePlace(int place) const;
     const CubePlaces& cubePlaces() const { return m_cubePlaces; }
 
     // Glides. Frames are shown every prfAnimDelay x 10 microseconds; no frames when the
@@ -126,7 +136,7 @@ private:
     const CheckerArray& checkers(Colour c) const;
     void drawChecker(QImage& on, Colour c, int x, int y) const;
     void drawSide(Colour c, const CheckerRecord* leaveOut);
-    void refresh(Colour c, int index);
+    bool refresh(Colour c, int index);
     void animate(Colour c, QPoint from, QPoint to);
     void drawDice(Colour c);
     // Copy a rectangle of the working copy to the visible picture and tell the screens.
@@ -135,7 +145,7 @@ private:
     void notify(const QRect& rect, bool now);
     SpriteMetrics spriteMetrics() const;
 
-    GameState& m_game;
+    const GameState& m_game;
     Settings& m_settings;
     Geometry& m_geometry;
     BoardHost& m_host;

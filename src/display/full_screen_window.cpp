@@ -4,7 +4,7 @@
 #include "display/board_style.h"
 #include "display/board_widget.h"
 #include "display/log.h"
-#include "game/game_ports.h"
+#include "base/server_link.h"
 #include "platform/twips.h"
 #include "base/settings.h"
 #include "base/terminal_sink.h"
@@ -39,7 +39,7 @@ int index(BoardUi::Label which)
 } // namespace
 
 FullScreenWindow::FullScreenWindow(BoardDisplay& display, const BoardUi& mainLabels, Settings& settings,
-                                   ServerPort& server, TerminalSink& terminal, const QString& programDir,
+                                   ServerLink& server, TerminalSink& terminal, const QString& programDir,
                                    QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::FramelessWindowHint | Qt::Tool), m_display(display), m_mainLabels(mainLabels),
       m_settings(settings), m_server(server), m_terminal(terminal), m_programDir(programDir)

@@ -16,14 +16,14 @@ class BoardWidget;
 class QLabel;
 class QLineEdit;
 class QTextEdit;
-class ServerPort;
+class ServerLink;
 class TerminalSink;
 struct Settings;
 
 class FullScreenWindow : public QWidget {
     Q_OBJECT
 public:
-    FullScreenWindow(BoardDisplay& display, const BoardUi& mainLabels, Settings& settings, ServerPort& server,
+    FullScreenWindow(BoardDisplay& display, const BoardUi& mainLabels, Settings& settings, ServerLink& server,
                      TerminalSink& terminal, const QString& programDir, QWidget* parent = nullptr);
 
     BoardWidget* board() const { return m_board; }
@@ -80,7 +80,7 @@ private:
     BoardDisplay& m_display;
     const BoardUi& m_mainLabels;
     Settings& m_settings;
-    ServerPort& m_server;
+    ServerLink& m_server;
     TerminalSink& m_terminal;
     QString m_programDir;
 

@@ -1,11 +1,11 @@
 #include "display/game_board_host.h"
 
-#include "game/board_ui.h"
+#include "game/captions.h"
 #include "game/game_ports.h"
 #include "game/game_state.h"
 #include "base/settings.h"
 
-GameBoardHost::GameBoardHost(GameState& game, const Settings& settings, BoardUi& ui, ServerPort& server,
+GameBoardHost::GameBoardHost(GameState& game, const Settings& settings, BoardUi& ui, ServerLink& server,
                              Pauses& pauses, std::function<void()> toggleDouble, std::function<bool()> replayStep)
     : m_game(game), m_settings(settings), m_ui(ui), m_server(server), m_pauses(pauses),
       m_toggleDouble(std::move(toggleDouble)), m_replayStep(std::move(replayStep))
@@ -15,7 +15,7 @@ GameBoardHost::GameBoardHost(GameState& game, const Settings& settings, BoardUi&
 void GameBoardHost::applyDeadCubeRule()
 {
     GameState& gs = m_game;
-    if (!isCubeDead(m_ui.text(BoardUi::Label::Match), m_ui.text(BoardUi::Label::Score1), gs.theCubeVal,
+    if (!isCubeDead(captionOf(gs, BoardUi::Label::Match), captionOf(gs, BoardUi::Label::Score1), gs.theCubeVal,
                     gs.isCrawford))
         return;
     // Never set back to true here: only a new match or the end of the Crawford game does.

@@ -7,13 +7,13 @@
 
 class BoardUi;
 class Pauses;
-class ServerPort;
+class ServerLink;
 
 class GameBoardHost : public BoardHost {
 public:
     // `toggleDouble` is the click of cmdDouble2 ("toggle double " to the server);
     // `replayStep` tells whether a replay runs step by step.
-    GameBoardHost(GameState& game, const Settings& settings, BoardUi& ui, ServerPort& server, Pauses& pauses,
+    GameBoardHost(GameState& game, const Settings& settings, BoardUi& ui, ServerLink& server, Pauses& pauses,
                   std::function<void()> toggleDouble, std::function<bool()> replayStep);
 
     void applyDeadCubeRule() override;
@@ -23,7 +23,7 @@ private:
     GameState& m_game;
     const Settings& m_settings;
     BoardUi& m_ui;
-    ServerPort& m_server;
+    ServerLink& m_server;
     Pauses& m_pauses;
     std::function<void()> m_toggleDouble;
     std::function<bool()> m_replayStep;

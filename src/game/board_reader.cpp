@@ -1,4 +1,5 @@
 #include "game/board_reader.h"
+#include "game/captions.h"
 #include "game/pip_count.h"
 #include "game/turn_start.h"
 #include "base/error_text.h"
@@ -50,13 +51,13 @@ void BoardReader::processBoardOutput(const QString& line)
         const bool known = b.orientation == BoardLine::Normal || b.orientation == BoardLine::Mirrored;
         if (showsRoll && known) {
             if (!gs.isBot) {
-                ctx_.ui.setText(BoardUi::Label::Player1, b.player1);
-                ctx_.ui.setText(BoardUi::Label::Player2, b.player2);
+                showCaption(ctx_.gs, ctx_.ui, BoardUi::Label::Player1, b.player1);
+                showCaption(ctx_.gs, ctx_.ui, BoardUi::Label::Player2, b.player2);
                 gs.tokenPlayer = b.player2;
             }
-            ctx_.ui.setText(BoardUi::Label::Match, QString::number(b.matchLength));
-            ctx_.ui.setText(BoardUi::Label::Score1, QString::number(b.score1));
-            ctx_.ui.setText(BoardUi::Label::Score2, QString::number(b.score2));
+            showCaption(ctx_.gs, ctx_.ui, BoardUi::Label::Match, QString::number(b.matchLength));
+            showCaption(ctx_.gs, ctx_.ui, BoardUi::Label::Score1, QString::number(b.score1));
+            showCaption(ctx_.gs, ctx_.ui, BoardUi::Label::Score2, QString::number(b.score2));
             if (b.score1 != gs.lastScore1 || b.score2 != gs.lastScore2 || b.matchLength != gs.lastMatchLength) {
                 checkCrawford(b.matchLength, b.score1, b.score2);
                 gs.lastScore1 = b.score1;
@@ -75,11 +76,11 @@ void BoardReader::processBoardOutput(const QString& line)
     }
     if (ctx_.server.isOnline())
         setOnlineFlags();
-    if (t.size() > 1 && t[0] == ctx_.ui.text(BoardUi::Label::Player1) && (t[1] == kMoves || t[1] == kMove)) {
+    if (t.size() > 1 && t[0] == captionOf(ctx_.gs, BoardUi::Label::Player1) && (t[1] == kMoves || t[1] == kMove)) {
         gs.gameInit = false;
         moves_.showBlackMoves(line, gs.reversedBoard);
     }
-    if (t.size() > 1 && t[0] == ctx_.ui.text(BoardUi::Label::Player2) && t[1] == kMoves)
+    if (t.size() > 1 && t[0] == captionOf(ctx_.gs, BoardUi::Label::Player2) && t[1] == kMoves)
         moves_.showWhiteMoves(line, gs.reversedBoard);
 }
 
@@ -87,7 +88,7 @@ void BoardReader::setOnlineFlags()
 {
     GameState& gs = ctx_.gs;
     gs.isLogging = true;
-    if (ctx_.ui.text(BoardUi::Label::Player1) == kYou) {
+    if (captionOf(ctx_.gs, BoardUi::Label::Player1) == kYou) {
         gs.isPlaying = true;
         gs.isWatching = false;
         if (ctx_.settings.prfToggleReady && !gs.ismyTurn && ctx_.server.isReady() && ctx_.server.isConnected())
@@ -132,10 +133,8 @@ void BoardReader::fillCheckers(const BoardCounts& counts, bool mirrored)
         CheckerArray& side = black ? gs.blackCheckers : gs.whiteCheckers;
         std::size_t& next = black ? nextBlack : nextWhite;
         const int n = (black ? counts.black : counts.white)[std::size_t(point)];
-        for (int slot = 1; slot <= n && next < side.size(); ++slot) {
-            const QPoint xy = ctx_.view.checkerPlace(point, slot);
-            side[next++] = CheckerRecord{int16_t(point), int16_t(slot), int16_t(xy.x()), int16_t(xy.y())};
-        }
+        for (int slot = 1; slot <= n && next < side.size(); ++slot)
+            side[next++] = CheckerRecord{int16_t(point), int16_t(slot)};
     };
     const auto fillPoint = [&](int p) {
         fill(true, p);
@@ -170,7 +169,7 @@ void BoardReader::readBoard(const BoardLine& b, bool mirrored)
         gs.isBot = false;
     gs.bestMovePlayer.clear();
     gs.bestMoveOpp.clear();
-    ctx_.ui.setText(BoardUi::Label::Status, QString());
+    showCaption(ctx_.gs, ctx_.ui, BoardUi::Label::Status, QString());
     gs.legalMoveCtr = 0;
     fillCheckers(*countsOf(b), mirrored);
     if (!gs.isBot) {
@@ -212,8 +211,8 @@ void BoardReader::localRoll(const BoardLine& b)
     showBlackDice(ctx_);
     gs.theCubeAction.clear();
     if (!gs.selfPlay) {
-        const QString who = gs.isWatching ? ctx_.ui.text(BoardUi::Label::Player1) + kRolled : kYouRolled;
-        ctx_.ui.setText(BoardUi::Label::Status, who + QString::number(gs.die1) + kAnd + QString::number(gs.die2));
+        const QString who = gs.isWatching ? captionOf(ctx_.gs, BoardUi::Label::Player1) + kRolled : kYouRolled;
+        showCaption(ctx_.gs, ctx_.ui, BoardUi::Label::Status, who + QString::number(gs.die1) + kAnd + QString::number(gs.die2));
     }
     getPips(gs, ctx_.ui);
     const LegalMoves legal = ctx_.engine.legalMoveCount(gs.engineBoard, 0, gs.die1, gs.die2);
@@ -244,7 +243,7 @@ void BoardReader::opponentRoll(const BoardLine& b, bool mirrored)
     gs.die2 = std::min(b.dice[2], b.dice[3]);
     showWhiteDice(ctx_);
     if (!gs.selfPlay)
-        ctx_.ui.setText(BoardUi::Label::Status, ctx_.ui.text(BoardUi::Label::Player2) + kRolled
+        showCaption(ctx_.gs, ctx_.ui, BoardUi::Label::Status, captionOf(ctx_.gs, BoardUi::Label::Player2) + kRolled
                                                     + QString::number(gs.die1) + kAnd + QString::number(gs.die2));
     if (gs.isBot)
         engineTurnOffline();
@@ -309,7 +308,7 @@ void BoardReader::engineTurnOffline()
         if (ctx_.settings.prfSDance)
             ctx_.sound.playWav(kDanceSound);
         if (!gs.selfPlay)
-            ctx_.ui.setText(BoardUi::Label::Status, kYourTurn);
+            showCaption(ctx_.gs, ctx_.ui, BoardUi::Label::Status, kYourTurn);
         gs.ismyTurn = true;
         gs.theCubeAction.clear();
         ctx_.pauses.sleepMs(secondsToMs(ctx_.settings.prfDelay));

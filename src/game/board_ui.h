@@ -14,6 +14,7 @@ public:
         PipsBlack,  // lblpipb
         PipsWhite,  // lblpipw
     };
+    static constexpr int LabelCount = 8;
     enum class Control {
         Accept,      // cmdAccept "Accept / Take"
         Reject,      // cmdReject "Reject / Pass"
@@ -31,7 +32,7 @@ public:
     virtual void showAutoRollPicture(bool askBeforeRoll) = 0;
     // Hide the player-list views of the main and the full-screen window, so the board shows.
     virtual void hidePlayerList() = 0;
-    // The 1200 ms timer that blinks the status line (it calls GameActions::statusBlink).
+    // The 1200 ms timer that blinks the status line (it calls Match::statusBlink).
     virtual void setStatusBlink(bool on) = 0;
 };
 

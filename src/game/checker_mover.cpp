@@ -92,13 +92,12 @@ bool CheckerMover::moveChecker(Side side, int& checker, int& destination, bool p
     }
 
     (black ? gs.blackBeforeMove : gs.whiteBeforeMove) = own;
-    const QPoint xy = ctx_.view.checkerPlace(dest, already + 1);
-    own[moved] = CheckerRecord{int16_t(dest), int16_t(already + 1), int16_t(xy.x()), int16_t(xy.y())};
+    own[moved] = CheckerRecord{int16_t(dest), int16_t(already + 1)};
     checker = int(moved);
     destination = dest;
-    ctx_.view.refreshCheckers(side, checker);
-
     bool& skipSound = black ? gs.skipBlackMoveSound : gs.skipWhiteMoveSound;
+    if (ctx_.view.refreshCheckers(side, checker))
+        skipSound = true;
     if (hit >= 0) {
         ctx_.sound.playWav(kHitSound);
         int bar = info.otherBar;
@@ -122,8 +121,7 @@ void CheckerMover::allToTray(Side side)
         if (c.point == 0)
             continue;
         ++slot;
-        const QPoint xy = ctx_.view.checkerPlace(tray, slot);
-        c = CheckerRecord{int16_t(tray), int16_t(slot), int16_t(xy.x()), int16_t(xy.y())};
+        c = CheckerRecord{int16_t(tray), int16_t(slot)};
     }
     getPips(ctx_.gs, ctx_.ui);
 }

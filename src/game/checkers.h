@@ -24,11 +24,10 @@ constexpr int Count = 28;
 constexpr int SlotsPerPlace = 15;
 }
 
+// Where a checker stands; the display knows where each place is drawn.
 struct CheckerRecord {
-    int16_t point = 0;
+    int16_t point = 0;   // 0: the checker stands nowhere
     int16_t slot = 0;
-    int16_t x = 0;   // pixel column of the sprite's top-left corner in the board buffer
-    int16_t y = 0;   // pixel row likewise
     bool operator==(const CheckerRecord&) const = default;
 };
 

@@ -1,6 +1,6 @@
 #pragma once
 // Everything the game play works with: the shared structs and the services, by
-// reference. The main window builds one and hands it to GameActions.
+// reference. The main window builds one and hands it to Match.
 #include "game/board_ui.h"
 #include "game/board_view.h"
 #include "game/dice.h"
@@ -19,7 +19,7 @@ struct GameContext {
     BoardView& view;
     BoardUi& ui;
     Engine& engine;
-    ServerPort& server;
+    ServerLink& server;
     LineFeed& feed;
     SoundPort& sound;
     Pauses& pauses;

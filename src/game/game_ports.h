@@ -1,20 +1,8 @@
 #pragma once
 // Small services the game uses from the session, the platform and the offline match.
+// The server is reached through base/server_link.h.
+#include "base/server_link.h"
 #include <QString>
-
-// The one connection to the game server.
-class ServerPort {
-public:
-    virtual ~ServerPort() = default;
-    virtual bool isOnline() const = 0;      // the session is open (isOnline)
-    virtual bool isConnected() const = 0;   // the socket is connected (State 7)
-    virtual bool isReady() const = 0;       // the server has us as ready to play
-    // Sends the text followed by CR LF; false when it could not be sent.
-    virtual bool sendLine(const QString& text) = 0;
-    // Sends "toggle ready ". The session overrides it with its commands' own toggle,
-    // which sends it only when no earlier one awaits the server's answer.
-    virtual void toggleReady() { sendLine(QStringLiteral("toggle ready ")); }
-};
 
 // Hands a built line to the line dispatcher as if the server had sent it.
 class LineFeed {

@@ -95,6 +95,10 @@ struct GameState {
     bool skipBlackMoveSound = false;
     bool skipWhiteMoveSound = false;
 
+    // What each label of the board shows (indexed by BoardUi::Label), as written through
+    // showCaption (game/captions.h): the names, scores, match length, status and pips.
+    std::array<QString, 8> captions{};
+
     // Status blink
     bool blinkOff = false;            // the status line is blanked now
     QString blinkText;                // the last non-empty status text

@@ -81,19 +81,6 @@ std::optional<int> canBlackMove(const GameState& gs, int index, int dieSelector)
     return canBlackBearoff(gs, p, target) ? std::optional<int>(place::BlackTray) : std::nullopt;
 }
 
-bool checkerClickedBlack(const GameState& gs, int index, double x, double y, int checkerWidth, int boardHeight)
-{
-    if (index < 0 || index >= int(gs.blackCheckers.size()))
-        return false;
-    const CheckerRecord& c = gs.blackCheckers[std::size_t(index)];
-    if (!(c.x - 2 < x && x < c.x + checkerWidth + 2))
-        return false;
-    const double half = boardHeight / 2.0;
-    const bool upper = c.y < half && y < 0.43 * boardHeight;
-    const bool lower = c.y > half && y > 0.55 * boardHeight;
-    return upper || lower;
-}
-
 QString getResignType(const GameState& gs, int side)
 {
     if (side != 0 && side != 1)

@@ -1,7 +1,6 @@
 #pragma once
 // The backgammon rules for the local side's own moves (black: from 24 down to 1, bar
-// 26, tray 27; see checkers.h), the click test on its checkers and the classification
-// of a lost game. The opponent's moves come ready-made and are not checked here.
+// 26, tray 27; see checkers.h) and the classification of a lost game. The opponent's moves come ready-made and are not checked here.
 #include "game/game_state.h"
 #include <QString>
 #include <optional>
@@ -19,10 +18,6 @@ bool canBlackBearoff(const GameState& gs, int from, int target);
 
 // Neither die lets a checker enter from the bar.
 bool isDancingBlack(const GameState& gs);
-
-// The click at (x, y) on a board of height boardHeight hits black checker `index`
-// whose sprite is checkerWidth wide.
-bool checkerClickedBlack(const GameState& gs, int index, double x, double y, int checkerWidth, int boardHeight);
 
 // "resign n ", "resign g " or "resign b " for the side that has lost (0 black,
 // 1 white); empty for any other value.

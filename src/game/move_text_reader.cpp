@@ -1,4 +1,5 @@
 #include "game/move_text_reader.h"
+#include "game/captions.h"
 #include "game/move_text.h"
 #include "game/pip_count.h"
 #include "base/error_text.h"
@@ -96,8 +97,8 @@ void MoveTextReader::checksAfterEngineMove()
     ctx_.offline.checkOfflineGameEnd(QString());
     if (gs.gameOver || gs.isMatchOver) {
         if (gs.isMatchOver)
-            ctx_.ui.setText(BoardUi::Label::Status, kEngineWinsMatch);
+            showCaption(ctx_.gs, ctx_.ui, BoardUi::Label::Status, kEngineWinsMatch);
     } else if (!gs.selfPlay) {
-        ctx_.ui.setText(BoardUi::Label::Status, kYourTurn);
+        showCaption(ctx_.gs, ctx_.ui, BoardUi::Label::Status, kYourTurn);
     }
 }

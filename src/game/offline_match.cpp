@@ -1,5 +1,6 @@
 #include "game/offline_match.h"
-#include "game/game_actions.h"
+#include "game/captions.h"
+#include "game/match.h"
 #include "game/move_rules.h"
 #include <cmath>
 
@@ -83,8 +84,8 @@ QString OfflineMatch::prepareMatch(bool online)
         gs.thematchlength = settings_.prfLastMatchLength;
         gs.theOldMatchLength = settings_.prfLastMatchLength;
     }
-    ctx_.ui.setText(BoardUi::Label::Player1, kYou);
-    ctx_.ui.setText(BoardUi::Label::Player2, kGnuBG);
+    showCaption(ctx_.gs, ctx_.ui, BoardUi::Label::Player1, kYou);
+    showCaption(ctx_.gs, ctx_.ui, BoardUi::Label::Player2, kGnuBG);
     ctx_.lines.gameLog.clear();
     gs.isPlaying = false;
     const QString dash = QStringLiteral("-");
@@ -96,15 +97,15 @@ bool OfflineMatch::startEngine()
     if (engineReady_)
         return true;
     ctx_.ui.hidePlayerList();
-    ctx_.ui.setText(BoardUi::Label::Status, kInitializing);
+    showCaption(ctx_.gs, ctx_.ui, BoardUi::Label::Status, kInitializing);
     QString why;
     if (!startEngine_ || !startEngine_(&why)) {
-        ctx_.ui.setText(BoardUi::Label::Status, QString());
+        showCaption(ctx_.gs, ctx_.ui, BoardUi::Label::Status, QString());
         ctx_.reporter.message(why, QString(), Reporter::Icon::Exclamation);
         return false;
     }
     engineReady_ = true;
-    ctx_.ui.setText(BoardUi::Label::Status, kDone);
+    showCaption(ctx_.gs, ctx_.ui, BoardUi::Label::Status, kDone);
     ctx_.gs.isBot = true;
     return true;
 }
@@ -149,7 +150,7 @@ void OfflineMatch::prepareNewMatch()
     gs.theMatchscore1 = 0;
     gs.thematchscore2 = 0;
     for (auto l : {BoardUi::Label::Match, BoardUi::Label::Score1, BoardUi::Label::Score2})
-        ctx_.ui.setText(l, QStringLiteral("0"));
+        showCaption(ctx_.gs, ctx_.ui, l, QStringLiteral("0"));
     gs.theOldMatchLength = gs.thematchlength;
 }
 
@@ -285,7 +286,7 @@ void OfflineMatch::checkOfflineGameEnd(const QString& resignText)
         endMatch(localWon);
         return;
     }
-    ctx_.ui.setText(localWon ? BoardUi::Label::Score1 : BoardUi::Label::Score2, QString::number(score));
+    showCaption(ctx_.gs, ctx_.ui, localWon ? BoardUi::Label::Score1 : BoardUi::Label::Score2, QString::number(score));
     logAndShow(wonLine, localWon ? kYouWinGame + points(pts, kPointCongratulations, kPointsCongratulations) : wonLine);
     pauseOrTell((localWon ? kYouWin : kGnuWins) + points(pts, kPoint, kPoints));
 }
@@ -316,7 +317,7 @@ void OfflineMatch::localSidePassesDouble()
         endMatch(false);
         return;
     }
-    ctx_.ui.setText(BoardUi::Label::Score2, QString::number(gs.thematchscore2));
+    showCaption(ctx_.gs, ctx_.ui, BoardUi::Label::Score2, QString::number(gs.thematchscore2));
     if (!gs.selfPlay)
         ctx_.reporter.message(kGnuWinsTwoBlanks + points(pts, kPoint, kPoints));
     gs.gameOver = true;
@@ -330,7 +331,7 @@ void OfflineMatch::engineRefusesDouble()
     if (pts == 0)
         return;
     gs.theMatchscore1 += pts;
-    ctx_.ui.setText(BoardUi::Label::Score1, QString::number(gs.theMatchscore1));
+    showCaption(ctx_.gs, ctx_.ui, BoardUi::Label::Score1, QString::number(gs.theMatchscore1));
     if (gs.isLogging)
         ctx_.lines.gameLog << kYouDouble << kGnuGivesUp + points(pts, kPointDot, kPointsDot) << scoreLine();
     gs.gameOver = true;
@@ -347,8 +348,8 @@ void OfflineMatch::getRatings(int matchLength, bool won)
     const OfflineRatings r = updatedRatings({settings_.prfRatingYou, settings_.prfRatingGnu}, matchLength, won);
     settings_.prfRatingYou = r.you;
     settings_.prfRatingGnu = r.gnu;
-    ctx_.ui.setText(BoardUi::Label::Player1, localRatingLabel(r));
-    ctx_.ui.setText(BoardUi::Label::Player2, engineRatingLabel(r));
+    showCaption(ctx_.gs, ctx_.ui, BoardUi::Label::Player1, localRatingLabel(r));
+    showCaption(ctx_.gs, ctx_.ui, BoardUi::Label::Player2, engineRatingLabel(r));
 }
 
 void OfflineMatch::toggleDouble()
@@ -373,7 +374,7 @@ void OfflineMatch::hintMove()
     gs.bestMovePlayer = ctx_.engine.bestMove(engineQuery(gs, 0, gs.die1, gs.die2, ctx_.settings.prfGnuPlyHint)).text;
     if (gs.bestMovePlayer.isEmpty()) {
         if (gs.theCubeAction.isEmpty() && gs.isCrawford == 1)
-            ctx_.ui.setText(BoardUi::Label::Status, kCrawfordGame);
+            showCaption(ctx_.gs, ctx_.ui, BoardUi::Label::Status, kCrawfordGame);
         return;
     }
     if (gs.selfPlay) {
@@ -418,7 +419,7 @@ void OfflineMatch::cubeAdvice()
     gs.theCubeAction = verdict;
     ctx_.ui.setStatusBlink(true);
     if (!gs.selfPlay) {
-        ctx_.ui.setText(BoardUi::Label::Status, verdict);
+        showCaption(ctx_.gs, ctx_.ui, BoardUi::Label::Status, verdict);
         return;
     }
     if (verdict == gnuverdict::doubleTake || verdict == gnuverdict::doublePass) {

@@ -9,7 +9,7 @@
 #include "game/offline_rating.h"
 #include <functional>
 
-class GameActions;
+class Match;
 class EngineUi;
 
 // A position to start an offline game from (a loaded position file): the checkers as
@@ -34,7 +34,7 @@ public:
 
     // The game play this match drives for hints and self-play (built over the same
     // context after this object).
-    void setActions(GameActions* actions) { actions_ = actions; }
+    void setActions(Match* actions) { actions_ = actions; }
 
     // The offline menu: prepares the engine (the first time) and returns the player
     // row for the invitation dialog, or an empty text when offline play cannot start.
@@ -80,7 +80,7 @@ private:
     Settings& settings_;
     EngineUi& vbUi_;
     EngineStarter startEngine_;
-    GameActions* actions_ = nullptr;
+    Match* actions_ = nullptr;
     bool engineReady_ = false;
     bool scored_ = false;   // the current game has been scored: never twice
 };

@@ -1,5 +1,5 @@
 #include "game/pip_count.h"
-#include "game/board_ui.h"
+#include "game/captions.h"
 
 void countPips(GameState& gs)
 {
@@ -34,8 +34,8 @@ void countPips(GameState& gs)
 void getPips(GameState& gs, BoardUi& ui)
 {
     countPips(gs);
-    ui.setText(BoardUi::Label::PipsBlack, QString::number(gs.blackPips));
-    ui.setText(BoardUi::Label::PipsWhite, QString::number(gs.whitePips));
+    showCaption(gs, ui, BoardUi::Label::PipsBlack, QString::number(gs.blackPips));
+    showCaption(gs, ui, BoardUi::Label::PipsWhite, QString::number(gs.whitePips));
     if (gs.isBot && (gs.blackPips == 0 || gs.whitePips == 0))
         gs.gameOver = true;
 }

@@ -1,4 +1,5 @@
 #include "game/roll_actions.h"
+#include "game/captions.h"
 #include "game/board_line.h"
 #include "game/move_rules.h"
 
@@ -64,8 +65,8 @@ void RollActions::rollDice()
 void RollActions::lowerPanelClick()
 {
     ctx_.ui.setStatusBlink(false);
-    ctx_.ui.setText(BoardUi::Label::Status, QString());
-    if (ctx_.ui.text(BoardUi::Label::Match) != u"1")
+    showCaption(ctx_.gs, ctx_.ui, BoardUi::Label::Status, QString());
+    if (captionOf(ctx_.gs, BoardUi::Label::Match) != u"1")
         rollAction();
 }
 
@@ -130,7 +131,7 @@ void RollActions::resign()
             return;
         if (ctx_.server.isConnected()) {
             if (ctx_.server.sendLine(type))
-                ctx_.ui.setText(BoardUi::Label::Status, kSendingResign);
+                showCaption(ctx_.gs, ctx_.ui, BoardUi::Label::Status, kSendingResign);
         } else if (gs.isBot) {
             mover_.winnerWhite();
             ctx_.offline.checkOfflineGameEnd(QString());
@@ -144,16 +145,16 @@ void RollActions::resign()
 void RollActions::statusBlink()
 {
     GameState& gs = ctx_.gs;
-    const QString now = ctx_.ui.text(BoardUi::Label::Status);
+    const QString now = captionOf(ctx_.gs, BoardUi::Label::Status);
     if (!now.isEmpty())
         gs.blinkText = now;
     if (gs.blinkOff) {
-        ctx_.ui.setText(BoardUi::Label::Status, gs.blinkText);
+        showCaption(ctx_.gs, ctx_.ui, BoardUi::Label::Status, gs.blinkText);
         gs.blinkOff = false;
     } else {
-        ctx_.ui.setText(BoardUi::Label::Status, QString());
+        showCaption(ctx_.gs, ctx_.ui, BoardUi::Label::Status, QString());
         gs.blinkOff = true;
     }
-    if (ctx_.ui.text(BoardUi::Label::Player1) != kYou && ctx_.server.isOnline())
+    if (captionOf(ctx_.gs, BoardUi::Label::Player1) != kYou && ctx_.server.isOnline())
         ctx_.ui.setStatusBlink(false);
 }

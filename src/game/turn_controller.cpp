@@ -1,9 +1,9 @@
 #include "game/turn_controller.h"
+#include "game/captions.h"
 #include "game/move_rules.h"
 #include "game/move_text.h"
 #include "game/pip_count.h"
 #include "game/turn_start.h"
-#include <QRectF>
 
 namespace {
 
@@ -47,8 +47,9 @@ void TurnController::resetEntry()
     gs.resetMoveEntry = false;
 }
 
-void TurnController::boardClick(int button, double x, double y)
+void TurnController::press(const BoardPress& press)
 {
+    const int button = press.button;
     GameState& gs = ctx_.gs;
     if (!gs.ismyTurn)
         return;
@@ -66,14 +67,13 @@ void TurnController::boardClick(int button, double x, double y)
     }
     if (gs.movesMade == 0)
         gs.moreMovesAllowed = true;
-    if (gs.isPlaying && gs.moreMovesAllowed && gs.die1 > 0 && gs.die2 > 0 && clickOnCheckers(x, y))
+    if (gs.isPlaying && gs.moreMovesAllowed && gs.die1 > 0 && gs.die2 > 0 && pressOnCheckers(press.checkerPlaces))
         return;
     if (!gs.isPlaying)
         return;
-    if (clickOnDice(x, y) || clickOnCube(x, y))
+    if ((press.onDice && pressOnDice()) || (press.onCube && pressOnCube()))
         return;
-    const BoardView::Metrics m = ctx_.view.metrics();
-    if (x > 0.5 * m.width) {
+    if (press.rightHalf) {
         const bool mayRoll = gs.isBot ? gs.die1 == 0 && gs.die2 == 0 && !gs.gameOver && gs.ismyTurn
                                       : gs.ismyTurn && gs.die1 == 0;
         if (mayRoll)
@@ -81,16 +81,16 @@ void TurnController::boardClick(int button, double x, double y)
     }
 }
 
-bool TurnController::clickOnCheckers(double x, double y)
+bool TurnController::pressOnCheckers(const QList<int>& places)
 {
     GameState& gs = ctx_.gs;
-    const BoardView::Metrics m = ctx_.view.metrics();
-    bool hitAny = false;
-    for (int i = 0; i < int(gs.blackCheckers.size()); ++i) {
-        if (!checkerClickedBlack(gs, i, x, y, m.checkerWidth, m.height))
+    for (const int from : places) {
+        // The moves are worked out for a checker of the place; the mover takes its top one.
+        int i = 0;
+        while (i < int(gs.blackCheckers.size()) && gs.blackCheckers[std::size_t(i)].point != from)
+            ++i;
+        if (i == int(gs.blackCheckers.size()))
             continue;
-        hitAny = true;
-        const int from = gs.blackCheckers[std::size_t(i)].point;
         // Checkers on the bar enter first.
         if (blackCheckersOn(gs, place::BlackBar) > 0 && from != place::BlackBar) {
             if (gs.movesMade > 0)
@@ -130,19 +130,14 @@ bool TurnController::clickOnCheckers(double x, double y)
         if (gs.movesMade == 0)
             gs.activeDie = 0;
     }
-    return hitAny;
+    return !places.isEmpty();
 }
 
-bool TurnController::clickOnDice(double x, double y)
+bool TurnController::pressOnDice()
 {
     GameState& gs = ctx_.gs;
-    const BoardView::Metrics m = ctx_.view.metrics();
-    const double w = m.width;
-    const double h = m.height;
-    const bool inside = 0.7 * w - 10 < x && x < 0.7 * w + 2 * m.diceFaceWidth + 20 && 0.45 * h - 5 < y
-        && y < 0.45 * h + m.diceSheetHeight + 10;
-    if (!(gs.die1 > 0 && gs.die2 > 0 && inside && gs.turnPhase == TurnPhase::PickUp && gs.pickUpEnabled
-          && !gs.isDoubled && gs.ismyTurn))
+    if (!(gs.die1 > 0 && gs.die2 > 0 && gs.turnPhase == TurnPhase::PickUp && gs.pickUpEnabled && !gs.isDoubled
+          && gs.ismyTurn))
         return false;
     if (gs.isBot)
         ctx_.offline.checkOfflineGameEnd(QString());
@@ -170,13 +165,10 @@ bool TurnController::clickOnDice(double x, double y)
     return true;
 }
 
-bool TurnController::clickOnCube(double x, double y)
+bool TurnController::pressOnCube()
 {
     GameState& gs = ctx_.gs;
-    const BoardView::Metrics m = ctx_.view.metrics();
-    const QPoint at = ctx_.view.cubePlace(gs.theCubeVal == 1 ? 1 : 4);
-    const bool inside = at.x() < x && x < at.x() + m.cubeFace.width() && at.y() < y && y < at.y() + m.cubeFace.height();
-    if (!(inside && gs.ismyTurn && gs.die1 == 0 && gs.die2 == 0))
+    if (!(gs.ismyTurn && gs.die1 == 0 && gs.die2 == 0))
         return false;
     if (ctx_.settings.prfDisableCube) {
         ctx_.reporter.message(kCubeDisabled);
@@ -210,7 +202,7 @@ void TurnController::offerDouble()
             // Without the engine's answer nobody has taken: the stakes stay as they are.
             const QString text = kNoCubeVerdict + QString::number(gs.theCubeVal) + u'.';
             ctx_.terminal.showTerminal(text);
-            ctx_.ui.setText(BoardUi::Label::Status, text);
+            showCaption(ctx_.gs, ctx_.ui, BoardUi::Label::Status, text);
         } else {
             gs.theCubeVal *= 2;
             ctx_.view.showCube(2, gs.theCubeVal);
@@ -221,7 +213,7 @@ void TurnController::offerDouble()
     }
     if (ctx_.server.isConnected()) {
         if (ctx_.server.sendLine(kDoubleCommand))
-            ctx_.ui.setText(BoardUi::Label::Status, kWaitingFor + ctx_.ui.text(BoardUi::Label::Player2) + kToAccept);
+            showCaption(ctx_.gs, ctx_.ui, BoardUi::Label::Status, kWaitingFor + captionOf(ctx_.gs, BoardUi::Label::Player2) + kToAccept);
     } else if (gs.isBot) {
         const QString verdict = gs.theCubeAction;
         if (verdict == kDoubleTake || verdict == kNoDouble) {
@@ -256,12 +248,12 @@ void TurnController::commit()
     if (gs.isBot && ctx_.settings.prfChance)
         ctx_.engine.winningChance(engineQuery(gs, 0, 0, 0, ctx_.settings.prfGnuPlyEval));
     const QString moves = formatTurnMoves(gs.turnMoves, gs.reversedBoard);
-    ctx_.ui.setText(BoardUi::Label::Status, QStringLiteral(" "));
+    showCaption(ctx_.gs, ctx_.ui, BoardUi::Label::Status, QStringLiteral(" "));
     if (!gs.selfPlay && gs.isLogging)
-        ctx_.lines.gameLog << ctx_.ui.text(BoardUi::Label::Player1) + kMoveWord + moves;
+        ctx_.lines.gameLog << captionOf(ctx_.gs, BoardUi::Label::Player1) + kMoveWord + moves;
     if (ctx_.server.isOnline()) {
         if (ctx_.server.sendLine(kMoveCommand + moves + u' '))
-            ctx_.ui.setText(BoardUi::Label::Status, kWaitingForMove + ctx_.ui.text(BoardUi::Label::Player2));
+            showCaption(ctx_.gs, ctx_.ui, BoardUi::Label::Status, kWaitingForMove + captionOf(ctx_.gs, BoardUi::Label::Player2));
     } else if (gs.isBot) {
         gs.theCubeAction.clear();
         const bool cubeAlive = (gs.isCrawford != 1 && gs.theCubeVal < gs.thematchlength) || !gs.isMatch;
@@ -318,7 +310,7 @@ void TurnController::undoMove()
     const LegalMoves legal = ctx_.engine.legalMoveCount(gs.engineBoard, 0, gs.die1, gs.die2);
     gs.legalMoveCtr = legal.count;
     gs.dieMoved = legal.dieMoved;
-    ctx_.ui.setText(BoardUi::Label::Status, gs.legalMoveCtr == 1
+    showCaption(ctx_.gs, ctx_.ui, BoardUi::Label::Status, gs.legalMoveCtr == 1
                                                 ? kOneLegalMove
                                                 : kThereAre + QString::number(gs.legalMoveCtr) + kLegalMoves);
 }

@@ -1,8 +1,9 @@
 #pragma once
-// The local player's gestures on the board: clicks on checkers enter moves (the left
-// button plays the larger die, the right the smaller), a click on the dice commits
-// the turn, a click on the cube offers a double, a click right of the middle rolls;
-// undo takes the entered moves back.
+// The local player's gestures on the board: presses on checkers enter moves (the left
+// button plays the larger die, the right the smaller), a press on the dice commits
+// the turn, a press on the cube offers a double, a press right of the middle rolls;
+// undo takes the entered moves back. The display says what a press is on.
+#include "game/board_press.h"
 #include "game/checker_mover.h"
 #include "game/game_context.h"
 #include "game/roll_actions.h"
@@ -12,19 +13,17 @@ public:
     TurnController(GameContext& ctx, CheckerMover& mover, RollActions& rolls)
         : ctx_(ctx), mover_(mover), rolls_(rolls) {}
 
-    enum Button { Left = 1, Right = 2, Middle = 4 };
-
-    // A mouse press at board pixel (x, y).
-    void boardClick(int button, double x, double y);
+    // A mouse press on the board.
+    void press(const BoardPress& press);
     // Commits the turn, or offers a double when armed in the opponent's phase.
     void pickUp();
     // Back to the position the dice were shown with.
     void undoMove();
 
 private:
-    bool clickOnCheckers(double x, double y);
-    bool clickOnDice(double x, double y);
-    bool clickOnCube(double x, double y);
+    bool pressOnCheckers(const QList<int>& places);
+    bool pressOnDice();
+    bool pressOnCube();
     void resetEntry();
     void offerDouble();
     void commit();

@@ -1,5 +1,5 @@
 #include "lobby/invite_window.h"
-#include "game/board_ui.h"
+#include "game/captions.h"
 #include "base/server_link.h"
 #include "game/game_ports.h"
 #include "game/game_state.h"
@@ -261,6 +261,6 @@ void InviteWindow::onWatch()
     if (!acts || cmdWatch_->text() != kDecline)
         return;
     emit answered();
-    d_.ui.setText(BoardUi::Label::Status, kDeclined);
+    showCaption(d_.game, d_.ui, BoardUi::Label::Status, kDeclined);
     close();
 }

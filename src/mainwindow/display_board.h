@@ -33,7 +33,7 @@ public:
     void setHost(BoardHost* host) { host_ = host; }
     // The server the full-screen window's kibitz line sends to; set before the window
     // is first shown full screen.
-    void setServer(ServerPort& server) { server_ = &server; }
+    void setServer(ServerLink& server) { server_ = &server; }
     // The full-screen window, made the first time full-screen mode is entered; else null.
     FullScreenWindow* fullScreenWindow() const { return fullScreen_; }
     // Runs once the full-screen window exists (at once when it does already): the
@@ -74,7 +74,7 @@ private:
     QPointer<BoardWidget> widget_;  // owned by the window once attached
     BoardHost* host_ = nullptr;
     std::unique_ptr<WindowBoardUi> labels_;   // the window's labels, which the full-screen copies read
-    ServerPort* server_ = nullptr;
+    ServerLink* server_ = nullptr;
     QPointer<FullScreenWindow> fullScreen_;   // a window of its own; deleted with the display
     std::function<void(FullScreenWindow&)> fullScreenMade_;
 };

@@ -30,15 +30,6 @@ private:
 // The offline match takes keys by their character code.
 constexpr int kEscapeCharacter = 27;
 
-int boardButton(Qt::MouseButton button)
-{
-    switch (button) {
-    case Qt::RightButton: return TurnController::Right;
-    case Qt::MiddleButton: return TurnController::Middle;
-    default: return TurnController::Left;
-    }
-}
-
 }
 
 GameWiring::GameWiring(MainWindow& window, DisplayBoard& board, Reporter& reporter, const QString& programFolder,
@@ -83,7 +74,7 @@ void GameWiring::connectControls()
 {
     QObject::connect(board_.widget(), &BoardWidget::pressed, &window_,
                      [this](Qt::MouseButton button, Qt::KeyboardModifiers, QPointF at) {
-                         actions_.boardClick(boardButton(button), at.x(), at.y());
+                         actions_.press(board_.display()->pressAt(button, at));
                      });
     if (QWidget* lower = window_.findChild<QWidget*>(QStringLiteral("Picture2")))
         lower->installEventFilter(new ClickRelay(lower, [this] { actions_.lowerPanelClick(); }));

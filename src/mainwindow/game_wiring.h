@@ -3,7 +3,7 @@
 // window's shared state, the drawn board and the window's labels, the offline match
 // against the engine, and the board's clicks, buttons, menus and blink timer.
 #include "display/game_board_host.h"
-#include "game/game_actions.h"
+#include "game/match.h"
 #include "engine/gnu_vb.h"
 #include "engine/gnubg_library.h"
 #include "game/offline_match.h"
@@ -36,7 +36,7 @@ public:
                GnubgProcess::Options engineOptions = {});
     ~GameWiring();
 
-    GameActions& actions() { return actions_; }
+    Match& actions() { return actions_; }
     OfflineMatch& offline() { return offline_; }
     WindowBoardUi& ui() { return ui_; }
     SessionLink& server() { return server_; }
@@ -65,6 +65,6 @@ private:
     GnuVB vb_;
     GameContext ctx_;
     OfflineMatch offline_;
-    GameActions actions_;
+    Match actions_;
     GameBoardHost host_;
 };

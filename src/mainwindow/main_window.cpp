@@ -1,5 +1,6 @@
 #include "mainwindow/main_window.h"
 #include "base/reporter.h"
+#include "game/board_ui.h"
 #include "base/error_text.h"
 #include "dialogs/dialog_menus.h"
 #include "base/first_run.h"
@@ -605,6 +606,8 @@ void MainWindow::neutralizeSettings()
     services_.lobby.resetAutoInviteList();
 
     showOfflineControls();
+    // Kept with the game's record of the status line, which its blink shows again.
+    game.captions[std::size_t(BoardUi::Label::Status)] = statusPrefix + state_.versionText;
     labels_.value(QStringLiteral("lblStatus"))->setText(statusPrefix + state_.versionText);
     for (const char* name : {"lblAll", "lblReady", "lblFriends"})
         labels_.value(QString::fromLatin1(name))->setEnabled(false);

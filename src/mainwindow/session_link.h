@@ -4,10 +4,8 @@
 // start, the session only once the window has loaded. Until the session is attached
 // nothing is online or connected and nothing is sent.
 #include "base/server_link.h"
-#include "game/game_ports.h"
 
-// The game still names its road ServerPort; both are the same five operations.
-class SessionLink final : public ServerLink, public ServerPort {
+class SessionLink final : public ServerLink {
 public:
     void attach(ServerLink* session) { session_ = session; }
 

@@ -1,6 +1,7 @@
 #include "mainwindow/session_wiring.h"
 #include "base/records.h"
 #include "game/board_view.h"
+#include "game/captions.h"
 #include "game/pip_count.h"
 #include "platform/sound_player.h"
 #include "mainwindow/display_board.h"
@@ -26,7 +27,10 @@ public:
     LobbySeam& lobby() override { return p_.lobbySeam; }
     LoginBoxes& login() override { return session_; }
 
-    void setStatus(const QString& text) override { labels().setText(BoardUi::Label::Status, text); }
+    void setStatus(const QString& text) override
+    {
+        showCaption(p_.window.state().game, labels(), BoardUi::Label::Status, text);
+    }
     void startStatusBlink() override { labels().setStatusBlink(true); }
     QString player1() const override { return p_.game.ui().text(BoardUi::Label::Player1); }
     QString player2() const override { return p_.game.ui().text(BoardUi::Label::Player2); }

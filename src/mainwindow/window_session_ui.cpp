@@ -1,5 +1,6 @@
 #include "mainwindow/window_session_ui.h"
 #include "mainwindow/board_services.h"
+#include "game/board_ui.h"
 #include "lobby/lobby_services.h"
 #include "mainwindow/main_window.h"
 #include "base/records.h"
@@ -32,6 +33,8 @@ QWidget* WindowSessionUi::window()
 
 void WindowSessionUi::setStatus(const QString& text)
 {
+    // Kept with the game's record of the status line, which its blink shows again.
+    window_.state().game.captions[std::size_t(BoardUi::Label::Status)] = text;
     window_.label(QStringLiteral("lblStatus"))->setText(text);
 }
 

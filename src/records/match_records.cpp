@@ -1,5 +1,5 @@
 #include "records/match_records.h"
-#include "game/board_ui.h"
+#include "game/captions.h"
 #include "game/game_state.h"
 #include "game/match_lines.h"
 #include "base/reporter.h"
@@ -118,7 +118,7 @@ void MatchRecords::loadDropped(const QString& playerName)
         ? pathInLogFolder(logFolder(), playerName + kDroppedSuffix) : QString();
     const std::optional<QStringList> lines = path.isEmpty() ? std::nullopt : readLines(path);
     if (!lines) {
-        c_.ui.setText(BoardUi::Label::Status, kResumeNotSaved);
+        showCaption(c_.game, c_.ui, BoardUi::Label::Status, kResumeNotSaved);
         return;
     }
     c_.lines.gameLog = *lines;

@@ -74,7 +74,7 @@ TEST_F(BoardDrawing, CheckersWithoutAValidSlotAreNotDrawn)
 {
     place(game.blackCheckers, {{5, 1}});
     game.blackCheckers[0].slot = 0;
-    game.blackCheckers[1] = {5, 16, at(5, 1).x, at(5, 1).y};
+    game.blackCheckers[1] = {5, 16};
     display.showMiddleGameboard();
     EXPECT_EQ(pixelAt(5, 1), kFelt);
 }
@@ -84,8 +84,8 @@ TEST_F(BoardDrawing, HigherSlotsCoverLowerOnes)
     // Slot 6 stands on slot 5, a fifth of a checker towards the middle.
     place(game.blackCheckers, {{13, 6}});
     place(game.whiteCheckers, {});
-    game.whiteCheckers[0] = {13, 5, at(13, 5).x, at(13, 5).y};
-    game.blackCheckers[4] = {0, 0, 0, 0};   // the black fifth makes way for a white one
+    game.whiteCheckers[0] = {13, 5};
+    game.blackCheckers[4] = {0, 0};   // the black fifth makes way for a white one
     display.showMiddleGameboard();
     EXPECT_EQ(pixelAt(13, 6, {10, 17}), kBlackChecker);   // slot 6 covers the lower part of slot 5
     EXPECT_EQ(pixelAt(13, 5, {10, 2}), kWhiteChecker);

@@ -15,13 +15,11 @@ void BoardFixture::SetUp()
 
 void BoardFixture::place(CheckerArray& side, std::initializer_list<std::pair<int, int>> stacks)
 {
+    side.fill(CheckerRecord{});
     size_t i = 0;
-    for (const auto& [point, count] : stacks) {
-        for (int slot = 1; slot <= count && i < side.size(); ++slot, ++i) {
-            const PixelPlace p = at(point, slot);
-            side[i] = {int16_t(point), int16_t(slot), p.x, p.y};
-        }
-    }
+    for (const auto& [point, count] : stacks)
+        for (int slot = 1; slot <= count && i < side.size(); ++slot, ++i)
+            side[i] = {int16_t(point), int16_t(slot)};
 }
 
 QColor BoardFixture::pixelAt(int point, int slot, QPoint offset) const

@@ -50,7 +50,8 @@ public:
 class BoardFixture : public testing::Test {
 protected:
     void SetUp() override;
-    // Puts the side's checkers on their places: each entry is a point and a count.
+    // Puts the side's checkers on their places: each entry is a point and a count; the
+    // side's other records stand nowhere.
     void place(CheckerArray& side, std::initializer_list<std::pair<int, int>> stacks);
     QColor pixelAt(int point, int slot, QPoint offset = {10, 10}) const;
     QColor pixel(QPoint at) const { return QColor(display.shownImage().pixel(at)); }

@@ -21,8 +21,7 @@ protected:
     void moveBlack(int index, int point, int slot)
     {
         game.blackBeforeMove = game.blackCheckers;
-        const PixelPlace p = at(point, slot);
-        game.blackCheckers[index - 1] = {int16_t(point), int16_t(slot), p.x, p.y};
+        game.blackCheckers[index - 1] = {int16_t(point), int16_t(slot)};
     }
 };
 
@@ -96,7 +95,7 @@ TEST_F(CheckerGlide, NoFramesWhenTheSideIsNotAnimated)
 
     settings.prfAnimateCheckersW = false;
     game.whiteBeforeMove = game.whiteCheckers;
-    game.whiteCheckers[4] = {20, 1, at(20, 1).x, at(20, 1).y};
+    game.whiteCheckers[4] = {20, 1};
     display.refreshCheckers(BoardView::Side::White, 4);
     EXPECT_TRUE(screen.frames.empty());
     EXPECT_EQ(pixelAt(20, 1), fixture::kWhiteChecker);
@@ -106,18 +105,15 @@ TEST_F(CheckerGlide, BearingOffLandsAsATrayCheckerWithItsSound)
 {
     settings.prfSMove = true;
     moveBlack(10, place::BlackTray, 1);
-    display.refreshCheckers(BoardView::Side::Black, 9);
+    EXPECT_TRUE(display.refreshCheckers(BoardView::Side::Black, 9));   // the move sound is left out
     EXPECT_EQ(sounds(), QStringList{"bearoff"});
-    EXPECT_TRUE(game.skipBlackMoveSound);
     EXPECT_FALSE(screen.frames.empty());
     EXPECT_EQ(pixelAt(place::BlackTray, 1, {10, 3}), fixture::kBlackTray);
 
     settings.prfSMove = false;
     moveBlack(9, place::BlackTray, 2);
-    game.skipBlackMoveSound = false;
-    display.refreshCheckers(BoardView::Side::Black, 8);
+    EXPECT_FALSE(display.refreshCheckers(BoardView::Side::Black, 8));
     EXPECT_EQ(sounds(), QStringList{"bearoff"});
-    EXPECT_FALSE(game.skipBlackMoveSound);
 }
 
 TEST_F(CheckerGlide, RefreshWithoutAChangeGlidesNothing)
@@ -130,16 +126,17 @@ TEST_F(CheckerGlide, RefreshWithoutAChangeGlidesNothing)
 
 TEST_F(CheckerGlide, HitCheckerLeavesItsHitterStanding)
 {
-    // White's top checker of 19 has been hit by black: the model put black there first,
-    // then moved the white one to its bar. The white refresh erases 19's old slot 5 and
-    // must put the hitter back.
-    game.blackBeforeMove = game.blackCheckers;
-    game.blackCheckers[0] = {19, 1, at(19, 5).x, at(19, 5).y};   // stands on white's old place
+    // White's lone checker on 19 has been hit by black: the model put black there
+    // first, then moved the white one to its bar. The white refresh erases 19's slot 1
+    // and must put the hitter back.
+    place(game.whiteCheckers, {{19, 1}});
+    display.showMiddleGameboard();
+    moveBlack(1, 19, 1);   // stands on white's old place
     display.refreshCheckers(BoardView::Side::Black, 0);
     game.whiteBeforeMove = game.whiteCheckers;
-    game.whiteCheckers[4] = {place::WhiteBar, 1, at(place::WhiteBar, 1).x, at(place::WhiteBar, 1).y};
-    display.refreshCheckers(BoardView::Side::White, 4);
-    EXPECT_EQ(pixelAt(19, 5), fixture::kBlackChecker);
+    game.whiteCheckers[0] = {place::WhiteBar, 1};
+    display.refreshCheckers(BoardView::Side::White, 0);
+    EXPECT_EQ(pixelAt(19, 1), fixture::kBlackChecker);
     EXPECT_EQ(pixelAt(place::WhiteBar, 1), fixture::kWhiteChecker);
 }
 

@@ -1,5 +1,5 @@
 #include "display/game_board_host.h"
-#include "game/game_state.h"
+#include "game/captions.h"
 #include "quiet_game.h"
 #include "base/settings.h"
 
@@ -33,8 +33,8 @@ TEST(GameBoardHost, DeadCubeStopsTheDoublePrompts)
         RecordingPauses around;
         int toggles = 0;
         GameBoardHost host(gs, settings, around, around, around, [&] { ++toggles; }, [] { return false; });
-        around.setText(BoardUi::Label::Match, "5");
-        around.setText(BoardUi::Label::Score1, QString::number(c.score));
+        showCaption(gs, around, BoardUi::Label::Match, "5");
+        showCaption(gs, around, BoardUi::Label::Score1, QString::number(c.score));
         gs.isBot = c.bot;
         gs.isMatch = c.match;
         gs.isPlaying = c.playing;

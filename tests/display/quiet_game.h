@@ -1,7 +1,7 @@
 #pragma once
 // Everything around the board and the position model that a display test or the board
 // benchmark leaves out: silent ports, no engine, a server that is closed unless a test
-// opens it. The labels keep their texts, which the board reader reads back. Header
+// opens it. The labels keep the texts shown in them. Header
 // only, so the benchmark shares it.
 #include "display/board_display.h"
 #include "game/board_ui.h"
@@ -12,7 +12,7 @@
 #include <QStringList>
 #include <array>
 
-struct QuietGame : BoardUi, Engine, ServerPort, LineFeed, SoundPort, Pauses, OfflineGame, TerminalSink, BoardHost {
+struct QuietGame : BoardUi, Engine, ServerLink, LineFeed, SoundPort, Pauses, OfflineGame, TerminalSink, BoardHost {
     void setText(Label label, const QString& text) override { labels[std::size_t(label)] = text; }
     QString text(Label label) const override { return labels[std::size_t(label)]; }
     void setEnabled(Control, bool) override {}
@@ -34,6 +34,7 @@ struct QuietGame : BoardUi, Engine, ServerPort, LineFeed, SoundPort, Pauses, Off
             sent << line;
         return connected;
     }
+    bool sendLineUnchecked(const QString& line) override { return sendLine(line); }
     void toggleReady() override {}
     void feedLine(const QString&) override {}
     void playWav(const QString&) override {}

@@ -33,7 +33,7 @@ public:
         if (l.startsWith(QLatin1String("board")) || (t.size() > 1 && (t[1] == "moves" || t[1] == "move")))
             game->processBoardOutput(l);
     }
-    GameActions* game = nullptr;
+    Match* game = nullptr;
     QStringList seen;
 
 private:
@@ -85,7 +85,7 @@ TEST(OfflineSelfPlay, AWholeMatchAgainstTheRealEngineFinishes)
     QuietUi vbUi;
     GnuVB vb(library, settings, vbUi, QString());
     GameContext ctx{gs, settings, lines, view, ui, vb, server, feed, sound, pauses, dice, offline, terminal, reporter};
-    GameActions game(ctx);
+    Match game(ctx);
     feed.game = &game;
     OfflineMatch match(ctx, settings, vbUi, [&vb](QString* why) { return vb.initialize(why); });
     offline.to = &match;

@@ -23,7 +23,7 @@ protected:
 TEST_F(BoardReaderTest, ReadsTheEditorsTestLineWithTheOpponentsRoll)
 {
     gs.gameInit = true;
-    gs.blackCheckers[14] = CheckerRecord{5, 3, 1, 1};   // a stale record from before
+    gs.blackCheckers[14] = CheckerRecord{5, 3};   // a stale record from before
     game.processBoardOutput(kTestLine);
     for (int p = 1; p <= 12; ++p)
         EXPECT_EQ(onPoint(gs.blackCheckers, p), 1) << p;
@@ -34,7 +34,7 @@ TEST_F(BoardReaderTest, ReadsTheEditorsTestLineWithTheOpponentsRoll)
     // 14 checkers a side: the last record stands nowhere.
     EXPECT_EQ(gs.blackCheckers[14], CheckerRecord{});
     EXPECT_EQ(gs.whiteCheckers[14], CheckerRecord{});
-    EXPECT_EQ(gs.blackCheckers[0], (CheckerRecord{1, 1, 542, 440}));
+    EXPECT_EQ(gs.blackCheckers[0], (CheckerRecord{1, 1}));
     EXPECT_EQ(gs.die1, 6);
     EXPECT_EQ(gs.die2, 4);
     EXPECT_FALSE(gs.ismyTurn);

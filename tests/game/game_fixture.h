@@ -1,6 +1,7 @@
 #pragma once
 // Fakes for every service the game play uses, and a fixture that wires them.
-#include "game/game_actions.h"
+#include "game/captions.h"
+#include "game/match.h"
 #include <QStringList>
 #include <deque>
 #include <functional>
@@ -14,38 +15,15 @@ inline void PrintTo(const QString& s, std::ostream* os)
     *os << '"' << s.toStdString() << '"';
 }
 
-// A board laid out like a real style: checkers 40 pixels wide, board 650 x 500.
+// The drawn board: what the game asked it to show.
 class FakeBoardView : public BoardView {
 public:
-    QPoint checkerPlace(int point, int slot) const override
-    {
-        const int w = 40, c = 42, left = 30, bar = 50, top = 20, bottom = 60, h = 500;
-        const int layer = (slot - 1) / 5;
-        const int k = (slot - 1) % 5 + 1;
-        if (point >= 1 && point <= 12) {
-            const int x = left + (12 - point) * c + (point <= 6 ? bar : 0);
-            return {x, h - bottom - (k - 1) * w - layer * 8};
-        }
-        if (point >= 13 && point <= 24) {
-            const int x = left + (point - 13) * c + (point >= 19 ? bar : 0);
-            return {x, top + (k - 1) * w + layer * 8};
-        }
-        if (point == place::WhiteTray)
-            return {594, top + (slot - 1) * 8};
-        if (point == place::BlackTray)
-            return {594, 472 - (slot - 1) * 8};
-        if (point == place::BlackBar)
-            return {286, 34 + (slot - 1) * 40};
-        return {286, 426 - (slot - 1) * 40};   // white's bar
-    }
-    Metrics metrics() const override { return {650, 500, 40, 30.0, 60, QSize(40, 40)}; }
-    QPoint cubePlace(int place) const override
-    {
-        static const QPoint places[] = {{0, 0}, {286, 230}, {455, 225}, {163, 225}, {286, 450}, {286, 20}};
-        return places[place];
-    }
     void showMiddleGameboard() override { ++repaints; }
-    void refreshCheckers(Side side, int index) override { refreshes.push_back({side, index}); }
+    bool refreshCheckers(Side side, int index) override
+    {
+        refreshes.push_back({side, index});
+        return false;
+    }
     void clearDice(DiceArea which) override { cleared.push_back(which); }
     void showDice(Side side) override { dice.push_back(side); }
     void showCube(int sideval, int cubeval) override { cubes.push_back({sideval, cubeval}); }
@@ -108,7 +86,7 @@ private:
     }
 };
 
-class FakeServer : public ServerPort {
+class FakeServer : public ServerLink {
 public:
     bool isOnline() const override { return online; }
     bool isConnected() const override { return connected; }
@@ -120,6 +98,7 @@ public:
         sent << t;
         return true;
     }
+    bool sendLineUnchecked(const QString& t) override { return sendLine(t); }
     void toggleReady() override
     {
         if (!readyAwaited)
@@ -212,19 +191,15 @@ protected:
     FakeTerminal terminal;
     FakeReporter reporter;
     GameContext ctx{gs, settings, lines, view, ui, engine, server, feed, sound, pauses, dice, offline, terminal, reporter};
-    GameActions game{ctx};
+    Match game{ctx};
 
+    // What the game has put in a label, as its record holds it.
+    QString& caption(BoardUi::Label label) { return gs.captions[std::size_t(label)]; }
     void goOnline(const QString& me = QStringLiteral("You"))
     {
         server.online = true;
         server.connected = true;
-        ui.texts[BoardUi::Label::Player1] = me;
-    }
-    // The click point at the middle of a checker's sprite.
-    QPointF centreOf(int point, int slot) const
-    {
-        const QPoint p = view.checkerPlace(point, slot);
-        return QPointF(p.x() + 20, p.y() + 20);
+        caption(BoardUi::Label::Player1) = me;
     }
 };
 

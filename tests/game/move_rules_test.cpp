@@ -77,29 +77,6 @@ TEST(MoveRules, Dancing)
     }
 }
 
-TEST(MoveRules, ClickHitsTheCheckersColumnInItsBand)
-{
-    GameState gs;
-    gs.blackCheckers[0] = CheckerRecord{13, 1, 100, 20};    // upper half
-    gs.blackCheckers[1] = CheckerRecord{8, 1, 200, 400};    // lower half
-    gs.blackCheckers[2] = CheckerRecord{8, 2, 200, 250};    // exactly in the middle
-    struct Case {
-        int index;
-        double x;
-        double y;
-        bool hits;
-    };
-    const Case cases[] = {
-        {0, 98, 50, false}, {0, 99, 50, true}, {0, 139, 50, true}, {0, 142, 50, false},
-        {0, 120, 214, true}, {0, 120, 216, false}, {1, 220, 276, true}, {1, 220, 250, false},
-        {1, 220, 30, false}, {2, 220, 400, false}, {2, 220, 30, false},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << c.index << " at " << c.x << "," << c.y);
-        EXPECT_EQ(checkerClickedBlack(gs, c.index, c.x, c.y, 40, 500), c.hits);
-    }
-}
-
 TEST(PipCount, StartAndEnd)
 {
     GameState gs;

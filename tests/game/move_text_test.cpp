@@ -71,14 +71,13 @@ TEST_F(CheckerMoves, TopCheckerMovesAndStacks)
 {
     setSide(gs.blackCheckers, {{8, 2}, {6, 3}});
     game.processBoardOutput("You move 8-5 6-5");   // no board line read yet: "You" is unknown
-    ui.texts[BoardUi::Label::Player1] = "You";
+    caption(BoardUi::Label::Player1) = "You";
     game.processBoardOutput("You move 8-5 6-5");
     const auto& b = gs.blackCheckers;
     EXPECT_EQ(b[1].point, 5);   // the top checker of 8 (slot 2)
     EXPECT_EQ(b[1].slot, 1);
     EXPECT_EQ(b[4].point, 5);   // the top checker of 6 (slot 3)
     EXPECT_EQ(b[4].slot, 2);
-    EXPECT_EQ(QPoint(b[4].x, b[4].y), view.checkerPlace(5, 2));
     EXPECT_EQ(sound.played, (QStringList{"move", "move"}));
     EXPECT_EQ(pauses.slept, (std::vector<int>{100, 100}));
 }
@@ -103,7 +102,7 @@ TEST_F(CheckerMoves, AHitSendsTheBlotToItsBarWithoutAMoveSound)
 
 TEST_F(CheckerMoves, WhiteTextsHitToo)
 {
-    ui.texts[BoardUi::Label::Player2] = "Ann";
+    caption(BoardUi::Label::Player2) = "Ann";
     setSide(gs.blackCheckers, {{7, 1}, {6, 2}});
     setSide(gs.whiteCheckers, {{1, 2}});
     game.processBoardOutput("Ann moves 1-7");
@@ -171,7 +170,7 @@ TEST_F(CheckerMoves, NormalisesTraysAndRefusesImpossibleMoves)
 
 TEST_F(CheckerMoves, MalformedTextsAndEmptyPoints)
 {
-    ui.texts[BoardUi::Label::Player2] = "Ann";
+    caption(BoardUi::Label::Player2) = "Ann";
     setSide(gs.whiteCheckers, {{1, 2}, {12, 2}});
     gs.die1 = 6;
     gs.die2 = 5;
@@ -214,7 +213,6 @@ TEST_F(CheckerMoves, WinnersGoToProperTrayPlaces)
     for (std::size_t i = 0; i < gs.blackCheckers.size(); ++i) {
         EXPECT_EQ(gs.blackCheckers[i].point, place::BlackTray);
         EXPECT_EQ(gs.blackCheckers[i].slot, int(i) + 1);
-        EXPECT_EQ(QPoint(gs.blackCheckers[i].x, gs.blackCheckers[i].y), view.checkerPlace(27, int(i) + 1));
     }
     EXPECT_EQ(gs.blackPips, 0);
     EXPECT_EQ(ui.text(BoardUi::Label::PipsBlack), "0");

@@ -65,7 +65,7 @@ protected:
     ChanceLabels chances;
     bool engineStarts = true;
     GameContext ctx2{gs, settings, lines, view, ui, engine, server, recFeed, sound, pauses, scripted, offline, terminal, reporter};
-    GameActions game2{ctx2};
+    Match game2{ctx2};
     OfflineMatch match{ctx2, settings, chances, [this](QString* why) {
                            if (!engineStarts)
                                *why = QStringLiteral("GNU Backgammon engine not found");

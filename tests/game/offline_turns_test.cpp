@@ -15,8 +15,8 @@ protected:
         gs.isLogging = true;
         gs.isMatch = true;
         gs.gameInit = true;
-        ui.texts[Label::Player1] = "You";
-        ui.texts[Label::Player2] = "GnuBG";
+        caption(Label::Player1) = "You";
+        caption(Label::Player2) = "GnuBG";
     }
     // After the engine's roll and move, the local side doubles; the engine answers
     // the cube question with the verdict given (none when empty).

@@ -15,7 +15,7 @@ inline void setSide(CheckerArray& side, std::initializer_list<Stack> stacks)
     std::size_t i = 0;
     for (const Stack& s : stacks)
         for (int k = 1; k <= s.count && i < side.size(); ++k)
-            side[i++] = CheckerRecord{int16_t(s.point), int16_t(k), int16_t(s.point * 10), int16_t(k * 10)};
+            side[i++] = CheckerRecord{int16_t(s.point), int16_t(k)};
 }
 
 inline void setStartPosition(GameState& gs)

@@ -50,7 +50,7 @@ TEST_F(RollTest, OnlineLinesWithTheQuestions)
         SCOPED_TRACE(c.name);
         server.sent.clear();
         reporter.asked.clear();
-        ui.texts[Label::Status].clear();
+        showCaption(gs, ui, Label::Status, QString());
         setSide(gs.blackCheckers, c.black);
         reporter.answer = c.answer;
         game.resign();
@@ -187,8 +187,8 @@ TEST_F(RollTest, OfflineAcceptAndReject)
 
 TEST_F(RollTest, StatusBlinks)
 {
-    ui.texts[Label::Status] = "NO DOUBLE";
-    ui.texts[Label::Player1] = "You";
+    caption(Label::Status) = "NO DOUBLE";
+    caption(Label::Player1) = "You";
     ui.blinking = true;
     const char* expected[] = {"", "NO DOUBLE", "", "NO DOUBLE"};
     for (const char* e : expected) {
@@ -205,10 +205,10 @@ TEST_F(RollTest, StatusBlinks)
 TEST_F(RollTest, LowerPanelRollsUnlessAOnePointMatch)
 {
     goOnline();
-    ui.texts[Label::Match] = "1";
+    caption(Label::Match) = "1";
     game.lowerPanelClick();
     EXPECT_TRUE(server.sent.isEmpty());
-    ui.texts[Label::Match] = "5";
+    caption(Label::Match) = "5";
     game.lowerPanelClick();
     EXPECT_EQ(server.sent, QStringList{"roll "});
 }

@@ -20,38 +20,39 @@ protected:
         engine.legal = {legal, 0};
         game.processBoardOutput(startLine("You", "Ann", d1, d2, 0, 0));
     }
-    // Click a point's column at one of its first five checkers.
-    void clickPoint(int point, int button = TurnController::Left)
+    // A press on a point's checkers, as the display reports one: an empty point has
+    // none of the local side's checkers under the press; points 1..6 and 19..24 lie
+    // right of the board's middle.
+    void clickPoint(int point, int button = BoardPress::Left)
     {
-        const int n = blackCheckersOn(gs, point);
-        const QPointF at = centreOf(point, std::clamp(n, 1, 5));
-        game.boardClick(button, at.x(), at.y());
+        BoardPress press;
+        press.button = button;
+        if (blackCheckersOn(gs, point) > 0)
+            press.checkerPlaces = {point};
+        press.rightHalf = point <= 6 || (point >= 19 && point <= 24);
+        game.press(press);
     }
-    // Replaces the position read from the last line, with the board's places, as
-    // the start of the turn.
+    // Replaces the position read from the last line as the start of the turn.
     void position(std::initializer_list<Stack> black, std::initializer_list<Stack> white)
     {
         setSide(gs.blackCheckers, black);
         setSide(gs.whiteCheckers, white);
-        for (CheckerArray* side : {&gs.blackCheckers, &gs.whiteCheckers})
-            for (CheckerRecord& r : *side)
-                if (r.point != 0) {
-                    const QPoint p = view.checkerPlace(r.point, r.slot);
-                    r.x = int16_t(p.x());
-                    r.y = int16_t(p.y());
-                }
         gs.blackTurnStart = gs.blackCheckers;
         gs.whiteTurnStart = gs.whiteCheckers;
     }
     void clickDice()
     {
-        // The black dice stand at 0.7 W, 0.47 H.
-        game.boardClick(TurnController::Left, 0.7 * 650 + 10, 0.47 * 500 + 10);
+        // The local side's dice stand in the right half.
+        BoardPress press;
+        press.onDice = true;
+        press.rightHalf = true;
+        game.press(press);
     }
     void clickCube()
     {
-        const QPoint c = view.cubePlace(1);
-        game.boardClick(TurnController::Left, c.x() + 20, c.y() + 20);
+        BoardPress press;
+        press.onCube = true;
+        game.press(press);
     }
 };
 
@@ -146,16 +147,16 @@ TEST_F(TurnTest, DieChoiceByButtonAndTheAutomaticSwitch)
     // White holds point 18 (24 - 6) and 23 is open.
     roll(6, 1);
     position({{24, 2}, {13, 13}}, {{18, 2}, {1, 13}});
-    clickPoint(24, TurnController::Left);      // cannot play the 6: plays the 1
+    clickPoint(24, BoardPress::Left);      // cannot play the 6: plays the 1
     EXPECT_EQ(blackCheckersOn(gs, 23), 1);
     EXPECT_EQ(gs.firstDie, 2);
-    clickPoint(13, TurnController::Right);     // the second move plays the other die, the 6
+    clickPoint(13, BoardPress::Right);     // the second move plays the other die, the 6
     EXPECT_EQ(blackCheckersOn(gs, 7), 1);
 
     SetUp();
     roll(6, 1);
     position({{24, 2}, {13, 13}}, {{23, 2}, {1, 13}});
-    clickPoint(24, TurnController::Right);     // the 1 is blocked: a right click does nothing
+    clickPoint(24, BoardPress::Right);     // the 1 is blocked: a right click does nothing
     EXPECT_EQ(gs.movesMade, 0);
     EXPECT_EQ(blackCheckersOn(gs, 24), 2);
 }
@@ -194,11 +195,11 @@ TEST_F(TurnTest, TheLargerDieRuleUsesTheDieActuallyPlayed)
     const Case cases[] = {
         // Only the 6 may be played (13-7); the 2 (13-11) was entered instead.
         {"the smaller die where the larger was required", {{13, 15}}, {{11, 1}, {9, 2}, {5, 2}, {7, 1}, {1, 9}},
-         TurnController::Right, true},
-        {"the larger die", {{13, 15}}, {{11, 1}, {9, 2}, {5, 2}, {7, 1}, {1, 9}}, TurnController::Left, false},
+         BoardPress::Right, true},
+        {"the larger die", {{13, 15}}, {{11, 1}, {9, 2}, {5, 2}, {7, 1}, {1, 9}}, BoardPress::Left, false},
         // Last checker on 2: the 2 bears it off exactly; with a 6 as well it is the same move.
         {"an overshooting bear-off counts as the larger die", {{2, 1}, {27, 14}}, {{20, 15}},
-         TurnController::Right, false},
+         BoardPress::Right, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -227,7 +228,7 @@ TEST_F(TurnTest, RollAndDoubleByClicksOnline)
 {
     // The opponent has moved: our turn, no dice.
     game.processBoardOutput(startLine("You", "Ann", 0, 0, 6, 5));
-    ui.texts[Label::Player2] = "Ann";
+    caption(Label::Player2) = "Ann";
     game.processBoardOutput("Ann moves 1-7 1-6");
     server.sent.clear();
     reporter.answer = false;
@@ -240,7 +241,9 @@ TEST_F(TurnTest, RollAndDoubleByClicksOnline)
     EXPECT_EQ(ui.text(Label::Status), "Waiting for Ann to accept or give-up");
     // A click right of the middle rolls.
     server.sent.clear();
-    game.boardClick(TurnController::Left, 600, 100);
+    BoardPress right;
+    right.rightHalf = true;
+    game.press(right);
     EXPECT_EQ(server.sent, QStringList{"roll "});
 }
 
@@ -250,14 +253,14 @@ TEST_F(TurnTest, StatusSaysSentOnlyWhenSent)
     clickPoint(24);
     clickPoint(13);
     server.sendWorks = false;
-    ui.texts[Label::Status] = "before";
+    showCaption(gs, ui, Label::Status, "before");
     clickDice();
     EXPECT_NE(ui.text(Label::Status).left(11), "Waiting for");
     // Nor after a double that could not be sent.
     game.processBoardOutput(startLine("You", "Ann", 0, 0, 6, 5));
-    ui.texts[Label::Player2] = "Ann";
+    caption(Label::Player2) = "Ann";
     game.processBoardOutput("Ann moves 1-7 1-6");
-    ui.texts[Label::Status] = "before";
+    showCaption(gs, ui, Label::Status, "before");
     clickCube();
     EXPECT_EQ(reporter.asked.size(), 1);
     EXPECT_EQ(ui.text(Label::Status), "before");
@@ -266,7 +269,7 @@ TEST_F(TurnTest, StatusSaysSentOnlyWhenSent)
 TEST_F(TurnTest, CubeDisabledInThePreferences)
 {
     game.processBoardOutput(startLine("You", "Ann", 0, 0, 6, 5));
-    ui.texts[Label::Player2] = "Ann";
+    caption(Label::Player2) = "Ann";
     game.processBoardOutput("Ann moves 1-7 1-6");
     settings.prfDisableCube = true;
     server.sent.clear();

@@ -98,11 +98,12 @@ TEST_F(OfflineMatchOnTheBoard, TheNewGameButtonStartsAMatchAgainstTheEngine)
     // The user's turn: a press on one of the local side's checkers moves it.
     ASSERT_TRUE(QTest::qWaitFor([&] { return game().ismyTurn && game().die1 > 0; }, 20000));
     QWidget* board = window().findChild<QWidget*>("BoardShow");
-    const int half = program->board().display()->metrics().checkerWidth / 2;
+    const BoardDisplay& display = *program->board().display();
+    const int half = display.checkerWidth() / 2;
     for (const CheckerRecord& c : game().blackCheckers) {
         if (game().movesMade > 0)
             break;
-        QTest::mousePress(board, Qt::LeftButton, {}, QPoint(c.x + half, c.y + half));
+        QTest::mousePress(board, Qt::LeftButton, {}, display.placeOf(c) + QPoint(half, half));
     }
     EXPECT_EQ(game().movesMade, 1);
     EXPECT_TRUE(window().button("cmdUndo")->isEnabled());

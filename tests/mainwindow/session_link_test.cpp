@@ -24,9 +24,7 @@ TEST(SessionLink, SendsNothingUntilTheSessionIsAttached)
     EXPECT_TRUE(link.sendLine("board "));
     EXPECT_TRUE(link.sendLineUnchecked("who "));
     link.toggleReady();
-    // The game's older name for the road reaches the same session.
-    ServerPort& port = link;
-    EXPECT_TRUE(port.sendLine("join "));
+    EXPECT_TRUE(link.sendLine("join "));
     EXPECT_EQ(session.sent, (QStringList{"board ", "who ", "toggle ready ", "join "}));
 
     link.attach(nullptr);

@@ -1,6 +1,13 @@
 #pragma once
-// The game play as the rest of the program sees it: one object, built by the main
-// window over a GameContext, offering every operation other subsystems call.
+// The match being played or watched: the game's door, built by the main window over a
+// GameContext, offering every operation other rooms call.
+//
+// In: board lines and move texts (the line dispatcher), presses on board places (the
+// display turns a mouse press into a BoardPress), the buttons and menus (roll, accept,
+// reject, resign, undo, the lower panel), the winners' checkers (the output filter),
+// offline play's moves and the hint. Out, to its observers: the drawn board through
+// BoardView, the labels and buttons through BoardUi (what the labels show is kept in
+// the game state, see captions.h), lines to the server through ServerLink.
 #include "game/board_reader.h"
 #include "game/checker_mover.h"
 #include "game/move_rules.h"
@@ -8,9 +15,9 @@
 #include "game/roll_actions.h"
 #include "game/turn_controller.h"
 
-class GameActions {
+class Match {
 public:
-    explicit GameActions(GameContext& ctx)
+    explicit Match(GameContext& ctx)
         : ctx_(ctx), mover_(ctx), moves_(ctx, mover_), rolls_(ctx, mover_), reader_(ctx, moves_, rolls_),
           turn_(ctx, mover_, rolls_) {}
 
@@ -25,7 +32,7 @@ public:
     void statusBlink() { rolls_.statusBlink(); }
 
     // The board, buttons and menus.
-    void boardClick(int button, double x, double y) { turn_.boardClick(button, x, y); }
+    void press(const BoardPress& press) { turn_.press(press); }
     void pickUp() { turn_.pickUp(); }
     void rollAction() { rolls_.rollAction(); }
     void rollDice() { rolls_.rollDice(); }
