@@ -4,6 +4,7 @@
 // dispatcher with every neighbour empty. In the same run the burst is also cut at line
 // ends and into tokens by a bare loop, the least any road can do; the ratio of the two
 // shows what the road adds on top of cutting each line once.
+#include "support/open_server_link.h"
 #include "game/game_state.h"
 #include "game/match_lines.h"
 #include "base/server_link.h"
@@ -31,7 +32,7 @@ constexpr int kLines = 10000;
 constexpr int kChunkBytes = 1460;
 constexpr int kRuns = 25;
 
-struct Nothing : TerminalSink, PlayerListSink, TalkSink, BoardLineSink, OutputFilterSink, ServerLink, EventDelay,
+struct Nothing : TerminalSink, PlayerListSink, TalkSink, BoardLineSink, OutputFilterSink, OpenServerLink, EventDelay,
                  WavPlayer, SessionUi {
     qint64 count = 0;
     void showTerminal(const QString&) override { ++count; }
@@ -46,12 +47,6 @@ struct Nothing : TerminalSink, PlayerListSink, TalkSink, BoardLineSink, OutputFi
     QString formatMessageAge(qint64) const override { return QString(); }
     void processBoardOutput(const QString&) override { ++count; }
     void processOutput(const ServerLine&) override { ++count; }
-    bool isOnline() const override { return true; }
-    bool isConnected() const override { return true; }
-    bool isReady() const override { return false; }
-    bool sendLine(const QString&) override { return true; }
-    bool sendLineUnchecked(const QString&) override { return true; }
-    void toggleReady() override {}
     void delayMs(int) override {}
     void playAndWait(const QString&) override {}
     QWidget* window() override { return nullptr; }

@@ -2,6 +2,7 @@
 // then 2,000 updates of them, into the player list and both player grids (shown,
 // sorted by rating as after the first who list); and how fast the location table
 // loads and answers 100,000 lookups of numeric hosts.
+#include "support/open_server_link.h"
 #include "base/reporter.h"
 #include "base/server_link.h"
 #include "base/settings.h"
@@ -28,13 +29,7 @@ constexpr int kPlayers = 2000;
 constexpr int kLookups = 100000;
 constexpr int kRuns = 5;
 
-struct Quiet : ServerLink, Reporter, TerminalSink {
-    bool isOnline() const override { return true; }
-    bool isConnected() const override { return true; }
-    bool isReady() const override { return false; }
-    bool sendLine(const QString&) override { return true; }
-    bool sendLineUnchecked(const QString&) override { return true; }
-    void toggleReady() override {}
+struct Quiet : OpenServerLink, Reporter, TerminalSink {
     void message(const QString&, const QString&, Icon) override {}
     bool ask(const QString&, const QString&) override { return false; }
     void showTerminal(const QString&) override {}

@@ -30,17 +30,12 @@ QByteArray movedBoardLine()
 // The banner, the login line, and the login burst with the client's answers to it.
 QList<FakeFibsServer::Step> loginScript()
 {
-    return {
-        FakeFibsServer::send(fibs::kLoginBanner),
-        FakeFibsServer::expectPrefix("login Brenvoke"),
-        FakeFibsServer::send(fibs::loginBurst("alice")),
-        FakeFibsServer::expect("toggle automove "),
-        FakeFibsServer::expect("toggle moreboards "),
-        FakeFibsServer::expect("toggle notify "),
-        FakeFibsServer::expect("who "),
-        FakeFibsServer::expect("who ready"),
-        FakeFibsServer::expect("who playing"),
-    };
+    return QList<FakeFibsServer::Step>{
+               FakeFibsServer::send(fibs::kLoginBanner),
+               FakeFibsServer::expectPrefix("login Brenvoke"),
+               FakeFibsServer::send(fibs::loginBurst("alice")),
+           }
+        + fibs::loginAnswers();
 }
 
 struct OnlineProgram : ProgramFixture {

@@ -39,17 +39,12 @@ TEST(LoginEndToEnd, ClientAnswersTheLoginBurst)
     QObject::connect(&session, &ServerSession::connectionOpened, [&] { filter.connectionOpened(); });
 
     const QByteArray burst = fibs::loginBurst("alice");
-    FakeFibsServer server({
-        FakeFibsServer::send(fibs::kLoginBanner),
-        FakeFibsServer::expect("login Brenvoke1.0.0 1008 alice secret"),
-        FakeFibsServer::send(burst, burst.indexOf("carl") + 2),
-        FakeFibsServer::expect("toggle automove "),
-        FakeFibsServer::expect("toggle moreboards "),
-        FakeFibsServer::expect("toggle notify "),
-        FakeFibsServer::expect("who "),
-        FakeFibsServer::expect("who ready"),
-        FakeFibsServer::expect("who playing"),
-    });
+    FakeFibsServer server(QList<FakeFibsServer::Step>{
+                              FakeFibsServer::send(fibs::kLoginBanner),
+                              FakeFibsServer::expect("login Brenvoke1.0.0 1008 alice secret"),
+                              FakeFibsServer::send(burst, burst.indexOf("carl") + 2),
+                          }
+                          + fibs::loginAnswers());
     ASSERT_TRUE(server.listen());
     w.settings.prfPort = server.port();
     session.openLoginDialog();

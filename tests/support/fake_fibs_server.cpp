@@ -219,6 +219,15 @@ QByteArray whoLine(const QByteArray& name, const QByteArray& opponent, int ready
         + name.toLower() + ".example.org BrenvokeTest -";
 }
 
+QList<FakeFibsServer::Step> loginAnswers()
+{
+    return {
+        FakeFibsServer::expect("toggle automove "), FakeFibsServer::expect("toggle moreboards "),
+        FakeFibsServer::expect("toggle notify "),   FakeFibsServer::expect("who "),
+        FakeFibsServer::expect("who ready"),        FakeFibsServer::expect("who playing"),
+    };
+}
+
 QByteArray loginBurst(const QByteArray& user)
 {
     return "1 " + user + " 1765812000 client.example.org\r\n"

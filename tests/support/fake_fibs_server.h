@@ -110,6 +110,9 @@ extern const QByteArray kLoginBanner;
 // the who list (5 ... 6). The own information reports automove, moreboards and notify
 // off, so the client answers with the three toggles.
 QByteArray loginBurst(const QByteArray& user);
+// What the client answers to the login burst, in order: the three toggles, then its
+// three who queries.
+QList<FakeFibsServer::Step> loginAnswers();
 // One who-information line of a player.
 QByteArray whoLine(const QByteArray& name, const QByteArray& opponent = "-", int ready = 1);
 // A board line of the given players, the local player first.
