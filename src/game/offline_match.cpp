@@ -43,8 +43,11 @@ const QString kYouDouble = QStringLiteral("You double. Please wait for GnuBG to 
 const QString kGnuGivesUp = QStringLiteral("GnuBG gives up. You win ");
 const QString kPointDot = QStringLiteral(" point.");
 const QString kPointsDot = QStringLiteral(" points.");
+const QString kResignNormal = QStringLiteral("resign n ");
 const QString kResignGammon = QStringLiteral("resign g ");
 const QString kResignBackgammon = QStringLiteral("resign b ");
+const QString kEngineResignsNormal = QStringLiteral("GnuBG resigns normal");
+const QString kEngineResignsGammon = QStringLiteral("GnuBG resigns gammon");
 const QString kYouMove = QStringLiteral("You move ");
 const QString kCrawfordGame = QStringLiteral("Crawford game");
 const QString kCrawfordGameVerdict = QStringLiteral("Crawford Game");
@@ -244,10 +247,13 @@ void OfflineMatch::endMatch(bool localWon)
     GameState& gs = ctx_.gs;
     const int winnerScore = localWon ? gs.theMatchscore1 : gs.thematchscore2;
     const int loserScore = localWon ? gs.thematchscore2 : gs.theMatchscore1;
+    const QString matchLine = (localWon ? kYouWinThe : kGnuWinsThe) + QString::number(gs.thematchlength) + kPointMatch
+        + QString::number(winnerScore) + u'-' + QString::number(loserScore);
+    // The match is over: the status says who won instead of asking for a roll.
+    showCaption(ctx_.gs, ctx_.ui, BoardUi::Label::Status, matchLine);
     // Fed while the match is still being played, so the line enters the match log
     // that is saved when the output filter sees it.
-    feed((localWon ? kYouWinThe : kGnuWinsThe) + QString::number(gs.thematchlength) + kPointMatch
-         + QString::number(winnerScore) + u'-' + QString::number(loserScore));
+    feed(matchLine);
     gs.isPlaying = false;
     gs.gameOver = true;
     gs.isMatchOver = true;
@@ -272,22 +278,30 @@ void OfflineMatch::checkOfflineGameEnd(const QString& resignText)
     else if (text == kResignBackgammon)
         pts *= 3;
     gs.theCubeVal = pts;
+    // The local side winning with the engine's resignation text is the engine giving
+    // up: the pane and the match log say so before the game's result.
+    if (localWon && (resignText == kResignNormal || resignText == kResignGammon)) {
+        const QString resigns = resignText == kResignGammon ? kEngineResignsGammon : kEngineResignsNormal;
+        if (gs.isLogging)
+            ctx_.lines.gameLog << resigns;
+        ctx_.terminal.showTerminal(resigns);
+    }
     if (!gs.isMatch)
         return;
     int& score = localWon ? gs.theMatchscore1 : gs.thematchscore2;
     score += pts;
     const QString wonLine = (localWon ? kYouWinGame + QString::number(pts) + kPointsCongratulations
                                       : kGnuWinsGame + QString::number(pts) + kPointsSorry);
+    showCaption(ctx_.gs, ctx_.ui, localWon ? BoardUi::Label::Score1 : BoardUi::Label::Score2, QString::number(score));
+    // The match's last game is logged like every other, so the log's match file ends
+    // with the match.
+    logAndShow(wonLine, localWon ? kYouWinGame + points(pts, kPointCongratulations, kPointsCongratulations) : wonLine);
     if (score >= gs.thematchlength) {
-        // The match's last game is logged like every other, so the log's match file
-        // ends with the match.
-        if (gs.isLogging)
-            ctx_.lines.gameLog << wonLine << scoreLine();
         endMatch(localWon);
         return;
     }
-    showCaption(ctx_.gs, ctx_.ui, localWon ? BoardUi::Label::Score1 : BoardUi::Label::Score2, QString::number(score));
-    logAndShow(wonLine, localWon ? kYouWinGame + points(pts, kPointCongratulations, kPointsCongratulations) : wonLine);
+    // The game is over: the status no longer asks for a roll until the next game starts.
+    showCaption(ctx_.gs, ctx_.ui, BoardUi::Label::Status, wonLine);
     pauseOrTell((localWon ? kYouWin : kGnuWins) + points(pts, kPoint, kPoints));
 }
 

@@ -108,9 +108,11 @@ TEST_F(OfflineMatchTest, OpeningRollWithTheEngineFirstInNackgammon)
 
 TEST_F(OfflineMatchTest, GamePointsFromCubeAndResignation)
 {
-    struct Case { const char* text; int cube; int points; const char* box; };
-    const Case cases[] = {{"resign n ", 1, 1, "You win 1 point"}, {"resign g ", 1, 2, "You win 2 points"},
-                          {"resign b ", 2, 6, "You win 6 points"}, {"resign n ", 0, 1, "You win 1 point"}};
+    struct Case { const char* text; int cube; int points; const char* box; const char* resigns; };
+    const Case cases[] = {{"resign n ", 1, 1, "You win 1 point", "GnuBG resigns normal"},
+                          {"resign g ", 1, 2, "You win 2 points", "GnuBG resigns gammon"},
+                          {"resign b ", 2, 6, "You win 6 points", nullptr},
+                          {"resign n ", 0, 1, "You win 1 point", "GnuBG resigns normal"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.box);
         match.showStartBoard();   // a new game
@@ -127,10 +129,13 @@ TEST_F(OfflineMatchTest, GamePointsFromCubeAndResignation)
         EXPECT_EQ(ui.texts[Label::Score1], QString::number(c.points));
         EXPECT_EQ(reporter.messages, QStringList{c.box});
         const QString score = QStringLiteral("score in 7 point match: You-%1 GnuBG-0").arg(c.points);
-        EXPECT_EQ(lines.gameLog, (QStringList{QStringLiteral("You win the game and get %1 points. Congratulations!").arg(c.points), score}));
-        const QString shown = c.points == 1 ? QStringLiteral("You win the game and get 1 point. Congratulations!")
-                                            : lines.gameLog[0];
-        EXPECT_EQ(terminal.lines, (QStringList{shown, score}));
+        const QString won = QStringLiteral("You win the game and get %1 points. Congratulations!").arg(c.points);
+        const QStringList resigns = c.resigns ? QStringList{c.resigns} : QStringList{};
+        EXPECT_EQ(lines.gameLog, resigns + QStringList({won, score}));
+        const QString shown = c.points == 1 ? QStringLiteral("You win the game and get 1 point. Congratulations!") : won;
+        EXPECT_EQ(terminal.lines, resigns + QStringList({shown, score}));
+        // The game is over: the status no longer asks for a roll.
+        EXPECT_EQ(ui.texts[Label::Status], won);
     }
 }
 
@@ -194,9 +199,13 @@ TEST_F(OfflineMatchTest, TheMatchsLastGameIsLoggedBeforeTheMatchEnds)
     gs.blackPips = 0;
     match.checkOfflineGameEnd(QStringLiteral("resign g "));
     // So the match file made of the log ends with the match, as the engine's import reads it.
-    EXPECT_EQ(lines.gameLog, (QStringList{"You win the game and get 2 points. Congratulations!",
+    EXPECT_EQ(lines.gameLog, (QStringList{"GnuBG resigns gammon", "You win the game and get 2 points. Congratulations!",
                                           "score in 3 point match: You-4 GnuBG-0"}));
     EXPECT_EQ(recFeed.lines, QStringList{"You win the 3 point match 4-0"});
+    // The labels show the final score and the status the result, not a roll.
+    EXPECT_EQ(ui.texts[Label::Score1], "4");
+    EXPECT_EQ(ui.texts[Label::Status], "You win the 3 point match 4-0");
+    EXPECT_TRUE(terminal.lines.contains("GnuBG resigns gammon"));
 }
 
 TEST_F(OfflineMatchTest, EnginePassesTheLocalDoubleAtTwoAllInThree)
@@ -349,4 +358,24 @@ TEST_F(OfflineMatchTest, NewMatchResetsScoresAndStarts)
     EXPECT_EQ(ui.texts[Label::Score1], "0");
     EXPECT_FALSE(gs.isNewMatch);
     EXPECT_EQ(recFeed.lines.value(0), "Starting a new game with GnuBG.");
+}
+
+TEST_F(OfflineMatchTest, ALastCheckerBorneOffEndsTheMatchWithScoreStatusAndLog)
+{
+    gs.isLogging = true;
+    gs.thematchlength = 3;
+    gs.theMatchscore1 = 2;
+    gs.thematchscore2 = 1;
+    gs.blackPips = 0;
+    gs.whitePips = 40;   // the engine is not gammoned: its checkers are off already
+    for (auto& c : gs.whiteCheckers)
+        c.point = 25;
+    match.checkOfflineGameEnd(QString());
+    // No resignation: the game line and the score open the log's last game.
+    EXPECT_EQ(lines.gameLog, (QStringList{"You win the game and get 1 points. Congratulations!",
+                                          "score in 3 point match: You-3 GnuBG-1"}));
+    EXPECT_EQ(recFeed.lines, QStringList{"You win the 3 point match 3-1"});
+    EXPECT_EQ(ui.texts[Label::Score1], "3");
+    EXPECT_EQ(ui.texts[Label::Status], "You win the 3 point match 3-1");
+    EXPECT_TRUE(gs.isMatchOver);
 }
