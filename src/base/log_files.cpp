@@ -1,19 +1,7 @@
 #include "base/log_files.h"
+#include "base/text_file.h"
 #include <QDir>
 #include <QFile>
-#include <QSaveFile>
-
-namespace {
-
-QByteArray linesText(const QStringList& lines)
-{
-    QByteArray bytes;
-    for (const QString& line : lines)
-        bytes += line.toLatin1() + "\r\n";
-    return bytes;
-}
-
-}
 
 LogWrite writeWatchedLog(const QString& logFolder, const QStringList& lines)
 {
@@ -24,9 +12,8 @@ LogWrite writeWatchedLog(const QString& logFolder, const QStringList& lines)
     while (QFile::exists(folder.filePath(QStringLiteral("watched%1.log").arg(n))))
         ++n;
     const QString path = folder.filePath(QStringLiteral("watched%1.log").arg(n));
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(linesText(lines)) < 0 || !file.commit())
-        return {{}, file.errorString()};
+    if (const QString failure = replaceFile(path, crlfLines(lines)); !failure.isEmpty())
+        return {{}, failure};
     return {path, {}};
 }
 
@@ -38,7 +25,7 @@ LogWrite rescueToOopsLog(const QString& logFolder, const QStringList& lines, con
     QFile file(path);
     const QString separator = QStringLiteral("----- rescued ") + when.toString(Qt::ISODate) + QStringLiteral(" -----");
     if (!file.open(QIODevice::WriteOnly | QIODevice::Append)
-        || file.write(linesText(QStringList{separator} + lines)) < 0 || !file.flush())
+        || file.write(crlfLines(QStringList{separator} + lines)) < 0 || !file.flush())
         return {{}, file.errorString()};
     return {path, {}};
 }

@@ -2,6 +2,7 @@
 #include "base/file_exists.h"
 #include "base/settings_store.h"
 #include "base/split_string.h"
+#include "base/text_file.h"
 #include "base/web_addresses.h"
 #include "dialogs/exit_pictures.h"
 #include "dialogs/link_label.h"
@@ -14,7 +15,6 @@
 #include <QFile>
 #include <QMouseEvent>
 #include <QPushButton>
-#include <QSaveFile>
 #include <QUrl>
 
 namespace {
@@ -291,8 +291,7 @@ void ExitDialog::fetchText(const QString& name, std::function<void(bool)> next)
         transfer_.reset();
         bool ok = result.ok;
         if (ok) {
-            QSaveFile file(QDir(parts_.dataFolder).filePath(name));
-            ok = file.open(QIODevice::WriteOnly) && file.write(fetched_) == fetched_.size() && file.commit();
+            ok = replaceFile(QDir(parts_.dataFolder).filePath(name), fetched_).isEmpty();
         }
         if (!ok)
             qCInfo(lcDialogs) << "no new" << name << result.error;

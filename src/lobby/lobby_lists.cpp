@@ -1,8 +1,8 @@
 #include "lobby/lobby_lists.h"
 #include "lobby/log.h"
+#include "base/text_file.h"
 #include <QDir>
 #include <QFile>
-#include <QSaveFile>
 
 namespace {
 
@@ -28,23 +28,6 @@ QStringList readLines(const QString& path)
         lines.append(QString::fromLatin1(line));
     }
     return lines;
-}
-
-QByteArray plainLines(const QStringList& names)
-{
-    QByteArray text;
-    for (const QString& name : names)
-        text += name.toLatin1() + "\r\n";
-    return text;
-}
-
-// Replaces the file by the text whole, or leaves it as it was.
-QString replaceFile(const QString& path, const QByteArray& text)
-{
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(text) != text.size() || !file.commit())
-        return file.errorString();
-    return QString();
 }
 
 } // namespace
@@ -82,7 +65,7 @@ void loadFriendsFile(LobbyLists& lists, const QString& dataFolder)
     }
     if (!quoted)
         return;
-    if (const QString failure = replaceFile(path, plainLines(lists.friendsList)); !failure.isEmpty())
+    if (const QString failure = replaceFile(path, crlfLines(lists.friendsList)); !failure.isEmpty())
         qCWarning(lcLobby) << "friends file not rewritten:" << path << failure;
 }
 
@@ -116,10 +99,10 @@ QString appendListName(const QString& dataFolder, const char16_t* file, const QS
     }
     if (!text.isEmpty() && !text.endsWith('\n'))
         text += "\r\n";
-    return replaceFile(path, text + plainLines({name}));
+    return replaceFile(path, text + crlfLines({name}));
 }
 
 QString writeFriendsFile(const QString& dataFolder, const QStringList& names)
 {
-    return replaceFile(listPath(dataFolder, kFriendsFile), plainLines(names));
+    return replaceFile(listPath(dataFolder, kFriendsFile), crlfLines(names));
 }

@@ -1,8 +1,8 @@
 #include "records/log_text.h"
+#include "base/text_file.h"
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 std::optional<QStringList> readTextLines(const QString& path, QString* error)
 {
@@ -38,8 +38,5 @@ QString writeFileAtomically(const QString& path, const QByteArray& bytes)
     const QString folder = QFileInfo(path).absolutePath();
     if (!QDir().mkpath(folder))
         return QStringLiteral("cannot create the folder ") + QDir::toNativeSeparators(folder);
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
-        return file.errorString();
-    return QString();
+    return replaceFile(path, bytes);
 }

@@ -7,9 +7,10 @@
 #include "records/log_names.h"
 #include "records/match_file_converter.h"
 #include "base/error_text.h"
+#include "base/text_file.h"
+#include "records/log_text.h"
 #include <QDir>
 #include <QFile>
-#include <QSaveFile>
 #include <optional>
 
 namespace {
@@ -36,39 +37,6 @@ QString makeFolder(const QString& folder)
 QString plainOr(const QString& name, const QString& fallback)
 {
     return isPlainLogName(name) ? name : fallback;
-}
-
-// One entry per line, each ended by CR LF, in Latin-1; replaces the file only once the
-// whole text is written. Returns the failure's description, empty on success.
-QString writeLines(const QString& path, const QStringList& lines)
-{
-    QByteArray bytes;
-    for (const QString& line : lines)
-        bytes += line.toLatin1() + "\r\n";
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
-        return file.errorString();
-    return QString();
-}
-
-// The lines of a log folder file; CR LF and lone LF both end a line.
-std::optional<QStringList> readLines(const QString& path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return std::nullopt;
-    QStringList lines;
-    while (!file.atEnd()) {
-        QByteArray line = file.readLine();
-        if (line.endsWith('\n'))
-            line.chop(1);
-        if (line.endsWith('\r'))
-            line.chop(1);
-        lines.append(QString::fromLatin1(line));
-    }
-    if (file.error() != QFileDevice::NoError)
-        return std::nullopt;
-    return lines;
 }
 
 // A log name not taken yet: two matches saved in the same minute against the same
@@ -102,7 +70,7 @@ void MatchRecords::saveDropped()
     const QString name = plainOr(c_.ui.text(BoardUi::Label::Player2), kDroppedName);
     QString error = makeFolder(folder);
     if (error.isEmpty())
-        error = writeLines(pathInLogFolder(folder, name + kDroppedSuffix), gameLog);
+        error = replaceFile(pathInLogFolder(folder, name + kDroppedSuffix), crlfLines(gameLog));
     if (!error.isEmpty()) {
         // The lines stay, so a later save or the offline reset's rescue still has them.
         qCWarning(lcRecords) << "saving the dropped match failed:" << error;
@@ -116,7 +84,7 @@ void MatchRecords::loadDropped(const QString& playerName)
 {
     const QString path = isPlainLogName(playerName)
         ? pathInLogFolder(logFolder(), playerName + kDroppedSuffix) : QString();
-    const std::optional<QStringList> lines = path.isEmpty() ? std::nullopt : readLines(path);
+    const std::optional<QStringList> lines = path.isEmpty() ? std::nullopt : readTextLines(path);
     if (!lines) {
         showCaption(c_.game, c_.ui, BoardUi::Label::Status, kResumeNotSaved);
         return;
@@ -145,7 +113,7 @@ void MatchRecords::saveAuto()
     QString path;
     if (!empty) {
         path = freeLogPath(folder, c_.now().toString(kStampFormat) + QLatin1Char('_') + name);
-        const QString error = writeLines(path, gameLog);
+        const QString error = replaceFile(path, crlfLines(gameLog));
         if (!error.isEmpty()) {
             // The lines stay for the offline reset's rescue.
             qCWarning(lcRecords) << "saving the match log failed:" << error;
