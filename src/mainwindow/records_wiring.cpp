@@ -1,4 +1,5 @@
 #include "mainwindow/records_wiring.h"
+#include "game/captions.h"
 #include "mainwindow/game_wiring.h"
 #include "mainwindow/main_window.h"
 #include "mainwindow/server_pane.h"
@@ -29,7 +30,9 @@ RecordsWiring::RecordsWiring(MainWindow& window, GameWiring& game, Reporter& rep
     , game_(game)
     , matchFile_(JellyfishMatchFileDoors{
           [&window] { return window.state().paths.dataFolder; }, reporter, window.serverPane(),
-          [&game](const QString& text) { game.ui().setText(BoardUi::Label::Status, text); },
+          [&window, &game](const QString& text) {
+              showCaption(window.state().game, game.ui(), BoardUi::Label::Status, text);
+          },
           ConversionProgress{
               [this](const QString& task) {
                   if (!progress_)
