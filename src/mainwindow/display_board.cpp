@@ -33,7 +33,7 @@ void DisplayBoard::attach(MainWindow& window)
     window_ = &window;
     MainState& state = window.state();
     sound_ = std::make_unique<SoundEffectPlayer>(state.settings, programFolder_);
-    display_ = std::make_unique<BoardDisplay>(state.game, state.settings, geometry_, *this, *sound_,
+    display_ = std::make_unique<BoardDisplay>(window.game().state(), state.settings, geometry_, *this, *sound_,
                                               window.serverPane(), reporter_, clock_);
     widget_ = new BoardWidget(*display_);
     window.setBoardWidget(widget_);
