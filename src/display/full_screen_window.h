@@ -26,11 +26,11 @@ public:
     FullScreenWindow(BoardDisplay& display, const BoardUi& mainLabels, Settings& settings, ServerLink& server,
                      TerminalSink& terminal, const QString& programDir, QWidget* parent = nullptr);
 
-    BoardWidget* board() const { return m_board; }
+    BoardWidget* board() const { return board_; }
     // picList: laid exactly over the board, hidden at first; the lobby puts its grid here.
-    QWidget* playerListPane() const { return m_playerList; }
+    QWidget* playerListPane() const { return playerList_; }
     QLabel* label(BoardUi::Label which) const;
-    QLineEdit* kibitzLine() const { return m_kibitzLine; }
+    QLineEdit* kibitzLine() const { return kibitzLine_; }
 
     // Sizes the window to `screen` (pixels) and centres the board and its panes on it;
     // again after a style change.
@@ -44,11 +44,11 @@ public:
     // at most 15, by name) and loads the background: a random one with
     // prfRotateBAckground, else prfBackground, else "1600.jpg".
     void loadBackgroundImage();
-    QStringList backgroundChoices() const { return m_choices; }
+    QStringList backgroundChoices() const { return choices_; }
     // The menu's choice: loads it and keeps it as prfBackground; a name that is not a
     // picture of the backgrounds folder changes nothing.
     bool chooseBackground(const QString& caption);
-    const QImage& background() const { return m_background; }
+    const QImage& background() const { return background_; }
 
     // Entering and leaving full-screen mode, for the main window (the menu window while
     // full screen). Sizes and places are kept in twips in the settings.
@@ -77,21 +77,21 @@ private:
     void placeScorePanel();
     void sendKibitz();
 
-    BoardDisplay& m_display;
-    const BoardUi& m_mainLabels;
-    Settings& m_settings;
-    ServerLink& m_server;
-    TerminalSink& m_terminal;
-    QString m_programDir;
+    BoardDisplay& display_;
+    const BoardUi& mainLabels_;
+    Settings& settings_;
+    ServerLink& server_;
+    TerminalSink& terminal_;
+    QString programDir_;
 
-    BoardWidget* m_board = nullptr;
-    QWidget* m_playerList = nullptr;
-    QWidget* m_scorePanel = nullptr;
-    QWidget* m_kibitzPanel = nullptr;
-    QTextEdit* m_kibitzOutput = nullptr;
-    QLineEdit* m_kibitzLine = nullptr;
-    std::array<QLabel*, 8> m_labels{};
-    QImage m_background;
-    QStringList m_choices;
-    bool m_choicesFilled = false;
+    BoardWidget* board_ = nullptr;
+    QWidget* playerList_ = nullptr;
+    QWidget* scorePanel_ = nullptr;
+    QWidget* kibitzPanel_ = nullptr;
+    QTextEdit* kibitzOutput_ = nullptr;
+    QLineEdit* kibitzLine_ = nullptr;
+    std::array<QLabel*, 8> labels_{};
+    QImage background_;
+    QStringList choices_;
+    bool choicesFilled_ = false;
 };
