@@ -8,6 +8,7 @@
 #include "platform/twips.h"
 #include "base/settings.h"
 #include "base/terminal_sink.h"
+#include "game/captions.h"
 
 #include <QDir>
 #include <QGuiApplication>
@@ -38,10 +39,10 @@ int index(BoardUi::Label which)
 
 } // namespace
 
-FullScreenWindow::FullScreenWindow(BoardDisplay& display, const BoardUi& mainLabels, Settings& settings,
+FullScreenWindow::FullScreenWindow(BoardDisplay& display, const GameState& game, Settings& settings,
                                    ServerLink& server, TerminalSink& terminal, const QString& programDir,
                                    QWidget* parent)
-    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint | Qt::Tool), display_(display), mainLabels_(mainLabels),
+    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint | Qt::Tool), display_(display), game_(game),
       settings_(settings), server_(server), terminal_(terminal), programDir_(programDir)
 {
     setObjectName(QStringLiteral("frmHide"));
@@ -79,7 +80,7 @@ FullScreenWindow::FullScreenWindow(BoardDisplay& display, const BoardUi& mainLab
             scores->addWidget(l);
         labels_[std::size_t(index(order[i]))] = l;
     }
-    label(BoardUi::Label::Status)->setText(kStatusHint);
+    showLabel(BoardUi::Label::Status, kStatusHint);
     label(BoardUi::Label::Status)->setAlignment(Qt::AlignCenter);
     label(BoardUi::Label::Status)->setStyleSheet(QStringLiteral("color: white;"));
 
@@ -133,14 +134,21 @@ void FullScreenWindow::mirrorLabel(BoardUi::Label which, const QString& text, bo
         return;
     if (which == BoardUi::Label::Status && !online)
         return;
-    label(which)->setText(text);
+    showLabel(which, text);
     placeScorePanel();
+}
+
+void FullScreenWindow::showLabel(BoardUi::Label which, const QString& text)
+{
+    if (which == BoardUi::Label::Status)
+        status_ = text;
+    label(which)->setText(text);
 }
 
 void FullScreenWindow::copyLabels(std::initializer_list<BoardUi::Label> which)
 {
     for (BoardUi::Label l : which)
-        label(l)->setText(mainLabels_.text(l));
+        showLabel(l, captionOf(game_, l));
     placeScorePanel();
 }
 
@@ -236,9 +244,8 @@ bool FullScreenWindow::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == board_ && event->type() == QEvent::MouseMove) {
         emit menuWindowWanted(false);
-        QLabel* status = label(BoardUi::Label::Status);
-        const QString text = status->text();
-        status->setVisible(text.contains(QStringLiteral("win")) || text.contains(QStringLiteral("resign")));
+        label(BoardUi::Label::Status)->setVisible(status_.contains(QStringLiteral("win")) ||
+                                                  status_.contains(QStringLiteral("resign")));
         showPanels(false);
         return true;   // not on to this window's own handler for the background
     }

@@ -2,7 +2,8 @@
 // The full-screen board: a borderless black window the size of the screen with the
 // board centred on a background picture of "pics/backgrounds". Its board is a second
 // screen of the one board display, so both boards always show the same picture. It
-// carries copies of the main window's score labels, a kibitz line and a pane for the
+// carries copies of the main window's score labels, taken from the game state's record
+// of what they show (never read back from the labels), a kibitz line and a pane for the
 // player list; everything done on it is handed to the main window through signals.
 #include "game/board_ui.h"
 
@@ -18,12 +19,13 @@ class QLineEdit;
 class QTextEdit;
 class ServerLink;
 class TerminalSink;
+struct GameState;
 struct Settings;
 
 class FullScreenWindow : public QWidget {
     Q_OBJECT
 public:
-    FullScreenWindow(BoardDisplay& display, const BoardUi& mainLabels, Settings& settings, ServerLink& server,
+    FullScreenWindow(BoardDisplay& display, const GameState& game, Settings& settings, ServerLink& server,
                      TerminalSink& terminal, const QString& programDir, QWidget* parent = nullptr);
 
     BoardWidget* board() const { return board_; }
@@ -73,12 +75,13 @@ private:
     QString backgroundsFolder() const;
     bool loadBackgroundFile(const QString& name);
     void copyLabels(std::initializer_list<BoardUi::Label> which);
+    void showLabel(BoardUi::Label which, const QString& text);
     void showPanels(bool show);
     void placeScorePanel();
     void sendKibitz();
 
     BoardDisplay& display_;
-    const BoardUi& mainLabels_;
+    const GameState& game_;
     Settings& settings_;
     ServerLink& server_;
     TerminalSink& terminal_;
@@ -91,6 +94,7 @@ private:
     QTextEdit* kibitzOutput_ = nullptr;
     QLineEdit* kibitzLine_ = nullptr;
     std::array<QLabel*, 8> labels_{};
+    QString status_;   // what this window's status line was last given
     QImage background_;
     QStringList choices_;
     bool choicesFilled_ = false;
