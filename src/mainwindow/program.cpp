@@ -51,7 +51,7 @@ Program::Program(ProgramParts parts)
     MainState& s = window_->state();
     starter_ = std::make_unique<OfflineMatchStarter>(game_->offline());
     invitations_ = std::make_unique<Invitations>(
-        InviteParts{game_->server(), game_->feed(), *starter_, window_->game(), s.settings, game_->ui(), parts_.programFolder},
+        InviteParts{game_->server(), game_->feed(), *starter_, model_, s.settings, game_->ui(), parts_.programFolder},
         window_.get());
     lobby_.attach(*invitations_);
     wirePlayerList();
@@ -86,7 +86,7 @@ void Program::wirePlayerList()
         return full ? full->playerListPane() : nullptr;
     };
     players_ = std::make_unique<PlayerPanel>(PlayerPanelDoors{
-        lobbyLists_, s.settings, w.game(), game_->server(), parts_.reporter, w.serverPane(),
+        lobbyLists_, s.settings, model_, game_->server(), parts_.reporter, w.serverPane(),
         [this] { return window_->state().paths.dataFolder; },
         QDir(parts_.programFolder).filePath(QStringLiteral("sortedworld.txt")),
         [this](const QString& row) { invitations_->processDblClick(row); },
@@ -121,7 +121,7 @@ bool Program::load()
     if (!window_->load())
         return false;
     MainState& s = window_->state();
-    records_ = std::make_unique<MatchRecords>(MatchRecordsContext{window_->game(), s.matchLines, s.session.initFileName,
+    records_ = std::make_unique<MatchRecords>(MatchRecordsContext{model_, s.matchLines, s.session.initFileName,
                                                                   game_->ui(), parts_.reporter, recordFiles_->converter(),
                                                                   s.paths.dataFolder, parts_.clock});
     session_ = std::make_unique<SessionWiring>(SessionParts{*window_, board_, *game_, lobby_, *records_, *filterLobby_,
