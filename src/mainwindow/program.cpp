@@ -137,7 +137,7 @@ void Program::wireTalk()
     auto place = [&w](const char* name) -> QWidget& { return *w.findChild<QWidget*>(QString::fromLatin1(name)); };
     talk_ = std::make_unique<Talk>(
         TalkParts{game_->server(), parts_.reporter, w.serverPane(), board_.sound(),
-                  [this]() -> ShellExecutor& { return dialogs_->shell(); }, s.settings, s.textStyles, s.game,
+                  [this]() -> ShellExecutor& { return dialogs_->shell(); }, s.settings, s.textStyles, w.game().state(),
                   lobbyLists_, [this] { return window_->state().paths.dataFolder; }, parts_.programFolder,
                   parts_.clock, parts_.twipsPerPixel},
         TalkPlaces{pane("txtKibitzOutput"), pane("txtShouts"), place("Frame1"), place("picKibitz"), w,
