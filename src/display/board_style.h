@@ -12,10 +12,9 @@ inline const QString kDefaultStyle = QStringLiteral("default");
 // Shown by the preferences dialog when the chosen style cannot be applied.
 inline const QString kApplyBoardStyleError = QStringLiteral("There was an error loading BoardStyle..missing or invalid data");
 
-// A picture of the style that the board itself does not draw: the loader checks that
-// the file is a picture it can read, and it is decoded the first time it is used, so
-// loading a style (and the program's start) decodes only what the board shows. Copies
-// share the one decoded image.
+// A picture of the style that the board itself does not draw, decoded the first time
+// it is used, so loading a style (and the program's start) decodes only what the board
+// shows. Copies share the one decoded image.
 class StylePicture {
 public:
     StylePicture() = default;
@@ -37,7 +36,8 @@ struct BoardStyle {
     QImage dice;             // "dice.bmp": faces 1..6, black row over white row
     QImage trayCheckers;     // "wbflat.bmp": edge-on checkers, black over white
     StylePicture lowerPanel;     // "picTray.jpg", optional: null when the style has none
-    StylePicture listBackground; // "pics/back.jpg": background of the full-screen player-list view
+    StylePicture listBackground; // "pics/back.jpg": background of the full-screen player-list view;
+                                 // the loader reads its header, so a style never loads without it
     QStringList fromDefault; // files taken from the "default" style
 };
 
