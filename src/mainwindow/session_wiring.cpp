@@ -109,7 +109,7 @@ SessionWiring::SessionWiring(SessionParts parts)
                            p_.records,
                            wav_,
                            delay_,
-                           LineRoutes{&p_.players, nullptr, this, this}};
+                           LineRoutes{&p_.players, &p_.talk, this, this}};
     session_ = std::make_unique<ServerSession>(context);
     neighbour_ = std::make_unique<SessionNeighbour>(*this, p_, *session_, ui_, delay_);
     commands_ = std::make_unique<Commands>(*session_, s.session, p_.window.game(), p_.reporter, p_.window.serverPane(),
