@@ -83,7 +83,11 @@ QString checkMatchState(const BoardLine& l)
 
 BoardLineResult parseBoardLine(QStringView text)
 {
-    const QStringList f = splitString(text, u": ,");
+    return readBoardLine(splitString(text, u": ,"));
+}
+
+BoardLineResult readBoardLine(const QStringList& f)
+{
     if (f.size() != BoardLine::FieldCount)
         return {std::nullopt, QStringLiteral("a board line has 53 fields, this one %1").arg(f.size())};
     if (f[0] != u"board")
@@ -99,6 +103,11 @@ BoardLineResult parseBoardLine(QStringView text)
             return {std::nullopt, QStringLiteral("field %1 is not a number: %2").arg(i + 4).arg(f[int(i) + 3])};
         *fields[i] = v;
     }
+    return checkedBoardLine(std::move(line));
+}
+
+BoardLineResult checkedBoardLine(BoardLine line)
+{
     for (int d : line.dice)
         if (d < 0 || d > 6)
             return {std::nullopt, QStringLiteral("a die outside 0 to 6: %1").arg(d)};

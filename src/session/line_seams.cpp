@@ -27,11 +27,6 @@ void TerminalTalk::openChat(const TalkLine& talk)
     terminal_.showTerminal(talk.shown);
 }
 
-void TerminalBoardLines::processBoardOutput(const QString& text)
-{
-    terminal_.showTerminal(text);
-}
-
 void TerminalFilter::processOutput(const ServerLine& line)
 {
     terminal_.showTerminal(line.text());
