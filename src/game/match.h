@@ -20,7 +20,10 @@ class Match {
 public:
     explicit Match(GameContext& ctx)
         : ctx_(ctx), mover_(ctx), moves_(ctx, mover_), rolls_(ctx, mover_), reader_(ctx, moves_, rolls_),
-          turn_(ctx, mover_, rolls_) {}
+          turn_(ctx, mover_, rolls_)
+    {
+        rolls_.readRollsWith(reader_);
+    }
     // Virtual for the dispatcher's tests, which record what it hands on.
     virtual ~Match() = default;
 

@@ -9,8 +9,8 @@
 
 namespace {
 
-// Stands in for the line dispatcher: logs the lines of the match being played and
-// hands board lines and move texts to the board reader.
+// Stands in for the line dispatcher: logs the text lines of the match being played
+// (the game reads and logs its own board lines) and hands move texts to the game.
 class DispatchFeed : public LineFeed {
 public:
     DispatchFeed(GameState& gs, MatchLines& lines) : gs_(gs), lines_(lines) {}
@@ -19,10 +19,6 @@ public:
         seen << l;
         if (gs_.isPlaying)
             lines_.gameLog << l;
-        if (seen.size() > 20000) {   // a runaway match: stop the loop, the test fails
-            gs_.selfPlay = false;
-            return;
-        }
         const QStringList t = l.split(u' ');
         // The output filter's part in a double: the cube turns when the line is shown.
         if (t.size() > 1 && (t[1] == "doubles." || t[1] == "double.")) {
@@ -39,6 +35,21 @@ public:
 private:
     GameState& gs_;
     MatchLines& lines_;
+};
+
+// The server pane shows every roll: a runaway match stops the loop and the test fails.
+class CountingTerminal : public FakeTerminal {
+public:
+    explicit CountingTerminal(GameState& gs) : gs_(gs) {}
+    void showTerminal(const QString& t) override
+    {
+        FakeTerminal::showTerminal(t);
+        if (lines.size() > 40000)
+            gs_.selfPlay = false;
+    }
+
+private:
+    GameState& gs_;
 };
 
 class Forward : public OfflineGame {
@@ -79,7 +90,7 @@ TEST(OfflineSelfPlay, AWholeMatchAgainstTheRealEngineFinishes)
     FakePauses pauses;
     SeededDice dice{2024};
     Forward offline;
-    FakeTerminal terminal;
+    CountingTerminal terminal(gs);
     FakeReporter reporter;
     GnubgLibrary library;
     QuietUi vbUi;
@@ -99,7 +110,7 @@ TEST(OfflineSelfPlay, AWholeMatchAgainstTheRealEngineFinishes)
     match.newGnubgGame();
 
     EXPECT_TRUE(gs.isMatchOver) << feed.seen.size() << " lines, last: " << feed.seen.value(feed.seen.size() - 1).toStdString();
-    EXPECT_LT(feed.seen.size(), 20000);
+    EXPECT_LE(terminal.lines.size(), 40000);
     // The match ends once, with one match line and one rating update.
     const QStringList ends = feed.seen.filter(QRegularExpression(QStringLiteral("^(You win|GnuBG wins) the 3 point match ")));
     ASSERT_EQ(ends.size(), 1) << ends.join(" / ").toStdString();

@@ -81,9 +81,12 @@ TEST_F(OfflineMatchTest, OpeningRollWithTheLocalSideFirst)
     settings.prfChance = true;
     match.showStartBoard();
     EXPECT_EQ(recFeed.lines,
-              (QStringList{"Starting a new game with GnuBG.", "You rolled 3 , GnuBG rolled 1", "It's your turn to move.",
-                           "board:You:GnuBG:5:0:0:0:-2:0:0:0:0:5:0:3:0:0:0:-5:5:0:0:0:-3:0:-5:0:0:0:0:2:0:1:"
-                           "1:3:0:0:1:1:1:0:1:-1:0:25:0:0:0:0:2:1:0:0"}));
+              (QStringList{"Starting a new game with GnuBG.", "You rolled 3 , GnuBG rolled 1", "It's your turn to move."}));
+    // The board line goes to the match log and to the game, which shows the roll.
+    EXPECT_EQ(lines.gameLog, QStringList{"board:You:GnuBG:5:0:0:0:-2:0:0:0:0:5:0:3:0:0:0:-5:5:0:0:0:-3:0:-5:0:0:0:0:2:0:1:"
+                                         "1:3:0:0:1:1:1:0:1:-1:0:25:0:0:0:0:2:1:0:0"});
+    EXPECT_EQ(gs.die1, 3);
+    EXPECT_EQ(gs.die2, 1);
     EXPECT_TRUE(gs.ismyTurn);
     EXPECT_TRUE(gs.isPlaying);
     EXPECT_TRUE(gs.isLogging);
@@ -98,10 +101,11 @@ TEST_F(OfflineMatchTest, OpeningRollWithTheEngineFirstInNackgammon)
     gs.theMatchscore1 = 1;
     gs.thematchscore2 = 2;
     match.showStartBoard();
-    ASSERT_EQ(recFeed.lines.size(), 4);
+    ASSERT_EQ(recFeed.lines.size(), 3);
     EXPECT_EQ(recFeed.lines[1], "You rolled 2 , GnuBG rolled 5");
     EXPECT_EQ(recFeed.lines[2], "GnuBG makes the first move.");
-    EXPECT_EQ(recFeed.lines[3], "board:You:GnuBG:5:1:2:0:-2:-2:0:0:0:4:0:3:0:0:0:-4:4:0:0:0:-3:0:-4:0:0:0:2:2:0:1:"
+    ASSERT_FALSE(lines.gameLog.isEmpty());
+    EXPECT_EQ(lines.gameLog[0], "board:You:GnuBG:5:1:2:0:-2:-2:0:0:0:4:0:3:0:0:0:-4:4:0:0:0:-3:0:-4:0:0:0:2:2:0:1:"
                                 "0:0:5:2:1:1:1:0:1:-1:0:25:0:0:0:0:2:1:0:0");
     EXPECT_FALSE(gs.ismyTurn);
 }
@@ -307,14 +311,15 @@ TEST_F(OfflineMatchTest, NothingWhileTheEngineIsOnRoll)
 
 TEST_F(OfflineMatchTest, SelfPlayStopsWhenTheEnginesTurnNeverHandsOver)
 {
-    // The engine begins, and this feed plays nothing: no step could ever act.
+    // The engine begins and gives no move: its turn never hands over, so no step
+    // could ever act.
     gs.selfPlay = true;
     scripted.next = {5, 2};
     match.showStartBoard();
     EXPECT_FALSE(gs.ismyTurn);
     EXPECT_FALSE(gs.selfPlay);
     EXPECT_EQ(terminal.lines.last(), "Auto play stopped: GnuBG did not finish its turn.");
-    EXPECT_TRUE(engine.queries.isEmpty());
+    EXPECT_EQ(engine.queries, QStringList{"move"});
 }
 
 TEST_F(OfflineMatchTest, EscEndsSelfPlayAfterAsking)
