@@ -1,6 +1,7 @@
 // One whole self-play match against the real GNU Backgammon, through the game play's
 // own board reader, move reader and turn controller.
 #include "../game/game_fixture.h"
+#include "../game/offline_fixture.h"
 #include "engine/gnu_vb.h"
 #include "engine/gnubg_library.h"
 #include "game/offline_match.h"
@@ -52,25 +53,6 @@ private:
     GameState& gs_;
 };
 
-class Forward : public OfflineGame {
-public:
-    OfflineMatch* to = nullptr;
-    void showStartBoard() override { to->showStartBoard(); }
-    void checkOfflineGameEnd(const QString& t) override { to->checkOfflineGameEnd(t); }
-    void localSidePassesDouble() override { to->localSidePassesDouble(); }
-    void engineRefusesDouble() override { to->engineRefusesDouble(); }
-};
-
-class QuietUi : public EngineUi {
-public:
-    void processEvents() override {}
-    void setWaitCursor(bool) override {}
-    void showWinChances(const QString&, const QString&) override {}
-    void showMessage(const QString& t) override { messages << t; }
-    void playTalkingSound(const QString&) override {}
-    QStringList messages;
-};
-
 } // namespace
 
 TEST(OfflineSelfPlay, AWholeMatchAgainstTheRealEngineFinishes)
@@ -89,11 +71,11 @@ TEST(OfflineSelfPlay, AWholeMatchAgainstTheRealEngineFinishes)
     FakeSound sound;
     FakePauses pauses;
     SeededDice dice{2024};
-    Forward offline;
+    ForwardToOffline offline;
     CountingTerminal terminal(gs);
     FakeReporter reporter;
     GnubgLibrary library;
-    QuietUi vbUi;
+    RecordingEngineUi vbUi;
     GnuVB vb(library, settings, vbUi, QString());
     GameContext ctx{gs, settings, lines, view, ui, vb, server, feed, sound, pauses, dice, offline, terminal, reporter};
     Match game(ctx);

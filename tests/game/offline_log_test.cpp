@@ -1,27 +1,13 @@
 // The match log of an offline match, line for line: the lines the offline match and
 // the game build, and the text lines that reach the log through the line dispatcher.
 #include "game_fixture.h"
-#include "game/offline_match.h"
+#include "offline_fixture.h"
 
 namespace {
 
-// Dice in a fixed order, then 2, 3, 4, ... round the faces.
-class ScriptedDice : public DiceSource {
-public:
-    std::deque<int> next;
-    int roll() override
-    {
-        if (next.empty())
-            return ++after % 6 + 1;
-        const int d = next.front();
-        next.pop_front();
-        return d;
-    }
-    int after = 0;
-};
-
 // What the line dispatcher does with a fed line here: it logs a text line of the match
-// being played, and hands a board line to the game.
+// being played, and hands a board line to the game (offline play hands its own board
+// lines to the game itself, so none should come this way).
 class DispatcherFeed : public LineFeed {
 public:
     DispatcherFeed(const GameState& gs, MatchLines& lines) : gs_(gs), lines_(lines) {}
@@ -38,24 +24,6 @@ public:
 private:
     const GameState& gs_;
     MatchLines& lines_;
-};
-
-class Forward : public OfflineGame {
-public:
-    OfflineMatch* to = nullptr;
-    void showStartBoard() override { to->showStartBoard(); }
-    void checkOfflineGameEnd(const QString& t) override { to->checkOfflineGameEnd(t); }
-    void localSidePassesDouble() override { to->localSidePassesDouble(); }
-    void engineRefusesDouble() override { to->engineRefusesDouble(); }
-};
-
-class NoChances : public EngineUi {
-public:
-    void processEvents() override {}
-    void setWaitCursor(bool) override {}
-    void showWinChances(const QString&, const QString&) override {}
-    void showMessage(const QString&) override {}
-    void playTalkingSound(const QString&) override {}
 };
 
 } // namespace
@@ -78,10 +46,10 @@ TEST(OfflineLog, ASeededMatchIsLoggedLineForLine)
     FakeSound sound;
     FakePauses pauses;
     ScriptedDice dice;
-    Forward offline;
+    ForwardToOffline offline;
     FakeTerminal terminal;
     FakeReporter reporter;
-    NoChances chances;
+    RecordingEngineUi chances;
     GameContext ctx{gs, settings, lines, view, ui, engine, server, feed, sound, pauses, dice, offline, terminal, reporter};
     Match game(ctx);
     feed.game = &game;

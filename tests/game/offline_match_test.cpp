@@ -1,24 +1,10 @@
 #include "game_fixture.h"
 #include "positions.h"
-#include "game/offline_match.h"
+#include "offline_fixture.h"
 
 namespace {
 
 using Label = BoardUi::Label;
-
-class ScriptedDice : public DiceSource {
-public:
-    std::deque<int> next;   // then 1, 2, 3, ... round the faces
-    int roll() override
-    {
-        if (next.empty())
-            return ++after % 6 + 1;
-        const int d = next.front();
-        next.pop_front();
-        return d;
-    }
-    int after = 0;
-};
 
 // Records each fed line with the playing flag at that moment (the dispatcher logs
 // lines of a match only while it is being played).
@@ -37,16 +23,6 @@ private:
     const GameState& gs_;
 };
 
-class ChanceLabels : public EngineUi {
-public:
-    void processEvents() override {}
-    void setWaitCursor(bool) override {}
-    void showWinChances(const QString& l, const QString& e) override { shown = l + " " + e; }
-    void showMessage(const QString&) override {}
-    void playTalkingSound(const QString&) override {}
-    QString shown;
-};
-
 class OfflineMatchTest : public GameFixture {
 protected:
     OfflineMatchTest()
@@ -62,7 +38,7 @@ protected:
     }
     RecordingFeed recFeed{gs};
     ScriptedDice scripted;
-    ChanceLabels chances;
+    RecordingEngineUi chances;
     bool engineStarts = true;
     GameContext ctx2{gs, settings, lines, view, ui, engine, server, recFeed, sound, pauses, scripted, offline, terminal, reporter};
     Match game2{ctx2};
