@@ -1,12 +1,13 @@
 #pragma once
 // The lobby as the output filter reaches it: the gag list, the player list and the
-// invitation windows. The kibitz pane and the watch timer come with talk; until then
-// those requests do nothing.
+// invitation windows, and the kibitz pane for the watchers' notices. The watch timer
+// comes with the player commands; until then that request does nothing.
 #include "session/filter_world.h"
 
 struct LobbyLists;
 class Invitations;
 class PlayerPanel;
+class Talk;
 
 class FilterLobby : public LobbySeam {
 public:
@@ -14,7 +15,9 @@ public:
 
     void refreshPlayerList() override;
     bool isGagged(const QString& name) const override;
-    void showKibitz(const QString&) override {}
+    // The kibitz pane, once talk exists; until then a notice shows nowhere.
+    void attach(Talk* talk) { talk_ = talk; }
+    void showKibitz(const QString& text) override;
     void startWatchTimer() override {}
     std::optional<PlayerFacts> findPlayer(const QString& name) const override;
     void openInvitation(const Invitation& invitation) override;
@@ -27,4 +30,5 @@ private:
     const LobbyLists& lists_;
     Invitations& invitations_;
     PlayerPanel& players_;
+    Talk* talk_ = nullptr;
 };

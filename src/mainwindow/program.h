@@ -7,6 +7,7 @@
 #include "lobby/lobby_lists.h"
 #include "lobby/offline_match_starter.h"
 #include "lobby/player_panel.h"
+#include "lobby/talk.h"
 #include "records/match_records.h"
 #include "mainwindow/dialog_services.h"
 #include "mainwindow/dialog_wiring.h"
@@ -58,6 +59,7 @@ public:
     GameWiring& game() { return *game_; }
     Invitations& invitations() { return *invitations_; }
     PlayerPanel& players() { return *players_; }
+    Talk& talk() { return *talk_; }
     // The session and the records once the window has loaded, else null.
     SessionWiring* session() { return session_.get(); }
     MatchRecords* records() { return records_.get(); }
@@ -70,6 +72,7 @@ public:
 
 private:
     void wirePlayerList();
+    void wireTalk();
     // SessionServices: the session's, once it exists.
     void closeConnection() override;
     void closeLoginWindow() override;
@@ -90,12 +93,14 @@ private:
     LobbyLists lobbyLists_;
     Lobby lobby_;
     DialogFileChooser dialogChooser_;
+    GameModel model_;
     DisplayBoard board_;
     std::unique_ptr<MainWindow> window_;
     std::unique_ptr<GameWiring> game_;
     std::unique_ptr<OfflineMatchStarter> starter_;
     std::unique_ptr<Invitations> invitations_;
     std::unique_ptr<PlayerPanel> players_;
+    std::unique_ptr<Talk> talk_;
     std::unique_ptr<FilterLobby> filterLobby_;
     std::unique_ptr<RecordsWiring> recordFiles_;
     std::unique_ptr<MatchRecords> records_;
