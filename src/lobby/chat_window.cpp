@@ -1,5 +1,6 @@
 #include "lobby/chat_window.h"
 #include "base/reporter.h"
+#include "base/one_line.h"
 #include "base/server_link.h"
 #include "base/settings.h"
 #include "lobby/styled_append.h"

@@ -1,7 +1,7 @@
 #include "lobby/typed_talk.h"
+#include "base/one_line.h"
 #include "base/server_link.h"
 #include "lobby/enter_key.h"
-#include "lobby/talk_text.h"
 #include <QBoxLayout>
 #include <QButtonGroup>
 #include <QGridLayout>
