@@ -1,5 +1,5 @@
 #include "lobby/invitations.h"
-#include "game/game_state.h"
+#include "game/game_model.h"
 #include "base/settings.h"
 #include "base/split_string.h"
 
@@ -51,14 +51,12 @@ void Invitations::processDblClick(const QString& row)
         return;
     InviteWindow* window = create(fields[Name]);
     window->showFacts({fields[Rating], fields[Experience], fields[Client], fields[Location]});
-    GameState& gs = doors_.game;
-    if (!gs.isBot) {
+    GameModel& game = doors_.game;
+    if (!game.state().isBot) {
         window->show();
         return;
     }
-    if (gs.theOldMatchLength == 0)
-        gs.theOldMatchLength = doors_.settings.prfLastMatchLength;
-    window->setMatchLength(QString::number(gs.theOldMatchLength));
+    window->setMatchLength(QString::number(game.offlineMatchLength(doors_.settings.prfLastMatchLength)));
     window->disableWatch();
     window->exec();
 }

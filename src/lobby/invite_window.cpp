@@ -1,8 +1,7 @@
 #include "lobby/invite_window.h"
-#include "game/captions.h"
 #include "base/server_link.h"
 #include "game/game_ports.h"
-#include "game/game_state.h"
+#include "game/game_model.h"
 #include "lobby/offline_starter.h"
 #include "base/file_exists.h"
 #include "base/settings.h"
@@ -194,7 +193,7 @@ bool InviteWindow::event(QEvent* e)
 {
     if (e->type() == QEvent::WindowActivate) {
         adjustLength();
-        d_.game.selfPlay = false;
+        d_.game.stopSelfPlay();
     }
     return QDialog::event(e);
 }
@@ -218,7 +217,7 @@ void InviteWindow::onInvite()
 {
     hide();
     emit answered();
-    const bool acts = invitePressed_ || d_.game.isBot;
+    const bool acts = invitePressed_ || d_.game.state().isBot;
     invitePressed_ = false;
     if (acts && !d_.server.isOnline())
         startOffline();
@@ -243,13 +242,8 @@ void InviteWindow::startOffline()
     const int length = combo1_->currentText().trimmed().toInt(&isNumber);
     if (!isNumber || length <= 0)
         return;
-    GameState& gs = d_.game;
-    gs.thematchlength = length;
     d_.settings.prfLastMatchLength = length;
-    gs.theOldMatchLength = length;
-    gs.isNewMatch = true;
-    gs.isLogging = false;
-    gs.selfPlay = chkSelfPlay_->isChecked();
+    d_.game.startOfflineMatch(length, chkSelfPlay_->isChecked());
     d_.feed.feedLine(kJoinedPrefix + QString::number(length) + kJoinedSuffix);
     d_.offline.newGnubgGame();
 }
@@ -261,6 +255,6 @@ void InviteWindow::onWatch()
     if (!acts || cmdWatch_->text() != kDecline)
         return;
     emit answered();
-    showCaption(d_.game, d_.ui, BoardUi::Label::Status, kDeclined);
+    d_.game.showCaption(d_.ui, BoardUi::Label::Status, kDeclined);
     close();
 }

@@ -15,7 +15,7 @@ class BoardUi;
 class LineFeed;
 class OfflineStarter;
 class ServerLink;
-struct GameState;
+class GameModel;
 struct Settings;
 
 // What the window acts on.
@@ -23,7 +23,7 @@ struct InviteParts {
     ServerLink& server;
     LineFeed& feed;
     OfflineStarter& offline;
-    GameState& game;
+    GameModel& game;
     Settings& settings;
     BoardUi& ui;               // the main window's status label
     QString programFolder;     // holds "pics/flags/<country>.jpg"

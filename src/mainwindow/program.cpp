@@ -44,7 +44,7 @@ Program::Program(ProgramParts parts)
     , board_(parts_.reporter, parts_.programFolder, parts_.screenWidthPixels)
 {
     window_ = std::make_unique<MainWindow>(MainWindowServices{
-        parts_.store, parts_.secrets, parts_.reporter, lobby_, *this, *this, board_, *this, parts_.programFolder,
+        parts_.store, parts_.secrets, parts_.reporter, lobby_, *this, *this, board_, *this, model_, parts_.programFolder,
         parts_.documentsFolder, parts_.screen, parts_.twipsPerPixel, parts_.clock});
     board_.attach(*window_);
     updates_.attach(*window_);
@@ -54,7 +54,7 @@ Program::Program(ProgramParts parts)
     MainState& s = window_->state();
     starter_ = std::make_unique<OfflineMatchStarter>(game_->offline());
     invitations_ = std::make_unique<Invitations>(
-        InviteParts{game_->server(), game_->feed(), *starter_, s.game, s.settings, game_->ui(), parts_.programFolder},
+        InviteParts{game_->server(), game_->feed(), *starter_, window_->game(), s.settings, game_->ui(), parts_.programFolder},
         window_.get());
     lobby_.attach(*invitations_);
     wirePlayerList();
@@ -94,7 +94,7 @@ void Program::wirePlayerList()
         return full ? full->playerListPane() : nullptr;
     };
     players_ = std::make_unique<PlayerPanel>(PlayerPanelDoors{
-        lobbyLists_, s.settings, s.game, game_->server(), parts_.reporter, w.serverPane(),
+        lobbyLists_, s.settings, w.game(), game_->server(), parts_.reporter, w.serverPane(),
         [this] { return window_->state().paths.dataFolder; },
         QDir(parts_.programFolder).filePath(QStringLiteral("sortedworld.txt")),
         [this](const QString& row) { invitations_->processDblClick(row); },
@@ -137,7 +137,7 @@ void Program::wireTalk()
     auto place = [&w](const char* name) -> QWidget& { return *w.findChild<QWidget*>(QString::fromLatin1(name)); };
     talk_ = std::make_unique<Talk>(
         TalkParts{game_->server(), parts_.reporter, w.serverPane(), board_.sound(),
-                  [this]() -> ShellExecutor& { return dialogs_->shell(); }, s.settings, s.textStyles, s.game,
+                  [this]() -> ShellExecutor& { return dialogs_->shell(); }, s.settings, s.textStyles, w.game().state(),
                   lobbyLists_, [this] { return window_->state().paths.dataFolder; }, parts_.programFolder,
                   parts_.clock, parts_.twipsPerPixel},
         TalkPlaces{pane("txtKibitzOutput"), pane("txtShouts"), place("Frame1"), place("picKibitz"), w,
@@ -157,7 +157,7 @@ bool Program::load()
     if (!window_->load())
         return false;
     MainState& s = window_->state();
-    records_ = std::make_unique<MatchRecords>(MatchRecordsContext{s.game, s.matchLines, s.session.initFileName,
+    records_ = std::make_unique<MatchRecords>(MatchRecordsContext{window_->game(), s.matchLines, s.session.initFileName,
                                                                   game_->ui(), parts_.reporter, recordFiles_->converter(),
                                                                   s.paths.dataFolder, parts_.clock});
     session_ = std::make_unique<SessionWiring>(SessionParts{*window_, board_, *game_, lobby_, *records_, *filterLobby_,

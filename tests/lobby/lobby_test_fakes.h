@@ -3,7 +3,7 @@
 #include "base/server_link.h"
 #include "game/board_ui.h"
 #include "game/game_ports.h"
-#include "game/game_state.h"
+#include "game/game_model.h"
 #include "lobby/invite_window.h"
 #include "lobby/offline_starter.h"
 #include "base/server_link.h"
@@ -66,7 +66,8 @@ struct InviteFixture {
     FakeServer server;
     FakeFeed feed;
     FakeOfflineStarter offline;
-    GameState game;
+    GameModel model;
+    GameState& game = model.play();   // arranged and checked directly
     Settings settings;
     FakeBoardUi ui;
     QString programFolder;
@@ -76,7 +77,7 @@ struct InviteFixture {
         offline.feed = &feed;
         offline.game = &game;
     }
-    InviteParts doors() { return {server, feed, offline, game, settings, ui, programFolder}; }
+    InviteParts doors() { return {server, feed, offline, model, settings, ui, programFolder}; }
     InviteParts doorsWithProgramFolder(const QString& folder)
     {
         programFolder = folder;
