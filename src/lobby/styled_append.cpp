@@ -5,11 +5,11 @@
 #include <QFontDatabase>
 #include <QGuiApplication>
 #include <QPlainTextEdit>
-#include <QPointer>
 #include <QTimer>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <vector>
 
 QTextCharFormat talkFormat(const FontSetting& style)
 {
@@ -80,22 +80,74 @@ const QTextCharFormat& TalkStyle::format(TextStyleId id)
     return cached.format;
 }
 
+namespace {
+
+// The lines a pane has been given in this turn of the event loop, written into it in
+// one edit once the turn is over: a pane lays out a burst of lines once, and scrolls
+// once, instead of once a line.
+class PendingTalk : public QObject {
+public:
+    explicit PendingTalk(QPlainTextEdit& pane) : QObject(&pane), pane_(pane) { setObjectName(kName); }
+
+    // Found by its name: the class has no meta-object of its own.
+    static PendingTalk* of(QPlainTextEdit& pane)
+    {
+        return static_cast<PendingTalk*>(pane.findChild<QObject*>(kName, Qt::FindDirectChildrenOnly));
+    }
+
+    void add(const QString& line, const QTextCharFormat& format)
+    {
+        if (lines_.empty())
+            QTimer::singleShot(0, this, [this] { flush(); });
+        lines_.push_back({line, format});
+    }
+
+    void flush()
+    {
+        if (lines_.empty())
+            return;
+        const std::vector<Line> lines = std::move(lines_);
+        lines_.clear();
+        QTextDocument& document = *pane_.document();
+        QTextCursor end(&document);
+        end.movePosition(QTextCursor::End);
+        end.beginEditBlock();
+        for (const Line& line : lines) {
+            // Every line is a block of its own; the first goes into the document's empty block.
+            if (!document.isEmpty())
+                end.insertBlock(QTextBlockFormat(), line.format);
+            end.insertText(line.text, line.format);
+        }
+        end.endEditBlock();
+        capScrollback(document);
+        // The caret at the end shows the new last line.
+        pane_.moveCursor(QTextCursor::End);
+    }
+
+private:
+    static inline const QString kName = QStringLiteral("talkPendingLines");
+    struct Line {
+        QString text;
+        QTextCharFormat format;
+    };
+    QPlainTextEdit& pane_;
+    std::vector<Line> lines_;
+};
+
+} // namespace
+
+void flushTalk(QPlainTextEdit& pane)
+{
+    if (PendingTalk* pending = PendingTalk::of(pane))
+        pending->flush();
+}
+
 void TalkStyle::append(QPlainTextEdit& pane, const QString& line, TextStyleId id)
 {
-    appendStyled(*pane.document(), line, format(id));
-    capScrollback(*pane.document());
-    // The caret at the end shows the new last line, once for a burst of lines: the
-    // pane is scrolled when the burst has been handled, before it is painted.
-    static const char* const pending = "talkScrollPending";
-    if (pane.property(pending).toBool())
-        return;
-    pane.setProperty(pending, true);
-    QTimer::singleShot(0, &pane, [to = QPointer<QPlainTextEdit>(&pane)] {
-        if (!to)
-            return;
-        to->setProperty(pending, false);
-        to->moveCursor(QTextCursor::End);
-    });
+    PendingTalk* pending = PendingTalk::of(pane);
+    if (!pending)
+        pending = new PendingTalk(pane);
+    pending->add(line, format(id));
 }
 
 void TalkStyle::kibitzSound()

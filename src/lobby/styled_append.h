@@ -31,6 +31,8 @@ void keepLastLines(QTextDocument& document, int keep);
 void makeTalkPane(QPlainTextEdit& pane);
 // Drops the oldest lines once the document holds a tenth more than kTalkScrollback.
 void capScrollback(QTextDocument& document);
+// Writes the lines appended to the pane and not written yet, at once.
+void flushTalk(QPlainTextEdit& pane);
 
 // The styles as the panes read them, whenever they add text (the preferences may have
 // changed them), and the sound that marks a kibitz or private line.
@@ -41,8 +43,9 @@ public:
     {
     }
     const QTextCharFormat& format(TextStyleId id);
-    // Appends the line to the pane in the style; the pane shows its last line once the
-    // event loop runs again.
+    // Appends the line to the pane in the style. The lines of one turn of the event loop
+    // go into the pane together, in one edit, when the loop runs again (or at
+    // flushTalk); the pane then shows its last line.
     void append(QPlainTextEdit& pane, const QString& line, TextStyleId id);
     // "wavs/kibitz.wav", unless sounds are off or the kibitz sound is.
     void kibitzSound();

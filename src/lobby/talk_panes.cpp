@@ -102,6 +102,8 @@ void TalkPanes::showShout(const QString& text)
 
 void TalkPanes::clearShouts()
 {
+    // The shouts of this turn go too.
+    flushTalk(shouts_);
     shouts_.clear();
 }
 

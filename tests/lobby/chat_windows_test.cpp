@@ -40,7 +40,7 @@ TEST(ChatWindows, ATellOpensAWindowCaptionedWithThePartnerAndLaterLinesFindIt)
 
     EXPECT_TRUE(rig.talk->showInOpenChat("bob", say("bob", "You:  fine", true)));
     EXPECT_FALSE(rig.talk->showInOpenChat("Bob", say("Bob", "Bob:  other")));
-    EXPECT_EQ(shownLines(*bob->history()->document()),
+    EXPECT_EQ(shownLines(*bob->history()),
               (std::vector<ShownLine>{{"bob:  hi", rig.colour(TextStyleId::KibitzOpponent)},
                                       {"You:  fine", rig.colour(TextStyleId::KibitzYou)}}));
 
@@ -65,7 +65,7 @@ TEST(ChatWindows, TheHistoryDropsGammonBotLinesAndAFirstWordYouWithoutColonIsThe
     w->showChat("");
     EXPECT_TRUE(rig.sound.played().isEmpty());
     w->showChat("You fine");
-    EXPECT_EQ(shownLines(*w->history()->document()),
+    EXPECT_EQ(shownLines(*w->history()),
               (std::vector<ShownLine>{{"You fine", rig.colour(TextStyleId::KibitzOpponent)}}));
     EXPECT_EQ(rig.sound.played().size(), 1);
     EXPECT_EQ(rig.talk->chats().open("GammonBot_1"), nullptr);
@@ -90,6 +90,7 @@ TEST(ChatWindows, EnterSendsOneTellLineAndTheHistoryWaitsForTheEcho)
         EXPECT_EQ(rig.server.sent, c.sent ? QStringList{c.sent} : QStringList());
         EXPECT_TRUE(w->input()->toPlainText().isEmpty());
     }
+    flushTalk(*w->history());
     EXPECT_TRUE(w->history()->toPlainText().isEmpty());
     EXPECT_TRUE(rig.reporter.entries().isEmpty());
 }
@@ -120,6 +121,7 @@ TEST(ChatWindows, TheShoutsWindowSendsShoutsAndGetsEveryShout)
     shout.speaker = "ann";
     shout.shown = "ann shouts:  hey";
     EXPECT_TRUE(rig.talk->showInOpenChat("Shouts..", shout));
+    flushTalk(*w->history());
     EXPECT_EQ(w->history()->toPlainText(), "ann shouts:  hey");
 }
 
@@ -141,4 +143,18 @@ TEST(ChatWindows, AClosedWindowInItsNormalStateLeavesItsSizeAndPlaceInTwips)
     small->setWindowState(Qt::WindowMinimized);
     small->close();
     EXPECT_EQ(rig.settings.cWidth, 7);
+}
+
+TEST(ChatWindows, AWindowClosedBeforeItsLinesAreWrittenLeavesNothingBehind)
+{
+    TalkRig rig;
+    ChatWindow* w = rig.talk->chats().open("bob");
+    ASSERT_NE(w, nullptr);
+    w->showChat("bob:  bye");
+    delete w;
+    QCoreApplication::processEvents();
+    ChatWindow* again = rig.talk->chats().open("bob");
+    ASSERT_NE(again, nullptr);
+    flushTalk(*again->history());
+    EXPECT_TRUE(again->history()->toPlainText().isEmpty());
 }

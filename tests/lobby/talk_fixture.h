@@ -8,6 +8,7 @@
 #include "base/text_styles.h"
 #include "game/captions.h"
 #include "lobby/lobby_lists.h"
+#include "lobby/styled_append.h"
 #include "lobby/talk.h"
 #include "platform/style_conversion.h"
 #include <QDateTime>
@@ -38,6 +39,13 @@ inline std::vector<ShownLine> shownLines(const QTextDocument& document)
         lines.push_back({b.text(), formats.isEmpty() ? QColor() : formats.front().format.foreground().color()});
     }
     return lines;
+}
+
+// The pane's lines once the lines of this turn of the event loop are written.
+inline std::vector<ShownLine> shownLines(QPlainTextEdit& pane)
+{
+    flushTalk(pane);
+    return shownLines(*pane.document());
 }
 
 struct TalkRig {

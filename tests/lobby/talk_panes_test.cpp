@@ -48,7 +48,7 @@ TEST(TalkPanes, KibitzLinesTakeTheirSpeakersStyleAndShowTheTextAsWritten)
         rig.talk->showKibitz(c.talk);
         if (c.style)
             expected.push_back({c.talk.shown, rig.colour(*c.style)});
-        EXPECT_EQ(shownLines(*rig.kibitz->document()), expected);
+        EXPECT_EQ(shownLines(*rig.kibitz), expected);
         EXPECT_EQ(shownLines(rig.talk->panes().kibitzCopy()), expected);
     }
     EXPECT_EQ(rig.kibitz->toPlainText().count('\n'), qsizetype(expected.size()) - 1);
@@ -61,7 +61,7 @@ TEST(TalkPanes, WhileWatchingTheFirstPlayerTakesTheUsersStyle)
     rig.talk->showKibitz(line(K::Kibitz, "ann", "ann kibitzes:  go"));
     rig.talk->showKibitz(line(K::Kibitz, "bob", "bob kibitzes:  no"));
     rig.talk->showWatcherNotice("carl starts watching ann.");
-    EXPECT_EQ(shownLines(*rig.kibitz->document()),
+    EXPECT_EQ(shownLines(*rig.kibitz),
               (std::vector<ShownLine>{{"ann kibitzes:  go", rig.colour(TextStyleId::KibitzYou)},
                                       {"bob kibitzes:  no", rig.colour(TextStyleId::KibitzOpponent)},
                                       {"carl starts watching ann.", rig.colour(TextStyleId::KibitzWatcher)}}));
@@ -84,6 +84,7 @@ TEST(TalkPanes, TheKibitzSoundPlaysAsTheSettingsSay)
         EXPECT_EQ(rig.sound.played().size(), c.heard ? 1 : 0);
         if (c.heard)
             EXPECT_EQ(rig.sound.played().front(), (RecordingSoundPlayer::Played{"kibitz", false}));
+        flushTalk(*rig.kibitz);
         EXPECT_EQ(rig.kibitz->document()->blockCount(), 1);
     }
 }
@@ -105,14 +106,14 @@ TEST(TalkPanes, ShoutsTakeTheirShoutersStyleAndNeedThreeWords)
         if (c.style)
             expected.push_back({c.shown, rig.colour(TextStyleId(int(TextStyleId::Shout1) + c.style - 1))});
     }
-    EXPECT_EQ(shownLines(*rig.shouts->document()), expected);
+    EXPECT_EQ(shownLines(*rig.shouts), expected);
     EXPECT_TRUE(rig.sound.played().isEmpty());
 
     // The offline state empties the pane; the shouters keep their styles.
     rig.talk->clearTalkPanes();
     EXPECT_TRUE(rig.shouts->toPlainText().isEmpty());
     rig.talk->showShout(line(K::Shout, "B", "B shouts:  back"));
-    EXPECT_EQ(shownLines(*rig.shouts->document()),
+    EXPECT_EQ(shownLines(*rig.shouts),
               (std::vector<ShownLine>{{"B shouts:  back", rig.colour(TextStyleId::Shout2)}}));
 }
 
@@ -123,6 +124,7 @@ TEST(TalkPanes, AStyleWithAMissingFontFallsBackToTheDefaultFont)
     rig.styles[TextStyleId::KibitzWatcher].bold = true;
     rig.styles[TextStyleId::KibitzWatcher].size = 14;
     rig.talk->showKibitz(line(K::Kibitz, "ann", "ann kibitzes:  still here"));
+    flushTalk(*rig.kibitz);
     const QTextBlock block = rig.kibitz->document()->firstBlock();
     ASSERT_EQ(block.text(), "ann kibitzes:  still here");
     const QTextCharFormat format = block.textFormats().front().format;
@@ -139,6 +141,8 @@ TEST(TalkPanes, KeepAtLeastTheirLastTenThousandLinesAlsoAfterBeingEmptied)
         const int bundle = kTalkScrollback / 10;
         for (int i = 0; i <= kTalkScrollback + bundle; ++i) {
             rig.talk->showShout(line(K::Shout, "A", QStringLiteral("A shouts:  %1").arg(i)));
+            // Line by line, as the lines of many turns of the event loop.
+            flushTalk(*rig.shouts);
             if (i == kTalkScrollback + bundle - 1) {
                 EXPECT_EQ(pane.blockCount(), kTalkScrollback + bundle);
                 EXPECT_EQ(pane.firstBlock().text(), "A shouts:  0");
@@ -184,4 +188,22 @@ TEST(TalkPanes, TheFullScreenCopyShowsEveryKibitzLineAlsoThoseBeforeItWasMadeOrS
     rig.talk.reset();
     EXPECT_TRUE(full->toPlainText().isEmpty());
     delete full;
+}
+
+TEST(TalkPanes, TheLinesOfOneTurnReachThePaneTogetherInOrderAndScrolledToTheEnd)
+{
+    TalkRig rig;
+    rig.kibitz->resize(200, 60);
+    rig.kibitz->show();
+    for (int i = 0; i < 50; ++i)
+        rig.talk->showShout(line(K::Shout, "A", QStringLiteral("A shouts:  %1").arg(i)));
+    rig.talk->showKibitz(line(K::Kibitz, "ann", "ann kibitzes:  hi"));
+    QCoreApplication::processEvents();
+    const QTextDocument& shouts = *rig.shouts->document();
+    ASSERT_EQ(shouts.blockCount(), 50);
+    EXPECT_EQ(shouts.firstBlock().text(), "A shouts:  0");
+    EXPECT_EQ(shouts.lastBlock().text(), "A shouts:  49");
+    EXPECT_TRUE(rig.shouts->textCursor().atEnd());
+    EXPECT_EQ(rig.kibitz->toPlainText(), "ann kibitzes:  hi");
+    EXPECT_TRUE(rig.kibitz->textCursor().atEnd());
 }
