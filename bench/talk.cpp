@@ -2,8 +2,11 @@
 // kibitzes, whispers, stored messages, private lines, the user's echoes) through the
 // line dispatcher into the shown kibitz and shout panes, the full-screen copy and the
 // chat windows, with every styled append; the panes reach their scrollback cap after
-// the first 10,000 lines. It prints the time per line of the first and of the last
-// 10,000 lines: the cap must keep the last no slower than the first.
+// the first 10,000 lines. The lines come in chunks of about 4 KB, as the socket hands
+// them over, and the event loop runs after each chunk: that is when the panes write the
+// chunk's lines, scroll and paint, and that time is counted too. It prints the time
+// per line of the first and of the last 10,000 lines: the cap must keep the last no
+// slower than the first.
 #include "quiet_session.h"
 #include "base/reporter.h"
 #include "base/settings.h"
@@ -31,7 +34,7 @@ namespace {
 
 constexpr int kLines = 100000;
 constexpr int kBlock = 10000;
-constexpr int kEventsEvery = 1000;  // the panes scroll and paint between bursts, as online
+constexpr int kChunkBytes = 4096;  // what one read of the socket hands over in a burst
 
 struct Quiet : Reporter, SoundPlayer, ShellExecutor {
     void message(const QString&, const QString&, Icon) override {}
@@ -110,18 +113,21 @@ int main(int argc, char** argv)
     for (int i = 0; i < kLines; ++i)
         lines.append(talkLine(i, now.toSecsSinceEpoch()));
 
-    // The time of each block of lines, with and without the event loop's turns between
-    // bursts (scrolling and painting).
+    // The time of each block of lines, all of it, and the part of it spent in the
+    // dispatcher before the event loop runs (the panes write their lines in the loop).
     std::vector<double> blockMs;
-    std::vector<double> appendMs;
+    std::vector<double> dispatchMs;
     QElapsedTimer timer;
     QElapsedTimer events;
+    int chunkBytes = 0;
     for (int start = 0; start < kLines; start += kBlock) {
         qint64 eventNs = 0;
         timer.start();
         for (int i = start; i < start + kBlock; ++i) {
             dispatcher.splitFibString(lines[i]);
-            if (i % kEventsEvery == kEventsEvery - 1) {
+            chunkBytes += int(lines[i].size()) + 2;
+            if (chunkBytes >= kChunkBytes || i == start + kBlock - 1) {
+                chunkBytes = 0;
                 events.start();
                 app.processEvents();
                 eventNs += events.nsecsElapsed();
@@ -129,16 +135,17 @@ int main(int argc, char** argv)
         }
         const qint64 all = timer.nsecsElapsed();
         blockMs.push_back(all / 1e6);
-        appendMs.push_back((all - eventNs) / 1e6);
+        dispatchMs.push_back((all - eventNs) / 1e6);
     }
     auto perLine = [](double ms) { return ms * 1000.0 / kBlock; };
     std::printf("talk: %d lines, %d chat windows; kibitz pane %d lines, shout pane %d lines (scrollback %d)\n",
                 kLines, int(talk.chats().windows().size()), kibitz->document()->blockCount(),
                 shouts->document()->blockCount(), kTalkScrollback);
-    std::printf("first %d lines: %.1f us/line into the panes, %.1f us/line with painting every %d lines\n", kBlock,
-                perLine(appendMs.front()), perLine(blockMs.front()), kEventsEvery);
-    std::printf("last %d lines: %.1f us/line into the panes (%.2fx the first), %.1f us/line with painting\n",
-                kBlock, perLine(appendMs.back()), appendMs.back() / appendMs.front(), perLine(blockMs.back()));
+    std::printf("first %d lines: %.1f us/line with the panes' writing, scrolling and painting every %d bytes"
+                " (dispatcher %.1f us/line)\n",
+                kBlock, perLine(blockMs.front()), kChunkBytes, perLine(dispatchMs.front()));
+    std::printf("last %d lines: %.1f us/line (%.2fx the first) (dispatcher %.1f us/line)\n", kBlock,
+                perLine(blockMs.back()), blockMs.back() / blockMs.front(), perLine(dispatchMs.back()));
     std::printf("goal: under 50 us/line, the last 10,000 lines no slower than the first\n");
     talk.closeWindows();
     return 0;

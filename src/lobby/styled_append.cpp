@@ -31,11 +31,16 @@ void appendStyled(QTextDocument& document, const QString& line, const QTextCharF
     end.movePosition(QTextCursor::End);
     // One edit, so the pane lays the new line out once.
     end.beginEditBlock();
+    insertLine(end, line, format);
+    end.endEditBlock();
+}
+
+void insertLine(QTextCursor& end, const QString& line, const QTextCharFormat& format)
+{
     // Every line is a block of its own; the first goes into the document's empty block.
-    if (!document.isEmpty())
+    if (!end.document()->isEmpty())
         end.insertBlock(QTextBlockFormat(), format);
     end.insertText(line, format);
-    end.endEditBlock();
 }
 
 void keepLastLines(QTextDocument& document, int keep)
@@ -43,9 +48,10 @@ void keepLastLines(QTextDocument& document, int keep)
     const int extra = document.blockCount() - keep;
     if (extra <= 0)
         return;
+    // Selected by position: a cursor moved block by block would lay out every block it
+    // passes.
     QTextCursor start(&document);
-    start.movePosition(QTextCursor::Start);
-    start.movePosition(QTextCursor::NextBlock, QTextCursor::KeepAnchor, extra);
+    start.setPosition(document.findBlockByNumber(extra).position(), QTextCursor::KeepAnchor);
     start.removeSelectedText();
 }
 
@@ -112,12 +118,8 @@ public:
         QTextCursor end(&document);
         end.movePosition(QTextCursor::End);
         end.beginEditBlock();
-        for (const Line& line : lines) {
-            // Every line is a block of its own; the first goes into the document's empty block.
-            if (!document.isEmpty())
-                end.insertBlock(QTextBlockFormat(), line.format);
-            end.insertText(line.text, line.format);
-        }
+        for (const Line& line : lines)
+            insertLine(end, line.text, line.format);
         end.endEditBlock();
         capScrollback(document);
         // The caret at the end shows the new last line.

@@ -12,6 +12,7 @@
 #include <array>
 
 class QPlainTextEdit;
+class QTextCursor;
 class QTextDocument;
 class SoundPlayer;
 struct Settings;
@@ -21,6 +22,8 @@ inline constexpr int kTalkScrollback = 10000;
 // The character format of a style.
 QTextCharFormat talkFormat(const FontSetting& style);
 
+// The line as a new last line at the cursor, which stands at the end of its document.
+void insertLine(QTextCursor& end, const QString& line, const QTextCharFormat& format);
 // The line as a new last line of the document.
 void appendStyled(QTextDocument& document, const QString& line, const QTextCharFormat& format);
 

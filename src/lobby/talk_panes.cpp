@@ -69,11 +69,8 @@ void TalkPanes::writeCopy()
     copy_.clear();
     QTextCursor all(&copy_);
     all.beginEditBlock();
-    for (const CopyLine& line : copyLines_) {
-        if (!copy_.isEmpty())
-            all.insertBlock(QTextBlockFormat(), style_.format(line.style));
-        all.insertText(line.text, style_.format(line.style));
-    }
+    for (const CopyLine& line : copyLines_)
+        insertLine(all, line.text, style_.format(line.style));
     all.endEditBlock();
 }
 
