@@ -94,7 +94,8 @@ void MatchRecords::loadDropped(const QString& playerName)
     c_.game.AskToDouble = true;
     c_.game.gameInit = true;
     c_.game.legalMoveCtr = 0;
-    QFile::remove(path);
+    // The file stays until the resumed match is saved again (as dropped, or as a
+    // finished log): a resume merely offered, or one the server refuses, loses nothing.
 }
 
 void MatchRecords::saveAuto()
