@@ -235,7 +235,7 @@ TEST_F(InvitationsTest, GagListComesFromTheDataFolderAndWindowsCloseWithTheLobby
     EXPECT_TRUE(invitations.openWindows().isEmpty());
     EXPECT_EQ(invitations.current(), nullptr);
 
-    lists.autoInviteList.push_back({QStringLiteral("bob"), 3});
+    lists.autoInviteList.push_back({QStringLiteral("bob"), QStringLiteral("3")});
     lobby.resetAutoInviteList();
     EXPECT_TRUE(lists.autoInviteList.empty());
 }
