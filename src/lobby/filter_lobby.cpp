@@ -2,6 +2,7 @@
 #include "lobby/invitations.h"
 #include "lobby/lobby_lists.h"
 #include "lobby/player_panel.h"
+#include "lobby/watch_timer.h"
 
 FilterLobby::FilterLobby(const LobbyLists& lists, Invitations& invitations, PlayerPanel& players)
     : lists_(lists), invitations_(invitations), players_(players)
@@ -50,4 +51,10 @@ void FilterLobby::showWhoisFacts(const QString& name, const QString& rating, con
 void FilterLobby::markResumeOnly()
 {
     invitations_.markResumeOnly();
+}
+
+void FilterLobby::startWatchTimer()
+{
+    if (watchTimer_)
+        watchTimer_->start();
 }
