@@ -42,5 +42,6 @@ private:
     InviteParts doors_;
     QWidget* parent_;
     QList<QPointer<InviteWindow>> windows_;
+    QList<QPointer<InviteWindow>> retired_;   // closed, deleted once back in the event loop
     QPointer<InviteWindow> current_;
 };

@@ -50,12 +50,25 @@ Program::Program(ProgramParts parts)
     board_.setServer(game_->server());
     MainState& s = window_->state();
     starter_ = std::make_unique<OfflineMatchStarter>(game_->offline());
+    auto markReady = [this] {
+        window_->state().session.isReady = true;
+        if (session_)
+            session_->ui().setReadyPicture(true);
+    };
     invitations_ = std::make_unique<Invitations>(
-        InviteParts{game_->server(), game_->feed(), *starter_, s.game, s.settings, game_->ui(), parts_.programFolder},
+        InviteParts{game_->server(), game_->feed(), *starter_, s.game, s.settings, game_->ui(), parts_.programFolder,
+                    this, markReady,
+                    [this](const QString& name, const QString& length) {
+                        playerWiring_->autoInvites().add(name, length);
+                    }},
         window_.get());
     lobby_.attach(*invitations_);
     wirePlayerList();
+    playerWiring_ = std::make_unique<PlayerWiring>(PlayerWiringParts{*window_, *players_, *invitations_, lobbyLists_,
+                                                                     game_->server(), *this, parts_.reporter,
+                                                                     game_->ui(), talk_, markReady});
     filterLobby_ = std::make_unique<FilterLobby>(lobbyLists_, *invitations_, *players_);
+    filterLobby_->attach(playerWiring_->watchTimer());
     recordFiles_ = std::make_unique<RecordsWiring>(*window_, *game_, parts_.reporter,
                                                    parts_.chooser ? *parts_.chooser : dialogChooser_);
     dialogs_ = std::make_unique<DialogWiring>(*window_, board_, *game_, parts_.reporter, parts_.programFolder);
@@ -70,6 +83,7 @@ Program::~Program()
     dialogs_.reset();
     session_.reset();
     records_.reset();
+    playerWiring_.reset();
     players_.reset();
     recordFiles_.reset();
     invitations_.reset();
@@ -111,9 +125,6 @@ void Program::wirePlayerList()
         for (const auto& [name, count] : counters)
             w.label(QString::fromLatin1(name))->setText(QString::number(count));
     });
-    w.connectCommand(QStringLiteral("mnuIgnore"), [this] { players_->ignore(); });
-    w.connectCommand(QStringLiteral("mnuListAddBuddy"), [this] { players_->addOrRemoveFriend(); });
-    w.connectCommand(QStringLiteral("mnuListRefresh"), [this] { players_->refresh(); });
 }
 
 bool Program::load()

@@ -7,12 +7,14 @@
 #include "lobby/lobby_lists.h"
 #include "lobby/offline_match_starter.h"
 #include "lobby/player_panel.h"
+#include "lobby/talk_commands.h"
 #include "records/match_records.h"
 #include "mainwindow/dialog_services.h"
 #include "mainwindow/dialog_wiring.h"
 #include "mainwindow/display_board.h"
 #include "mainwindow/game_wiring.h"
 #include "mainwindow/main_window.h"
+#include "mainwindow/player_wiring.h"
 #include "base/records.h"
 #include "mainwindow/records_wiring.h"
 #include "platform/file_chooser.h"
@@ -20,6 +22,14 @@
 #include "mainwindow/session_wiring.h"
 #include "mainwindow/update_dialogs.h"
 #include <memory>
+
+// Stands in for the talk panes until they are wired: the popup's Chat and "message"
+// reach nothing yet.
+class QuietTalkCommands : public TalkCommands {
+public:
+    void openChat(const QString&) override {}
+    void putInTypingBox(const QString&) override {}
+};
 
 struct ProgramParts {
     SettingsStore& store;
@@ -58,6 +68,7 @@ public:
     GameWiring& game() { return *game_; }
     Invitations& invitations() { return *invitations_; }
     PlayerPanel& players() { return *players_; }
+    PlayerWiring& playerCommands() { return *playerWiring_; }
     // The session and the records once the window has loaded, else null.
     SessionWiring* session() { return session_.get(); }
     MatchRecords* records() { return records_.get(); }
@@ -97,6 +108,8 @@ private:
     std::unique_ptr<Invitations> invitations_;
     std::unique_ptr<PlayerPanel> players_;
     std::unique_ptr<FilterLobby> filterLobby_;
+    QuietTalkCommands talk_;
+    std::unique_ptr<PlayerWiring> playerWiring_;
     std::unique_ptr<RecordsWiring> recordFiles_;
     std::unique_ptr<MatchRecords> records_;
     std::unique_ptr<SessionWiring> session_;

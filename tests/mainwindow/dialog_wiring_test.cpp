@@ -55,10 +55,10 @@ TEST_F(DialogWiringTest, TheMenusStandInTheBarWithAccessKeys)
         titles << menu->text();
     EXPECT_EQ(titles, (QStringList{"&Game", "&Edit", "&Action", "&Options", "&More Games", "&Help"}));
     EXPECT_FALSE(window().command("mnuMoneyPlay")->isVisible());
-    // Theirs to wire: the statistics viewer and the update check.
-    EXPECT_FALSE(window().command("mnuEditStats")->isEnabled());
+    // Theirs to wire: the update check.
     EXPECT_FALSE(window().command("mnuChecUpdate")->isEnabled());
-    for (const char* name : {"mnuEditFriends", "mnuEditBots", "mnuPreference", "mnuPoker", "mnuNotes", "mnuAbout"})
+    for (const char* name : {"mnuEditFriends", "mnuEditBots", "mnuEditStats", "mnuPreference", "mnuPoker", "mnuNotes",
+                             "mnuAbout"})
         EXPECT_TRUE(window().command(name)->isEnabled()) << name;
 }
 

@@ -1,0 +1,113 @@
+#include "lobby/auto_invites.h"
+#include "base/records.h"
+#include "base/reporter.h"
+#include "base/server_link.h"
+#include "game/captions.h"
+#include "lobby/lobby_lists.h"
+#include <algorithm>
+
+namespace {
+
+const QString kCleared = QStringLiteral("Auto Invite has been cleared");
+const QString kListTitle = QStringLiteral("Auto Invite List..");
+const QString kClearedStatus = QStringLiteral("Auto Invite Cleared");
+const QString kNoLength = QStringLiteral(" ");
+const QString kResume = QStringLiteral("S");
+const QString kUnlimited = QStringLiteral("U");
+const QString kInvite = QStringLiteral("invite ");
+const QString kUnlimitedWord = QStringLiteral(" unlimited ");
+const QString kRepBot = QStringLiteral("repbot");
+
+bool isNumber(const QString& text)
+{
+    bool ok = false;
+    text.toInt(&ok);
+    return ok;
+}
+
+} // namespace
+
+AutoInvites::AutoInvites(AutoInviteDoors doors) : d_(std::move(doors)) {}
+
+void AutoInvites::add(const QString& name, const QString& length)
+{
+    const bool usable = isNumber(length) || length == kResume || length == kUnlimited;
+    d_.lists.autoInviteList.push_back({name, usable ? length : kNoLength});
+}
+
+QString AutoInvites::listText() const
+{
+    QString text;
+    for (const AutoInvite& entry : d_.lists.autoInviteList) {
+        // A resume or an unlimited match shows no number.
+        const QString length = isNumber(entry.matchLength) ? entry.matchLength : kNoLength;
+        text += entry.name + QStringLiteral("  ") + length + QStringLiteral("\r\n");
+    }
+    return text;
+}
+
+void AutoInvites::show()
+{
+    if (d_.lists.autoInviteList.empty())
+        d_.reporter.message(kCleared);
+    else
+        d_.reporter.message(listText(), kListTitle);
+}
+
+void AutoInvites::clear()
+{
+    d_.lists.autoInviteList.clear();
+    showCaption(d_.game, d_.ui, BoardUi::Label::Status, kClearedStatus);
+    show();
+}
+
+void AutoInvites::inviteBots(const QStringList& bots)
+{
+    std::vector<AutoInvite>& list = d_.lists.autoInviteList;
+    list.clear();
+    const QString user = d_.userName ? d_.userName() : QString();
+    for (const QString& bot : bots) {
+        bool matched = false;
+        for (const OpponentStats& record : d_.lists.opponentStats) {
+            if (record.name.trimmed() != bot)
+                continue;
+            matched = true;
+            if (bot != user && bot != kRepBot) {
+                list.push_back({bot, QString::number(record.autoInviteLength)});
+                break;
+            }
+        }
+        if (!matched)
+            list.push_back({bot, QStringLiteral("1")});
+    }
+    show();
+}
+
+void AutoInvites::playerReady(const QString& name)
+{
+    if (!d_.server.isOnline() || !d_.server.isConnected() || d_.game.isPlaying)
+        return;
+    if (d_.inviting && d_.inviting())
+        return;
+    std::vector<AutoInvite>& list = d_.lists.autoInviteList;
+    const auto entry = std::find_if(list.begin(), list.end(), [&](const AutoInvite& e) {
+        return e.name == name && e.matchLength != kNoLength;
+    });
+    if (entry == list.end())
+        return;
+    const QString length = entry->matchLength;
+    if (length == kResume) {
+        d_.records.loadDropped(name);
+        d_.server.sendLine(kInvite + name + QLatin1Char(' '));
+    } else if (length == kUnlimited) {
+        d_.server.sendLine(kInvite + name + kUnlimitedWord);
+    } else {
+        d_.server.sendLine(kInvite + name + QLatin1Char(' ') + length);
+        d_.game.theOldMatchLength = length.toInt();
+    }
+    d_.game.tokenPlayer = name;
+    if (d_.markReady)
+        d_.markReady();
+    // Invited once: every entry of his leaves the list.
+    std::erase_if(list, [&](const AutoInvite& e) { return e.name == name; });
+}
