@@ -4,6 +4,7 @@
 #include "base/server_link.h"
 #include "game/captions.h"
 #include "lobby/lobby_lists.h"
+#include "lobby/match_length.h"
 #include <algorithm>
 
 namespace {
@@ -12,18 +13,11 @@ const QString kCleared = QStringLiteral("Auto Invite has been cleared");
 const QString kListTitle = QStringLiteral("Auto Invite List..");
 const QString kClearedStatus = QStringLiteral("Auto Invite Cleared");
 const QString kNoLength = QStringLiteral(" ");
-const QString kResume = QStringLiteral("S");
-const QString kUnlimited = QStringLiteral("U");
+const QString& kResume = kResumeLength;
+const QString& kUnlimited = kUnlimitedLength;
 const QString kInvite = QStringLiteral("invite ");
 const QString kUnlimitedWord = QStringLiteral(" unlimited ");
 const QString kRepBot = QStringLiteral("repbot");
-
-bool isNumber(const QString& text)
-{
-    bool ok = false;
-    text.toInt(&ok);
-    return ok;
-}
 
 } // namespace
 
@@ -31,7 +25,8 @@ AutoInvites::AutoInvites(AutoInviteDoors doors) : d_(std::move(doors)) {}
 
 void AutoInvites::add(const QString& name, const QString& length)
 {
-    const bool usable = isNumber(length) || length == kResume || length == kUnlimited;
+    // A number shows whatever it is; only a length of points is ever sent.
+    const bool usable = isWholeNumber(length) || length == kResume || length == kUnlimited;
     d_.lists.autoInviteList.push_back({name, usable ? length : kNoLength});
 }
 
@@ -40,7 +35,7 @@ QString AutoInvites::listText() const
     QString text;
     for (const AutoInvite& entry : d_.lists.autoInviteList) {
         // A resume or an unlimited match shows no number.
-        const QString length = isNumber(entry.matchLength) ? entry.matchLength : kNoLength;
+        const QString length = isWholeNumber(entry.matchLength) ? entry.matchLength : kNoLength;
         text += entry.name + QStringLiteral("  ") + length + QStringLiteral("\r\n");
     }
     return text;
@@ -91,7 +86,7 @@ void AutoInvites::playerReady(const QString& name)
         return;
     std::vector<AutoInvite>& list = d_.lists.autoInviteList;
     const auto entry = std::find_if(list.begin(), list.end(), [&](const AutoInvite& e) {
-        return e.name == name && e.matchLength != kNoLength;
+        return e.name == name && (pointsOf(e.matchLength) > 0 || e.matchLength == kResume || e.matchLength == kUnlimited);
     });
     if (entry == list.end())
         return;
@@ -103,7 +98,7 @@ void AutoInvites::playerReady(const QString& name)
         d_.server.sendLine(kInvite + name + kUnlimitedWord);
     } else {
         d_.server.sendLine(kInvite + name + QLatin1Char(' ') + length);
-        d_.game.theOldMatchLength = length.toInt();
+        d_.game.theOldMatchLength = pointsOf(length);
     }
     d_.game.tokenPlayer = name;
     if (d_.markReady)

@@ -32,7 +32,8 @@ public:
     explicit AutoInvites(AutoInviteDoors doors);
 
     // The invitation window's entry: length is its trimmed length text; a text that is
-    // not a number, "S" or "U" is kept as a single blank (and never sent).
+    // not a number, "S" or "U" is kept as a single blank. Only a positive number of
+    // points, "S" and "U" are ever sent.
     void add(const QString& name, const QString& length);
     // The text the list shows: one "name  length" line per entry, CR LF after each;
     // empty when the list is.

@@ -3,6 +3,7 @@
 #include "base/server_link.h"
 #include "game/game_ports.h"
 #include "game/game_state.h"
+#include "lobby/match_length.h"
 #include "lobby/offline_starter.h"
 #include "base/records.h"
 #include "base/file_exists.h"
@@ -32,8 +33,8 @@ const QString kDecline = QStringLiteral("Decline");
 const QString kWatch = QStringLiteral("Watch");
 const QString kSelfPlay = QStringLiteral("gnubg vs gnubg");
 const QString kResumeOnlyCaption = QStringLiteral("Warning !! Resume Only");
-const QString kResume = QStringLiteral("S");
-const QString kUnlimited = QStringLiteral("U");
+const QString& kResume = kResumeLength;
+const QString& kUnlimited = kUnlimitedLength;
 const QString kInviteCommand = QStringLiteral("invite ");
 const QString kUnlimitedWord = QStringLiteral(" unlimited ");
 const QString kWatchCommand = QStringLiteral("watch ");
@@ -51,22 +52,6 @@ const QStringList kLengths{QStringLiteral(" S"), QStringLiteral(" 1"), QStringLi
                            QStringLiteral(" 7"), QStringLiteral(" 9"), QStringLiteral("11"), QStringLiteral("13"),
                            QStringLiteral("15"), QStringLiteral("17"), QStringLiteral("19"), QStringLiteral("21")};
 constexpr int kDefaultIndex = 1;
-constexpr int kLongestLength = 32767;
-
-// A match length of points: a whole number from 1 on; 0 for any other text.
-int pointsOf(const QString& length)
-{
-    bool isNumber = false;
-    const int points = length.toInt(&isNumber);
-    return isNumber && points > 0 && points <= kLongestLength ? points : 0;
-}
-
-bool isNumberText(const QString& text)
-{
-    bool isNumber = false;
-    text.toInt(&isNumber);
-    return isNumber;
-}
 
 QLabel* namedLabel(const char* name, QWidget* parent)
 {
@@ -241,7 +226,7 @@ void InviteWindow::setRatingAndExperience(const QString& rating, const QString& 
 void InviteWindow::adjustLength()
 {
     const QString text = combo1_->currentText();
-    if (text.size() == 1 && isNumberText(text))
+    if (text.size() == 1 && isWholeNumber(text))
         combo1_->setEditText(QLatin1Char(' ') + text);
 }
 

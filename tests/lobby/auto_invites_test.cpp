@@ -92,6 +92,7 @@ TEST_F(AutoInvitesTest, NoInvitationWhilePlayingInvitingOrDisconnected)
 {
     invites.add(QStringLiteral("bob"), QStringLiteral("5"));
     invites.add(QStringLiteral("carol"), QStringLiteral("x"));
+    invites.add(QStringLiteral("dave"), QStringLiteral("0"));
     const auto ready = [this] { players.whoLine(testPlayer("bob", 1600, PlayerStatus::Ready)); };
     parts.game.isPlaying = true;
     ready();
@@ -104,8 +105,9 @@ TEST_F(AutoInvitesTest, NoInvitationWhilePlayingInvitingOrDisconnected)
     // An entry without a usable length is only kept.
     parts.server.online = true;
     players.whoLine(testPlayer("carol", 1600, PlayerStatus::Ready));
+    players.whoLine(testPlayer("dave", 1600, PlayerStatus::Ready));
     EXPECT_TRUE(parts.server.sent.isEmpty());
-    EXPECT_EQ(parts.lists.autoInviteList.size(), 2u);
+    EXPECT_EQ(parts.lists.autoInviteList.size(), 3u);
     ready();
     EXPECT_EQ(parts.server.sent, QStringList{"invite bob 5"});
     EXPECT_EQ(parts.game.theOldMatchLength, 5);
