@@ -29,21 +29,21 @@ ActivityIcon::ActivityIcon(QWidget* parent) : QWidget(parent)
     setObjectName(QStringLiteral("Label1"));
     setFixedSize(kSize, kSize);
     for (int i = 0; i < 3; ++i)
-        m_frames[std::size_t(i)] = frame(i);
+        frames_[std::size_t(i)] = frame(i);
 }
 
 void ActivityIcon::showDataArrival(int which)
 {
     if (which < 0 || which > 2)
         return;
-    m_pending = which;
+    pending_ = which;
     repaint();
 }
 
 void ActivityIcon::paintEvent(QPaintEvent*)
 {
-    if (m_pending < 0)
+    if (pending_ < 0)
         return;
-    QPainter(this).drawImage(0, 0, m_frames[std::size_t(m_pending)]);
-    m_pending = -1;   // drawn once; the next repaint leaves the place clear
+    QPainter(this).drawImage(0, 0, frames_[std::size_t(pending_)]);
+    pending_ = -1;   // drawn once; the next repaint leaves the place clear
 }

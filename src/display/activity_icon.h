@@ -12,12 +12,12 @@ public:
     // Pictures 0, 1 and 2; any other value draws nothing.
     void showDataArrival(int which);
     // The picture that the next paint draws, -1 for none.
-    int pending() const { return m_pending; }
+    int pending() const { return pending_; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    std::array<QImage, 3> m_frames;
-    int m_pending = -1;
+    std::array<QImage, 3> frames_;
+    int pending_ = -1;
 };

@@ -59,8 +59,8 @@ int pauseAfterRoll(bool localSide, const RollPause& p)
 
 BoardDisplay::BoardDisplay(const GameState& game, Settings& settings, Geometry& geometry, BoardHost& host,
                            SoundPlayer& sound, TerminalSink& terminal, Reporter& reporter, FrameClock& clock)
-    : m_game(game), m_settings(settings), m_geometry(geometry), m_host(host), m_sound(sound), m_terminal(terminal),
-      m_reporter(reporter), m_clock(clock)
+    : game_(game), settings_(settings), geometry_(geometry), host_(host), sound_(sound), terminal_(terminal),
+      reporter_(reporter), clock_(clock)
 {
 }
 
@@ -70,75 +70,75 @@ bool BoardDisplay::loadStyle(const QString& programDir, const QString& name, int
     StyleLoad load = loadBoardStyle(programDir, chosen);
     if (!load.style) {
         qCWarning(lcDisplay) << "board style" << chosen << "not loaded:" << load.error;
-        m_reporter.message(kSetNewBoardStyleError + load.error);
+        reporter_.message(kSetNewBoardStyleError + load.error);
         return false;
     }
-    m_settings.prfBoardStyle = chosen;
+    settings_.prfBoardStyle = chosen;
     setStyle(*load.style);
     return true;
 }
 
 void BoardDisplay::setStyle(const BoardStyle& style)
 {
-    m_style = style;
-    m_empty = style.board.convertToFormat(QImage::Format_RGB32);
-    m_buffer = m_empty.copy();
-    m_shown = m_empty.copy();
+    style_ = style;
+    empty_ = style.board.convertToFormat(QImage::Format_RGB32);
+    buffer_ = empty_.copy();
+    shown_ = empty_.copy();
     prepareSprites();
-    notify(m_shown.rect(), false);
+    notify(shown_.rect(), false);
 }
 
 void BoardDisplay::prepareSprites()
 {
-    const QImage& chips = m_style.checkers;
+    const QImage& chips = style_.checkers;
     const int w = chips.width();
     const int h = chips.height() / 2;
-    m_checkerSize = QSize(w, h);
-    m_sprites.standing[Black] = keyed(chips, QRect(0, 0, w, h), qRgb(0, 0, 0));
-    m_sprites.standing[White] = keyed(chips, QRect(0, h, w, h), qRgb(0, 0, 0));
+    checkerSize_ = QSize(w, h);
+    sprites_.standing[Black] = keyed(chips, QRect(0, 0, w, h), qRgb(0, 0, 0));
+    sprites_.standing[White] = keyed(chips, QRect(0, h, w, h), qRgb(0, 0, 0));
 
-    const QImage& flat = m_style.trayCheckers;
+    const QImage& flat = style_.trayCheckers;
     const int th = roundHalfEven(flat.height() / 2.0);
-    m_sprites.tray[Black] = keyed(flat, QRect(0, 0, flat.width(), th), qRgb(0, 0, 0));
-    m_sprites.tray[White] = keyed(flat, QRect(0, th, flat.width(), flat.height() - th), qRgb(0, 0, 0));
+    sprites_.tray[Black] = keyed(flat, QRect(0, 0, flat.width(), th), qRgb(0, 0, 0));
+    sprites_.tray[White] = keyed(flat, QRect(0, th, flat.width(), flat.height() - th), qRgb(0, 0, 0));
 
     // Die faces 1..6 left to right; the black row (key black) over the white row (key white).
-    const QImage& dice = m_style.dice;
+    const QImage& dice = style_.dice;
     const double dw = dice.width() / 6.0;
     const int half = roundHalfEven(dice.height() / 2.0);
     for (int d = 1; d <= 6; ++d) {
         const int left = roundHalfEven(dw * (d - 1));
         const int width = roundHalfEven(dw * d) - left;
-        m_sprites.dice[Black][d] = keyed(dice, QRect(left, 0, width, half), qRgb(0, 0, 0));
-        m_sprites.dice[White][d] = keyed(dice, QRect(left, half, width, dice.height() - half), qRgb(255, 255, 255));
+        sprites_.dice[Black][d] = keyed(dice, QRect(left, 0, width, half), qRgb(0, 0, 0));
+        sprites_.dice[White][d] = keyed(dice, QRect(left, half, width, dice.height() - half), qRgb(255, 255, 255));
     }
 
     // Cube faces 1..6 for 1, 2, 4 ... 32; the seventh, at the sheet's right end, for the
     // Crawford game.
-    const QImage& cubes = m_style.cubes;
+    const QImage& cubes = style_.cubes;
     const int fw = cubes.width() / 7;
     for (int f = 1; f <= 6; ++f)
-        m_sprites.cube[f] = keyed(cubes, QRect((f - 1) * fw, 0, fw, cubes.height()), qRgb(0, 0, 0));
-    m_sprites.cube[7] = keyed(cubes, QRect(cubes.width() - fw, 0, fw, cubes.height()), qRgb(0, 0, 0));
+        sprites_.cube[f] = keyed(cubes, QRect((f - 1) * fw, 0, fw, cubes.height()), qRgb(0, 0, 0));
+    sprites_.cube[7] = keyed(cubes, QRect(cubes.width() - fw, 0, fw, cubes.height()), qRgb(0, 0, 0));
 }
 
 SpriteMetrics BoardDisplay::spriteMetrics() const
 {
-    return {m_style.checkers.width(), roundHalfEven(m_style.checkers.height() / 2.0), m_style.trayCheckers.height(),
-            m_empty.height()};
+    return {style_.checkers.width(), roundHalfEven(style_.checkers.height() / 2.0), style_.trayCheckers.height(),
+            empty_.height()};
 }
 
 void BoardDisplay::readFromDisk(const QString& filename, const QString& programDir, const QString& appDataPath)
 {
     // The loaded style's name: a checked folder name, so the per-user file stays in the
     // data folder whatever the settings hold.
-    ::readFromDisk(filename, GeometryFiles{programDir, appDataPath, m_style.name}, spriteMetrics(), m_geometry,
-                   m_places, m_reporter);
+    ::readFromDisk(filename, GeometryFiles{programDir, appDataPath, style_.name}, spriteMetrics(), geometry_,
+                   places_, reporter_);
 }
 
 QPoint BoardDisplay::placeOf(const CheckerRecord& checker) const
 {
-    const PixelPlace p = m_places.at(checker.point, checker.slot);
+    const PixelPlace p = places_.at(checker.point, checker.slot);
     return QPoint(p.x, p.y);
 }
 
@@ -150,10 +150,10 @@ BoardPress BoardDisplay::pressAt(Qt::MouseButton button, QPointF at) const
                                               : BoardPress::Left;
     const double x = at.x();
     const double y = at.y();
-    const double w = m_empty.width();
-    const double h = m_empty.height();
-    const int checkerWidth = m_style.checkers.width();
-    for (const CheckerRecord& c : m_game.blackCheckers) {
+    const double w = empty_.width();
+    const double h = empty_.height();
+    const int checkerWidth = style_.checkers.width();
+    for (const CheckerRecord& c : game_.blackCheckers) {
         // A record that stands nowhere is drawn nowhere, so no press is on it.
         if (c.point == 0 || press.checkerPlaces.contains(c.point))
             continue;
@@ -165,11 +165,11 @@ BoardPress BoardDisplay::pressAt(Qt::MouseButton button, QPointF at) const
         if (upper || lower)
             press.checkerPlaces.append(c.point);
     }
-    const double diceFace = m_style.dice.width() / 6.0;
+    const double diceFace = style_.dice.width() / 6.0;
     press.onDice = 0.7 * w - 10 < x && x < 0.7 * w + 2 * diceFace + 20 && 0.45 * h - 5 < y
-        && y < 0.45 * h + m_style.dice.height() + 10;
-    const QPoint cube = cubePlace(m_game.theCubeVal == 1 ? 1 : 4);
-    const QSize face(m_style.cubes.width() / 7, m_style.cubes.height());
+        && y < 0.45 * h + style_.dice.height() + 10;
+    const QPoint cube = cubePlace(game_.theCubeVal == 1 ? 1 : 4);
+    const QSize face(style_.cubes.width() / 7, style_.cubes.height());
     press.onCube = cube.x() < x && x < cube.x() + face.width() && cube.y() < y && y < cube.y() + face.height();
     press.rightHalf = x > 0.5 * w;
     return press;
@@ -177,49 +177,49 @@ BoardPress BoardDisplay::pressAt(Qt::MouseButton button, QPointF at) const
 
 void BoardDisplay::addScreen(BoardScreen* screen)
 {
-    if (!m_screens.contains(screen))
-        m_screens.append(screen);
+    if (!screens_.contains(screen))
+        screens_.append(screen);
 }
 
 void BoardDisplay::removeScreen(BoardScreen* screen)
 {
-    m_screens.removeAll(screen);
+    screens_.removeAll(screen);
 }
 
 void BoardDisplay::notify(const QRect& rect, bool now)
 {
-    for (BoardScreen* screen : std::as_const(m_screens))
+    for (BoardScreen* screen : std::as_const(screens_))
         screen->boardChanged(rect, now);
 }
 
 void BoardDisplay::show(const QRect& rect, bool now)
 {
-    const QRect r = rect.intersected(m_buffer.rect());
+    const QRect r = rect.intersected(buffer_.rect());
     if (r.isEmpty())
         return;
-    QPainter p(&m_shown);
+    QPainter p(&shown_);
     p.setCompositionMode(QPainter::CompositionMode_Source);
-    p.drawImage(r.topLeft(), m_buffer, r);
+    p.drawImage(r.topLeft(), buffer_, r);
     p.end();
     notify(r, now);
 }
 
 void BoardDisplay::restoreFromEmpty(const QRect& rect)
 {
-    QPainter p(&m_buffer);
+    QPainter p(&buffer_);
     p.setCompositionMode(QPainter::CompositionMode_Source);
-    p.drawImage(rect.topLeft(), m_empty, rect);
+    p.drawImage(rect.topLeft(), empty_, rect);
 }
 
 const CheckerArray& BoardDisplay::checkers(Colour c) const
 {
-    return c == Black ? m_game.blackCheckers : m_game.whiteCheckers;
+    return c == Black ? game_.blackCheckers : game_.whiteCheckers;
 }
 
 void BoardDisplay::drawChecker(QImage& on, Colour c, int x, int y) const
 {
     QPainter p(&on);
-    p.drawImage(x, y, m_places.isTrayX(x) ? m_sprites.tray[c] : m_sprites.standing[c]);
+    p.drawImage(x, y, places_.isTrayX(x) ? sprites_.tray[c] : sprites_.standing[c]);
 }
 
 void BoardDisplay::drawSide(Colour c, const CheckerRecord* leaveOut)
@@ -233,24 +233,24 @@ void BoardDisplay::drawSide(Colour c, const CheckerRecord* leaveOut)
             const QPoint at = placeOf(r);
             if (leaveOut && r.slot == leaveOut->slot && at == placeOf(*leaveOut))
                 continue;
-            drawChecker(m_buffer, c, at.x(), at.y());
+            drawChecker(buffer_, c, at.x(), at.y());
         }
     }
 }
 
 void BoardDisplay::showMiddleGameboard()
 {
-    if (m_empty.isNull())
+    if (empty_.isNull())
         return;
-    m_buffer = m_empty.copy();
+    buffer_ = empty_.copy();
     drawSide(Black, nullptr);
     drawSide(White, nullptr);
-    m_host.applyDeadCubeRule();
-    if (m_game.theCubeVal <= 1)
+    host_.applyDeadCubeRule();
+    if (game_.theCubeVal <= 1)
         showCube(0, 1);
     else
-        showCube(m_game.blackOwnsCube ? 3 : 4, m_game.theCubeVal);
-    show(m_buffer.rect());
+        showCube(game_.blackOwnsCube ? 3 : 4, game_.theCubeVal);
+    show(buffer_.rect());
 }
 
 bool BoardDisplay::refreshCheckers(Side side, int index)
@@ -260,22 +260,22 @@ bool BoardDisplay::refreshCheckers(Side side, int index)
 
 bool BoardDisplay::refresh(Colour c, int index)
 {
-    if (m_empty.isNull())
+    if (empty_.isNull())
         return false;
     if (index < 0 || index >= 15) {
         const QString problem = QStringLiteral("no checker %1").arg(index + 1);
-        m_terminal.showTerminal(c == Black ? errorIn(QStringLiteral("RefreshBlackCheckers"), problem)
+        terminal_.showTerminal(c == Black ? errorIn(QStringLiteral("RefreshBlackCheckers"), problem)
                                            : errorIn(QStringLiteral("RefreshWhiteCheckers "), problem));
         return false;
     }
-    const CheckerArray& before = c == Black ? m_game.blackBeforeMove : m_game.whiteBeforeMove;
+    const CheckerArray& before = c == Black ? game_.blackBeforeMove : game_.whiteBeforeMove;
     const CheckerArray& now = checkers(c);
     // Erase the whole sprite rectangle of every old place, then redraw the side without
     // the moved checker, which the glide brings in.
     for (const CheckerRecord& r : before)
-        restoreFromEmpty(QRect(placeOf(r), m_checkerSize));
+        restoreFromEmpty(QRect(placeOf(r), checkerSize_));
     drawSide(c, &now[index]);
-    show(m_buffer.rect());
+    show(buffer_.rect());
 
     for (int i = 0; i < 15; ++i) {
         const QPoint from = placeOf(before[i]);
@@ -287,23 +287,23 @@ bool BoardDisplay::refresh(Colour c, int index)
         const Colour other = c == Black ? White : Black;
         for (const CheckerRecord& o : checkers(other)) {
             if (placeOf(o) == from) {
-                QPainter(&m_buffer).drawImage(from, m_sprites.standing[other]);
-                show(QRect(from, m_checkerSize));
+                QPainter(&buffer_).drawImage(from, sprites_.standing[other]);
+                show(QRect(from, checkerSize_));
                 break;
             }
         }
         animate(c, from, to);
-        if (!(m_places.isTrayX(to.x()) && m_settings.prfSMove))
+        if (!(places_.isTrayX(to.x()) && settings_.prfSMove))
             return false;
-        m_sound.playWav(QStringLiteral("bearoff"));
+        sound_.playWav(QStringLiteral("bearoff"));
         return true;
     }
     // Nothing moved: the checker left out for the glide stands where it stood.
     const CheckerRecord& kept = now[index];
     if (kept.slot >= 1 && kept.slot <= place::SlotsPerPlace) {
         const QPoint at = placeOf(kept);
-        drawChecker(m_buffer, c, at.x(), at.y());
-        show(QRect(at, m_checkerSize.expandedTo(m_sprites.tray[c].size())));
+        drawChecker(buffer_, c, at.x(), at.y());
+        show(QRect(at, checkerSize_.expandedTo(sprites_.tray[c].size())));
     }
     return false;
 }

@@ -77,12 +77,12 @@ public:
     // changes nothing. On success prfBoardStyle holds the name and the empty board shows.
     bool loadStyle(const QString& programDir, const QString& name, int screenWidthPixels);
     void setStyle(const BoardStyle& style);
-    const BoardStyle& style() const { return m_style; }
-    QSize boardSize() const { return m_empty.size(); }
+    const BoardStyle& style() const { return style_; }
+    QSize boardSize() const { return empty_.size(); }
 
     // Geometry: the style's or the editor's file; see display/geometry_file.h.
     void readFromDisk(const QString& filename, const QString& programDir, const QString& appDataPath);
-    const CheckerPlaces& checkerPlaces() const { return m_places; }
+    const CheckerPlaces& checkerPlaces() const { return places_; }
     // Where a checker record is drawn; (0, 0) for one that stands nowhere.
     QPoint placeOf(const CheckerRecord& checker) const;
 
@@ -95,8 +95,8 @@ public:
     // Screens showing boardShow.
     void addScreen(BoardScreen* screen);
     void removeScreen(BoardScreen* screen);
-    const QImage& shownImage() const { return m_shown; }
-    const QImage& bufferImage() const { return m_buffer; }
+    const QImage& shownImage() const { return shown_; }
+    const QImage& bufferImage() const { return buffer_; }
 
     // Drawing the model.
     void showMiddleGameboard() override;
@@ -112,7 +112,7 @@ public:
     // Top-left corner of cube place 1..5 (centre, offered to black, offered to white,
     // owned by black, owned by white) as the last cube drawing worked them out.
     QPoint cubePlace(int place) const;
-    const CubePlaces& cubePlaces() const { return m_cubePlaces; }
+    const CubePlaces& cubePlaces() const { return cubePlaces_; }
 
     // Glides. Frames are shown every prfAnimDelay x 10 microseconds; no frames when the
     // side's animation is off.
@@ -121,8 +121,8 @@ public:
     // The first start's speed: a glide across the board in about half a second.
     void initAnimDelay();
 
-    int checkerWidth() const { return m_checkerSize.width(); }
-    int checkerHeight() const { return m_checkerSize.height(); }
+    int checkerWidth() const { return checkerSize_.width(); }
+    int checkerHeight() const { return checkerSize_.height(); }
 
 private:
     enum Colour { Black = 0, White = 1 };
@@ -145,22 +145,22 @@ private:
     void notify(const QRect& rect, bool now);
     SpriteMetrics spriteMetrics() const;
 
-    const GameState& m_game;
-    Settings& m_settings;
-    Geometry& m_geometry;
-    BoardHost& m_host;
-    SoundPlayer& m_sound;
-    TerminalSink& m_terminal;
-    Reporter& m_reporter;
-    FrameClock& m_clock;
+    const GameState& game_;
+    Settings& settings_;
+    Geometry& geometry_;
+    BoardHost& host_;
+    SoundPlayer& sound_;
+    TerminalSink& terminal_;
+    Reporter& reporter_;
+    FrameClock& clock_;
 
-    BoardStyle m_style;
-    QImage m_empty;
-    QImage m_buffer;
-    QImage m_shown;
-    Sprites m_sprites;
-    QSize m_checkerSize;
-    CheckerPlaces m_places;
-    CubePlaces m_cubePlaces{};
-    QList<BoardScreen*> m_screens;
+    BoardStyle style_;
+    QImage empty_;
+    QImage buffer_;
+    QImage shown_;
+    Sprites sprites_;
+    QSize checkerSize_;
+    CheckerPlaces places_;
+    CubePlaces cubePlaces_{};
+    QList<BoardScreen*> screens_;
 };

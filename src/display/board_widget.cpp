@@ -3,28 +3,28 @@
 #include <QMouseEvent>
 #include <QPainter>
 
-BoardWidget::BoardWidget(BoardDisplay& display, QWidget* parent) : QWidget(parent), m_display(display)
+BoardWidget::BoardWidget(BoardDisplay& display, QWidget* parent) : QWidget(parent), display_(display)
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
-    setFixedSize(m_display.boardSize());
-    m_display.addScreen(this);
+    setFixedSize(display_.boardSize());
+    display_.addScreen(this);
 }
 
 BoardWidget::~BoardWidget()
 {
-    m_display.removeScreen(this);
+    display_.removeScreen(this);
 }
 
 QSize BoardWidget::sizeHint() const
 {
-    return m_display.boardSize();
+    return display_.boardSize();
 }
 
 void BoardWidget::boardChanged(const QRect& rect, bool now)
 {
     // A new style brings a new board size.
-    if (size() != m_display.boardSize())
-        setFixedSize(m_display.boardSize());
+    if (size() != display_.boardSize())
+        setFixedSize(display_.boardSize());
     if (!isVisible())
         return;
     if (now)
@@ -36,7 +36,7 @@ void BoardWidget::boardChanged(const QRect& rect, bool now)
 void BoardWidget::paintEvent(QPaintEvent* event)
 {
     QPainter p(this);
-    const QImage& shown = m_display.shownImage();
+    const QImage& shown = display_.shownImage();
     const QRect r = event->rect();
     p.drawImage(r.topLeft(), shown, r);
 }

@@ -23,5 +23,5 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
 
 private:
-    BoardDisplay& m_display;
+    BoardDisplay& display_;
 };

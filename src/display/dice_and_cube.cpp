@@ -30,12 +30,12 @@ int cubeFace(int cubeVal)
 
 void BoardDisplay::clearDice(DiceArea area)
 {
-    if (m_empty.isNull())
+    if (empty_.isNull())
         return;
-    const QSize size(roundHalfEven(m_style.dice.width() / 2.0), roundHalfEven(m_style.dice.height() / 2.0));
-    const int y = roundHalfEven(0.47 * m_empty.height());
-    const QRect white(QPoint(roundHalfEven(0.25 * m_empty.width()), y), size);
-    const QRect black(QPoint(roundHalfEven(0.7 * m_empty.width()), y), size);
+    const QSize size(roundHalfEven(style_.dice.width() / 2.0), roundHalfEven(style_.dice.height() / 2.0));
+    const int y = roundHalfEven(0.47 * empty_.height());
+    const QRect white(QPoint(roundHalfEven(0.25 * empty_.width()), y), size);
+    const QRect black(QPoint(roundHalfEven(0.7 * empty_.width()), y), size);
     for (const QRect& r : {white, black}) {
         if ((area == DiceArea::White && r == black) || (area == DiceArea::Black && r == white))
             continue;
@@ -47,43 +47,43 @@ void BoardDisplay::clearDice(DiceArea area)
 void BoardDisplay::drawDice(Colour c)
 {
     clearDice(DiceArea::Both);
-    const double dw = m_style.dice.width() / 6.0;
-    const int first = roundHalfEven((c == Black ? 0.7 : 0.25) * m_empty.width());
+    const double dw = style_.dice.width() / 6.0;
+    const int first = roundHalfEven((c == Black ? 0.7 : 0.25) * empty_.width());
     const int second = roundHalfEven(dw + first + 3);
-    const int y = roundHalfEven(0.47 * m_empty.height());
-    const int values[2] = {m_game.die1, m_game.die2};
+    const int y = roundHalfEven(0.47 * empty_.height());
+    const int values[2] = {game_.die1, game_.die2};
     const int xs[2] = {first, second};
     for (int i = 0; i < 2; ++i) {
         if (values[i] < 1 || values[i] > 6)
             continue;   // no roll: nothing to show
-        const QImage& face = m_sprites.dice[c][values[i]];
-        QPainter(&m_buffer).drawImage(xs[i], y, face);
+        const QImage& face = sprites_.dice[c][values[i]];
+        QPainter(&buffer_).drawImage(xs[i], y, face);
         show(QRect(QPoint(xs[i], y), face.size()));
     }
 }
 
 void BoardDisplay::showDice(Side side)
 {
-    if (m_empty.isNull())
+    if (empty_.isNull())
         return;
     const bool black = side == Side::Black;
-    if (!m_settings.prfDisableSounds && m_settings.prfSRoll)
-        m_sound.playWav(black ? QStringLiteral("dice1") : QStringLiteral("dice2"));
+    if (!settings_.prfDisableSounds && settings_.prfSRoll)
+        sound_.playWav(black ? QStringLiteral("dice1") : QStringLiteral("dice2"));
     drawDice(black ? Black : White);
-    m_host.rollShown(black);
+    host_.rollShown(black);
 }
 
 QPoint BoardDisplay::cubePlace(int place) const
 {
-    return place >= 1 && place <= int(m_cubePlaces.size()) ? m_cubePlaces[std::size_t(place - 1)] : QPoint();
+    return place >= 1 && place <= int(cubePlaces_.size()) ? cubePlaces_[std::size_t(place - 1)] : QPoint();
 }
 
 void BoardDisplay::clearAllCubes()
 {
-    if (m_empty.isNull())
+    if (empty_.isNull())
         return;
-    const QSize size(roundHalfEven(m_style.cubes.width() / 7.0), m_style.cubes.height());
-    for (const QPoint& at : m_cubePlaces) {
+    const QSize size(roundHalfEven(style_.cubes.width() / 7.0), style_.cubes.height());
+    for (const QPoint& at : cubePlaces_) {
         restoreFromEmpty(QRect(at, size));
         show(QRect(at, size));
     }
@@ -91,23 +91,23 @@ void BoardDisplay::clearAllCubes()
 
 void BoardDisplay::showCube(int side, int cubeVal)
 {
-    if (m_empty.isNull())
+    if (empty_.isNull())
         return;
-    const int W = m_empty.width();
-    const int H = m_empty.height();
-    const int dy = m_geometry.sp_bottom - m_style.checkers.width() - m_geometry.sp_top;
-    m_cubePlaces = {
-        QPoint(m_geometry.sp_cubex, roundHalfEven(0.5 * H - m_style.cubes.height() / 2.0 - dy)),
+    const int W = empty_.width();
+    const int H = empty_.height();
+    const int dy = geometry_.sp_bottom - style_.checkers.width() - geometry_.sp_top;
+    cubePlaces_ = {
+        QPoint(geometry_.sp_cubex, roundHalfEven(0.5 * H - style_.cubes.height() / 2.0 - dy)),
         QPoint(roundHalfEven(0.7 * W), roundHalfEven(0.45 * H)),
         QPoint(roundHalfEven(0.25 * W), roundHalfEven(0.45 * H)),
-        QPoint(m_geometry.sp_cubex, roundHalfEven(0.9 * H)),
-        QPoint(m_geometry.sp_cubex, roundHalfEven(0.04 * H)),
+        QPoint(geometry_.sp_cubex, roundHalfEven(0.9 * H)),
+        QPoint(geometry_.sp_cubex, roundHalfEven(0.04 * H)),
     };
     clearAllCubes();
 
     int face = 0;
     int at = 0;
-    if (m_game.isCrawford == 1) {
+    if (game_.isCrawford == 1) {
         face = 7;
     } else if (cubeVal == 1) {
         face = 1;
@@ -119,7 +119,7 @@ void BoardDisplay::showCube(int side, int cubeVal)
     }
     if (face == 0)
         return;
-    const QImage& sprite = m_sprites.cube[face];
-    QPainter(&m_buffer).drawImage(m_cubePlaces[at], sprite);
-    show(QRect(m_cubePlaces[at], sprite.size()));
+    const QImage& sprite = sprites_.cube[face];
+    QPainter(&buffer_).drawImage(cubePlaces_[at], sprite);
+    show(QRect(cubePlaces_[at], sprite.size()));
 }

@@ -8,6 +8,7 @@
 #include "platform/twips.h"
 #include "base/settings.h"
 #include "base/terminal_sink.h"
+#include "game/captions.h"
 
 #include <QDir>
 #include <QGuiApplication>
@@ -38,63 +39,63 @@ int index(BoardUi::Label which)
 
 } // namespace
 
-FullScreenWindow::FullScreenWindow(BoardDisplay& display, const BoardUi& mainLabels, Settings& settings,
+FullScreenWindow::FullScreenWindow(BoardDisplay& display, const GameState& game, Settings& settings,
                                    ServerLink& server, TerminalSink& terminal, const QString& programDir,
                                    QWidget* parent)
-    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint | Qt::Tool), m_display(display), m_mainLabels(mainLabels),
-      m_settings(settings), m_server(server), m_terminal(terminal), m_programDir(programDir)
+    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint | Qt::Tool), display_(display), game_(game),
+      settings_(settings), server_(server), terminal_(terminal), programDir_(programDir)
 {
     setObjectName(QStringLiteral("frmHide"));
     setAttribute(Qt::WA_OpaquePaintEvent);
     setMouseTracking(true);
 
-    m_board = new BoardWidget(display, this);
-    m_board->setObjectName(QStringLiteral("BoardShow"));
-    m_board->setMouseTracking(true);
-    m_board->installEventFilter(this);
-    connect(m_board, &BoardWidget::pressed, this, &FullScreenWindow::boardPressed);
+    board_ = new BoardWidget(display, this);
+    board_->setObjectName(QStringLiteral("BoardShow"));
+    board_->setMouseTracking(true);
+    board_->installEventFilter(this);
+    connect(board_, &BoardWidget::pressed, this, &FullScreenWindow::boardPressed);
 
     auto* list = new QLabel(this);
     list->setObjectName(QStringLiteral("picList"));
     list->setScaledContents(true);
     list->hide();
-    m_playerList = list;
+    playerList_ = list;
 
     static const char* const names[] = {"lblPlayer1", "lblPlayer2", "lblScore1", "lblScore2",
                                         "lblMatch",   "lblStatus",  "lblpip1",   "lblpip2"};
     const BoardUi::Label order[] = {BoardUi::Label::Player1, BoardUi::Label::Player2, BoardUi::Label::Score1,
                                     BoardUi::Label::Score2,  BoardUi::Label::Match,   BoardUi::Label::Status,
                                     BoardUi::Label::PipsBlack, BoardUi::Label::PipsWhite};
-    m_scorePanel = new QWidget(this);
-    m_scorePanel->setObjectName(QStringLiteral("picContainerScore"));
-    m_scorePanel->setAttribute(Qt::WA_StyledBackground);
-    m_scorePanel->setStyleSheet(QStringLiteral("#picContainerScore { background: rgba(0, 0, 0, 160); }"
+    scorePanel_ = new QWidget(this);
+    scorePanel_->setObjectName(QStringLiteral("picContainerScore"));
+    scorePanel_->setAttribute(Qt::WA_StyledBackground);
+    scorePanel_->setStyleSheet(QStringLiteral("#picContainerScore { background: rgba(0, 0, 0, 160); }"
                                                "QLabel { color: white; font-weight: bold; }"));
-    m_scorePanel->setMinimumWidth(160);
-    auto* scores = new QVBoxLayout(m_scorePanel);
+    scorePanel_->setMinimumWidth(160);
+    auto* scores = new QVBoxLayout(scorePanel_);
     for (int i = 0; i < 8; ++i) {
-        auto* l = new QLabel(order[i] == BoardUi::Label::Status ? static_cast<QWidget*>(this) : m_scorePanel);
+        auto* l = new QLabel(order[i] == BoardUi::Label::Status ? static_cast<QWidget*>(this) : scorePanel_);
         l->setObjectName(QString::fromLatin1(names[i]));
         if (order[i] != BoardUi::Label::Status)
             scores->addWidget(l);
-        m_labels[std::size_t(index(order[i]))] = l;
+        labels_[std::size_t(index(order[i]))] = l;
     }
-    label(BoardUi::Label::Status)->setText(kStatusHint);
+    showLabel(BoardUi::Label::Status, kStatusHint);
     label(BoardUi::Label::Status)->setAlignment(Qt::AlignCenter);
     label(BoardUi::Label::Status)->setStyleSheet(QStringLiteral("color: white;"));
 
-    m_kibitzPanel = new QWidget(this);
-    m_kibitzPanel->setObjectName(QStringLiteral("picContainer"));
-    auto* kibitz = new QVBoxLayout(m_kibitzPanel);
-    m_kibitzOutput = new QTextEdit(m_kibitzPanel);
-    m_kibitzOutput->setObjectName(QStringLiteral("RichTextBox1"));
-    m_kibitzOutput->setReadOnly(true);
-    m_kibitzLine = new QLineEdit(m_kibitzPanel);
-    m_kibitzLine->setObjectName(QStringLiteral("txtkibitz"));
-    kibitz->addWidget(m_kibitzOutput);
-    kibitz->addWidget(m_kibitzLine);
-    connect(m_kibitzLine, &QLineEdit::returnPressed, this, &FullScreenWindow::sendKibitz);
-    m_kibitzPanel->hide();
+    kibitzPanel_ = new QWidget(this);
+    kibitzPanel_->setObjectName(QStringLiteral("picContainer"));
+    auto* kibitz = new QVBoxLayout(kibitzPanel_);
+    kibitzOutput_ = new QTextEdit(kibitzPanel_);
+    kibitzOutput_->setObjectName(QStringLiteral("RichTextBox1"));
+    kibitzOutput_->setReadOnly(true);
+    kibitzLine_ = new QLineEdit(kibitzPanel_);
+    kibitzLine_->setObjectName(QStringLiteral("txtkibitz"));
+    kibitz->addWidget(kibitzOutput_);
+    kibitz->addWidget(kibitzLine_);
+    connect(kibitzLine_, &QLineEdit::returnPressed, this, &FullScreenWindow::sendKibitz);
+    kibitzPanel_->hide();
 
     const QScreen* screen = QGuiApplication::primaryScreen();
     layOut(screen ? screen->geometry() : QRect(0, 0, 1280, 1024));
@@ -102,29 +103,29 @@ FullScreenWindow::FullScreenWindow(BoardDisplay& display, const BoardUi& mainLab
 
 QLabel* FullScreenWindow::label(BoardUi::Label which) const
 {
-    return m_labels[std::size_t(index(which))];
+    return labels_[std::size_t(index(which))];
 }
 
 void FullScreenWindow::layOut(const QRect& screen)
 {
     setGeometry(screen);
-    const QSize board = m_display.boardSize();
+    const QSize board = display_.boardSize();
     const QPoint topLeft(screen.width() / 2 - board.width() / 2, screen.height() / 2 - board.height() / 2);
-    m_board->setFixedSize(board);
-    m_board->move(topLeft);
-    m_playerList->setGeometry(QRect(topLeft, board));
-    static_cast<QLabel*>(m_playerList)->setPixmap(QPixmap::fromImage(m_display.style().listBackground));
+    board_->setFixedSize(board);
+    board_->move(topLeft);
+    playerList_->setGeometry(QRect(topLeft, board));
+    static_cast<QLabel*>(playerList_)->setPixmap(QPixmap::fromImage(display_.style().listBackground));
     placeScorePanel();
     QLabel* status = label(BoardUi::Label::Status);
     status->setGeometry(topLeft.x(), topLeft.y() + board.height(), board.width(), status->sizeHint().height());
-    m_kibitzPanel->resize(std::max(200, screen.width() / 3), std::max(120, screen.height() / 6));
-    m_kibitzPanel->move(0, screen.height() - m_kibitzPanel->height());
+    kibitzPanel_->resize(std::max(200, screen.width() / 3), std::max(120, screen.height() / 6));
+    kibitzPanel_->move(0, screen.height() - kibitzPanel_->height());
 }
 
 void FullScreenWindow::placeScorePanel()
 {
-    m_scorePanel->adjustSize();
-    m_scorePanel->move(width() - m_scorePanel->width(), 0);
+    scorePanel_->adjustSize();
+    scorePanel_->move(width() - scorePanel_->width(), 0);
 }
 
 void FullScreenWindow::mirrorLabel(BoardUi::Label which, const QString& text, bool online)
@@ -133,20 +134,27 @@ void FullScreenWindow::mirrorLabel(BoardUi::Label which, const QString& text, bo
         return;
     if (which == BoardUi::Label::Status && !online)
         return;
-    label(which)->setText(text);
+    showLabel(which, text);
     placeScorePanel();
+}
+
+void FullScreenWindow::showLabel(BoardUi::Label which, const QString& text)
+{
+    if (which == BoardUi::Label::Status)
+        status_ = text;
+    label(which)->setText(text);
 }
 
 void FullScreenWindow::copyLabels(std::initializer_list<BoardUi::Label> which)
 {
     for (BoardUi::Label l : which)
-        label(l)->setText(m_mainLabels.text(l));
+        showLabel(l, captionOf(game_, l));
     placeScorePanel();
 }
 
 QString FullScreenWindow::backgroundsFolder() const
 {
-    return QDir(picsFolder(m_programDir)).filePath(QStringLiteral("backgrounds"));
+    return QDir(picsFolder(programDir_)).filePath(QStringLiteral("backgrounds"));
 }
 
 bool FullScreenWindow::loadBackgroundFile(const QString& name)
@@ -159,31 +167,31 @@ bool FullScreenWindow::loadBackgroundFile(const QString& name)
     QImage image(folder.filePath(name));
     if (image.isNull())
         return false;
-    m_background = image;
+    background_ = image;
     update();
     return true;
 }
 
 void FullScreenWindow::loadBackgroundImage()
 {
-    if (!m_choicesFilled) {
-        m_choicesFilled = true;
+    if (!choicesFilled_) {
+        choicesFilled_ = true;
         const QStringList files = QDir(backgroundsFolder()).entryList(QDir::Files, QDir::Name);
         for (const QString& file : files) {
-            if (m_choices.size() >= kMaxBackgrounds)
+            if (choices_.size() >= kMaxBackgrounds)
                 break;
             const QSize size = QImageReader(QDir(backgroundsFolder()).filePath(file)).size();
             if (size.isValid() && size.width() >= 0.95 * width())
-                m_choices << file;
+                choices_ << file;
         }
     }
-    if (m_settings.prfRotateBAckground) {
-        if (!m_choices.isEmpty())
-            loadBackgroundFile(m_choices[int(QRandomGenerator::global()->bounded(qsizetype(m_choices.size())))]);
+    if (settings_.prfRotateBAckground) {
+        if (!choices_.isEmpty())
+            loadBackgroundFile(choices_[int(QRandomGenerator::global()->bounded(qsizetype(choices_.size())))]);
         return;
     }
-    if (!loadBackgroundFile(m_settings.prfBackground) && loadBackgroundFile(kFallbackBackground))
-        m_settings.prfBackground = kFallbackBackground;
+    if (!loadBackgroundFile(settings_.prfBackground) && loadBackgroundFile(kFallbackBackground))
+        settings_.prfBackground = kFallbackBackground;
 }
 
 bool FullScreenWindow::chooseBackground(const QString& caption)
@@ -192,11 +200,11 @@ bool FullScreenWindow::chooseBackground(const QString& caption)
     if (!QFileInfo(QDir(backgroundsFolder()).filePath(name)).isFile())
         return false;
     if (!loadBackgroundFile(name)) {
-        m_terminal.showTerminal(QStringLiteral("%1 is not a picture").arg(name) + kBackgroundsMoved);
+        terminal_.showTerminal(QStringLiteral("%1 is not a picture").arg(name) + kBackgroundsMoved);
         return false;
     }
     repaint();
-    m_settings.prfBackground = name;
+    settings_.prfBackground = name;
     return true;
 }
 
@@ -204,20 +212,20 @@ void FullScreenWindow::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
     p.fillRect(rect(), Qt::black);
-    if (!m_background.isNull())
-        p.drawImage(width() / 2 - m_background.width() / 2, height() / 2 - m_background.height() / 2, m_background);
+    if (!background_.isNull())
+        p.drawImage(width() / 2 - background_.width() / 2, height() / 2 - background_.height() / 2, background_);
 }
 
 void FullScreenWindow::showPanels(bool show)
 {
-    m_scorePanel->setVisible(show);
-    m_kibitzPanel->setVisible(show);
+    scorePanel_->setVisible(show);
+    kibitzPanel_->setVisible(show);
 }
 
 void FullScreenWindow::mouseMoveEvent(QMouseEvent* event)
 {
     const QPointF at = event->position();
-    const QRect board = m_board->geometry();
+    const QRect board = board_->geometry();
     const bool nearBoard = at.y() <= 0.9 * height() && at.y() >= board.top() - 5 && at.x() <= board.right() + 1 + 5;
     QLabel* status = label(BoardUi::Label::Status);
     if (nearBoard) {
@@ -234,11 +242,10 @@ void FullScreenWindow::mouseMoveEvent(QMouseEvent* event)
 
 bool FullScreenWindow::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == m_board && event->type() == QEvent::MouseMove) {
+    if (watched == board_ && event->type() == QEvent::MouseMove) {
         emit menuWindowWanted(false);
-        QLabel* status = label(BoardUi::Label::Status);
-        const QString text = status->text();
-        status->setVisible(text.contains(QStringLiteral("win")) || text.contains(QStringLiteral("resign")));
+        label(BoardUi::Label::Status)->setVisible(status_.contains(QStringLiteral("win")) ||
+                                                  status_.contains(QStringLiteral("resign")));
         showPanels(false);
         return true;   // not on to this window's own handler for the background
     }
@@ -261,25 +268,25 @@ void FullScreenWindow::changeEvent(QEvent* event)
 
 void FullScreenWindow::sendKibitz()
 {
-    if (!m_server.isConnected())
+    if (!server_.isConnected())
         return;   // the text stays for a later try
-    if (m_server.sendLine(kKibitzCommand + m_kibitzLine->text()))
-        m_kibitzLine->clear();
+    if (server_.sendLine(kKibitzCommand + kibitzLine_->text()))
+        kibitzLine_->clear();
 }
 
 void FullScreenWindow::showFullScreenOn(QWidget& mainWindow, const QSize& toolbarPixels)
 {
     mainWindow.showNormal();
     show();
-    m_settings.prfFullScreen = true;
+    settings_.prfFullScreen = true;
 
     const TwipsPerPixel tpp = twipsPerPixel(mainWindow.screen());
     const int mainHeightTwips = mainWindow.height() * tpp.y;
     QRect menu;
-    if (m_settings.prfFullScreenH > 0 && m_settings.prfFullScreenW > 0 &&
-        m_settings.prfFullScreenH < mainHeightTwips / 9) {
-        menu = QRect(m_settings.prfFullScreenX / tpp.x, m_settings.prfFullScreenY / tpp.y,
-                     m_settings.prfFullScreenW / tpp.x, m_settings.prfFullScreenH / tpp.y);
+    if (settings_.prfFullScreenH > 0 && settings_.prfFullScreenW > 0 &&
+        settings_.prfFullScreenH < mainHeightTwips / 9) {
+        menu = QRect(settings_.prfFullScreenX / tpp.x, settings_.prfFullScreenY / tpp.y,
+                     settings_.prfFullScreenW / tpp.x, settings_.prfFullScreenH / tpp.y);
     } else {
         menu = QRect(0, 0, toolbarPixels.width(), roundHalfEven(2.5 * toolbarPixels.height()));
     }
@@ -292,10 +299,10 @@ void FullScreenWindow::showFullScreenOn(QWidget& mainWindow, const QSize& toolba
 
 void FullScreenWindow::showFullScreenOff(QWidget& mainWindow)
 {
-    m_settings.prfFullScreen = false;
+    settings_.prfFullScreen = false;
     const TwipsPerPixel tpp = twipsPerPixel(mainWindow.screen());
-    mainWindow.resize(m_settings.prfRegSizex / tpp.x, m_settings.prfRegSizey / tpp.y);
-    m_settings.prfFullScreenX = mainWindow.x() * tpp.x;
-    m_settings.prfFullScreenY = mainWindow.y() * tpp.y;
+    mainWindow.resize(settings_.prfRegSizex / tpp.x, settings_.prfRegSizey / tpp.y);
+    settings_.prfFullScreenX = mainWindow.x() * tpp.x;
+    settings_.prfFullScreenY = mainWindow.y() * tpp.y;
     mainWindow.move(0, 0);
 }

@@ -2,7 +2,8 @@
 // The full-screen board: a borderless black window the size of the screen with the
 // board centred on a background picture of "pics/backgrounds". Its board is a second
 // screen of the one board display, so both boards always show the same picture. It
-// carries copies of the main window's score labels, a kibitz line and a pane for the
+// carries copies of the main window's score labels, taken from the game state's record
+// of what they show (never read back from the labels), a kibitz line and a pane for the
 // player list; everything done on it is handed to the main window through signals.
 #include "game/board_ui.h"
 
@@ -18,19 +19,20 @@ class QLineEdit;
 class QTextEdit;
 class ServerLink;
 class TerminalSink;
+struct GameState;
 struct Settings;
 
 class FullScreenWindow : public QWidget {
     Q_OBJECT
 public:
-    FullScreenWindow(BoardDisplay& display, const BoardUi& mainLabels, Settings& settings, ServerLink& server,
+    FullScreenWindow(BoardDisplay& display, const GameState& game, Settings& settings, ServerLink& server,
                      TerminalSink& terminal, const QString& programDir, QWidget* parent = nullptr);
 
-    BoardWidget* board() const { return m_board; }
+    BoardWidget* board() const { return board_; }
     // picList: laid exactly over the board, hidden at first; the lobby puts its grid here.
-    QWidget* playerListPane() const { return m_playerList; }
+    QWidget* playerListPane() const { return playerList_; }
     QLabel* label(BoardUi::Label which) const;
-    QLineEdit* kibitzLine() const { return m_kibitzLine; }
+    QLineEdit* kibitzLine() const { return kibitzLine_; }
 
     // Sizes the window to `screen` (pixels) and centres the board and its panes on it;
     // again after a style change.
@@ -44,11 +46,11 @@ public:
     // at most 15, by name) and loads the background: a random one with
     // prfRotateBAckground, else prfBackground, else "1600.jpg".
     void loadBackgroundImage();
-    QStringList backgroundChoices() const { return m_choices; }
+    QStringList backgroundChoices() const { return choices_; }
     // The menu's choice: loads it and keeps it as prfBackground; a name that is not a
     // picture of the backgrounds folder changes nothing.
     bool chooseBackground(const QString& caption);
-    const QImage& background() const { return m_background; }
+    const QImage& background() const { return background_; }
 
     // Entering and leaving full-screen mode, for the main window (the menu window while
     // full screen). Sizes and places are kept in twips in the settings.
@@ -73,25 +75,27 @@ private:
     QString backgroundsFolder() const;
     bool loadBackgroundFile(const QString& name);
     void copyLabels(std::initializer_list<BoardUi::Label> which);
+    void showLabel(BoardUi::Label which, const QString& text);
     void showPanels(bool show);
     void placeScorePanel();
     void sendKibitz();
 
-    BoardDisplay& m_display;
-    const BoardUi& m_mainLabels;
-    Settings& m_settings;
-    ServerLink& m_server;
-    TerminalSink& m_terminal;
-    QString m_programDir;
+    BoardDisplay& display_;
+    const GameState& game_;
+    Settings& settings_;
+    ServerLink& server_;
+    TerminalSink& terminal_;
+    QString programDir_;
 
-    BoardWidget* m_board = nullptr;
-    QWidget* m_playerList = nullptr;
-    QWidget* m_scorePanel = nullptr;
-    QWidget* m_kibitzPanel = nullptr;
-    QTextEdit* m_kibitzOutput = nullptr;
-    QLineEdit* m_kibitzLine = nullptr;
-    std::array<QLabel*, 8> m_labels{};
-    QImage m_background;
-    QStringList m_choices;
-    bool m_choicesFilled = false;
+    BoardWidget* board_ = nullptr;
+    QWidget* playerList_ = nullptr;
+    QWidget* scorePanel_ = nullptr;
+    QWidget* kibitzPanel_ = nullptr;
+    QTextEdit* kibitzOutput_ = nullptr;
+    QLineEdit* kibitzLine_ = nullptr;
+    std::array<QLabel*, 8> labels_{};
+    QString status_;   // what this window's status line was last given
+    QImage background_;
+    QStringList choices_;
+    bool choicesFilled_ = false;
 };

@@ -7,23 +7,23 @@
 
 GameBoardHost::GameBoardHost(GameState& game, const Settings& settings, BoardUi& ui, ServerLink& server,
                              Pauses& pauses, std::function<void()> toggleDouble, std::function<bool()> replayStep)
-    : m_game(game), m_settings(settings), m_ui(ui), m_server(server), m_pauses(pauses),
-      m_toggleDouble(std::move(toggleDouble)), m_replayStep(std::move(replayStep))
+    : game_(game), settings_(settings), ui_(ui), server_(server), pauses_(pauses),
+      toggleDouble_(std::move(toggleDouble)), replayStep_(std::move(replayStep))
 {
 }
 
 void GameBoardHost::applyDeadCubeRule()
 {
-    GameState& gs = m_game;
+    GameState& gs = game_;
     if (!isCubeDead(captionOf(gs, BoardUi::Label::Match), captionOf(gs, BoardUi::Label::Score1), gs.theCubeVal,
                     gs.isCrawford))
         return;
     // Never set back to true here: only a new match or the end of the Crawford game does.
     if (!gs.isBot && gs.AskToDouble && gs.isPlaying) {
         gs.AskToDouble = false;
-        m_ui.showAutoRollPicture(false);
-        if (m_toggleDouble)
-            m_toggleDouble();
+        ui_.showAutoRollPicture(false);
+        if (toggleDouble_)
+            toggleDouble_();
     } else if (gs.isBot && gs.isMatch && gs.AskToDouble) {
         gs.AskToDouble = false;
     }
@@ -31,7 +31,7 @@ void GameBoardHost::applyDeadCubeRule()
 
 void GameBoardHost::rollShown(bool localSide)
 {
-    const RollPause p{m_server.isOnline(), m_game.isWatching, m_game.isBot, m_game.selfPlay,
-                      m_replayStep && m_replayStep(), m_settings.prfDelay};
-    m_pauses.sleepMs(pauseAfterRoll(localSide, p));
+    const RollPause p{server_.isOnline(), game_.isWatching, game_.isBot, game_.selfPlay,
+                      replayStep_ && replayStep_(), settings_.prfDelay};
+    pauses_.sleepMs(pauseAfterRoll(localSide, p));
 }

@@ -20,11 +20,11 @@ public:
     void rollShown(bool localSide) override;
 
 private:
-    GameState& m_game;
-    const Settings& m_settings;
-    BoardUi& m_ui;
-    ServerLink& m_server;
-    Pauses& m_pauses;
-    std::function<void()> m_toggleDouble;
-    std::function<bool()> m_replayStep;
+    GameState& game_;
+    const Settings& settings_;
+    BoardUi& ui_;
+    ServerLink& server_;
+    Pauses& pauses_;
+    std::function<void()> toggleDouble_;
+    std::function<bool()> replayStep_;
 };

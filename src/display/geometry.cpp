@@ -10,14 +10,14 @@ PixelPlace CheckerPlaces::at(int point, int slot) const
 {
     if (point < 1 || point > place::Count || slot < 1 || slot > place::SlotsPerPlace)
         return {};
-    return m_places[point - 1][slot - 1];
+    return places_[point - 1][slot - 1];
 }
 
 void CheckerPlaces::set(int point, int slot, PixelPlace p)
 {
     if (point < 1 || point > place::Count || slot < 1 || slot > place::SlotsPerPlace)
         return;
-    m_places[point - 1][slot - 1] = p;
+    places_[point - 1][slot - 1] = p;
 }
 
 int roundHalfEven(double v)

@@ -57,7 +57,7 @@ public:
     bool operator==(const CheckerPlaces&) const = default;
 
 private:
-    std::array<std::array<PixelPlace, 15>, 28> m_places{};
+    std::array<std::array<PixelPlace, 15>, 28> places_{};
 };
 
 int roundHalfEven(double v);

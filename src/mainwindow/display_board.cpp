@@ -37,7 +37,6 @@ void DisplayBoard::attach(MainWindow& window)
                                               window.serverPane(), reporter_, clock_);
     widget_ = new BoardWidget(*display_);
     window.setBoardWidget(widget_);
-    labels_ = std::make_unique<WindowBoardUi>(window);
     setFullScreenCaption(fullScreenOnCaption);
     window.connectCommand(fullScreenCommand, [this] { toggleFullScreen(); });
 }
@@ -47,7 +46,7 @@ FullScreenWindow& DisplayBoard::makeFullScreenWindow()
     if (fullScreen_)
         return *fullScreen_;
     MainState& state = window_->state();
-    fullScreen_ = new FullScreenWindow(*display_, *labels_, state.settings, *server_, window_->serverPane(),
+    fullScreen_ = new FullScreenWindow(*display_, state.game, state.settings, *server_, window_->serverPane(),
                                        programFolder_);
     // A press on either board is the same press: the main board's handlers take both.
     QObject::connect(fullScreen_, &FullScreenWindow::boardPressed, widget_, &BoardWidget::pressed);

@@ -8,7 +8,6 @@
 #include "display/geometry.h"
 #include "game/game_ports.h"
 #include "mainwindow/board_services.h"
-#include "mainwindow/window_board_ui.h"
 #include <QPointer>
 #include <functional>
 #include <memory>
@@ -73,7 +72,6 @@ private:
     std::unique_ptr<BoardDisplay> display_;
     QPointer<BoardWidget> widget_;  // owned by the window once attached
     BoardHost* host_ = nullptr;
-    std::unique_ptr<WindowBoardUi> labels_;   // the window's labels, which the full-screen copies read
     ServerLink* server_ = nullptr;
     QPointer<FullScreenWindow> fullScreen_;   // a window of its own; deleted with the display
     std::function<void(FullScreenWindow&)> fullScreenMade_;

@@ -1,6 +1,7 @@
 #include "board_fixture.h"
 #include "display/board_widget.h"
 #include "display/full_screen_window.h"
+#include "game/captions.h"
 #include "game/game_ports.h"
 #include "quiet_game.h"
 
@@ -30,9 +31,9 @@ protected:
         image.fill(colour);
         image.save(QDir(dir.filePath("pics/backgrounds")).filePath(name), "PNG");
     }
-    QuietGame labels;   // the main window's labels
+    QuietGame labels;   // the main window's labels, which the game writes beside its record
     QuietGame& server = labels;
-    FullScreenWindow window{display, labels, settings, server, terminal, dir.path()};
+    FullScreenWindow window{display, game, settings, server, terminal, dir.path()};
     QWidget mainWindow;   // the menu window while full screen
 };
 
@@ -98,8 +99,8 @@ TEST_F(FullScreen, LabelsMirrorOnlyWhileVisible)
 TEST_F(FullScreen, LeavingTheBoardShowsTheMenuWindowAndCopiesTheLabels)
 {
     window.show();
-    labels.setText(BoardUi::Label::Score1, "3");
-    labels.setText(BoardUi::Label::Status, "Ann wins the game");
+    showCaption(game, labels, BoardUi::Label::Score1, "3");
+    showCaption(game, labels, BoardUi::Label::Status, "Ann wins the game");
     QSignalSpy menu(&window, &FullScreenWindow::menuWindowWanted);
     // Right of the board, near the top.
     QMouseEvent move(QEvent::MouseMove, QPointF(790, 10), window.mapToGlobal(QPointF(790, 10)), Qt::NoButton,
@@ -117,7 +118,7 @@ TEST_F(FullScreen, LeavingTheBoardShowsTheMenuWindowAndCopiesTheLabels)
     QApplication::sendEvent(window.board(), &over);
     EXPECT_FALSE(menu.last()[0].toBool());
     EXPECT_TRUE(window.label(BoardUi::Label::Status)->isVisible());
-    window.label(BoardUi::Label::Status)->setText("You  rolled 3 and 1");
+    window.mirrorLabel(BoardUi::Label::Status, "You  rolled 3 and 1", true);
     QApplication::sendEvent(window.board(), &over);
     EXPECT_FALSE(window.label(BoardUi::Label::Status)->isVisible());
 }
