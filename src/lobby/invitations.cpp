@@ -41,7 +41,7 @@ InviteWindow* Invitations::create(const QString& name)
     windows_.append(window);
     current_ = window;
     QObject::connect(window, &InviteWindow::answered, window, [this] { current_.clear(); });
-    QObject::connect(window, &InviteWindow::invited, window, [this] { closeAll(); });
+    QObject::connect(window, &InviteWindow::invited, window, [this] { closeInvitations(); });
     return window;
 }
 
@@ -55,12 +55,18 @@ QList<InviteWindow*> Invitations::openWindows() const
     return open;
 }
 
-void Invitations::processDblClick(const QString& row)
+// A window retitled as a resume-only offer stays.
+void Invitations::closeInvitations()
 {
     for (InviteWindow* window : openWindows()) {
         if (window->windowTitle().contains(kInvitationWord))
             retire(window);
     }
+}
+
+void Invitations::processDblClick(const QString& row)
+{
+    closeInvitations();
     const QStringList fields = splitString(row, kRowSeparator);
     if (fields.size() != kRowFields)
         return;

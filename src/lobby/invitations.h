@@ -36,6 +36,8 @@ public:
 
 private:
     InviteWindow* create(const QString& name);
+    // Closes every window captioned as an invitation.
+    void closeInvitations();
     void retire(InviteWindow* window);
     InviteWindow* firstCaptioned(const QString& caption) const;
 

@@ -12,6 +12,7 @@
 #include <QFrame>
 #include <QImage>
 #include <QLabel>
+#include <QPointer>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -290,19 +291,24 @@ TEST_F(InvitationsTest, OwnInvitationAsksForTheSavedCountAndOffersTheQuickButton
     }
 }
 
-TEST_F(InvitationsTest, AnInvitationSentClosesEveryInvitationWindow)
+TEST_F(InvitationsTest, AnInvitationSentClosesTheInvitationWindows)
 {
     fx.server.online = true;
     fx.server.connected = true;
+    // dave's window became a resume-only offer: it is no longer captioned an invitation.
+    filter.openInvitation(incoming("dave"));
+    filter.markResumeOnly();
+    QPointer<InviteWindow> resumeOnly = invitations.current();
     invitations.processDblClick(kBobRow);
     InviteWindow* own = invitations.current();
     filter.openInvitation(incoming("carol"));
-    ASSERT_EQ(invitations.openWindows().size(), 2);
+    ASSERT_EQ(invitations.openWindows().size(), 3);
     fx.server.sent.clear();
     QTest::mouseClick(own->findChild<QPushButton*>(QStringLiteral("cmd7")), Qt::LeftButton);
     QCoreApplication::processEvents();
+    flushDeletes();
     EXPECT_EQ(fx.server.sent, QStringList{"invite bob 7"});
-    EXPECT_TRUE(invitations.openWindows().isEmpty());
+    EXPECT_EQ(invitations.openWindows(), QList<InviteWindow*>{resumeOnly.data()});
     EXPECT_EQ(invitations.current(), nullptr);
 }
 
