@@ -122,6 +122,8 @@ InviteWindow::InviteWindow(InviteParts doors, const QString& name, QWidget* pare
     combo1_->setCurrentIndex(kDefaultIndex);
     chkSelfPlay_ = new QCheckBox(kSelfPlay, this);
     chkSelfPlay_->setObjectName(QStringLiteral("chkSelfPlay"));
+    // Only the engine can play itself; a window shown without activation is set too.
+    chkSelfPlay_->setEnabled(!d_.server.isOnline());
 
     auto* grid = new QGridLayout(this);
     int row = 0;

@@ -159,6 +159,14 @@ TEST_F(InviteWindowTest, OnlineInviteSendsTheLengthTheResumeOrAnUnlimitedMatch)
     }
 }
 
+TEST_F(InviteWindowTest, SelfPlayIsOfferedOnlyOffline)
+{
+    EXPECT_TRUE(child<QCheckBox>("chkSelfPlay")->isEnabled());
+    fx.server.online = true;
+    fresh();
+    EXPECT_FALSE(child<QCheckBox>("chkSelfPlay")->isEnabled());
+}
+
 TEST_F(InviteWindowTest, NothingGoesOutWhileOnlineButNotConnected)
 {
     fx.server.online = true;
