@@ -15,8 +15,6 @@ const QString kClearedStatus = QStringLiteral("Auto Invite Cleared");
 const QString kNoLength = QStringLiteral(" ");
 const QString& kResume = kResumeLength;
 const QString& kUnlimited = kUnlimitedLength;
-const QString kInvite = QStringLiteral("invite ");
-const QString kUnlimitedWord = QStringLiteral(" unlimited ");
 const QString kRepBot = QStringLiteral("repbot");
 
 } // namespace
@@ -86,20 +84,17 @@ void AutoInvites::playerReady(const QString& name)
         return;
     std::vector<AutoInvite>& list = d_.lists.autoInviteList;
     const auto entry = std::find_if(list.begin(), list.end(), [&](const AutoInvite& e) {
-        return e.name == name && (pointsOf(e.matchLength) > 0 || e.matchLength == kResume || e.matchLength == kUnlimited);
+        return e.name == name && !inviteLine(name, e.matchLength).isEmpty();
     });
     if (entry == list.end())
         return;
     const QString length = entry->matchLength;
-    if (length == kResume) {
+    // A resume first has the saved match's lines back in the log.
+    if (length == kResume)
         d_.records.loadDropped(name);
-        d_.server.sendLine(kInvite + name + QLatin1Char(' '));
-    } else if (length == kUnlimited) {
-        d_.server.sendLine(kInvite + name + kUnlimitedWord);
-    } else {
-        d_.server.sendLine(kInvite + name + QLatin1Char(' ') + length);
-        d_.game.theOldMatchLength = pointsOf(length);
-    }
+    d_.server.sendLine(inviteLine(name, length));
+    if (const int points = pointsOf(length))
+        d_.game.theOldMatchLength = points;
     d_.game.tokenPlayer = name;
     if (d_.markReady)
         d_.markReady();

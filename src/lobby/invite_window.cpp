@@ -35,8 +35,6 @@ const QString kSelfPlay = QStringLiteral("gnubg vs gnubg");
 const QString kResumeOnlyCaption = QStringLiteral("Warning !! Resume Only");
 const QString& kResume = kResumeLength;
 const QString& kUnlimited = kUnlimitedLength;
-const QString kInviteCommand = QStringLiteral("invite ");
-const QString kUnlimitedWord = QStringLiteral(" unlimited ");
 const QString kWatchCommand = QStringLiteral("watch ");
 const QString kResuming = QStringLiteral("Resuming saved game");
 const QString kStalls = QStringLiteral("Click Refresh or Roll if it stalls");
@@ -337,20 +335,16 @@ void InviteWindow::act()
 
 void InviteWindow::inviteOnline(const QString& length)
 {
-    const int points = pointsOf(length);
-    if (points > 0) {
-        d_.server.sendLine(kInviteCommand + name_ + QLatin1Char(' ') + length);
+    const QString line = inviteLine(name_, length);
+    if (line.isEmpty())
+        return;
+    // The saved match's lines are back in the log before the server resumes it.
+    if (length == kResume && d_.records)
+        d_.records->loadDropped(name_);
+    d_.server.sendLine(line);
+    if (const int points = pointsOf(length)) {
         d_.game.isWatching = false;
         d_.game.theOldMatchLength = points;
-    } else if (length == kResume) {
-        // The saved match's lines are back in the log before the server resumes it.
-        if (d_.records)
-            d_.records->loadDropped(name_);
-        d_.server.sendLine(kInviteCommand + name_ + QLatin1Char(' '));
-    } else if (length == kUnlimited) {
-        d_.server.sendLine(kInviteCommand + name_ + kUnlimitedWord);
-    } else {
-        return;
     }
     if (length != kUnlimited)
         d_.game.tokenPlayer = name_;
