@@ -159,6 +159,17 @@ TEST_F(InviteWindowTest, OnlineInviteSendsTheLengthTheResumeOrAnUnlimitedMatch)
     }
 }
 
+TEST_F(InviteWindowTest, OfflineEnterStartsTheMatch)
+{
+    fx.game.isBot = true;
+    window->setMatchLength(QStringLiteral("3"));
+    QEvent activate(QEvent::WindowActivate);
+    QCoreApplication::sendEvent(window, &activate);
+    QTest::keyClick(window, Qt::Key_Return);
+    EXPECT_EQ(fx.offline.starts, 1);
+    EXPECT_EQ(fx.game.thematchlength, 3);
+}
+
 TEST_F(InviteWindowTest, SelfPlayIsOfferedOnlyOffline)
 {
     EXPECT_TRUE(child<QCheckBox>("chkSelfPlay")->isEnabled());
