@@ -5,6 +5,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QImageReader>
 
 namespace {
 
@@ -25,7 +26,21 @@ constexpr Picture kPictures[] = {
     {"wbflat.bmp", &BoardStyle::trayCheckers},
 };
 
+// A picture file the reader knows, judged by its header without decoding it.
+bool isReadablePicture(const QString& path)
+{
+    QImageReader reader(path);
+    return reader.canRead() && reader.size().isValid();
+}
+
 } // namespace
+
+const QImage& StylePicture::image() const
+{
+    if (!*decoded_)
+        *decoded_ = path_.isEmpty() ? QImage() : QImage(path_);
+    return **decoded_;
+}
 
 QString picsFolder(const QString& programDir)
 {
@@ -88,13 +103,13 @@ StyleLoad loadBoardStyle(const QString& programDir, const QString& name)
         return {std::nullopt, QStringLiteral("%1 is missing in pics/%2").arg(kGeometryFile, name)};
 
     const QString backPath = pics.filePath(QStringLiteral("back.jpg"));
-    style.listBackground = QImage(backPath);
-    if (style.listBackground.isNull())
+    if (!isReadablePicture(backPath))
         return {std::nullopt, QStringLiteral("back.jpg is missing in pics")};
+    style.listBackground = StylePicture(backPath);
     // The lower panel comes from the chosen style's folder only, also when its pictures
     // came from "default".
     const QString trayPath = own.filePath(QStringLiteral("picTray.jpg"));
     if (fileExists(trayPath))
-        style.lowerPanel = QImage(trayPath);
+        style.lowerPanel = StylePicture(trayPath);
     return {std::move(style), QString()};
 }

@@ -5,11 +5,28 @@
 #include <QImage>
 #include <QString>
 #include <QStringList>
+#include <memory>
 #include <optional>
 
 inline const QString kDefaultStyle = QStringLiteral("default");
 // Shown by the preferences dialog when the chosen style cannot be applied.
 inline const QString kApplyBoardStyleError = QStringLiteral("There was an error loading BoardStyle..missing or invalid data");
+
+// A picture of the style that the board itself does not draw, decoded the first time
+// it is used, so loading a style (and the program's start) decodes only what the board
+// shows. Copies share the one decoded image.
+class StylePicture {
+public:
+    StylePicture() = default;
+    explicit StylePicture(QString path) : path_(std::move(path)) {}
+    // True when there is no picture, or the file does not decode.
+    bool isNull() const { return image().isNull(); }
+    const QImage& image() const;
+
+private:
+    QString path_;
+    std::shared_ptr<std::optional<QImage>> decoded_ = std::make_shared<std::optional<QImage>>();
+};
 
 struct BoardStyle {
     QString name;            // the chosen style; its geometry is used even when pictures came from "default"
@@ -18,8 +35,9 @@ struct BoardStyle {
     QImage checkers;         // "checkers.bmp": black checker over white checker
     QImage dice;             // "dice.bmp": faces 1..6, black row over white row
     QImage trayCheckers;     // "wbflat.bmp": edge-on checkers, black over white
-    QImage lowerPanel;       // "picTray.jpg", optional: null when the style has none
-    QImage listBackground;   // "pics/back.jpg": background of the player-list view
+    StylePicture lowerPanel;     // "picTray.jpg", optional: null when the style has none
+    StylePicture listBackground; // "pics/back.jpg": background of the full-screen player-list view;
+                                 // the loader reads its header, so a style never loads without it
     QStringList fromDefault; // files taken from the "default" style
 };
 

@@ -114,7 +114,7 @@ void FullScreenWindow::layOut(const QRect& screen)
     board_->setFixedSize(board);
     board_->move(topLeft);
     playerList_->setGeometry(QRect(topLeft, board));
-    static_cast<QLabel*>(playerList_)->setPixmap(QPixmap::fromImage(display_.style().listBackground));
+    static_cast<QLabel*>(playerList_)->setPixmap(QPixmap::fromImage(display_.style().listBackground.image()));
     placeScorePanel();
     QLabel* status = label(BoardUi::Label::Status);
     status->setGeometry(topLeft.x(), topLeft.y() + board.height(), board.width(), status->sizeHint().height());

@@ -2,7 +2,7 @@
 #include "base/records.h"
 #include "base/reporter.h"
 #include "base/server_link.h"
-#include "game/captions.h"
+#include "game/game_model.h"
 #include "lobby/lobby_lists.h"
 #include "lobby/match_length.h"
 #include <algorithm>
@@ -50,7 +50,7 @@ void AutoInvites::show()
 void AutoInvites::clear()
 {
     d_.lists.autoInviteList.clear();
-    showCaption(d_.game, d_.ui, BoardUi::Label::Status, kClearedStatus);
+    d_.game.showCaption(d_.ui, BoardUi::Label::Status, kClearedStatus);
     show();
 }
 
@@ -78,7 +78,7 @@ void AutoInvites::inviteBots(const QStringList& bots)
 
 void AutoInvites::playerReady(const QString& name)
 {
-    if (!d_.server.isOnline() || !d_.server.isConnected() || d_.game.isPlaying)
+    if (!d_.server.isOnline() || !d_.server.isConnected() || d_.game.state().isPlaying)
         return;
     if (d_.inviting && d_.inviting())
         return;
@@ -93,9 +93,7 @@ void AutoInvites::playerReady(const QString& name)
     if (length == kResume)
         d_.records.loadDropped(name);
     d_.server.sendLine(inviteLine(name, length));
-    if (const int points = pointsOf(length))
-        d_.game.theOldMatchLength = points;
-    d_.game.tokenPlayer = name;
+    d_.game.autoInviteSent(name, pointsOf(length));
     if (d_.markReady)
         d_.markReady();
     // Invited once: every entry of his leaves the list.

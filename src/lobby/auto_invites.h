@@ -9,16 +9,16 @@
 #include <functional>
 
 class BoardUi;
+class GameModel;
 class Records;
 class Reporter;
 class ServerLink;
-struct GameState;
 struct LobbyLists;
 
 struct AutoInviteDoors {
     LobbyLists& lists;
     ServerLink& server;
-    GameState& game;
+    GameModel& game;
     Records& records;                  // a resume first loads the saved match's lines
     Reporter& reporter;                // the list is shown in a message box
     BoardUi& ui;                       // the status line

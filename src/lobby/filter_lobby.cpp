@@ -2,11 +2,18 @@
 #include "lobby/invitations.h"
 #include "lobby/lobby_lists.h"
 #include "lobby/player_panel.h"
+#include "lobby/talk.h"
 #include "lobby/watch_timer.h"
 
 FilterLobby::FilterLobby(const LobbyLists& lists, Invitations& invitations, PlayerPanel& players)
     : lists_(lists), invitations_(invitations), players_(players)
 {
+}
+
+void FilterLobby::showKibitz(const QString& text)
+{
+    if (talk_)
+        talk_->showWatcherNotice(text);
 }
 
 void FilterLobby::refreshPlayerList()

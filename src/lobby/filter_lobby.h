@@ -1,12 +1,12 @@
 #pragma once
 // The lobby as the output filter reaches it: the gag list, the player list, the
-// invitation windows and the watch timer. The kibitz pane comes with talk; until then
-// its request does nothing.
+// invitation windows, the watch timer, and the kibitz pane for the watchers' notices.
 #include "session/filter_world.h"
 
 struct LobbyLists;
 class Invitations;
 class PlayerPanel;
+class Talk;
 class WatchTimer;
 
 class FilterLobby : public LobbySeam {
@@ -14,10 +14,12 @@ public:
     FilterLobby(const LobbyLists& lists, Invitations& invitations, PlayerPanel& players);
     // The timer that asks about the watched player; without one a watch asks nothing.
     void attach(WatchTimer& timer) { watchTimer_ = &timer; }
+    // The kibitz pane, once talk exists; until then a notice shows nowhere.
+    void attach(Talk* talk) { talk_ = talk; }
 
     void refreshPlayerList() override;
     bool isGagged(const QString& name) const override;
-    void showKibitz(const QString&) override {}
+    void showKibitz(const QString& text) override;
     void startWatchTimer() override;
     std::optional<PlayerFacts> findPlayer(const QString& name) const override;
     void openInvitation(const Invitation& invitation) override;
@@ -30,5 +32,6 @@ private:
     const LobbyLists& lists_;
     Invitations& invitations_;
     PlayerPanel& players_;
+    Talk* talk_ = nullptr;
     WatchTimer* watchTimer_ = nullptr;
 };

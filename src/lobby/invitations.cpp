@@ -1,5 +1,5 @@
 #include "lobby/invitations.h"
-#include "game/game_state.h"
+#include "game/game_model.h"
 #include "base/settings.h"
 #include "base/split_string.h"
 #include "base/server_link.h"
@@ -75,14 +75,12 @@ void Invitations::processDblClick(const QString& row)
     window->showFacts({fields[Rating], fields[Experience], fields[Client], fields[Location]});
     if (doors_.server.isConnected())
         doors_.server.sendLine(kShowSavedCount + fields[Name] + QLatin1Char(' '));
-    GameState& gs = doors_.game;
-    if (!gs.isBot) {
+    GameModel& game = doors_.game;
+    if (!game.state().isBot) {
         showWithoutFocus(window);
         return;
     }
-    if (gs.theOldMatchLength == 0)
-        gs.theOldMatchLength = doors_.settings.prfLastMatchLength;
-    window->setMatchLength(QString::number(gs.theOldMatchLength));
+    window->setMatchLength(QString::number(game.offlineMatchLength(doors_.settings.prfLastMatchLength)));
     window->disableWatch();
     window->exec();
 }

@@ -1,8 +1,7 @@
 #include "lobby/invite_window.h"
-#include "game/captions.h"
 #include "base/server_link.h"
 #include "game/game_ports.h"
-#include "game/game_state.h"
+#include "game/game_model.h"
 #include "lobby/match_length.h"
 #include "lobby/offline_starter.h"
 #include "base/records.h"
@@ -234,9 +233,9 @@ bool InviteWindow::event(QEvent* e)
 {
     if (e->type() == QEvent::WindowActivate) {
         adjustLength();
-        d_.game.selfPlay = false;
+        d_.game.stopSelfPlay();
         // Offline, Enter starts the match.
-        cmdInvite_->setDefault(d_.game.isBot);
+        cmdInvite_->setDefault(d_.game.state().isBot);
         chkSelfPlay_->setEnabled(!d_.server.isOnline());
     }
     return QDialog::event(e);
@@ -262,7 +261,7 @@ bool InviteWindow::eventFilter(QObject* watched, QEvent* e)
 // Online, Enter is swallowed: only the mouse answers an invitation.
 void InviteWindow::keyPressEvent(QKeyEvent* e)
 {
-    if (!d_.game.isBot && (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter)) {
+    if (!d_.game.state().isBot && (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter)) {
         e->accept();
         return;
     }
@@ -282,7 +281,7 @@ bool InviteWindow::connected() const
 
 void InviteWindow::setStatus(const QString& text)
 {
-    showCaption(d_.game, d_.ui, BoardUi::Label::Status, text);
+    d_.game.showCaption(d_.ui, BoardUi::Label::Status, text);
 }
 
 // Offline the match starts at once (a modal window lets its caller go on once the
@@ -291,12 +290,12 @@ void InviteWindow::setStatus(const QString& text)
 // first; a window closed meanwhile sends nothing.
 void InviteWindow::onInvite()
 {
-    if (d_.game.isBot)
+    if (d_.game.state().isBot)
         armed_ = true;
     if (!armed_ || acting_)
         return;
     hide();
-    if (d_.game.isBot) {
+    if (d_.game.state().isBot) {
         act();
         return;
     }
@@ -316,7 +315,7 @@ void InviteWindow::act()
     if (caption == kInvite) {
         if (connected())
             inviteOnline(length);
-        else if (d_.game.isBot && !d_.server.isOnline())
+        else if (d_.game.state().isBot && !d_.server.isOnline())
             startOffline(length);
     } else if (caption == kJoin) {
         if (connected())
@@ -325,8 +324,7 @@ void InviteWindow::act()
         if (d_.addAutoInvite)
             d_.addAutoInvite(name_, length);
         setStatus(name_ + QLatin1Char(' ') + kAutoInvited);
-        if (const int points = pointsOf(length))
-            d_.game.theOldMatchLength = points;
+        d_.game.autoInviteRecorded(pointsOf(length));
     }
     emit answered();
     emit invited();
@@ -342,35 +340,26 @@ void InviteWindow::inviteOnline(const QString& length)
     if (length == kResume && d_.records)
         d_.records->loadDropped(name_);
     d_.server.sendLine(line);
-    if (const int points = pointsOf(length)) {
-        d_.game.isWatching = false;
-        d_.game.theOldMatchLength = points;
-    }
+    // An unlimited invitation leaves the length offered and the player named as they are.
     if (length != kUnlimited)
-        d_.game.tokenPlayer = name_;
+        d_.game.inviteSent(name_, pointsOf(length));
     if (d_.markReady)
         d_.markReady();
 }
 
 void InviteWindow::joinOnline(const QString& length)
 {
-    GameState& gs = d_.game;
     if (length == kResume) {
         d_.server.sendLine(kJoinCommand + name_);
-        gs.isPlaying = true;
-        gs.isWatching = false;
+        d_.game.joinedResumedMatch(name_);
         setStatus(kResuming);
         d_.server.sendLine(kRollCommand);
         setStatus(kStalls);
     } else {
         d_.server.sendLine(kJoinCommand + name_ + QLatin1Char(' '));
-        gs.isNewMatch = true;
-        gs.isWatching = false;
+        d_.game.joinedNewMatch(name_, pointsOf(length));
         setStatus(kAccepted);
-        if (const int points = pointsOf(length))
-            gs.theOldMatchLength = points;
     }
-    gs.tokenPlayer = name_;
 }
 
 void InviteWindow::startOffline(const QString& lengthText)
@@ -378,13 +367,8 @@ void InviteWindow::startOffline(const QString& lengthText)
     const int length = pointsOf(lengthText);
     if (length <= 0)
         return;
-    GameState& gs = d_.game;
-    gs.thematchlength = length;
     d_.settings.prfLastMatchLength = length;
-    gs.theOldMatchLength = length;
-    gs.isNewMatch = true;
-    gs.isLogging = false;
-    gs.selfPlay = chkSelfPlay_->isChecked();
+    d_.game.startOfflineMatch(length, chkSelfPlay_->isChecked());
     d_.feed.feedLine(kJoinedPrefix + QString::number(length) + kJoinedSuffix);
     d_.offline.newGnubgGame();
 }

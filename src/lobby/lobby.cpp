@@ -2,6 +2,7 @@
 #include "lobby/invitations.h"
 #include "lobby/lobby_lists.h"
 #include "lobby/player_panel.h"
+#include "lobby/talk.h"
 
 Lobby::Lobby(LobbyLists& lists, std::function<QString()> dataFolder)
     : lists_(lists), dataFolder_(std::move(dataFolder))
@@ -38,4 +39,18 @@ void Lobby::closeWindows()
 {
     if (invitations_)
         invitations_->closeAll();
+    if (talk_)
+        talk_->closeWindows();
+}
+
+void Lobby::clearTalkPanes()
+{
+    if (talk_)
+        talk_->clearTalkPanes();
+}
+
+void Lobby::loadKibitzMenu()
+{
+    if (talk_)
+        talk_->loadKibitzMenu();
 }

@@ -1,7 +1,7 @@
 #pragma once
 // What the main window asks of the lobby: its lists over the data folder's files, the
-// player list and its invitation windows. The talk panes, the canned-line menus and
-// the chat windows come with talk; until then those requests do nothing.
+// player list, its invitation windows, and talk: its panes, canned-line menus and chat
+// windows.
 #include "lobby/lobby_services.h"
 #include <QString>
 #include <functional>
@@ -9,6 +9,7 @@
 struct LobbyLists;
 class Invitations;
 class PlayerPanel;
+class Talk;
 
 class Lobby : public LobbyServices {
 public:
@@ -19,6 +20,7 @@ public:
     // are none to close.
     void attach(Invitations& invitations) { invitations_ = &invitations; }
     void attach(PlayerPanel& players) { players_ = &players; }
+    void attach(Talk* talk) { talk_ = talk; }
 
     void loadGagList() override;
     void loadFriendsFile() override;
@@ -27,13 +29,14 @@ public:
     void resetPlayerList() override;
     void resetAutoInviteList() override;
     void createPlayerMenu() override {}
-    void clearTalkPanes() override {}
+    void clearTalkPanes() override;
     void closeWindows() override;
-    void loadKibitzMenu() override {}
+    void loadKibitzMenu() override;
 
 private:
     LobbyLists& lists_;
     Invitations* invitations_ = nullptr;
     PlayerPanel* players_ = nullptr;
+    Talk* talk_ = nullptr;
     std::function<QString()> dataFolder_;
 };

@@ -15,7 +15,7 @@ public:
     virtual void resetAutoInviteList() = 0;
     // Creates the player list's right-click helper.
     virtual void createPlayerMenu() = 0;
-    // Empties the kibitz and shout panes.
+    // The offline state: empties the shout pane (the kibitz pane keeps its lines).
     virtual void clearTalkPanes() = 0;
     // Closes every private chat and invitation window.
     virtual void closeWindows() = 0;

@@ -4,7 +4,7 @@
 #include "base/server_link.h"
 #include "base/settings.h"
 #include "base/terminal_sink.h"
-#include "game/game_state.h"
+#include "game/game_model.h"
 #include "lobby/lobby_lists.h"
 #include "lobby/player_grid.h"
 #include <QEvent>
@@ -138,7 +138,7 @@ void PlayerPanel::rightPressRow(int listRow)
         return;
     const QString name = list_.recordOfRow(listRow).name;
     picked_ = {name, list_.rowText(listRow), true};
-    d_.game.tokenPlayer = name;
+    d_.game.pickPlayer(name);
 }
 
 void PlayerPanel::pickPlayer(const QString& name)

@@ -100,11 +100,9 @@ bool DialogWiring::applyBoardStyle(const QString& name)
 
 void DialogWiring::showGeometryTest()
 {
-    GameState& game = window_.state().game;
     board_.display()->readFromDisk(QStringLiteral("testdata.txt"), programFolder_,
                                    window_.state().paths.dataFolder + QLatin1Char('/'));
-    game.isMatchOver = true;
-    game.gameInit = true;
+    window_.game().showStillBoard();
     game_.actions().processBoardOutput(kGeometryTestBoard);
 }
 

@@ -31,6 +31,7 @@ public:
     AboutBox* about() const { return about_; }
     // Tests answer for the desktop and the choosers.
     void useShell(ShellExecutor& shell) { shell_ = &shell; }
+    ShellExecutor& shell() const { return *shell_; }
     void useChooser(FontChooser& chooser) { chooser_ = &chooser; }
 
 private:

@@ -33,7 +33,7 @@ void DisplayBoard::attach(MainWindow& window)
     window_ = &window;
     MainState& state = window.state();
     sound_ = std::make_unique<SoundEffectPlayer>(state.settings, programFolder_);
-    display_ = std::make_unique<BoardDisplay>(state.game, state.settings, geometry_, *this, *sound_,
+    display_ = std::make_unique<BoardDisplay>(window.game().state(), state.settings, geometry_, *this, *sound_,
                                               window.serverPane(), reporter_, clock_);
     widget_ = new BoardWidget(*display_);
     window.setBoardWidget(widget_);
@@ -46,7 +46,7 @@ FullScreenWindow& DisplayBoard::makeFullScreenWindow()
     if (fullScreen_)
         return *fullScreen_;
     MainState& state = window_->state();
-    fullScreen_ = new FullScreenWindow(*display_, state.game, state.settings, *server_, window_->serverPane(),
+    fullScreen_ = new FullScreenWindow(*display_, window_->game().state(), state.settings, *server_, window_->serverPane(),
                                        programFolder_);
     // A press on either board is the same press: the main board's handlers take both.
     QObject::connect(fullScreen_, &FullScreenWindow::boardPressed, widget_, &BoardWidget::pressed);

@@ -48,11 +48,11 @@ GameWiring::GameWiring(MainWindow& window, DisplayBoard& board, Reporter& report
                  }
              })
     , vb_(gnubg_, window.state().settings, vbUi_, programFolder)
-    , ctx_{window.state().game, window.state().settings, window.state().matchLines, *board.display(), ui_, vb_,
+    , ctx_{window.game().play(), window.state().settings, window.state().matchLines, *board.display(), ui_, vb_,
            server_, feed_, sound_, pauses_, dice_, offline_, window.serverPane(), reporter}
     , offline_(ctx_, window.state().settings, vbUi_, [this](QString* why) { return vb_.initialize(why); })
     , actions_(ctx_)
-    , host_(window.state().game, window.state().settings, ui_, server_, pauses_,
+    , host_(window.game().play(), window.state().settings, ui_, server_, pauses_,
             [this] {
                 if (toggleDouble)
                     toggleDouble();

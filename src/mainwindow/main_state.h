@@ -1,7 +1,7 @@
 #pragma once
 // The state the subsystems share, owned by the main window: each subsystem is handed
-// references to the parts it uses, never the window.
-#include "game/game_state.h"
+// references to the parts it uses, never the window. The game's state is not here: the
+// game model owns it (game/game_model.h).
 #include "game/match_lines.h"
 #include "session/session_flags.h"
 #include "base/settings.h"
@@ -20,7 +20,6 @@ struct DataPaths {
 struct MainState {
     Settings settings;
     TextStyles textStyles;
-    GameState game;
     MatchLines matchLines;
     SessionFlags session;
     bool endList = false;     // the player list takes the next who list afresh

@@ -524,7 +524,7 @@ bool MainWindow::load()
     services_.lobby.resetPlayerList();
     services_.records.resetReplayIndex();
     state_.endList = true;
-    state_.game.AskToDouble = true;
+    services_.game.askToDouble(true);
     state_.session.initOutput = true;
     services_.lobby.createPlayerMenu();
     if (const QString missing = services_.board.readGeometry(); !missing.isEmpty()) {
@@ -593,21 +593,16 @@ void MainWindow::neutralizeSettings()
     services_.records.closeLogOutFile();
 
     auto& flags = state_.session;
-    auto& game = state_.game;
     flags.initOutput = true;
     flags.isOnline = false;
     flags.isAway = false;
     flags.isReady = false;
-    game.isPlaying = false;
-    game.isLogging = false;
-    game.isBot = false;
-    game.AskToDouble = true;
-    game.legalMoveCtr = 0;
+    services_.game.resetToOffline();
     services_.lobby.resetAutoInviteList();
 
     showOfflineControls();
     // Kept with the game's record of the status line, which its blink shows again.
-    game.captions[std::size_t(BoardUi::Label::Status)] = statusPrefix + state_.versionText;
+    services_.game.recordCaption(BoardUi::Label::Status, statusPrefix + state_.versionText);
     labels_.value(QStringLiteral("lblStatus"))->setText(statusPrefix + state_.versionText);
     for (const char* name : {"lblAll", "lblReady", "lblFriends"})
         labels_.value(QString::fromLatin1(name))->setEnabled(false);
@@ -697,7 +692,7 @@ void MainWindow::unload()
         if (!written.error.isEmpty())
             std::fprintf(stderr, "brenvoke: %s\n", qPrintable(errorIn(QStringLiteral("Unload"), written.error)));
     }
-    if (state_.game.isPlaying)
+    if (services_.game.state().isPlaying)
         services_.records.saveDropped();
     if (state_.session.isOnline)
         services_.session.closeLoginWindow();

@@ -55,7 +55,7 @@ PlayerWiring::PlayerWiring(PlayerWiringParts parts)
     : p_(std::move(parts))
     , commands_(PlayerCommandsDoors{p_.server, p_.talk, p_.players, p_.window.state().session.whoSays,
                                     [this](const QString& row) { p_.invitations.processDblClick(row); }})
-    , autoInvites_(AutoInviteDoors{p_.lists, p_.server, p_.window.state().game, p_.records, p_.reporter, p_.ui,
+    , autoInvites_(AutoInviteDoors{p_.lists, p_.server, p_.window.game(), p_.records, p_.reporter, p_.ui,
                                    [this] { return !p_.invitations.openWindows().isEmpty(); },
                                    [this] { return p_.window.state().session.theusername; }, p_.markReady})
 {
@@ -67,7 +67,7 @@ PlayerWiring::PlayerWiring(PlayerWiringParts parts)
                                            }},
                            &w);
     QObject::connect(&p_.players, &PlayerPanel::playerPicked, menu_, [this](const QPoint& at) { menu_->popup(at); });
-    watchTimer_ = new WatchTimer(p_.server, w.state().game, [this] { return p_.ui.text(BoardUi::Label::Player2); }, &w);
+    watchTimer_ = new WatchTimer(p_.server, w.game().state(), [this] { return p_.ui.text(BoardUi::Label::Player2); }, &w);
     QObject::connect(&p_.players, &PlayerPanel::playerReady, &w,
                      [this](const QString& name) { autoInvites_.playerReady(name); });
     wireOpponentLabel();

@@ -5,6 +5,9 @@
 #include <QDir>
 #include <QEvent>
 #include <QLabel>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QTextEdit>
 #include <QToolButton>
 
 namespace {
@@ -41,7 +44,7 @@ Program::Program(ProgramParts parts)
     , board_(parts_.reporter, parts_.programFolder, parts_.screenWidthPixels)
 {
     window_ = std::make_unique<MainWindow>(MainWindowServices{
-        parts_.store, parts_.secrets, parts_.reporter, lobby_, *this, *this, board_, *this, parts_.programFolder,
+        parts_.store, parts_.secrets, parts_.reporter, lobby_, *this, *this, board_, *this, model_, parts_.programFolder,
         parts_.documentsFolder, parts_.screen, parts_.twipsPerPixel, parts_.clock});
     board_.attach(*window_);
     updates_.attach(*window_);
@@ -56,22 +59,24 @@ Program::Program(ProgramParts parts)
             session_->ui().setReadyPicture(true);
     };
     invitations_ = std::make_unique<Invitations>(
-        InviteParts{game_->server(), game_->feed(), *starter_, s.game, s.settings, game_->ui(), parts_.programFolder,
-                    this, markReady,
+        InviteParts{game_->server(), game_->feed(), *starter_, window_->game(), s.settings, game_->ui(),
+                    parts_.programFolder, this, markReady,
                     [this](const QString& name, const QString& length) {
                         playerWiring_->autoInvites().add(name, length);
                     }},
         window_.get());
     lobby_.attach(*invitations_);
     wirePlayerList();
-    playerWiring_ = std::make_unique<PlayerWiring>(PlayerWiringParts{*window_, *players_, *invitations_, lobbyLists_,
-                                                                     game_->server(), *this, parts_.reporter,
-                                                                     game_->ui(), talk_, markReady});
     filterLobby_ = std::make_unique<FilterLobby>(lobbyLists_, *invitations_, *players_);
-    filterLobby_->attach(playerWiring_->watchTimer());
     recordFiles_ = std::make_unique<RecordsWiring>(*window_, *game_, parts_.reporter,
                                                    parts_.chooser ? *parts_.chooser : dialogChooser_);
     dialogs_ = std::make_unique<DialogWiring>(*window_, board_, *game_, parts_.reporter, parts_.programFolder);
+    wireTalk();
+    // The popup's Chat and "message" reach the talk panes, which exist from here on.
+    playerWiring_ = std::make_unique<PlayerWiring>(PlayerWiringParts{*window_, *players_, *invitations_, lobbyLists_,
+                                                                     game_->server(), *this, parts_.reporter,
+                                                                     game_->ui(), *talk_, markReady});
+    filterLobby_->attach(playerWiring_->watchTimer());
     for (const char* name : {"mnuNew", "cmdTrophy"})
         window_->connectCommand(QString::fromLatin1(name), [this] { playOffline(); });
 }
@@ -82,8 +87,13 @@ Program::~Program()
 {
     dialogs_.reset();
     session_.reset();
-    records_.reset();
+    lobby_.attach(nullptr);
+    if (filterLobby_)
+        filterLobby_->attach(nullptr);
+    // The player commands ask the talk panes: they go before the panes.
     playerWiring_.reset();
+    talk_.reset();
+    records_.reset();
     players_.reset();
     recordFiles_.reset();
     invitations_.reset();
@@ -100,7 +110,7 @@ void Program::wirePlayerList()
         return full ? full->playerListPane() : nullptr;
     };
     players_ = std::make_unique<PlayerPanel>(PlayerPanelDoors{
-        lobbyLists_, s.settings, s.game, game_->server(), parts_.reporter, w.serverPane(),
+        lobbyLists_, s.settings, w.game(), game_->server(), parts_.reporter, w.serverPane(),
         [this] { return window_->state().paths.dataFolder; },
         QDir(parts_.programFolder).filePath(QStringLiteral("sortedworld.txt")),
         [this](const QString& row) { invitations_->processDblClick(row); },
@@ -114,6 +124,9 @@ void Program::wirePlayerList()
     lobby_.attach(*players_);
     players_->addGrid(mainView);
     board_.whenFullScreenMade([this, mainView](FullScreenWindow& full) {
+        // The full-screen kibitz pane shows the copy of the kibitz pane, earlier lines included.
+        if (auto* kibitz = full.findChild<QTextEdit*>(QStringLiteral("RichTextBox1")); kibitz && talk_)
+            talk_->panes().showCopyIn(*kibitz);
         if (!players_)
             return;
         players_->addGrid(full.playerListPane());
@@ -127,16 +140,42 @@ void Program::wirePlayerList()
     });
 }
 
+void Program::wireTalk()
+{
+    MainWindow& w = *window_;
+    MainState& s = w.state();
+    auto pane = [&w](const char* name) -> QPlainTextEdit& {
+        return *w.findChild<QPlainTextEdit*>(QString::fromLatin1(name));
+    };
+    auto place = [&w](const char* name) -> QWidget& { return *w.findChild<QWidget*>(QString::fromLatin1(name)); };
+    talk_ = std::make_unique<Talk>(
+        TalkParts{game_->server(), parts_.reporter, w.serverPane(), board_.sound(),
+                  [this]() -> ShellExecutor& { return dialogs_->shell(); }, s.settings, s.textStyles, w.game().state(),
+                  lobbyLists_, [this] { return window_->state().paths.dataFolder; }, parts_.programFolder,
+                  parts_.clock, parts_.twipsPerPixel},
+        TalkPlaces{pane("txtKibitzOutput"), pane("txtShouts"), place("Frame1"), place("picKibitz"), w,
+                   [&w] { w.serverPane().textBox()->moveCursor(QTextCursor::End); }});
+    // The canned lines' menus stand before Help, the last menu of the bar.
+    const QList<QAction*> bar = w.menuBar()->actions();
+    QAction* help = bar.isEmpty() ? nullptr : bar.back();
+    for (CannedTalk::Menu menu :
+         {CannedTalk::Menu::Kibitz, CannedTalk::Menu::Shouts, CannedTalk::Menu::Server, CannedTalk::Menu::Sounds})
+        w.menuBar()->insertMenu(help, talk_->canned().menu(menu));
+    lobby_.attach(talk_.get());
+    filterLobby_->attach(talk_.get());
+}
+
 bool Program::load()
 {
     if (!window_->load())
         return false;
     MainState& s = window_->state();
-    records_ = std::make_unique<MatchRecords>(MatchRecordsContext{s.game, s.matchLines, s.session.initFileName,
+    records_ = std::make_unique<MatchRecords>(MatchRecordsContext{window_->game(), s.matchLines, s.session.initFileName,
                                                                   game_->ui(), parts_.reporter, recordFiles_->converter(),
                                                                   s.paths.dataFolder, parts_.clock});
     session_ = std::make_unique<SessionWiring>(SessionParts{*window_, board_, *game_, lobby_, *records_, *filterLobby_,
-                                                            *players_, parts_.store, parts_.secrets, parts_.reporter});
+                                                            *players_, *talk_, parts_.store, parts_.secrets,
+                                                            parts_.reporter});
     session_->ui().progressWindowShown = [this] { return recordFiles_->progressWindowVisible(); };
     session_->awayDialogOpener = [this] {
         const SessionFlags& flags = window_->state().session;

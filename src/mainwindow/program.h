@@ -7,7 +7,7 @@
 #include "lobby/lobby_lists.h"
 #include "lobby/offline_match_starter.h"
 #include "lobby/player_panel.h"
-#include "lobby/talk_commands.h"
+#include "lobby/talk.h"
 #include "records/match_records.h"
 #include "mainwindow/dialog_services.h"
 #include "mainwindow/dialog_wiring.h"
@@ -22,14 +22,6 @@
 #include "mainwindow/session_wiring.h"
 #include "mainwindow/update_dialogs.h"
 #include <memory>
-
-// Stands in for the talk panes until they are wired: the popup's Chat and "message"
-// reach nothing yet.
-class QuietTalkCommands : public TalkCommands {
-public:
-    void openChat(const QString&) override {}
-    void putInTypingBox(const QString&) override {}
-};
 
 struct ProgramParts {
     SettingsStore& store;
@@ -69,6 +61,7 @@ public:
     Invitations& invitations() { return *invitations_; }
     PlayerPanel& players() { return *players_; }
     PlayerWiring& playerCommands() { return *playerWiring_; }
+    Talk& talk() { return *talk_; }
     // The session and the records once the window has loaded, else null.
     SessionWiring* session() { return session_.get(); }
     MatchRecords* records() { return records_.get(); }
@@ -81,6 +74,7 @@ public:
 
 private:
     void wirePlayerList();
+    void wireTalk();
     // SessionServices: the session's, once it exists.
     void closeConnection() override;
     void closeLoginWindow() override;
@@ -101,14 +95,15 @@ private:
     LobbyLists lobbyLists_;
     Lobby lobby_;
     DialogFileChooser dialogChooser_;
+    GameModel model_;
     DisplayBoard board_;
     std::unique_ptr<MainWindow> window_;
     std::unique_ptr<GameWiring> game_;
     std::unique_ptr<OfflineMatchStarter> starter_;
     std::unique_ptr<Invitations> invitations_;
     std::unique_ptr<PlayerPanel> players_;
+    std::unique_ptr<Talk> talk_;
     std::unique_ptr<FilterLobby> filterLobby_;
-    QuietTalkCommands talk_;
     std::unique_ptr<PlayerWiring> playerWiring_;
     std::unique_ptr<RecordsWiring> recordFiles_;
     std::unique_ptr<MatchRecords> records_;

@@ -1,5 +1,4 @@
 #include "mainwindow/records_wiring.h"
-#include "game/captions.h"
 #include "mainwindow/game_wiring.h"
 #include "mainwindow/main_window.h"
 #include "mainwindow/server_pane.h"
@@ -31,7 +30,7 @@ RecordsWiring::RecordsWiring(MainWindow& window, GameWiring& game, Reporter& rep
     , matchFile_(JellyfishMatchFileDoors{
           [&window] { return window.state().paths.dataFolder; }, reporter, window.serverPane(),
           [&window, &game](const QString& text) {
-              showCaption(window.state().game, game.ui(), BoardUi::Label::Status, text);
+              window.game().showCaption(game.ui(), BoardUi::Label::Status, text);
           },
           ConversionProgress{
               [this](const QString& task) {
@@ -64,7 +63,7 @@ RecordsWiring::RecordsWiring(MainWindow& window, GameWiring& game, Reporter& rep
     , commands_(RecordCommandDoors{
           chooser, reporter, [&window] { return window.state().session.isOnline; },
           [&window] { return window.state().paths.dataFolder; }, matchFile_,
-          [&window]() -> const GameState& { return window.state().game; }, window.state().settings.jellypath,
+          [&window]() -> const GameState& { return window.game().state(); }, window.state().settings.jellypath,
           [&game](const OfflineStartPosition& p) {
               game.ui().hidePlayerList();
               game.offline().startFromPosition(p);
@@ -146,8 +145,6 @@ void RecordsWiring::showGames(const QStringList& games)
 void RecordsWiring::prepareReplay()
 {
     window_.neutralizeSettings();
-    GameState& gs = window_.state().game;
-    gs.isPlaying = false;
-    gs.isBot = false;
+    window_.game().stopPlaying();
     game_.ui().hidePlayerList();
 }

@@ -2,7 +2,6 @@
 #include "base/records.h"
 #include "game/board_view.h"
 #include "game/captions.h"
-#include "game/pip_count.h"
 #include "platform/sound_player.h"
 #include "mainwindow/display_board.h"
 #include "mainwindow/game_wiring.h"
@@ -29,11 +28,11 @@ public:
 
     void setStatus(const QString& text) override
     {
-        showCaption(p_.window.state().game, labels(), BoardUi::Label::Status, text);
+        p_.window.game().showCaption(labels(), BoardUi::Label::Status, text);
     }
     void startStatusBlink() override { labels().setStatusBlink(true); }
-    QString player1() const override { return p_.game.ui().text(BoardUi::Label::Player1); }
-    QString player2() const override { return p_.game.ui().text(BoardUi::Label::Player2); }
+    QString player1() const override { return captionOf(p_.window.game().state(), BoardUi::Label::Player1); }
+    QString player2() const override { return captionOf(p_.window.game().state(), BoardUi::Label::Player2); }
     void enableAcceptReject() override
     {
         using C = BoardUi::Control;
@@ -67,8 +66,8 @@ public:
     void undoMove() override { p_.game.actions().undoMove(); }
 
     // CommandsSeam
-    void resetMoveEntry() override { p_.window.state().game.resetMoveEntry = true; }
-    void recountPips() override { getPips(p_.window.state().game, p_.game.ui()); }
+    void resetMoveEntry() override { p_.window.game().resetMoveEntry(); }
+    void recountPips() override { p_.window.game().recountPips(p_.game.ui()); }
     void openAwayDialog() override
     {
         if (wiring_.awayDialogOpener)
@@ -97,7 +96,7 @@ SessionWiring::SessionWiring(SessionParts parts)
     , ui_(parts.window, parts.board, parts.lobby, parts.records)
 {
     MainState& s = p_.window.state();
-    SessionContext context{s.game,
+    SessionContext context{p_.window.game(),
                            s.session,
                            s.matchLines,
                            s.settings,
@@ -110,12 +109,12 @@ SessionWiring::SessionWiring(SessionParts parts)
                            p_.records,
                            wav_,
                            delay_,
-                           LineRoutes{&p_.players, nullptr, this, this}};
+                           LineRoutes{&p_.players, &p_.talk, this, this}};
     session_ = std::make_unique<ServerSession>(context);
     neighbour_ = std::make_unique<SessionNeighbour>(*this, p_, *session_, ui_, delay_);
-    commands_ = std::make_unique<Commands>(*session_, s.session, s.game, p_.reporter, p_.window.serverPane(),
+    commands_ = std::make_unique<Commands>(*session_, s.session, p_.window.game(), p_.reporter, p_.window.serverPane(),
                                            *neighbour_);
-    filter_ = std::make_unique<OutputFilter>(s.settings, s.game, s.session, s.versionText, *neighbour_, *commands_);
+    filter_ = std::make_unique<OutputFilter>(s.settings, p_.window.game(), s.session, s.versionText, *neighbour_, *commands_);
     QObject::connect(session_.get(), &ServerSession::connectionOpened, session_.get(),
                      [this] { filter_->connectionOpened(); });
 
@@ -183,6 +182,6 @@ void SessionWiring::processOutput(const ServerLine& line)
     // has saved itself. An online match's log is saved at once, at its end line, so no
     // later line, disconnect or new match can come between.
     MainState& s = p_.window.state();
-    if (std::exchange(s.session.saveAutoFlag, false) && !s.game.isBot)
+    if (std::exchange(s.session.saveAutoFlag, false) && !p_.window.game().state().isBot)
         p_.records.saveAuto();
 }

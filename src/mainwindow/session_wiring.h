@@ -34,6 +34,7 @@ struct SessionParts {
     Records& records;
     LobbySeam& lobbySeam;
     PlayerListSink& players;
+    TalkSink& talk;
     SettingsStore& store;
     SecretStore& secrets;
     Reporter& reporter;

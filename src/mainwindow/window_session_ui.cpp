@@ -1,6 +1,6 @@
 #include "mainwindow/window_session_ui.h"
 #include "mainwindow/board_services.h"
-#include "game/board_ui.h"
+#include "game/captions.h"
 #include "lobby/lobby_services.h"
 #include "mainwindow/main_window.h"
 #include "base/records.h"
@@ -34,7 +34,7 @@ QWidget* WindowSessionUi::window()
 void WindowSessionUi::setStatus(const QString& text)
 {
     // Kept with the game's record of the status line, which its blink shows again.
-    window_.state().game.captions[std::size_t(BoardUi::Label::Status)] = text;
+    window_.game().recordCaption(BoardUi::Label::Status, text);
     window_.label(QStringLiteral("lblStatus"))->setText(text);
 }
 
@@ -76,7 +76,7 @@ void WindowSessionUi::setReadyPicture(bool ready)
 
 QString WindowSessionUi::opponentName() const
 {
-    return window_.label(QStringLiteral("lblPlayer2"))->text();
+    return captionOf(window_.game().state(), BoardUi::Label::Player2);
 }
 
 void WindowSessionUi::clearForNewMatch()

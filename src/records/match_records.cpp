@@ -1,6 +1,6 @@
 #include "records/match_records.h"
 #include "game/captions.h"
-#include "game/game_state.h"
+#include "game/game_model.h"
 #include "game/match_lines.h"
 #include "base/reporter.h"
 #include "records/log.h"
@@ -67,7 +67,7 @@ void MatchRecords::saveDropped()
     if (gameLog.isEmpty())
         return;
     const QString folder = logFolder();
-    const QString name = plainOr(c_.ui.text(BoardUi::Label::Player2), kDroppedName);
+    const QString name = plainOr(captionOf(c_.game.state(), BoardUi::Label::Player2), kDroppedName);
     QString error = makeFolder(folder);
     if (error.isEmpty())
         error = replaceFile(pathInLogFolder(folder, name + kDroppedSuffix), crlfLines(gameLog));
@@ -86,22 +86,18 @@ void MatchRecords::loadDropped(const QString& playerName)
         ? pathInLogFolder(logFolder(), playerName + kDroppedSuffix) : QString();
     const std::optional<QStringList> lines = path.isEmpty() ? std::nullopt : readTextLines(path);
     if (!lines) {
-        showCaption(c_.game, c_.ui, BoardUi::Label::Status, kResumeNotSaved);
+        c_.game.showCaption(c_.ui, BoardUi::Label::Status, kResumeNotSaved);
         return;
     }
     c_.lines.gameLog = *lines;
-    c_.game.isLogging = true;
-    c_.game.AskToDouble = true;
-    c_.game.gameInit = true;
-    c_.game.legalMoveCtr = 0;
+    c_.game.droppedMatchResumed();
     // The file stays until the resumed match is saved again (as dropped, or as a
     // finished log): a resume merely offered, or one the server refuses, loses nothing.
 }
 
 void MatchRecords::saveAuto()
 {
-    GameState& game = c_.game;
-    if (game.selfPlay)
+    if (c_.game.state().selfPlay)
         return;
     const QString folder = logFolder();
     if (const QString error = makeFolder(folder); !error.isEmpty()) {
@@ -123,8 +119,7 @@ void MatchRecords::saveAuto()
         }
     }
     gameLog.clear();
-    game.isLogging = false;
-    game.isPlaying = false;
+    c_.game.matchEnded();
     if (empty)
         c_.reporter.message(kNoDataSaved);
     else

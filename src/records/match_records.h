@@ -11,19 +11,19 @@
 #include <QString>
 #include <functional>
 
-struct GameState;
+class GameModel;
 struct MatchLines;
 class BoardUi;
 class Reporter;
 class MatchFileConverter;
 
 struct MatchRecordsContext {
-    GameState& game;
+    GameModel& game;                   // names the opponent; its log and play flags change through it
     MatchLines& lines;
     // The opponent part of the next saved log's name, set by the output filter at a
     // match end (its FilterState::initFileName); cleared once the log is saved.
     QString& initFileName;
-    BoardUi& ui;                       // lblPlayer2 names the opponent; lblStatus
+    BoardUi& ui;                       // lblStatus
     Reporter& reporter;
     MatchFileConverter& converter;
     QString dataFolder;                // holds the "log" folder

@@ -1,6 +1,6 @@
 #include "session/commands.h"
 
-#include "game/game_state.h"
+#include "game/game_model.h"
 #include "base/reporter.h"
 #include "base/server_link.h"
 #include "session/session_flags.h"
@@ -55,7 +55,7 @@ std::span<const Commands::Row> Commands::table()
     return rows;
 }
 
-Commands::Commands(ServerLink& server, SessionFlags& flags, GameState& game, Reporter& reporter,
+Commands::Commands(ServerLink& server, SessionFlags& flags, GameModel& game, Reporter& reporter,
                    TerminalSink& terminal, CommandsSeam& seam)
     : server_(server), flags_(flags), game_(game), reporter_(reporter), terminal_(terminal), seam_(seam)
 {
@@ -80,11 +80,11 @@ void Commands::run(const Row& row)
             server_.sendLine(*row.text);
         break;
     case Guard::ConnectedWhilePlaying:
-        if (connected && game_.isPlaying)
+        if (connected && game_.state().isPlaying)
             server_.sendLine(*row.text);
         break;
     case Guard::Greedy:
-        if (hasGreedyContact(game_.blackCheckers, game_.whiteCheckers))
+        if (hasGreedyContact(game_.state().blackCheckers, game_.state().whiteCheckers))
             reporter_.message(greedyWithContact);
         else if (connected)
             server_.sendLine(*row.text);
@@ -123,9 +123,7 @@ void Commands::run(const Row& row)
 void Commands::refreshBoard()
 {
     // The next board line from the server is taken as a fresh position.
-    game_.gameInit = true;
-    game_.die1 = 0;
-    game_.die2 = 0;
+    game_.takeFreshPosition();
     seam_.resetMoveEntry();
     seam_.recountPips();
     if (server_.isConnected())

@@ -75,8 +75,10 @@ public:
     // The main window.
     virtual void setStatus(const QString& text) = 0;        // lblStatus
     virtual void startStatusBlink() = 0;
-    virtual QString player1() const = 0;                    // lblPlayer1: the local side, "You" in a game
-    virtual QString player2() const = 0;                    // lblPlayer2: the opponent
+    // The players as the game names them (what lblPlayer1 and lblPlayer2 show): the
+    // local side, "You" in a game, and the opponent.
+    virtual QString player1() const = 0;
+    virtual QString player2() const = 0;
     virtual void enableAcceptReject() = 0;                  // the buttons and the menu items
     virtual void showAutoRollPicture(bool asksToDouble) = 0; // the auto-roll button's cube picture
     virtual void hidePlayerList() = 0;

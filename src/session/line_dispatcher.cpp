@@ -104,6 +104,16 @@ constexpr TalkRow kLaterTalkRows[] = {
     {"12", TalkLine::Kind::Say, 2, Speaker::Sender, ": ", 4, true, Pane::Chat, SoundGate::Talk},
 };
 
+// Without a talk route (tests of other lines) talk goes nowhere and nobody is gagged.
+struct NoTalk : TalkSink {
+    void showKibitz(const TalkLine&) override {}
+    void showShout(const TalkLine&) override {}
+    bool showInOpenChat(const QString&, const TalkLine&) override { return false; }
+    void openChat(const TalkLine&) override {}
+    bool isGagged(const QString&) const override { return false; }
+    QString formatMessageAge(qint64) const override { return QString(); }
+};
+
 } // namespace
 
 std::optional<QString> truncateString(int start, const QString& text)
@@ -131,11 +141,10 @@ struct DispatchState {
         , paths(std::move(p))
         , links(l)
         , terminalPlayers(l.terminal)
-        , terminalTalk(l.terminal)
         , terminalBoard(l.terminal)
         , terminalFilter(l.terminal)
         , players(l.routes.players ? *l.routes.players : terminalPlayers)
-        , talk(l.routes.talk ? *l.routes.talk : terminalTalk)
+        , talk(l.routes.talk ? *l.routes.talk : noTalk)
         , board(l.routes.board ? *l.routes.board : terminalBoard)
         , filter(l.routes.filter ? *l.routes.filter : terminalFilter)
         , rows(buildRows())
@@ -149,7 +158,7 @@ struct DispatchState {
     SessionPaths paths;
     DispatcherLinks links;
     TerminalPlayerList terminalPlayers;
-    TerminalTalk terminalTalk;
+    NoTalk noTalk;
     TerminalBoardLines terminalBoard;
     TerminalFilter terminalFilter;
     PlayerListSink& players;
@@ -309,7 +318,7 @@ struct DispatchState {
     void storedMessage(const Line& l)
     {
         bool ok = false;
-        const qint32 sent = l.t(3).toInt(&ok);
+        const qint64 sent = l.t(3).toLongLong(&ok);
         if (!ok) {
             links.terminal.showTerminal(
                 errorIn(QLatin1String(kDispatcherName), QStringLiteral("message time is not a number: ") + l.t(3)));
@@ -321,9 +330,9 @@ struct DispatchState {
             message.speaker = l.t(2);
             message.sentAt = sent;
             message.text = wordsAfterThirdToken(l);
-            // The pane shows the words as cut, without the line's blanks, colons and commas.
+            // The message keeps its own punctuation: the rest of the line as the sender wrote it.
             message.shown = talk.formatMessageAge(sent) + QLatin1Char(' ') + l.t(2) + QLatin1String(kWroteMessage)
-                + l.joinFrom(4);
+                + message.text.mid(message.text.startsWith(QLatin1Char(' ')) ? 1 : 0);
             message.line = l.text();
             talk.showKibitz(message);
         }

@@ -12,21 +12,6 @@ void TerminalPlayerList::removePlayer(const Logout& logout)
     terminal_.showTerminal(logout.line);
 }
 
-void TerminalTalk::showKibitz(const TalkLine& talk)
-{
-    terminal_.showTerminal(talk.shown);
-}
-
-void TerminalTalk::showShout(const TalkLine& talk)
-{
-    terminal_.showTerminal(talk.shown);
-}
-
-void TerminalTalk::openChat(const TalkLine& talk)
-{
-    terminal_.showTerminal(talk.shown);
-}
-
 void TerminalBoardLines::processBoardOutput(const QString& text)
 {
     terminal_.showTerminal(text);

@@ -3,7 +3,8 @@
 // talk panes and chat windows, the board line reader and the output filter. Each is a
 // narrow interface so the dispatcher can be tested alone and built before its
 // neighbours. Until a neighbour exists its lines are shown in the server pane by the
-// Terminal* stand-ins below, so no line is ever dropped unseen.
+// Terminal* stand-ins below, so no line is ever dropped unseen; talk always has its
+// panes.
 #include "session/output_filter_sink.h"
 #include "session/server_messages.h"
 
@@ -53,20 +54,6 @@ public:
     void addPlayer(const WhoRecord& who) override;
     void removePlayer(const Logout& logout) override;
     void firstWhoListLoaded() override {}
-
-private:
-    TerminalSink& terminal_;
-};
-
-class TerminalTalk : public TalkSink {
-public:
-    explicit TerminalTalk(TerminalSink& terminal) : terminal_(terminal) {}
-    void showKibitz(const TalkLine& talk) override;
-    void showShout(const TalkLine& talk) override;
-    bool showInOpenChat(const QString&, const TalkLine&) override { return false; }
-    void openChat(const TalkLine& talk) override;
-    bool isGagged(const QString&) const override { return false; }
-    QString formatMessageAge(qint64) const override { return QString(); }
 
 private:
     TerminalSink& terminal_;

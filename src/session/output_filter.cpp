@@ -1,6 +1,6 @@
 #include "session/output_filter.h"
 
-#include "game/game_state.h"
+#include "game/game_model.h"
 #include "base/records.h"
 #include "base/server_link.h"
 #include "session/commands.h"
@@ -82,7 +82,7 @@ QString FilterLine::t(int i) const
     return i >= 1 && i <= n ? tokens.at(i - 1) : QString();
 }
 
-OutputFilter::OutputFilter(Settings& settings, GameState& game, SessionFlags& flags, QString versionText,
+OutputFilter::OutputFilter(Settings& settings, GameModel& game, SessionFlags& flags, QString versionText,
                            FilterWorld& world, Commands& commands)
     : settings_(settings)
     , game_(game)
@@ -161,7 +161,7 @@ std::span<const OutputFilter::Row> OutputFilter::rows()
     using L = const FilterLine&;
     static const std::array<Row, 46> table{{
         {[](F, L l) { return l.text == QLatin1String("** You did already roll the dice."); },
-         [](M f, L) { f.game_.ismyTurn = true; }},
+         [](M f, L) { f.game_.myTurnToRoll(); }},
         {[](F, L l) { return l.n == 5 && l.t(2) == QLatin1String("has") && l.t(4) == QLatin1String("saved"); },
          [](M f, L l) { f.savedCount(l); }},
         {[](F, L l) { return l.text.contains(QLatin1String("is playing with")); },
@@ -221,12 +221,12 @@ std::span<const OutputFilter::Row> OutputFilter::rows()
          }},
         {[](F, L l) { return l.text == QLatin1String("** You won't be asked if you want to double."); },
          [](M f, L) {
-             f.game_.AskToDouble = false;
+             f.game_.askToDouble(false);
              f.w_.showAutoRollPicture(false);
          }},
         {[](F, L l) { return l.text == QLatin1String("** You will be asked if you want to double."); },
          [](M f, L) {
-             f.game_.AskToDouble = true;
+             f.game_.askToDouble(true);
              f.w_.showAutoRollPicture(true);
          }},
         {[](F, L l) { return l.n > 1 && l.t(1) == QLatin1String("Starting"); },
@@ -253,7 +253,7 @@ std::span<const OutputFilter::Row> OutputFilter::rows()
          [](M f, L l) {
              f.setStatus(l.text);
              f.w_.startStatusBlink();
-             f.game_.AskToDouble = true;
+             f.game_.askToDouble(true);
          }},
         {[](F, L l) { return l.text.contains(QLatin1String("Type 'join' if you want to play")); },
          [](M f, L) {
@@ -261,7 +261,7 @@ std::span<const OutputFilter::Row> OutputFilter::rows()
              if (!f.w_.server().isConnected())
                  return;
              f.w_.server().sendLine(command_text::join);
-             f.game_.AskToDouble = true;
+             f.game_.askToDouble(true);
              f.w_.showAutoRollPicture(true);
          }},
         {[](F f, L) {
@@ -294,25 +294,25 @@ std::span<const OutputFilter::Row> OutputFilter::rows()
          },
          [](M f, L l) { f.resignOffer(l); }},
         {[](F f, L l) {
-             return !f.game_.isBot && l.n > 5 && f.isLocal(l.t(1))
+             return !f.game_.state().isBot && l.n > 5 && f.isLocal(l.t(1))
                  && (l.t(2) == QLatin1String("wins") || l.t(2) == QLatin1String("win"));
          },
          [](M f, L l) {
              f.setStatus(l.text);
              f.w_.winnerBlack();
          }},
-        {[](F f, L l) { return !f.game_.isBot && l.n > 5 && f.isOpponent(l.t(1)) && l.t(2) == QLatin1String("wins"); },
+        {[](F f, L l) { return !f.game_.state().isBot && l.n > 5 && f.isOpponent(l.t(1)) && l.t(2) == QLatin1String("wins"); },
          [](M f, L l) {
              f.setStatus(l.text);
              f.w_.winnerWhite();
          }},
         {[](F f, L l) {
-             return (f.flags_.isOnline || f.game_.isBot) && f.w_.player1() == you && l.n > 6
+             return (f.flags_.isOnline || f.game_.state().isBot) && f.w_.player1() == you && l.n > 6
                  && f.isLocal(l.t(1)) && l.t(2) == QLatin1String("win") && l.t(6) == QLatin1String("match");
          },
          [](M f, L) { f.matchEnd(true); }},
         {[](F f, L l) {
-             return (f.flags_.isOnline || f.game_.isBot) && f.w_.player1() == you && l.n > 6
+             return (f.flags_.isOnline || f.game_.state().isBot) && f.w_.player1() == you && l.n > 6
                  && f.isOpponent(l.t(1)) && l.t(2) == QLatin1String("wins") && l.t(6) == QLatin1String("match");
          },
          [](M f, L) { f.matchEnd(false); }},
@@ -337,8 +337,7 @@ std::span<const OutputFilter::Row> OutputFilter::rows()
         {[](F, L l) { return l.n > 2 && l.t(2) == QLatin1String("now") && l.t(3) == QLatin1String("watching"); },
          [](M f, L l) {
              f.setStatus(l.text);
-             f.game_.isPlaying = false;
-             f.game_.isWatching = true;
+             f.game_.startWatching();
              f.w_.hidePlayerList();
              f.w_.lobby().startWatchTimer();
          }},
@@ -390,8 +389,7 @@ void OutputFilter::savedCount(const FilterLine& l)
 void OutputFilter::savedGame(const FilterLine& l)
 {
     setStatus(l.text);
-    game_.AskToDouble = true;
-    game_.isPlaying = false;
+    game_.matchSaved();
     if (settings_.prfToggleReady && flags_.isReady)
         w_.server().toggleReady();
     sound(QStringLiteral("dropped"), settings_.prfSDropped);
@@ -401,17 +399,15 @@ void OutputFilter::savedGame(const FilterLine& l)
 void OutputFilter::doubled(const FilterLine& l)
 {
     if (l.t(2) == QLatin1String("doubles."))
-        game_.isDoubled = true;
-    setStatus(game_.isBot ? engineDoubles : l.text);
-    // The cube never goes past what a whole number holds, whatever the server repeats.
-    if (game_.theCubeVal < (1 << 30))
-        game_.theCubeVal *= 2;
-    if (game_.isPlaying)
+        game_.doubleOffered();
+    setStatus(game_.state().isBot ? engineDoubles : l.text);
+    game_.cubeDoubled();
+    if (game_.state().isPlaying)
         w_.enableAcceptReject();
-    w_.showCube(isLocal(l.t(1)) ? 2 : 1, game_.theCubeVal);
+    w_.showCube(isLocal(l.t(1)) ? 2 : 1, game_.state().theCubeVal);
     sound(QStringLiteral("ding"), settings_.prfSDouble);
     // A replay running on by itself stops a moment at each double.
-    if (!flags_.isOnline && !flags_.replayStep && !game_.isBot)
+    if (!flags_.isOnline && !flags_.replayStep && !game_.state().isBot)
         w_.delayMs(doublePauseMs);
 }
 
@@ -424,9 +420,7 @@ void OutputFilter::dance(const FilterLine& l)
         w_.clearDice(true);
     if (isOpponent(l.t(1))) {
         w_.clearDice(false);
-        game_.ismyTurn = true;
-        game_.die1 = 0;
-        game_.die2 = 0;
+        game_.opponentDanced();
     }
 }
 
@@ -435,7 +429,7 @@ void OutputFilter::resignOffer(const FilterLine& l)
     sound(QStringLiteral("ding"), settings_.prfSDouble);
     w_.enableAcceptReject();
     const QString offer = joinTokens(l, {1, 2, 3, 4, 8, 9}) + QLatin1Char('.');
-    if (!(game_.isPlaying && flags_.isOnline)) {
+    if (!(game_.state().isPlaying && flags_.isOnline)) {
         setStatus(offer);
         return;
     }
@@ -447,9 +441,9 @@ void OutputFilter::resignOffer(const FilterLine& l)
     // and the cube may overflow.
     bool ok = false;
     const qint64 points = l.t(8).toLongLong(&ok);
-    const qint64 cube = game_.theCubeVal;
-    if (game_.thematchlength > 1 && ok && game_.theMatchscore1 + cube < game_.thematchlength
-        && points < game_.thematchlength) {
+    const GameState& gs = game_.state();
+    const qint64 cube = gs.theCubeVal;
+    if (gs.thematchlength > 1 && ok && gs.theMatchscore1 + cube < gs.thematchlength && points < gs.thematchlength) {
         const QString type = w_.getResignType(1);
         if ((points < 2 * cube && type == resignGammon) || (points < 3 * cube && type == resignBackgammon))
             w_.message(resignWarning);
@@ -464,8 +458,7 @@ void OutputFilter::matchEnd(bool won)
         sound(QStringLiteral("won"), settings_.prfSWon);
     else
         sound(QStringLiteral("lost"), settings_.prfSLost);
-    game_.isPlaying = false;
-    game_.isLogging = false;
+    game_.matchEnded();
     if (!settings_.prfSaveAll)
         return;
     // The opponent's name becomes part of a file name; anything but a plain name
@@ -473,7 +466,7 @@ void OutputFilter::matchEnd(bool won)
     const QString opponent = w_.player2();
     flags_.initFileName = isServerName(opponent) ? opponent : QString();
     flags_.saveAutoFlag = true;
-    if (game_.isBot)
+    if (game_.state().isBot)
         w_.records().saveAuto();
 }
 
@@ -486,7 +479,7 @@ void OutputFilter::invitation(const FilterLine& l, bool resume)
         w_.playWav(QStringLiteral("bell"));
     Invitation inv;
     inv.name = name;
-    game_.tokenPlayer = name;
+    game_.pickPlayer(name);
     if (resume) {
         inv.kind = Invitation::Kind::Resume;
         inv.matchLength = QStringLiteral("S");

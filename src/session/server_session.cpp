@@ -81,7 +81,7 @@ ServerSession::ServerSession(SessionContext context, QObject* parent)
     , socket_(std::make_unique<TcpSocket>())
 {
     dispatcher_ = std::make_unique<LineDispatcher>(
-        c_.game, c_.flags, c_.matchLines, c_.settings, c_.paths,
+        c_.game.play(), c_.flags, c_.matchLines, c_.settings, c_.paths,
         DispatcherLinks{*this, c_.delay, c_.ui, c_.terminal, c_.sounds, c_.routes});
     dispatcher_->setLoginDialogHider([this] {
         if (dialog_)
@@ -170,14 +170,9 @@ void ServerSession::openLoginDialog()
     // Nothing of an offline match or replay carries over into the session.
     c_.matchLines.gameLog.clear();
     c_.ui.releaseOfflineMatch();
-    c_.game.AskToDouble = true;
+    c_.game.leaveOfflinePlay();
     c_.flags.initOutput = true;
-    c_.game.gameInit = true;
-    c_.game.isBot = false;
-    c_.game.isPlaying = false;
     c_.flags.isGame = false;
-    c_.game.isMatch = false;
-    c_.game.gameOver = true;
 
     c_.ui.reloadCannedMenus();
     if (c_.settings.prfFirstTimer) {
@@ -320,9 +315,7 @@ void ServerSession::onSocketConnected()
     c_.flags.isOnline = true;
     if (dialog_)
         dialog_->hide();
-    c_.game.isPlaying = false;
-    c_.game.isBot = false;
-    c_.game.selfPlay = false;
+    c_.game.connectionOpened();
     c_.flags.isExitClicked = false;
     c_.ui.enterOnlineMode();
     c_.ui.setExitButtonCaption(QLatin1String(kDisconnectCaption));
@@ -336,7 +329,7 @@ void ServerSession::onSocketConnected()
 void ServerSession::saveRunningMatch()
 {
     // Before the offline reset empties the match lines.
-    if (c_.game.isPlaying)
+    if (c_.game.state().isPlaying)
         c_.records.saveDropped();
 }
 
@@ -380,7 +373,7 @@ void ServerSession::disconnectMenu()
 void ServerSession::exitButtonClicked()
 {
     const QString caption = c_.ui.exitButtonCaption();
-    if (c_.game.isPlaying) {
+    if (c_.game.state().isPlaying) {
         const auto question = std::find_if(std::begin(kExitQuestions), std::end(kExitQuestions),
                                            [&](const ExitQuestion& q) { return caption == QLatin1String(q.caption); });
         if (question == std::end(kExitQuestions))
@@ -406,7 +399,7 @@ void ServerSession::endSession()
     c_.ui.clearPlayerLists();
     c_.ui.setBusyCursor(false);
     c_.ui.setConnectMenuEnabled(true);
-    c_.game.isLogging = false;
+    c_.game.stopLogging();
     c_.records.closeLogOutFile();
     c_.records.closeReplayLog();
     writeWatchedGames();

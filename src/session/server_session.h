@@ -4,6 +4,7 @@
 // Received text goes through the line cutter to the line dispatcher; every room sends
 // through the session as its ServerLink.
 #include "base/server_link.h"
+#include "game/game_model.h"
 #include "session/filter_world.h"
 #include "session/line_dispatcher.h"
 
@@ -21,7 +22,7 @@ class SettingsStore;
 class TcpSocket;
 
 struct SessionContext {
-    GameState& game;
+    GameModel& game;            // the game's door: its state and the changes a session asks for
     SessionFlags& flags;
     MatchLines& matchLines;
     const Settings& settings;

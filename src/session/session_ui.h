@@ -30,7 +30,7 @@ public:
     virtual void clearPlayerLists() = 0;
     // cmdToggleReady shows picReadyOn or picReadyOff.
     virtual void setReadyPicture(bool ready) = 0;
-    // The caption of lblPlayer2: the opponent's name.
+    // The opponent's name as the game names it (what lblPlayer2 shows).
     virtual QString opponentName() const = 0;
     // frmsave is visible.
     virtual bool progressWindowVisible() const = 0;

@@ -37,8 +37,11 @@ TEST_F(BoardStyleTest, LoadsEveryPictureOfTheStyle)
     EXPECT_EQ(load.style->cubes.size(), QSize(112, 16));
     EXPECT_EQ(load.style->dice.size(), QSize(72, 24));
     EXPECT_EQ(load.style->trayCheckers.size(), QSize(20, 12));
-    EXPECT_FALSE(load.style->lowerPanel.isNull());
-    EXPECT_FALSE(load.style->listBackground.isNull());
+    EXPECT_EQ(load.style->lowerPanel.image().size(), QSize(fixture::kBoardWidth, 40));
+    EXPECT_EQ(load.style->listBackground.image().size(), QSize(64, 48));
+    // A copy of the style shows the same pictures.
+    const BoardStyle copy = *load.style;
+    EXPECT_EQ(copy.listBackground.image().pixel(10, 10), load.style->listBackground.image().pixel(10, 10));
     EXPECT_TRUE(load.style->fromDefault.isEmpty());
 }
 
@@ -95,12 +98,34 @@ TEST_F(BoardStyleTest, NamesAFileThatIsNoPicture)
     EXPECT_EQ(load.error, "pics/broken/cubes.bmp is not a picture");
 }
 
-TEST_F(BoardStyleTest, MissingListBackgroundIsNamed)
+TEST_F(BoardStyleTest, MissingOrUnreadableListBackgroundIsNamed)
 {
-    QFile::remove(QDir(program).filePath("pics/back.jpg"));
+    const QString back = QDir(program).filePath("pics/back.jpg");
+    struct Case { const char* name; QByteArray content; };
+    const Case cases[] = {{"missing", {}}, {"empty", ""}, {"not a picture", "just some text"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QFile::remove(back);
+        if (!c.content.isNull()) {
+            QFile f(back);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            f.write(c.content);
+        }
+        const StyleLoad load = loadBoardStyle(program, "default");
+        EXPECT_FALSE(load.style);
+        EXPECT_EQ(load.error, "back.jpg is missing in pics");
+    }
+}
+
+TEST_F(BoardStyleTest, UnreadableLowerPanelCountsAsNone)
+{
+    QFile f(stylePath("default", "picTray.jpg"));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("not a picture");
+    f.close();
     const StyleLoad load = loadBoardStyle(program, "default");
-    EXPECT_FALSE(load.style);
-    EXPECT_EQ(load.error, "back.jpg is missing in pics");
+    ASSERT_TRUE(load.style) << load.error.toStdString();
+    EXPECT_TRUE(load.style->lowerPanel.isNull());
 }
 
 TEST_F(BoardStyleTest, OnlyExistingStyleFoldersAreStyleNames)

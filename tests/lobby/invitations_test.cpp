@@ -41,7 +41,7 @@ protected:
     FakeServerLink link;
     RecordingReporter reporter;
     FakeTerminal terminal;
-    PlayerPanel players{PlayerPanelDoors{lists, fx.settings, fx.game, link, reporter, terminal,
+    PlayerPanel players{PlayerPanelDoors{lists, fx.settings, fx.model, link, reporter, terminal,
                                          [] { return QString(); }, QString(), nullptr, nullptr, nullptr}};
     FilterLobby filter{lists, invitations, players};
 

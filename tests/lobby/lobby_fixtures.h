@@ -2,7 +2,7 @@
 // What the lobby's tests share: a data folder of list files, and a player as a who
 // line describes him.
 #include "base/settings.h"
-#include "game/game_state.h"
+#include "game/game_model.h"
 #include "lobby/lobby_lists.h"
 #include "lobby/player_panel.h"
 #include "lobby/player_record.h"
@@ -36,7 +36,8 @@ struct DataFolder {
 struct PanelParts : DataFolder {
     LobbyLists lists;
     Settings settings;
-    GameState game;
+    GameModel model;
+    GameState& game = model.play();   // arranged and checked directly
     FakeServerLink server;
     RecordingReporter reporter;
     FakeTerminal terminal;
@@ -45,7 +46,7 @@ struct PanelParts : DataFolder {
                            std::function<QString(const QString&, const QString&)> askText = nullptr,
                            std::function<void()> showPlayerViews = nullptr)
     {
-        return {lists, settings, game, server, reporter, terminal, [this] { return dir.path(); },
+        return {lists, settings, model, server, reporter, terminal, [this] { return dir.path(); },
                 path("sortedworld.txt"), std::move(openInvitation), std::move(askText), std::move(showPlayerViews)};
     }
 };

@@ -4,7 +4,7 @@
 #include "base/server_link.h"
 #include "game/board_ui.h"
 #include "game/game_ports.h"
-#include "game/game_state.h"
+#include "game/game_model.h"
 #include "lobby/invite_window.h"
 #include "lobby/offline_starter.h"
 #include "base/server_link.h"
@@ -79,7 +79,8 @@ struct InviteFixture {
     FakeServer server;
     FakeFeed feed;
     FakeOfflineStarter offline;
-    GameState game;
+    GameModel model;
+    GameState& game = model.play();   // arranged and checked directly
     Settings settings;
     FakeBoardUi ui;
     QString programFolder;
@@ -95,7 +96,7 @@ struct InviteFixture {
     }
     InviteParts doors()
     {
-        return {server, feed, offline, game, settings, ui, programFolder, &records, [this] { ++readyMarks; },
+        return {server, feed, offline, model, settings, ui, programFolder, &records, [this] { ++readyMarks; },
                 [this](const QString& name, const QString& length) { autoInvites.append(name + u'|' + length); }};
     }
     InviteParts doorsWithProgramFolder(const QString& folder)

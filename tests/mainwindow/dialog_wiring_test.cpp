@@ -53,7 +53,8 @@ TEST_F(DialogWiringTest, TheMenusStandInTheBarWithAccessKeys)
     QStringList titles;
     for (QAction* menu : window().menuBar()->actions())
         titles << menu->text();
-    EXPECT_EQ(titles, (QStringList{"&Game", "&Edit", "&Action", "&Options", "&More Games", "&Help"}));
+    EXPECT_EQ(titles, (QStringList{"&Game", "&Edit", "&Action", "&Options", "&More Games", "&Kibitz", "&Shouts", "&Server",
+                                           "Sounds", "&Help"}));
     EXPECT_FALSE(window().command("mnuMoneyPlay")->isVisible());
     // Theirs to wire: the update check.
     EXPECT_FALSE(window().command("mnuChecUpdate")->isEnabled());

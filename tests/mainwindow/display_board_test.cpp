@@ -17,7 +17,7 @@ struct DrawnBoard : WindowFixture {
     {
         drawn = std::make_unique<DisplayBoard>(reporter, programFolder, 1280);
         window = std::make_unique<MainWindow>(MainWindowServices{
-            store, secrets, reporter, lobby, records, dialogs, *drawn, session, programFolder,
+            store, secrets, reporter, lobby, records, dialogs, *drawn, session, game, programFolder,
             [this] { return documents; }, ScreenTwips{1280 * 15, 1024 * 15}, 15, [this] { return now; }});
         drawn->attach(*window);
         return *window;

@@ -49,7 +49,7 @@ TEST_F(WindowLayout, AtItsLeastSizeTheWindowShowsEveryControlWhole)
         BoardOfStyle styled;
         styled.size = style;
         window = std::make_unique<MainWindow>(MainWindowServices{
-            store, secrets, reporter, lobby, records, dialogs, styled, session, program,
+            store, secrets, reporter, lobby, records, dialogs, styled, session, game, program,
             [this] { return documents; }, ScreenTwips{1280 * 15, 1024 * 15}, 15, [this] { return now; }});
         MainWindow& w = *window;
         ASSERT_TRUE(w.load());

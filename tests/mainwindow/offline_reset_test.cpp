@@ -14,7 +14,7 @@ TEST_F(OfflineReset, ShowsTheOfflineStateWithTheVersion)
     MainWindow& w = loaded();
     w.serverPane().showTerminal("a line from the server");
     w.state().session.isOnline = true;
-    w.state().game.isPlaying = true;
+    w.game().play().isPlaying = true;
 
     w.neutralizeSettings();
 
@@ -25,7 +25,7 @@ TEST_F(OfflineReset, ShowsTheOfflineStateWithTheVersion)
     EXPECT_FALSE(w.findChild<QLabel*>("lblAll")->isEnabled());
     EXPECT_EQ(w.serverPane().textBox()->toPlainText(), "");
     EXPECT_FALSE(w.state().session.isOnline);
-    EXPECT_FALSE(w.state().game.isPlaying);
+    EXPECT_FALSE(w.game().state().isPlaying);
     EXPECT_FALSE(w.command("mnuWatch")->isEnabled());
     EXPECT_FALSE(w.command("mnudisconnect")->isEnabled());
     EXPECT_FALSE(w.findChild<QToolButton*>("cmdUndo")->isEnabled());

@@ -1,7 +1,7 @@
 // The real program against a scripted server on 127.0.0.1: the user connects from the
 // Game menu, logs in through the login dialog, and the server's board line reaches
 // the position the board shows.
-#include "program_fixture.h"
+#include "online_fixture.h"
 #include "display/full_screen_window.h"
 #include "lobby/player_grid.h"
 #include "lobby/player_list.h"
@@ -26,36 +26,6 @@ QByteArray movedBoardLine()
     fields[11] = "1";
     return fields.join(':');
 }
-
-// The banner, the login line, and the login burst with the client's answers to it.
-QList<FakeFibsServer::Step> loginScript()
-{
-    return QList<FakeFibsServer::Step>{
-               FakeFibsServer::send(fibs::kLoginBanner),
-               FakeFibsServer::expectPrefix("login Brenvoke"),
-               FakeFibsServer::send(fibs::loginBurst("alice")),
-           }
-        + fibs::loginAnswers();
-}
-
-struct OnlineProgram : ProgramFixture {
-    LoginDialog* logIn(quint16 port)
-    {
-        window().state().settings.prfFirstTimer = false;
-        window().state().settings.prfPort = port;
-        QAction* connect = window().command("mnuConnect");
-        EXPECT_TRUE(connect->isEnabled());
-        connect->trigger();
-        LoginDialog* dialog = program->session()->session().loginDialog();
-        if (!dialog)
-            return nullptr;
-        dialog->txtUserName()->setText("alice");
-        dialog->txtPassword()->setText("secret");
-        dialog->combo1()->setCurrentText("127.0.0.1");
-        dialog->cmdOK()->click();
-        return dialog;
-    }
-};
 
 TEST_F(OnlineProgram, LogsInAndShowsTheServersBoard)
 {

@@ -1,8 +1,9 @@
 // The player commands in the running program against a scripted server on 127.0.0.1:
 // the popup menu on a grid row, the invitation window of a playing player turned into
-// an auto invitation, the invitation sent once he is ready, and the watch timer the
-// server's watching line starts.
+// an auto invitation, the invitation sent once he is ready, the watch timer the
+// server's watching line starts, and the popup's talk commands reaching the talk panes.
 #include "program_fixture.h"
+#include "lobby/chat_window.h"
 #include "lobby/invite_window.h"
 #include "lobby/lobby_lists.h"
 #include "lobby/player_grid.h"
@@ -12,6 +13,7 @@
 #include <QAction>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
 
@@ -29,6 +31,24 @@ struct PlayerCommandsProgram : ProgramFixture {
         dialog->txtPassword()->setText("secret");
         dialog->combo1()->setCurrentText("127.0.0.1");
         dialog->cmdOK()->click();
+    }
+    static QList<FakeFibsServer::Step> loginScript()
+    {
+        QList<FakeFibsServer::Step> script{FakeFibsServer::send(fibs::kLoginBanner),
+                                           FakeFibsServer::expectPrefix("login Brenvoke"),
+                                           FakeFibsServer::send(fibs::loginBurst("alice"))};
+        script << fibs::loginAnswers();
+        return script;
+    }
+    // A right press on the player's row: whether the menu opened (it is hidden again,
+    // its items stay for the player).
+    bool pressRightOn(const char* name)
+    {
+        PlayerMenu& menu = program->playerCommands().menu();
+        QTest::mousePress(grid()->viewport(), Qt::RightButton, {}, cellOf(name));
+        const bool opened = menu.isVisible();
+        menu.hide();
+        return opened;
     }
     PlayerGrid* grid() const
     {
@@ -49,10 +69,7 @@ struct PlayerCommandsProgram : ProgramFixture {
 
 TEST_F(PlayerCommandsProgram, PopupCommandsAutoInviteAndWatchReachTheServer)
 {
-    QList<FakeFibsServer::Step> script{FakeFibsServer::send(fibs::kLoginBanner),
-                                       FakeFibsServer::expectPrefix("login Brenvoke"),
-                                       FakeFibsServer::send(fibs::loginBurst("alice"))};
-    script << fibs::loginAnswers();
+    QList<FakeFibsServer::Step> script = loginScript();
     script << FakeFibsServer::expect("show savedcount carl ") << FakeFibsServer::expect("whois bob ")
            << FakeFibsServer::expect("watch bob") << FakeFibsServer::send(fibs::whoLine("carl") + "\r\n")
            << FakeFibsServer::expect("invite carl 5") << FakeFibsServer::send("You're now watching bob.\r\n");
@@ -75,9 +92,7 @@ TEST_F(PlayerCommandsProgram, PopupCommandsAutoInviteAndWatchReachTheServer)
 
     // A right press on bob's row opens the menu for bob.
     PlayerMenu& menu = program->playerCommands().menu();
-    QTest::mousePress(grid()->viewport(), Qt::RightButton, {}, cellOf("bob"));
-    EXPECT_TRUE(menu.isVisible());
-    menu.hide();
+    EXPECT_TRUE(pressRightOn("bob"));
     menu.item("mnuWhois")->trigger();
     menu.item("mnuWatch")->trigger();
 
@@ -87,6 +102,32 @@ TEST_F(PlayerCommandsProgram, PopupCommandsAutoInviteAndWatchReachTheServer)
     reporter.clear();
     program->window().command("mnuAutoInvite")->menu()->actions().at(0)->trigger();
     EXPECT_EQ(reporter.texts(), QStringList{"Auto Invite has been cleared"});
+}
+
+// Chat and "message" of the popup reach the talk panes: bob's chat window, and the
+// typing box of the lower frame.
+TEST_F(PlayerCommandsProgram, PopupChatAndMessageReachTheTalkPanes)
+{
+    QList<FakeFibsServer::Step> script = loginScript();
+    FakeFibsServer server(script);
+    ASSERT_TRUE(server.listen());
+    logIn(server.port());
+    ASSERT_TRUE(server.waitForScriptEnd()) << server.failure().toStdString();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return cellOf("bob").x() >= 0 && grid()->isVisible(); }, 10000));
+
+    PlayerMenu& menu = program->playerCommands().menu();
+    ASSERT_TRUE(pressRightOn("bob"));
+    ASSERT_TRUE(menu.item("mnuChat")->isEnabled());
+    menu.item("mnuChat")->trigger();
+    ChatWindow* chat = program->talk().chats().find("bob");
+    ASSERT_NE(chat, nullptr);
+    EXPECT_EQ(chat->windowTitle(), "bob");
+    EXPECT_TRUE(chat->isVisible());
+
+    menu.item("mnuMessage")->trigger();
+    auto* typingBox = window().findChild<QWidget*>("Frame1")->findChild<QPlainTextEdit*>("txtType");
+    ASSERT_NE(typingBox, nullptr);
+    EXPECT_EQ(typingBox->toPlainText(), "message bob ");
 }
 
 TEST_F(PlayerCommandsProgram, OfflineThePopupItemsOfTheServerAreOff)

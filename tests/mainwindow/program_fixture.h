@@ -79,11 +79,12 @@ struct ProgramFixture : ::testing::Test {
             program->window().close();
     }
     MainWindow& window() { return program->window(); }
-    GameState& game() { return window().state().game; }
+    // The game's state, arranged and checked directly.
+    GameState& game() { return window().game().play(); }
     int blackOn(int point) const
     {
         int n = 0;
-        for (const CheckerRecord& c : program->window().state().game.blackCheckers)
+        for (const CheckerRecord& c : program->window().game().state().blackCheckers)
             n += c.point == point;
         return n;
     }

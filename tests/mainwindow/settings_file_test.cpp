@@ -9,7 +9,7 @@ TEST_F(WindowFixture, AStartAndExitCycleWritesEveryKeyAsTextIntoTheSettingsFile)
 {
     const QString folder = root.filePath("config");
     auto services = [&](SettingsStore& file) {
-        return MainWindowServices{file, secrets, reporter, lobby, records, dialogs, board, session, program,
+        return MainWindowServices{file, secrets, reporter, lobby, records, dialogs, board, session, game, program,
                                   [this] { return documents; }, ScreenTwips{1920 * 15, 1080 * 15}, 15,
                                   [this] { return now; }};
     };

@@ -41,6 +41,7 @@ struct WindowFixture : ::testing::Test {
     NullDialogServices dialogs;
     BoardWithMissingFile board;
     NullSessionServices session;
+    GameModel game;
     std::unique_ptr<MainWindow> window;
     QDateTime now{QDate(2026, 12, 15), QTime(21, 0)};
 
@@ -52,7 +53,7 @@ struct WindowFixture : ::testing::Test {
     MainWindow& make()
     {
         window = std::make_unique<MainWindow>(MainWindowServices{
-            store, secrets, reporter, lobby, records, dialogs, board, session, program,
+            store, secrets, reporter, lobby, records, dialogs, board, session, game, program,
             [this] { return documents; }, ScreenTwips{1280 * 15, 1024 * 15}, 15, [this] { return now; }});
         return *window;
     }

@@ -10,7 +10,7 @@ const QStringList kMatch{
 
 TEST_F(RecordsTest, DroppedMatchRoundTripsInLatin1WithCrLf)
 {
-    ui.labels[BoardUi::Label::Player2] = "bob";
+    model.showCaption(ui, BoardUi::Label::Player2, "bob");
     lines.gameLog = kMatch;
 
     records.saveDropped();
@@ -42,15 +42,29 @@ TEST_F(RecordsTest, ALoadedDroppedMatchStaysUntilTheMatchIsSavedAgain)
     ASSERT_TRUE(QFile::exists(tmp));
     EXPECT_EQ(lines.gameLog, QStringList{"dropped earlier"});
 
-    ui.labels[BoardUi::Label::Player2] = "bob";
+    model.showCaption(ui, BoardUi::Label::Player2, "bob");
     lines.gameLog.append("one more line");
     records.saveDropped();
     EXPECT_EQ(bytesOf(tmp), "dropped earlier\r\none more line\r\n");
 }
 
+// The opponent is the one the game names; a label is only what the game showed, and a
+// label that someone else has changed since names nobody.
+TEST_F(RecordsTest, DroppedMatchIsNamedAfterTheGamesOpponentNotALabel)
+{
+    model.showCaption(ui, BoardUi::Label::Player2, "bob");
+    ui.labels[BoardUi::Label::Player2] = "mallory";
+    lines.gameLog = kMatch;
+
+    records.saveDropped();
+
+    EXPECT_TRUE(QFile::exists(logFile("bob.tmp")));
+    EXPECT_FALSE(QFile::exists(logFile("mallory.tmp")));
+}
+
 TEST_F(RecordsTest, SavingDroppedReplacesTheEarlierDroppedMatch)
 {
-    ui.labels[BoardUi::Label::Player2] = "bob";
+    model.showCaption(ui, BoardUi::Label::Player2, "bob");
     writeBytes(logFile("bob.tmp"), "old line\r\n");
     lines.gameLog = QStringList{"new line"};
 
@@ -61,7 +75,7 @@ TEST_F(RecordsTest, SavingDroppedReplacesTheEarlierDroppedMatch)
 
 TEST_F(RecordsTest, NoLinesKeepTheEarlierDroppedMatch)
 {
-    ui.labels[BoardUi::Label::Player2] = "bob";
+    model.showCaption(ui, BoardUi::Label::Player2, "bob");
     writeBytes(logFile("bob.tmp"), "old line\r\n");
 
     records.saveDropped();
@@ -95,7 +109,7 @@ TEST_F(RecordsTest, AFailedSaveReportsAndKeepsTheLines)
 {
     // A plain file where the log folder should be: the folder cannot be made.
     writeBytes(QDir(dataFolder).filePath("log"), "not a folder");
-    ui.labels[BoardUi::Label::Player2] = "bob";
+    model.showCaption(ui, BoardUi::Label::Player2, "bob");
     lines.gameLog = kMatch;
 
     records.saveDropped();
@@ -111,7 +125,7 @@ TEST_F(RecordsTest, AnOpponentNameThatIsNoPlainNameSavesUnderAFallback)
     const char* names[] = {"../../evil", "../log2/x", "a/b", "bob smith", "..", "", "bob\\x", "C:x"};
     for (const char* name : names) {
         SCOPED_TRACE(name);
-        ui.labels[BoardUi::Label::Player2] = QString::fromUtf8(name);
+        model.showCaption(ui, BoardUi::Label::Player2, QString::fromUtf8(name));
         lines.gameLog = kMatch;
 
         records.saveDropped();

@@ -2,7 +2,7 @@
 // A data folder of its own, the shared structs and recording fakes around one
 // MatchRecords, with the clock fixed.
 #include "game/board_ui.h"
-#include "game/game_state.h"
+#include "game/game_model.h"
 #include "game/match_lines.h"
 #include "support/recording_reporter.h"
 #include "records/match_file_converter.h"
@@ -37,14 +37,15 @@ protected:
     // climbs out of the log folder still lands where the test looks.
     QTemporaryDir root;
     QString dataFolder = root.filePath("home/brenvoke");
-    GameState game;
+    GameModel model;
+    GameState& game = model.play();   // arranged and checked directly
     MatchLines lines;
     QString initFileName;
     LabelsUi ui;
     RecordingReporter reporter;
     RecordingConverter converter;
     QDateTime clock{QDate(2026, 3, 4), QTime(17, 6, 59)};
-    MatchRecords records{MatchRecordsContext{game, lines, initFileName, ui, reporter, converter, dataFolder,
+    MatchRecords records{MatchRecordsContext{model, lines, initFileName, ui, reporter, converter, dataFolder,
                                              [this] { return clock; }}};
 
     QString logFile(const QString& name) const { return QDir(records.logFolder()).filePath(name); }

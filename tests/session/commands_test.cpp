@@ -1,6 +1,6 @@
 #include "output_filter_test_fakes.h"
 
-#include "game/game_state.h"
+#include "game/game_model.h"
 #include "session/commands.h"
 #include "session/session_flags.h"
 
@@ -9,10 +9,11 @@
 namespace {
 
 struct Fixture {
-    GameState game;
+    GameModel model;
+    GameState& game = model.play();   // arranged and checked directly
     SessionFlags flags;
     FakeWorld w;
-    Commands commands{w, flags, game, w, w, w};
+    Commands commands{w, flags, model, w, w, w};
 
     Fixture()
     {

@@ -160,7 +160,9 @@ TEST_F(DispatcherTest, TalkLines)
         {"18 psst", {"kibitz:You whisper:  psst"}},
         {"10 bob", {"kibitz: message delivered:  bob"}},
         {"11 bob", {"kibitz: message saved:  bob"}},
-        {"9 bob 1040515752 hello, how: are you", {"kibitz:age1040515752 bob wrote this message: hello how are you "}},
+        {"9 bob 1040515752 hello, how: are you", {"kibitz:age1040515752 bob wrote this message: hello, how: are you"}},
+        // Time stamps after 2038 are read whole.
+        {"9 bob 4102444800 hi!", {"kibitz:age4102444800 bob wrote this message: hi!"}},
         {"9 carl 1040515752 hi there", {}},
         {"9 bob soon hi there", {"terminal:Error in splitfibstring message time is not a number: soon"}},
         {"12 bob hi there", {"chat-new-bob:bob:  hi there"}},
@@ -389,7 +391,6 @@ TEST_F(DispatcherTest, LinesForMissingSubsystemsReachTheServerPane)
     dispatcher = make({});
     const LineCase cases[] = {
         {kWhoLine, {"terminal:" + kWhoLine}},
-        {"13 bob hi", {"terminal:bob shouts:  hi"}},
         {"board:You:bob:3", {"terminal:board:You:bob:3"}},
         {"bob moves 24-18 .", {"terminal:bob moves 24-18 .", "terminal:bob moves 24-18 ."}},
         {"Welcome to FIBS", {"terminal:Welcome to FIBS"}},

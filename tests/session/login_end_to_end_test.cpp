@@ -31,10 +31,10 @@ TEST(LoginEndToEnd, ClientAnswersTheLoginBurst)
     FakeWorld world;
     FilterRoute route;
     ServerSession session(w.context(LineRoutes{nullptr, nullptr, nullptr, &route}));
-    Commands commands{session, w.flags, w.game, world, world, world};
+    Commands commands{session, w.flags, w.model, world, world, world};
     world.realServer = &session;
     world.realLogin = &session;
-    OutputFilter filter{w.settings, w.game, w.flags, QStringLiteral("1.0.0"), world, commands};
+    OutputFilter filter{w.settings, w.model, w.flags, QStringLiteral("1.0.0"), world, commands};
     route.filter = &filter;
     QObject::connect(&session, &ServerSession::connectionOpened, [&] { filter.connectionOpened(); });
 

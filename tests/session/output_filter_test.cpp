@@ -1,6 +1,6 @@
 #include "output_filter_test_fakes.h"
 
-#include "game/game_state.h"
+#include "game/game_model.h"
 #include "session/commands.h"
 #include "session/session_flags.h"
 #include "session/output_filter.h"
@@ -12,11 +12,12 @@ namespace {
 
 struct Fixture {
     Settings settings;
-    GameState game;
+    GameModel model;
+    GameState& game = model.play();   // arranged and checked directly
     SessionFlags flags;
     FakeWorld w;
-    Commands commands{w, flags, game, w, w, w};
-    OutputFilter filter{settings, game, flags, QStringLiteral("1.0.0"), w, commands};
+    Commands commands{w, flags, model, w, w, w};
+    OutputFilter filter{settings, model, flags, QStringLiteral("1.0.0"), w, commands};
 
     void feed(const QString& line) { filter.processOutput(ServerLine(line)); }
 

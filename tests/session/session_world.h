@@ -2,7 +2,7 @@
 // Everything a ServerSession is built from, as recording fakes and in-memory stores.
 #include "session_fakes.h"
 
-#include "game/game_state.h"
+#include "game/game_model.h"
 #include "game/match_lines.h"
 #include "support/memory_secret_store.h"
 #include "support/memory_settings_store.h"
@@ -26,7 +26,8 @@ struct SessionWorld {
     FakeWav sounds{log};
     FakeDelay delay{log};
     FakePlayers players{log};
-    GameState game;
+    GameModel model;
+    GameState& game = model.play();   // arranged and checked directly
     SessionFlags flags;
     MatchLines matchLines;
     Settings settings;
@@ -35,7 +36,7 @@ struct SessionWorld {
     SessionContext context(LineRoutes routes = {})
     {
         routes.players = &players;
-        return SessionContext{game,     flags,    matchLines, settings, SessionPaths{dataDir.path() + "/", programDir.path()},
+        return SessionContext{model,    flags,    matchLines, settings, SessionPaths{dataDir.path() + "/", programDir.path()},
                               ui,       terminal, reporter,   store,    secrets,
                               records,  sounds,   delay,      routes};
     }

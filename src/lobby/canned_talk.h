@@ -1,0 +1,69 @@
+#pragma once
+// The menus of ready-made lines: Kibitz, Shouts and Server, read from the data folder's
+// "kibitz.txt", "shouts.txt" and "server.txt" each time the user goes online, and the
+// Sounds menu. A canned kibitz is sent at once, with "playername" and "datetime"
+// filled in; a canned shout or server line goes into the typing box for the user to
+// finish. Each file loads on its own: one that cannot be read leaves its menu as it
+// was, the others still load, and the failure is told once in the server pane.
+#include <QDateTime>
+#include <QObject>
+#include <QSet>
+#include <QString>
+#include <functional>
+
+class QMenu;
+class QWidget;
+class Reporter;
+class ServerLink;
+class ShellExecutor;
+class TerminalSink;
+struct GameState;
+struct Settings;
+
+// Every "playername", in any letter case, becomes the name; the name is not searched again.
+QString replacePlayerName(const QString& text, const QString& name);
+// Every "datetime", in any letter case, becomes a blank, the time as "hh:mm:ss AM" on
+// the 12-hour clock, and a blank.
+QString replaceDateTime(const QString& text, const QTime& time);
+
+struct CannedParts {
+    ServerLink& server;
+    Reporter& reporter;
+    TerminalSink& terminal;
+    std::function<ShellExecutor&()> shell;
+    const Settings& settings;
+    const GameState& game;                 // tokenPlayer: whom "playername" names
+    std::function<QString()> dataFolder;
+    QString programFolder;                 // its "talking wavs"
+    std::function<QDateTime()> clock;      // local time
+    // The kibitz box is shown; a canned kibitz is sent only then.
+    std::function<bool()> kibitzBoxVisible;
+    // Puts a canned shout or server line into the typing box.
+    std::function<void(const QString&)> putInTypingBox;
+};
+
+class CannedTalk : public QObject {
+    Q_OBJECT
+public:
+    enum class Menu { Kibitz, Shouts, Server, Sounds };
+
+    CannedTalk(CannedParts parts, QWidget* menuParent);
+
+    QMenu* menu(Menu which) const;
+    // The three files into their menus.
+    void load();
+    // The user picks item index of a menu.
+    void choose(Menu which, int index);
+
+private:
+    void loadMenu(Menu which);
+    void chooseKibitz(const QString& caption);
+    void chooseServer(const QString& caption);
+    void chooseShout(const QString& caption);
+    void chooseSound(const QString& caption);
+    void openFile(Menu which);
+
+    CannedParts parts_;
+    QMenu* menus_[4];
+    QSet<QString> reported_;   // load failures already told
+};

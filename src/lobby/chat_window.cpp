@@ -1,0 +1,110 @@
+#include "lobby/chat_window.h"
+#include "base/reporter.h"
+#include "base/server_link.h"
+#include "base/settings.h"
+#include "lobby/styled_append.h"
+#include "lobby/talk_text.h"
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QPlainTextEdit>
+
+namespace {
+
+const QString kNotSent = QStringLiteral("Could not send message..check your connection and try again");
+
+// The designed window: 4830 by 3435 twips, the history at 120,135 (4515 by 2655), the
+// input box at 135,2895 (4500 by 435).
+constexpr QRect kWindowTwips(0, 0, 4830, 3435);
+constexpr QRect kHistoryTwips(120, 135, 4515, 2655);
+constexpr QRect kInputTwips(135, 2895, 4500, 435);
+
+QRect pixels(const QRect& twips, int t)
+{
+    return QRect(twips.x() / t, twips.y() / t, twips.width() / t, twips.height() / t);
+}
+
+bool isEnter(const QEvent* event)
+{
+    if (event->type() != QEvent::KeyPress)
+        return false;
+    const int key = static_cast<const QKeyEvent*>(event)->key();
+    return key == Qt::Key_Return || key == Qt::Key_Enter;
+}
+
+} // namespace
+
+ChatWindow::ChatWindow(ChatParts parts, const QString& partner)
+    : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
+                           | Qt::WindowStaysOnTopHint)
+    , parts_(parts)
+    , chatWith_(partner)
+    , history_(new QPlainTextEdit(this))
+    , input_(new QPlainTextEdit(this))
+{
+    setObjectName(QStringLiteral("frmChat"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    setAttribute(Qt::WA_ShowWithoutActivating);
+    setWindowTitle(partner);
+    const int t = std::max(1, parts_.twipsPerPixel);
+    setFixedSize(pixels(kWindowTwips, t).size());
+    history_->setObjectName(QStringLiteral("RichTextBox2"));
+    history_->setGeometry(pixels(kHistoryTwips, t));
+    makeTalkPane(*history_);
+    input_->setObjectName(QStringLiteral("txtChatSend"));
+    input_->setGeometry(pixels(kInputTwips, t));
+    input_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    input_->installEventFilter(this);
+}
+
+void ChatWindow::showChat(const QString& text)
+{
+    const QString first = firstTalkWord(text);
+    if (first.isEmpty() || namesGammonBot(first))
+        return;
+    const TextStyleId id = first == QLatin1String("You:") ? TextStyleId::KibitzYou : TextStyleId::KibitzOpponent;
+    parts_.style.append(*history_, text, id);
+    parts_.style.kibitzSound();
+}
+
+bool ChatWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == input_ && isEnter(event)) {
+        send();
+        return true;
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void ChatWindow::send()
+{
+    const QString typed = input_->toPlainText();
+    if (typed.isEmpty())
+        return;
+    if (!parts_.server.isConnected()) {
+        parts_.reporter.message(kNotSent);
+        return;
+    }
+    QString command;
+    if (windowTitle() == QLatin1String(kShoutsWindowCaption)) {
+        command = QStringLiteral("shout ");
+    } else {
+        if (chatWith_.isEmpty())
+            return;
+        command = QStringLiteral("tell ") + chatWith_ + QLatin1Char(' ');
+    }
+    parts_.server.sendLine(command + oneLine(typed));
+    input_->clear();
+}
+
+void ChatWindow::closeEvent(QCloseEvent* event)
+{
+    if (!(windowState() & (Qt::WindowMinimized | Qt::WindowMaximized))) {
+        const int t = parts_.twipsPerPixel;
+        const QRect g = geometry();
+        parts_.settings.cWidth = g.width() * t;
+        parts_.settings.cHeight = g.height() * t;
+        parts_.settings.chatXloc = g.x() * t;
+        parts_.settings.chatYloc = g.y() * t;
+    }
+    QWidget::closeEvent(event);
+}

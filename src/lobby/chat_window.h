@@ -1,0 +1,51 @@
+#pragma once
+// A private chat window: the conversation of the user with one other player. Its
+// history shows both sides' lines (the user's own, which the server echoes, in the
+// user's kibitz style, the partner's in the opponent's), and Enter in its input box
+// sends the typed text as one "tell" line to the partner. A window captioned
+// "Shouts.." sends shouts instead. The window stays above the others and shows without
+// taking the focus from the board.
+#include <QString>
+#include <QWidget>
+
+class QPlainTextEdit;
+class Reporter;
+class ServerLink;
+class TalkStyle;
+struct Settings;
+
+inline constexpr char kShoutsWindowCaption[] = "Shouts..";
+
+struct ChatParts {
+    ServerLink& server;
+    Reporter& reporter;
+    TalkStyle& style;
+    Settings& settings;       // where a closed window leaves its size and place (twips)
+    int twipsPerPixel = 15;
+};
+
+class ChatWindow : public QWidget {
+    Q_OBJECT
+public:
+    ChatWindow(ChatParts parts, const QString& partner);
+
+    // The partner: the name the window sends its lines to and its caption.
+    const QString& chatWith() const { return chatWith_; }
+    // One line into the history; nothing for an empty text or a GammonBot_'s line.
+    void showChat(const QString& text);
+
+    QPlainTextEdit* history() const { return history_; }
+    QPlainTextEdit* input() const { return input_; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void send();
+
+    ChatParts parts_;
+    QString chatWith_;
+    QPlainTextEdit* history_;
+    QPlainTextEdit* input_;
+};

@@ -1,0 +1,57 @@
+#include "lobby/chat_windows.h"
+#include "lobby/talk_text.h"
+
+ChatWindows::~ChatWindows()
+{
+    for (const QPointer<ChatWindow>& window : std::as_const(windows_))
+        delete window.data();
+}
+
+ChatWindow* ChatWindows::find(const QString& caption) const
+{
+    for (const QPointer<ChatWindow>& window : windows_) {
+        if (window && window->windowTitle() == caption)
+            return window.data();
+    }
+    return nullptr;
+}
+
+ChatWindow* ChatWindows::open(const QString& partner)
+{
+    if (namesGammonBot(partner))
+        return nullptr;
+    windows_.removeAll(QPointer<ChatWindow>());
+    auto* window = new ChatWindow(parts_, partner);
+    windows_.append(window);
+    window->show();
+    return window;
+}
+
+ChatWindow* ChatWindows::show(const QString& partner)
+{
+    ChatWindow* window = find(partner);
+    if (!window)
+        return open(partner);
+    window->show();
+    window->raise();
+    return window;
+}
+
+void ChatWindows::closeAll()
+{
+    const QList<QPointer<ChatWindow>> open = windows_;
+    for (const QPointer<ChatWindow>& window : open) {
+        if (window)
+            window->close();
+    }
+}
+
+QList<ChatWindow*> ChatWindows::windows() const
+{
+    QList<ChatWindow*> open;
+    for (const QPointer<ChatWindow>& window : windows_) {
+        if (window)
+            open.append(window.data());
+    }
+    return open;
+}

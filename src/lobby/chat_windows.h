@@ -1,0 +1,29 @@
+#pragma once
+// The open private chat windows, in the order they were opened. A partner's window is
+// found here by its caption, exactly as written; a closed window leaves the registry
+// by itself.
+#include "lobby/chat_window.h"
+#include <QList>
+#include <QPointer>
+
+class ChatWindows {
+public:
+    explicit ChatWindows(ChatParts parts) : parts_(parts) {}
+    ~ChatWindows();
+    ChatWindows(const ChatWindows&) = delete;
+    ChatWindows& operator=(const ChatWindows&) = delete;
+
+    // The first open window of this caption, or null.
+    ChatWindow* find(const QString& caption) const;
+    // A new window with the partner, shown without taking the focus. Never for a
+    // GammonBot_ (null then).
+    ChatWindow* open(const QString& partner);
+    // The partner's open window shown and raised, or a new one.
+    ChatWindow* show(const QString& partner);
+    void closeAll();
+    QList<ChatWindow*> windows() const;
+
+private:
+    ChatParts parts_;
+    QList<QPointer<ChatWindow>> windows_;
+};

@@ -1,0 +1,97 @@
+#pragma once
+// Talk as the rest of the program reaches it: the dispatcher's talk lines go to the
+// kibitz and shout panes and the private chat windows; the player commands open chats
+// and start lines in the typing box; the main window has the panes emptied, the canned
+// lines read and the chat windows closed.
+#include "lobby/canned_talk.h"
+#include "lobby/chat_windows.h"
+#include "lobby/styled_append.h"
+#include "lobby/talk_commands.h"
+#include "lobby/talk_panes.h"
+#include "lobby/typed_talk.h"
+#include "session/line_seams.h"
+#include <QDateTime>
+#include <functional>
+#include <memory>
+
+class QMainWindow;
+class QPlainTextEdit;
+class QTextEdit;
+class QWidget;
+class Reporter;
+class ServerLink;
+class ShellExecutor;
+class SoundPlayer;
+class TerminalSink;
+struct GameState;
+struct LobbyLists;
+struct Settings;
+struct TextStyles;
+
+struct TalkParts {
+    ServerLink& server;
+    Reporter& reporter;
+    TerminalSink& terminal;               // the server pane
+    SoundPlayer& sound;
+    std::function<ShellExecutor&()> shell;
+    Settings& settings;
+    const TextStyles& styles;
+    const GameState& game;                // the players' names, tokenPlayer
+    LobbyLists& lists;                    // the gag list, the shouters' styles
+    std::function<QString()> dataFolder;
+    QString programFolder;
+    std::function<QDateTime()> clock;     // local time; ages use its UTC
+    int twipsPerPixel = 15;
+};
+
+// Where talk shows in the main window.
+struct TalkPlaces {
+    QPlainTextEdit& kibitzPane;
+    QPlainTextEdit& shoutPane;
+    QWidget& typingFrame;
+    QWidget& kibitzRow;
+    QWidget& menuParent;
+    std::function<void()> scrollServerPaneToEnd;
+};
+
+class Talk : public TalkSink, public TalkCommands {
+public:
+    Talk(TalkParts parts, TalkPlaces places);
+    ~Talk() override;
+
+    // TalkSink: the dispatcher's lines.
+    void showKibitz(const TalkLine& talk) override;
+    void showShout(const TalkLine& talk) override;
+    bool showInOpenChat(const QString& caption, const TalkLine& talk) override;
+    void openChat(const TalkLine& talk) override;
+    bool isGagged(const QString& name) const override;
+    QString formatMessageAge(qint64 secondsSince1970) const override;
+
+    // TalkCommands: the player commands.
+    void openChat(const QString& partner) override;
+    void putInTypingBox(const QString& text) override;
+
+    // A watcher's notice, which the output filter hands on whole.
+    void showWatcherNotice(const QString& line) { panes_->showKibitz(line); }
+    // The offline state empties the shout pane.
+    void clearTalkPanes() { panes_->clearShouts(); }
+    // Going online reads the canned lines again.
+    void loadKibitzMenu() { canned_->load(); }
+    void closeWindows() { chats_.closeAll(); }
+
+    TalkPanes& panes() { return *panes_; }
+    ChatWindows& chats() { return chats_; }
+    CannedTalk& canned() { return *canned_; }
+    TypedTalk& typed() { return *typed_; }
+
+private:
+    // A line of a gagged speaker is not shown, whatever its kind.
+    bool fromGagged(const TalkLine& talk) const;
+
+    TalkParts parts_;
+    TalkStyle style_;
+    std::unique_ptr<TalkPanes> panes_;
+    ChatWindows chats_;
+    TypedTalk* typed_;
+    CannedTalk* canned_;
+};

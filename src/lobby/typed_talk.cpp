@@ -1,0 +1,132 @@
+#include "lobby/typed_talk.h"
+#include "base/server_link.h"
+#include "lobby/talk_text.h"
+#include <QBoxLayout>
+#include <QButtonGroup>
+#include <QGridLayout>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+namespace {
+
+QRadioButton* option(QWidget* parent, const char* name, const char* caption, bool checked)
+{
+    auto* button = new QRadioButton(QString::fromLatin1(caption), parent);
+    button->setObjectName(QString::fromLatin1(name));
+    button->setChecked(checked);
+    return button;
+}
+
+void group(QObject* owner, QRadioButton* a, QRadioButton* b)
+{
+    auto* buttons = new QButtonGroup(owner);
+    buttons->addButton(a);
+    buttons->addButton(b);
+}
+
+bool isEnter(const QEvent* event)
+{
+    if (event->type() != QEvent::KeyPress)
+        return false;
+    const int key = static_cast<const QKeyEvent*>(event)->key();
+    return key == Qt::Key_Return || key == Qt::Key_Enter;
+}
+
+} // namespace
+
+TypedTalk::TypedTalk(TypedParts parts, QWidget& typingFrame, QWidget& kibitzRow)
+    : QObject(&typingFrame)
+    , parts_(std::move(parts))
+    , txtType_(new QPlainTextEdit(&typingFrame))
+    , opShouts_(option(&typingFrame, "opShouts", "Shouts", true))
+    , opTerminal_(option(&typingFrame, "opTerminal", "Server", false))
+    , cmdShoutsSend_(new QPushButton(QStringLiteral(">>"), &typingFrame))
+    , txtkibitz_(new QLineEdit(&kibitzRow))
+    , opKibitz_(option(&kibitzRow, "opKibitz", "Kibitz", true))
+    , opWhisper_(option(&kibitzRow, "opWhisper", "Whisper", false))
+{
+    txtType_->setObjectName(QStringLiteral("txtType"));
+    txtType_->setFont(QFont(QStringLiteral("Arial"), 9));
+    txtType_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    txtType_->installEventFilter(this);
+    cmdShoutsSend_->setObjectName(QStringLiteral("cmdShoutsSend"));
+    group(this, opShouts_, opTerminal_);
+    auto* frame = new QGridLayout(&typingFrame);
+    frame->setContentsMargins(2, 2, 2, 2);
+    frame->setSpacing(2);
+    frame->addWidget(txtType_, 0, 0, 1, 4);
+    frame->addWidget(opShouts_, 1, 0);
+    frame->addWidget(opTerminal_, 1, 1);
+    frame->setColumnStretch(2, 1);
+    frame->addWidget(cmdShoutsSend_, 1, 3);
+    connect(cmdShoutsSend_, &QPushButton::clicked, this, &TypedTalk::sendTyped);
+    connect(opTerminal_, &QRadioButton::clicked, this, [this] {
+        if (parts_.scrollServerPaneToEnd)
+            parts_.scrollServerPaneToEnd();
+    });
+
+    txtkibitz_->setObjectName(QStringLiteral("txtkibitz"));
+    txtkibitz_->setFont(QFont(QStringLiteral("Arial"), 9));
+    QPalette dark = txtkibitz_->palette();
+    dark.setColor(QPalette::Base, Qt::black);
+    dark.setColor(QPalette::Text, Qt::white);
+    txtkibitz_->setPalette(dark);
+    txtkibitz_->installEventFilter(this);
+    connect(txtkibitz_, &QLineEdit::returnPressed, this, &TypedTalk::sendKibitz);
+    group(this, opKibitz_, opWhisper_);
+    QPalette light = opKibitz_->palette();
+    light.setColor(QPalette::WindowText, Qt::white);
+    opKibitz_->setPalette(light);
+    opWhisper_->setPalette(light);
+    if (auto* row = qobject_cast<QBoxLayout*>(kibitzRow.layout())) {
+        row->insertWidget(0, txtkibitz_, 1);
+        row->insertWidget(1, opKibitz_);
+        row->insertWidget(2, opWhisper_);
+    }
+}
+
+void TypedTalk::putInTypingBox(const QString& text)
+{
+    txtType_->setPlainText(text);
+    txtType_->moveCursor(QTextCursor::End);
+    txtType_->setFocus();
+}
+
+void TypedTalk::sendTyped()
+{
+    if (parts_.server.isConnected()) {
+        const QString typed = oneLine(txtType_->toPlainText());
+        parts_.server.sendLine(opShouts_->isChecked() ? QStringLiteral("shout ") + typed : typed);
+    }
+    txtType_->clear();
+}
+
+void TypedTalk::sendKibitz()
+{
+    if (parts_.server.isConnected()) {
+        const QString command = opKibitz_->isChecked() ? QStringLiteral("k ") : QStringLiteral("whisper ");
+        parts_.server.sendLine(command + oneLine(txtkibitz_->text()));
+    }
+    txtkibitz_->clear();
+}
+
+bool TypedTalk::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == txtType_ && isEnter(event)) {
+        sendTyped();
+        return true;
+    }
+    if (watched == txtkibitz_ && event->type() == QEvent::MouseButtonPress && kibitzMenu_) {
+        const auto* press = static_cast<QMouseEvent*>(event);
+        if (press->modifiers() == Qt::ShiftModifier) {
+            kibitzMenu_->popup(press->globalPosition().toPoint());
+            return true;
+        }
+    }
+    return QObject::eventFilter(watched, event);
+}

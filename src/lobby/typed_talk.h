@@ -1,0 +1,61 @@
+#pragma once
+// The two typing boxes of the main window. The typing box of the right-hand panel sends
+// a shout or, with "Server" chosen, the typed text as a server command; the kibitz box
+// under the kibitz pane sends a kibitz or a whisper. Enter sends (while connected) and
+// empties the box; whatever was typed or pasted goes out as exactly one line. A press
+// on the kibitz box with Shift held pops up the canned kibitz lines.
+#include <QObject>
+#include <functional>
+
+class QLineEdit;
+class QMenu;
+class QPlainTextEdit;
+class QPushButton;
+class QRadioButton;
+class QWidget;
+class ServerLink;
+
+struct TypedParts {
+    ServerLink& server;
+    // The server pane shows its last line (the "Server" choice).
+    std::function<void()> scrollServerPaneToEnd;
+};
+
+class TypedTalk : public QObject {
+    Q_OBJECT
+public:
+    // The typing box, its choices and ">>" fill typingFrame; the kibitz box and its
+    // choices go to the front of kibitzRow, whose layout is a row.
+    TypedTalk(TypedParts parts, QWidget& typingFrame, QWidget& kibitzRow);
+
+    // The canned kibitz lines, popped up by a Shift-press on the kibitz box.
+    void setKibitzMenu(QMenu* menu) { kibitzMenu_ = menu; }
+    // The text in the typing box, which takes the focus, for the user to finish.
+    void putInTypingBox(const QString& text);
+
+    QPlainTextEdit* txtType() const { return txtType_; }
+    QLineEdit* txtkibitz() const { return txtkibitz_; }
+    QRadioButton* opShouts() const { return opShouts_; }
+    QRadioButton* opTerminal() const { return opTerminal_; }
+    QRadioButton* opKibitz() const { return opKibitz_; }
+    QRadioButton* opWhisper() const { return opWhisper_; }
+    QPushButton* cmdShoutsSend() const { return cmdShoutsSend_; }
+
+    // Enter in either box.
+    void sendTyped();
+    void sendKibitz();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    TypedParts parts_;
+    QPlainTextEdit* txtType_;
+    QRadioButton* opShouts_;
+    QRadioButton* opTerminal_;
+    QPushButton* cmdShoutsSend_;
+    QLineEdit* txtkibitz_;
+    QRadioButton* opKibitz_;
+    QRadioButton* opWhisper_;
+    QMenu* kibitzMenu_ = nullptr;
+};

@@ -1,0 +1,144 @@
+// The private chat windows: opened by a tell, found again by their caption, and Enter
+// sends what was typed as one tell.
+#include "talk_fixture.h"
+#include <QApplication>
+#include <QTest>
+
+namespace {
+
+TalkLine say(const QString& partner, const QString& shown, bool fromYou = false)
+{
+    TalkLine t;
+    t.kind = TalkLine::Kind::Say;
+    t.partner = partner;
+    t.speaker = fromYou ? QStringLiteral("You") : partner;
+    t.fromYou = fromYou;
+    t.shown = shown;
+    return t;
+}
+
+void typeAndEnter(ChatWindow& window, const QString& text)
+{
+    window.input()->setPlainText(text);
+    QTest::keyClick(window.input(), Qt::Key_Return);
+}
+
+} // namespace
+
+TEST(ChatWindows, ATellOpensAWindowCaptionedWithThePartnerAndLaterLinesFindIt)
+{
+    TalkRig rig;
+    EXPECT_FALSE(rig.talk->showInOpenChat("bob", say("bob", "bob:  hi")));
+    rig.talk->openChat(say("bob", "bob:  hi"));
+    ASSERT_EQ(rig.talk->chats().windows().size(), 1);
+    ChatWindow* bob = rig.talk->chats().windows().front();
+    EXPECT_EQ(bob->windowTitle(), "bob");
+    EXPECT_EQ(bob->chatWith(), "bob");
+    EXPECT_TRUE(bob->isVisible());
+    EXPECT_TRUE(bob->windowFlags() & Qt::WindowStaysOnTopHint);
+    EXPECT_TRUE(bob->testAttribute(Qt::WA_ShowWithoutActivating));
+
+    EXPECT_TRUE(rig.talk->showInOpenChat("bob", say("bob", "You:  fine", true)));
+    EXPECT_FALSE(rig.talk->showInOpenChat("Bob", say("Bob", "Bob:  other")));
+    EXPECT_EQ(shownLines(*bob->history()->document()),
+              (std::vector<ShownLine>{{"bob:  hi", rig.colour(TextStyleId::KibitzOpponent)},
+                                      {"You:  fine", rig.colour(TextStyleId::KibitzYou)}}));
+
+    // The player command shows the open window instead of a second one.
+    rig.talk->openChat(QStringLiteral("bob"));
+    EXPECT_EQ(rig.talk->chats().windows().size(), 1);
+    rig.talk->openChat(QStringLiteral("ann"));
+    EXPECT_EQ(rig.talk->chats().windows().size(), 2);
+
+    bob->close();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(rig.talk->chats().windows().size(), 1);
+    EXPECT_EQ(rig.talk->chats().find("bob"), nullptr);
+}
+
+TEST(ChatWindows, TheHistoryDropsGammonBotLinesAndAFirstWordYouWithoutColonIsThePartners)
+{
+    TalkRig rig;
+    rig.settings.prfSKibitz = true;
+    ChatWindow* w = rig.talk->chats().open("bob");
+    w->showChat("xGammonBot_3: buy");
+    w->showChat("");
+    EXPECT_TRUE(rig.sound.played().isEmpty());
+    w->showChat("You fine");
+    EXPECT_EQ(shownLines(*w->history()->document()),
+              (std::vector<ShownLine>{{"You fine", rig.colour(TextStyleId::KibitzOpponent)}}));
+    EXPECT_EQ(rig.sound.played().size(), 1);
+    EXPECT_EQ(rig.talk->chats().open("GammonBot_1"), nullptr);
+}
+
+TEST(ChatWindows, EnterSendsOneTellLineAndTheHistoryWaitsForTheEcho)
+{
+    TalkRig rig;
+    ChatWindow* w = rig.talk->chats().open("bob");
+    const struct {
+        const char* typed;
+        const char* sent;   // nothing: nothing sent
+    } cases[] = {
+        {"hello", "tell bob hello"},
+        {"hi\r\nresign", "tell bob hi resign"},
+        {"", nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        rig.server.sent.clear();
+        typeAndEnter(*w, c.typed);
+        EXPECT_EQ(rig.server.sent, c.sent ? QStringList{c.sent} : QStringList());
+        EXPECT_TRUE(w->input()->toPlainText().isEmpty());
+    }
+    EXPECT_TRUE(w->history()->toPlainText().isEmpty());
+    EXPECT_TRUE(rig.reporter.entries().isEmpty());
+}
+
+TEST(ChatWindows, OfflineEnterTellsTheUserAndKeepsTheText)
+{
+    TalkRig rig;
+    rig.server.connected = false;
+    ChatWindow* w = rig.talk->chats().open("bob");
+    typeAndEnter(*w, "are you there");
+    EXPECT_TRUE(rig.server.sent.isEmpty());
+    EXPECT_EQ(rig.reporter.texts(), QStringList{"Could not send message..check your connection and try again"});
+    EXPECT_EQ(w->input()->toPlainText(), "are you there");
+    typeAndEnter(*w, "");
+    EXPECT_EQ(rig.reporter.texts().size(), 1);
+}
+
+TEST(ChatWindows, TheShoutsWindowSendsShoutsAndGetsEveryShout)
+{
+    TalkRig rig;
+    rig.talk->openChat(QStringLiteral("Shouts.."));
+    ChatWindow* w = rig.talk->chats().find("Shouts..");
+    ASSERT_NE(w, nullptr);
+    typeAndEnter(*w, "hi all");
+    EXPECT_EQ(rig.server.sent, QStringList{"shout hi all"});
+    TalkLine shout;
+    shout.kind = TalkLine::Kind::Shout;
+    shout.speaker = "ann";
+    shout.shown = "ann shouts:  hey";
+    EXPECT_TRUE(rig.talk->showInOpenChat("Shouts..", shout));
+    EXPECT_EQ(w->history()->toPlainText(), "ann shouts:  hey");
+}
+
+TEST(ChatWindows, AClosedWindowInItsNormalStateLeavesItsSizeAndPlaceInTwips)
+{
+    TalkRig rig;
+    ChatWindow* w = rig.talk->chats().open("bob");
+    w->move(40, 30);
+    const QRect g = w->geometry();
+    rig.talk->closeWindows();
+    EXPECT_EQ(rig.settings.cWidth, g.width() * 15);
+    EXPECT_EQ(rig.settings.cHeight, g.height() * 15);
+    EXPECT_EQ(rig.settings.chatXloc, g.x() * 15);
+    EXPECT_EQ(rig.settings.chatYloc, g.y() * 15);
+
+    rig.settings.cWidth = 7;
+    ChatWindow* small = rig.talk->chats().open("ann");
+    small->showMinimized();
+    small->setWindowState(Qt::WindowMinimized);
+    small->close();
+    EXPECT_EQ(rig.settings.cWidth, 7);
+}

@@ -1,0 +1,91 @@
+#pragma once
+// Talk over a small window of its own: the two panes, the typing frame and the kibitz
+// row, with a recording server link, reporter, sound player and shell.
+#include "lobby_test_fakes.h"
+#include "support/recording_reporter.h"
+#include "support/recording_shell_executor.h"
+#include "support/recording_sound_player.h"
+#include "base/text_styles.h"
+#include "game/captions.h"
+#include "lobby/lobby_lists.h"
+#include "lobby/talk.h"
+#include "platform/style_conversion.h"
+#include <QDateTime>
+#include <QFile>
+
+#include <QHBoxLayout>
+#include <QPlainTextEdit>
+#include <QTemporaryDir>
+#include <QTextBlock>
+#include <QWidget>
+#include <gtest/gtest.h>
+#include <memory>
+
+// A line of a pane as the user sees it: its text and its colour.
+struct ShownLine {
+    QString text;
+    QColor colour;
+    bool operator==(const ShownLine&) const = default;
+};
+
+inline std::vector<ShownLine> shownLines(const QTextDocument& document)
+{
+    std::vector<ShownLine> lines;
+    for (QTextBlock b = document.begin(); b.isValid(); b = b.next()) {
+        if (b.text().isEmpty() && !b.next().isValid() && lines.empty())
+            break;
+        const auto formats = b.textFormats();
+        lines.push_back({b.text(), formats.isEmpty() ? QColor() : formats.front().format.foreground().color()});
+    }
+    return lines;
+}
+
+struct TalkRig {
+    QTemporaryDir data;
+    FakeServer server;
+    RecordingReporter reporter;
+    FakeTerminal terminal;
+    RecordingSoundPlayer sound;
+    RecordingShellExecutor shell;
+    Settings settings;
+    TextStyles styles = textStylesOf(settings);
+    GameState game;
+    LobbyLists lists;
+    QDateTime now = QDateTime(QDate(2026, 3, 14), QTime(15, 7, 9), Qt::UTC);
+    QWidget window;
+    QPlainTextEdit* kibitz = new QPlainTextEdit(&window);
+    QPlainTextEdit* shouts = new QPlainTextEdit(&window);
+    QWidget* typingFrame = new QWidget(&window);
+    QWidget* kibitzRow = new QWidget(&window);
+    int serverPaneScrolls = 0;
+    std::unique_ptr<Talk> talk;
+
+    TalkRig()
+    {
+        new QHBoxLayout(kibitzRow);
+        server.online = server.connected = true;
+        talk = std::make_unique<Talk>(
+            TalkParts{server, reporter, terminal, sound, [this]() -> ShellExecutor& { return shell; }, settings,
+                      styles, game, lists, [this] { return data.path(); }, "/nowhere", [this] { return now; }, 15},
+            TalkPlaces{*kibitz, *shouts, *typingFrame, *kibitzRow, window, [this] { ++serverPaneScrolls; }});
+        window.resize(640, 400);
+        kibitz->setGeometry(0, 0, 320, 200);
+        shouts->setGeometry(320, 0, 320, 200);
+        typingFrame->setGeometry(320, 200, 320, 60);
+        kibitzRow->setGeometry(0, 200, 320, 28);
+    }
+    ~TalkRig() { talk.reset(); }
+
+    void players(const QString& first, const QString& second)
+    {
+        game.captions[std::size_t(BoardUi::Label::Player1)] = first;
+        game.captions[std::size_t(BoardUi::Label::Player2)] = second;
+    }
+    QColor colour(TextStyleId id) const { return colourOf(styles[id].colour); }
+    void writeData(const QString& name, const QByteArray& bytes)
+    {
+        QFile file(data.filePath(name));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+    }
+};

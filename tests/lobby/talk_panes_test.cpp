@@ -1,0 +1,161 @@
+// The kibitz and shout panes as the dispatcher's lines reach them.
+#include "talk_fixture.h"
+#include <QFont>
+#include <QGuiApplication>
+#include <QTextEdit>
+
+namespace {
+
+TalkLine line(TalkLine::Kind kind, const QString& speaker, const QString& shown, bool fromYou = false)
+{
+    TalkLine t;
+    t.kind = kind;
+    t.speaker = speaker;
+    t.fromYou = fromYou;
+    t.shown = shown;
+    return t;
+}
+
+using K = TalkLine::Kind;
+
+} // namespace
+
+TEST(TalkPanes, KibitzLinesTakeTheirSpeakersStyleAndShowTheTextAsWritten)
+{
+    TalkRig rig;
+    rig.players("You", "bob");
+    rig.lists.gagList = {"Carl"};
+    const struct {
+        TalkLine talk;
+        std::optional<TextStyleId> style;   // nothing: not shown
+    } cases[] = {
+        {line(K::Kibitz, "You", "You kibitz:  hi", true), TextStyleId::KibitzYou},
+        {line(K::Kibitz, "bob", "bob kibitzes:  nice roll"), TextStyleId::KibitzOpponent},
+        {line(K::Whisper, "ann", "ann whispers:  psst"), TextStyleId::KibitzWatcher},
+        {line(K::Kibitz, "ann", "ann kibitzes:  <b>x</b> &amp;"), TextStyleId::KibitzWatcher},
+        {line(K::MessageDelivered, "", " message delivered:  bob"), TextStyleId::KibitzWatcher},
+        {line(K::StoredMessage, "bob", "5 minutes ago  bob wrote this message: hi, there!"), TextStyleId::KibitzWatcher},
+        {line(K::StoredMessage, "bob", " bob wrote this message: old"), TextStyleId::KibitzOpponent},
+        {line(K::Kibitz, "xGammonBot_1", "xGammonBot_1 kibitzes:  spam"), std::nullopt},
+        {line(K::Kibitz, "gammonbot_1", "gammonbot_1 kibitzes:  shown"), TextStyleId::KibitzWatcher},
+        {line(K::Whisper, "carl", "carl whispers:  gagged"), std::nullopt},
+        {line(K::Kibitz, "carl", ""), std::nullopt},
+        {line(K::Kibitz, "", " "), std::nullopt},
+    };
+    std::vector<ShownLine> expected;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.talk.shown.toStdString());
+        rig.talk->showKibitz(c.talk);
+        if (c.style)
+            expected.push_back({c.talk.shown, rig.colour(*c.style)});
+        EXPECT_EQ(shownLines(*rig.kibitz->document()), expected);
+        EXPECT_EQ(shownLines(rig.talk->panes().kibitzCopy()), expected);
+    }
+    EXPECT_EQ(rig.kibitz->toPlainText().count('\n'), qsizetype(expected.size()) - 1);
+}
+
+TEST(TalkPanes, WhileWatchingTheFirstPlayerTakesTheUsersStyle)
+{
+    TalkRig rig;
+    rig.players("ann", "bob");
+    rig.talk->showKibitz(line(K::Kibitz, "ann", "ann kibitzes:  go"));
+    rig.talk->showKibitz(line(K::Kibitz, "bob", "bob kibitzes:  no"));
+    rig.talk->showWatcherNotice("carl starts watching ann.");
+    EXPECT_EQ(shownLines(*rig.kibitz->document()),
+              (std::vector<ShownLine>{{"ann kibitzes:  go", rig.colour(TextStyleId::KibitzYou)},
+                                      {"bob kibitzes:  no", rig.colour(TextStyleId::KibitzOpponent)},
+                                      {"carl starts watching ann.", rig.colour(TextStyleId::KibitzWatcher)}}));
+}
+
+TEST(TalkPanes, TheKibitzSoundPlaysAsTheSettingsSay)
+{
+    const struct {
+        bool disabled;
+        bool kibitzSound;
+        bool heard;
+    } cases[] = {{false, true, true}, {true, true, false}, {false, false, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.disabled << c.kibitzSound);
+        TalkRig rig;
+        rig.settings.prfDisableSounds = c.disabled;
+        rig.settings.prfSKibitz = c.kibitzSound;
+        rig.talk->showKibitz(line(K::Kibitz, "bob", "bob kibitzes:  hi"));
+        rig.talk->showKibitz(line(K::Kibitz, "GammonBot_2", "GammonBot_2 kibitzes:  hi"));
+        EXPECT_EQ(rig.sound.played().size(), c.heard ? 1 : 0);
+        if (c.heard)
+            EXPECT_EQ(rig.sound.played().front(), (RecordingSoundPlayer::Played{"kibitz", false}));
+        EXPECT_EQ(rig.kibitz->document()->blockCount(), 1);
+    }
+}
+
+TEST(TalkPanes, ShoutsTakeTheirShoutersStyleAndNeedThreeWords)
+{
+    TalkRig rig;
+    const struct {
+        const char* shown;
+        int style;   // 0: not shown
+    } cases[] = {
+        {"A shouts:  hi", 1}, {"B shouts:  hi", 2}, {"A shouts:  again", 1}, {"C shouts: ", 0},
+        {"C shouts:  hi", 3}, {"You shout:  me", 4}, {"", 0}, {"D shouts:  <i>x</i>", 5},
+    };
+    std::vector<ShownLine> expected;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.shown);
+        rig.talk->showShout(line(K::Shout, QString(c.shown).section(' ', 0, 0), c.shown));
+        if (c.style)
+            expected.push_back({c.shown, rig.colour(TextStyleId(int(TextStyleId::Shout1) + c.style - 1))});
+    }
+    EXPECT_EQ(shownLines(*rig.shouts->document()), expected);
+    EXPECT_TRUE(rig.sound.played().isEmpty());
+
+    // The offline state empties the pane; the shouters keep their styles.
+    rig.talk->clearTalkPanes();
+    EXPECT_TRUE(rig.shouts->toPlainText().isEmpty());
+    rig.talk->showShout(line(K::Shout, "B", "B shouts:  back"));
+    EXPECT_EQ(shownLines(*rig.shouts->document()),
+              (std::vector<ShownLine>{{"B shouts:  back", rig.colour(TextStyleId::Shout2)}}));
+}
+
+TEST(TalkPanes, AStyleWithAMissingFontFallsBackToTheDefaultFont)
+{
+    TalkRig rig;
+    rig.styles[TextStyleId::KibitzWatcher].name = "No Such Font Family 123";
+    rig.styles[TextStyleId::KibitzWatcher].bold = true;
+    rig.styles[TextStyleId::KibitzWatcher].size = 14;
+    rig.talk->showKibitz(line(K::Kibitz, "ann", "ann kibitzes:  still here"));
+    const QTextBlock block = rig.kibitz->document()->firstBlock();
+    ASSERT_EQ(block.text(), "ann kibitzes:  still here");
+    const QTextCharFormat format = block.textFormats().front().format;
+    EXPECT_EQ(format.fontFamilies().toStringList(), QStringList{QGuiApplication::font().family()});
+    EXPECT_EQ(format.fontWeight(), QFont::Bold);
+    EXPECT_EQ(format.fontPointSize(), 14);
+}
+
+TEST(TalkPanes, KeepTheirLastTenThousandLinesAlsoAfterBeingEmptied)
+{
+    TalkRig rig;
+    for (int round = 0; round < 2; ++round) {
+        for (int i = 0; i < kTalkScrollback + 50; ++i)
+            rig.talk->showShout(line(K::Shout, "A", QStringLiteral("A shouts:  %1").arg(i)));
+        EXPECT_EQ(rig.shouts->document()->blockCount(), kTalkScrollback);
+        EXPECT_EQ(rig.shouts->document()->firstBlock().text(), "A shouts:  50");
+        EXPECT_EQ(rig.shouts->document()->lastBlock().text(), QStringLiteral("A shouts:  %1").arg(kTalkScrollback + 49));
+        rig.talk->clearTalkPanes();
+    }
+}
+
+TEST(TalkPanes, TheFullScreenCopyShowsEveryKibitzLineAlsoThoseBeforeItWasMade)
+{
+    TalkRig rig;
+    rig.talk->showKibitz(line(K::Kibitz, "ann", "ann kibitzes:  early"));
+    auto* full = new QTextEdit;
+    rig.talk->panes().showCopyIn(*full);
+    rig.talk->showKibitz(line(K::Kibitz, "ann", "ann kibitzes:  later"));
+    EXPECT_EQ(full->toPlainText(), "ann kibitzes:  early\nann kibitzes:  later");
+    // A new match empties the main pane only.
+    rig.kibitz->clear();
+    EXPECT_EQ(full->document()->blockCount(), 2);
+    rig.talk.reset();
+    EXPECT_TRUE(full->toPlainText().isEmpty());
+    delete full;
+}

@@ -1,0 +1,88 @@
+// The typing box and the kibitz box: Enter sends one line and empties the box.
+#include "talk_fixture.h"
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+
+TEST(TypedTalk, EnterSendsTheTypedTextAsOneLineOfTheChosenKind)
+{
+    TalkRig rig;
+    rig.window.show();
+    TypedTalk& typed = rig.talk->typed();
+    const struct {
+        bool kibitzBox;
+        QRadioButton* option;
+        const char* text;
+        const char* sent;
+    } cases[] = {
+        {false, typed.opShouts(), "hello all", "shout hello all"},
+        {false, typed.opShouts(), "hi\r\nresign", "shout hi resign"},
+        {false, typed.opShouts(), "", "shout "},
+        {false, typed.opTerminal(), "who ready", "who ready"},
+        {false, typed.opTerminal(), "", ""},
+        {true, typed.opKibitz(), "nice", "k nice"},
+        {true, typed.opKibitz(), "", "k "},
+        {true, typed.opWhisper(), "psst\n\nresign", "whisper psst resign"},
+        {true, typed.opWhisper(), "", "whisper "},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        rig.server.sent.clear();
+        c.option->click();
+        if (c.kibitzBox) {
+            typed.txtkibitz()->setText(c.text);
+            QTest::keyClick(typed.txtkibitz(), Qt::Key_Return);
+            EXPECT_TRUE(typed.txtkibitz()->text().isEmpty());
+        } else {
+            typed.txtType()->setPlainText(c.text);
+            QTest::keyClick(typed.txtType(), Qt::Key_Return);
+            EXPECT_TRUE(typed.txtType()->toPlainText().isEmpty());
+        }
+        EXPECT_EQ(rig.server.sent, QStringList{c.sent});
+    }
+}
+
+TEST(TypedTalk, TheSendButtonActsAsEnterAndServerShowsTheServerPanesEnd)
+{
+    TalkRig rig;
+    rig.window.show();
+    TypedTalk& typed = rig.talk->typed();
+    typed.opTerminal()->click();
+    EXPECT_EQ(rig.serverPaneScrolls, 1);
+    typed.opShouts()->click();
+    typed.txtType()->setPlainText("hey");
+    typed.cmdShoutsSend()->click();
+    EXPECT_EQ(rig.server.sent, QStringList{"shout hey"});
+    EXPECT_EQ(rig.serverPaneScrolls, 1);
+}
+
+TEST(TypedTalk, WhileDisconnectedEnterSendsNothingAndEmptiesTheBox)
+{
+    TalkRig rig;
+    rig.window.show();
+    rig.server.connected = false;
+    TypedTalk& typed = rig.talk->typed();
+    typed.txtType()->setPlainText("hello");
+    QTest::keyClick(typed.txtType(), Qt::Key_Return);
+    typed.txtkibitz()->setText("nice");
+    QTest::keyClick(typed.txtkibitz(), Qt::Key_Return);
+    EXPECT_TRUE(rig.server.sent.isEmpty());
+    EXPECT_TRUE(typed.txtType()->toPlainText().isEmpty());
+    EXPECT_TRUE(typed.txtkibitz()->text().isEmpty());
+    EXPECT_TRUE(rig.reporter.entries().isEmpty());
+}
+
+TEST(TypedTalk, AMessageCommandGoesIntoTheTypingBoxForTheUserToFinish)
+{
+    TalkRig rig;
+    rig.window.show();
+    rig.talk->putInTypingBox("message bob ");
+    QPlainTextEdit* box = rig.talk->typed().txtType();
+    EXPECT_EQ(box->toPlainText(), "message bob ");
+    EXPECT_EQ(box->textCursor().position(), 12);
+    QTest::keyClicks(box, "see you");
+    rig.talk->typed().opTerminal()->click();
+    QTest::keyClick(box, Qt::Key_Return);
+    EXPECT_EQ(rig.server.sent, QStringList{"message bob see you"});
+}

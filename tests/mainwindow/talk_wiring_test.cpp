@@ -1,0 +1,127 @@
+// Talk in the running program: the server's talk lines reach the panes and the chat
+// windows through the dispatcher, and what the user types or picks reaches the server
+// byte for byte.
+#include "online_fixture.h"
+#include "mainwindow/server_pane.h"
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QRadioButton>
+#include <QTest>
+#include <QTextEdit>
+#include "display/full_screen_window.h"
+
+
+namespace {
+
+const QDateTime kNow(QDate(2026, 3, 14), QTime(15, 7, 9), Qt::UTC);
+
+struct TalkProgram : OnlineProgram {
+    void adjustParts(ProgramParts& parts) override
+    {
+        parts.clock = [] { return kNow; };
+        const QString data = QDir(documents).filePath("brenvoke");
+        QDir().mkpath(data);
+        write(data + "/gaglist.txt", "Carl\r\n");
+    }
+    static void write(const QString& path, const QByteArray& bytes)
+    {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+    }
+    QString dataFile(const char* name) const { return QDir(documents).filePath(QStringLiteral("brenvoke/") + name); }
+    QPlainTextEdit* pane(const char* name) { return window().findChild<QPlainTextEdit*>(name); }
+    QStringList lines(const char* name) { return pane(name)->toPlainText().split('\n', Qt::SkipEmptyParts); }
+};
+
+} // namespace
+
+TEST_F(TalkProgram, TheServersTalkReachesThePanesAndTheChatWindows)
+{
+    const QByteArray sent = QByteArray::number(kNow.toSecsSinceEpoch() - 300);
+    QList<FakeFibsServer::Step> script = loginScript();
+    script << FakeFibsServer::send("13 ann hello all\r\n"
+                                   "17 hi ann\r\n"
+                                   "13 carl gagged shout\r\n"
+                                   "15 bob <b>bold?</b>\r\n"
+                                   "15 xGammonBot_1 spam\r\n"
+                                   "15 gammonbot_1 shown\r\n"
+                                   "14 carl gagged whisper\r\n"
+                                   "9 dora " + sent + " back soon, ok?\r\n"
+                                   "12 bob psst\r\n"
+                                   "16 bob yes\r\n")
+           << FakeFibsServer::pause(50);
+    FakeFibsServer server(script);
+    ASSERT_TRUE(server.listen());
+    ASSERT_NE(logIn(server.port()), nullptr);
+    ASSERT_TRUE(server.waitForScriptEnd()) << server.failure().toStdString();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return program->talk().chats().find("bob"); }, 10000));
+    QTest::qWait(50);
+
+    EXPECT_EQ(lines("txtShouts"), (QStringList{"ann shouts:  hello all", "You shout:  hi ann"}));
+    EXPECT_EQ(lines("txtKibitzOutput"), (QStringList{"bob kibitzes:  <b>bold?</b>", "gammonbot_1 kibitzes:  shown",
+                                                     "5 minutes ago  dora wrote this message: back soon, ok?"}));
+    EXPECT_EQ(program->talk().panes().kibitzCopy().toPlainText(), pane("txtKibitzOutput")->toPlainText());
+    ChatWindow* bob = program->talk().chats().find("bob");
+    EXPECT_EQ(bob->history()->toPlainText(), "bob:  psst\nYou:  yes");
+    EXPECT_EQ(program->talk().chats().windows().size(), 1);
+    // Talk is not shown in the server pane any more.
+    EXPECT_FALSE(window().serverPane().content().text().contains("hello all"));
+    EXPECT_EQ(window().state().session.whoSays, "bob");
+
+    // The full-screen kibitz pane shows every kibitz line, those from before it was made too.
+    window().command("mnuFull")->trigger();
+    ASSERT_NE(program->board().fullScreenWindow(), nullptr);
+    auto* full = program->board().fullScreenWindow()->findChild<QTextEdit*>("RichTextBox1");
+    ASSERT_NE(full, nullptr);
+    EXPECT_EQ(full->toPlainText(), pane("txtKibitzOutput")->toPlainText());
+    window().command("mnuFull")->trigger();
+}
+
+TEST_F(TalkProgram, TypedAndCannedLinesReachTheServerAsOneLineEach)
+{
+    write(dataFile("kibitz.txt"), "gl playername datetime\r\n");
+    write(dataFile("server.txt"), "whois playername\r\n");
+    QList<FakeFibsServer::Step> script = loginScript();
+    script << FakeFibsServer::send("12 bob hi\r\n") << FakeFibsServer::expect("shout hi resign")
+           << FakeFibsServer::expect("k gl") << FakeFibsServer::expect("whisper psst")
+           << FakeFibsServer::expect("tell bob fine thanks") << FakeFibsServer::expect("k gl bob  03:07:09 PM  ")
+           << FakeFibsServer::expect("whois bob");
+    FakeFibsServer server(script);
+    ASSERT_TRUE(server.listen());
+    ASSERT_NE(logIn(server.port()), nullptr);
+    ASSERT_TRUE(server.waitForLines(7)) << server.failure().toStdString();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return program->talk().chats().find("bob"); }, 10000));
+    game().tokenPlayer = "bob";
+
+    TypedTalk& typed = program->talk().typed();
+    typed.txtType()->setPlainText("hi\r\nresign");
+    QTest::keyClick(typed.txtType(), Qt::Key_Return);
+    typed.txtkibitz()->setText("gl");
+    QTest::keyClick(typed.txtkibitz(), Qt::Key_Return);
+    typed.opWhisper()->click();
+    typed.txtkibitz()->setText("psst");
+    QTest::keyClick(typed.txtkibitz(), Qt::Key_Return);
+    ChatWindow* bob = program->talk().chats().find("bob");
+    bob->input()->setPlainText("fine\nthanks");
+    QTest::keyClick(bob->input(), Qt::Key_Return);
+
+    QMenu* kibitz = window().findChild<QMenu*>("mnuKibitz1");
+    ASSERT_NE(kibitz, nullptr);
+    EXPECT_TRUE(window().menuBar()->actions().contains(kibitz->menuAction()));
+    ASSERT_EQ(kibitz->actions().front()->text(), "gl playername datetime");
+    kibitz->actions().front()->trigger();
+    QMenu* serverMenu = window().findChild<QMenu*>("mnuServer1");
+    serverMenu->actions().front()->trigger();
+    EXPECT_EQ(typed.txtType()->toPlainText(), "whois bob");
+    typed.opTerminal()->click();
+    QTest::keyClick(typed.txtType(), Qt::Key_Return);
+
+    ASSERT_TRUE(server.waitForScriptEnd()) << server.failure().toStdString();
+    EXPECT_TRUE(server.received().endsWith("shout hi resign\r\nk gl\r\nwhisper psst\r\ntell bob fine thanks\r\n"
+                                           "k gl bob  03:07:09 PM  \r\nwhois bob\r\n"));
+}
