@@ -2,10 +2,10 @@
 
 #include "game/captions.h"
 #include "game/game_ports.h"
-#include "game/game_state.h"
+#include "game/game_model.h"
 #include "base/settings.h"
 
-GameBoardHost::GameBoardHost(GameState& game, const Settings& settings, BoardUi& ui, ServerLink& server,
+GameBoardHost::GameBoardHost(GameModel& game, const Settings& settings, BoardUi& ui, ServerLink& server,
                              Pauses& pauses, std::function<void()> toggleDouble, std::function<bool()> replayStep)
     : game_(game), settings_(settings), ui_(ui), server_(server), pauses_(pauses),
       toggleDouble_(std::move(toggleDouble)), replayStep_(std::move(replayStep))
@@ -14,24 +14,25 @@ GameBoardHost::GameBoardHost(GameState& game, const Settings& settings, BoardUi&
 
 void GameBoardHost::applyDeadCubeRule()
 {
-    GameState& gs = game_;
+    const GameState& gs = game_.state();
     if (!isCubeDead(captionOf(gs, BoardUi::Label::Match), captionOf(gs, BoardUi::Label::Score1), gs.theCubeVal,
                     gs.isCrawford))
         return;
     // Never set back to true here: only a new match or the end of the Crawford game does.
     if (!gs.isBot && gs.AskToDouble && gs.isPlaying) {
-        gs.AskToDouble = false;
+        game_.askToDouble(false);
         ui_.showAutoRollPicture(false);
         if (toggleDouble_)
             toggleDouble_();
     } else if (gs.isBot && gs.isMatch && gs.AskToDouble) {
-        gs.AskToDouble = false;
+        game_.askToDouble(false);
     }
 }
 
 void GameBoardHost::rollShown(bool localSide)
 {
-    const RollPause p{server_.isOnline(), game_.isWatching, game_.isBot, game_.selfPlay,
+    const GameState& gs = game_.state();
+    const RollPause p{server_.isOnline(), gs.isWatching, gs.isBot, gs.selfPlay,
                       replayStep_ && replayStep_(), settings_.prfDelay};
     pauses_.sleepMs(pauseAfterRoll(localSide, p));
 }

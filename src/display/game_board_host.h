@@ -1,11 +1,12 @@
 #pragma once
 // The board's host in the running program: the dead-cube rule of the full repaint and
-// the pause after a shown roll, over the game's shared state and ports.
+// the pause after a shown roll, over the game's model and ports.
 #include "display/board_display.h"
 
 #include <functional>
 
 class BoardUi;
+class GameModel;
 class Pauses;
 class ServerLink;
 
@@ -13,14 +14,14 @@ class GameBoardHost : public BoardHost {
 public:
     // `toggleDouble` is the click of cmdDouble2 ("toggle double " to the server);
     // `replayStep` tells whether a replay runs step by step.
-    GameBoardHost(GameState& game, const Settings& settings, BoardUi& ui, ServerLink& server, Pauses& pauses,
+    GameBoardHost(GameModel& game, const Settings& settings, BoardUi& ui, ServerLink& server, Pauses& pauses,
                   std::function<void()> toggleDouble, std::function<bool()> replayStep);
 
     void applyDeadCubeRule() override;
     void rollShown(bool localSide) override;
 
 private:
-    GameState& game_;
+    GameModel& game_;
     const Settings& settings_;
     BoardUi& ui_;
     ServerLink& server_;

@@ -1,5 +1,6 @@
 #pragma once
-// The main window's labels and buttons that the game writes. The shell implements it.
+// The main window's labels and buttons that the game writes. The main window implements
+// it. Labels are output only: what they show is kept in the game state (captions.h).
 #include <QString>
 
 class BoardUi {
@@ -25,7 +26,6 @@ public:
 
     virtual ~BoardUi() = default;
     virtual void setText(Label label, const QString& text) = 0;
-    virtual QString text(Label label) const = 0;
     virtual void setEnabled(Control control, bool enabled) = 0;
     // The picture of cmdDouble2 ("Toggle Auto Roll"): true shows tbarcube1 (the local
     // side is asked before each roll whether to double), false tbarcube2 (no doubling).

@@ -46,8 +46,8 @@ FullScreenWindow& DisplayBoard::makeFullScreenWindow()
     if (fullScreen_)
         return *fullScreen_;
     MainState& state = window_->state();
-    fullScreen_ = new FullScreenWindow(*display_, window_->game().state(), state.settings, *server_, window_->serverPane(),
-                                       programFolder_);
+    fullScreen_ = new FullScreenWindow(*display_, window_->game().state(), state.settings, *server_,
+                                       window_->serverPane(), programFolder_);
     // A press on either board is the same press: the main board's handlers take both.
     QObject::connect(fullScreen_, &FullScreenWindow::boardPressed, widget_, &BoardWidget::pressed);
     QObject::connect(fullScreen_, &FullScreenWindow::menuWindowWanted, window_, [this](bool show) {

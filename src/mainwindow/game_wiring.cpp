@@ -52,7 +52,7 @@ GameWiring::GameWiring(MainWindow& window, DisplayBoard& board, Reporter& report
            server_, feed_, sound_, pauses_, dice_, offline_, window.serverPane(), reporter}
     , offline_(ctx_, window.state().settings, vbUi_, [this](QString* why) { return vb_.initialize(why); })
     , actions_(ctx_)
-    , host_(window.game().play(), window.state().settings, ui_, server_, pauses_,
+    , host_(window.game(), window.state().settings, ui_, server_, pauses_,
             [this] {
                 if (toggleDouble)
                     toggleDouble();

@@ -59,8 +59,8 @@ Program::Program(ProgramParts parts)
             session_->ui().setReadyPicture(true);
     };
     invitations_ = std::make_unique<Invitations>(
-        InviteParts{game_->server(), game_->feed(), *starter_, window_->game(), s.settings, game_->ui(),
-                    parts_.programFolder, this, markReady,
+        InviteParts{game_->server(), game_->feed(), *starter_, model_, s.settings, game_->ui(), parts_.programFolder,
+                    this, markReady,
                     [this](const QString& name, const QString& length) {
                         playerWiring_->autoInvites().add(name, length);
                     }},
@@ -110,7 +110,7 @@ void Program::wirePlayerList()
         return full ? full->playerListPane() : nullptr;
     };
     players_ = std::make_unique<PlayerPanel>(PlayerPanelDoors{
-        lobbyLists_, s.settings, w.game(), game_->server(), parts_.reporter, w.serverPane(),
+        lobbyLists_, s.settings, model_, game_->server(), parts_.reporter, w.serverPane(),
         [this] { return window_->state().paths.dataFolder; },
         QDir(parts_.programFolder).filePath(QStringLiteral("sortedworld.txt")),
         [this](const QString& row) { invitations_->processDblClick(row); },
@@ -170,7 +170,7 @@ bool Program::load()
     if (!window_->load())
         return false;
     MainState& s = window_->state();
-    records_ = std::make_unique<MatchRecords>(MatchRecordsContext{window_->game(), s.matchLines, s.session.initFileName,
+    records_ = std::make_unique<MatchRecords>(MatchRecordsContext{model_, s.matchLines, s.session.initFileName,
                                                                   game_->ui(), parts_.reporter, recordFiles_->converter(),
                                                                   s.paths.dataFolder, parts_.clock});
     session_ = std::make_unique<SessionWiring>(SessionParts{*window_, board_, *game_, lobby_, *records_, *filterLobby_,

@@ -114,7 +114,8 @@ SessionWiring::SessionWiring(SessionParts parts)
     neighbour_ = std::make_unique<SessionNeighbour>(*this, p_, *session_, ui_, delay_);
     commands_ = std::make_unique<Commands>(*session_, s.session, p_.window.game(), p_.reporter, p_.window.serverPane(),
                                            *neighbour_);
-    filter_ = std::make_unique<OutputFilter>(s.settings, p_.window.game(), s.session, s.versionText, *neighbour_, *commands_);
+    filter_ = std::make_unique<OutputFilter>(s.settings, p_.window.game(), s.session, s.versionText, *neighbour_,
+                                             *commands_);
     QObject::connect(session_.get(), &ServerSession::connectionOpened, session_.get(),
                      [this] { filter_->connectionOpened(); });
 

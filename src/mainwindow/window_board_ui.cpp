@@ -52,11 +52,6 @@ void WindowBoardUi::setText(Label label, const QString& text)
     window_.relayOutLabels();
 }
 
-QString WindowBoardUi::text(Label label) const
-{
-    return window_.label(QString::fromLatin1(labelName(label)))->text();
-}
-
 void WindowBoardUi::setEnabled(Control control, bool enabled)
 {
     window_.setCommandEnabled(QString::fromLatin1(controlName(control)), enabled);

@@ -16,7 +16,6 @@ public:
     std::function<void()> blinkTick;
 
     void setText(Label label, const QString& text) override;
-    QString text(Label label) const override;
     void setEnabled(Control control, bool enabled) override;
     void showAutoRollPicture(bool askBeforeRoll) override;
     void hidePlayerList() override;

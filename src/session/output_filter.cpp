@@ -301,7 +301,9 @@ std::span<const OutputFilter::Row> OutputFilter::rows()
              f.setStatus(l.text);
              f.w_.winnerBlack();
          }},
-        {[](F f, L l) { return !f.game_.state().isBot && l.n > 5 && f.isOpponent(l.t(1)) && l.t(2) == QLatin1String("wins"); },
+        {[](F f, L l) {
+             return !f.game_.state().isBot && l.n > 5 && f.isOpponent(l.t(1)) && l.t(2) == QLatin1String("wins");
+         },
          [](M f, L l) {
              f.setStatus(l.text);
              f.w_.winnerWhite();

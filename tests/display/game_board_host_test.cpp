@@ -1,5 +1,6 @@
 #include "display/game_board_host.h"
 #include "game/captions.h"
+#include "game/game_model.h"
 #include "quiet_game.h"
 #include "base/settings.h"
 
@@ -28,11 +29,12 @@ TEST(GameBoardHost, DeadCubeStopsTheDoublePrompts)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        GameState gs;
+        GameModel game;
+        GameState& gs = game.play();   // arranged and checked directly
         Settings settings;
         RecordingPauses around;
         int toggles = 0;
-        GameBoardHost host(gs, settings, around, around, around, [&] { ++toggles; }, [] { return false; });
+        GameBoardHost host(game, settings, around, around, around, [&] { ++toggles; }, [] { return false; });
         showCaption(gs, around, BoardUi::Label::Match, "5");
         showCaption(gs, around, BoardUi::Label::Score1, QString::number(c.score));
         gs.isBot = c.bot;
@@ -49,12 +51,13 @@ TEST(GameBoardHost, DeadCubeStopsTheDoublePrompts)
 
 TEST(GameBoardHost, PausesAfterTheOpponentsRoll)
 {
-    GameState gs;
+    GameModel game;
+    GameState& gs = game.play();   // arranged directly
     Settings settings;
     settings.prfDelay = 1.5;
     RecordingPauses around;
     bool stepping = false;
-    GameBoardHost host(gs, settings, around, around, around, {}, [&] { return stepping; });
+    GameBoardHost host(game, settings, around, around, around, {}, [&] { return stepping; });
     gs.isBot = true;
     host.rollShown(false);
     host.rollShown(true);

@@ -14,7 +14,7 @@
 
 struct QuietGame : BoardUi, Engine, ServerLink, LineFeed, SoundPort, Pauses, OfflineGame, TerminalSink, BoardHost {
     void setText(Label label, const QString& text) override { labels[std::size_t(label)] = text; }
-    QString text(Label label) const override { return labels[std::size_t(label)]; }
+    QString text(Label label) const { return labels[std::size_t(label)]; }
     void setEnabled(Control, bool) override {}
     void showAutoRollPicture(bool) override {}
     void hidePlayerList() override {}

@@ -38,7 +38,7 @@ public:
 class FakeUi : public BoardUi {
 public:
     void setText(Label l, const QString& t) override { texts[l] = t; }
-    QString text(Label l) const override
+    QString text(Label l) const   // for the tests: the game never reads a label back
     {
         const auto it = texts.find(l);
         return it == texts.end() ? QString() : it->second;

@@ -67,7 +67,7 @@ struct FakeBoardUi : BoardUi {
         if (label == Label::Status)
             status = text;
     }
-    QString text(Label label) const override { return label == Label::Status ? status : QString(); }
+    QString text(Label label) const { return label == Label::Status ? status : QString(); }
     void setEnabled(Control, bool) override {}
     void showAutoRollPicture(bool) override {}
     void hidePlayerList() override {}

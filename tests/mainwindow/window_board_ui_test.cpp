@@ -18,7 +18,7 @@ TEST_F(BoardLabels, TheGameWritesTheLabelsAndThePipsFollowTheNames)
     ui.setText(BoardUi::Label::Score2, "3");
 
     EXPECT_EQ(w.label("lblPlayer2")->text(), "bob_the_builder");
-    EXPECT_EQ(ui.text(BoardUi::Label::PipsBlack), "167");
+    EXPECT_EQ(w.label("lblpipb")->text(), "167");
     EXPECT_EQ(w.label("lblPlayer1")->x(), qRound(0.5 * 640 + 20));
     EXPECT_EQ(w.label("lblpipb")->x(), w.label("lblScore1")->x());
     EXPECT_EQ(w.label("lblScore2")->width(), w.label("lblpipb")->width());

@@ -17,7 +17,7 @@
 class LabelsUi : public BoardUi {
 public:
     void setText(Label l, const QString& t) override { labels[l] = t; }
-    QString text(Label l) const override { return labels.count(l) ? labels.at(l) : QString(); }
+    QString text(Label l) const { return labels.count(l) ? labels.at(l) : QString(); }
     void setEnabled(Control, bool) override {}
     void showAutoRollPicture(bool) override {}
     void hidePlayerList() override {}

@@ -227,6 +227,39 @@ TEST_F(SessionTest, ServerThatAcceptsButStaysSilent)
     EXPECT_EQ(log.of("icon"), (QStringList{"1", "2"})); // the blink on the eleventh tick
 }
 
+// Nothing of an offline match reaches the session: opening the login dialog, the
+// connection's start and the session's end each ask the game to change, and what the
+// game's state shows afterwards is what an online session starts from.
+TEST_F(SessionTest, ASessionLeavesNothingOfOfflinePlayInTheGame)
+{
+    GameState& offline = model.play(); // an offline self-play match against the engine
+    offline.isBot = offline.isMatch = offline.selfPlay = offline.isPlaying = offline.isLogging = true;
+    offline.AskToDouble = offline.gameInit = offline.gameOver = false;
+    const GameState& seen = model.state();
+    FakeFibsServer server;
+    ASSERT_TRUE(server.listen());
+
+    LoginDialog* dialog = openDialog();
+    EXPECT_FALSE(seen.isBot);
+    EXPECT_FALSE(seen.isMatch);
+    EXPECT_FALSE(seen.isPlaying);
+    EXPECT_TRUE(seen.AskToDouble);
+    EXPECT_TRUE(seen.gameInit);
+    EXPECT_TRUE(seen.gameOver);
+    EXPECT_TRUE(seen.isLogging);
+
+    clickConnect(dialog, server.port());
+    ASSERT_TRUE(waitFor([&] { return flags.isOnline && server.clientConnected(); }));
+    EXPECT_FALSE(seen.selfPlay);
+    EXPECT_TRUE(seen.isLogging);
+
+    ui.exitCaption = "Disconnect";
+    session->exitButtonPressed();
+    session->exitButtonClicked();
+    EXPECT_EQ(ui.exitCaption, "Connect");
+    EXPECT_FALSE(seen.isLogging);
+}
+
 struct ConnectedSessionTest : SessionTest {
     FakeFibsServer server;
     void connectToServer()
