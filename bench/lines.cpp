@@ -1,7 +1,8 @@
 // How fast received text is cut into lines and dispatched: a burst of 10,000 lines
 // as the server sends them (who-information, board, move and talk lines, plain text),
 // in chunks of a network packet's size, through the line cutter and the line
-// dispatcher with every neighbour empty. In the same run the burst is also cut at line
+// dispatcher with every neighbour empty (board lines and move texts are typed, then
+// shown in the empty server pane). In the same run the burst is also cut at line
 // ends and into tokens by a bare loop, the least any road can do; the ratio of the two
 // shows what the road adds on top of cutting each line once.
 #include "support/open_server_link.h"
@@ -32,7 +33,7 @@ constexpr int kLines = 10000;
 constexpr int kChunkBytes = 1460;
 constexpr int kRuns = 25;
 
-struct Nothing : TerminalSink, PlayerListSink, TalkSink, BoardLineSink, OutputFilterSink, OpenServerLink, EventDelay,
+struct Nothing : TerminalSink, PlayerListSink, TalkSink, OutputFilterSink, OpenServerLink, EventDelay,
                  WavPlayer, SessionUi {
     qint64 count = 0;
     void showTerminal(const QString&) override { ++count; }
@@ -45,7 +46,6 @@ struct Nothing : TerminalSink, PlayerListSink, TalkSink, BoardLineSink, OutputFi
     void openChat(const TalkLine&) override { ++count; }
     bool isGagged(const QString&) const override { return false; }
     QString formatMessageAge(qint64) const override { return QString(); }
-    void processBoardOutput(const QString&) override { ++count; }
     void processOutput(const ServerLine&) override { ++count; }
     void delayMs(int) override {}
     void playAndWait(const QString&) override {}
@@ -159,7 +159,7 @@ int main(int argc, char** argv)
         MatchLines matchLines;
         LineDispatcher dispatcher(game, flags, matchLines, settings, SessionPaths{},
                                   DispatcherLinks{nothing, nothing, nothing, nothing, nothing,
-                                                  LineRoutes{&nothing, &nothing, &nothing, &nothing}});
+                                                  LineRoutes{&nothing, &nothing, nullptr, &nothing}});
         LineCutter cutter(dispatcher, nothing, nothing, nothing, nothing, nothing, flags);
         nothing.count = 0;
         QElapsedTimer timer;

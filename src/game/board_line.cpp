@@ -79,11 +79,38 @@ QString checkMatchState(const BoardLine& l)
     return {};
 }
 
+// A field's number. Plain digits (at most nine, with a minus sign or not), as nearly
+// every field is, are read here; anything else as QString::toInt reads it.
+std::optional<int> fieldNumber(const QString& f)
+{
+    const qsizetype n = f.size();
+    const qsizetype first = n > 0 && f.front() == u'-' ? 1 : 0;
+    if (n > first && n - first <= 9) {
+        int v = 0;
+        qsizetype i = first;
+        for (; i < n; ++i) {
+            const char16_t c = f[i].unicode();
+            if (c < u'0' || c > u'9')
+                break;
+            v = v * 10 + (c - u'0');
+        }
+        if (i == n)
+            return first ? -v : v;
+    }
+    bool ok = false;
+    const int v = f.toInt(&ok);
+    return ok ? std::optional<int>(v) : std::nullopt;
+}
+
 } // namespace
 
 BoardLineResult parseBoardLine(QStringView text)
 {
-    const QStringList f = splitString(text, u": ,");
+    return readBoardLine(splitString(text, u": ,"));
+}
+
+BoardLineResult readBoardLine(const QStringList& f)
+{
     if (f.size() != BoardLine::FieldCount)
         return {std::nullopt, QStringLiteral("a board line has 53 fields, this one %1").arg(f.size())};
     if (f[0] != u"board")
@@ -93,12 +120,16 @@ BoardLineResult parseBoardLine(QStringView text)
     line.player2 = f[2];
     const auto fields = numberFields(line);
     for (std::size_t i = 0; i < fields.size(); ++i) {
-        bool ok = false;
-        const int v = f[int(i) + 3].toInt(&ok);
-        if (!ok)
+        const std::optional<int> v = fieldNumber(f[int(i) + 3]);
+        if (!v)
             return {std::nullopt, QStringLiteral("field %1 is not a number: %2").arg(i + 4).arg(f[int(i) + 3])};
-        *fields[i] = v;
+        *fields[i] = *v;
     }
+    return checkedBoardLine(std::move(line));
+}
+
+BoardLineResult checkedBoardLine(BoardLine line)
+{
     for (int d : line.dice)
         if (d < 0 || d > 6)
             return {std::nullopt, QStringLiteral("a die outside 0 to 6: %1").arg(d)};

@@ -20,6 +20,7 @@
 //   48..53 on bar (two), can move, forced move, did Crawford, redoubles
 #include "game/checkers.h"
 #include <QString>
+#include <QStringList>
 #include <QStringView>
 #include <array>
 #include <optional>
@@ -70,6 +71,11 @@ struct BoardLineResult {
 // is no power of two from 1 to 2^30 (or 2^30 with a double pending), a negative match
 // length or score, a score past the length by more than a backgammon on the cube.
 BoardLineResult parseBoardLine(QStringView text);
+// The same for a line already cut at blank, colon and comma (empty pieces dropped), as
+// the line dispatcher cuts every server line.
+BoardLineResult readBoardLine(const QStringList& fields);
+// The same checks for a line the program made itself (offline play's rolls).
+BoardLineResult checkedBoardLine(BoardLine line);
 
 // Writes the line back as "board:" and the 53 fields joined by ":".
 QString formatBoardLine(const BoardLine& line);

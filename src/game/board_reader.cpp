@@ -3,11 +3,9 @@
 #include "game/pip_count.h"
 #include "game/turn_start.h"
 #include "base/error_text.h"
-#include "base/split_string.h"
 
 namespace {
 
-const QString kBoard = QStringLiteral("board");
 const QString kMoves = QStringLiteral("moves");
 const QString kMove = QStringLiteral("move");
 const QString kYou = QStringLiteral("You");
@@ -35,53 +33,61 @@ bool engineDoubles(const QString& verdict)
 
 } // namespace
 
-void BoardReader::processBoardOutput(const QString& line)
+void BoardReader::boardLine(const BoardLineResult& parsed)
 {
     GameState& gs = ctx_.gs;
-    const QStringList t = splitString(line, u" :,");
     ctx_.ui.hidePlayerList();
-    if (t.size() > 1 && t[0] == kBoard) {
-        const BoardLineResult parsed = parseBoardLine(line);
-        if (!parsed.line) {
-            ctx_.terminal.showTerminal(errorIn(QStringLiteral("ProcessBoardOutput"), QLatin1Char(' ') + parsed.error));
-            return;
-        }
-        const BoardLine& b = *parsed.line;
-        const bool showsRoll = gs.gameInit || b.dice[0] != 0 || b.dice[2] != 0;
-        const bool known = b.orientation == BoardLine::Normal || b.orientation == BoardLine::Mirrored;
-        if (showsRoll && known) {
-            if (!gs.isBot) {
-                showCaption(ctx_.gs, ctx_.ui, BoardUi::Label::Player1, b.player1);
-                showCaption(ctx_.gs, ctx_.ui, BoardUi::Label::Player2, b.player2);
-                gs.tokenPlayer = b.player2;
-            }
-            showCaption(ctx_.gs, ctx_.ui, BoardUi::Label::Match, QString::number(b.matchLength));
-            showCaption(ctx_.gs, ctx_.ui, BoardUi::Label::Score1, QString::number(b.score1));
-            showCaption(ctx_.gs, ctx_.ui, BoardUi::Label::Score2, QString::number(b.score2));
-            if (b.score1 != gs.lastScore1 || b.score2 != gs.lastScore2 || b.matchLength != gs.lastMatchLength) {
-                checkCrawford(b.matchLength, b.score1, b.score2);
-                gs.lastScore1 = b.score1;
-                gs.lastScore2 = b.score2;
-                gs.lastMatchLength = b.matchLength;
-            }
-            // Taken before the read: offline the read plays on and may end the game,
-            // and the scores it counts then must not be overwritten by this line's.
-            gs.thematchlength = b.matchLength;
-            gs.theMatchscore1 = b.score1;
-            gs.thematchscore2 = b.score2;
-            gs.reversedBoard = b.orientation == BoardLine::Mirrored;
-            readBoard(b, gs.reversedBoard);
-            gs.gameInit = false;
-        }
+    if (!parsed.line) {
+        ctx_.terminal.showTerminal(errorIn(QStringLiteral("ProcessBoardOutput"), QLatin1Char(' ') + parsed.error));
+        return;
     }
+    const BoardLine& b = *parsed.line;
+    const bool showsRoll = gs.gameInit || b.dice[0] != 0 || b.dice[2] != 0;
+    const bool known = b.orientation == BoardLine::Normal || b.orientation == BoardLine::Mirrored;
+    if (showsRoll && known) {
+        if (!gs.isBot) {
+            showCaption(ctx_.gs, ctx_.ui, BoardUi::Label::Player1, b.player1);
+            showCaption(ctx_.gs, ctx_.ui, BoardUi::Label::Player2, b.player2);
+            gs.tokenPlayer = b.player2;
+        }
+        showCaption(ctx_.gs, ctx_.ui, BoardUi::Label::Match, QString::number(b.matchLength));
+        showCaption(ctx_.gs, ctx_.ui, BoardUi::Label::Score1, QString::number(b.score1));
+        showCaption(ctx_.gs, ctx_.ui, BoardUi::Label::Score2, QString::number(b.score2));
+        if (b.score1 != gs.lastScore1 || b.score2 != gs.lastScore2 || b.matchLength != gs.lastMatchLength) {
+            checkCrawford(b.matchLength, b.score1, b.score2);
+            gs.lastScore1 = b.score1;
+            gs.lastScore2 = b.score2;
+            gs.lastMatchLength = b.matchLength;
+        }
+        // Taken before the read: offline the read plays on and may end the game,
+        // and the scores it counts then must not be overwritten by this line's.
+        gs.thematchlength = b.matchLength;
+        gs.theMatchscore1 = b.score1;
+        gs.thematchscore2 = b.score2;
+        gs.reversedBoard = b.orientation == BoardLine::Mirrored;
+        readBoard(b, gs.reversedBoard);
+        gs.gameInit = false;
+    }
+    afterBoardOutput();
+}
+
+void BoardReader::moveText(const MoveText& moves)
+{
+    GameState& gs = ctx_.gs;
+    ctx_.ui.hidePlayerList();
+    afterBoardOutput();
+    if (moves.player == captionOf(ctx_.gs, BoardUi::Label::Player1) && (moves.verb == kMoves || moves.verb == kMove)) {
+        gs.gameInit = false;
+        moves_.showBlackMoves(moves, gs.reversedBoard);
+    }
+    if (moves.player == captionOf(ctx_.gs, BoardUi::Label::Player2) && moves.verb == kMoves)
+        moves_.showWhiteMoves(moves, gs.reversedBoard);
+}
+
+void BoardReader::afterBoardOutput()
+{
     if (ctx_.server.isOnline())
         setOnlineFlags();
-    if (t.size() > 1 && t[0] == captionOf(ctx_.gs, BoardUi::Label::Player1) && (t[1] == kMoves || t[1] == kMove)) {
-        gs.gameInit = false;
-        moves_.showBlackMoves(line, gs.reversedBoard);
-    }
-    if (t.size() > 1 && t[0] == captionOf(ctx_.gs, BoardUi::Label::Player2) && t[1] == kMoves)
-        moves_.showWhiteMoves(line, gs.reversedBoard);
 }
 
 void BoardReader::setOnlineFlags()
@@ -327,7 +333,7 @@ void BoardReader::engineTurnOffline()
     if (gs.isLogging)
         ctx_.lines.gameLog << text;
     ctx_.terminal.showTerminal(text);
-    moves_.showWhiteMoves(text, false);
+    moves_.showWhiteMoves(MoveText::fromText(text), false);
     if (gs.gameOver && gs.isPlaying && !gs.isMatchOver)
         ctx_.offline.showStartBoard();
     else if ((!gs.gameOver || gs.isMatchOver) && gs.isPlaying && !gs.AskToDouble)

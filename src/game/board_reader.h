@@ -12,9 +12,12 @@ public:
     BoardReader(GameContext& ctx, MoveTextReader& moves, RollActions& rolls)
         : ctx_(ctx), moves_(moves), rolls_(rolls) {}
 
-    // A line whose first token is "board" or whose second is "moves" or "move". A
+    // A line whose first token is "board", as read from the line's one cut. A
     // malformed board line is refused with a message in the server pane.
-    void processBoardOutput(const QString& line);
+    void boardLine(const BoardLineResult& parsed);
+    // A line whose second token is "moves" or "move", or the text built for the local
+    // side's forced move; it moves checkers when its name is one of the players'.
+    void moveText(const MoveText& moves);
 
     // Starts or ends the Crawford game after the header's scores or length changed.
     void checkCrawford(int matchLength, int score1, int score2);
@@ -27,6 +30,7 @@ private:
     void localDanceOffline();
     void engineTurnOffline();
     void setOnlineFlags();
+    void afterBoardOutput();
 
     GameContext& ctx_;
     MoveTextReader& moves_;

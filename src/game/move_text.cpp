@@ -8,6 +8,7 @@ const QString kMoves = QStringLiteral("moves");
 const QString kMove = QStringLiteral("move");
 const QString kBar = QStringLiteral("bar");
 const QString kOff = QStringLiteral("off");
+constexpr QStringView kPieceSeparators = u"-.: ";
 
 // A point token (1..24), or the word that names the place; 0 when it is neither.
 int placeOf(const QString& token, const QString& word, int wordPlace, bool mirrored)
@@ -23,12 +24,35 @@ int placeOf(const QString& token, const QString& word, int wordPlace, bool mirro
 
 } // namespace
 
-MoveText parseMoveText(QStringView text, MoverSide side, bool mirrored)
+MoveText MoveText::fromTokens(QString text, const QStringList& tokens)
 {
-    MoveText out;
-    const QStringList t = splitString(text, u"-.: ");
-    if (!t.isEmpty())
-        out.player = t[0];
+    MoveText m;
+    m.player = tokens.value(0);
+    m.verb = tokens.value(1);
+    if (text.contains(u',')) {
+        m.pieces = splitString(text, kPieceSeparators);
+    } else {
+        for (const QString& token : tokens) {
+            if (token.contains(u'-') || token.contains(u'.'))
+                m.pieces += splitString(token, u"-.");
+            else
+                m.pieces += token;
+        }
+    }
+    m.text = std::move(text);
+    return m;
+}
+
+MoveText MoveText::fromText(QString text)
+{
+    const QStringList tokens = splitString(text, u" :,");
+    return fromTokens(std::move(text), tokens);
+}
+
+MovePairs readMovePairs(const MoveText& moves, MoverSide side, bool mirrored)
+{
+    MovePairs out;
+    const QStringList& t = moves.pieces;
     const bool verbOk = t.size() > 1 && (t[1] == kMoves || (side == MoverSide::Black && t[1] == kMove));
     const auto n = t.size();
     if (!verbOk || (n != 4 && n != 6 && n != 8 && n != 10))
@@ -44,6 +68,11 @@ MoveText parseMoveText(QStringView text, MoverSide side, bool mirrored)
         out.pairs.push_back(TurnMove{from, to});
     }
     return out;
+}
+
+MovePairs parseMoveText(QStringView text, MoverSide side, bool mirrored)
+{
+    return readMovePairs(MoveText::fromText(text.toString()), side, mirrored);
 }
 
 QString formatTurnMoves(const std::array<TurnMove, 4>& moves, bool mirrored)

@@ -36,9 +36,9 @@ QString procedureOf(MoverSide side, bool mirrored)
 
 } // namespace
 
-bool MoveTextReader::playPairs(const QString& text, MoverSide side, bool mirrored, const QString& procedure)
+bool MoveTextReader::playPairs(const MoveText& moves, MoverSide side, bool mirrored, const QString& procedure)
 {
-    const MoveText parsed = parseMoveText(text, side, mirrored);
+    const MovePairs parsed = readMovePairs(moves, side, mirrored);
     const bool black = side == MoverSide::Black;
     for (const TurnMove& pair : parsed.pairs) {
         const CheckerArray& own = black ? ctx_.gs.blackCheckers : ctx_.gs.whiteCheckers;
@@ -62,17 +62,17 @@ bool MoveTextReader::playPairs(const QString& text, MoverSide side, bool mirrore
     return true;
 }
 
-void MoveTextReader::showBlackMoves(const QString& text, bool mirrored)
+void MoveTextReader::showBlackMoves(const MoveText& moves, bool mirrored)
 {
-    playPairs(text, MoverSide::Black, mirrored, procedureOf(MoverSide::Black, mirrored));
+    playPairs(moves, MoverSide::Black, mirrored, procedureOf(MoverSide::Black, mirrored));
 }
 
-void MoveTextReader::showWhiteMoves(const QString& text, bool mirrored)
+void MoveTextReader::showWhiteMoves(const MoveText& moves, bool mirrored)
 {
     GameState& gs = ctx_.gs;
     if (!mirrored)
         gs.gameOver = false;
-    const bool played = playPairs(text, MoverSide::White, mirrored, procedureOf(MoverSide::White, mirrored));
+    const bool played = playPairs(moves, MoverSide::White, mirrored, procedureOf(MoverSide::White, mirrored));
     gs.die1 = 0;
     gs.die2 = 0;
     gs.ismyTurn = true;

@@ -9,13 +9,13 @@ public:
     MoveTextReader(GameContext& ctx, CheckerMover& mover) : ctx_(ctx), mover_(mover) {}
 
     // The local side's move text ("You move 8-5 6-5").
-    void showBlackMoves(const QString& text, bool mirrored);
+    void showBlackMoves(const MoveText& moves, bool mirrored);
     // The opponent's move text; afterwards its dice are gone and the local side is on
     // turn, and offline the engine's resignation and the game end are checked.
-    void showWhiteMoves(const QString& text, bool mirrored);
+    void showWhiteMoves(const MoveText& moves, bool mirrored);
 
 private:
-    bool playPairs(const QString& text, MoverSide side, bool mirrored, const QString& procedure);
+    bool playPairs(const MoveText& moves, MoverSide side, bool mirrored, const QString& procedure);
     void checksAfterEngineMove();
     GameContext& ctx_;
     CheckerMover& mover_;

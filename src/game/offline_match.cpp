@@ -201,7 +201,10 @@ void OfflineMatch::showStartBoard()
     }
     line += kBoardTail;
     gs.gameOver = false;
-    feed(line);
+    // The game's first board line is logged as a server's would be and read at once.
+    logMatchLine(gs, ctx_.lines, line);
+    if (actions_)
+        actions_->boardLine(parseBoardLine(line));
     if (gs.selfPlay) {
         gs.isLogging = false;
         while (gs.selfPlay && !gs.gameOver && !gs.isMatchOver && actions_) {

@@ -1,9 +1,10 @@
 #pragma once
 // The offline match against the engine: its start, each game's opening roll and
 // first board line, the end of a game and of the match with the scores and the
-// rating update, and refused doubles. Everything it builds is a server-style line fed
-// to the line dispatcher, so the board, the server pane and the match lines follow
-// the same road as online play.
+// rating update, and refused doubles. The text lines it builds are fed to the line
+// dispatcher, so the server pane, the output filter and the match lines follow the
+// same road as online play; its board lines go to the game at once and into the match
+// lines as the dispatcher logs a server's.
 #include "game/game_context.h"
 #include "game/game_ports.h"
 #include "game/offline_rating.h"

@@ -1,6 +1,7 @@
 #include "game/roll_actions.h"
 #include "game/captions.h"
 #include "game/board_line.h"
+#include "game/board_reader.h"
 #include "game/move_rules.h"
 
 namespace {
@@ -57,9 +58,12 @@ void RollActions::rollDice()
         ctx_.lines.gameLog << text;
     ctx_.terminal.showTerminal(text);
     const std::array<int, 4> dice = local ? std::array<int, 4>{first, second, 0, 0} : std::array<int, 4>{0, 0, first, second};
-    const QString line = formatBoardLine(boardLineFromModel(gs, kYou, kEngine, dice));
+    BoardLine line = boardLineFromModel(gs, kYou, kEngine, dice);
     ctx_.ui.hidePlayerList();
-    ctx_.feed.feedLine(line);
+    // The roll's board line is logged as a server's would be and read at once.
+    logMatchLine(gs, ctx_.lines, formatBoardLine(line));
+    if (reader_)
+        reader_->boardLine(checkedBoardLine(std::move(line)));
 }
 
 void RollActions::lowerPanelClick()

@@ -5,9 +5,13 @@
 #include "game/checker_mover.h"
 #include "game/game_context.h"
 
+class BoardReader;
+
 class RollActions {
 public:
     RollActions(GameContext& ctx, CheckerMover& mover) : ctx_(ctx), mover_(mover) {}
+    // Who reads the board line of an offline roll (built after this object).
+    void readRollsWith(BoardReader& reader) { reader_ = &reader; }
 
     void rollAction();          // menu "Roll"
     void rollDice();            // online "roll ", offline the next roll's board line
@@ -21,4 +25,5 @@ public:
 private:
     GameContext& ctx_;
     CheckerMover& mover_;
+    BoardReader* reader_ = nullptr;
 };

@@ -109,7 +109,7 @@ SessionWiring::SessionWiring(SessionParts parts)
                            p_.records,
                            wav_,
                            delay_,
-                           LineRoutes{&p_.players, &p_.talk, this, this}};
+                           LineRoutes{&p_.players, &p_.talk, &p_.game.actions(), this}};
     session_ = std::make_unique<ServerSession>(context);
     neighbour_ = std::make_unique<SessionNeighbour>(*this, p_, *session_, ui_, delay_);
     commands_ = std::make_unique<Commands>(*session_, s.session, p_.window.game(), p_.reporter, p_.window.serverPane(),
@@ -169,11 +169,6 @@ bool SessionWiring::writeWatchedGames()
 {
     session_->writeWatchedGames();
     return true;
-}
-
-void SessionWiring::processBoardOutput(const QString& text)
-{
-    p_.game.actions().processBoardOutput(text);
 }
 
 void SessionWiring::processOutput(const ServerLine& line)

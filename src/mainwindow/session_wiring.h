@@ -42,7 +42,7 @@ struct SessionParts {
 
 class SessionNeighbour;
 
-class SessionWiring : public SessionServices, public BoardLineSink, public OutputFilterSink, public LoginOpener {
+class SessionWiring : public SessionServices, public OutputFilterSink, public LoginOpener {
 public:
     // Built once the window has loaded: the data folder is known then.
     explicit SessionWiring(SessionParts parts);
@@ -65,8 +65,6 @@ private:
     void connectControls();
     void openAccountDialog();
 
-    // BoardLineSink
-    void processBoardOutput(const QString& text) override;
     // OutputFilterSink: the filter, then the log of an online match it saw end.
     void processOutput(const ServerLine& line) override;
     // LoginOpener

@@ -1,6 +1,7 @@
 #include "session/line_dispatcher.h"
 
 #include "game/game_state.h"
+#include "game/match.h"
 #include "game/match_lines.h"
 #include "base/server_link.h"
 #include "session/commands.h"
@@ -44,9 +45,10 @@ constexpr char kLoadingPlayersStatus[] = "Loading Player List...";
 const QString kToggleAutomove = QStringLiteral("toggle automove ");
 const QString kToggleNotify = QStringLiteral("toggle notify ");
 constexpr int kToggleWaitMs = 200;
+const QString kYou = QStringLiteral("You");
+const QString kMove = QStringLiteral("move");
 constexpr char kYouMove[] = "You move ";
-constexpr char kOffSep[] = "-off ";
-constexpr char kOffEnd[] = "-off";
+constexpr char kOff[] = "-off";
 constexpr char kWroteMessage[] = " wrote this message: ";
 constexpr char kShoutsWindow[] = "Shouts..";
 constexpr char kGammonBot[] = "GammonBot_";
@@ -132,7 +134,7 @@ struct DispatchState {
         Reaction then;
     };
 
-    DispatchState(GameState& g, SessionFlags& f, MatchLines& m, const Settings& s, SessionPaths p,
+    DispatchState(const GameState& g, SessionFlags& f, MatchLines& m, const Settings& s, SessionPaths p,
                   DispatcherLinks l)
         : game(g)
         , flags(f)
@@ -141,17 +143,15 @@ struct DispatchState {
         , paths(std::move(p))
         , links(l)
         , terminalPlayers(l.terminal)
-        , terminalBoard(l.terminal)
         , terminalFilter(l.terminal)
         , players(l.routes.players ? *l.routes.players : terminalPlayers)
         , talk(l.routes.talk ? *l.routes.talk : noTalk)
-        , board(l.routes.board ? *l.routes.board : terminalBoard)
         , filter(l.routes.filter ? *l.routes.filter : terminalFilter)
         , rows(buildRows())
     {
     }
 
-    GameState& game;
+    const GameState& game;
     SessionFlags& flags;
     MatchLines& matchLines;
     const Settings& settings;
@@ -159,11 +159,9 @@ struct DispatchState {
     DispatcherLinks links;
     TerminalPlayerList terminalPlayers;
     NoTalk noTalk;
-    TerminalBoardLines terminalBoard;
     TerminalFilter terminalFilter;
     PlayerListSink& players;
     TalkSink& talk;
-    BoardLineSink& board;
     OutputFilterSink& filter;
     std::function<void()> hideLoginDialog;
     int dataArrivalPhase = 0;
@@ -192,27 +190,37 @@ struct DispatchState {
 
     void startMatch()
     {
-        game.isLogging = true;
-        game.isPlaying = true;
-        game.gameInit = true;
-        game.AskToDouble = true;
-        game.resetMoveEntry = true;
-        game.isWatching = false;
-        game.isDoubled = false;
-        game.MovesToMake = 0;
-        game.legalMoveCtr = 0;
+        if (links.routes.game)
+            links.routes.game->matchStarts();
         links.ui.clearForNewMatch();
         links.ui.showPlayerLists(false);
     }
 
-    void logMatchLine(const QString& line)
+    // A board line or a move text goes to the game; without one it is shown.
+    void boardLine(const Line& l)
     {
-        if (startsWithDigit(line))
-            return;
-        if (game.isPlaying)
-            matchLines.gameLog.append(line);
-        if (game.isWatching)
-            matchLines.watchLog.append(line);
+        const BoardLineResult parsed = readBoardLine(l.tokens());
+        if (links.routes.game)
+            links.routes.game->boardLine(parsed);
+        else
+            links.terminal.showTerminal(l.text());
+    }
+
+    void moveText(const MoveText& moves)
+    {
+        if (links.routes.game)
+            links.routes.game->moveText(moves);
+        else
+            links.terminal.showTerminal(moves.text);
+    }
+
+    // The local side's move that the line tells without a move text of its own: the
+    // text "You move " and the pairs, and its tokens, as if the server had sent it.
+    void localMove(QString text, QStringList pairs)
+    {
+        pairs.prepend(kMove);
+        pairs.prepend(kYou);
+        moveText(MoveText::fromTokens(std::move(text), pairs));
     }
 
     void ownInformation(const OwnInformation& own)
@@ -376,13 +384,19 @@ Row talkRow(const TalkRow& row)
             [&row](DispatchState& s, const Line& l) { s.showTalk(row, l); }};
 }
 
-QString bearingOff(const Line& l, std::initializer_list<qsizetype> points, const char* last)
+// "Bearing off: 6 o 5 o" is the local side's move "You move 6-off 5-off"; the text
+// of four checkers ends in a blank, of two not.
+void bearingOff(DispatchState& s, const Line& l, std::initializer_list<qsizetype> points)
 {
     QString text = QLatin1String(kYouMove);
-    qsizetype k = 0;
-    for (qsizetype p : points)
-        text += l.t(p) + QLatin1String(++k == qsizetype(points.size()) ? last : kOffSep);
-    return text;
+    QStringList pairs;
+    for (qsizetype p : points) {
+        pairs += l.t(p) + QLatin1String(kOff);
+        text += pairs.back();
+        if (pairs.size() < qsizetype(points.size()) || points.size() == 4)
+            text += QLatin1Char(' ');
+    }
+    s.localMove(std::move(text), std::move(pairs));
 }
 } // namespace
 
@@ -412,41 +426,45 @@ std::vector<Row> DispatchState::buildRows()
     // Game texts; the second token is tested whatever the first is.
     rows.push_back({[](const DispatchState&, const Line& l) { return l.count() > 4 && l.is(1, "You") && l.is(2, "roll"); },
                     [](DispatchState& s, const Line&) {
-                        s.game.ismyTurn = true;
-                        s.game.MovesToMake = 0;
+                        if (s.links.routes.game)
+                            s.links.routes.game->turnRolled(true);
                     }});
     rows.push_back({[](const DispatchState& s, const Line& l) {
                         return l.count() > 4 && l.t(1) == s.links.ui.opponentName() && l.is(2, "rolls");
                     },
                     [](DispatchState& s, const Line&) {
-                        s.game.ismyTurn = false;
-                        s.game.MovesToMake = 0;
+                        if (s.links.routes.game)
+                            s.links.routes.game->turnRolled(false);
                     }});
     rows.push_back({[](const DispatchState& s, const Line& l) {
                         return l.count() > 5 && s.game.ismyTurn && l.is(1, "The") && l.is(2, "only") && l.is(3, "possible");
                     },
                     [](DispatchState& s, const Line& l) {
-                        s.board.processBoardOutput(QLatin1String(kYouMove) + l.joinFrom(6));
+                        s.localMove(QLatin1String(kYouMove) + l.joinFrom(6), l.tokens().mid(5));
                     }});
     rows.push_back({[](const DispatchState& s, const Line& l) {
                         return l.count() == 6 && s.game.ismyTurn && l.is(1, "Bearing") && l.is(2, "off");
                     },
-                    [](DispatchState& s, const Line& l) { s.board.processBoardOutput(bearingOff(l, {3, 5}, kOffEnd)); }});
+                    [](DispatchState& s, const Line& l) { bearingOff(s, l, {3, 5}); }});
     rows.push_back({[](const DispatchState& s, const Line& l) {
                         return l.count() == 10 && s.game.ismyTurn && l.is(1, "Bearing") && l.is(2, "off");
                     },
-                    [](DispatchState& s, const Line& l) {
-                        s.board.processBoardOutput(bearingOff(l, {3, 5, 7, 9}, kOffSep));
-                    }});
+                    [](DispatchState& s, const Line& l) { bearingOff(s, l, {3, 5, 7, 9}); }});
     rows.push_back({[](const DispatchState&, const Line& l) {
                         return l.count() > 1 && (l.is(1, "board") || l.is(2, "moves") || l.is(2, "move"));
                     },
-                    [](DispatchState& s, const Line& l) { s.board.processBoardOutput(l.text()); }});
+                    [](DispatchState& s, const Line& l) {
+                        if (l.is(1, "board"))
+                            s.boardLine(l);
+                        else
+                            s.moveText(MoveText::fromTokens(l.text(), l.tokens()));
+                    }});
     rows.push_back({[](const DispatchState&, const Line& l) {
                         return l.count() == 4 && l.is(1, "Please") && l.is(2, "move") && isNumber(l.t(3));
                     },
                     [](DispatchState& s, const Line& l) {
-                        s.game.MovesToMake = toInt32(l.t(3)).value;
+                        if (s.links.routes.game)
+                            s.links.routes.game->setMovesToMake(toInt32(l.t(3)).value);
                     }});
 
     // Talk lines: shouts, the kibitz pane, the chat windows.
@@ -464,7 +482,7 @@ std::vector<Row> DispatchState::buildRows()
     return rows;
 }
 
-LineDispatcher::LineDispatcher(GameState& game, SessionFlags& flags, MatchLines& matchLines, const Settings& settings,
+LineDispatcher::LineDispatcher(const GameState& game, SessionFlags& flags, MatchLines& matchLines, const Settings& settings,
                                SessionPaths paths, DispatcherLinks links)
     : d_(std::make_unique<DispatchState>(game, flags, matchLines, settings, std::move(paths), links))
 {
@@ -507,10 +525,8 @@ void LineDispatcher::splitFibString(const QString& text)
         }
     }
 
-    if (s.game.isLogging) {
-        for (const QString& line : lines)
-            s.logMatchLine(line);
-    }
+    for (const QString& line : lines)
+        logMatchLine(s.game, s.matchLines, line);
 
     for (const QString& line : lines)
         s.dispatch(line);

@@ -3,7 +3,7 @@
 // comma and run through a fixed table of rows {condition, reaction}, in order; every
 // row is tried on every line, so one line may cause several reactions. Numbered lines
 // of the server's client protocol are handled here or go to the player list and the
-// talk panes; board lines and move texts go to the board line reader; every text line
+// talk panes; board lines and move texts go to the game as typed values; every text line
 // whose first token is not a number (and holds no "board") goes to the output filter,
 // which shows it in the server pane.
 //
@@ -16,8 +16,8 @@
 #include <memory>
 #include <optional>
 
-class BoardLineSink;
 class EventDelay;
+class Match;
 class OutputFilterSink;
 class PlayerListSink;
 class ServerLink;
@@ -31,11 +31,11 @@ struct SessionFlags;
 struct Settings;
 
 // The subsystems that take the dispatched lines. A route left null shows its lines in
-// the server pane until its subsystem exists.
+// the server pane; without a game the lines that would change its state change nothing.
 struct LineRoutes {
     PlayerListSink* players = nullptr;
     TalkSink* talk = nullptr;
-    BoardLineSink* board = nullptr;
+    Match* game = nullptr;
     OutputFilterSink* filter = nullptr;
 };
 
@@ -61,7 +61,7 @@ struct DispatchState;
 
 class LineDispatcher : public LineInput {
 public:
-    LineDispatcher(GameState& game, SessionFlags& flags, MatchLines& matchLines, const Settings& settings,
+    LineDispatcher(const GameState& game, SessionFlags& flags, MatchLines& matchLines, const Settings& settings,
                    SessionPaths paths, DispatcherLinks links);
     ~LineDispatcher() override;
 

@@ -12,11 +12,6 @@ void TerminalPlayerList::removePlayer(const Logout& logout)
     terminal_.showTerminal(logout.line);
 }
 
-void TerminalBoardLines::processBoardOutput(const QString& text)
-{
-    terminal_.showTerminal(text);
-}
-
 void TerminalFilter::processOutput(const ServerLine& line)
 {
     terminal_.showTerminal(line.text());

@@ -1,10 +1,10 @@
 #pragma once
 // Where the line dispatcher sends what it does not handle itself: the player list, the
-// talk panes and chat windows, the board line reader and the output filter. Each is a
-// narrow interface so the dispatcher can be tested alone and built before its
-// neighbours. Until a neighbour exists its lines are shown in the server pane by the
-// Terminal* stand-ins below, so no line is ever dropped unseen; talk always has its
-// panes.
+// talk panes and chat windows and the output filter (board lines and move texts go to
+// the game's door, game/match.h). Each is a narrow interface so the dispatcher can be
+// tested alone and built before its neighbours. Until a neighbour exists its lines are
+// shown in the server pane by the Terminal* stand-ins below, so no line is ever dropped
+// unseen; talk always has its panes.
 #include "session/output_filter_sink.h"
 #include "session/server_messages.h"
 
@@ -41,28 +41,12 @@ public:
     virtual QString formatMessageAge(qint64 secondsSince1970) const = 0;
 };
 
-class BoardLineSink {
-public:
-    virtual ~BoardLineSink() = default;
-    // A board line or a move text.
-    virtual void processBoardOutput(const QString& text) = 0;
-};
-
 class TerminalPlayerList : public PlayerListSink {
 public:
     explicit TerminalPlayerList(TerminalSink& terminal) : terminal_(terminal) {}
     void addPlayer(const WhoRecord& who) override;
     void removePlayer(const Logout& logout) override;
     void firstWhoListLoaded() override {}
-
-private:
-    TerminalSink& terminal_;
-};
-
-class TerminalBoardLines : public BoardLineSink {
-public:
-    explicit TerminalBoardLines(TerminalSink& terminal) : terminal_(terminal) {}
-    void processBoardOutput(const QString& text) override;
 
 private:
     TerminalSink& terminal_;

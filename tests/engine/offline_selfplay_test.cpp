@@ -1,6 +1,7 @@
 // One whole self-play match against the real GNU Backgammon, through the game play's
 // own board reader, move reader and turn controller.
 #include "../game/game_fixture.h"
+#include "../game/offline_fixture.h"
 #include "engine/gnu_vb.h"
 #include "engine/gnubg_library.h"
 #include "game/offline_match.h"
@@ -9,8 +10,8 @@
 
 namespace {
 
-// Stands in for the line dispatcher: logs the lines of the match being played and
-// hands board lines and move texts to the board reader.
+// Stands in for the line dispatcher: logs the text lines of the match being played
+// (the game reads and logs its own board lines) and hands move texts to the game.
 class DispatchFeed : public LineFeed {
 public:
     DispatchFeed(GameState& gs, MatchLines& lines) : gs_(gs), lines_(lines) {}
@@ -19,10 +20,6 @@ public:
         seen << l;
         if (gs_.isPlaying)
             lines_.gameLog << l;
-        if (seen.size() > 20000) {   // a runaway match: stop the loop, the test fails
-            gs_.selfPlay = false;
-            return;
-        }
         const QStringList t = l.split(u' ');
         // The output filter's part in a double: the cube turns when the line is shown.
         if (t.size() > 1 && (t[1] == "doubles." || t[1] == "double.")) {
@@ -41,23 +38,19 @@ private:
     MatchLines& lines_;
 };
 
-class Forward : public OfflineGame {
+// The server pane shows every roll: a runaway match stops the loop and the test fails.
+class CountingTerminal : public FakeTerminal {
 public:
-    OfflineMatch* to = nullptr;
-    void showStartBoard() override { to->showStartBoard(); }
-    void checkOfflineGameEnd(const QString& t) override { to->checkOfflineGameEnd(t); }
-    void localSidePassesDouble() override { to->localSidePassesDouble(); }
-    void engineRefusesDouble() override { to->engineRefusesDouble(); }
-};
+    explicit CountingTerminal(GameState& gs) : gs_(gs) {}
+    void showTerminal(const QString& t) override
+    {
+        FakeTerminal::showTerminal(t);
+        if (lines.size() > 40000)
+            gs_.selfPlay = false;
+    }
 
-class QuietUi : public EngineUi {
-public:
-    void processEvents() override {}
-    void setWaitCursor(bool) override {}
-    void showWinChances(const QString&, const QString&) override {}
-    void showMessage(const QString& t) override { messages << t; }
-    void playTalkingSound(const QString&) override {}
-    QStringList messages;
+private:
+    GameState& gs_;
 };
 
 } // namespace
@@ -78,11 +71,11 @@ TEST(OfflineSelfPlay, AWholeMatchAgainstTheRealEngineFinishes)
     FakeSound sound;
     FakePauses pauses;
     SeededDice dice{2024};
-    Forward offline;
-    FakeTerminal terminal;
+    ForwardToOffline offline;
+    CountingTerminal terminal(gs);
     FakeReporter reporter;
     GnubgLibrary library;
-    QuietUi vbUi;
+    RecordingEngineUi vbUi;
     GnuVB vb(library, settings, vbUi, QString());
     GameContext ctx{gs, settings, lines, view, ui, vb, server, feed, sound, pauses, dice, offline, terminal, reporter};
     Match game(ctx);
@@ -99,7 +92,7 @@ TEST(OfflineSelfPlay, AWholeMatchAgainstTheRealEngineFinishes)
     match.newGnubgGame();
 
     EXPECT_TRUE(gs.isMatchOver) << feed.seen.size() << " lines, last: " << feed.seen.value(feed.seen.size() - 1).toStdString();
-    EXPECT_LT(feed.seen.size(), 20000);
+    EXPECT_LE(terminal.lines.size(), 40000);
     // The match ends once, with one match line and one rating update.
     const QStringList ends = feed.seen.filter(QRegularExpression(QStringLiteral("^(You win|GnuBG wins) the 3 point match ")));
     ASSERT_EQ(ends.size(), 1) << ends.join(" / ").toStdString();

@@ -92,6 +92,28 @@ TEST(BoardLine, CountsBothOrientations)
     EXPECT_FALSE(countsOf(odd));
 }
 
+// A field reads as QString::toInt reads it, plain digits or not.
+TEST(BoardLine, ReadsFieldNumbersAsToIntDoes)
+{
+    struct Case {
+        const char* field;
+        std::optional<int> value;
+    };
+    const Case cases[] = {
+        {"5", 5}, {"-5", -5}, {"0", 0}, {"-0", 0}, {"007", 7}, {"+3", 3}, {"999999999", 999999999},
+        {"-999999999", -999999999}, {"1000000000", 1000000000}, {"2147483647", 2147483647},
+        {"-2147483648", -2147483648LL}, {"2147483648", std::nullopt}, {"-", std::nullopt}, {"5x", std::nullopt},
+        {"x5", std::nullopt}, {"--5", std::nullopt}, {"0x10", std::nullopt},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.field);
+        const auto r = parseBoardLine(withFields({{4, c.field}, {5, "0"}, {6, "0"}}));
+        ASSERT_EQ(r.line.has_value() || !r.error.contains("not a number"), c.value.has_value()) << r.error.toStdString();
+        if (c.value && r.line)
+            EXPECT_EQ(r.line->matchLength, *c.value);
+    }
+}
+
 TEST(BoardLine, RefusesMalformedLines)
 {
     struct Case {

@@ -38,7 +38,7 @@ TEST(MoveText, Readings)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
-        const MoveText m = parseMoveText(QString::fromLatin1(c.text), c.side, c.mirrored);
+        const MovePairs m = parseMoveText(QString::fromLatin1(c.text), c.side, c.mirrored);
         EXPECT_EQ(m.pairs, c.pairs);
         EXPECT_EQ(!m.error.isEmpty(), c.error);
     }

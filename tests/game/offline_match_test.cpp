@@ -1,24 +1,10 @@
 #include "game_fixture.h"
 #include "positions.h"
-#include "game/offline_match.h"
+#include "offline_fixture.h"
 
 namespace {
 
 using Label = BoardUi::Label;
-
-class ScriptedDice : public DiceSource {
-public:
-    std::deque<int> next;   // then 1, 2, 3, ... round the faces
-    int roll() override
-    {
-        if (next.empty())
-            return ++after % 6 + 1;
-        const int d = next.front();
-        next.pop_front();
-        return d;
-    }
-    int after = 0;
-};
 
 // Records each fed line with the playing flag at that moment (the dispatcher logs
 // lines of a match only while it is being played).
@@ -37,16 +23,6 @@ private:
     const GameState& gs_;
 };
 
-class ChanceLabels : public EngineUi {
-public:
-    void processEvents() override {}
-    void setWaitCursor(bool) override {}
-    void showWinChances(const QString& l, const QString& e) override { shown = l + " " + e; }
-    void showMessage(const QString&) override {}
-    void playTalkingSound(const QString&) override {}
-    QString shown;
-};
-
 class OfflineMatchTest : public GameFixture {
 protected:
     OfflineMatchTest()
@@ -62,7 +38,7 @@ protected:
     }
     RecordingFeed recFeed{gs};
     ScriptedDice scripted;
-    ChanceLabels chances;
+    RecordingEngineUi chances;
     bool engineStarts = true;
     GameContext ctx2{gs, settings, lines, view, ui, engine, server, recFeed, sound, pauses, scripted, offline, terminal, reporter};
     Match game2{ctx2};
@@ -81,9 +57,12 @@ TEST_F(OfflineMatchTest, OpeningRollWithTheLocalSideFirst)
     settings.prfChance = true;
     match.showStartBoard();
     EXPECT_EQ(recFeed.lines,
-              (QStringList{"Starting a new game with GnuBG.", "You rolled 3 , GnuBG rolled 1", "It's your turn to move.",
-                           "board:You:GnuBG:5:0:0:0:-2:0:0:0:0:5:0:3:0:0:0:-5:5:0:0:0:-3:0:-5:0:0:0:0:2:0:1:"
-                           "1:3:0:0:1:1:1:0:1:-1:0:25:0:0:0:0:2:1:0:0"}));
+              (QStringList{"Starting a new game with GnuBG.", "You rolled 3 , GnuBG rolled 1", "It's your turn to move."}));
+    // The board line goes to the match log and to the game, which shows the roll.
+    EXPECT_EQ(lines.gameLog, QStringList{"board:You:GnuBG:5:0:0:0:-2:0:0:0:0:5:0:3:0:0:0:-5:5:0:0:0:-3:0:-5:0:0:0:0:2:0:1:"
+                                         "1:3:0:0:1:1:1:0:1:-1:0:25:0:0:0:0:2:1:0:0"});
+    EXPECT_EQ(gs.die1, 3);
+    EXPECT_EQ(gs.die2, 1);
     EXPECT_TRUE(gs.ismyTurn);
     EXPECT_TRUE(gs.isPlaying);
     EXPECT_TRUE(gs.isLogging);
@@ -98,10 +77,11 @@ TEST_F(OfflineMatchTest, OpeningRollWithTheEngineFirstInNackgammon)
     gs.theMatchscore1 = 1;
     gs.thematchscore2 = 2;
     match.showStartBoard();
-    ASSERT_EQ(recFeed.lines.size(), 4);
+    ASSERT_EQ(recFeed.lines.size(), 3);
     EXPECT_EQ(recFeed.lines[1], "You rolled 2 , GnuBG rolled 5");
     EXPECT_EQ(recFeed.lines[2], "GnuBG makes the first move.");
-    EXPECT_EQ(recFeed.lines[3], "board:You:GnuBG:5:1:2:0:-2:-2:0:0:0:4:0:3:0:0:0:-4:4:0:0:0:-3:0:-4:0:0:0:2:2:0:1:"
+    ASSERT_FALSE(lines.gameLog.isEmpty());
+    EXPECT_EQ(lines.gameLog[0], "board:You:GnuBG:5:1:2:0:-2:-2:0:0:0:4:0:3:0:0:0:-4:4:0:0:0:-3:0:-4:0:0:0:2:2:0:1:"
                                 "0:0:5:2:1:1:1:0:1:-1:0:25:0:0:0:0:2:1:0:0");
     EXPECT_FALSE(gs.ismyTurn);
 }
@@ -307,14 +287,15 @@ TEST_F(OfflineMatchTest, NothingWhileTheEngineIsOnRoll)
 
 TEST_F(OfflineMatchTest, SelfPlayStopsWhenTheEnginesTurnNeverHandsOver)
 {
-    // The engine begins, and this feed plays nothing: no step could ever act.
+    // The engine begins and gives no move: its turn never hands over, so no step
+    // could ever act.
     gs.selfPlay = true;
     scripted.next = {5, 2};
     match.showStartBoard();
     EXPECT_FALSE(gs.ismyTurn);
     EXPECT_FALSE(gs.selfPlay);
     EXPECT_EQ(terminal.lines.last(), "Auto play stopped: GnuBG did not finish its turn.");
-    EXPECT_TRUE(engine.queries.isEmpty());
+    EXPECT_EQ(engine.queries, QStringList{"move"});
 }
 
 TEST_F(OfflineMatchTest, EscEndsSelfPlayAfterAsking)

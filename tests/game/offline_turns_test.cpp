@@ -1,5 +1,7 @@
 #include "game_fixture.h"
 #include "positions.h"
+#include <QRegularExpression>
+#include <algorithm>
 
 namespace {
 
@@ -44,11 +46,17 @@ TEST_F(OfflineTurns, TheLocalSideDancesAndTheEngineRolls)
     EXPECT_EQ(terminal.lines.first(), "You can't move.");
     EXPECT_EQ(lines.gameLog.first(), "You can't move.");
     EXPECT_TRUE(sound.played.contains("dance"));
-    EXPECT_EQ(pauses.slept, (std::vector<int>{12, 500}));   // halves to the even neighbour
-    EXPECT_FALSE(gs.ismyTurn);
-    EXPECT_EQ(engine.queries, QStringList{"cube"});
-    ASSERT_EQ(feed.lines.size(), 1);                          // the engine's roll
-    EXPECT_TRUE(feed.lines[0].startsWith("board:You:GnuBG:"));
+    // The delay halves to the even neighbour; the engine, which cannot move either,
+    // pauses as long and hands the turn back.
+    EXPECT_EQ(pauses.slept, (std::vector<int>{12, 500, 12}));
+    EXPECT_TRUE(gs.ismyTurn);
+    EXPECT_EQ(engine.queries, (QStringList{"cube", "", "gwc"}));
+    // The engine's roll is logged and read at once.
+    ASSERT_EQ(lines.gameLog.size(), 4);
+    EXPECT_TRUE(lines.gameLog[1].startsWith("GnuBG rolls "));
+    EXPECT_TRUE(lines.gameLog[2].startsWith("board:You:GnuBG:"));
+    EXPECT_EQ(lines.gameLog[3], "GnuBG can't move.");
+    EXPECT_TRUE(feed.lines.isEmpty());
     EXPECT_TRUE(terminal.lines[1].startsWith("GnuBG rolls "));
 }
 
@@ -73,11 +81,13 @@ TEST_F(OfflineTurns, InSelfPlayTheDoubleOnADanceIsTakenAtTheTurnedCube)
     engine.legal = {0, 0};
     engine.answers = {"DOUBLE TAKE"};
     game.processBoardOutput(startLine("You", "GnuBG", 6, 6, 0, 0));
-    EXPECT_EQ(pauses.slept.back(), 2500);   // the answer comes after a pause
+    EXPECT_TRUE(std::find(pauses.slept.begin(), pauses.slept.end(), 2500) != pauses.slept.end());   // the answer comes after a pause
     EXPECT_TRUE(terminal.lines.contains("You accept the double. The cube shows 2."));
     EXPECT_TRUE(gs.blackOwnsCube);
     EXPECT_FALSE(gs.isDoubled);
-    EXPECT_TRUE(feed.lines.last().startsWith("board:You:GnuBG:"));   // and the engine rolls
+    // And the engine rolls: its board line is read at once.
+    EXPECT_TRUE(terminal.lines.filter(QRegularExpression("^GnuBG rolls ")).size() == 1);
+    EXPECT_TRUE(terminal.lines.contains("GnuBG can't move"));
 }
 
 TEST_F(OfflineTurns, TheEngineMovesAndTheLocalSideRolls)
@@ -92,9 +102,12 @@ TEST_F(OfflineTurns, TheEngineMovesAndTheLocalSideRolls)
     EXPECT_EQ(whiteCheckersOn(gs, 18), 1);
     EXPECT_EQ(whiteCheckersOn(gs, 20), 1);
     EXPECT_TRUE(offline.calls.contains("end:"));
-    EXPECT_EQ(ui.text(Label::Status), "It's your turn to roll or double");
     EXPECT_TRUE(gs.ismyTurn);
-    ASSERT_EQ(feed.lines.size(), 1);         // the local side's roll
+    // The local side's roll, logged and read at once.
+    ASSERT_EQ(lines.gameLog.size(), 3);
+    EXPECT_TRUE(lines.gameLog[1].startsWith("You roll "));
+    EXPECT_TRUE(lines.gameLog[2].startsWith("board:You:GnuBG:"));
+    EXPECT_EQ(ui.text(Label::Status), "You  rolled " + QString::number(gs.die1) + " and " + QString::number(gs.die2));
     EXPECT_TRUE(terminal.lines.last().startsWith("You roll "));
 }
 
@@ -140,7 +153,8 @@ TEST_F(OfflineTurns, TheEngineTakesTheLocalDouble)
     EXPECT_EQ(view.cubes.back(), std::make_pair(2, 2));
     EXPECT_TRUE(lines.gameLog.contains("GnuBG accepts the double. The cube shows 2."));
     EXPECT_FALSE(gs.AskToDouble);
-    EXPECT_EQ(feed.lines.size(), 1);         // and the local side rolls at once
+    EXPECT_TRUE(lines.gameLog.last().startsWith("board:You:GnuBG:"));   // and the local side rolls at once
+    EXPECT_GT(gs.die1, 0);
     EXPECT_TRUE(server.sent.isEmpty());
 }
 

@@ -1,6 +1,7 @@
 #include "game/board_line.h"
 #include "game/pip_count.h"
 #include "game_fixture.h"
+#include <QRegularExpression>
 #include "positions.h"
 
 namespace {
@@ -104,13 +105,16 @@ TEST_F(RollTest, OfflineRollBuildsTheBoardLine)
 {
     gs.isBot = true;
     gs.isLogging = true;
+    gs.isPlaying = true;
     gs.thematchlength = 3;
     setStartPosition(gs);
     countPips(gs);
     gs.ismyTurn = true;
     game.rollDice();
-    ASSERT_EQ(feed.lines.size(), 1);
-    const auto line = parseBoardLine(feed.lines[0]);
+    // The roll's board line is logged after the roll's text and read at once.
+    EXPECT_TRUE(feed.lines.isEmpty());
+    ASSERT_EQ(lines.gameLog.size(), 2);
+    const auto line = parseBoardLine(lines.gameLog[1]);
     ASSERT_TRUE(line.line) << line.error.toStdString();
     const BoardLine& b = *line.line;
     EXPECT_GT(b.dice[0], 0);
@@ -124,8 +128,10 @@ TEST_F(RollTest, OfflineRollBuildsTheBoardLine)
     EXPECT_EQ(b.board[24], 2);       // black's two on 24
     EXPECT_EQ(b.board[1], -2);       // white's two on 1
     const QString text = QStringLiteral("You roll %1 and %2.").arg(b.dice[0]).arg(b.dice[1]);
-    EXPECT_EQ(lines.gameLog, QStringList{text});
+    EXPECT_EQ(lines.gameLog[0], text);
     EXPECT_EQ(terminal.lines, QStringList{text});
+    EXPECT_EQ(gs.die1, std::max(b.dice[0], b.dice[1]));
+    EXPECT_EQ(gs.die2, std::min(b.dice[0], b.dice[1]));
     // The same seed gives the same dice.
     SeededDice again(12345);
     EXPECT_EQ(b.dice[0], again.roll());
@@ -133,13 +139,11 @@ TEST_F(RollTest, OfflineRollBuildsTheBoardLine)
     // Read back, the line gives the same position.
     GameState copy = gs;
     countPips(copy);
-    EXPECT_EQ(formatBoardLine(boardLineFromModel(copy, "You", "GnuBG", b.dice)), feed.lines[0]);
+    EXPECT_EQ(formatBoardLine(boardLineFromModel(copy, "You", "GnuBG", b.dice)), lines.gameLog[1]);
 
     // With dice shown nothing more is rolled.
-    gs.die1 = b.dice[0];
-    gs.die2 = b.dice[1];
     game.rollDice();
-    EXPECT_EQ(feed.lines.size(), 1);
+    EXPECT_EQ(lines.gameLog.size(), 2);
 }
 
 TEST_F(RollTest, OfflineEnginesRollAndOwnedCube)
@@ -149,9 +153,11 @@ TEST_F(RollTest, OfflineEnginesRollAndOwnedCube)
     countPips(gs);
     gs.theCubeVal = 4;
     gs.blackOwnsCube = false;
+    gs.isLogging = true;
+    gs.isPlaying = true;
     game.rollDice();
-    ASSERT_EQ(feed.lines.size(), 1);
-    const BoardLine b = *parseBoardLine(feed.lines[0]).line;
+    ASSERT_EQ(lines.gameLog.size(), 2);
+    const BoardLine b = *parseBoardLine(lines.gameLog[1]).line;
     EXPECT_EQ(b.dice[0], 0);
     EXPECT_GT(b.dice[2], 0);
     EXPECT_EQ(b.cube, 4);
@@ -173,7 +179,8 @@ TEST_F(RollTest, OfflineAcceptAndReject)
     EXPECT_TRUE(gs.AskToDouble);
     EXPECT_EQ(ui.autoRollAsks, true);
     EXPECT_FALSE(gs.isCubeDead);
-    EXPECT_EQ(feed.lines.size(), 1);    // the engine rolls
+    EXPECT_EQ(terminal.lines.filter(QRegularExpression("^GnuBG rolls [1-6] and [1-6]\\.$")).size(), 1);   // the engine rolls
+    EXPECT_GT(gs.die1, 0);
     EXPECT_TRUE(server.sent.isEmpty());
 
     gs.isDoubled = true;

@@ -17,6 +17,8 @@
 namespace {
 
 const QString kWhoLine = QStringLiteral("5 alice - - 1 0 1912.15 827 8 1040515752 host.example.org BrenvokeX -");
+const QString kBoardLine = QStringLiteral(
+    "board:You:bob:3:0:0:0:-2:0:0:0:0:5:0:3:0:0:0:-5:5:0:0:0:-3:0:-5:0:0:0:0:2:0:1:3:1:0:0:1:1:1:0:1:-1:0:25:0:0:0:0:2:0:0:0");
 
 void writeFile(const QString& path)
 {
@@ -37,9 +39,9 @@ struct DispatcherTest : ::testing::Test {
     FakeWav sounds{log};
     FakePlayers players{log};
     FakeTalk talk{log};
-    FakeBoard board{log};
-    FakeFilter filter{log};
     GameState game;
+    RecordingMatch board{log, game};
+    FakeFilter filter{log};
     SessionFlags flags;
     MatchLines matchLines;
     Settings settings;
@@ -316,15 +318,23 @@ TEST_F(DispatcherTest, GameTextsReachTheBoardReader)
         {"bob rolls 3 and 5.", true, {"filter:bob rolls 3 and 5."}, false},
         {"carl rolls 3 and 5.", true, {"filter:carl rolls 3 and 5."}, true},
         {"The only possible move is 24-21 13-8.", true,
-         {"board:You move 24-21 13-8. ", "filter:The only possible move is 24-21 13-8."}, true},
+         {"moves:You move 24-21 13-8. |You move|You,move,24,21,13,8", "filter:The only possible move is 24-21 13-8."},
+         true},
         {"The only possible move is 24-21 13-8.", false, {"filter:The only possible move is 24-21 13-8."}, false},
-        {"Bearing off: 6 o 5 o", true, {"board:You move 6-off 5-off", "filter:Bearing off: 6 o 5 o"}, true},
+        {"Bearing off: 6 o 5 o", true,
+         {"moves:You move 6-off 5-off|You move|You,move,6,off,5,off", "filter:Bearing off: 6 o 5 o"}, true},
         {"Bearing off: 6 o 5 o 4 o 3 o", true,
-         {"board:You move 6-off 5-off 4-off 3-off ", "filter:Bearing off: 6 o 5 o 4 o 3 o"}, true},
-        {"bob moves 24-18 13-11 .", false, {"board:bob moves 24-18 13-11 .", "filter:bob moves 24-18 13-11 ."}, false},
+         {"moves:You move 6-off 5-off 4-off 3-off |You move|You,move,6,off,5,off,4,off,3,off",
+          "filter:Bearing off: 6 o 5 o 4 o 3 o"},
+         true},
+        {"bob moves 24-18 13-11 .", false,
+         {"moves:bob moves 24-18 13-11 .|bob moves|bob,moves,24,18,13,11", "filter:bob moves 24-18 13-11 ."}, false},
+        {"bob moves 8-5, 6-5", false,   // a comma is no separator of a move text
+         {"moves:bob moves 8-5, 6-5|bob moves|bob,moves,8,5,,6,5", "filter:bob moves 8-5, 6-5"}, false},
         {"board:You:bob:3:0:0:0:-2:0:0:0:0:5:0:3:0:0:0:-5:5:0:0:0:-3:0:-5:0:0:0:0:2:0", false,
-         {"board:board:You:bob:3:0:0:0:-2:0:0:0:0:5:0:3:0:0:0:-5:5:0:0:0:-3:0:-5:0:0:0:0:2:0"}, false},
-        {"17 move 24-18", false, {"board:17 move 24-18", "shout:You shout:  move 24-18"}, false},
+         {"board:refused, a board line has 53 fields, this one 32"}, false},
+        {kBoardLine, false, {"board:" + kBoardLine}, false},
+        {"17 move 24-18", false, {"moves:17 move 24-18|17 move|17,move,24,18", "shout:You shout:  move 24-18"}, false},
         {"** Will send rawboards after rolling", false, {"filter:** Will send rawboards after rolling"}, false},
         {"rawboards are off", false, {}, false},
     };
@@ -336,7 +346,8 @@ TEST_F(DispatcherTest, GameTextsReachTheBoardReader)
     }
 
     game.MovesToMake = 0;
-    EXPECT_EQ(run("Please move 2 pieces."), (QStringList{"board:Please move 2 pieces.", "filter:Please move 2 pieces."}));
+    EXPECT_EQ(run("Please move 2 pieces."),
+              (QStringList{"moves:Please move 2 pieces.|Please move|Please,move,2,pieces", "filter:Please move 2 pieces."}));
     EXPECT_EQ(game.MovesToMake, 2);
     run("Please move two pieces.");
     EXPECT_EQ(game.MovesToMake, 2);
