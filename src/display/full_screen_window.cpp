@@ -4,6 +4,7 @@
 #include "display/board_style.h"
 #include "display/board_widget.h"
 #include "display/log.h"
+#include "base/one_line.h"
 #include "base/server_link.h"
 #include "platform/twips.h"
 #include "base/settings.h"
@@ -270,7 +271,8 @@ void FullScreenWindow::sendKibitz()
 {
     if (!server_.isConnected())
         return;   // the text stays for a later try
-    if (server_.sendLine(kKibitzCommand + kibitzLine_->text()))
+    // A pasted line break never makes a second command.
+    if (server_.sendLine(kKibitzCommand + oneLine(kibitzLine_->text())))
         kibitzLine_->clear();
 }
 

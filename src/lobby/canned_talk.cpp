@@ -175,32 +175,34 @@ void CannedTalk::openFile(Menu which)
     parts_.shell().runShellExecute(QDir(parts_.dataFolder()).filePath(QString::fromLatin1(spec(which).file)));
 }
 
+std::optional<QString> CannedTalk::withPlayerName(Menu which, const QString& caption)
+{
+    // Offline, and for its edit entry, the menu opens its own file.
+    if (!parts_.server.isOnline() || caption == QLatin1String(spec(which).editEntry)) {
+        openFile(which);
+        return std::nullopt;
+    }
+    // The placeholder is looked for as written, filled in whatever its letter case.
+    return caption.contains(QLatin1String(kPlayerName)) ? replacePlayerName(caption, parts_.game.tokenPlayer)
+                                                        : caption;
+}
+
 void CannedTalk::chooseKibitz(const QString& caption)
 {
     if (!parts_.kibitzBoxVisible())
         return;
-    if (!parts_.server.isOnline() || caption == QLatin1String(spec(Menu::Kibitz).editEntry)) {
-        openFile(Menu::Kibitz);
+    std::optional<QString> text = withPlayerName(Menu::Kibitz, caption);
+    if (!text)
         return;
-    }
-    QString text = caption;
-    if (text.contains(QLatin1String(kPlayerName)))
-        text = replacePlayerName(text, parts_.game.tokenPlayer);
-    if (text.contains(QLatin1String(kDateTime)))
-        text = replaceDateTime(text, parts_.clock().time());
-    parts_.server.sendLine(QStringLiteral("k ") + text + QLatin1Char(' '));
+    if (text->contains(QLatin1String(kDateTime)))
+        text = replaceDateTime(*text, parts_.clock().time());
+    parts_.server.sendLine(QStringLiteral("k ") + *text + QLatin1Char(' '));
 }
 
 void CannedTalk::chooseServer(const QString& caption)
 {
-    if (!parts_.server.isOnline() || caption == QLatin1String(spec(Menu::Server).editEntry)) {
-        openFile(Menu::Server);
-        return;
-    }
-    QString text = caption;
-    if (text.contains(QLatin1String(kPlayerName)))
-        text = replacePlayerName(text, parts_.game.tokenPlayer);
-    parts_.putInTypingBox(text);
+    if (const std::optional<QString> text = withPlayerName(Menu::Server, caption))
+        parts_.putInTypingBox(*text);
 }
 
 void CannedTalk::chooseShout(const QString& caption)

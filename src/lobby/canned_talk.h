@@ -10,6 +10,7 @@
 #include <QSet>
 #include <QString>
 #include <functional>
+#include <optional>
 
 class QMenu;
 class QWidget;
@@ -62,6 +63,8 @@ private:
     void chooseShout(const QString& caption);
     void chooseSound(const QString& caption);
     void openFile(Menu which);
+    // The caption with "playername" filled in; nothing when the menu opened its file.
+    std::optional<QString> withPlayerName(Menu which, const QString& caption);
 
     CannedParts parts_;
     QMenu* menus_[4];

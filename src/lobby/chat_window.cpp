@@ -1,11 +1,12 @@
 #include "lobby/chat_window.h"
 #include "base/reporter.h"
+#include "base/one_line.h"
 #include "base/server_link.h"
 #include "base/settings.h"
 #include "lobby/styled_append.h"
+#include "lobby/enter_key.h"
 #include "lobby/talk_text.h"
 #include <QCloseEvent>
-#include <QKeyEvent>
 #include <QPlainTextEdit>
 
 namespace {
@@ -23,13 +24,6 @@ QRect pixels(const QRect& twips, int t)
     return QRect(twips.x() / t, twips.y() / t, twips.width() / t, twips.height() / t);
 }
 
-bool isEnter(const QEvent* event)
-{
-    if (event->type() != QEvent::KeyPress)
-        return false;
-    const int key = static_cast<const QKeyEvent*>(event)->key();
-    return key == Qt::Key_Return || key == Qt::Key_Enter;
-}
 
 } // namespace
 
@@ -68,7 +62,7 @@ void ChatWindow::showChat(const QString& text)
 
 bool ChatWindow::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == input_ && isEnter(event)) {
+    if (watched == input_ && isEnterPress(event)) {
         send();
         return true;
     }

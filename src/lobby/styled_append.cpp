@@ -5,6 +5,8 @@
 #include <QFontDatabase>
 #include <QGuiApplication>
 #include <QPlainTextEdit>
+#include <QPointer>
+#include <QTimer>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -27,22 +29,43 @@ void appendStyled(QTextDocument& document, const QString& line, const QTextCharF
 {
     QTextCursor end(&document);
     end.movePosition(QTextCursor::End);
+    // One edit, so the pane lays the new line out once.
+    end.beginEditBlock();
     // Every line is a block of its own; the first goes into the document's empty block.
     if (!document.isEmpty())
         end.insertBlock(QTextBlockFormat(), format);
     end.insertText(line, format);
+    end.endEditBlock();
+}
+
+void keepLastLines(QTextDocument& document, int keep)
+{
+    const int extra = document.blockCount() - keep;
+    if (extra <= 0)
+        return;
+    QTextCursor start(&document);
+    start.movePosition(QTextCursor::Start);
+    start.movePosition(QTextCursor::NextBlock, QTextCursor::KeepAnchor, extra);
+    start.removeSelectedText();
 }
 
 void capScrollback(QTextDocument& document)
 {
-    document.setMaximumBlockCount(kTalkScrollback);
+    // A pane lays out again what follows a removed line, so old lines go in bundles of
+    // a tenth of the scrollback, never one at a time.
+    if (document.blockCount() > kTalkScrollback + kTalkScrollback / 10)
+        keepLastLines(document, kTalkScrollback);
 }
 
 void makeTalkPane(QPlainTextEdit& pane)
 {
     pane.setReadOnly(true);
     pane.setUndoRedoEnabled(false);
-    capScrollback(*pane.document());
+    // Black, as the boxes the panes lie over: the styles' default colours are light.
+    QPalette palette = pane.palette();
+    palette.setColor(QPalette::Base, Qt::black);
+    palette.setColor(QPalette::Text, Qt::white);
+    pane.setPalette(palette);
 }
 
 const QTextCharFormat& TalkStyle::format(TextStyleId id)
@@ -60,8 +83,19 @@ const QTextCharFormat& TalkStyle::format(TextStyleId id)
 void TalkStyle::append(QPlainTextEdit& pane, const QString& line, TextStyleId id)
 {
     appendStyled(*pane.document(), line, format(id));
-    // The caret at the end shows the new last line.
-    pane.moveCursor(QTextCursor::End);
+    capScrollback(*pane.document());
+    // The caret at the end shows the new last line, once for a burst of lines: the
+    // pane is scrolled when the burst has been handled, before it is painted.
+    static const char* const pending = "talkScrollPending";
+    if (pane.property(pending).toBool())
+        return;
+    pane.setProperty(pending, true);
+    QTimer::singleShot(0, &pane, [to = QPointer<QPlainTextEdit>(&pane)] {
+        if (!to)
+            return;
+        to->setProperty(pending, false);
+        to->moveCursor(QTextCursor::End);
+    });
 }
 
 void TalkStyle::kibitzSound()

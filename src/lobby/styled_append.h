@@ -3,8 +3,9 @@
 // at the end of the pane in one of the ten text styles, of which the colour, the
 // font's family, size and bold are applied. Text from the server is inserted as plain
 // text, never read as markup. A style whose font this computer lacks falls back to
-// the default font, so no line is ever lost for its style. Each pane keeps the last
-// kTalkScrollback lines, so an evening online never slows the window.
+// the default font, so no line is ever lost for its style. Each pane keeps at least
+// its last kTalkScrollback lines (and never a tenth more), so an evening online never
+// slows the window.
 #include "base/font_setting.h"
 #include "base/text_styles.h"
 #include <QTextCharFormat>
@@ -23,8 +24,12 @@ QTextCharFormat talkFormat(const FontSetting& style);
 // The line as a new last line of the document.
 void appendStyled(QTextDocument& document, const QString& line, const QTextCharFormat& format);
 
-// A talk pane: read-only, holding at most kTalkScrollback lines.
+// Drops the first lines of the document but the last keep, in one edit.
+void keepLastLines(QTextDocument& document, int keep);
+
+// A talk pane: read-only, without undo, light text on black.
 void makeTalkPane(QPlainTextEdit& pane);
+// Drops the oldest lines once the document holds a tenth more than kTalkScrollback.
 void capScrollback(QTextDocument& document);
 
 // The styles as the panes read them, whenever they add text (the preferences may have
@@ -36,7 +41,8 @@ public:
     {
     }
     const QTextCharFormat& format(TextStyleId id);
-    // Appends the line to the pane in the style and shows the pane's last line.
+    // Appends the line to the pane in the style; the pane shows its last line once the
+    // event loop runs again.
     void append(QPlainTextEdit& pane, const QString& line, TextStyleId id);
     // "wavs/kibitz.wav", unless sounds are off or the kibitz sound is.
     void kibitzSound();

@@ -3,7 +3,9 @@
 #include "game/board_ui.h"
 #include "game/captions.h"
 #include "lobby/talk_text.h"
+#include <QEvent>
 #include <QPlainTextEdit>
+#include <QTextCursor>
 #include <QTextEdit>
 
 namespace {
@@ -21,7 +23,6 @@ TalkPanes::TalkPanes(TalkStyle& style, const GameState& game, LobbyLists& lists,
 {
     makeTalkPane(kibitz_);
     makeTalkPane(shouts_);
-    capScrollback(copy_);
     copy_.setUndoRedoEnabled(false);
 }
 
@@ -41,10 +42,54 @@ void TalkPanes::showKibitz(const QString& text)
         : first == captionOf(game_, BoardUi::Label::Player2)                  ? TextStyleId::KibitzOpponent
                                                                               : TextStyleId::KibitzWatcher;
     style_.append(kibitz_, text, id);
-    appendStyled(copy_, text, style_.format(id));
-    if (copyPane_)
+    const CopyLine line{text, id};
+    copyLines_.push_back(line);
+    if (copyLines_.size() > std::size_t(kTalkScrollback))
+        copyLines_.pop_front();
+    if (copyPane_ && copyPane_->isVisible() && !copyBehind_) {
+        appendToCopy(line);
         copyPane_->moveCursor(QTextCursor::End);
+    } else {
+        copyBehind_ = true;
+    }
     style_.kibitzSound();
+}
+
+void TalkPanes::appendToCopy(const CopyLine& line)
+{
+    appendStyled(copy_, line.text, style_.format(line.style));
+    capScrollback(copy_);
+}
+
+void TalkPanes::writeCopy()
+{
+    if (!copyBehind_)
+        return;
+    copyBehind_ = false;
+    copy_.clear();
+    QTextCursor all(&copy_);
+    all.beginEditBlock();
+    for (const CopyLine& line : copyLines_) {
+        if (!copy_.isEmpty())
+            all.insertBlock(QTextBlockFormat(), style_.format(line.style));
+        all.insertText(line.text, style_.format(line.style));
+    }
+    all.endEditBlock();
+}
+
+const QTextDocument& TalkPanes::kibitzCopy()
+{
+    writeCopy();
+    return copy_;
+}
+
+bool TalkPanes::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == copyPane_ && event->type() == QEvent::Show && copyBehind_) {
+        writeCopy();
+        copyPane_->moveCursor(QTextCursor::End);
+    }
+    return QObject::eventFilter(watched, event);
 }
 
 void TalkPanes::showShout(const QString& text)
@@ -64,6 +109,9 @@ void TalkPanes::showCopyIn(QTextEdit& pane)
 {
     pane.setReadOnly(true);
     pane.setDocument(&copy_);
-    pane.moveCursor(QTextCursor::End);
     copyPane_ = &pane;
+    pane.installEventFilter(this);
+    if (pane.isVisible())
+        writeCopy();
+    pane.moveCursor(QTextCursor::End);
 }

@@ -1,7 +1,8 @@
 #pragma once
 // The kibitz pane and the shout pane of the main window, and the kibitz pane's copy in
 // the full-screen window, which takes every kibitz line also while that window is
-// hidden or not made yet.
+// hidden or not made yet: its lines are kept and written into the copy whenever it is
+// shown, so a hidden copy costs nothing to keep.
 //
 // A kibitz line takes its speaker's style: the first player's (the user's, or the
 // first player's while watching) when its first word is the first player's name, the
@@ -9,14 +10,16 @@
 // style of six.
 #include "lobby/shout_styles.h"
 #include "lobby/styled_append.h"
+#include <QObject>
 #include <QPointer>
 #include <QTextDocument>
+#include <deque>
 
 class QPlainTextEdit;
 class QTextEdit;
 struct GameState;
 
-class TalkPanes {
+class TalkPanes : public QObject {
 public:
     TalkPanes(TalkStyle& style, const GameState& game, LobbyLists& lists, QPlainTextEdit& kibitz,
               QPlainTextEdit& shouts);
@@ -34,14 +37,27 @@ public:
 
     // The full-screen window's pane shows the copy from now on.
     void showCopyIn(QTextEdit& pane);
-    const QTextDocument& kibitzCopy() const { return copy_; }
+    // The copy, up to date.
+    const QTextDocument& kibitzCopy();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    struct CopyLine {
+        QString text;
+        TextStyleId style;
+    };
+    void appendToCopy(const CopyLine& line);
+    void writeCopy();
+
     TalkStyle& style_;
     const GameState& game_;
     ShoutStyles shouters_;
     QPlainTextEdit& kibitz_;
     QPlainTextEdit& shouts_;
+    std::deque<CopyLine> copyLines_;   // the copy's last kTalkScrollback lines
+    bool copyBehind_ = false;          // lines came while the copy was not shown
     QTextDocument copy_;
     QPointer<QTextEdit> copyPane_;
 };

@@ -1,10 +1,10 @@
 #include "lobby/typed_talk.h"
+#include "base/one_line.h"
 #include "base/server_link.h"
-#include "lobby/talk_text.h"
+#include "lobby/enter_key.h"
 #include <QBoxLayout>
 #include <QButtonGroup>
 #include <QGridLayout>
-#include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMouseEvent>
@@ -27,14 +27,6 @@ void group(QObject* owner, QRadioButton* a, QRadioButton* b)
     auto* buttons = new QButtonGroup(owner);
     buttons->addButton(a);
     buttons->addButton(b);
-}
-
-bool isEnter(const QEvent* event)
-{
-    if (event->type() != QEvent::KeyPress)
-        return false;
-    const int key = static_cast<const QKeyEvent*>(event)->key();
-    return key == Qt::Key_Return || key == Qt::Key_Enter;
 }
 
 } // namespace
@@ -84,6 +76,11 @@ TypedTalk::TypedTalk(TypedParts parts, QWidget& typingFrame, QWidget& kibitzRow)
     opKibitz_->setPalette(light);
     opWhisper_->setPalette(light);
     if (auto* row = qobject_cast<QBoxLayout*>(kibitzRow.layout())) {
+        // The kibitz box takes the room the row kept free.
+        for (int i = row->count() - 1; i >= 0; --i) {
+            if (row->itemAt(i)->spacerItem())
+                delete row->takeAt(i);
+        }
         row->insertWidget(0, txtkibitz_, 1);
         row->insertWidget(1, opKibitz_);
         row->insertWidget(2, opWhisper_);
@@ -117,7 +114,7 @@ void TypedTalk::sendKibitz()
 
 bool TypedTalk::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == txtType_ && isEnter(event)) {
+    if (watched == txtType_ && isEnterPress(event)) {
         sendTyped();
         return true;
     }

@@ -131,30 +131,56 @@ TEST(TalkPanes, AStyleWithAMissingFontFallsBackToTheDefaultFont)
     EXPECT_EQ(format.fontPointSize(), 14);
 }
 
-TEST(TalkPanes, KeepTheirLastTenThousandLinesAlsoAfterBeingEmptied)
+TEST(TalkPanes, KeepAtLeastTheirLastTenThousandLinesAlsoAfterBeingEmptied)
 {
     TalkRig rig;
+    const QTextDocument& pane = *rig.shouts->document();
     for (int round = 0; round < 2; ++round) {
-        for (int i = 0; i < kTalkScrollback + 50; ++i)
+        const int bundle = kTalkScrollback / 10;
+        for (int i = 0; i <= kTalkScrollback + bundle; ++i) {
             rig.talk->showShout(line(K::Shout, "A", QStringLiteral("A shouts:  %1").arg(i)));
-        EXPECT_EQ(rig.shouts->document()->blockCount(), kTalkScrollback);
-        EXPECT_EQ(rig.shouts->document()->firstBlock().text(), "A shouts:  50");
-        EXPECT_EQ(rig.shouts->document()->lastBlock().text(), QStringLiteral("A shouts:  %1").arg(kTalkScrollback + 49));
+            if (i == kTalkScrollback + bundle - 1) {
+                EXPECT_EQ(pane.blockCount(), kTalkScrollback + bundle);
+                EXPECT_EQ(pane.firstBlock().text(), "A shouts:  0");
+            }
+        }
+        EXPECT_EQ(pane.blockCount(), kTalkScrollback);
+        EXPECT_EQ(pane.firstBlock().text(), QStringLiteral("A shouts:  %1").arg(bundle + 1));
+        EXPECT_EQ(pane.lastBlock().text(), QStringLiteral("A shouts:  %1").arg(kTalkScrollback + bundle));
         rig.talk->clearTalkPanes();
+        EXPECT_TRUE(rig.shouts->toPlainText().isEmpty());
     }
 }
 
-TEST(TalkPanes, TheFullScreenCopyShowsEveryKibitzLineAlsoThoseBeforeItWasMade)
+TEST(TalkPanes, TheFullScreenCopyShowsEveryKibitzLineAlsoThoseBeforeItWasMadeOrShown)
 {
     TalkRig rig;
     rig.talk->showKibitz(line(K::Kibitz, "ann", "ann kibitzes:  early"));
     auto* full = new QTextEdit;
     rig.talk->panes().showCopyIn(*full);
     rig.talk->showKibitz(line(K::Kibitz, "ann", "ann kibitzes:  later"));
+    full->show();
     EXPECT_EQ(full->toPlainText(), "ann kibitzes:  early\nann kibitzes:  later");
+    rig.talk->showKibitz(line(K::Kibitz, "You", "You kibitz:  shown", true));
+    EXPECT_EQ(full->document()->lastBlock().text(), "You kibitz:  shown");
     // A new match empties the main pane only.
     rig.kibitz->clear();
-    EXPECT_EQ(full->document()->blockCount(), 2);
+    EXPECT_EQ(full->document()->blockCount(), 3);
+
+    // Shown or hidden, the copy keeps at least the last ten thousand lines.
+    for (int i = 0; i < kTalkScrollback + 1500; ++i)
+        rig.talk->showKibitz(line(K::Kibitz, "ann", QStringLiteral("ann kibitzes:  %1").arg(i)));
+    const QString last = QStringLiteral("ann kibitzes:  %1").arg(kTalkScrollback + 1499);
+    EXPECT_GE(full->document()->blockCount(), kTalkScrollback);
+    EXPECT_LE(full->document()->blockCount(), kTalkScrollback + kTalkScrollback / 10);
+    EXPECT_EQ(full->document()->lastBlock().text(), last);
+    full->hide();
+    rig.talk->showKibitz(line(K::Kibitz, "ann", "ann kibitzes:  hidden"));
+    full->show();
+    EXPECT_EQ(full->document()->blockCount(), kTalkScrollback);
+    EXPECT_EQ(full->document()->firstBlock().text(), QStringLiteral("ann kibitzes:  %1").arg(1501));
+    EXPECT_EQ(full->document()->lastBlock().text(), "ann kibitzes:  hidden");
+
     rig.talk.reset();
     EXPECT_TRUE(full->toPlainText().isEmpty());
     delete full;

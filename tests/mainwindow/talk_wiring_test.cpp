@@ -90,7 +90,7 @@ TEST_F(TalkProgram, TypedAndCannedLinesReachTheServerAsOneLineEach)
     script << FakeFibsServer::send("12 bob hi\r\n") << FakeFibsServer::expect("shout hi resign")
            << FakeFibsServer::expect("k gl") << FakeFibsServer::expect("whisper psst")
            << FakeFibsServer::expect("tell bob fine thanks") << FakeFibsServer::expect("k gl bob  03:07:09 PM  ")
-           << FakeFibsServer::expect("whois bob");
+           << FakeFibsServer::expect("whois bob") << FakeFibsServer::expect("k nice roll");
     FakeFibsServer server(script);
     ASSERT_TRUE(server.listen());
     ASSERT_NE(logIn(server.port()), nullptr);
@@ -121,7 +121,14 @@ TEST_F(TalkProgram, TypedAndCannedLinesReachTheServerAsOneLineEach)
     typed.opTerminal()->click();
     QTest::keyClick(typed.txtType(), Qt::Key_Return);
 
+    // The full-screen window's kibitz line sends one line too.
+    window().command("mnuFull")->trigger();
+    QLineEdit* fullKibitz = program->board().fullScreenWindow()->kibitzLine();
+    fullKibitz->setText("nice\r\nroll");
+    emit fullKibitz->returnPressed();
+    window().command("mnuFull")->trigger();
+
     ASSERT_TRUE(server.waitForScriptEnd()) << server.failure().toStdString();
     EXPECT_TRUE(server.received().endsWith("shout hi resign\r\nk gl\r\nwhisper psst\r\ntell bob fine thanks\r\n"
-                                           "k gl bob  03:07:09 PM  \r\nwhois bob\r\n"));
+                                           "k gl bob  03:07:09 PM  \r\nwhois bob\r\nk nice roll\r\n"));
 }
