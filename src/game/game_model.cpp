@@ -152,3 +152,43 @@ void GameModel::stopSelfPlay()
 {
     state_.selfPlay = false;
 }
+
+void GameModel::inviteSent(const QString& name, int points)
+{
+    if (points > 0)
+        state_.isWatching = false;
+    offerLength(points);
+    state_.tokenPlayer = name;
+}
+
+void GameModel::joinedResumedMatch(const QString& name)
+{
+    state_.isPlaying = true;
+    state_.isWatching = false;
+    state_.tokenPlayer = name;
+}
+
+void GameModel::joinedNewMatch(const QString& name, int points)
+{
+    state_.isNewMatch = true;
+    state_.isWatching = false;
+    offerLength(points);
+    state_.tokenPlayer = name;
+}
+
+void GameModel::autoInviteRecorded(int points)
+{
+    offerLength(points);
+}
+
+void GameModel::autoInviteSent(const QString& name, int points)
+{
+    offerLength(points);
+    state_.tokenPlayer = name;
+}
+
+void GameModel::offerLength(int points)
+{
+    if (points > 0)
+        state_.theOldMatchLength = points;
+}

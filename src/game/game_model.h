@@ -63,6 +63,22 @@ public:
     void startOfflineMatch(int length, bool selfPlay);
     void stopSelfPlay();
 
+    // Online matches the user starts or accepts; points is the length, 0 for a resume
+    // or an unlimited match, which leaves the offered length as it was.
+    // An invitation to the player went out: the user watches no more once it names points.
+    void inviteSent(const QString& name, int points);
+    // The user joined the player's invitation to resume their saved match.
+    void joinedResumedMatch(const QString& name);
+    // The user joined the player's invitation to a new match.
+    void joinedNewMatch(const QString& name, int points);
+    // A player went on the auto-invite list with that length.
+    void autoInviteRecorded(int points);
+    // The auto-invite list invited the player, who turned ready.
+    void autoInviteSent(const QString& name, int points);
+
 private:
+    // The next offline invitation offers this length; 0 keeps the one it offers.
+    void offerLength(int points);
+
     GameState state_;
 };

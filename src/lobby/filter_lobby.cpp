@@ -3,6 +3,7 @@
 #include "lobby/lobby_lists.h"
 #include "lobby/player_panel.h"
 #include "lobby/talk.h"
+#include "lobby/watch_timer.h"
 
 FilterLobby::FilterLobby(const LobbyLists& lists, Invitations& invitations, PlayerPanel& players)
     : lists_(lists), invitations_(invitations), players_(players)
@@ -57,4 +58,10 @@ void FilterLobby::showWhoisFacts(const QString& name, const QString& rating, con
 void FilterLobby::markResumeOnly()
 {
     invitations_.markResumeOnly();
+}
+
+void FilterLobby::startWatchTimer()
+{
+    if (watchTimer_)
+        watchTimer_->start();
 }

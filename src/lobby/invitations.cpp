@@ -2,22 +2,36 @@
 #include "game/game_model.h"
 #include "base/settings.h"
 #include "base/split_string.h"
+#include "base/server_link.h"
 
 namespace {
 
 const QString kInvitationCaption = QStringLiteral("Invitation ");
 const QString kInvitationWord = QStringLiteral("Invitation");
 const QString kRowSeparator = QStringLiteral("~");
+const QString kPlaying = QStringLiteral("Playing");
+const QString kShowSavedCount = QStringLiteral("show savedcount ");
 constexpr int kRowFields = 7;
 enum RowField { Name, Rating, Experience, Friend, Location, Client, Status };
+
+// A window that does not block leaves the focus where it is (the board, a typed line).
+void showWithoutFocus(InviteWindow* window)
+{
+    window->setAttribute(Qt::WA_ShowWithoutActivating);
+    window->show();
+}
 
 } // namespace
 
 Invitations::Invitations(InviteParts doors, QWidget* parent) : doors_(std::move(doors)), parent_(parent) {}
 
+// No click of a window runs now: the windows go at once, before the doors they act on.
 Invitations::~Invitations()
 {
-    closeAll();
+    for (InviteWindow* window : openWindows())
+        delete window;
+    for (const QPointer<InviteWindow>& window : std::as_const(retired_))
+        delete window.data();
 }
 
 InviteWindow* Invitations::create(const QString& name)
@@ -27,6 +41,7 @@ InviteWindow* Invitations::create(const QString& name)
     windows_.append(window);
     current_ = window;
     QObject::connect(window, &InviteWindow::answered, window, [this] { current_.clear(); });
+    QObject::connect(window, &InviteWindow::invited, window, [this] { closeInvitations(); });
     return window;
 }
 
@@ -40,20 +55,29 @@ QList<InviteWindow*> Invitations::openWindows() const
     return open;
 }
 
-void Invitations::processDblClick(const QString& row)
+// A window retitled as a resume-only offer stays.
+void Invitations::closeInvitations()
 {
     for (InviteWindow* window : openWindows()) {
         if (window->windowTitle().contains(kInvitationWord))
             retire(window);
     }
+}
+
+void Invitations::processDblClick(const QString& row)
+{
+    closeInvitations();
     const QStringList fields = splitString(row, kRowSeparator);
     if (fields.size() != kRowFields)
         return;
     InviteWindow* window = create(fields[Name]);
+    window->makeOwnInvitation(fields[Status] == kPlaying);
     window->showFacts({fields[Rating], fields[Experience], fields[Client], fields[Location]});
+    if (doors_.server.isConnected())
+        doors_.server.sendLine(kShowSavedCount + fields[Name] + QLatin1Char(' '));
     GameModel& game = doors_.game;
     if (!game.state().isBot) {
-        window->show();
+        showWithoutFocus(window);
         return;
     }
     window->setMatchLength(QString::number(game.offlineMatchLength(doors_.settings.prfLastMatchLength)));
@@ -67,7 +91,7 @@ InviteWindow* Invitations::openIncoming(const QString& name, const QString& leng
     window->makeAnswer();
     window->showFacts(facts);
     window->setMatchLength(length);
-    window->show();
+    showWithoutFocus(window);
     return window;
 }
 
@@ -116,6 +140,8 @@ void Invitations::markResumeOnly()
 void Invitations::retire(InviteWindow* window)
 {
     windows_.removeAll(window);
+    retired_.removeAll(nullptr);
+    retired_.append(window);
     if (current_ == window)
         current_.clear();
     window->disconnect();

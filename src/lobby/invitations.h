@@ -36,11 +36,14 @@ public:
 
 private:
     InviteWindow* create(const QString& name);
+    // Closes every window captioned as an invitation.
+    void closeInvitations();
     void retire(InviteWindow* window);
     InviteWindow* firstCaptioned(const QString& caption) const;
 
     InviteParts doors_;
     QWidget* parent_;
     QList<QPointer<InviteWindow>> windows_;
+    QList<QPointer<InviteWindow>> retired_;   // closed, deleted once back in the event loop
     QPointer<InviteWindow> current_;
 };

@@ -2,16 +2,22 @@
 #include "base/server_link.h"
 #include "game/game_ports.h"
 #include "game/game_model.h"
+#include "lobby/match_length.h"
 #include "lobby/offline_starter.h"
+#include "base/records.h"
 #include "base/file_exists.h"
 #include "base/settings.h"
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
 #include <QEvent>
+#include <QFileInfo>
 #include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QPointer>
+#include <QTimer>
 #include <QLabel>
 #include <QPixmap>
 #include <QPushButton>
@@ -20,21 +26,29 @@ namespace {
 
 const QString kInvitationCaption = QStringLiteral("Invitation ");
 const QString kInvite = QStringLiteral("Invite");
+const QString kAutoInvite = QStringLiteral("Auto Invite");
 const QString kJoin = QStringLiteral("Join");
 const QString kDecline = QStringLiteral("Decline");
 const QString kWatch = QStringLiteral("Watch");
 const QString kSelfPlay = QStringLiteral("gnubg vs gnubg");
 const QString kResumeOnlyCaption = QStringLiteral("Warning !! Resume Only");
-const QString kResume = QStringLiteral("S");
+const QString& kResume = kResumeLength;
+const QString& kUnlimited = kUnlimitedLength;
+const QString kWatchCommand = QStringLiteral("watch ");
+const QString kResuming = QStringLiteral("Resuming saved game");
+const QString kStalls = QStringLiteral("Click Refresh or Roll if it stalls");
+const QString kAccepted = QStringLiteral("Invitation accepted");
+const QString kAutoInvited = QStringLiteral("will be auto invited when ready");
 const QString kDeclined = QStringLiteral("You declined the invitation");
 const QString kJoinCommand = QStringLiteral("join ");
 const QString kRollCommand = QStringLiteral("roll ");
 const QString kJoinedPrefix = QStringLiteral("** Player GnuBG has joined you for a ");
 const QString kJoinedSuffix = QStringLiteral(" point match.");
-// The lengths offered; any other may be typed.
-const QStringList kLengths{QStringLiteral(" 1"), QStringLiteral(" 3"), QStringLiteral(" 5")};
-constexpr int kHighestListedIndex = 2;
-constexpr int kFallbackIndex = 1;
+// The lengths offered; any other may be typed, "U" among them.
+const QStringList kLengths{QStringLiteral(" S"), QStringLiteral(" 1"), QStringLiteral(" 3"), QStringLiteral(" 5"),
+                           QStringLiteral(" 7"), QStringLiteral(" 9"), QStringLiteral("11"), QStringLiteral("13"),
+                           QStringLiteral("15"), QStringLiteral("17"), QStringLiteral("19"), QStringLiteral("21")};
+constexpr int kDefaultIndex = 1;
 
 QLabel* namedLabel(const char* name, QWidget* parent)
 {
@@ -43,10 +57,17 @@ QLabel* namedLabel(const char* name, QWidget* parent)
     return label;
 }
 
-// A country name becomes part of a file name: only a plain name is taken.
-bool isPlainFileName(const QString& name)
+// The flag picture of a location, when the location can name a file directly inside
+// the flags folder; an empty text otherwise. Locations are country names of the
+// location table and may hold blanks, never a path.
+QString flagPath(const QString& programFolder, const QString& location)
 {
-    return !name.isEmpty() && !name.startsWith(u'.') && !name.contains(u'/') && !name.contains(u'\\');
+    if (location.trimmed().isEmpty() || location.startsWith(u'.') || location.contains(u'/')
+        || location.contains(u'\\') || programFolder.isEmpty())
+        return QString();
+    const QString folder = QDir::cleanPath(QDir(programFolder).filePath(QStringLiteral("pics/flags")));
+    const QString path = QDir::cleanPath(folder + QLatin1Char('/') + location + QStringLiteral(".jpg"));
+    return QFileInfo(path).absolutePath() == QFileInfo(folder).absoluteFilePath() ? path : QString();
 }
 
 } // namespace
@@ -57,6 +78,7 @@ InviteWindow::InviteWindow(InviteParts doors, const QString& name, QWidget* pare
     setObjectName(QStringLiteral("frmInvite"));
     setWindowTitle(kInvitationCaption + name);
     setAttribute(Qt::WA_DeleteOnClose);
+    setWindowFlag(Qt::WindowContextHelpButtonHint, false);
 
     cmdInvite_ = new QPushButton(kInvite, this);
     cmdInvite_->setObjectName(QStringLiteral("cmdInvite"));
@@ -65,12 +87,24 @@ InviteWindow::InviteWindow(InviteParts doors, const QString& name, QWidget* pare
     lblInvite_ = namedLabel("lblInvite", this);
     lblInvite_->setText(QLatin1Char(' ') + name);
     lblSaved_ = namedLabel("lblSaved", this);
+    lblSaved_->setText(QStringLiteral("?"));
     lblSaved_->setAutoFillBackground(true);
     lblRating_ = namedLabel("lblRating", this);
     lblExper_ = namedLabel("lblExper", this);
     lblClient_ = namedLabel("lblClient", this);
     lblLocation_ = namedLabel("lblLocation", this);
-    picMatch_ = namedLabel("picMatch", this);
+    picMatch_ = new QFrame(this);
+    picMatch_->setObjectName(QStringLiteral("picMatch"));
+    auto* quickRow = new QHBoxLayout(picMatch_);
+    quickRow->setContentsMargins(0, 0, 0, 0);
+    QList<QPushButton*> buttons{cmdInvite_, cmdWatch_};
+    for (const char* length : {"3", "5", "7"}) {
+        auto* quick = new QPushButton(QString::fromLatin1(length), picMatch_);
+        quick->setObjectName(QStringLiteral("cmd") + QString::fromLatin1(length));
+        quickRow->addWidget(quick);
+        connect(quick, &QPushButton::clicked, this, [this, quick] { quickInvite(quick->text()); });
+        buttons.append(quick);
+    }
     picFlagContainer_ = new QFrame(this);
     picFlagContainer_->setObjectName(QStringLiteral("picFlagContainer"));
     picFlag_ = namedLabel("picFlag", picFlagContainer_);
@@ -82,29 +116,35 @@ InviteWindow::InviteWindow(InviteParts doors, const QString& name, QWidget* pare
     combo1_->setObjectName(QStringLiteral("Combo1"));
     combo1_->setEditable(true);
     combo1_->addItems(kLengths);
+    combo1_->setCurrentIndex(kDefaultIndex);
     chkSelfPlay_ = new QCheckBox(kSelfPlay, this);
     chkSelfPlay_->setObjectName(QStringLiteral("chkSelfPlay"));
+    // Only the engine can play itself; a window shown without activation is set too.
+    chkSelfPlay_->setEnabled(!d_.server.isOnline());
 
     auto* grid = new QGridLayout(this);
     int row = 0;
     grid->addWidget(lblInvite_, row, 0, 1, 2);
     grid->addWidget(picFlagContainer_, row++, 2);
     const std::pair<const char*, QLabel*> facts[] = {
-        {"Rating:", lblRating_}, {"Experience:", lblExper_}, {"Client:", lblClient_},
-        {"Location:", lblLocation_}, {"Saved games:", lblSaved_}};
+        {"rating", lblRating_}, {"experience", lblExper_}, {"client", lblClient_},
+        {"location", lblLocation_}, {"dropped", lblSaved_}};
     for (const auto& [caption, label] : facts) {
         grid->addWidget(new QLabel(tr(caption), this), row, 0);
         grid->addWidget(label, row++, 1, 1, 2);
     }
-    grid->addWidget(new QLabel(tr("Match length:"), this), row, 0);
+    grid->addWidget(new QLabel(tr("Match Length"), this), row, 0);
     grid->addWidget(combo1_, row++, 1, 1, 2);
     grid->addWidget(picMatch_, row++, 0, 1, 3);
     grid->addWidget(chkSelfPlay_, row++, 0, 1, 3);
     grid->addWidget(cmdInvite_, row, 0);
     grid->addWidget(cmdWatch_, row, 2);
+    picMatch_->hide();
 
-    for (QPushButton* button : {cmdInvite_, cmdWatch_})
+    for (QPushButton* button : buttons) {
         button->installEventFilter(this);
+        button->setAutoDefault(false);
+    }
     connect(cmdInvite_, &QPushButton::clicked, this, &InviteWindow::onInvite);
     connect(cmdWatch_, &QPushButton::clicked, this, &InviteWindow::onWatch);
     adjustLength();
@@ -119,11 +159,8 @@ void InviteWindow::showFacts(const InviteFacts& facts)
         if (!text->isEmpty())
             label->setText(*text);
     }
-    const QString country = lblLocation_->text();
-    if (!isPlainFileName(country))
-        return;
-    const QString flag = QDir(d_.programFolder).filePath(QStringLiteral("pics/flags/") + country + QStringLiteral(".jpg"));
-    if (fileExists(flag)) {
+    const QString flag = flagPath(d_.programFolder, lblLocation_->text());
+    if (!flag.isEmpty() && fileExists(flag)) {
         picFlag_->setPixmap(QPixmap(flag));
         picFlagContainer_->show();
     }
@@ -140,6 +177,14 @@ void InviteWindow::makeAnswer()
     cmdInvite_->setText(kJoin);
     cmdWatch_->setText(kDecline);
     picMatch_->hide();
+}
+
+void InviteWindow::makeOwnInvitation(bool playing)
+{
+    lblInvite_->setText(name_);
+    picMatch_->show();
+    if (playing)
+        cmdInvite_->setText(kAutoInvite);
 }
 
 void InviteWindow::disableWatch()
@@ -176,17 +221,12 @@ void InviteWindow::setRatingAndExperience(const QString& rating, const QString& 
     lblExper_->setText(experience);
 }
 
-// A one-character length gets its leading blank, like the listed ones; a list choice
-// past the listed lengths falls back to the middle one.
+// A one-character length gets its leading blank, like the listed ones.
 void InviteWindow::adjustLength()
 {
     const QString text = combo1_->currentText();
-    bool isNumber = false;
-    text.toInt(&isNumber);
-    if (text.size() == 1 && isNumber)
+    if (text.size() == 1 && isWholeNumber(text))
         combo1_->setEditText(QLatin1Char(' ') + text);
-    if (combo1_->currentIndex() > kHighestListedIndex)
-        combo1_->setCurrentIndex(kFallbackIndex);
 }
 
 bool InviteWindow::event(QEvent* e)
@@ -194,53 +234,138 @@ bool InviteWindow::event(QEvent* e)
     if (e->type() == QEvent::WindowActivate) {
         adjustLength();
         d_.game.stopSelfPlay();
+        // Offline, Enter starts the match.
+        cmdInvite_->setDefault(d_.game.state().isBot);
+        chkSelfPlay_->setEnabled(!d_.server.isOnline());
     }
     return QDialog::event(e);
 }
 
-// The buttons act on a click of the mouse only, so an Enter typed elsewhere the
-// moment the window appears does not answer the invitation.
+// A mouse press on a button arms the window; a right press on the action button
+// switches it between inviting now and inviting when the player is ready.
 bool InviteWindow::eventFilter(QObject* watched, QEvent* e)
 {
-    if (e->type() == QEvent::MouseButtonPress) {
-        if (watched == cmdInvite_)
-            invitePressed_ = true;
-        else if (watched == cmdWatch_)
-            watchPressed_ = true;
+    if (e->type() == QEvent::MouseButtonPress && qobject_cast<QPushButton*>(watched)) {
+        armed_ = true;
+        const auto* press = static_cast<QMouseEvent*>(e);
+        if (watched == cmdInvite_ && press->button() == Qt::RightButton) {
+            if (cmdInvite_->text() == kInvite)
+                cmdInvite_->setText(kAutoInvite);
+            else if (cmdInvite_->text() == kAutoInvite)
+                cmdInvite_->setText(kInvite);
+        }
     }
     return QDialog::eventFilter(watched, e);
 }
 
-// The window goes away at once (a modal one lets its caller go on once the match it
-// starts waits for the user); it is deleted when the click is done with it.
+// Online, Enter is swallowed: only the mouse answers an invitation.
+void InviteWindow::keyPressEvent(QKeyEvent* e)
+{
+    if (!d_.game.state().isBot && (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter)) {
+        e->accept();
+        return;
+    }
+    QDialog::keyPressEvent(e);
+}
+
+void InviteWindow::quickInvite(const QString& length)
+{
+    combo1_->setEditText(length);
+    onInvite();
+}
+
+bool InviteWindow::connected() const
+{
+    return d_.server.isOnline() && d_.server.isConnected();
+}
+
+void InviteWindow::setStatus(const QString& text)
+{
+    d_.game.showCaption(d_.ui, BoardUi::Label::Status, text);
+}
+
+// Offline the match starts at once (a modal window lets its caller go on once the
+// match it starts waits for the user). Online the window hides and the command goes
+// out after the events already pending, so server lines that came first are handled
+// first; a window closed meanwhile sends nothing.
 void InviteWindow::onInvite()
 {
+    if (d_.game.state().isBot)
+        armed_ = true;
+    if (!armed_ || acting_)
+        return;
     hide();
+    if (d_.game.state().isBot) {
+        act();
+        return;
+    }
+    acting_ = true;
+    QTimer::singleShot(0, this, [self = QPointer<InviteWindow>(this)] {
+        if (self)
+            self->act();
+    });
+}
+
+void InviteWindow::act()
+{
+    acting_ = false;
+    armed_ = false;
+    const QString caption = cmdInvite_->text();
+    const QString length = combo1_->currentText().trimmed();
+    if (caption == kInvite) {
+        if (connected())
+            inviteOnline(length);
+        else if (d_.game.state().isBot && !d_.server.isOnline())
+            startOffline(length);
+    } else if (caption == kJoin) {
+        if (connected())
+            joinOnline(length);
+    } else if (caption == kAutoInvite) {
+        if (d_.addAutoInvite)
+            d_.addAutoInvite(name_, length);
+        setStatus(name_ + QLatin1Char(' ') + kAutoInvited);
+        d_.game.autoInviteRecorded(pointsOf(length));
+    }
     emit answered();
-    const bool acts = invitePressed_ || d_.game.state().isBot;
-    invitePressed_ = false;
-    if (acts && !d_.server.isOnline())
-        startOffline();
-    else if (acts && cmdInvite_->text() == kJoin && d_.server.isConnected())
-        joinOnline();
+    emit invited();
     close();
 }
 
-void InviteWindow::joinOnline()
+void InviteWindow::inviteOnline(const QString& length)
 {
-    if (combo1_->currentText().trimmed() == kResume) {
+    const QString line = inviteLine(name_, length);
+    if (line.isEmpty())
+        return;
+    // The saved match's lines are back in the log before the server resumes it.
+    if (length == kResume && d_.records)
+        d_.records->loadDropped(name_);
+    d_.server.sendLine(line);
+    // An unlimited invitation leaves the length offered and the player named as they are.
+    if (length != kUnlimited)
+        d_.game.inviteSent(name_, pointsOf(length));
+    if (d_.markReady)
+        d_.markReady();
+}
+
+void InviteWindow::joinOnline(const QString& length)
+{
+    if (length == kResume) {
         d_.server.sendLine(kJoinCommand + name_);
+        d_.game.joinedResumedMatch(name_);
+        setStatus(kResuming);
         d_.server.sendLine(kRollCommand);
+        setStatus(kStalls);
     } else {
         d_.server.sendLine(kJoinCommand + name_ + QLatin1Char(' '));
+        d_.game.joinedNewMatch(name_, pointsOf(length));
+        setStatus(kAccepted);
     }
 }
 
-void InviteWindow::startOffline()
+void InviteWindow::startOffline(const QString& lengthText)
 {
-    bool isNumber = false;
-    const int length = combo1_->currentText().trimmed().toInt(&isNumber);
-    if (!isNumber || length <= 0)
+    const int length = pointsOf(lengthText);
+    if (length <= 0)
         return;
     d_.settings.prfLastMatchLength = length;
     d_.game.startOfflineMatch(length, chkSelfPlay_->isChecked());
@@ -250,11 +375,14 @@ void InviteWindow::startOffline()
 
 void InviteWindow::onWatch()
 {
-    const bool acts = watchPressed_;
-    watchPressed_ = false;
-    if (!acts || cmdWatch_->text() != kDecline)
+    if (!armed_)
         return;
+    armed_ = false;
+    if (cmdWatch_->text() == kDecline) {
+        setStatus(kDeclined);
+    } else if (connected()) {
+        d_.server.sendLine(kWatchCommand + name_);
+    }
     emit answered();
-    d_.game.showCaption(d_.ui, BoardUi::Label::Status, kDeclined);
     close();
 }

@@ -1,10 +1,16 @@
 #pragma once
-// The invitation window: one player, a match length (or "S" to resume a saved match),
-// and two buttons. Online, Join accepts the player's invitation; offline it starts a
-// match against the engine with the chosen length, fed to the line dispatcher as the
-// server's join line would be.
+// The invitation window: one player, a match length (a number, "S" to resume a saved
+// match, "U" for an unlimited one), and two buttons. Online the action button invites
+// the player, accepts his invitation ("Join") or puts him on the auto-invite list
+// ("Auto Invite"); the other watches him or declines his invitation. Offline the
+// action button starts a match against the engine with the chosen length, fed to the
+// line dispatcher as the server's join line would be.
+//
+// The buttons act only after a mouse press of this window (or offline), so a key
+// typed elsewhere the moment the window appears neither answers nor hides it.
 #include <QDialog>
 #include <QString>
+#include <functional>
 
 class QCheckBox;
 class QComboBox;
@@ -14,6 +20,7 @@ class QPushButton;
 class BoardUi;
 class LineFeed;
 class OfflineStarter;
+class Records;
 class ServerLink;
 class GameModel;
 struct Settings;
@@ -27,6 +34,10 @@ struct InviteParts {
     Settings& settings;
     BoardUi& ui;               // the main window's status label
     QString programFolder;     // holds "pics/flags/<country>.jpg"
+    Records* records = nullptr;                    // a resume first loads the saved match
+    std::function<void()> markReady = {};          // the user waits for an answer: ready on
+    // The player and the trimmed length go on the auto-invite list.
+    std::function<void(const QString& name, const QString& length)> addAutoInvite = {};
 };
 
 // The facts of the player shown; empty texts leave their labels as they are.
@@ -53,22 +64,33 @@ public:
 
     // The window answers an invitation ("Join" and "Decline") rather than making one.
     void makeAnswer();
+    // The window makes the user's own invitation: the quick buttons show, and a player
+    // who is playing gets "Auto Invite".
+    void makeOwnInvitation(bool playing);
     void disableWatch();
 
 signals:
     // Join or Decline was clicked: the window is no longer the current invitation.
     void answered();
+    // The action button acted: every invitation window closes.
+    void invited();
 
 protected:
     bool event(QEvent* e) override;
     bool eventFilter(QObject* watched, QEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
 
 private:
     void adjustLength();
     void onInvite();
+    void act();
     void onWatch();
-    void joinOnline();
-    void startOffline();
+    void quickInvite(const QString& length);
+    void inviteOnline(const QString& length);
+    void joinOnline(const QString& length);
+    void startOffline(const QString& length);
+    void setStatus(const QString& text);
+    bool connected() const;
 
     InviteParts d_;
     QString name_;
@@ -80,11 +102,11 @@ private:
     QLabel* lblExper_;
     QLabel* lblClient_;
     QLabel* lblLocation_;
-    QLabel* picMatch_;
+    QFrame* picMatch_;
     QFrame* picFlagContainer_;
     QLabel* picFlag_;
     QComboBox* combo1_;
     QCheckBox* chkSelfPlay_;
-    bool invitePressed_ = false;
-    bool watchPressed_ = false;
+    bool armed_ = false;        // a button of this window was pressed with the mouse
+    bool acting_ = false;       // the action waits for pending events to run
 };

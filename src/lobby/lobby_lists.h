@@ -5,15 +5,16 @@
 // slot.
 #include <QString>
 #include <QStringList>
-#include <array>
 #include <vector>
 
-// What the statistics viewer keeps of one opponent.
+// What the statistics viewer keeps of one opponent, in memory only.
 struct OpponentStats {
-    QString name;
-    std::array<int, 3> counts{};
-    QStringList texts;
-    QString personality;
+    QString name;                  // as tagged; compared trimmed
+    int points = 0;
+    int won = 0;
+    int autoInviteLength = 1;      // what "Auto Invite Bots" offers him
+    QStringList texts;             // two texts nothing uses
+    QString personality;           // "Average", "Excellent", "Good" or "Monkey"
 };
 
 // The shout style (1 to 6) a shouter was given.
@@ -22,10 +23,12 @@ struct ShouterStyle {
     int style = 0;
 };
 
-// A player the lobby invites on its own, and the match length to offer.
+// A player the lobby invites on its own once he is ready, and the match length to
+// offer: a number, "S" (resume the saved match), "U" (unlimited), or a single blank
+// when the invitation window held none of these.
 struct AutoInvite {
     QString name;
-    int matchLength = 0;
+    QString matchLength;
 };
 
 struct LobbyLists {

@@ -104,6 +104,8 @@ void PlayerPanel::whoLine(const PlayerRecord& fresh, bool add)
     // A friend marked at once, however late the friends list came.
     if (!known && listDoneLoading_ && !d_.lists.friendsLoaded)
         reloadFriends();
+    if (add && fresh.status == PlayerStatus::Ready)
+        emit playerReady(fresh.name);
 }
 
 void PlayerPanel::logout(const QString& name)
@@ -137,6 +139,20 @@ void PlayerPanel::rightPressRow(int listRow)
     const QString name = list_.recordOfRow(listRow).name;
     picked_ = {name, list_.rowText(listRow), true};
     d_.game.pickPlayer(name);
+}
+
+void PlayerPanel::pickPlayer(const QString& name)
+{
+    picked_ = {name, rowTextOf(name), false};
+}
+
+QString PlayerPanel::rowTextOf(const QString& name) const
+{
+    for (int row = 0; row < list_.rowCount(); ++row) {
+        if (list_.recordOfRow(row).name == name)
+            return list_.rowText(row);
+    }
+    return QString();
 }
 
 std::optional<PlayerRecord> PlayerPanel::findPlayer(const QString& name) const

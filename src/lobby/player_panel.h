@@ -77,6 +77,11 @@ public:
     void sortByColumn(int column);
     void doubleClickRow(int listRow);
     void rightPressRow(int listRow);
+    // Picks a player by name (the opponent's name label); his row text when he has a row.
+    void pickPlayer(const QString& name);
+    // name~rating~experience~friend~location~client~status of the player's row; empty
+    // when he has none.
+    QString rowTextOf(const QString& name) const;
 
     PlayerList& list() { return list_; }
     const PlayerList& list() const { return list_; }
@@ -93,6 +98,8 @@ signals:
     void countsChanged(int total, int ready, int friends);
     // A right press picked a player (the popup menu opens here).
     void playerPicked(const QPoint& globalPos);
+    // A who line showed the player ready to play.
+    void playerReady(const QString& name);
 
 private:
     QString dataFolder() const { return d_.dataFolder(); }

@@ -411,7 +411,7 @@ void MainWindow::buildMenus()
     action->addSeparator();
     for (const char* name : {"mnuRefresh", "mnuReady", "mnuAway", "mnuGreedy", "mnuNotify", "mnuReport",
                              "mnuToggleMoreboards", "mnuSetBoardstyle", "mnuJoin", "mnuLeave", "mnuStopWatch",
-                             "mnuWatchers", "mnuSaved"})
+                             "mnuWatchers", "mnuSaved", "mnuAutoInvite"})
         action->addAction(commands_.value(QString::fromLatin1(name)));
     for (const DialogMenu& menu : dialogMenus().subspan(1))
         addDialogMenu(menu);

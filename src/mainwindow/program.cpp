@@ -53,8 +53,17 @@ Program::Program(ProgramParts parts)
     board_.setServer(game_->server());
     MainState& s = window_->state();
     starter_ = std::make_unique<OfflineMatchStarter>(game_->offline());
+    auto markReady = [this] {
+        window_->state().session.isReady = true;
+        if (session_)
+            session_->ui().setReadyPicture(true);
+    };
     invitations_ = std::make_unique<Invitations>(
-        InviteParts{game_->server(), game_->feed(), *starter_, model_, s.settings, game_->ui(), parts_.programFolder},
+        InviteParts{game_->server(), game_->feed(), *starter_, model_, s.settings, game_->ui(), parts_.programFolder,
+                    this, markReady,
+                    [this](const QString& name, const QString& length) {
+                        playerWiring_->autoInvites().add(name, length);
+                    }},
         window_.get());
     lobby_.attach(*invitations_);
     wirePlayerList();
@@ -63,6 +72,11 @@ Program::Program(ProgramParts parts)
                                                    parts_.chooser ? *parts_.chooser : dialogChooser_);
     dialogs_ = std::make_unique<DialogWiring>(*window_, board_, *game_, parts_.reporter, parts_.programFolder);
     wireTalk();
+    // The popup's Chat and "message" reach the talk panes, which exist from here on.
+    playerWiring_ = std::make_unique<PlayerWiring>(PlayerWiringParts{*window_, *players_, *invitations_, lobbyLists_,
+                                                                     game_->server(), *this, parts_.reporter,
+                                                                     game_->ui(), *talk_, markReady});
+    filterLobby_->attach(playerWiring_->watchTimer());
     for (const char* name : {"mnuNew", "cmdTrophy"})
         window_->connectCommand(QString::fromLatin1(name), [this] { playOffline(); });
 }
@@ -76,6 +90,8 @@ Program::~Program()
     lobby_.attach(nullptr);
     if (filterLobby_)
         filterLobby_->attach(nullptr);
+    // The player commands ask the talk panes: they go before the panes.
+    playerWiring_.reset();
     talk_.reset();
     records_.reset();
     players_.reset();
@@ -122,9 +138,6 @@ void Program::wirePlayerList()
         for (const auto& [name, count] : counters)
             w.label(QString::fromLatin1(name))->setText(QString::number(count));
     });
-    w.connectCommand(QStringLiteral("mnuIgnore"), [this] { players_->ignore(); });
-    w.connectCommand(QStringLiteral("mnuListAddBuddy"), [this] { players_->addOrRemoveFriend(); });
-    w.connectCommand(QStringLiteral("mnuListRefresh"), [this] { players_->refresh(); });
 }
 
 void Program::wireTalk()

@@ -14,6 +14,7 @@
 #include "mainwindow/display_board.h"
 #include "mainwindow/game_wiring.h"
 #include "mainwindow/main_window.h"
+#include "mainwindow/player_wiring.h"
 #include "base/records.h"
 #include "mainwindow/records_wiring.h"
 #include "platform/file_chooser.h"
@@ -59,6 +60,7 @@ public:
     GameWiring& game() { return *game_; }
     Invitations& invitations() { return *invitations_; }
     PlayerPanel& players() { return *players_; }
+    PlayerWiring& playerCommands() { return *playerWiring_; }
     Talk& talk() { return *talk_; }
     // The session and the records once the window has loaded, else null.
     SessionWiring* session() { return session_.get(); }
@@ -102,6 +104,7 @@ private:
     std::unique_ptr<PlayerPanel> players_;
     std::unique_ptr<Talk> talk_;
     std::unique_ptr<FilterLobby> filterLobby_;
+    std::unique_ptr<PlayerWiring> playerWiring_;
     std::unique_ptr<RecordsWiring> recordFiles_;
     std::unique_ptr<MatchRecords> records_;
     std::unique_ptr<SessionWiring> session_;

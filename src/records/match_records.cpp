@@ -91,7 +91,8 @@ void MatchRecords::loadDropped(const QString& playerName)
     }
     c_.lines.gameLog = *lines;
     c_.game.droppedMatchResumed();
-    QFile::remove(path);
+    // The file stays until the resumed match is saved again (as dropped, or as a
+    // finished log): a resume merely offered, or one the server refuses, loses nothing.
 }
 
 void MatchRecords::saveAuto()

@@ -12,6 +12,7 @@
 #include <QFrame>
 #include <QImage>
 #include <QLabel>
+#include <QPointer>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -81,7 +82,9 @@ TEST_F(InvitationsTest, IncomingInvitationOpensAJoinWindowThatIsCurrent)
         SCOPED_TRACE(name);
         EXPECT_EQ(text(window, name), QString::fromLatin1(expected));
     }
-    EXPECT_TRUE(window->findChild<QLabel*>(QStringLiteral("picMatch"))->isHidden());
+    EXPECT_TRUE(window->findChild<QWidget*>(QStringLiteral("picMatch"))->isHidden());
+    // The board keeps the focus.
+    EXPECT_TRUE(window->testAttribute(Qt::WA_ShowWithoutActivating));
 }
 
 TEST_F(InvitationsTest, JoiningAnIncomingInvitationSendsTheJoin)
@@ -90,6 +93,7 @@ TEST_F(InvitationsTest, JoiningAnIncomingInvitationSendsTheJoin)
     fx.server.connected = true;
     filter.openInvitation(incoming("bob"));
     QTest::mouseClick(invitations.current()->findChild<QPushButton*>(QStringLiteral("cmdInvite")), Qt::LeftButton);
+    QCoreApplication::processEvents();
     EXPECT_EQ(fx.server.sent, QStringList{"join bob "});
     EXPECT_EQ(invitations.current(), nullptr);
 }
@@ -131,7 +135,7 @@ TEST_F(InvitationsTest, ServerAnswersReachTheWindowsOfTheirPlayer)
 
     filter.showSavedCount(QStringLiteral("bob"), QStringLiteral("9"), true);
     EXPECT_EQ(text(windows[0], "lblSaved"), QStringLiteral("9"));
-    EXPECT_EQ(text(windows[1], "lblSaved"), QString());
+    EXPECT_EQ(text(windows[1], "lblSaved"), QStringLiteral("?"));
     EXPECT_EQ(text(windows[2], "lblSaved"), QStringLiteral("9"));
 
     filter.showWhoisFacts(QStringLiteral("bob"), QStringLiteral("1650.10"), QStringLiteral("300"));
@@ -235,7 +239,7 @@ TEST_F(InvitationsTest, GagListComesFromTheDataFolderAndWindowsCloseWithTheLobby
     EXPECT_TRUE(invitations.openWindows().isEmpty());
     EXPECT_EQ(invitations.current(), nullptr);
 
-    lists.autoInviteList.push_back({QStringLiteral("bob"), 3});
+    lists.autoInviteList.push_back({QStringLiteral("bob"), QStringLiteral("3")});
     lobby.resetAutoInviteList();
     EXPECT_TRUE(lists.autoInviteList.empty());
 }
@@ -256,6 +260,56 @@ TEST_F(InvitationsTest, FilterFindsThePlayerOfTheListForAnInvitation)
     EXPECT_EQ(facts->client, QStringLiteral("BRENVOKE"));
     EXPECT_EQ(facts->location, QStringLiteral(" - "));
     EXPECT_FALSE(filter.findPlayer(QStringLiteral("Bob")));
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(InvitationsTest, OwnInvitationAsksForTheSavedCountAndOffersTheQuickButtons)
+{
+    fx.server.online = true;
+    fx.server.connected = true;
+    const struct {
+        const char* row;
+        const char* action;
+    } cases[] = {{"bob~1723~812~-~Germany~BRENVOKE~Ready", "Invite"},
+                 {"bob~1723~812~-~Germany~BRENVOKE~Idle", "Invite"},
+                 {"bob~1723~812~-~Germany~BRENVOKE~Playing", "Auto Invite"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.row);
+        fx.server.sent.clear();
+        invitations.processDblClick(QString::fromLatin1(c.row));
+        InviteWindow* window = invitations.current();
+        ASSERT_NE(window, nullptr);
+        EXPECT_EQ(fx.server.sent, QStringList{"show savedcount bob "});
+        EXPECT_EQ(text(window, "lblInvite"), QStringLiteral("bob"));
+        EXPECT_EQ(text(window, "cmdInvite"), QString::fromLatin1(c.action));
+        EXPECT_EQ(text(window, "lblSaved"), QStringLiteral("?"));
+        EXPECT_FALSE(window->findChild<QWidget*>(QStringLiteral("picMatch"))->isHidden());
+        EXPECT_TRUE(window->testAttribute(Qt::WA_ShowWithoutActivating));
+    }
+}
+
+TEST_F(InvitationsTest, AnInvitationSentClosesTheInvitationWindows)
+{
+    fx.server.online = true;
+    fx.server.connected = true;
+    // dave's window became a resume-only offer: it is no longer captioned an invitation.
+    filter.openInvitation(incoming("dave"));
+    filter.markResumeOnly();
+    QPointer<InviteWindow> resumeOnly = invitations.current();
+    invitations.processDblClick(kBobRow);
+    InviteWindow* own = invitations.current();
+    filter.openInvitation(incoming("carol"));
+    ASSERT_EQ(invitations.openWindows().size(), 3);
+    fx.server.sent.clear();
+    QTest::mouseClick(own->findChild<QPushButton*>(QStringLiteral("cmd7")), Qt::LeftButton);
+    QCoreApplication::processEvents();
+    flushDeletes();
+    EXPECT_EQ(fx.server.sent, QStringList{"invite bob 7"});
+    EXPECT_EQ(invitations.openWindows(), QList<InviteWindow*>{resumeOnly.data()});
+    EXPECT_EQ(invitations.current(), nullptr);
 }
 
 } // namespace

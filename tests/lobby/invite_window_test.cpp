@@ -29,8 +29,18 @@ protected:
     template <class T> T* child(const char* name) const { return window->findChild<T*>(QString::fromLatin1(name)); }
     QPushButton* join() const { return child<QPushButton>("cmdInvite"); }
     QPushButton* watch() const { return child<QPushButton>("cmdWatch"); }
-    void clickJoin() const { QTest::mouseClick(join(), Qt::LeftButton); }
+    // A click, and the events that come before its command is sent.
+    void clickJoin() const
+    {
+        QTest::mouseClick(join(), Qt::LeftButton);
+        QCoreApplication::processEvents();
+    }
     void clickWatch() const { QTest::mouseClick(watch(), Qt::LeftButton); }
+    void connect()
+    {
+        fx.server.online = true;
+        fx.server.connected = true;
+    }
     static void flushDeletes() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
 };
 
@@ -44,6 +54,7 @@ TEST_F(InviteWindowTest, ShowsThePlayer)
 
 TEST_F(InviteWindowTest, OfflineJoinStartsTheMatchWithTheLength)
 {
+    fx.game.isBot = true;
     for (bool selfPlay : {false, true}) {
         SCOPED_TRACE(selfPlay);
         fx.feed.lines.clear();
@@ -69,13 +80,14 @@ TEST_F(InviteWindowTest, OfflineJoinStartsTheMatchWithTheLength)
 
 TEST_F(InviteWindowTest, OfflineJoinWithoutAPositiveLengthStartsNothing)
 {
+    fx.game.isBot = true;
     fx.game.thematchlength = 3;
-    for (const char* length : {"0", "S", "-3", "x7", ""}) {
+    for (const char* length : {"0", "S", "U", "-3", "x7", "", "40000"}) {
         SCOPED_TRACE(length);
         fresh();
         window->setMatchLength(QString::fromLatin1(length));
         clickJoin();
-        EXPECT_FALSE(window->isVisible());
+        EXPECT_TRUE(window.isNull() || !window->isVisible());
         EXPECT_EQ(fx.game.thematchlength, 3);
         EXPECT_FALSE(fx.game.isNewMatch);
         EXPECT_TRUE(fx.feed.lines.isEmpty());
@@ -85,47 +97,194 @@ TEST_F(InviteWindowTest, OfflineJoinWithoutAPositiveLengthStartsNothing)
 
 TEST_F(InviteWindowTest, OnlineJoinSendsTheJoinOrTheResume)
 {
-    fx.server.online = true;
-    fx.server.connected = true;
+    connect();
     const struct {
         const char* length;
         QStringList sent;
-    } cases[] = {{"5", {"join bob "}}, {"S", {"join bob", "roll "}}, {" S ", {"join bob", "roll "}}};
+        const char* status;
+        bool playing;
+        bool newMatch;
+        int oldLength;
+    } cases[] = {{"5", {"join bob "}, "Invitation accepted", false, true, 5},
+                 {"S", {"join bob", "roll "}, "Click Refresh or Roll if it stalls", true, false, 0},
+                 {" S ", {"join bob", "roll "}, "Click Refresh or Roll if it stalls", true, false, 0}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.length);
         fx.server.sent.clear();
+        fx.game = GameState{};
+        fx.game.isWatching = true;
         fresh();
         window->makeAnswer();
         window->setMatchLength(QString::fromLatin1(c.length));
         clickJoin();
         EXPECT_EQ(fx.server.sent, c.sent);
+        EXPECT_EQ(fx.ui.status, QString::fromLatin1(c.status));
+        EXPECT_EQ(fx.game.isPlaying, c.playing);
+        EXPECT_EQ(fx.game.isNewMatch, c.newMatch);
+        EXPECT_FALSE(fx.game.isWatching);
+        EXPECT_EQ(fx.game.theOldMatchLength, c.oldLength);
+        EXPECT_EQ(fx.game.tokenPlayer, QStringLiteral("bob"));
         EXPECT_TRUE(fx.feed.lines.isEmpty());
         EXPECT_EQ(fx.offline.starts, 0);
     }
 }
 
-TEST_F(InviteWindowTest, OnlineJoinSendsNothingWhenDisconnectedOrNotAJoin)
+TEST_F(InviteWindowTest, OnlineInviteSendsTheLengthTheResumeOrAnUnlimitedMatch)
 {
-    fx.server.online = true;
-    window->makeAnswer();
-    clickJoin();
-    EXPECT_TRUE(fx.server.sent.isEmpty());
-
-    fx.server.connected = true;
-    fresh();
-    window->makeAnswer();
-    window->makeResumeOnly();
-    clickJoin();
-    EXPECT_TRUE(fx.server.sent.isEmpty());
+    connect();
+    const struct {
+        const char* length;
+        QStringList sent;
+        int readyMarks;
+    } cases[] = {{"5", {"invite bob 5"}, 1},
+                 {" 11 ", {"invite bob 11"}, 1},
+                 // The saved match's lines are loaded before the server is asked.
+                 {"S", {"(load dropped bob)", "invite bob "}, 1},
+                 {"U", {"invite bob unlimited "}, 1},
+                 {"0", {}, 0},
+                 {"-2", {}, 0},
+                 {"x", {}, 0},
+                 {"40000", {}, 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.length);
+        fx.server.sent.clear();
+        fx.readyMarks = 0;
+        fresh();
+        window->setMatchLength(QString::fromLatin1(c.length));
+        clickJoin();
+        EXPECT_EQ(fx.server.sent, c.sent);
+        EXPECT_EQ(fx.readyMarks, c.readyMarks);
+        flushDeletes();
+        EXPECT_TRUE(window.isNull());
+    }
 }
 
-TEST_F(InviteWindowTest, JoinWithoutAMousePressOnlyHidesTheWindow)
+TEST_F(InviteWindowTest, OfflineEnterStartsTheMatch)
+{
+    fx.game.isBot = true;
+    window->setMatchLength(QStringLiteral("3"));
+    QEvent activate(QEvent::WindowActivate);
+    QCoreApplication::sendEvent(window, &activate);
+    QTest::keyClick(window, Qt::Key_Return);
+    EXPECT_EQ(fx.offline.starts, 1);
+    EXPECT_EQ(fx.game.thematchlength, 3);
+}
+
+TEST_F(InviteWindowTest, SelfPlayIsOfferedOnlyOffline)
+{
+    EXPECT_TRUE(child<QCheckBox>("chkSelfPlay")->isEnabled());
+    fx.server.online = true;
+    fresh();
+    EXPECT_FALSE(child<QCheckBox>("chkSelfPlay")->isEnabled());
+}
+
+TEST_F(InviteWindowTest, NothingGoesOutWhileOnlineButNotConnected)
 {
     fx.server.online = true;
-    fx.server.connected = true;
+    for (bool answer : {true, false}) {
+        SCOPED_TRACE(answer);
+        fresh();
+        if (answer)
+            window->makeAnswer();
+        window->setMatchLength(QStringLiteral("5"));
+        clickJoin();
+        EXPECT_TRUE(fx.server.sent.isEmpty());
+        EXPECT_EQ(fx.offline.starts, 0);
+    }
+}
+
+TEST_F(InviteWindowTest, QuickButtonsInviteWithTheirLength)
+{
+    connect();
+    for (const char* length : {"3", "5", "7"}) {
+        SCOPED_TRACE(length);
+        fx.server.sent.clear();
+        fresh();
+        window->makeOwnInvitation(false);
+        QTest::mouseClick(child<QPushButton>((std::string("cmd") + length).c_str()), Qt::LeftButton);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(fx.server.sent, QStringList{QStringLiteral("invite bob ") + QLatin1String(length)});
+        EXPECT_EQ(fx.game.theOldMatchLength, QString::fromLatin1(length).toInt());
+    }
+}
+
+TEST_F(InviteWindowTest, WatchSendsOnlyWhenConnected)
+{
+    fx.server.online = true;
+    clickWatch();
+    EXPECT_TRUE(fx.server.sent.isEmpty());
+    flushDeletes();
+    EXPECT_TRUE(window.isNull());
+
+    connect();
+    fresh();
+    clickWatch();
+    EXPECT_EQ(fx.server.sent, QStringList{"watch bob"});
+}
+
+TEST_F(InviteWindowTest, AutoInvitePutsThePlayerOnTheList)
+{
+    connect();
+    const struct {
+        const char* length;
+        int oldLength;
+    } cases[] = {{"5", 5}, {"S", 0}, {"U", 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.length);
+        fx.autoInvites.clear();
+        fx.game.theOldMatchLength = 0;
+        fresh();
+        window->makeOwnInvitation(true);
+        ASSERT_EQ(join()->text(), QStringLiteral("Auto Invite"));
+        window->setMatchLength(QString::fromLatin1(c.length));
+        clickJoin();
+        EXPECT_EQ(fx.autoInvites, QStringList{QStringLiteral("bob|") + QLatin1String(c.length)});
+        EXPECT_EQ(fx.ui.status, QStringLiteral("bob will be auto invited when ready"));
+        EXPECT_EQ(fx.game.theOldMatchLength, c.oldLength);
+        EXPECT_TRUE(fx.server.sent.isEmpty());
+    }
+}
+
+TEST_F(InviteWindowTest, ARightPressSwitchesBetweenInviteAndAutoInvite)
+{
+    window->makeOwnInvitation(false);
+    QTest::mousePress(join(), Qt::RightButton);
+    EXPECT_EQ(join()->text(), QStringLiteral("Auto Invite"));
+    QTest::mouseRelease(join(), Qt::RightButton);
+    QTest::mousePress(join(), Qt::RightButton);
+    EXPECT_EQ(join()->text(), QStringLiteral("Invite"));
+
+    fresh();
     window->makeAnswer();
-    join()->click();
+    QTest::mousePress(join(), Qt::RightButton);
+    EXPECT_EQ(join()->text(), QStringLiteral("Join"));
+}
+
+TEST_F(InviteWindowTest, AKeyBeforeTheMousePressLeavesTheWindowAsItIs)
+{
+    connect();
+    for (bool answer : {false, true}) {
+        SCOPED_TRACE(answer);
+        fresh();
+        if (answer)
+            window->makeAnswer();
+        join()->setFocus();
+        QTest::keyClick(join(), Qt::Key_Space);
+        QTest::keyClick(window, Qt::Key_Return);
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(window->isVisible());
+        EXPECT_TRUE(fx.server.sent.isEmpty());
+    }
+}
+
+TEST_F(InviteWindowTest, AWindowClosedBeforeItsCommandGoesOutSendsNothing)
+{
+    connect();
+    window->setMatchLength(QStringLiteral("5"));
+    QTest::mouseClick(join(), Qt::LeftButton);
     EXPECT_FALSE(window->isVisible());
+    delete window.data();
+    QCoreApplication::processEvents();
     EXPECT_TRUE(fx.server.sent.isEmpty());
 }
 
@@ -196,11 +355,14 @@ TEST_F(InviteWindowTest, ActivationEndsSelfPlay)
 
 TEST_F(InviteWindowTest, ResumeOnlyOffersTheSavedMatch)
 {
+    connect();
     window->makeAnswer();
     window->makeResumeOnly();
     EXPECT_EQ(window->windowTitle(), QStringLiteral("Warning !! Resume Only"));
     EXPECT_EQ(join()->text(), QStringLiteral("Invite"));
     EXPECT_EQ(child<QComboBox>("Combo1")->currentText(), QStringLiteral("S"));
+    clickJoin();
+    EXPECT_EQ(fx.server.sent, (QStringList{"(load dropped bob)", "invite bob "}));
 }
 
 TEST_F(InviteWindowTest, SavedCountIsHighlightedWhenAsked)

@@ -117,7 +117,7 @@ TEST_F(ListFiles, AppendedNameEndsAnUnfinishedLastLineFirst)
 
 TEST_F(ListFiles, ResetEmptiesStatisticsFriendsAndShoutersButNotTheGagList)
 {
-    lists.opponentStats.push_back({QStringLiteral("alice"), {1, 2, 3}, {}, QString()});
+    lists.opponentStats.push_back({QStringLiteral("alice"), 1, 2, 3, {}, QString()});
     lists.friendsList = QStringList{QStringLiteral("bob")};
     lists.friendsLoaded = true;
     lists.shouterStyles.push_back({QStringLiteral("carol"), 2});

@@ -1,5 +1,6 @@
 #pragma once
 // Small recording stand-ins for what the invitation windows act on.
+#include "base/records.h"
 #include "base/server_link.h"
 #include "game/board_ui.h"
 #include "game/game_ports.h"
@@ -25,6 +26,18 @@ struct FakeServer : ServerLink {
     }
     bool sendLineUnchecked(const QString& text) override { return sendLine(text); }
     void toggleReady() override { sendLine(QStringLiteral("toggle ready ")); }
+};
+
+// Records what was asked of the match records into the server's line log, so a test
+// sees what came before which line.
+struct FakeRecords : Records {
+    QStringList* log = nullptr;
+    void saveAuto() override {}
+    void saveDropped() override {}
+    void loadDropped(const QString& playerName) override { log->append(QStringLiteral("(load dropped ") + playerName + u')'); }
+    void closeLogOutFile() override {}
+    void closeReplayLog() override {}
+    void resetReplayIndex() override {}
 };
 
 struct FakeFeed : LineFeed {
@@ -71,13 +84,21 @@ struct InviteFixture {
     Settings settings;
     FakeBoardUi ui;
     QString programFolder;
+    FakeRecords records;
+    int readyMarks = 0;
+    QStringList autoInvites;      // "name|length"
 
     InviteFixture()
     {
         offline.feed = &feed;
         offline.game = &game;
+        records.log = &server.sent;
     }
-    InviteParts doors() { return {server, feed, offline, model, settings, ui, programFolder}; }
+    InviteParts doors()
+    {
+        return {server, feed, offline, model, settings, ui, programFolder, &records, [this] { ++readyMarks; },
+                [this](const QString& name, const QString& length) { autoInvites.append(name + u'|' + length); }};
+    }
     InviteParts doorsWithProgramFolder(const QString& folder)
     {
         programFolder = folder;

@@ -56,10 +56,10 @@ TEST_F(DialogWiringTest, TheMenusStandInTheBarWithAccessKeys)
     EXPECT_EQ(titles, (QStringList{"&Game", "&Edit", "&Action", "&Options", "&More Games", "&Kibitz", "&Shouts", "&Server",
                                            "Sounds", "&Help"}));
     EXPECT_FALSE(window().command("mnuMoneyPlay")->isVisible());
-    // Theirs to wire: the statistics viewer and the update check.
-    EXPECT_FALSE(window().command("mnuEditStats")->isEnabled());
+    // Theirs to wire: the update check.
     EXPECT_FALSE(window().command("mnuChecUpdate")->isEnabled());
-    for (const char* name : {"mnuEditFriends", "mnuEditBots", "mnuPreference", "mnuPoker", "mnuNotes", "mnuAbout"})
+    for (const char* name : {"mnuEditFriends", "mnuEditBots", "mnuEditStats", "mnuPreference", "mnuPoker", "mnuNotes",
+                             "mnuAbout"})
         EXPECT_TRUE(window().command(name)->isEnabled()) << name;
 }
 

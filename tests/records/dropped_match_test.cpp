@@ -29,8 +29,23 @@ TEST_F(RecordsTest, DroppedMatchRoundTripsInLatin1WithCrLf)
     EXPECT_TRUE(game.AskToDouble);
     EXPECT_TRUE(game.gameInit);
     EXPECT_EQ(game.legalMoveCtr, 0);
-    EXPECT_FALSE(QFile::exists(tmp));
     EXPECT_EQ(ui.text(BoardUi::Label::Status), QString());
+}
+
+TEST_F(RecordsTest, ALoadedDroppedMatchStaysUntilTheMatchIsSavedAgain)
+{
+    const QString tmp = logFile("bob.tmp");
+    writeBytes(tmp, "dropped earlier\r\n");
+
+    records.loadDropped("bob");
+    // A resume only offered, or refused by the server, loses nothing.
+    ASSERT_TRUE(QFile::exists(tmp));
+    EXPECT_EQ(lines.gameLog, QStringList{"dropped earlier"});
+
+    model.showCaption(ui, BoardUi::Label::Player2, "bob");
+    lines.gameLog.append("one more line");
+    records.saveDropped();
+    EXPECT_EQ(bytesOf(tmp), "dropped earlier\r\none more line\r\n");
 }
 
 // The opponent is the one the game names; a label is only what the game showed, and a

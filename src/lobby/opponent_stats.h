@@ -1,0 +1,15 @@
+#pragma once
+// The opponent statistics kept in memory: tagging an opponent with a personality, and
+// the win ratio the statistics viewer shows.
+#include <QString>
+
+struct LobbyLists;
+
+// Tags the opponent with the personality: the first record whose trimmed name equals
+// the name exactly takes the tag; without one a new record is appended (match length 1,
+// no points, no wins).
+void makeRatingStat(LobbyLists& lists, const QString& name, const QString& personality);
+
+// won / points as a whole percentage (halves to the even neighbour) followed by " %";
+// empty when there are no points.
+QString winRatioText(int points, int won);

@@ -1,0 +1,100 @@
+#include "lobby/player_commands.h"
+#include "base/server_link.h"
+#include "lobby/player_panel.h"
+#include "lobby/talk_commands.h"
+
+namespace {
+
+const QString kWatch = QStringLiteral("watch ");
+const QString kWhois = QStringLiteral("whois ");
+const QString kLook = QStringLiteral("look ");
+const QString kTellRepBot = QStringLiteral("tell RepBot ");
+const QString kMessage = QStringLiteral("message ");
+
+QString repBotWord(RepBotRequest request)
+{
+    switch (request) {
+    case RepBotRequest::List: return QStringLiteral("list ");
+    case RepBotRequest::Ask: return QStringLiteral("ask ");
+    case RepBotRequest::Vouch: return QStringLiteral("vouch ");
+    case RepBotRequest::Complain: return QStringLiteral("complain ");
+    case RepBotRequest::Withdraw: return QStringLiteral("withdraw ");
+    }
+    return QString();
+}
+
+} // namespace
+
+PlayerCommands::PlayerCommands(PlayerCommandsDoors doors) : d_(std::move(doors)) {}
+
+QString PlayerCommands::name() const
+{
+    return d_.players.picked().whoSelected;
+}
+
+void PlayerCommands::invite()
+{
+    const QString row = d_.players.picked().thePlayerString;
+    if (!row.isEmpty() && d_.openInvitation)
+        d_.openInvitation(row);
+}
+
+// Every line about the player needs a player and a connected session.
+void PlayerCommands::sendAbout(const QString& command)
+{
+    if (name().isEmpty() || !d_.server.isOnline() || !d_.server.isConnected())
+        return;
+    d_.server.sendLine(command);
+}
+
+void PlayerCommands::watch()
+{
+    sendAbout(kWatch + name());
+}
+
+void PlayerCommands::whois()
+{
+    sendAbout(kWhois + name() + QLatin1Char(' '));
+}
+
+void PlayerCommands::look()
+{
+    sendAbout(kLook + name() + QLatin1Char(' '));
+}
+
+void PlayerCommands::repBot(RepBotRequest request)
+{
+    sendAbout(kTellRepBot + repBotWord(request) + name() + QLatin1Char(' '));
+}
+
+void PlayerCommands::chat()
+{
+    if (name().isEmpty())
+        return;
+    d_.whoSays = name();
+    d_.talk.openChat(name().trimmed());
+}
+
+void PlayerCommands::message()
+{
+    if (name().isEmpty())
+        return;
+    d_.talk.putInTypingBox(kMessage + name() + QLatin1Char(' '));
+}
+
+bool PlayerCommands::pickOpponentLabel(const QString& caption)
+{
+    if (caption.trimmed().isEmpty())
+        return false;
+    d_.whoSays = caption;
+    d_.players.pickPlayer(caption);
+    return true;
+}
+
+void PlayerCommands::chatWithOpponentLabel(const QString& caption)
+{
+    if (caption.trimmed().isEmpty())
+        return;
+    d_.whoSays = caption;
+    d_.talk.openChat(caption.trimmed());
+}

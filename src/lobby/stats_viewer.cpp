@@ -1,0 +1,163 @@
+#include "lobby/stats_viewer.h"
+#include "base/reporter.h"
+#include "base/server_link.h"
+#include "lobby/lobby_lists.h"
+#include "lobby/opponent_stats.h"
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QPushButton>
+
+namespace {
+
+const QString kCaption = QStringLiteral("Stats.dat");
+const QString kNotAvailable = QStringLiteral("n/a");
+const QString kFullRatio = QStringLiteral("100 %");
+const QString kAddPrompt = QStringLiteral("Type the screen name of the friend to add .. ");
+const QString kAddTitle = QStringLiteral("Add");
+const QString kAddQuestion = QStringLiteral("Do you want to add (");
+const QString kAddQuestionEnd = QStringLiteral(") ");
+const QString kAddQuestionTail = QStringLiteral(" to you Buddy list");
+const QString kAddQuestionTitle = QStringLiteral("Add to Buddy List");
+const QString kAlreadyFriend = QStringLiteral("That user is already on your friends list");
+const QString kMustBeOnline = QStringLiteral("You must be online (FIBS)  to use this feature");
+const QString kMessagePrompt = QStringLiteral("Type the message you wish to send .. ");
+const QString kMessageTitle = QStringLiteral("Message");
+const QString kMessageCommand = QStringLiteral("message ");
+const QString kErrorPrefix = QStringLiteral("error ");
+
+QLineEdit* box(const char* name, const QString& text, QWidget* parent)
+{
+    auto* edit = new QLineEdit(text, parent);
+    edit->setObjectName(QString::fromLatin1(name));
+    return edit;
+}
+
+} // namespace
+
+StatsViewer::StatsViewer(StatsViewerDoors doors, QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::WindowStaysOnTopHint | Qt::MSWindowsFixedSizeDialogHint)
+    , d_(std::move(doors))
+{
+    setObjectName(QStringLiteral("frmEdit"));
+    setWindowTitle(kCaption);
+    setAttribute(Qt::WA_DeleteOnClose);
+    txtGames_ = box("txtGames", kNotAvailable, this);
+    txtWon_ = box("txtWon", kNotAvailable, this);
+    txtRatio_ = box("txtRatio", kFullRatio, this);
+    for (QLineEdit* edit : {txtGames_, txtWon_})
+        edit->setEnabled(false);
+    txtRatio_->setReadOnly(true);
+    list1_ = new QListWidget(this);
+    list1_->setObjectName(QStringLiteral("List1"));
+    list1_->setSortingEnabled(true);
+    auto* cmdClose = new QPushButton(tr("Close"), this);
+    cmdClose->setObjectName(QStringLiteral("cmdClose"));
+    cmdClose->setAutoDefault(false);
+    connect(cmdClose, &QPushButton::clicked, this, &QDialog::close);
+
+    auto* grid = new QGridLayout(this);
+    grid->addWidget(new QLabel(tr("Points"), this), 0, 0);
+    grid->addWidget(new QLabel(tr("iWon"), this), 0, 1);
+    grid->addWidget(txtGames_, 1, 0);
+    grid->addWidget(txtWon_, 1, 1);
+    grid->addWidget(txtRatio_, 1, 2);
+    grid->addWidget(list1_, 2, 0, 1, 3);
+    grid->addWidget(cmdClose, 3, 0, 1, 3);
+
+    mnupopup_ = new QMenu(tr("Edit"), this);
+    mnupopup_->setObjectName(QStringLiteral("mnupopup"));
+    QAction* add = mnupopup_->addAction(QStringLiteral("Add"));
+    add->setObjectName(QStringLiteral("mnuAdd"));
+    QAction* remove = mnupopup_->addAction(QStringLiteral("Remove "));
+    remove->setObjectName(QStringLiteral("mnuRemove"));
+    // The viewer lists opponents, not friends: there is nothing to remove.
+    remove->setEnabled(false);
+    QAction* send = mnupopup_->addAction(QStringLiteral("Send message"));
+    send->setObjectName(QStringLiteral("mnuSend"));
+    connect(add, &QAction::triggered, this, &StatsViewer::addFriend);
+    connect(send, &QAction::triggered, this, &StatsViewer::sendMessage);
+
+    list1_->viewport()->installEventFilter(this);
+    connect(list1_, &QListWidget::currentItemChanged, this, &StatsViewer::showSelected);
+    fillList();
+}
+
+void StatsViewer::fillList()
+{
+    list1_->clear();
+    for (const OpponentStats& record : d_.lists.opponentStats) {
+        if (const QString name = record.name.trimmed(); !name.isEmpty())
+            list1_->addItem(name);
+    }
+}
+
+QString StatsViewer::selectedName() const
+{
+    const QListWidgetItem* item = list1_->currentItem();
+    return item ? item->text() : QString();
+}
+
+void StatsViewer::showSelected()
+{
+    for (QLineEdit* edit : {txtGames_, txtWon_, txtRatio_})
+        edit->clear();
+    const QString name = selectedName();
+    if (name.isEmpty())
+        return;
+    for (const OpponentStats& record : d_.lists.opponentStats) {
+        if (record.name.trimmed() != name)
+            continue;
+        txtGames_->setText(QString::number(record.points));
+        txtWon_->setText(QString::number(record.won));
+        txtRatio_->setText(winRatioText(record.points, record.won));
+        return;
+    }
+}
+
+// A right press on an opponent selects him and opens the popup; a press on empty
+// space opens nothing.
+bool StatsViewer::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == list1_->viewport() && event->type() == QEvent::MouseButtonPress) {
+        auto* press = static_cast<QMouseEvent*>(event);
+        if (press->button() == Qt::RightButton) {
+            if (QListWidgetItem* item = list1_->itemAt(press->position().toPoint())) {
+                list1_->setCurrentItem(item);
+                mnupopup_->popup(press->globalPosition().toPoint());
+            }
+            return true;
+        }
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+void StatsViewer::addFriend()
+{
+    const QString name = d_.askText ? d_.askText(kAddPrompt, kAddTitle, selectedName()) : QString();
+    if (name.isEmpty())
+        return;
+    if (!d_.reporter.ask(kAddQuestion + name + kAddQuestionEnd + kAddQuestionTail, kAddQuestionTitle))
+        return;
+    if (d_.lists.friendsList.contains(name)) {
+        d_.reporter.message(kAlreadyFriend);
+        return;
+    }
+    if (const QString failure = appendListName(d_.dataFolder(), kFriendsFile, name); !failure.isEmpty())
+        d_.reporter.message(kErrorPrefix + failure);
+}
+
+void StatsViewer::sendMessage()
+{
+    if (!d_.server.isConnected() || !d_.server.isOnline()) {
+        d_.reporter.message(kMustBeOnline);
+        return;
+    }
+    const QString text = d_.askText ? d_.askText(kMessagePrompt, kMessageTitle, QString()) : QString();
+    if (text.isEmpty())
+        return;
+    d_.server.sendLine(kMessageCommand + selectedName() + QLatin1Char(' ') + text + QLatin1Char(' '));
+}

@@ -1,0 +1,138 @@
+#include "mainwindow/player_wiring.h"
+#include "game/board_ui.h"
+#include "game/captions.h"
+#include "lobby/invitations.h"
+#include "lobby/lobby_lists.h"
+#include "lobby/player_menu.h"
+#include "lobby/player_panel.h"
+#include "lobby/stats_viewer.h"
+#include "mainwindow/main_window.h"
+#include <QAction>
+#include <QInputDialog>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMouseEvent>
+
+namespace {
+
+// The opponent's name label: a right press opens the player menu for the player it
+// names, a double click opens a private chat with him.
+class OpponentLabelMouse : public QObject {
+public:
+    OpponentLabelMouse(QLabel* label, PlayerCommands& commands, QMenu& menu)
+        : QObject(label), label_(label), commands_(commands), menu_(menu)
+    {
+        label->installEventFilter(this);
+    }
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::MouseButtonPress) {
+            auto* press = static_cast<QMouseEvent*>(event);
+            if (press->button() == Qt::RightButton && commands_.pickOpponentLabel(label_->text()))
+                menu_.popup(press->globalPosition().toPoint());
+        } else if (event->type() == QEvent::MouseButtonDblClick) {
+            commands_.chatWithOpponentLabel(label_->text());
+        }
+        return false;
+    }
+
+private:
+    QLabel* label_;
+    PlayerCommands& commands_;
+    QMenu& menu_;
+};
+
+QString askWithAnswer(QWidget* parent, const QString& prompt, const QString& title, const QString& answer)
+{
+    bool ok = false;
+    const QString text = QInputDialog::getText(parent, title, prompt, QLineEdit::Normal, answer, &ok);
+    return ok ? text : QString();
+}
+
+} // namespace
+
+PlayerWiring::PlayerWiring(PlayerWiringParts parts)
+    : p_(std::move(parts))
+    , commands_(PlayerCommandsDoors{p_.server, p_.talk, p_.players, p_.window.state().session.whoSays,
+                                    [this](const QString& row) { p_.invitations.processDblClick(row); }})
+    , autoInvites_(AutoInviteDoors{p_.lists, p_.server, p_.window.game(), p_.records, p_.reporter, p_.ui,
+                                   [this] { return !p_.invitations.openWindows().isEmpty(); },
+                                   [this] { return p_.window.state().session.theusername; }, p_.markReady})
+{
+    MainWindow& w = p_.window;
+    menu_ = new PlayerMenu(PlayerMenuDoors{commands_, p_.players,
+                                           [&w](const QString& name) { return w.command(name); },
+                                           [&w](const QString& name, std::function<void()> handler) {
+                                               w.connectCommand(name, std::move(handler));
+                                           }},
+                           &w);
+    QObject::connect(&p_.players, &PlayerPanel::playerPicked, menu_, [this](const QPoint& at) { menu_->popup(at); });
+    // The watched player is the one the opponent's label names.
+    watchTimer_ = new WatchTimer(
+        p_.server, w.game().state(), [&w] { return captionOf(w.game().state(), BoardUi::Label::Player2); }, &w);
+    QObject::connect(&p_.players, &PlayerPanel::playerReady, &w,
+                     [this](const QString& name) { autoInvites_.playerReady(name); });
+    wireOpponentLabel();
+    wireAutoInviteMenu();
+    w.connectCommand(QStringLiteral("mnuEditStats"), [this] { openStatsViewer(); });
+}
+
+PlayerWiring::~PlayerWiring()
+{
+    delete statsViewer_.data();
+    delete menu_.data();
+    delete watchTimer_.data();
+}
+
+void PlayerWiring::wireOpponentLabel()
+{
+    if (QLabel* label = p_.window.label(QStringLiteral("lblPlayer2")))
+        new OpponentLabelMouse(label, commands_, *menu_);
+}
+
+// "Auto Invite" of the Action menu: Show, Auto Invite Bots, Clear.
+void PlayerWiring::wireAutoInviteMenu()
+{
+    MainWindow& w = p_.window;
+    QAction* autoInvite = w.command(QStringLiteral("mnuAutoInvite"));
+    if (!autoInvite)
+        return;
+    auto* menu = new QMenu(autoInvite->text(), &w);
+    menu->setObjectName(QStringLiteral("mnuAutoInviteMenu"));
+    const std::pair<const char*, const char*> items[] = {
+        {"mnuAutoShow", "Show"}, {"mnuAutoFriends", "Auto Invite Bots"}, {"mnuAutoClear", "Clear"}};
+    for (const auto& [name, caption] : items) {
+        QAction* item = menu->addAction(QString::fromLatin1(caption));
+        item->setObjectName(QString::fromLatin1(name));
+    }
+    QObject::connect(menu->actions().at(0), &QAction::triggered, &w, [this] { autoInvites_.show(); });
+    // No list of the program holds bot names for this item: it empties the list.
+    QObject::connect(menu->actions().at(1), &QAction::triggered, &w, [this] { autoInvites_.inviteBots({}); });
+    QObject::connect(menu->actions().at(2), &QAction::triggered, &w, [this] { autoInvites_.clear(); });
+    autoInvite->setMenu(menu);
+    // Wired with nothing to run: the menu follows the session's state.
+    w.connectCommand(QStringLiteral("mnuAutoInvite"), [] {});
+}
+
+void PlayerWiring::openStatsViewer()
+{
+    if (statsViewer_)
+        return;
+    MainWindow& w = p_.window;
+    statsViewer_ = new StatsViewer(StatsViewerDoors{p_.lists, p_.server, p_.reporter,
+                                                    [&w] { return w.state().paths.dataFolder; },
+                                                    [&w](const QString& prompt, const QString& title,
+                                                         const QString& answer) {
+                                                        return askWithAnswer(&w, prompt, title, answer);
+                                                    }},
+                                   &w);
+    const QString items[] = {QStringLiteral("mnuEditStats"), QStringLiteral("mnuEditFriends")};
+    for (const QString& name : items)
+        w.setCommandEnabled(name, false);
+    QObject::connect(statsViewer_, &QObject::destroyed, &w, [&w, items] {
+        for (const QString& name : items)
+            w.setCommandEnabled(name, true);
+    });
+    statsViewer_->show();
+}

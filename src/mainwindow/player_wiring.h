@@ -1,0 +1,59 @@
+#pragma once
+// The player commands wired into the main window: the popup menu on the grids and the
+// opponent's name label, the watch timer, the auto-invite list and its menu, and the
+// statistics viewer of the Edit menu.
+#include "lobby/auto_invites.h"
+#include "lobby/player_commands.h"
+#include "lobby/player_menu.h"
+#include "lobby/stats_viewer.h"
+#include "lobby/watch_timer.h"
+#include <QPointer>
+#include <memory>
+
+class BoardUi;
+class Invitations;
+class MainWindow;
+class PlayerPanel;
+class Records;
+class Reporter;
+class ServerLink;
+class TalkCommands;
+struct LobbyLists;
+
+struct PlayerWiringParts {
+    MainWindow& window;
+    PlayerPanel& players;
+    Invitations& invitations;
+    LobbyLists& lists;
+    ServerLink& server;
+    Records& records;
+    Reporter& reporter;
+    BoardUi& ui;
+    TalkCommands& talk;
+    std::function<void()> markReady;
+};
+
+class PlayerWiring {
+public:
+    explicit PlayerWiring(PlayerWiringParts parts);
+    ~PlayerWiring();
+
+    PlayerCommands& commands() { return commands_; }
+    PlayerMenu& menu() { return *menu_; }
+    WatchTimer& watchTimer() { return *watchTimer_; }
+    AutoInvites& autoInvites() { return autoInvites_; }
+    StatsViewer* statsViewer() const { return statsViewer_; }
+    // "View Stats": the viewer, one at a time.
+    void openStatsViewer();
+
+private:
+    void wireOpponentLabel();
+    void wireAutoInviteMenu();
+
+    PlayerWiringParts p_;
+    PlayerCommands commands_;
+    AutoInvites autoInvites_;
+    QPointer<PlayerMenu> menu_;
+    QPointer<WatchTimer> watchTimer_;
+    QPointer<StatsViewer> statsViewer_;
+};

@@ -1,0 +1,159 @@
+// The player commands in the running program against a scripted server on 127.0.0.1:
+// the popup menu on a grid row, the invitation window of a playing player turned into
+// an auto invitation, the invitation sent once he is ready, the watch timer the
+// server's watching line starts, and the popup's talk commands reaching the talk panes.
+#include "program_fixture.h"
+#include "lobby/chat_window.h"
+#include "lobby/invite_window.h"
+#include "lobby/lobby_lists.h"
+#include "lobby/player_grid.h"
+#include "lobby/player_list.h"
+#include "session/login_dialog.h"
+#include "support/fake_fibs_server.h"
+#include <QAction>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTest>
+
+namespace {
+
+struct PlayerCommandsProgram : ProgramFixture {
+    void logIn(quint16 port)
+    {
+        window().state().settings.prfFirstTimer = false;
+        window().state().settings.prfPort = port;
+        window().command("mnuConnect")->trigger();
+        LoginDialog* dialog = program->session()->session().loginDialog();
+        ASSERT_NE(dialog, nullptr);
+        dialog->txtUserName()->setText("alice");
+        dialog->txtPassword()->setText("secret");
+        dialog->combo1()->setCurrentText("127.0.0.1");
+        dialog->cmdOK()->click();
+    }
+    static QList<FakeFibsServer::Step> loginScript()
+    {
+        QList<FakeFibsServer::Step> script{FakeFibsServer::send(fibs::kLoginBanner),
+                                           FakeFibsServer::expectPrefix("login Brenvoke"),
+                                           FakeFibsServer::send(fibs::loginBurst("alice"))};
+        script << fibs::loginAnswers();
+        return script;
+    }
+    // A right press on the player's row: whether the menu opened (it is hidden again,
+    // its items stay for the player).
+    bool pressRightOn(const char* name)
+    {
+        PlayerMenu& menu = program->playerCommands().menu();
+        QTest::mousePress(grid()->viewport(), Qt::RightButton, {}, cellOf(name));
+        const bool opened = menu.isVisible();
+        menu.hide();
+        return opened;
+    }
+    PlayerGrid* grid() const
+    {
+        return program->window().findChild<QWidget*>("picListView")->findChild<PlayerGrid*>();
+    }
+    // The centre of the player's name cell, in the grid's viewport.
+    QPoint cellOf(const char* name) const
+    {
+        const QAbstractItemModel* model = grid()->model();
+        for (int row = 0; row < model->rowCount(); ++row) {
+            const QModelIndex index = model->index(row, PlayerList::Name);
+            if (index.data().toString() == QLatin1String(name))
+                return grid()->visualRect(index).center();
+        }
+        return {-1, -1};
+    }
+};
+
+TEST_F(PlayerCommandsProgram, PopupCommandsAutoInviteAndWatchReachTheServer)
+{
+    QList<FakeFibsServer::Step> script = loginScript();
+    script << FakeFibsServer::expect("show savedcount carl ") << FakeFibsServer::expect("whois bob ")
+           << FakeFibsServer::expect("watch bob") << FakeFibsServer::send(fibs::whoLine("carl") + "\r\n")
+           << FakeFibsServer::expect("invite carl 5") << FakeFibsServer::send("You're now watching bob.\r\n");
+    FakeFibsServer server(script);
+    ASSERT_TRUE(server.listen());
+    logIn(server.port());
+    ASSERT_TRUE(server.waitForLines(7)) << server.failure().toStdString();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return cellOf("carl").x() >= 0 && grid()->isVisible(); }, 10000));
+
+    // carl plays: his invitation window offers to invite him when he is ready.
+    QTest::mouseDClick(grid()->viewport(), Qt::LeftButton, {}, cellOf("carl"));
+    InviteWindow* invitation = program->invitations().current();
+    ASSERT_NE(invitation, nullptr);
+    auto* action = invitation->findChild<QPushButton*>("cmdInvite");
+    ASSERT_EQ(action->text(), "Auto Invite");
+    invitation->findChild<QComboBox*>("Combo1")->setEditText("5");
+    QTest::mouseClick(action, Qt::LeftButton);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return program->invitations().openWindows().isEmpty(); }, 5000));
+    EXPECT_EQ(game().captions[std::size_t(BoardUi::Label::Status)], "carl will be auto invited when ready");
+
+    // A right press on bob's row opens the menu for bob.
+    PlayerMenu& menu = program->playerCommands().menu();
+    EXPECT_TRUE(pressRightOn("bob"));
+    menu.item("mnuWhois")->trigger();
+    menu.item("mnuWatch")->trigger();
+
+    ASSERT_TRUE(server.waitForScriptEnd()) << server.failure().toStdString();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return program->playerCommands().watchTimer().isRunning(); }, 5000));
+    EXPECT_TRUE(game().isWatching);
+    reporter.clear();
+    program->window().command("mnuAutoInvite")->menu()->actions().at(0)->trigger();
+    EXPECT_EQ(reporter.texts(), QStringList{"Auto Invite has been cleared"});
+}
+
+// Chat and "message" of the popup reach the talk panes: bob's chat window, and the
+// typing box of the lower frame.
+TEST_F(PlayerCommandsProgram, PopupChatAndMessageReachTheTalkPanes)
+{
+    QList<FakeFibsServer::Step> script = loginScript();
+    FakeFibsServer server(script);
+    ASSERT_TRUE(server.listen());
+    logIn(server.port());
+    ASSERT_TRUE(server.waitForScriptEnd()) << server.failure().toStdString();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return cellOf("bob").x() >= 0 && grid()->isVisible(); }, 10000));
+
+    PlayerMenu& menu = program->playerCommands().menu();
+    ASSERT_TRUE(pressRightOn("bob"));
+    ASSERT_TRUE(menu.item("mnuChat")->isEnabled());
+    menu.item("mnuChat")->trigger();
+    ChatWindow* chat = program->talk().chats().find("bob");
+    ASSERT_NE(chat, nullptr);
+    EXPECT_EQ(chat->windowTitle(), "bob");
+    EXPECT_TRUE(chat->isVisible());
+
+    menu.item("mnuMessage")->trigger();
+    auto* typingBox = window().findChild<QWidget*>("Frame1")->findChild<QPlainTextEdit*>("txtType");
+    ASSERT_NE(typingBox, nullptr);
+    EXPECT_EQ(typingBox->toPlainText(), "message bob ");
+}
+
+TEST_F(PlayerCommandsProgram, OfflineThePopupItemsOfTheServerAreOff)
+{
+    PlayerMenu& menu = program->playerCommands().menu();
+    for (const char* name : {"mnuInvite", "mnuWhois", "mnuLook", "mnuChat", "mnuIgnore", "mnuRepbot",
+                             "mnuListRefresh"}) {
+        SCOPED_TRACE(name);
+        ASSERT_NE(menu.item(name), nullptr);
+        EXPECT_FALSE(menu.item(name)->isEnabled());
+    }
+    EXPECT_TRUE(menu.item("mnuMessage")->isEnabled());
+}
+
+TEST_F(PlayerCommandsProgram, ViewStatsOpensOneViewerAtATime)
+{
+    QAction* viewStats = window().command("mnuEditStats");
+    ASSERT_TRUE(viewStats->isEnabled());
+    viewStats->trigger();
+    StatsViewer* viewer = program->playerCommands().statsViewer();
+    ASSERT_NE(viewer, nullptr);
+    EXPECT_TRUE(viewer->isVisible());
+    EXPECT_FALSE(viewStats->isEnabled());
+    viewer->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(viewStats->isEnabled());
+}
+
+} // namespace
