@@ -4,6 +4,7 @@
 // plies are gnubg's own search at N plies on both roads. Each road has fresh processes
 // of its own, started before the clock runs; the two roads alternate position by
 // position over the same positions and dice.
+#include "median.h"
 #include "base/settings.h"
 #include "engine/gnu_vb.h"
 #include "engine/gnubg_library.h"
@@ -79,12 +80,6 @@ double cpuSeconds(qint64 pid)
     const QList<QByteArray> f = text.mid(text.lastIndexOf(')') + 2).split(' ');
     // Fields 14 and 15 of the whole line, counted after the state (field 3).
     return f.size() > 12 ? (f[11].toDouble() + f[12].toDouble()) / double(::sysconf(_SC_CLK_TCK)) : 0;
-}
-
-double median(std::vector<double> v)
-{
-    std::sort(v.begin(), v.end());
-    return v.empty() ? 0 : v.size() % 2 ? v[v.size() / 2] : (v[v.size() / 2 - 1] + v[v.size() / 2]) / 2;
 }
 
 // This thread's CPU seconds so far: what the client itself spends on a request.

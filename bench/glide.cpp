@@ -7,6 +7,7 @@
 // line, read through the game's model and drawn on a shown board widget; the model then
 // moves black's top checker of 13 to the empty point 1, as a move text or a click does,
 // and the display glides it frame by frame.
+#include "median.h"
 #include "board_rig.h"
 
 #include <QApplication>
@@ -55,13 +56,6 @@ struct Glide {
     double cpu = 0;
     double share() const { return wall > 0 ? 100.0 * cpu / wall : 0; }
 };
-
-double median(std::vector<double> v)
-{
-    std::sort(v.begin(), v.end());
-    const std::size_t n = v.size();
-    return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
-}
 
 } // namespace
 

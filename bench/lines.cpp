@@ -5,6 +5,7 @@
 // shown in the empty server pane). In the same run the burst is also cut at line
 // ends and into tokens by a bare loop, the least any road can do; the ratio of the two
 // shows what the road adds on top of cutting each line once.
+#include "median.h"
 #include "quiet_session.h"
 #include "game/game_state.h"
 #include "game/match_lines.h"
@@ -81,12 +82,6 @@ qint64 bareCutAndTokenize(const QStringList& chunks)
     return tokens;
 }
 
-double medianMs(std::vector<qint64> runs)
-{
-    std::sort(runs.begin(), runs.end());
-    return runs[runs.size() / 2] / 1e6;
-}
-
 } // namespace
 
 int main(int argc, char** argv)
@@ -103,8 +98,8 @@ int main(int argc, char** argv)
     flags.isOnline = true;
     flags.whoQueriesSent = true;
     Settings settings;
-    std::vector<qint64> runs;
-    std::vector<qint64> bareRuns;
+    std::vector<double> runs; // ms
+    std::vector<double> bareRuns; // ms
     qint64 reached = 0;
     qint64 tokens = 0;
     for (int run = 0; run < kRuns; ++run) {
@@ -118,23 +113,23 @@ int main(int argc, char** argv)
         timer.start();
         for (const QString& chunk : chunks)
             cutter.processFibsString(chunk);
-        runs.push_back(timer.nsecsElapsed());
+        runs.push_back(double(timer.nsecsElapsed()) / 1e6);
         reached = nothing.count;
 
         timer.start();
         tokens = bareCutAndTokenize(chunks);
-        bareRuns.push_back(timer.nsecsElapsed());
+        bareRuns.push_back(double(timer.nsecsElapsed()) / 1e6);
     }
-    const double median = medianMs(runs);
-    const double best = *std::min_element(runs.begin(), runs.end()) / 1e6;
-    const double bare = medianMs(bareRuns);
+    const double middle = median(runs);
+    const double best = *std::min_element(runs.begin(), runs.end());
+    const double bare = median(bareRuns);
     std::printf("lines: %d in %lld chunks of %d bytes; %lld reached a neighbour per run\n", kLines,
                 static_cast<long long>(chunks.size()), kChunkBytes, static_cast<long long>(reached));
-    std::printf("burst: median %.2f ms, best %.2f ms over %d runs\n", median, best, kRuns);
-    std::printf("rate: %.0f lines/s (median)\n", kLines / (median / 1000.0));
+    std::printf("burst: median %.2f ms, best %.2f ms over %d runs\n", middle, best, kRuns);
+    std::printf("rate: %.0f lines/s (median)\n", kLines / (middle / 1000.0));
     std::printf("bare cut and tokenize: median %.2f ms (%lld tokens per run)\n", bare,
                 static_cast<long long>(tokens));
     std::printf("ratio road/bare: %.2fx (reference: 3.1-4.6x while lines were cut three times; goal under 3x)\n",
-                median / bare);
+                middle / bare);
     return 0;
 }

@@ -2,6 +2,7 @@
 // then 2,000 updates of them, into the player list and both player grids (shown,
 // sorted by rating as after the first who list); and how fast the location table
 // loads and answers 100,000 lookups of numeric hosts.
+#include "median.h"
 #include "support/open_server_link.h"
 #include "base/reporter.h"
 #include "base/server_link.h"
@@ -47,12 +48,6 @@ PlayerRecord player(int i, int round)
     r.client = QStringLiteral("BrenvokeClient");
     r.email = QStringLiteral("-");
     return r;
-}
-
-double median(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
 }
 
 } // namespace

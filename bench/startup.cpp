@@ -5,6 +5,8 @@
 // (bench_bare_window) started the same way, the two alternating run by run, and their
 // ratio: what the client does before its window shows beyond what any Qt window costs.
 //   bench_startup [runs]
+#include "median.h"
+
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QProcess>
@@ -36,12 +38,6 @@ std::optional<double> timeToShown(const QString& program, const QProcessEnvironm
         return std::nullopt;
     }
     return ms;
-}
-
-double median(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
 }
 
 } // namespace
