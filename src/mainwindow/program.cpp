@@ -14,15 +14,18 @@ namespace {
 
 // The full-screen window's player pane is shown and hidden with the main window's
 // player view, so the two views of the player list come and go together.
+// Before the leader first shows, whenShown makes what it shows.
 class FollowVisibility : public QObject {
 public:
-    FollowVisibility(QWidget* leader, std::function<QWidget*()> follower)
-        : QObject(leader), follower_(std::move(follower))
+    FollowVisibility(QWidget* leader, std::function<QWidget*()> follower, std::function<void()> whenShown)
+        : QObject(leader), follower_(std::move(follower)), whenShown_(std::move(whenShown))
     {
         leader->installEventFilter(this);
     }
     bool eventFilter(QObject* watched, QEvent* event) override
     {
+        if (event->type() == QEvent::Show)
+            whenShown_();
         if (event->type() == QEvent::Show || event->type() == QEvent::Hide) {
             if (QWidget* follower = follower_())
                 follower->setVisible(static_cast<QWidget*>(watched)->isVisible());
@@ -32,6 +35,7 @@ public:
 
 private:
     std::function<QWidget*()> follower_;
+    std::function<void()> whenShown_;
 };
 
 } // namespace
@@ -122,7 +126,7 @@ void Program::wirePlayerList()
                 full->show();
         }});
     lobby_.attach(*players_);
-    players_->addGrid(mainView);
+    // The main window's grid is made by finishStartup(), after the first paint.
     board_.whenFullScreenMade([this, mainView](FullScreenWindow& full) {
         // The full-screen kibitz pane shows the copy of the kibitz pane, earlier lines included.
         if (auto* kibitz = full.findChild<QTextEdit*>(QStringLiteral("RichTextBox1")); kibitz && talk_)
@@ -132,12 +136,20 @@ void Program::wirePlayerList()
         players_->addGrid(full.playerListPane());
         full.playerListPane()->setVisible(mainView->isVisible());
     });
-    new FollowVisibility(mainView, fullView);
+    new FollowVisibility(mainView, fullView, [this] { finishStartup(); });
     QObject::connect(players_.get(), &PlayerPanel::countsChanged, &w, [&w](int total, int ready, int friends) {
         const std::pair<const char*, int> counters[] = {{"lblAll", total}, {"lblReady", ready}, {"lblFriends", friends}};
         for (const auto& [name, count] : counters)
             w.label(QString::fromLatin1(name))->setText(QString::number(count));
     });
+}
+
+void Program::finishStartup()
+{
+    if (mainGridMade_ || !players_)
+        return;
+    mainGridMade_ = true;
+    players_->addGrid(window_->findChild<QWidget*>(QStringLiteral("picListView")));
 }
 
 void Program::wireTalk()

@@ -6,11 +6,7 @@
 #include "base/records.h"
 #include "mainwindow/server_pane.h"
 #include <QApplication>
-#include <QAudioDevice>
-#include <QAudioOutput>
 #include <QLabel>
-#include <QMediaDevices>
-#include <QMediaPlayer>
 #include <QPlainTextEdit>
 #include <QToolButton>
 #include <QUrl>
@@ -143,15 +139,10 @@ void WindowSessionUi::openAccountDialog()
 void WindowSessionUi::playConnectMusic(const QString& path)
 {
     // Without an audio device the music is simply not heard.
-    if (QMediaDevices::audioOutputs().isEmpty())
-        return;
-    if (!music_) {
-        audio_ = std::make_unique<QAudioOutput>();
-        music_ = std::make_unique<QMediaPlayer>();
-        music_->setAudioOutput(audio_.get());
-    }
-    music_->setSource(QUrl::fromLocalFile(path));
-    music_->play();
+    if (!music_)
+        music_ = newSoundOutput(soundModuleFolder());
+    if (music_)
+        music_->playMusic(path);
 }
 
 void WindowSessionUi::neutralizeSettings()

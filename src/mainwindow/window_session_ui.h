@@ -3,14 +3,13 @@
 // buttons and menus of the online and offline states.
 #include "session/session_ui.h"
 #include "mainwindow/wait_cursor.h"
+#include "platform/sound_module.h"
 #include <functional>
 #include <memory>
 
 class BoardServices;
 class LobbyServices;
 class MainWindow;
-class QMediaPlayer;
-class QAudioOutput;
 class Records;
 
 class WindowSessionUi : public SessionUi {
@@ -59,7 +58,6 @@ private:
     BoardServices& board_;
     LobbyServices& lobby_;
     Records& records_;
-    std::unique_ptr<QAudioOutput> audio_;
-    std::unique_ptr<QMediaPlayer> music_;
+    std::unique_ptr<SoundOutput> music_;
     WaitCursor cursor_;
 };

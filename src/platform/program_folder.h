@@ -7,6 +7,7 @@
 // from the build tree; else the installed data folder. No trailing separator.
 QString programFolder();
 
-// The rule above with its inputs given, so that every branch can be tested.
+// The rule above with its inputs given, so that every branch can be tested; the sound
+// player finds its module folder by the same rule.
 QString programFolderFor(const QString& fromEnvironment, const QString& applicationDir,
                          const QString& buildDataDir, const QString& installDataDir);

@@ -1,33 +1,32 @@
 #pragma once
+#include "platform/sound_module.h"
 #include "platform/sound_player.h"
-#include <QStringList>
+#include <QString>
 #include <memory>
 #include <optional>
 
-class QSoundEffect;
+class SoundOutput;
 struct Settings;
 
-// Plays sounds through QSoundEffect, one effect for plain sounds and one for talking
-// sounds. Silent, without any message, when no audio output exists.
+// Plays sounds through the sound module (QSoundEffect), one effect for plain sounds and
+// one for talking sounds. The module is loaded at the first sound to play; without it,
+// or without any audio output, the player stays silent without any message.
 class SoundEffectPlayer : public SoundPlayer {
 public:
-    SoundEffectPlayer(const Settings& settings, const QString& programFolder);
+    // The sound module is looked for in moduleFolder.
+    SoundEffectPlayer(const Settings& settings, const QString& programFolder,
+                      QString moduleFolder = soundModuleFolder());
     ~SoundEffectPlayer() override;
 
     void playWav(const QString& name, bool talking = false) override;
 
-    // Talking sounds waiting for the one that plays now.
-    const QStringList& waitingTalk() const { return waitingTalk_; }
+    // Whether sounds reach an audio output; asked once, at the first sound.
+    bool hasOutput();
 
 private:
-    bool hasAudioOutput();
-    void playNextTalk();
-
     const Settings& settings_;
     QString programFolder_;
-    std::optional<bool> hasAudioOutput_;
-    std::unique_ptr<QSoundEffect> plain_;
-    std::unique_ptr<QSoundEffect> talking_;
-    QStringList waitingTalk_;
-    bool talkBusy_ = false;  // a talking sound is loading or playing
+    QString moduleFolder_;
+    std::optional<bool> loaded_;
+    std::unique_ptr<SoundOutput> output_;
 };

@@ -70,6 +70,7 @@ struct ProgramFixture : ::testing::Test {
         program = std::make_unique<Program>(std::move(parts));
         ASSERT_TRUE(program->load()) << reporter.texts().join("|").toStdString();
         program->window().show();
+        program->finishStartup();
     }
     // A fixture may give the program more parts (the web, the shell) before it is built.
     virtual void adjustParts(ProgramParts&) {}

@@ -1,9 +1,11 @@
 #include "support/recording_sound_player.h"
 #include "platform/sound_effect_player.h"
+#include "platform/sound_output.h"
 #include "platform/wav_file.h"
 #include "base/settings.h"
 #include <QDir>
 #include <QFile>
+#include <QLibrary>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -80,6 +82,22 @@ TEST_F(WavFiles, PlayerNeverFailsOnAnySoundWithOrWithoutAudioOutput)
     settings_.prfDisableSounds = true;
     player.playWav("roll");
     SUCCEED();
+}
+
+TEST(SoundModule, IsBuiltWhereThePlayerLooksAndHasItsEntryPoint)
+{
+    QLibrary module(QDir(soundModuleFolder()).filePath(kSoundModuleName));
+    ASSERT_TRUE(module.load()) << qPrintable(module.errorString());
+    EXPECT_NE(module.resolve(kSoundOutputFactory), nullptr);
+}
+
+TEST_F(WavFiles, PlayerWithoutItsModuleStaysSilent)
+{
+    SoundEffectPlayer player(settings_, folder_.path(), folder_.filePath("no-modules"));
+    EXPECT_FALSE(player.hasOutput());
+    player.playWav("roll");
+    player.playWav("g_lucky/lucky1.wav", true);
+    EXPECT_FALSE(player.hasOutput());
 }
 
 TEST(RecordingSoundPlayerFake, RecordsEveryRequest)

@@ -1,0 +1,31 @@
+#include "platform/sound_module.h"
+#include "platform/log.h"
+#include "platform/program_folder.h"
+#include <QCoreApplication>
+#include <QDir>
+#include <QLibrary>
+
+QString soundModuleFolder()
+{
+    return programFolderFor(QString(), QCoreApplication::applicationDirPath(), QStringLiteral(BRENVOKE_BUILD_MODULE_DIR),
+                            QStringLiteral(BRENVOKE_INSTALL_MODULE_DIR));
+}
+
+std::unique_ptr<SoundOutput> newSoundOutput(const QString& folder)
+{
+    // Never unloaded: the outputs it makes live in it for the rest of the run.
+    QLibrary module(QDir(folder).filePath(QString::fromLatin1(kSoundModuleName)));
+    if (!module.load()) {
+        qCWarning(lcPlatform) << "no sound module, sounds stay silent:" << module.errorString();
+        return nullptr;
+    }
+    auto make = reinterpret_cast<SoundOutputFactory>(module.resolve(kSoundOutputFactory));
+    if (!make) {
+        qCWarning(lcPlatform) << "the sound module" << module.fileName() << "has no entry point; sounds stay silent";
+        return nullptr;
+    }
+    std::unique_ptr<SoundOutput> output(make());
+    if (!output)
+        qCInfo(lcPlatform) << "no audio output; sounds stay silent";
+    return output;
+}
