@@ -53,9 +53,7 @@ int runBrenvoke(QApplication& app)
         parts.starter = &starter;
     }
     parts.binaryFolder = QCoreApplication::applicationDirPath();
-    // From the program folder rather than the icon theme, whose index costs the start
-    // more than the window's own first paint.
-    app.setWindowIcon(QIcon(QDir(parts.programFolder).filePath(QStringLiteral("brenvoke.png"))));
+    const QString iconFile = QDir(parts.programFolder).filePath(QStringLiteral("brenvoke.png"));
     Program program(std::move(parts));
     MainWindow& window = program.window();
     // The files checked are those of the engine that offline play starts.
@@ -70,7 +68,11 @@ int runBrenvoke(QApplication& app)
             window.close();
         });
     }
-    // After the first paint, and after the benchmark's "shown" above.
-    QTimer::singleShot(0, &window, [&program] { program.finishStartup(); });
+    // After the first paint, and after the benchmark's "shown" above: decoding the icon
+    // (or reading the icon theme's index) costs more than the window's first paint.
+    QTimer::singleShot(0, &window, [&app, &program, iconFile] {
+        app.setWindowIcon(QIcon(iconFile));
+        program.finishStartup();
+    });
     return app.exec();
 }
