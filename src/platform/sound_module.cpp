@@ -7,8 +7,9 @@
 
 QString soundModuleFolder()
 {
-    return programFolderFor(QString(), QCoreApplication::applicationDirPath(), QStringLiteral(BRENVOKE_BUILD_MODULE_DIR),
-                            QStringLiteral(BRENVOKE_INSTALL_MODULE_DIR));
+    const QString binaryFolder = QCoreApplication::applicationDirPath();
+    return programFolderFor(QString(), binaryFolder, QStringLiteral(BRENVOKE_BUILD_MODULE_DIR),
+                            QDir(binaryFolder).filePath(QStringLiteral(BRENVOKE_MODULE_DIR_FROM_BIN)));
 }
 
 std::unique_ptr<SoundOutput> newSoundOutput(const QString& folder)

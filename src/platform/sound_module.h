@@ -5,7 +5,7 @@
 #include <memory>
 
 // The build tree's module folder for a program run from the build tree, else the
-// installed one.
+// installed one beside the program's folder (lib/brenvoke next to bin).
 QString soundModuleFolder();
 
 // A new output of the module in folder, or null, with the reason logged, when the
