@@ -1,6 +1,7 @@
 #pragma once
-// Everything the game play works with: the shared structs and the services, by
-// reference. The main window builds one and hands it to Match.
+// Everything the game play works with: the game state, the shared structs and the
+// services, by reference. The game's door (game/match.h) builds one over its own state
+// and the attached services; the game's own tests build one over fakes.
 #include "game/board_ui.h"
 #include "game/board_view.h"
 #include "game/dice.h"

@@ -19,7 +19,7 @@ public:
         if (l.startsWith(QLatin1String("board:")) && game)
             game->processBoardOutput(l);
     }
-    Match* game = nullptr;
+    MatchPlay* game = nullptr;
 
 private:
     const GameState& gs_;
@@ -51,7 +51,7 @@ TEST(OfflineLog, ASeededMatchIsLoggedLineForLine)
     FakeReporter reporter;
     RecordingEngineUi chances;
     GameContext ctx{gs, settings, lines, view, ui, engine, server, feed, sound, pauses, dice, offline, terminal, reporter};
-    Match game(ctx);
+    MatchPlay game(ctx);
     feed.game = &game;
     OfflineMatch match(ctx, settings, chances, [](QString*) { return true; });
     offline.to = &match;

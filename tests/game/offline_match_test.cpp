@@ -41,7 +41,7 @@ protected:
     RecordingEngineUi chances;
     bool engineStarts = true;
     GameContext ctx2{gs, settings, lines, view, ui, engine, server, recFeed, sound, pauses, scripted, offline, terminal, reporter};
-    Match game2{ctx2};
+    MatchPlay game2{ctx2};
     OfflineMatch match{ctx2, settings, chances, [this](QString* why) {
                            if (!engineStarts)
                                *why = QStringLiteral("GNU Backgammon engine not found");
