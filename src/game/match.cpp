@@ -9,8 +9,7 @@
 // comes. The offline match drives the play for hints and self-play.
 struct Match::Room {
     Room(GameState& gs, const MatchServices& s)
-        : ctx{gs, s.settings, s.lines, s.view, s.ui, s.engine, s.server, s.feed, s.sound, s.pauses, s.dice, offline,
-              s.terminal, s.reporter}
+        : ctx{s, gs, s.settings, offline}
         , offline(ctx, s.settings, s.vbUi, s.startEngine)
         , play(ctx)
     {

@@ -21,39 +21,20 @@
 #include "game/board_line.h"
 #include "game/board_press.h"
 #include "game/board_ui.h"
+#include "game/game_services.h"
 #include "game/game_state.h"
 #include "game/move_text.h"
 #include <functional>
 #include <memory>
 
-class BoardView;
-class DiceSource;
-class Engine;
 class EngineUi;
-class LineFeed;
-class Pauses;
-class Reporter;
-class ServerLink;
-class SoundPort;
-class TerminalSink;
-struct MatchLines;
 struct OfflineStartPosition;
 struct Settings;
 
-// What the game plays with, by reference: the window's shared structs and services.
-struct MatchServices {
+// What the game plays with, by reference: the window's services, its settings and the
+// engine's parts of the window.
+struct MatchServices : GameServices {
     Settings& settings;         // read by the play; the offline ratings are written to it
-    MatchLines& lines;
-    BoardView& view;
-    BoardUi& ui;
-    Engine& engine;
-    ServerLink& server;
-    LineFeed& feed;
-    SoundPort& sound;
-    Pauses& pauses;
-    DiceSource& dice;
-    TerminalSink& terminal;
-    Reporter& reporter;
     EngineUi& vbUi;             // shows the winning chances of offline play
     // Starts the engine for offline play; false and the reason when it cannot.
     std::function<bool(QString* why)> startEngine;
@@ -190,7 +171,7 @@ public:
 protected:
     // Only for a stand-in that a test derives from the door, to arrange a state directly;
     // the game's own objects write the state through the GameContext the door builds.
-    GameState& play() { return state_; }
+    GameState& writableState() { return state_; }
 
 private:
     // The next offline invitation offers this length; 0 keeps the one it offers.

@@ -55,8 +55,9 @@ GameWiring::GameWiring(MainWindow& window, DisplayBoard& board, Reporter& report
             },
             [this] { return replayStep && replayStep(); })
 {
-    window.game().attach(MatchServices{window.state().settings, window.state().matchLines, *board.display(), ui_, vb_,
-                                       server_, feed_, sound_, pauses_, dice_, window.serverPane(), reporter, vbUi_,
+    window.game().attach(MatchServices{{window.state().matchLines, *board.display(), ui_, vb_, server_, feed_, sound_,
+                                        pauses_, dice_, window.serverPane(), reporter},
+                                       window.state().settings, vbUi_,
                                        [this](QString* why) { return vb_.initialize(why); }});
     board_.setHost(&host_);
     ui_.blinkTick = [this] { window_.game().statusBlink(); };

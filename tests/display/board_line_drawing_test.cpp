@@ -16,8 +16,8 @@ protected:
     QuietGame quiet;
     MatchLines lines;
     SeededDice dice{1};
-    GameContext ctx{game, settings, lines, display, quiet, quiet, quiet, quiet, quiet, quiet, dice, quiet,
-                    quiet, reporter};
+    GameContext ctx{{lines, display, quiet, quiet, quiet, quiet, quiet, quiet, dice, quiet, reporter}, game, settings,
+                    quiet};
     MatchPlay actions{ctx};
 };
 

@@ -77,7 +77,7 @@ TEST(OfflineSelfPlay, AWholeMatchAgainstTheRealEngineFinishes)
     GnubgLibrary library;
     RecordingEngineUi vbUi;
     GnuVB vb(library, settings, vbUi, QString());
-    GameContext ctx{gs, settings, lines, view, ui, vb, server, feed, sound, pauses, dice, offline, terminal, reporter};
+    GameContext ctx{{lines, view, ui, vb, server, feed, sound, pauses, dice, terminal, reporter}, gs, settings, offline};
     MatchPlay game(ctx);
     feed.game = &game;
     OfflineMatch match(ctx, settings, vbUi, [&vb](QString* why) { return vb.initialize(why); });

@@ -190,7 +190,7 @@ protected:
     FakeOffline offline;
     FakeTerminal terminal;
     FakeReporter reporter;
-    GameContext ctx{gs, settings, lines, view, ui, engine, server, feed, sound, pauses, dice, offline, terminal, reporter};
+    GameContext ctx{{lines, view, ui, engine, server, feed, sound, pauses, dice, terminal, reporter}, gs, settings, offline};
     MatchPlay game{ctx};
 
     // What the game has put in a label, as its record holds it.

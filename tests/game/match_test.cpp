@@ -19,8 +19,8 @@ protected:
     }
     MatchServices services()
     {
-        return MatchServices{settings, lines,  view,     ui,      engine, server, feed, sound, pauses, dice, terminal,
-                             reporter, chances, [this](QString*) {
+        return MatchServices{{lines, view, ui, engine, server, feed, sound, pauses, dice, terminal, reporter},
+                             settings, chances, [this](QString*) {
                                  ++engineStarts;
                                  return true;
                              }};
