@@ -31,8 +31,8 @@ class EngineUi;
 struct OfflineStartPosition;
 struct Settings;
 
-// What the game plays with, by reference: the window's services, its settings and the
-// engine's parts of the window.
+// What the game plays with, by reference: the window's services, the settings, and
+// what the offline match needs to start the engine and show its chances.
 struct MatchServices : GameServices {
     Settings& settings;         // read by the play; the offline ratings are written to it
     EngineUi& vbUi;             // shows the winning chances of offline play
