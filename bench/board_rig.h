@@ -1,5 +1,5 @@
 #pragma once
-// The game's model and the drawn board on a shown board widget, everything around them
+// The game's play and the drawn board on a shown board widget, everything around them
 // silent (the display tests' quiet game): what the board benchmarks drive with board
 // lines and moves. Command lines read "[style] [count]"; the program folder is found as
 // the program finds it (BRENVOKE_PROGRAM_DIR, else the build tree's data folder).
@@ -8,7 +8,7 @@
 #include "display/board_widget.h"
 #include "display/frame_clock.h"
 #include "game/dice.h"
-#include "game/match.h"
+#include "game/match_play.h"
 #include "platform/program_folder.h"
 #include "support/recording_reporter.h"
 #include "support/recording_sound_player.h"
@@ -64,8 +64,8 @@ struct BoardRig {
     SeededDice dice{1};
     BoardDisplay display{gs, settings, geometry, quiet, sound, quiet, reporter, clock};
     QTemporaryDir userData;
-    GameContext ctx{gs, settings, matchLines, display, quiet, quiet, quiet, quiet, quiet, quiet, dice, quiet,
-                    quiet, reporter};
-    Match game{ctx};
+    GameContext ctx{{matchLines, display, quiet, quiet, quiet, quiet, quiet, quiet, dice, quiet, reporter}, gs,
+                    settings, quiet};
+    MatchPlay game{ctx};
     std::unique_ptr<BoardWidget> board;   // made once the style gives the board's size
 };

@@ -7,7 +7,7 @@
 // shows what the road adds on top of cutting each line once.
 #include "median.h"
 #include "quiet_session.h"
-#include "game/game_state.h"
+#include "game/match.h"
 #include "game/match_lines.h"
 #include "session/line_cutter.h"
 #include "session/line_dispatcher.h"
@@ -93,7 +93,7 @@ int main(int argc, char** argv)
         chunks.append(text.mid(at, kChunkBytes));
 
     Nothing nothing;
-    GameState game;
+    Match game;
     SessionFlags flags;
     flags.isOnline = true;
     flags.whoQueriesSent = true;

@@ -8,7 +8,7 @@
 #include "base/server_link.h"
 #include "base/settings.h"
 #include "base/terminal_sink.h"
-#include "game/game_model.h"
+#include "game/match.h"
 #include "lobby/lobby_lists.h"
 #include "lobby/location_table.h"
 #include "lobby/player_panel.h"
@@ -95,7 +95,7 @@ int main(int argc, char** argv)
         Quiet quiet;
         LobbyLists lists;
         Settings settings;
-        GameModel game;
+        Match game;
         PlayerPanel panel(PlayerPanelDoors{lists, settings, game, quiet, quiet, quiet, [&] { return dir.path(); },
                                            table, nullptr, nullptr, nullptr});
         panel.locations().ensureLoaded();

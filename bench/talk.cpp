@@ -12,7 +12,7 @@
 #include "base/settings.h"
 #include "base/text_styles.h"
 #include "game/board_ui.h"
-#include "game/game_state.h"
+#include "game/match.h"
 #include "game/match_lines.h"
 #include "lobby/lobby_lists.h"
 #include "lobby/talk.h"
@@ -77,9 +77,9 @@ int main(int argc, char** argv)
     Settings settings;
     settings.prfSKibitz = true;
     const TextStyles styles = textStylesOf(settings);
-    GameState game;
-    game.captions[std::size_t(BoardUi::Label::Player1)] = QStringLiteral("You");
-    game.captions[std::size_t(BoardUi::Label::Player2)] = QStringLiteral("bob");
+    Match game;
+    game.recordCaption(BoardUi::Label::Player1, QStringLiteral("You"));
+    game.recordCaption(BoardUi::Label::Player2, QStringLiteral("bob"));
     LobbyLists lists;
     lists.gagList = {QStringLiteral("spammer")};
     const QDateTime now = QDateTime::currentDateTime();
@@ -98,7 +98,7 @@ int main(int argc, char** argv)
     QTextEdit fullScreenCopy;
 
     Talk talk(TalkParts{nothing, quiet, nothing, quiet, [&quiet]() -> ShellExecutor& { return quiet; }, settings,
-                        styles, game, lists, [] { return QString(); }, QString(), [now] { return now; }, 15},
+                        styles, game.state(), lists, [] { return QString(); }, QString(), [now] { return now; }, 15},
               TalkPlaces{*kibitz, *shouts, typingFrame, kibitzRow, window, [] {}});
     talk.panes().showCopyIn(fullScreenCopy);
 

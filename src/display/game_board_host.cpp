@@ -2,10 +2,10 @@
 
 #include "game/captions.h"
 #include "game/game_ports.h"
-#include "game/game_model.h"
+#include "game/match.h"
 #include "base/settings.h"
 
-GameBoardHost::GameBoardHost(GameModel& game, const Settings& settings, BoardUi& ui, ServerLink& server,
+GameBoardHost::GameBoardHost(Match& game, const Settings& settings, BoardUi& ui, ServerLink& server,
                              Pauses& pauses, std::function<void()> toggleDouble, std::function<bool()> replayStep)
     : game_(game), settings_(settings), ui_(ui), server_(server), pauses_(pauses),
       toggleDouble_(std::move(toggleDouble)), replayStep_(std::move(replayStep))

@@ -6,7 +6,7 @@
 #include <functional>
 
 class BoardUi;
-class GameModel;
+class Match;
 class Pauses;
 class ServerLink;
 
@@ -14,14 +14,14 @@ class GameBoardHost : public BoardHost {
 public:
     // `toggleDouble` is the click of cmdDouble2 ("toggle double " to the server);
     // `replayStep` tells whether a replay runs step by step.
-    GameBoardHost(GameModel& game, const Settings& settings, BoardUi& ui, ServerLink& server, Pauses& pauses,
+    GameBoardHost(Match& game, const Settings& settings, BoardUi& ui, ServerLink& server, Pauses& pauses,
                   std::function<void()> toggleDouble, std::function<bool()> replayStep);
 
     void applyDeadCubeRule() override;
     void rollShown(bool localSide) override;
 
 private:
-    GameModel& game_;
+    Match& game_;
     const Settings& settings_;
     BoardUi& ui_;
     ServerLink& server_;

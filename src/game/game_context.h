@@ -1,30 +1,21 @@
 #pragma once
-// Everything the game play works with: the shared structs and the services, by
-// reference. The main window builds one and hands it to Match.
 #include "game/board_ui.h"
 #include "game/board_view.h"
 #include "game/dice.h"
 #include "game/engine.h"
 #include "game/game_ports.h"
+#include "game/game_services.h"
 #include "game/game_state.h"
 #include "game/match_lines.h"
 #include "base/reporter.h"
 #include "base/settings.h"
 #include "base/terminal_sink.h"
 
-struct GameContext {
+// Everything the game play works with: the services, the game state, the settings and
+// the offline match, by reference. The game's door builds one over its own state and
+// the attached services; the game's own tests build one over fakes.
+struct GameContext : GameServices {
     GameState& gs;
     const Settings& settings;
-    MatchLines& lines;
-    BoardView& view;
-    BoardUi& ui;
-    Engine& engine;
-    ServerLink& server;
-    LineFeed& feed;
-    SoundPort& sound;
-    Pauses& pauses;
-    DiceSource& dice;
     OfflineGame& offline;
-    TerminalSink& terminal;
-    Reporter& reporter;
 };

@@ -1,8 +1,8 @@
 #pragma once
 // The game state that the server's board lines, the move texts, the user's clicks and
-// offline play change. One instance, owned by the game model (game/game_model.h): the
-// game's own objects write it, every other room reads it through the model and asks
-// the model for the changes it needs.
+// offline play change. One instance, owned by the game's door (game/match.h): the
+// game's own objects write it, every other room reads it through the door and asks
+// the door for the changes it needs.
 #include "game/checkers.h"
 #include "game/engine_board.h"
 #include <QString>

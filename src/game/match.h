@@ -1,35 +1,62 @@
 #pragma once
-// The match being played or watched: the game's door, built by the main window over a
-// GameContext, offering every operation other rooms call.
+// The match being played or watched: the game's one door. It owns the game state; every
+// other room reads the position, names, scores, cube, dice and turn flags through
+// state(), and changes them only by handing the game an input or asking for one of the
+// named changes below, each saying what happened, so the game is the only writer of its
+// state.
+//
+// The playing objects (game/match_play.h) and the offline match against the engine
+// stay inside the room: the main window attaches the services they work with and the
+// door builds them over its own state. Before that, and after detach, the inputs do
+// nothing and the offline entry points report that offline play cannot start; the
+// state and the named changes work from the start, so a room's tests build a bare
+// Match.
 //
 // In: board lines and move texts (the line dispatcher), presses on board places (the
 // display turns a mouse press into a BoardPress), the buttons and menus (roll, accept,
 // reject, resign, undo, the lower panel), the winners' checkers (the output filter),
-// offline play's moves and the hint. Out, to its observers: the drawn board through
+// the offline menu, keys and the hint. Out, to its observers: the drawn board through
 // BoardView, the labels and buttons through BoardUi (what the labels show is kept in
 // the game state, see captions.h), lines to the server through ServerLink.
-#include "game/board_reader.h"
-#include "game/checker_mover.h"
-#include "game/move_rules.h"
-#include "game/move_text_reader.h"
-#include "game/roll_actions.h"
-#include "game/turn_controller.h"
-#include "base/split_string.h"
+#include "game/board_line.h"
+#include "game/board_press.h"
+#include "game/board_ui.h"
+#include "game/game_services.h"
+#include "game/game_state.h"
+#include "game/move_text.h"
+#include <functional>
+#include <memory>
+
+class EngineUi;
+struct OfflineStartPosition;
+struct Settings;
+
+// What the game plays with, by reference: the window's services, the settings, and
+// what the offline match needs to start the engine and show its chances.
+struct MatchServices : GameServices {
+    Settings& settings;         // read by the play; the offline ratings are written to it
+    EngineUi& vbUi;             // shows the winning chances of offline play
+    // Starts the engine for offline play; false and the reason when it cannot.
+    std::function<bool(QString* why)> startEngine;
+};
 
 class Match {
 public:
-    explicit Match(GameContext& ctx)
-        : ctx_(ctx), mover_(ctx), moves_(ctx, mover_), rolls_(ctx, mover_), reader_(ctx, moves_, rolls_),
-          turn_(ctx, mover_, rolls_)
-    {
-        rolls_.readRollsWith(reader_);
-    }
+    Match();
     // Virtual for the dispatcher's tests, which record what it hands on.
-    virtual ~Match() = default;
+    virtual ~Match();
+    Match(const Match&) = delete;
+    Match& operator=(const Match&) = delete;
+
+    const GameState& state() const { return state_; }
+
+    // The play starts over these services, which outlive it or are detached first.
+    void attach(const MatchServices& services);
+    void detach();
 
     // The line dispatcher: board lines and move texts, typed from its one cut of the line.
-    virtual void boardLine(const BoardLineResult& line) { reader_.boardLine(line); }
-    virtual void moveText(const MoveText& moves) { reader_.moveText(moves); }
+    virtual void boardLine(const BoardLineResult& line);
+    virtual void moveText(const MoveText& moves);
     // A line as the server sends it, cut here once: a board line when its first token is
     // "board", else a move text.
     void processBoardOutput(const QString& line);
@@ -40,66 +67,117 @@ public:
     // moves are asked for yet.
     void turnRolled(bool mine);
     // "Please move N pieces.": how many checkers the server waits for.
-    void setMovesToMake(int count) { ctx_.gs.MovesToMake = count; }
-    const GameState& state() const { return ctx_.gs; }
+    void setMovesToMake(int count) { state_.MovesToMake = count; }
 
     // The output filter.
-    void winnerBlack() { mover_.winnerBlack(); }
-    void winnerWhite() { mover_.winnerWhite(); }
-    QString getResignType(int side) const { return ::getResignType(ctx_.gs, side); }
-    void undoMove() { turn_.undoMove(); }
-    void statusBlink() { rolls_.statusBlink(); }
+    void winnerBlack();
+    void winnerWhite();
+    QString getResignType(int side) const;
+    void undoMove();
+    void statusBlink();
 
     // The board, buttons and menus.
-    void press(const BoardPress& press) { turn_.press(press); }
-    void pickUp() { turn_.pickUp(); }
-    void rollAction() { rolls_.rollAction(); }
-    void rollDice() { rolls_.rollDice(); }
-    void lowerPanelClick() { rolls_.lowerPanelClick(); }
-    void accept() { rolls_.accept(); }
-    void reject() { rolls_.reject(); }
-    void rejectButton() { rolls_.rejectButton(); }
-    void resign() { rolls_.resign(); }
+    void press(const BoardPress& press);
+    void pickUp();
+    void rollAction();
+    void rollDice();
+    void lowerPanelClick();
+    void accept();
+    void reject();
+    void rejectButton();
+    void resign();
+    // The moves of a move text shown on the board, as offline play and the hint show them.
+    void showBlackMoves(const QString& text);
+    void showWhiteMoves(const QString& text);
 
-    // Offline play and the hint.
-    void showBlackMoves(const QString& text) { moves_.showBlackMoves(MoveText::fromText(text), ctx_.gs.reversedBoard); }
-    void showWhiteMoves(const QString& text) { moves_.showWhiteMoves(MoveText::fromText(text), ctx_.gs.reversedBoard); }
-    CheckerMover& mover() { return mover_; }
+    // The offline match against the engine.
+    // The offline menu: prepares the engine (the first time) and returns the player
+    // row for the invitation dialog, or an empty text when offline play cannot start.
+    QString prepareMatch(bool online);
+    // A new match once the invitation dialog has set the length (isNewMatch).
+    void newGnubgGame();
+    // A game against the engine from this position, the local side on roll with newly
+    // rolled dice; the engine is started the first time. False when it cannot start.
+    bool startFromPosition(const OfflineStartPosition& position);
+    // Menu "Toggle Double" and the hint button: with dice the best move shown, without
+    // dice the cube verdict in the status line (in self-play acted on).
+    void toggleDouble();
+    // A key of the main window by its character code (Esc ends self-play after asking).
+    void keyPress(int key);
+
+    // What a label of the board shows, recorded and shown (see captions.h).
+    void showCaption(BoardUi& ui, BoardUi::Label label, const QString& text);
+    // Recorded only, for a label that its room shows itself.
+    void recordCaption(BoardUi::Label label, const QString& text);
+    // Both pip counts rebuilt from the checkers and shown.
+    void recountPips(BoardUi& ui);
+
+    // Whether the local side is asked before each roll whether to double.
+    void askToDouble(bool asks);
+    // The local side is to roll: it already did, or the opponent could not move.
+    void myTurnToRoll();
+    void opponentDanced();
+    // The next board line is taken as a fresh position, without the shown dice.
+    void takeFreshPosition();
+    // The next press on the board first resets the move entry.
+    void resetMoveEntry();
+    // A double was offered ("doubles.") and the cube turned to the next value.
+    void doubleOffered();
+    void cubeDoubled();
+    // The player whom the canned lines name.
+    void pickPlayer(const QString& name);
+
+    // The local user watches a game now, and plays none.
+    void startWatching();
+    // The match was saved by the server to resume later.
+    void matchSaved();
+    // The match ended and its log is closed.
+    void matchEnded();
+    // The log of the match stops (the connection ends).
+    void stopLogging();
+    // A dropped match's log was loaded: it goes on where it stopped.
+    void droppedMatchResumed();
+
+    // The login dialog opens: nothing of an offline match or replay carries over.
+    void leaveOfflinePlay();
+    // The connection is up: no local play goes on.
+    void connectionOpened();
+    // The offline state of the whole window.
+    void resetToOffline();
+    // A replay is about to show a saved log: nothing is played.
+    void stopPlaying();
+    // A board that is shown only, as the geometry test's: no match goes on.
+    void showStillBoard();
+
+    // Offline matches: the length the invitation offers (the last one played, or the
+    // given one when none was), the start of a match, and no self play.
+    int offlineMatchLength(int fallback);
+    void startOfflineMatch(int length, bool selfPlay);
+    void stopSelfPlay();
+
+    // Online matches the user starts or accepts; points is the length, 0 for a resume
+    // or an unlimited match, which leaves the offered length as it was.
+    // An invitation to the player went out: the user watches no more once it names points.
+    void inviteSent(const QString& name, int points);
+    // The user joined the player's invitation to resume their saved match.
+    void joinedResumedMatch(const QString& name);
+    // The user joined the player's invitation to a new match.
+    void joinedNewMatch(const QString& name, int points);
+    // A player went on the auto-invite list with that length.
+    void autoInviteRecorded(int points);
+    // The auto-invite list invited the player, who turned ready.
+    void autoInviteSent(const QString& name, int points);
+
+protected:
+    // Only for a stand-in that a test derives from the door, to arrange a state directly;
+    // the game's own objects write the state through the GameContext the door builds.
+    GameState& writableState() { return state_; }
 
 private:
-    GameContext& ctx_;
-    CheckerMover mover_;
-    MoveTextReader moves_;
-    RollActions rolls_;
-    BoardReader reader_;
-    TurnController turn_;
+    // The next offline invitation offers this length; 0 keeps the one it offers.
+    void offerLength(int points);
+
+    struct Room;
+    GameState state_;
+    std::unique_ptr<Room> room_;
 };
-
-inline void Match::processBoardOutput(const QString& line)
-{
-    const QStringList tokens = splitString(line, u" :,");
-    if (tokens.size() > 1 && tokens.front() == u"board")
-        boardLine(readBoardLine(tokens));
-    else
-        moveText(MoveText::fromTokens(line, tokens));
-}
-
-inline void Match::matchStarts()
-{
-    GameState& gs = ctx_.gs;
-    gs.isLogging = true;
-    gs.isPlaying = true;
-    gs.gameInit = true;
-    gs.AskToDouble = true;
-    gs.resetMoveEntry = true;
-    gs.isWatching = false;
-    gs.isDoubled = false;
-    gs.MovesToMake = 0;
-    gs.legalMoveCtr = 0;
-}
-
-inline void Match::turnRolled(bool mine)
-{
-    ctx_.gs.ismyTurn = mine;
-    ctx_.gs.MovesToMake = 0;
-}

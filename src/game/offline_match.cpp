@@ -1,6 +1,6 @@
 #include "game/offline_match.h"
 #include "game/captions.h"
-#include "game/match.h"
+#include "game/match_play.h"
 #include "game/move_rules.h"
 #include <cmath>
 

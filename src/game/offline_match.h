@@ -8,21 +8,11 @@
 #include "game/game_context.h"
 #include "game/game_ports.h"
 #include "game/offline_rating.h"
+#include "game/offline_start_position.h"
 #include <functional>
 
-class Match;
+class MatchPlay;
 class EngineUi;
-
-// A position to start an offline game from (a loaded position file): the checkers as
-// engineBoard counts them, the cube and the match.
-struct OfflineStartPosition {
-    std::array<std::array<int16_t, 26>, 2> engineBoard{};
-    int cubeValue = 1;
-    bool localOwnsCube = false;     // with a cube above 1: else the opponent holds it
-    int matchLength = 0;
-    int localScore = 0;
-    int opponentScore = 0;
-};
 
 class OfflineMatch : public OfflineGame {
 public:
@@ -35,7 +25,7 @@ public:
 
     // The game play this match drives for hints and self-play (built over the same
     // context after this object).
-    void setActions(Match* actions) { actions_ = actions; }
+    void setActions(MatchPlay* actions) { actions_ = actions; }
 
     // The offline menu: prepares the engine (the first time) and returns the player
     // row for the invitation dialog, or an empty text when offline play cannot start.
@@ -81,7 +71,7 @@ private:
     Settings& settings_;
     EngineUi& vbUi_;
     EngineStarter startEngine_;
-    Match* actions_ = nullptr;
+    MatchPlay* actions_ = nullptr;
     bool engineReady_ = false;
     bool scored_ = false;   // the current game has been scored: never twice
 };

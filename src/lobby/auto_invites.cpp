@@ -2,7 +2,7 @@
 #include "base/records.h"
 #include "base/reporter.h"
 #include "base/server_link.h"
-#include "game/game_model.h"
+#include "game/match.h"
 #include "lobby/lobby_lists.h"
 #include "lobby/match_length.h"
 #include <algorithm>

@@ -9,7 +9,7 @@
 #include <functional>
 
 class BoardUi;
-class GameModel;
+class Match;
 class Records;
 class Reporter;
 class ServerLink;
@@ -18,7 +18,7 @@ struct LobbyLists;
 struct AutoInviteDoors {
     LobbyLists& lists;
     ServerLink& server;
-    GameModel& game;
+    Match& game;
     Records& records;                  // a resume first loads the saved match's lines
     Reporter& reporter;                // the list is shown in a message box
     BoardUi& ui;                       // the status line

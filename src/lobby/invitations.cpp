@@ -1,5 +1,5 @@
 #include "lobby/invitations.h"
-#include "game/game_model.h"
+#include "game/match.h"
 #include "base/settings.h"
 #include "base/split_string.h"
 #include "base/server_link.h"
@@ -75,7 +75,7 @@ void Invitations::processDblClick(const QString& row)
     window->showFacts({fields[Rating], fields[Experience], fields[Client], fields[Location]});
     if (doors_.server.isConnected())
         doors_.server.sendLine(kShowSavedCount + fields[Name] + QLatin1Char(' '));
-    GameModel& game = doors_.game;
+    Match& game = doors_.game;
     if (!game.state().isBot) {
         showWithoutFocus(window);
         return;

@@ -1,7 +1,7 @@
 #include "lobby/invite_window.h"
 #include "base/server_link.h"
 #include "game/game_ports.h"
-#include "game/game_model.h"
+#include "game/match.h"
 #include "lobby/match_length.h"
 #include "lobby/offline_starter.h"
 #include "base/records.h"

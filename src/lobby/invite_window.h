@@ -22,7 +22,7 @@ class LineFeed;
 class OfflineStarter;
 class Records;
 class ServerLink;
-class GameModel;
+class Match;
 struct Settings;
 
 // What the window acts on.
@@ -30,7 +30,7 @@ struct InviteParts {
     ServerLink& server;
     LineFeed& feed;
     OfflineStarter& offline;
-    GameModel& game;
+    Match& game;
     Settings& settings;
     BoardUi& ui;               // the main window's status label
     QString programFolder;     // holds "pics/flags/<country>.jpg"

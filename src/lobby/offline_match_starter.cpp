@@ -1,5 +1,5 @@
 #include "lobby/offline_match_starter.h"
-#include "game/offline_match.h"
+#include "game/match.h"
 
 void OfflineMatchStarter::newGnubgGame()
 {

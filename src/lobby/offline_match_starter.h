@@ -2,13 +2,13 @@
 // The game's offline match as the invitation window starts it.
 #include "lobby/offline_starter.h"
 
-class OfflineMatch;
+class Match;
 
 class OfflineMatchStarter : public OfflineStarter {
 public:
-    explicit OfflineMatchStarter(OfflineMatch& match) : match_(match) {}
+    explicit OfflineMatchStarter(Match& match) : match_(match) {}
     void newGnubgGame() override;
 
 private:
-    OfflineMatch& match_;
+    Match& match_;
 };

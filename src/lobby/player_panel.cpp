@@ -4,7 +4,7 @@
 #include "base/server_link.h"
 #include "base/settings.h"
 #include "base/terminal_sink.h"
-#include "game/game_model.h"
+#include "game/match.h"
 #include "lobby/lobby_lists.h"
 #include "lobby/player_grid.h"
 #include <QEvent>

@@ -16,7 +16,7 @@ class PlayerGrid;
 class Reporter;
 class ServerLink;
 class TerminalSink;
-class GameModel;
+class Match;
 struct LobbyLists;
 struct Settings;
 
@@ -30,7 +30,7 @@ struct PickedPlayer {
 struct PlayerPanelDoors {
     LobbyLists& lists;
     const Settings& settings;
-    GameModel& game;                   // picks the player whom canned lines name
+    Match& game;                   // picks the player whom canned lines name
     ServerLink& server;
     Reporter& reporter;
     TerminalSink& terminal;            // the server pane: failures

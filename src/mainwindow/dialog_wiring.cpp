@@ -103,7 +103,7 @@ void DialogWiring::showGeometryTest()
     board_.display()->readFromDisk(QStringLiteral("testdata.txt"), programFolder_,
                                    window_.state().paths.dataFolder + QLatin1Char('/'));
     window_.game().showStillBoard();
-    game_.actions().processBoardOutput(kGeometryTestBoard);
+    window_.game().processBoardOutput(kGeometryTestBoard);
 }
 
 void DialogWiring::restoreGeometry()

@@ -48,10 +48,6 @@ GameWiring::GameWiring(MainWindow& window, DisplayBoard& board, Reporter& report
                  }
              })
     , vb_(gnubg_, window.state().settings, vbUi_, programFolder)
-    , ctx_{window.game().play(), window.state().settings, window.state().matchLines, *board.display(), ui_, vb_,
-           server_, feed_, sound_, pauses_, dice_, offline_, window.serverPane(), reporter}
-    , offline_(ctx_, window.state().settings, vbUi_, [this](QString* why) { return vb_.initialize(why); })
-    , actions_(ctx_)
     , host_(window.game(), window.state().settings, ui_, server_, pauses_,
             [this] {
                 if (toggleDouble)
@@ -59,39 +55,43 @@ GameWiring::GameWiring(MainWindow& window, DisplayBoard& board, Reporter& report
             },
             [this] { return replayStep && replayStep(); })
 {
-    offline_.setActions(&actions_);
+    window.game().attach(MatchServices{{window.state().matchLines, *board.display(), ui_, vb_, server_, feed_, sound_,
+                                        pauses_, dice_, window.serverPane(), reporter},
+                                       window.state().settings, vbUi_,
+                                       [this](QString* why) { return vb_.initialize(why); }});
     board_.setHost(&host_);
-    ui_.blinkTick = [this] { actions_.statusBlink(); };
+    ui_.blinkTick = [this] { window_.game().statusBlink(); };
     connectControls();
 }
 
 GameWiring::~GameWiring()
 {
     board_.setHost(nullptr);
+    window_.game().detach();
 }
 
 void GameWiring::connectControls()
 {
     QObject::connect(board_.widget(), &BoardWidget::pressed, &window_,
                      [this](Qt::MouseButton button, Qt::KeyboardModifiers, QPointF at) {
-                         actions_.press(board_.display()->pressAt(button, at));
+                         window_.game().press(board_.display()->pressAt(button, at));
                      });
     if (QWidget* lower = window_.findChild<QWidget*>(QStringLiteral("Picture2")))
-        lower->installEventFilter(new ClickRelay(lower, [this] { actions_.lowerPanelClick(); }));
+        lower->installEventFilter(new ClickRelay(lower, [this] { window_.game().lowerPanelClick(); }));
 
     auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), &window_);
-    QObject::connect(escape, &QShortcut::activated, &window_, [this] { offline_.keyPress(kEscapeCharacter); });
+    QObject::connect(escape, &QShortcut::activated, &window_, [this] { window_.game().keyPress(kEscapeCharacter); });
 
     const std::pair<const char*, std::function<void()>> handlers[] = {
-        {"cmdAccept", [this] { actions_.accept(); }},
-        {"mnuAccept", [this] { actions_.accept(); }},
-        {"cmdReject", [this] { actions_.rejectButton(); }},
-        {"mnuReject", [this] { actions_.reject(); }},
-        {"cmdUndo", [this] { actions_.undoMove(); }},
-        {"mnuRoll", [this] { actions_.rollAction(); }},
-        {"mnuResign", [this] { actions_.resign(); }},
-        {"cmdDouble", [this] { offline_.toggleDouble(); }},
-        {"mnutoggledouble", [this] { offline_.toggleDouble(); }},
+        {"cmdAccept", [this] { window_.game().accept(); }},
+        {"mnuAccept", [this] { window_.game().accept(); }},
+        {"cmdReject", [this] { window_.game().rejectButton(); }},
+        {"mnuReject", [this] { window_.game().reject(); }},
+        {"cmdUndo", [this] { window_.game().undoMove(); }},
+        {"mnuRoll", [this] { window_.game().rollAction(); }},
+        {"mnuResign", [this] { window_.game().resign(); }},
+        {"cmdDouble", [this] { window_.game().toggleDouble(); }},
+        {"mnutoggledouble", [this] { window_.game().toggleDouble(); }},
     };
     for (const auto& [name, handler] : handlers)
         window_.connectCommand(QString::fromLatin1(name), handler);

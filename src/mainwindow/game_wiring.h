@@ -1,12 +1,14 @@
 #pragma once
-// The game play in the running program: one dice source, the game's context over the
-// window's shared state, the drawn board and the window's labels, the offline match
-// against the engine, and the board's clicks, buttons, menus and blink timer.
+// The services of the game play in the running program: one dice source, the drawn
+// board and the window's labels, the sounds and pauses, the server link, the line feed
+// and the engine. It attaches them to the window's game for as long as it lives, and
+// hands the board's clicks, buttons, menus, Esc and blink timer to the game's door.
 #include "display/game_board_host.h"
+#include "game/dice.h"
+#include "game/game_ports.h"
 #include "game/match.h"
 #include "engine/gnu_vb.h"
 #include "engine/gnubg_library.h"
-#include "game/offline_match.h"
 #include "session/line_input.h"
 #include "mainwindow/platform_ports.h"
 #include "mainwindow/session_link.h"
@@ -36,8 +38,6 @@ public:
                GnubgProcess::Options engineOptions = {});
     ~GameWiring();
 
-    Match& actions() { return actions_; }
-    OfflineMatch& offline() { return offline_; }
     WindowBoardUi& ui() { return ui_; }
     SessionLink& server() { return server_; }
     EngineUi& engineUi() { return vbUi_; }
@@ -63,8 +63,5 @@ private:
     GnubgLibrary gnubg_;
     WindowEngineUi vbUi_;
     GnuVB vb_;
-    GameContext ctx_;
-    OfflineMatch offline_;
-    Match actions_;
     GameBoardHost host_;
 };

@@ -1,7 +1,7 @@
 #pragma once
 // The state the subsystems share, owned by the main window: each subsystem is handed
 // references to the parts it uses, never the window. The game's state is not here: the
-// game model owns it (game/game_model.h).
+// game's door owns it (game/match.h).
 #include "game/match_lines.h"
 #include "session/session_flags.h"
 #include "base/settings.h"

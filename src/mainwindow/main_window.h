@@ -2,7 +2,7 @@
 // The main window: it reads the settings when it is made, sets up the data folder and
 // the other subsystems when it loads, brings everything to the offline state, and at
 // exit writes the watched log, saves a running match as dropped and writes every setting.
-#include "game/game_model.h"
+#include "game/match.h"
 #include "mainwindow/main_state.h"
 #include "base/main_layout.h"
 #include "base/settings_io.h"
@@ -36,7 +36,7 @@ struct MainWindowServices {
     DialogServices& dialogs;
     BoardServices& board;
     SessionServices& session;
-    GameModel& game;            // the game's state, which the offline reset asks to change
+    Match& game;            // the game's door: its state, which the offline reset asks to change
     QString programFolder;
     std::function<QString()> documentsFolder;
     ScreenTwips screen;
@@ -58,8 +58,8 @@ public:
     void neutralizeSettings();
 
     MainState& state() { return state_; }
-    // The game the window shows; its state is the game's own.
-    GameModel& game() const { return services_.game; }
+    // The game's door: the match the window shows, its state and every input to it.
+    Match& game() const { return services_.game; }
     ServerPane& serverPane() const { return *serverPane_; }
     // A named command of the window (its object name, as "mnuWatch"), for the subsystem
     // that makes it work; nullptr when there is none.

@@ -48,7 +48,7 @@ Program::Program(ProgramParts parts)
     , board_(parts_.reporter, parts_.programFolder, parts_.screenWidthPixels)
 {
     window_ = std::make_unique<MainWindow>(MainWindowServices{
-        parts_.store, parts_.secrets, parts_.reporter, lobby_, *this, *this, board_, *this, model_, parts_.programFolder,
+        parts_.store, parts_.secrets, parts_.reporter, lobby_, *this, *this, board_, *this, match_, parts_.programFolder,
         parts_.documentsFolder, parts_.screen, parts_.twipsPerPixel, parts_.clock});
     board_.attach(*window_);
     updates_.attach(*window_);
@@ -56,14 +56,14 @@ Program::Program(ProgramParts parts)
     // The full-screen window's kibitz line sends through the same server port as the game.
     board_.setServer(game_->server());
     MainState& s = window_->state();
-    starter_ = std::make_unique<OfflineMatchStarter>(game_->offline());
+    starter_ = std::make_unique<OfflineMatchStarter>(match_);
     auto markReady = [this] {
         window_->state().session.isReady = true;
         if (session_)
             session_->ui().setReadyPicture(true);
     };
     invitations_ = std::make_unique<Invitations>(
-        InviteParts{game_->server(), game_->feed(), *starter_, model_, s.settings, game_->ui(), parts_.programFolder,
+        InviteParts{game_->server(), game_->feed(), *starter_, match_, s.settings, game_->ui(), parts_.programFolder,
                     this, markReady,
                     [this](const QString& name, const QString& length) {
                         playerWiring_->autoInvites().add(name, length);
@@ -114,7 +114,7 @@ void Program::wirePlayerList()
         return full ? full->playerListPane() : nullptr;
     };
     players_ = std::make_unique<PlayerPanel>(PlayerPanelDoors{
-        lobbyLists_, s.settings, model_, game_->server(), parts_.reporter, w.serverPane(),
+        lobbyLists_, s.settings, match_, game_->server(), parts_.reporter, w.serverPane(),
         [this] { return window_->state().paths.dataFolder; },
         QDir(parts_.programFolder).filePath(QStringLiteral("sortedworld.txt")),
         [this](const QString& row) { invitations_->processDblClick(row); },
@@ -182,7 +182,7 @@ bool Program::load()
     if (!window_->load())
         return false;
     MainState& s = window_->state();
-    records_ = std::make_unique<MatchRecords>(MatchRecordsContext{model_, s.matchLines, s.session.initFileName,
+    records_ = std::make_unique<MatchRecords>(MatchRecordsContext{match_, s.matchLines, s.session.initFileName,
                                                                   game_->ui(), parts_.reporter, recordFiles_->converter(),
                                                                   s.paths.dataFolder, parts_.clock});
     session_ = std::make_unique<SessionWiring>(SessionParts{*window_, board_, *game_, lobby_, *records_, *filterLobby_,
@@ -200,7 +200,7 @@ bool Program::load()
 
 void Program::playOffline()
 {
-    const QString row = game_->offline().prepareMatch(window_->state().session.isOnline);
+    const QString row = match_.prepareMatch(window_->state().session.isOnline);
     if (!row.isEmpty())
         invitations_->processDblClick(row);
 }

@@ -99,7 +99,7 @@ private:
     LobbyLists lobbyLists_;
     Lobby lobby_;
     DialogFileChooser dialogChooser_;
-    GameModel model_;   // the game's state and its one writer, made before every room that reads it
+    Match match_;   // the game's door, owning its state: made before every room that reads it
     DisplayBoard board_;
     std::unique_ptr<MainWindow> window_;
     std::unique_ptr<GameWiring> game_;

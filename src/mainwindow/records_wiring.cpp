@@ -3,6 +3,7 @@
 #include "mainwindow/main_window.h"
 #include "mainwindow/server_pane.h"
 #include "platform/file_chooser.h"
+#include "base/reporter.h"
 #include <QApplication>
 #include <QListWidget>
 #include <QTimer>
@@ -64,9 +65,9 @@ RecordsWiring::RecordsWiring(MainWindow& window, GameWiring& game, Reporter& rep
           chooser, reporter, [&window] { return window.state().session.isOnline; },
           [&window] { return window.state().paths.dataFolder; }, matchFile_,
           [&window]() -> const GameState& { return window.game().state(); }, window.state().settings.jellypath,
-          [&game](const OfflineStartPosition& p) {
+          [&window, &game](const OfflineStartPosition& p) {
               game.ui().hidePlayerList();
-              game.offline().startFromPosition(p);
+              window.game().startFromPosition(p);
           },
           [this] { prepareReplay(); }, *replay_})
 {

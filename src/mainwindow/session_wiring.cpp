@@ -1,5 +1,6 @@
 #include "mainwindow/session_wiring.h"
 #include "base/records.h"
+#include "base/reporter.h"
 #include "game/board_view.h"
 #include "game/captions.h"
 #include "platform/sound_player.h"
@@ -60,10 +61,10 @@ public:
     void playWav(const QString& name) override { p_.board.sound().playWav(name); }
     void delayMs(int ms) override { delay_.delayMs(ms); }
 
-    void winnerBlack() override { p_.game.actions().winnerBlack(); }
-    void winnerWhite() override { p_.game.actions().winnerWhite(); }
-    QString getResignType(int side) override { return p_.game.actions().getResignType(side); }
-    void undoMove() override { p_.game.actions().undoMove(); }
+    void winnerBlack() override { p_.window.game().winnerBlack(); }
+    void winnerWhite() override { p_.window.game().winnerWhite(); }
+    QString getResignType(int side) override { return p_.window.game().getResignType(side); }
+    void undoMove() override { p_.window.game().undoMove(); }
 
     // CommandsSeam
     void resetMoveEntry() override { p_.window.game().resetMoveEntry(); }
@@ -109,7 +110,7 @@ SessionWiring::SessionWiring(SessionParts parts)
                            p_.records,
                            wav_,
                            delay_,
-                           LineRoutes{&p_.players, &p_.talk, &p_.game.actions(), this}};
+                           LineRoutes{&p_.players, &p_.talk, &p_.window.game(), this}};
     session_ = std::make_unique<ServerSession>(context);
     neighbour_ = std::make_unique<SessionNeighbour>(*this, p_, *session_, ui_, delay_);
     commands_ = std::make_unique<Commands>(*session_, s.session, p_.window.game(), p_.reporter, p_.window.serverPane(),

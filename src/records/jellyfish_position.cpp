@@ -1,6 +1,6 @@
 #include "records/jellyfish_position.h"
 #include "game/game_state.h"
-#include "game/offline_match.h"
+#include "game/offline_start_position.h"
 #include <QtEndian>
 #include <algorithm>
 

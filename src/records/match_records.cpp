@@ -1,6 +1,6 @@
 #include "records/match_records.h"
 #include "game/captions.h"
-#include "game/game_model.h"
+#include "game/match.h"
 #include "game/match_lines.h"
 #include "base/reporter.h"
 #include "records/log.h"

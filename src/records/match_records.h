@@ -11,14 +11,14 @@
 #include <QString>
 #include <functional>
 
-class GameModel;
+class Match;
 struct MatchLines;
 class BoardUi;
 class Reporter;
 class MatchFileConverter;
 
 struct MatchRecordsContext {
-    GameModel& game;                   // names the opponent; its log and play flags change through it
+    Match& game;                   // names the opponent; its log and play flags change through it
     MatchLines& lines;
     // The opponent part of the next saved log's name, set by the output filter at a
     // match end (its FilterState::initFileName); cleared once the log is saved.

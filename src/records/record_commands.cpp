@@ -1,7 +1,7 @@
 #include "records/record_commands.h"
 #include "base/reporter.h"
 #include "game/game_state.h"
-#include "game/offline_match.h"
+#include "game/offline_start_position.h"
 #include "platform/file_chooser.h"
 #include "records/jellyfish_position.h"
 #include "records/log_replay.h"

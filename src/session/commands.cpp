@@ -1,6 +1,6 @@
 #include "session/commands.h"
 
-#include "game/game_model.h"
+#include "game/match.h"
 #include "base/reporter.h"
 #include "base/server_link.h"
 #include "session/session_flags.h"
@@ -55,7 +55,7 @@ std::span<const Commands::Row> Commands::table()
     return rows;
 }
 
-Commands::Commands(ServerLink& server, SessionFlags& flags, GameModel& game, Reporter& reporter,
+Commands::Commands(ServerLink& server, SessionFlags& flags, Match& game, Reporter& reporter,
                    TerminalSink& terminal, CommandsSeam& seam)
     : server_(server), flags_(flags), game_(game), reporter_(reporter), terminal_(terminal), seam_(seam)
 {

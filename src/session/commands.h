@@ -11,7 +11,7 @@ class ServerLink;
 class Reporter;
 class TerminalSink;
 struct SessionFlags;
-class GameModel;
+class Match;
 
 // Exact texts sent to the server; trailing blanks are part of them.
 namespace command_text {
@@ -69,7 +69,7 @@ public:
     };
     static std::span<const Row> table();
 
-    Commands(ServerLink& server, SessionFlags& flags, GameModel& game, Reporter& reporter,
+    Commands(ServerLink& server, SessionFlags& flags, Match& game, Reporter& reporter,
              TerminalSink& terminal, CommandsSeam& seam);
 
     // Runs the command of a control; false when no row names the control.
@@ -82,7 +82,7 @@ private:
 
     ServerLink& server_;
     SessionFlags& flags_;
-    GameModel& game_;
+    Match& game_;
     Reporter& reporter_;
     TerminalSink& terminal_;
     CommandsSeam& seam_;

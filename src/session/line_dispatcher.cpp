@@ -482,9 +482,9 @@ std::vector<Row> DispatchState::buildRows()
     return rows;
 }
 
-LineDispatcher::LineDispatcher(const GameState& game, SessionFlags& flags, MatchLines& matchLines, const Settings& settings,
+LineDispatcher::LineDispatcher(const Match& game, SessionFlags& flags, MatchLines& matchLines, const Settings& settings,
                                SessionPaths paths, DispatcherLinks links)
-    : d_(std::make_unique<DispatchState>(game, flags, matchLines, settings, std::move(paths), links))
+    : d_(std::make_unique<DispatchState>(game.state(), flags, matchLines, settings, std::move(paths), links))
 {
 }
 

@@ -25,7 +25,6 @@ class SessionUi;
 class TalkSink;
 class TerminalSink;
 class WavPlayer;
-struct GameState;
 struct MatchLines;
 struct SessionFlags;
 struct Settings;
@@ -61,7 +60,8 @@ struct DispatchState;
 
 class LineDispatcher : public LineInput {
 public:
-    LineDispatcher(const GameState& game, SessionFlags& flags, MatchLines& matchLines, const Settings& settings,
+    // The rows read the game's state through game; what changes it goes by routes.game.
+    LineDispatcher(const Match& game, SessionFlags& flags, MatchLines& matchLines, const Settings& settings,
                    SessionPaths paths, DispatcherLinks links);
     ~LineDispatcher() override;
 

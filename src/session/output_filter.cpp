@@ -1,6 +1,6 @@
 #include "session/output_filter.h"
 
-#include "game/game_model.h"
+#include "game/match.h"
 #include "base/records.h"
 #include "base/server_link.h"
 #include "session/commands.h"
@@ -82,7 +82,7 @@ QString FilterLine::t(int i) const
     return i >= 1 && i <= n ? tokens.at(i - 1) : QString();
 }
 
-OutputFilter::OutputFilter(Settings& settings, GameModel& game, SessionFlags& flags, QString versionText,
+OutputFilter::OutputFilter(Settings& settings, Match& game, SessionFlags& flags, QString versionText,
                            FilterWorld& world, Commands& commands)
     : settings_(settings)
     , game_(game)

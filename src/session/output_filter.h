@@ -16,7 +16,7 @@
 
 class Commands;
 class FilterWorld;
-class GameModel;
+class Match;
 struct SessionFlags;
 struct Settings;
 
@@ -32,7 +32,7 @@ struct FilterLine {
 
 class OutputFilter : public OutputFilterSink {
 public:
-    OutputFilter(Settings& settings, GameModel& game, SessionFlags& flags, QString versionText, FilterWorld& world,
+    OutputFilter(Settings& settings, Match& game, SessionFlags& flags, QString versionText, FilterWorld& world,
                  Commands& commands);
 
     void processOutput(const ServerLine& line) override;
@@ -64,7 +64,7 @@ private:
     void sendWhenConnected(const QString& text);
 
     Settings& settings_;
-    GameModel& game_;
+    Match& game_;
     SessionFlags& flags_;
     QString versionText_;
     FilterWorld& w_;

@@ -81,7 +81,7 @@ ServerSession::ServerSession(SessionContext context, QObject* parent)
     , socket_(std::make_unique<TcpSocket>())
 {
     dispatcher_ = std::make_unique<LineDispatcher>(
-        c_.game.state(), c_.flags, c_.matchLines, c_.settings, c_.paths,
+        c_.game, c_.flags, c_.matchLines, c_.settings, c_.paths,
         DispatcherLinks{*this, c_.delay, c_.ui, c_.terminal, c_.sounds, c_.routes});
     dispatcher_->setLoginDialogHider([this] {
         if (dialog_)

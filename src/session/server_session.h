@@ -4,7 +4,7 @@
 // Received text goes through the line cutter to the line dispatcher; every room sends
 // through the session as its ServerLink.
 #include "base/server_link.h"
-#include "game/game_model.h"
+#include "game/match.h"
 #include "session/filter_world.h"
 #include "session/line_dispatcher.h"
 
@@ -22,7 +22,7 @@ class SettingsStore;
 class TcpSocket;
 
 struct SessionContext {
-    GameModel& game;            // the game's door: its state and the changes a session asks for
+    Match& game;            // the game's door: its state and the changes a session asks for
     SessionFlags& flags;
     MatchLines& matchLines;
     const Settings& settings;

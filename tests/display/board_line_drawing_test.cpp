@@ -2,7 +2,7 @@
 // drawn by the display.
 #include "board_fixture.h"
 #include "display/geometry_editor.h"
-#include "game/match.h"
+#include "game/match_play.h"
 #include "quiet_game.h"
 
 namespace {
@@ -16,9 +16,9 @@ protected:
     QuietGame quiet;
     MatchLines lines;
     SeededDice dice{1};
-    GameContext ctx{game, settings, lines, display, quiet, quiet, quiet, quiet, quiet, quiet, dice, quiet,
-                    quiet, reporter};
-    Match actions{ctx};
+    GameContext ctx{{lines, display, quiet, quiet, quiet, quiet, quiet, quiet, dice, quiet, reporter}, game, settings,
+                    quiet};
+    MatchPlay actions{ctx};
 };
 
 } // namespace

@@ -1,8 +1,9 @@
 #include "display/game_board_host.h"
 #include "game/captions.h"
-#include "game/game_model.h"
+#include "game/match.h"
 #include "quiet_game.h"
 #include "base/settings.h"
+#include "support/arranged_state.h"
 
 #include <gtest/gtest.h>
 
@@ -29,8 +30,8 @@ TEST(GameBoardHost, DeadCubeStopsTheDoublePrompts)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        GameModel game;
-        GameState& gs = game.play();   // arranged and checked directly
+        Match game;
+        GameState& gs = arrangedState(game);   // arranged and checked directly
         Settings settings;
         RecordingPauses around;
         int toggles = 0;
@@ -51,8 +52,8 @@ TEST(GameBoardHost, DeadCubeStopsTheDoublePrompts)
 
 TEST(GameBoardHost, PausesAfterTheOpponentsRoll)
 {
-    GameModel game;
-    GameState& gs = game.play();   // arranged directly
+    Match game;
+    GameState& gs = arrangedState(game);   // arranged directly
     Settings settings;
     settings.prfDelay = 1.5;
     RecordingPauses around;

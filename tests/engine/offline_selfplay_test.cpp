@@ -30,7 +30,7 @@ public:
         if (l.startsWith(QLatin1String("board")) || (t.size() > 1 && (t[1] == "moves" || t[1] == "move")))
             game->processBoardOutput(l);
     }
-    Match* game = nullptr;
+    MatchPlay* game = nullptr;
     QStringList seen;
 
 private:
@@ -77,8 +77,8 @@ TEST(OfflineSelfPlay, AWholeMatchAgainstTheRealEngineFinishes)
     GnubgLibrary library;
     RecordingEngineUi vbUi;
     GnuVB vb(library, settings, vbUi, QString());
-    GameContext ctx{gs, settings, lines, view, ui, vb, server, feed, sound, pauses, dice, offline, terminal, reporter};
-    Match game(ctx);
+    GameContext ctx{{lines, view, ui, vb, server, feed, sound, pauses, dice, terminal, reporter}, gs, settings, offline};
+    MatchPlay game(ctx);
     feed.game = &game;
     OfflineMatch match(ctx, settings, vbUi, [&vb](QString* why) { return vb.initialize(why); });
     offline.to = &match;

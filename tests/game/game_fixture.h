@@ -1,7 +1,7 @@
 #pragma once
 // Fakes for every service the game play uses, and a fixture that wires them.
 #include "game/captions.h"
-#include "game/match.h"
+#include "game/match_play.h"
 #include <QStringList>
 #include <deque>
 #include <functional>
@@ -190,8 +190,8 @@ protected:
     FakeOffline offline;
     FakeTerminal terminal;
     FakeReporter reporter;
-    GameContext ctx{gs, settings, lines, view, ui, engine, server, feed, sound, pauses, dice, offline, terminal, reporter};
-    Match game{ctx};
+    GameContext ctx{{lines, view, ui, engine, server, feed, sound, pauses, dice, terminal, reporter}, gs, settings, offline};
+    MatchPlay game{ctx};
 
     // What the game has put in a label, as its record holds it.
     QString& caption(BoardUi::Label label) { return gs.captions[std::size_t(label)]; }

@@ -19,7 +19,7 @@ public:
         if (l.startsWith(QLatin1String("board:")) && game)
             game->processBoardOutput(l);
     }
-    Match* game = nullptr;
+    MatchPlay* game = nullptr;
 
 private:
     const GameState& gs_;
@@ -50,8 +50,8 @@ TEST(OfflineLog, ASeededMatchIsLoggedLineForLine)
     FakeTerminal terminal;
     FakeReporter reporter;
     RecordingEngineUi chances;
-    GameContext ctx{gs, settings, lines, view, ui, engine, server, feed, sound, pauses, dice, offline, terminal, reporter};
-    Match game(ctx);
+    GameContext ctx{{lines, view, ui, engine, server, feed, sound, pauses, dice, terminal, reporter}, gs, settings, offline};
+    MatchPlay game(ctx);
     feed.game = &game;
     OfflineMatch match(ctx, settings, chances, [](QString*) { return true; });
     offline.to = &match;

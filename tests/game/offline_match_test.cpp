@@ -40,8 +40,8 @@ protected:
     ScriptedDice scripted;
     RecordingEngineUi chances;
     bool engineStarts = true;
-    GameContext ctx2{gs, settings, lines, view, ui, engine, server, recFeed, sound, pauses, scripted, offline, terminal, reporter};
-    Match game2{ctx2};
+    GameContext ctx2{{lines, view, ui, engine, server, recFeed, sound, pauses, scripted, terminal, reporter}, gs, settings, offline};
+    MatchPlay game2{ctx2};
     OfflineMatch match{ctx2, settings, chances, [this](QString* why) {
                            if (!engineStarts)
                                *why = QStringLiteral("GNU Backgammon engine not found");

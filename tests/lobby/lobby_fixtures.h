@@ -2,12 +2,13 @@
 // What the lobby's tests share: a data folder of list files, and a player as a who
 // line describes him.
 #include "base/settings.h"
-#include "game/game_model.h"
+#include "game/match.h"
 #include "lobby/lobby_lists.h"
 #include "lobby/player_panel.h"
 #include "lobby/player_record.h"
 #include "lobby_test_fakes.h"
 #include "support/recording_reporter.h"
+#include "support/arranged_state.h"
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -36,8 +37,8 @@ struct DataFolder {
 struct PanelParts : DataFolder {
     LobbyLists lists;
     Settings settings;
-    GameModel model;
-    GameState& game = model.play();   // arranged and checked directly
+    Match model;
+    GameState& game = arrangedState(model);   // arranged and checked directly
     FakeServerLink server;
     RecordingReporter reporter;
     FakeTerminal terminal;

@@ -4,12 +4,13 @@
 #include "base/server_link.h"
 #include "game/board_ui.h"
 #include "game/game_ports.h"
-#include "game/game_model.h"
+#include "game/match.h"
 #include "lobby/invite_window.h"
 #include "lobby/offline_starter.h"
 #include "base/server_link.h"
 #include "base/settings.h"
 #include "base/terminal_sink.h"
+#include "support/arranged_state.h"
 #include <QStringList>
 
 struct FakeServer : ServerLink {
@@ -79,8 +80,8 @@ struct InviteFixture {
     FakeServer server;
     FakeFeed feed;
     FakeOfflineStarter offline;
-    GameModel model;
-    GameState& game = model.play();   // arranged and checked directly
+    Match model;
+    GameState& game = arrangedState(model);   // arranged and checked directly
     Settings settings;
     FakeBoardUi ui;
     QString programFolder;

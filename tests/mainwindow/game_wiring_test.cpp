@@ -22,7 +22,7 @@ TEST_F(GameOnTheBoard, ABoardLineFillsTheModelAndTheLabels)
 {
     const QImage before = boardShow()->grab().toImage();
     game().gameInit = true;   // as a new game or connection sets it
-    program->game().actions().processBoardOutput(QString::fromLatin1(fibs::boardLine("alice", "bob")));
+    program->window().game().processBoardOutput(QString::fromLatin1(fibs::boardLine("alice", "bob")));
 
     EXPECT_EQ(blackOn(6), 5);
     EXPECT_EQ(blackOn(8), 3);
@@ -37,7 +37,7 @@ TEST_F(GameOnTheBoard, ABoardLineFillsTheModelAndTheLabels)
 TEST_F(GameOnTheBoard, APressOnTheBoardsRightHalfRollsOnline)
 {
     goOnline();
-    program->game().actions().processBoardOutput(QString::fromLatin1(fibs::boardLine("alice", "bob")));
+    program->window().game().processBoardOutput(QString::fromLatin1(fibs::boardLine("alice", "bob")));
     GameState& gs = game();
     gs.ismyTurn = true;
     gs.isPlaying = true;

@@ -14,7 +14,7 @@ TEST_F(OfflineReset, ShowsTheOfflineStateWithTheVersion)
     MainWindow& w = loaded();
     w.serverPane().showTerminal("a line from the server");
     w.state().session.isOnline = true;
-    w.game().play().isPlaying = true;
+    arrangedState(w.game()).isPlaying = true;
 
     w.neutralizeSettings();
 

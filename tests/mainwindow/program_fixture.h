@@ -7,6 +7,7 @@
 #include "base/server_link.h"
 #include "platform/file_chooser.h"
 #include "mainwindow/program.h"
+#include "support/arranged_state.h"
 #include <QDir>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -81,7 +82,7 @@ struct ProgramFixture : ::testing::Test {
     }
     MainWindow& window() { return program->window(); }
     // The game's state, arranged and checked directly.
-    GameState& game() { return window().game().play(); }
+    GameState& game() { return arrangedState(window().game()); }
     int blackOn(int point) const
     {
         int n = 0;

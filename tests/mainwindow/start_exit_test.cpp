@@ -86,7 +86,7 @@ TEST_F(StartAndExit, EveryExitRoadSavesARunningMatchAsDropped)
         records.droppedSaves = 0;
         MainWindow& w = loaded();
         w.show();
-        w.game().play().isPlaying = true;
+        arrangedState(w.game()).isPlaying = true;
         if (fromMenu)
             w.command("mnuExit")->trigger();
         else

@@ -9,6 +9,7 @@
 #include "mainwindow/main_window.h"
 #include "base/records.h"
 #include "mainwindow/session_services.h"
+#include "support/arranged_state.h"
 #include <QDir>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -41,7 +42,7 @@ struct WindowFixture : ::testing::Test {
     NullDialogServices dialogs;
     BoardWithMissingFile board;
     NullSessionServices session;
-    GameModel game;
+    Match game;
     std::unique_ptr<MainWindow> window;
     QDateTime now{QDate(2026, 12, 15), QTime(21, 0)};
 

@@ -1,7 +1,7 @@
 // Jellyfish position files: the record's bytes, the reader's checks, the engine counts
 // of a loaded file, and GNU Backgammon opening what the writer wrote.
 #include "game/game_state.h"
-#include "game/offline_match.h"
+#include "game/offline_start_position.h"
 #include "gnubg_judge.h"
 #include "records/jellyfish_position.h"
 #include <QDir>

@@ -2,11 +2,12 @@
 // A data folder of its own, the shared structs and recording fakes around one
 // MatchRecords, with the clock fixed.
 #include "game/board_ui.h"
-#include "game/game_model.h"
+#include "game/match.h"
 #include "game/match_lines.h"
 #include "support/recording_reporter.h"
 #include "records/match_file_converter.h"
 #include "records/match_records.h"
+#include "support/arranged_state.h"
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
@@ -37,8 +38,8 @@ protected:
     // climbs out of the log folder still lands where the test looks.
     QTemporaryDir root;
     QString dataFolder = root.filePath("home/brenvoke");
-    GameModel model;
-    GameState& game = model.play();   // arranged and checked directly
+    Match model;
+    GameState& game = arrangedState(model);   // arranged and checked directly
     MatchLines lines;
     QString initFileName;
     LabelsUi ui;

@@ -1,16 +1,17 @@
 #include "output_filter_test_fakes.h"
 
-#include "game/game_model.h"
+#include "game/match.h"
 #include "session/commands.h"
 #include "session/session_flags.h"
+#include "support/arranged_state.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
 struct Fixture {
-    GameModel model;
-    GameState& game = model.play();   // arranged and checked directly
+    Match model;
+    GameState& game = arrangedState(model);   // arranged and checked directly
     SessionFlags flags;
     FakeWorld w;
     Commands commands{w, flags, model, w, w, w};

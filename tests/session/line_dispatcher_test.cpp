@@ -5,6 +5,7 @@
 #include "game/match_lines.h"
 #include "session/session_flags.h"
 #include "session_fakes.h"
+#include "support/arranged_state.h"
 #include "support/qt_print.h"
 #include "base/settings.h"
 
@@ -39,8 +40,8 @@ struct DispatcherTest : ::testing::Test {
     FakeWav sounds{log};
     FakePlayers players{log};
     FakeTalk talk{log};
-    GameState game;
-    RecordingMatch board{log, game};
+    RecordingMatch board{log};
+    GameState& game = arrangedState(board);   // arranged and checked directly
     FakeFilter filter{log};
     SessionFlags flags;
     MatchLines matchLines;
@@ -49,7 +50,7 @@ struct DispatcherTest : ::testing::Test {
 
     std::unique_ptr<LineDispatcher> make(LineRoutes routes)
     {
-        auto d = std::make_unique<LineDispatcher>(game, flags, matchLines, settings,
+        auto d = std::make_unique<LineDispatcher>(board, flags, matchLines, settings,
                                                   SessionPaths{dataDir.path() + "/", programDir.path()},
                                                   DispatcherLinks{sender, delay, ui, terminal, sounds, routes});
         d->setLoginDialogHider([this] { log.add("login-hidden"); });

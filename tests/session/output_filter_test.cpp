@@ -1,10 +1,11 @@
 #include "output_filter_test_fakes.h"
 
-#include "game/game_model.h"
+#include "game/match.h"
 #include "session/commands.h"
 #include "session/session_flags.h"
 #include "session/output_filter.h"
 #include "base/settings.h"
+#include "support/arranged_state.h"
 
 #include <gtest/gtest.h>
 
@@ -12,8 +13,8 @@ namespace {
 
 struct Fixture {
     Settings settings;
-    GameModel model;
-    GameState& game = model.play();   // arranged and checked directly
+    Match model;
+    GameState& game = arrangedState(model);   // arranged and checked directly
     SessionFlags flags;
     FakeWorld w;
     Commands commands{w, flags, model, w, w, w};

@@ -232,7 +232,7 @@ TEST_F(SessionTest, ServerThatAcceptsButStaysSilent)
 // game's state shows afterwards is what an online session starts from.
 TEST_F(SessionTest, ASessionLeavesNothingOfOfflinePlayInTheGame)
 {
-    GameState& offline = model.play(); // an offline self-play match against the engine
+    GameState& offline = arrangedState(model); // an offline self-play match against the engine
     offline.isBot = offline.isMatch = offline.selfPlay = offline.isPlaying = offline.isLogging = true;
     offline.AskToDouble = offline.gameInit = offline.gameOver = false;
     const GameState& seen = model.state();

@@ -10,7 +10,6 @@
 #include "session/wav_player.h"
 #include "base/terminal_sink.h"
 #include "game/match.h"
-#include "support/quiet_game_ports.h"
 
 #include <QStringList>
 #include <functional>
@@ -147,37 +146,11 @@ private:
     EventLog& log_;
 };
 
-// The game's door over quiet services and the test's game state. It records the board
-// lines and move texts handed to it, as typed; every other call changes the game state
-// as the game does.
-struct QuietMatchParts {
-    struct NoView : BoardView {
-        void showMiddleGameboard() override {}
-        bool refreshCheckers(Side, int) override { return false; }
-        void clearDice(DiceArea) override {}
-        void showDice(Side) override {}
-        void showCube(int, int) override {}
-    };
-    struct NoReporter : Reporter {
-        void message(const QString&, const QString&, Icon) override {}
-        bool ask(const QString&, const QString&) override { return false; }
-    };
-    explicit QuietMatchParts(GameState& gs)
-        : ctx{gs, settings, lines, view, ports, ports, ports, ports, ports, ports, dice, ports, ports, reporter}
-    {
-    }
-    QuietGamePorts ports;
-    Settings settings;
-    MatchLines lines;
-    NoView view;
-    SeededDice dice{1};
-    NoReporter reporter;
-    GameContext ctx;
-};
-
-class RecordingMatch : private QuietMatchParts, public Match {
+// The game's door, attached to nothing: it records the board lines and move texts
+// handed to it, as typed; every other call changes the game state as the game does.
+class RecordingMatch : public Match {
 public:
-    RecordingMatch(EventLog& log, GameState& gs) : QuietMatchParts(gs), Match(ctx), log_(log) {}
+    explicit RecordingMatch(EventLog& log) : log_(log) {}
     void boardLine(const BoardLineResult& b) override
     {
         log_.add("board", b.line ? formatBoardLine(*b.line) : QStringLiteral("refused, ") + b.error);

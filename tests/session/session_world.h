@@ -2,7 +2,7 @@
 // Everything a ServerSession is built from, as recording fakes and in-memory stores.
 #include "session_fakes.h"
 
-#include "game/game_model.h"
+#include "game/match.h"
 #include "game/match_lines.h"
 #include "support/memory_secret_store.h"
 #include "support/memory_settings_store.h"
@@ -10,6 +10,7 @@
 #include "session/server_session.h"
 #include "session/session_flags.h"
 #include "base/settings.h"
+#include "support/arranged_state.h"
 
 #include <QTemporaryDir>
 
@@ -26,8 +27,8 @@ struct SessionWorld {
     FakeWav sounds{log};
     FakeDelay delay{log};
     FakePlayers players{log};
-    GameModel model;
-    GameState& game = model.play();   // arranged and checked directly
+    Match model;
+    GameState& game = arrangedState(model);   // arranged and checked directly
     SessionFlags flags;
     MatchLines matchLines;
     Settings settings;

@@ -1,0 +1,288 @@
+#include "game/match.h"
+#include "game/captions.h"
+#include "game/match_play.h"
+#include "game/offline_match.h"
+#include "game/pip_count.h"
+
+// The room's objects over the door's state and the attached services. The context
+// refers to the offline match before it is built: nothing of it runs before an input
+// comes. The offline match drives the play for hints and self-play.
+struct Match::Room {
+    Room(GameState& gs, const MatchServices& s)
+        : ctx{s, gs, s.settings, offline}
+        , offline(ctx, s.settings, s.vbUi, s.startEngine)
+        , play(ctx)
+    {
+        offline.setActions(&play);
+    }
+
+    GameContext ctx;
+    OfflineMatch offline;
+    MatchPlay play;
+};
+
+Match::Match() = default;
+Match::~Match() = default;
+
+void Match::attach(const MatchServices& services)
+{
+    room_.reset();
+    room_ = std::make_unique<Room>(state_, services);
+}
+
+void Match::detach()
+{
+    room_.reset();
+}
+
+// The inputs reach the play once attached.
+void Match::boardLine(const BoardLineResult& line) { if (room_) room_->play.boardLine(line); }
+void Match::moveText(const MoveText& moves) { if (room_) room_->play.moveText(moves); }
+void Match::winnerBlack() { if (room_) room_->play.winnerBlack(); }
+void Match::winnerWhite() { if (room_) room_->play.winnerWhite(); }
+void Match::undoMove() { if (room_) room_->play.undoMove(); }
+void Match::statusBlink() { if (room_) room_->play.statusBlink(); }
+void Match::pickUp() { if (room_) room_->play.pickUp(); }
+void Match::rollAction() { if (room_) room_->play.rollAction(); }
+void Match::rollDice() { if (room_) room_->play.rollDice(); }
+void Match::lowerPanelClick() { if (room_) room_->play.lowerPanelClick(); }
+void Match::accept() { if (room_) room_->play.accept(); }
+void Match::reject() { if (room_) room_->play.reject(); }
+void Match::rejectButton() { if (room_) room_->play.rejectButton(); }
+void Match::resign() { if (room_) room_->play.resign(); }
+void Match::press(const BoardPress& press) { if (room_) room_->play.press(press); }
+void Match::showBlackMoves(const QString& text) { if (room_) room_->play.showBlackMoves(text); }
+void Match::showWhiteMoves(const QString& text) { if (room_) room_->play.showWhiteMoves(text); }
+void Match::newGnubgGame() { if (room_) room_->offline.newGnubgGame(); }
+void Match::toggleDouble() { if (room_) room_->offline.toggleDouble(); }
+void Match::keyPress(int key) { if (room_) room_->offline.keyPress(key); }
+
+void Match::processBoardOutput(const QString& line)
+{
+    cutBoardOutput(*this, line);
+}
+
+void Match::matchStarts()
+{
+    state_.isLogging = true;
+    state_.isPlaying = true;
+    state_.gameInit = true;
+    state_.AskToDouble = true;
+    state_.resetMoveEntry = true;
+    state_.isWatching = false;
+    state_.isDoubled = false;
+    state_.MovesToMake = 0;
+    state_.legalMoveCtr = 0;
+}
+
+void Match::turnRolled(bool mine)
+{
+    state_.ismyTurn = mine;
+    state_.MovesToMake = 0;
+}
+
+QString Match::getResignType(int side) const
+{
+    return ::getResignType(state_, side);
+}
+
+bool Match::startFromPosition(const OfflineStartPosition& position)
+{
+    return room_ && room_->offline.startFromPosition(position);
+}
+
+QString Match::prepareMatch(bool online)
+{
+    return room_ ? room_->offline.prepareMatch(online) : QString();
+}
+
+void Match::showCaption(BoardUi& ui, BoardUi::Label label, const QString& text)
+{
+    ::showCaption(state_, ui, label, text);
+}
+
+void Match::recordCaption(BoardUi::Label label, const QString& text)
+{
+    state_.captions[std::size_t(label)] = text;
+}
+
+void Match::recountPips(BoardUi& ui)
+{
+    getPips(state_, ui);
+}
+
+void Match::askToDouble(bool asks)
+{
+    state_.AskToDouble = asks;
+}
+
+void Match::myTurnToRoll()
+{
+    state_.ismyTurn = true;
+}
+
+void Match::opponentDanced()
+{
+    state_.ismyTurn = true;
+    state_.die1 = 0;
+    state_.die2 = 0;
+}
+
+void Match::takeFreshPosition()
+{
+    state_.gameInit = true;
+    state_.die1 = 0;
+    state_.die2 = 0;
+}
+
+void Match::resetMoveEntry()
+{
+    state_.resetMoveEntry = true;
+}
+
+void Match::doubleOffered()
+{
+    state_.isDoubled = true;
+}
+
+void Match::cubeDoubled()
+{
+    // The cube never goes past what a whole number holds, whatever the server repeats.
+    if (state_.theCubeVal < (1 << 30))
+        state_.theCubeVal *= 2;
+}
+
+void Match::pickPlayer(const QString& name)
+{
+    state_.tokenPlayer = name;
+}
+
+void Match::startWatching()
+{
+    state_.isPlaying = false;
+    state_.isWatching = true;
+}
+
+void Match::matchSaved()
+{
+    state_.AskToDouble = true;
+    state_.isPlaying = false;
+}
+
+void Match::matchEnded()
+{
+    state_.isPlaying = false;
+    state_.isLogging = false;
+}
+
+void Match::stopLogging()
+{
+    state_.isLogging = false;
+}
+
+void Match::droppedMatchResumed()
+{
+    state_.isLogging = true;
+    state_.AskToDouble = true;
+    state_.gameInit = true;
+    state_.legalMoveCtr = 0;
+}
+
+void Match::leaveOfflinePlay()
+{
+    state_.AskToDouble = true;
+    state_.gameInit = true;
+    state_.isBot = false;
+    state_.isPlaying = false;
+    state_.isMatch = false;
+    state_.gameOver = true;
+}
+
+void Match::connectionOpened()
+{
+    state_.isPlaying = false;
+    state_.isBot = false;
+    state_.selfPlay = false;
+}
+
+void Match::resetToOffline()
+{
+    state_.isPlaying = false;
+    state_.isLogging = false;
+    state_.isBot = false;
+    state_.AskToDouble = true;
+    state_.legalMoveCtr = 0;
+}
+
+void Match::stopPlaying()
+{
+    state_.isPlaying = false;
+    state_.isBot = false;
+}
+
+void Match::showStillBoard()
+{
+    state_.isMatchOver = true;
+    state_.gameInit = true;
+}
+
+int Match::offlineMatchLength(int fallback)
+{
+    if (state_.theOldMatchLength == 0)
+        state_.theOldMatchLength = fallback;
+    return state_.theOldMatchLength;
+}
+
+void Match::startOfflineMatch(int length, bool selfPlay)
+{
+    state_.thematchlength = length;
+    state_.theOldMatchLength = length;
+    state_.isNewMatch = true;
+    state_.isLogging = false;
+    state_.selfPlay = selfPlay;
+}
+
+void Match::stopSelfPlay()
+{
+    state_.selfPlay = false;
+}
+
+void Match::inviteSent(const QString& name, int points)
+{
+    if (points > 0)
+        state_.isWatching = false;
+    offerLength(points);
+    state_.tokenPlayer = name;
+}
+
+void Match::joinedResumedMatch(const QString& name)
+{
+    state_.isPlaying = true;
+    state_.isWatching = false;
+    state_.tokenPlayer = name;
+}
+
+void Match::joinedNewMatch(const QString& name, int points)
+{
+    state_.isNewMatch = true;
+    state_.isWatching = false;
+    offerLength(points);
+    state_.tokenPlayer = name;
+}
+
+void Match::autoInviteRecorded(int points)
+{
+    offerLength(points);
+}
+
+void Match::autoInviteSent(const QString& name, int points)
+{
+    offerLength(points);
+    state_.tokenPlayer = name;
+}
+
+void Match::offerLength(int points)
+{
+    if (points > 0)
+        state_.theOldMatchLength = points;
+}

@@ -1,0 +1,107 @@
+// The game's door: a bare door keeps its state and named changes but plays nothing;
+// attached, it plays over its own state with the services it was given, offline match
+// included; detached, it plays nothing again.
+#include "game/match.h"
+#include "game/offline_start_position.h"
+#include "game_fixture.h"
+#include "offline_fixture.h"
+
+namespace {
+
+using Label = BoardUi::Label;
+
+class MatchDoor : public GameFixture {
+protected:
+    MatchDoor()
+    {
+        settings.prfRatingYou = 1500;
+        settings.prfRatingGnu = 1500;
+    }
+    MatchServices services()
+    {
+        return MatchServices{{lines, view, ui, engine, server, feed, sound, pauses, dice, terminal, reporter},
+                             settings, chances, [this](QString*) {
+                                 ++engineStarts;
+                                 return true;
+                             }};
+    }
+    // Every input of the door, as the other rooms hand them on.
+    void sendEveryInput()
+    {
+        door.processBoardOutput(startLine("You", "Ann", 3, 5, 0, 0));
+        door.processBoardOutput(QStringLiteral("Ann moves 1-7 1-6"));
+        BoardPress onDice;
+        onDice.onDice = true;
+        door.press(onDice);
+        for (void (Match::*input)() : {&Match::pickUp, &Match::rollAction, &Match::rollDice, &Match::lowerPanelClick,
+                                       &Match::accept, &Match::reject, &Match::rejectButton, &Match::resign,
+                                       &Match::undoMove, &Match::statusBlink, &Match::winnerBlack, &Match::winnerWhite,
+                                       &Match::toggleDouble, &Match::newGnubgGame})
+            (door.*input)();
+        door.showBlackMoves(QStringLiteral("You move 8-5 6-5"));
+        door.showWhiteMoves(QStringLiteral("Ann moves 1-7"));
+        door.keyPress(27);
+    }
+    void expectNothingPlayed()
+    {
+        EXPECT_EQ(door.state().blackCheckers, GameState{}.blackCheckers);
+        EXPECT_EQ(door.state().die1, 0);
+        EXPECT_EQ(door.state().captions, GameState{}.captions);
+        EXPECT_EQ(view.repaints, 0);
+        EXPECT_TRUE(ui.texts.empty());
+        EXPECT_TRUE(server.sent.isEmpty());
+        EXPECT_TRUE(feed.lines.isEmpty());
+        EXPECT_TRUE(reporter.asked.isEmpty());
+        EXPECT_EQ(door.prepareMatch(false), QString());
+        EXPECT_FALSE(door.startFromPosition(OfflineStartPosition{}));
+        EXPECT_EQ(engineStarts, 0);
+    }
+
+    RecordingEngineUi chances;
+    int engineStarts = 0;
+    Match door;
+};
+
+} // namespace
+
+TEST_F(MatchDoor, BareDoorKeepsItsStateAndPlaysNothing)
+{
+    door.startOfflineMatch(5, true);
+    door.matchStarts();
+    sendEveryInput();
+    expectNothingPlayed();
+    // The named changes and the dispatcher's changes work without services.
+    EXPECT_TRUE(door.state().isPlaying);
+    EXPECT_TRUE(door.state().selfPlay);
+    EXPECT_EQ(door.state().thematchlength, 5);
+}
+
+TEST_F(MatchDoor, AttachedDoorPlaysOverItsOwnState)
+{
+    door.attach(services());
+    engine.legal = {2, 0};
+    door.processBoardOutput(startLine("You", "Ann", 3, 5, 0, 0));
+    EXPECT_EQ(door.state().die1, 5);
+    EXPECT_EQ(door.state().die2, 3);
+    EXPECT_TRUE(door.state().ismyTurn);
+    EXPECT_EQ(ui.text(Label::Player2), "Ann");
+    EXPECT_EQ(view.repaints, 1);
+    EXPECT_EQ(gs.die1, 0);   // the door's state is its own, not the fixture's
+
+    // The offline entry points reach the offline match over the same services.
+    door.startOfflineMatch(5, true);
+    door.keyPress(27);
+    EXPECT_EQ(reporter.asked, QStringList{"Quit auto play? | "});
+    EXPECT_FALSE(door.state().selfPlay);
+    EXPECT_EQ(door.prepareMatch(false), "GnuBG~1500~-~-~-~-~-");
+    EXPECT_EQ(engineStarts, 1);
+    EXPECT_EQ(ui.text(Label::Player2), "GnuBG");
+}
+
+TEST_F(MatchDoor, DetachedDoorPlaysNothingAgain)
+{
+    door.attach(services());
+    door.detach();
+    sendEveryInput();
+    expectNothingPlayed();
+}
