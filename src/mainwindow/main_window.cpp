@@ -134,7 +134,8 @@ QPlainTextEdit* addTextPane(QWidget* parent, const char* name)
     auto* pane = new QPlainTextEdit(parent);
     pane->setObjectName(QString::fromLatin1(name));
     pane->setReadOnly(true);
-    pane->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    // Always on from showPaneScrollBars(), after the first paint.
+    pane->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     return pane;
 }
 
@@ -542,6 +543,13 @@ bool MainWindow::load()
     if (s.prfFullScreen)
         services_.board.showFullScreenOn();
     return true;
+}
+
+void MainWindow::showPaneScrollBars()
+{
+    for (const char* name : {"txtKibitzOutput", "txtShouts", "txtTerminal"})
+        if (auto* pane = findChild<QPlainTextEdit*>(QString::fromLatin1(name)))
+            pane->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
 }
 
 void MainWindow::applyRegularSize()

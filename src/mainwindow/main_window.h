@@ -54,6 +54,10 @@ public:
     // The load step. On a failure the user is told (message box, standard error) and
     // the result is false: the program should end without showing the window.
     bool load();
+    // After the first paint: the text panes' scroll bars, always shown from then on.
+    // Their first drawing starts the painter's threads, which costs more than the
+    // rest of the first paint, and the empty panes have nothing to scroll before.
+    void showPaneScrollBars();
     // Returns the window and the shared flags to the offline state.
     void neutralizeSettings();
 

@@ -146,10 +146,12 @@ void Program::wirePlayerList()
 
 void Program::finishStartup()
 {
-    if (mainGridMade_ || !players_)
+    if (startupFinished_)
         return;
-    mainGridMade_ = true;
-    players_->addGrid(window_->findChild<QWidget*>(QStringLiteral("picListView")));
+    startupFinished_ = true;
+    window_->showPaneScrollBars();
+    if (players_)
+        players_->addGrid(window_->findChild<QWidget*>(QStringLiteral("picListView")));
 }
 
 void Program::wireTalk()

@@ -53,9 +53,9 @@ public:
     // The window's load step, then the match records and the session over the data
     // folder it set up. False when the load failed.
     bool load();
-    // What the first paint does not need: the player grid of the main window. Run once
-    // the window shows (and at the latest when the player list first shows); later
-    // calls do nothing.
+    // What the first paint does not need: the panes' scroll bars and the player grid of
+    // the main window. Run once the window shows (and at the latest when the player
+    // list first shows); later calls do nothing.
     void finishStartup();
 
     MainWindow& window() { return *window_; }
@@ -113,5 +113,5 @@ private:
     std::unique_ptr<MatchRecords> records_;
     std::unique_ptr<SessionWiring> session_;
     std::unique_ptr<DialogWiring> dialogs_;
-    bool mainGridMade_ = false;
+    bool startupFinished_ = false;
 };

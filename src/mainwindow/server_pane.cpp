@@ -24,7 +24,8 @@ ServerPane::ServerPane(QWidget* textParent, QWidget* holdBoxParent)
 {
     txtTerminal_->setObjectName(QStringLiteral("txtTerminal"));
     txtTerminal_->setReadOnly(true);
-    txtTerminal_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    // Always on once the main window has shown (MainWindow::showPaneScrollBars).
+    txtTerminal_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     txtTerminal_->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     ckAutoScroll_->setObjectName(QStringLiteral("ckAutoScroll"));
     setServerStyle(fontSettingOrDefault(QString(), TextStyleId::Server));

@@ -51,6 +51,8 @@ struct ProgramFixture : ::testing::Test {
     // No engine process unless a test asks for the real one: offline play reports it
     // missing.
     GnubgProcess::Options engine{root.filePath("no-gnubg"), 1000, 1000};
+    // Whether SetUp also does what the running program does after its first paint.
+    bool finishesStartup = true;
     ScriptedChooser chooser;
     std::unique_ptr<Program> program;
 
@@ -71,7 +73,8 @@ struct ProgramFixture : ::testing::Test {
         program = std::make_unique<Program>(std::move(parts));
         ASSERT_TRUE(program->load()) << reporter.texts().join("|").toStdString();
         program->window().show();
-        program->finishStartup();
+        if (finishesStartup)
+            program->finishStartup();
     }
     // A fixture may give the program more parts (the web, the shell) before it is built.
     virtual void adjustParts(ProgramParts&) {}
