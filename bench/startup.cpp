@@ -4,6 +4,9 @@
 // settings the earlier ones wrote). Beside it, the same measure of a bare Qt window
 // (bench_bare_window) started the same way, the two alternating run by run, and their
 // ratio: what the client does before its window shows beyond what any Qt window costs.
+// And a window that paints what the client's first paint shows and nothing else
+// (bench_first_paint_window): the floor of the client's start, and its ratio to the
+// bare window.
 //   bench_startup [runs]
 #include "median.h"
 
@@ -20,13 +23,14 @@
 namespace {
 
 // Milliseconds from the start of the program to its "shown", or nothing when it never said so.
-std::optional<double> timeToShown(const QString& program, const QProcessEnvironment& env)
+std::optional<double> timeToShown(const QString& program, const QProcessEnvironment& env,
+                                  const QStringList& arguments = {})
 {
     QProcess process;
     process.setProcessEnvironment(env);
     QElapsedTimer clock;
     clock.start();
-    process.start(program, QStringList());
+    process.start(program, arguments);
     bool shown = false;
     while (!shown && process.waitForReadyRead(30000))
         shown = process.readAllStandardOutput().contains("shown");
@@ -48,6 +52,8 @@ int main(int argc, char** argv)
     const int runs = argc > 1 ? std::max(2, atoi(argv[1])) : 9;
     const QString client = QCoreApplication::applicationDirPath() + QStringLiteral("/../brenvoke");
     const QString bare = QCoreApplication::applicationDirPath() + QStringLiteral("/bench_bare_window");
+    const QString samePaint = QCoreApplication::applicationDirPath() + QStringLiteral("/bench_first_paint_window");
+    const QStringList picture{QStringLiteral(BRENVOKE_FIRST_PAINT_PICTURE)};
 
     QTemporaryDir home;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
@@ -58,13 +64,15 @@ int main(int argc, char** argv)
     if (!env.contains(QStringLiteral("DISPLAY")) && !env.contains(QStringLiteral("WAYLAND_DISPLAY")))
         env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
 
-    std::vector<double> clientRuns, bareRuns;
+    std::vector<double> clientRuns, bareRuns, samePaintRuns;
     double firstRun = 0;
     for (int i = 0; i < runs; ++i) {
         const auto ours = timeToShown(client, env);
         const auto reference = timeToShown(bare, env);
-        if (!ours || !reference)
+        const auto floor = timeToShown(samePaint, env, picture);
+        if (!ours || !reference || !floor)
             return 1;
+        samePaintRuns.push_back(*floor);
         if (i == 0)
             firstRun = *ours;
         else
@@ -79,5 +87,10 @@ int main(int argc, char** argv)
                 *std::max_element(clientRuns.begin(), clientRuns.end()));
     std::printf("bare Qt window shown, median of %zu runs: %.1f ms\n", bareRuns.size(), reference);
     std::printf("ratio client / bare window: %.2fx\n", ours / reference);
+    const double floor = median(samePaintRuns);
+    std::printf("window with the client's first paint only, median of %zu runs: %.1f ms\n", samePaintRuns.size(),
+                floor);
+    std::printf("ratio first-paint window / bare window: %.2fx; client / first-paint window: %.2fx\n",
+                floor / reference, ours / floor);
     return 0;
 }
