@@ -82,8 +82,10 @@ void BoardDisplay::setStyle(const BoardStyle& style)
 {
     style_ = style;
     empty_ = style.board.convertToFormat(QImage::Format_RGB32);
-    buffer_ = empty_.copy();
-    shown_ = empty_.copy();
+    // Shared until the first drawing into either one copies it: a new style shows the
+    // empty board, so the window's first paint waits for no copies of it.
+    buffer_ = empty_;
+    shown_ = empty_;
     prepareSprites();
     notify(shown_.rect(), false);
 }
