@@ -30,10 +30,9 @@ int runBrenvoke(QApplication& app)
     KeychainSecretStore secrets;
     MessageBoxReporter reporter;
     // Held while the client runs, the exit dialog included: the updater waits for it.
+    // Taken at the first turn of the event loop, after the first paint that writing it
+    // would delay; nothing can start the updater before.
     QLockFile running(QDir(runtimeFolder()).filePath(kClientLockName));
-    running.setStaleLockTime(0);
-    if (!running.tryLock(0))
-        std::fputs("brenvoke: another client is running, or the runtime folder cannot be used\n", stderr);
     HttpWebAccess web;
     DesktopShellExecutor shell;
     DetachedProgramStarter starter;
@@ -70,7 +69,10 @@ int runBrenvoke(QApplication& app)
     }
     // After the first paint, and after the benchmark's "shown" above: decoding the icon
     // (or reading the icon theme's index) costs more than the window's first paint.
-    QTimer::singleShot(0, &window, [&app, &program, iconFile] {
+    QTimer::singleShot(0, &window, [&app, &program, &running, iconFile] {
+        running.setStaleLockTime(0);
+        if (!running.tryLock(0))
+            std::fputs("brenvoke: another client is running, or the runtime folder cannot be used\n", stderr);
         app.setWindowIcon(QIcon(iconFile));
         program.finishStartup();
     });
