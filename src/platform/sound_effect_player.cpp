@@ -1,6 +1,7 @@
 #include "platform/sound_effect_player.h"
 #include "platform/sound_module.h"
 #include "platform/wav_file.h"
+#include <utility>
 
 SoundEffectPlayer::SoundEffectPlayer(const Settings& settings, const QString& programFolder, QString moduleFolder)
     : settings_(settings), programFolder_(programFolder), moduleFolder_(std::move(moduleFolder))
@@ -12,11 +13,9 @@ SoundEffectPlayer::~SoundEffectPlayer() = default;
 bool SoundEffectPlayer::hasOutput()
 {
     // Asked once: machines without sound (CI, servers) stay silent from the start.
-    if (!loaded_) {
+    if (!std::exchange(asked_, true))
         output_ = newSoundOutput(moduleFolder_);
-        loaded_ = output_ != nullptr;
-    }
-    return *loaded_;
+    return output_ != nullptr;
 }
 
 void SoundEffectPlayer::playWav(const QString& name, bool talking)

@@ -3,7 +3,6 @@
 #include "platform/sound_player.h"
 #include <QString>
 #include <memory>
-#include <optional>
 
 class SoundOutput;
 struct Settings;
@@ -27,6 +26,6 @@ private:
     const Settings& settings_;
     QString programFolder_;
     QString moduleFolder_;
-    std::optional<bool> loaded_;
+    bool asked_ = false;
     std::unique_ptr<SoundOutput> output_;
 };

@@ -4,6 +4,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QLibrary>
+#include <utility>
 
 QString soundModuleFolder()
 {
@@ -14,19 +15,24 @@ QString soundModuleFolder()
 
 std::unique_ptr<SoundOutput> newSoundOutput(const QString& folder)
 {
+    // Each reason is told once a run: the talking sounds and the music ask at every sound.
+    static bool toldMissing = false, toldNoEntry = false, toldNoOutput = false;
     // Never unloaded: the outputs it makes live in it for the rest of the run.
     QLibrary module(QDir(folder).filePath(QString::fromLatin1(kSoundModuleName)));
     if (!module.load()) {
-        qCWarning(lcPlatform) << "no sound module, sounds stay silent:" << module.errorString();
+        if (!std::exchange(toldMissing, true))
+            qCWarning(lcPlatform) << "no sound module, sounds stay silent:" << module.errorString();
         return nullptr;
     }
     auto make = reinterpret_cast<SoundOutputFactory>(module.resolve(kSoundOutputFactory));
     if (!make) {
-        qCWarning(lcPlatform) << "the sound module" << module.fileName() << "has no entry point; sounds stay silent";
+        if (!std::exchange(toldNoEntry, true))
+            qCWarning(lcPlatform) << "the sound module" << module.fileName()
+                                  << "has no entry point; sounds stay silent";
         return nullptr;
     }
     std::unique_ptr<SoundOutput> output(make());
-    if (!output)
+    if (!output && !std::exchange(toldNoOutput, true))
         qCInfo(lcPlatform) << "no audio output; sounds stay silent";
     return output;
 }

@@ -8,6 +8,7 @@
 // installed one beside the program's folder (lib/brenvoke next to bin).
 QString soundModuleFolder();
 
-// A new output of the module in folder, or null, with the reason logged, when the
-// module is missing or the machine has no audio output. The module stays loaded.
+// A new output of the module in folder, or null, with the reason logged once a run,
+// when the module is missing or the machine has no audio output. The module stays
+// loaded.
 std::unique_ptr<SoundOutput> newSoundOutput(const QString& folder);
