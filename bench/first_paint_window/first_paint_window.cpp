@@ -4,6 +4,7 @@
 // client's default style, at the bare window's size. Started the way the client
 // starts, it prints "shown" once its first paint is done and quits. Links Qt Widgets
 // only; the picture is the first argument.
+#include "../show_like_the_client.h"
 #include <QApplication>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -11,10 +12,8 @@
 #include <QMenuBar>
 #include <QPixmap>
 #include <QPlainTextEdit>
-#include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
-#include <cstdio>
 
 int main(int argc, char** argv)
 {
@@ -50,13 +49,5 @@ int main(int argc, char** argv)
     column->addLayout(labels);
     column->addWidget(new QPlainTextEdit);
     window.setCentralWidget(central);
-    window.resize(1024, 768);
-    window.show();
-    QCoreApplication::processEvents();
-    QTimer::singleShot(0, &window, [&window] {
-        std::fputs("shown\n", stdout);
-        std::fflush(stdout);
-        window.close();
-    });
-    return app.exec();
+    return showLikeTheClient(window);
 }
