@@ -5,6 +5,7 @@
 #include "game/match.h"
 #include "lobby/lobby_lists.h"
 #include "lobby/match_length.h"
+#include "lobby/opponent_stats.h"
 #include <algorithm>
 
 namespace {
@@ -60,18 +61,11 @@ void AutoInvites::inviteBots(const QStringList& bots)
     list.clear();
     const QString user = d_.userName ? d_.userName() : QString();
     for (const QString& bot : bots) {
-        bool matched = false;
-        for (const OpponentStats& record : d_.lists.opponentStats) {
-            if (record.name.trimmed() != bot)
-                continue;
-            matched = true;
-            if (bot != user && bot != kRepBot) {
-                list.push_back({bot, QString::number(record.autoInviteLength)});
-                break;
-            }
-        }
-        if (!matched)
+        const OpponentStats* record = findOpponentStats(d_.lists, bot);
+        if (!record)
             list.push_back({bot, QStringLiteral("1")});
+        else if (bot != user && bot != kRepBot)
+            list.push_back({bot, QString::number(record->autoInviteLength)});
     }
     show();
 }

@@ -1,14 +1,35 @@
 #include "lobby/opponent_stats.h"
 #include "lobby/lobby_lists.h"
+#include <algorithm>
 #include <cmath>
+
+namespace {
+
+template <class Lists>
+auto* firstNamed(Lists& lists, const QString& name)
+{
+    const auto found = std::find_if(lists.opponentStats.begin(), lists.opponentStats.end(),
+                                    [&name](const OpponentStats& record) { return record.name.trimmed() == name; });
+    return found == lists.opponentStats.end() ? nullptr : &*found;
+}
+
+} // namespace
+
+const OpponentStats* findOpponentStats(const LobbyLists& lists, const QString& name)
+{
+    return firstNamed(lists, name);
+}
+
+OpponentStats* findOpponentStats(LobbyLists& lists, const QString& name)
+{
+    return firstNamed(lists, name);
+}
 
 void makeRatingStat(LobbyLists& lists, const QString& name, const QString& personality)
 {
-    for (OpponentStats& record : lists.opponentStats) {
-        if (record.name.trimmed() == name) {
-            record.personality = personality;
-            return;
-        }
+    if (OpponentStats* found = findOpponentStats(lists, name)) {
+        found->personality = personality;
+        return;
     }
     OpponentStats record;
     record.name = name;

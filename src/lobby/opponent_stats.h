@@ -4,6 +4,11 @@
 #include <QString>
 
 struct LobbyLists;
+struct OpponentStats;
+
+// The first record whose trimmed name equals the name exactly, or null.
+const OpponentStats* findOpponentStats(const LobbyLists& lists, const QString& name);
+OpponentStats* findOpponentStats(LobbyLists& lists, const QString& name);
 
 // Tags the opponent with the personality: the first record whose trimmed name equals
 // the name exactly takes the tag; without one a new record is appended (match length 1,

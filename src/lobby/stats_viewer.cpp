@@ -108,13 +108,10 @@ void StatsViewer::showSelected()
     const QString name = selectedName();
     if (name.isEmpty())
         return;
-    for (const OpponentStats& record : d_.lists.opponentStats) {
-        if (record.name.trimmed() != name)
-            continue;
-        txtGames_->setText(QString::number(record.points));
-        txtWon_->setText(QString::number(record.won));
-        txtRatio_->setText(winRatioText(record.points, record.won));
-        return;
+    if (const OpponentStats* record = findOpponentStats(d_.lists, name)) {
+        txtGames_->setText(QString::number(record->points));
+        txtWon_->setText(QString::number(record->won));
+        txtRatio_->setText(winRatioText(record->points, record->won));
     }
 }
 
