@@ -2,6 +2,7 @@
 #include "base/server_link.h"
 #include "game/game_ports.h"
 #include "game/match.h"
+#include "lobby/enter_key.h"
 #include "lobby/match_length.h"
 #include "lobby/offline_starter.h"
 #include "base/records.h"
@@ -261,7 +262,7 @@ bool InviteWindow::eventFilter(QObject* watched, QEvent* e)
 // Online, Enter is swallowed: only the mouse answers an invitation.
 void InviteWindow::keyPressEvent(QKeyEvent* e)
 {
-    if (!d_.game.state().isBot && (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter)) {
+    if (!d_.game.state().isBot && isEnterPress(e)) {
         e->accept();
         return;
     }
