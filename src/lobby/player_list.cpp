@@ -152,6 +152,13 @@ QString PlayerList::rowText(int row) const
         .join(QLatin1Char('~'));
 }
 
+QString PlayerList::rowTextOf(const QString& name) const
+{
+    const int record = byName_.value(name, -1);
+    const int row = record < 0 ? -1 : rowOf(record);
+    return row < 0 ? QString() : rowText(row);
+}
+
 int PlayerList::rowOf(int record) const
 {
     for (std::size_t i = 0; i < rows_.size(); ++i) {

@@ -47,6 +47,8 @@ public:
     int readyCount() const;
     // name~rating~experience~friend~location~client~status, as the invitation window takes it.
     QString rowText(int row) const;
+    // The row text of the player's row; empty when he has none.
+    QString rowTextOf(const QString& name) const;
 
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;

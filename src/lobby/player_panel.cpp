@@ -143,16 +143,7 @@ void PlayerPanel::rightPressRow(int listRow)
 
 void PlayerPanel::pickPlayer(const QString& name)
 {
-    picked_ = {name, rowTextOf(name), false};
-}
-
-QString PlayerPanel::rowTextOf(const QString& name) const
-{
-    for (int row = 0; row < list_.rowCount(); ++row) {
-        if (list_.recordOfRow(row).name == name)
-            return list_.rowText(row);
-    }
-    return QString();
+    picked_ = {name, list_.rowTextOf(name), false};
 }
 
 std::optional<PlayerRecord> PlayerPanel::findPlayer(const QString& name) const

@@ -79,9 +79,6 @@ public:
     void rightPressRow(int listRow);
     // Picks a player by name (the opponent's name label); his row text when he has a row.
     void pickPlayer(const QString& name);
-    // name~rating~experience~friend~location~client~status of the player's row; empty
-    // when he has none.
-    QString rowTextOf(const QString& name) const;
 
     PlayerList& list() { return list_; }
     const PlayerList& list() const { return list_; }
