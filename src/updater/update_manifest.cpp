@@ -1,4 +1,5 @@
 #include "updater/update_manifest.h"
+#include "updater/release_version.h"
 #include <QMap>
 #include <QRegularExpression>
 
@@ -25,6 +26,8 @@ std::variant<UpdateManifest, QString> parseUpdateManifest(QByteArrayView text)
 
     UpdateManifest manifest;
     manifest.version = fields.value(QStringLiteral("version"));
+    if (!isVersion(manifest.version))
+        return QStringLiteral("The update description gives no usable version number: ") + manifest.version;
     manifest.file = fields.value(QStringLiteral("file"));
     static const QRegularExpression plainName(QStringLiteral("^[A-Za-z0-9_-][A-Za-z0-9._-]*$"));
     if (!plainName.match(manifest.file).hasMatch())

@@ -11,7 +11,7 @@
 //   sha256=<64 hexadecimal digits>
 // one "key=value" per line (LF or CR LF), each of the four keys exactly once.
 struct UpdateManifest {
-    QString version;
+    QString version;  // numbers joined by dots, as compareVersions reads them
     QString file;  // a plain file name of the site's "/updates/" folder, never a path
     qint64 size = 0;
     QByteArray sha256;  // 32 raw bytes

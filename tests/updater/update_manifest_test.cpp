@@ -37,6 +37,8 @@ TEST(UpdateManifest, RefusesWhatIsNotAManifest)
         {"an address", "version=2\nfile=https://elsewhere/x\nsize=10\nsha256=" + kHash},
         {"a hidden file", "version=2\nfile=.profile\nsize=10\nsha256=" + kHash},
         {"too long", good + QByteArray(5000, '#')},
+        {"version not a number", "version=2.2-beta\nfile=brenvoke\nsize=10\nsha256=" + kHash},
+        {"version empty", "version=\nfile=brenvoke\nsize=10\nsha256=" + kHash},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
