@@ -9,6 +9,11 @@
 #include <QApplication>
 #include <QTimer>
 
+QString updaterVersion()
+{
+    return QStringLiteral("%1.%2.%3").arg(BRENVOKE_VERSION_MAJOR).arg(BRENVOKE_VERSION_MINOR).arg(BRENVOKE_VERSION_PATCH);
+}
+
 int runUpdate(QApplication& app)
 {
     // Message boxes without a title of their own carry the program's name.
@@ -18,7 +23,7 @@ int runUpdate(QApplication& app)
     DetachedProgramStarter starter;
     return runUpdater(app,
                       UpgradeSetup{QCoreApplication::applicationDirPath(), runtimeFolder(), webAddress(WebPage::Updates),
-                                   makerPublicKey()},
+                                   makerPublicKey(), updaterVersion()},
                       UpgradeDoors{web, reporter, starter});
 }
 

@@ -8,5 +8,8 @@ class QApplication;
 // exit code.
 int runUpdate(QApplication& app);
 
+// The version this updater was built as, with the client it came with.
+QString updaterVersion();
+
 // One update with the given setup: 0 updated, 1 failed, 2 the site could not be reached.
 int runUpdater(QApplication& app, UpgradeSetup setup, UpgradeDoors doors);

@@ -4,10 +4,12 @@
 #include "platform/program_starter.h"
 #include "updater/log.h"
 #include "updater/program_install.h"
+#include "updater/release_version.h"
 #include "updater/signature.h"
 #include "updater/update_texts.h"
 #include <QCryptographicHash>
 #include <QDir>
+#include <QFile>
 #include <QLockFile>
 #include <QProgressDialog>
 #include <QTemporaryFile>
@@ -22,6 +24,13 @@ QString kilobytes(qint64 bytes)
 {
     return QString::number((bytes + 1023) / 1024);
 }
+
+bool hasHash(QIODevice& content, const QByteArray& sha256)
+{
+    QCryptographicHash hash(QCryptographicHash::Sha256);
+    return hash.addData(&content) && hash.result() == sha256;
+}
+
 } // namespace
 
 void LaterDeleter::operator()(QObject* object) const
@@ -133,7 +142,15 @@ void Upgrade::checkManifest()
     if (const QString* error = std::get_if<QString>(&parsed))
         return fail(*error);
     manifest_ = std::get<UpdateManifest>(parsed);
-    qCInfo(lcUpdater) << "updating to version" << manifest_.version;
+    const QString installed = setup_.buildVersion;
+    const auto order = compareVersions(manifest_.version, installed);
+    if (!order)
+        return fail(QStringLiteral("The installed version is not known: ") + installed);
+    if (std::is_lteq(*order))
+        return fail(QStringLiteral("The site offers version %1, which is not newer than the installed version %2. "
+                                   "Nothing was changed.")
+                        .arg(manifest_.version, installed));
+    qCInfo(lcUpdater) << "updating from version" << installed << "to version" << manifest_.version;
     downloadProgram();
 }
 
@@ -165,8 +182,7 @@ void Upgrade::checkAndInstall()
     if (download_->size() != manifest_.size)
         return fail(QStringLiteral("The download has %1 bytes instead of %2.").arg(download_->size()).arg(manifest_.size));
     download_->seek(0);
-    QCryptographicHash hash(QCryptographicHash::Sha256);
-    if (!hash.addData(download_.get()) || hash.result() != manifest_.sha256)
+    if (!hasHash(*download_, manifest_.sha256))
         return fail(QStringLiteral("The download does not match the update's SHA-256 hash."));
     download_->close();
     if (const QString error = installProgram(download_->fileName(), setup_.programFolder); !error.isEmpty())

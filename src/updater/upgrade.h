@@ -18,6 +18,7 @@ struct UpgradeSetup {
     QString runtimeFolder;  // where the lock files are
     QString updatesFolder;  // the maker's "/updates/" folder, https, with its trailing "/"
     QByteArray publicKey;   // the Ed25519 key the manifest must be signed with
+    QString buildVersion;   // this updater's version, the one of the client it came with
 };
 
 struct UpgradeDoors {
@@ -29,7 +30,9 @@ struct UpgradeDoors {
 // One update of the client, from start to end: it refuses to run twice, waits for the
 // client to have ended, fetches the signed manifest, streams the new program into a
 // temporary file beside the old one with a progress dialog the user can cancel, checks
-// size, hash and signature, and only then puts it in place and starts it. Any failure
+// size, hash and signature, and only then puts it in place and starts it. A release
+// that is not newer than the installed version is refused before anything is
+// downloaded: a signed old release served again would bring back its faults. Any failure
 // leaves the program as it was, starts nothing and says so; a site that cannot be
 // reached at all ends quietly.
 // The dialog may be let go inside its own cancel signal.

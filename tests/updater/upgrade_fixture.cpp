@@ -12,9 +12,9 @@ UpgradeFixture::UpgradeFixture() : folder_(programFolder_.path())
     QFile::setPermissions(QDir(folder_).filePath("brenvoke"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 }
 
-QByteArray UpgradeFixture::manifestFor(const QByteArray& body, qint64 size) const
+QByteArray UpgradeFixture::manifestFor(const QByteArray& body, qint64 size, const QByteArray& version) const
 {
-    return "version=2.2.0\nfile=brenvoke\nsize=" + QByteArray::number(size < 0 ? body.size() : size) +
+    return "version=" + version + "\nfile=brenvoke\nsize=" + QByteArray::number(size < 0 ? body.size() : size) +
            "\nsha256=" + QCryptographicHash::hash(body, QCryptographicHash::Sha256).toHex() + "\n";
 }
 
@@ -28,7 +28,7 @@ void UpgradeFixture::publish(const QByteArray& manifest, const QByteArray& signa
 
 UpgradeSetup UpgradeFixture::setup() const
 {
-    return UpgradeSetup{folder_, runtimeFolder_.path(), site_.address() + "/updates/", maker_.publicKey()};
+    return UpgradeSetup{folder_, runtimeFolder_.path(), site_.address() + "/updates/", maker_.publicKey(), kBuildVersion};
 }
 
 Upgrade::Outcome UpgradeFixture::runUpgrade(const std::function<void(Upgrade&)>& meanwhile)

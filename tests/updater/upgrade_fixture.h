@@ -15,11 +15,16 @@ class UpgradeFixture : public ::testing::Test {
 protected:
     UpgradeFixture();
 
-    // The site's manifest for the body, signed with the key given (the maker's by default).
-    QByteArray manifestFor(const QByteArray& body, qint64 size = -1) const;
+    // The site's manifest of a release of the body (its own size unless another is given).
+    QByteArray manifestFor(const QByteArray& body, qint64 size = -1, const QByteArray& version = kNewVersion) const;
     void publish(const QByteArray& manifest, const QByteArray& signature, const QByteArray& body,
                  HttpsSite::Way way = HttpsSite::Way::Whole);
-    void publishRelease(const QByteArray& body) { publish(manifestFor(body), maker_.sign(manifestFor(body)), body); }
+    // A release as the maker signs it.
+    void publishRelease(const QByteArray& body, const QByteArray& version = kNewVersion)
+    {
+        const QByteArray manifest = manifestFor(body, -1, version);
+        publish(manifest, maker_.sign(manifest), body);
+    }
 
     UpgradeSetup setup() const;
     // Runs an update to its end.
@@ -33,6 +38,9 @@ protected:
     QStringList folderFiles() const;
     bool runnable(const QString& name) const;
 
+    // The installed client's version, which is the updater's, and the site's newer one.
+    static inline const QString kBuildVersion = QStringLiteral("1.0.0");
+    static inline const QByteArray kNewVersion = "2.2.0";
     static inline const QByteArray kOldProgram = "#!/bin/sh\necho old\n";
     static inline const QByteArray kNewProgram = QByteArray("#!/bin/sh\necho new\n") + QByteArray(200000, '#');
 

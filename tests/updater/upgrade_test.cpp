@@ -77,6 +77,8 @@ TEST_F(UpgradeTest, AWrongDownloadLeavesTheProgramAsItWas)
         {"a path for a file name", "version=2\nfile=../brenvoke\nsize=10\nsha256=" + QByteArray(64, 'a'),
          maker_.sign("version=2\nfile=../brenvoke\nsize=10\nsha256=" + QByteArray(64, 'a')), kNewProgram,
          "no plain file"},
+        {"a version that is no number", manifestFor(kNewProgram, -1, "2.2.0-beta"),
+         maker_.sign(manifestFor(kNewProgram, -1, "2.2.0-beta")), kNewProgram, "no usable version number"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -86,6 +88,36 @@ TEST_F(UpgradeTest, AWrongDownloadLeavesTheProgramAsItWas)
         expectFailureShown(QString::fromLatin1(c.reason));
         expectUnchanged();
     }
+}
+
+// A signed release is signed for ever: served again later, an old one would bring its
+// faults back. Only a newer release than the installed one is taken.
+TEST_F(UpgradeTest, RefusesASignedReleaseThatIsNotNewer)
+{
+    const struct {
+        QByteArray version;
+    } cases[] = {{"0.0.1"}, {"0.9.99"}, {"1.0.0"}, {"1.0"}, {"1"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.version.toStdString());
+        reporter_.clear();
+        publishRelease(kNewProgram, c.version);
+        const qsizetype asked = site_.requests().size();
+        EXPECT_EQ(runUpgrade(), Upgrade::Outcome::Failed);
+        expectFailureShown("The site offers version " + c.version + ", which is not newer than the installed version " +
+                           kBuildVersion + ". Nothing was changed.");
+        expectUnchanged();
+        // Only the manifest and its signature were fetched, never the program.
+        EXPECT_EQ(site_.requests().mid(asked), QList<QByteArray>({"GET /updates/brenvoke.manifest",
+                                                                  "GET /updates/brenvoke.manifest.sig"}));
+    }
+}
+
+TEST_F(UpgradeTest, TakesANewerReleaseWhoseNumbersAreLonger)
+{
+    const QByteArray program = "#!/bin/sh\necho 1.0.10\n";
+    publishRelease(program, "1.0.10");
+    EXPECT_EQ(runUpgrade(), Upgrade::Outcome::Updated);
+    EXPECT_EQ(contentOf("brenvoke"), program);
 }
 
 TEST_F(UpgradeTest, AKeptPreviousVersionSurvivesAFailedUpdate)
@@ -103,9 +135,9 @@ TEST_F(UpgradeTest, ASiteThatDoesNotAnswerEndsQuietly)
     probe.listen(QHostAddress::LocalHost, 0);
     const quint16 closedPort = probe.serverPort();
     probe.close();
-    Upgrade upgrade(UpgradeSetup{folder_, runtimeFolder_.path(), QStringLiteral("https://127.0.0.1:%1/updates/").arg(closedPort),
-                                 maker_.publicKey()},
-                    UpgradeDoors{web_, reporter_, starter_});
+    UpgradeSetup unanswered = setup();
+    unanswered.updatesFolder = QStringLiteral("https://127.0.0.1:%1/updates/").arg(closedPort);
+    Upgrade upgrade(unanswered, UpgradeDoors{web_, reporter_, starter_});
     std::optional<Upgrade::Outcome> outcome;
     QObject::connect(&upgrade, &Upgrade::finished, [&](Upgrade::Outcome o) { outcome = o; });
     upgrade.start();

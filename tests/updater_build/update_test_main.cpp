@@ -44,6 +44,6 @@ int main(int argc, char** argv)
     return runUpdater(app,
                       UpgradeSetup{QCoreApplication::applicationDirPath(), runtimeFolder(),
                                    qEnvironmentVariable("BRENVOKE_TEST_UPDATE_FOLDER"),
-                                   QByteArray::fromHex(qgetenv("BRENVOKE_TEST_UPDATE_KEY"))},
+                                   QByteArray::fromHex(qgetenv("BRENVOKE_TEST_UPDATE_KEY")), updaterVersion()},
                       UpgradeDoors{web, reporter, starter});
 }
