@@ -12,6 +12,7 @@
 #include <QFile>
 #include <QLockFile>
 #include <QProgressDialog>
+#include <QSaveFile>
 #include <QTemporaryFile>
 #include <QUrl>
 
@@ -31,6 +32,11 @@ bool hasHash(QIODevice& content, const QByteArray& sha256)
     return hash.addData(&content) && hash.result() == sha256;
 }
 
+bool describes(const UpdateManifest& manifest, const QString& programFile)
+{
+    QFile program(programFile);
+    return program.open(QIODevice::ReadOnly) && program.size() == manifest.size && hasHash(program, manifest.sha256);
+}
 } // namespace
 
 void LaterDeleter::operator()(QObject* object) const
@@ -142,7 +148,7 @@ void Upgrade::checkManifest()
     if (const QString* error = std::get_if<QString>(&parsed))
         return fail(*error);
     manifest_ = std::get<UpdateManifest>(parsed);
-    const QString installed = setup_.buildVersion;
+    const QString installed = installedVersion();
     const auto order = compareVersions(manifest_.version, installed);
     if (!order)
         return fail(QStringLiteral("The installed version is not known: ") + installed);
@@ -152,6 +158,29 @@ void Upgrade::checkManifest()
                         .arg(manifest_.version, installed));
     qCInfo(lcUpdater) << "updating from version" << installed << "to version" << manifest_.version;
     downloadProgram();
+}
+
+// Each update keeps its manifest beside the program; while the program is still the one
+// it describes, it tells the installed version, which may be newer than this updater's.
+QString Upgrade::installedVersion() const
+{
+    QFile kept(QDir(setup_.programFolder).filePath(kManifestName));
+    if (!kept.open(QIODevice::ReadOnly))
+        return setup_.buildVersion;
+    const auto parsed = parseUpdateManifest(kept.read(kManifestMaxBytes + 1));
+    const UpdateManifest* record = std::get_if<UpdateManifest>(&parsed);
+    if (!record || !describes(*record, QDir(setup_.programFolder).filePath(kProgramFileName)))
+        return setup_.buildVersion;
+    const auto order = compareVersions(record->version, setup_.buildVersion);
+    return order && std::is_gt(*order) ? record->version : setup_.buildVersion;
+}
+
+// The update stands without it; the next one then knows only this updater's version.
+void Upgrade::keepManifest()
+{
+    QSaveFile kept(QDir(setup_.programFolder).filePath(kManifestName));
+    if (!kept.open(QIODevice::WriteOnly) || kept.write(manifestBytes_) != manifestBytes_.size() || !kept.commit())
+        qCWarning(lcUpdater) << "cannot keep the manifest in" << kept.fileName() << kept.errorString();
 }
 
 void Upgrade::downloadProgram()
@@ -190,6 +219,7 @@ void Upgrade::checkAndInstall()
     // The download now bears the program's name.
     download_->setAutoRemove(false);
     download_.reset();
+    keepManifest();
     dialog_.reset();
     doors_.reporter.message(kUpdateSuccessText, kUpdateSuccessTitle, Reporter::Icon::Information);
     // The new client takes its own lock.

@@ -62,6 +62,8 @@ private:
     void fetchSmall(const QString& fileName, QBuffer& into, qint64 maxBytes, void (Upgrade::*next)());
     void fetchSignature();
     void checkManifest();
+    QString installedVersion() const;
+    void keepManifest();
     void downloadProgram();
     void checkAndInstall();
     void showDialog(const QString& label, int maximum);

@@ -38,7 +38,8 @@ TEST_F(UpgradeTest, PutsTheNewProgramInPlaceKeepsTheOldOneAndStartsIt)
     EXPECT_EQ(contentOf("brenvoke"), kNewProgram);
     EXPECT_TRUE(runnable("brenvoke"));
     EXPECT_EQ(contentOf("oldbrenvoke"), kOldProgram);
-    EXPECT_EQ(folderFiles(), QStringList({"brenvoke", "oldbrenvoke"}));
+    EXPECT_EQ(folderFiles(), QStringList({"brenvoke", "brenvoke.manifest", "oldbrenvoke"}));
+    EXPECT_EQ(contentOf("brenvoke.manifest"), manifestFor(kNewProgram));
     ASSERT_EQ(reporter_.entries().size(), 1);
     EXPECT_EQ(reporter_.entries().first().text, kUpdateSuccessText);
     EXPECT_EQ(reporter_.entries().first().title, "Success!!");
@@ -118,6 +119,40 @@ TEST_F(UpgradeTest, TakesANewerReleaseWhoseNumbersAreLonger)
     publishRelease(program, "1.0.10");
     EXPECT_EQ(runUpgrade(), Upgrade::Outcome::Updated);
     EXPECT_EQ(contentOf("brenvoke"), program);
+}
+
+// After an update the installed client is newer than the updater that put it in place.
+TEST_F(UpgradeTest, RefusesAReleaseNotNewerThanTheOneTheLastUpdateInstalled)
+{
+    publishRelease(kNewProgram, "2.2.0");
+    ASSERT_EQ(runUpgrade(), Upgrade::Outcome::Updated);
+    const QByteArray older = "#!/bin/sh\necho 1.5.0\n";
+    for (const QByteArray version : {"1.5.0", "2.2.0"}) {
+        SCOPED_TRACE(version.toStdString());
+        reporter_.clear();
+        publishRelease(older, version);
+        EXPECT_EQ(runUpgrade(), Upgrade::Outcome::Failed);
+        expectFailureShown("which is not newer than the installed version 2.2.0");
+        EXPECT_EQ(contentOf("brenvoke"), kNewProgram);
+        EXPECT_EQ(contentOf("oldbrenvoke"), kOldProgram);
+    }
+    reporter_.clear();
+    publishRelease(older, "2.3");
+    EXPECT_EQ(runUpgrade(), Upgrade::Outcome::Updated);
+    EXPECT_EQ(contentOf("brenvoke"), older);
+    EXPECT_EQ(contentOf("oldbrenvoke"), kNewProgram);
+}
+
+// The kept manifest says nothing of a program that is no longer the one it describes.
+TEST_F(UpgradeTest, AProgramPutInPlaceByHandHasTheUpdatersVersion)
+{
+    publishRelease(kNewProgram, "2.2.0");
+    ASSERT_EQ(runUpgrade(), Upgrade::Outcome::Updated);
+    writeFile("brenvoke", kOldProgram);
+    const QByteArray release = "#!/bin/sh\necho 1.5.0\n";
+    publishRelease(release, "1.5.0");
+    EXPECT_EQ(runUpgrade(), Upgrade::Outcome::Updated);
+    EXPECT_EQ(contentOf("brenvoke"), release);
 }
 
 TEST_F(UpgradeTest, AKeptPreviousVersionSurvivesAFailedUpdate)
