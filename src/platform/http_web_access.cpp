@@ -121,7 +121,10 @@ private:
         const QByteArray chunk = reply_->readAll();
         written_ += chunk.size();
         if (written_ > maxBytes_) {
-            end(failed(QStringLiteral("The download is larger than the %1 bytes expected.").arg(maxBytes_)));
+            DownloadResult result =
+                failed(QStringLiteral("The download is larger than the %1 bytes expected.").arg(maxBytes_));
+            result.tooLarge = true;
+            end(result);
             return;
         }
         if (sink_.write(chunk) != chunk.size())

@@ -11,6 +11,8 @@ struct DownloadResult {
     // No answer came from the server at all (no route, refused, no reply in time),
     // as opposed to an answer that was wrong.
     bool unreachable = false;
+    // The answer was longer than the caller allows.
+    bool tooLarge = false;
     explicit operator bool() const { return ok; }
 };
 

@@ -141,12 +141,13 @@ TEST_F(HttpWebAccessTest, StartedDownloadFailuresSayWhetherTheServerAnswered)
         const char* what;
         QString address;
         bool unreachable;
+        bool tooLarge;
     } cases[] = {
-        {"longer than allowed", server_.url("/big"), false},
-        {"not found", server_.url("/missing"), false},
-        {"nobody listening", closedPort, true},
-        {"no answer at all", server_.url("/silent"), true},
-        {"not a web address", "/etc/passwd", false},
+        {"longer than allowed", server_.url("/big"), false, true},
+        {"not found", server_.url("/missing"), false, false},
+        {"nobody listening", closedPort, true, false},
+        {"no answer at all", server_.url("/silent"), true, false},
+        {"not a web address", "/etc/passwd", false, false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -157,6 +158,7 @@ TEST_F(HttpWebAccessTest, StartedDownloadFailuresSayWhetherTheServerAnswered)
         EXPECT_FALSE(result.ok);
         EXPECT_FALSE(result.error.isEmpty());
         EXPECT_EQ(result.unreachable, c.unreachable);
+        EXPECT_EQ(result.tooLarge, c.tooLarge);
         EXPECT_LE(sink.data().size(), 1000);
     }
 }

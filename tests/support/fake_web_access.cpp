@@ -20,7 +20,7 @@ public:
             if (found == web_.files_.constEnd())
                 return emit finished({false, QStringLiteral("The server answered 404 for ") + address});
             if (found->size() > maxBytes)
-                return emit finished({false, QStringLiteral("larger than allowed")});
+                return emit finished({false, QStringLiteral("larger than allowed"), false, true});
             sink.write(*found);
             emit progress(found->size(), found->size());
             emit finished({true, {}});
