@@ -6,6 +6,7 @@
 #include "dialogs/log.h"
 #include "dialogs/updater_start.h"
 #include "platform/shell_executor.h"
+#include "platform/twips.h"
 #include <QCloseEvent>
 #include <QDir>
 #include <QFile>
@@ -13,6 +14,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QSaveFile>
+#include <QScrollArea>
 #include <QVBoxLayout>
 
 namespace {
@@ -24,6 +26,8 @@ const QString kAnswerFile = QStringLiteral("updatedata.txt");
 constexpr qint64 kAnswerMaxBytes = 64 * 1024;
 constexpr int kTicksBeforeAsking = 4;
 constexpr int kTicksBeforeGivingUp = 10;
+constexpr int kWidthTwips = 3480;
+constexpr int kHeightTwips = 2265;
 } // namespace
 
 UpdateCheckDialog::UpdateCheckDialog(UpdateCheckParts parts, QWidget* parent)
@@ -42,9 +46,17 @@ UpdateCheckDialog::UpdateCheckDialog(UpdateCheckParts parts, QWidget* parent)
     lblstatus_->setObjectName(QStringLiteral("lblstatus"));
     lblstatus_->setTextFormat(Qt::PlainText);
     lblstatus_->setAlignment(Qt::AlignCenter);
+    lblstatus_->setWordWrap(true);
     QFont bold = lblstatus_->font();
     bold.setBold(true);
     lblstatus_->setFont(bold);
+    // The site's text may run to many lines or one long one; the dialog keeps its size,
+    // the text wraps at its blanks and scrolls where it is still too high or too wide.
+    auto* scrStatus = new QScrollArea(this);
+    scrStatus->setObjectName(QStringLiteral("scrStatus"));
+    scrStatus->setFrameShape(QFrame::NoFrame);
+    scrStatus->setWidgetResizable(true);
+    scrStatus->setWidget(lblstatus_);
     lblLink_ = new LinkLabel(makerHost(), this);
     lblLink_->setObjectName(QStringLiteral("lblLink"));
     lblLink_->setAlignment(Qt::AlignCenter);
@@ -61,11 +73,11 @@ UpdateCheckDialog::UpdateCheckDialog(UpdateCheckParts parts, QWidget* parent)
     buttons->addWidget(cmdOK_);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(lblVersion_);
-    layout->addWidget(lblstatus_);
+    layout->addWidget(scrStatus, 1);
     layout->addWidget(lblLink_);
     layout->addLayout(buttons);
-    layout->setSizeConstraint(QLayout::SetFixedSize);
-    setMinimumWidth(3480 / 15);
+    const TwipsPerPixel twips = twipsPerPixel(screen());
+    setFixedSize(kWidthTwips / twips.x, kHeightTwips / twips.y);
 
     connect(cmdOK_, &QPushButton::clicked, this, &QDialog::close);
     connect(cmdUpdate_, &QPushButton::clicked, this, &UpdateCheckDialog::download);

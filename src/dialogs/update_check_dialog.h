@@ -31,6 +31,7 @@ struct UpdateCheckParts {
 // Help's "Check for Updates": asks the maker's site for the latest version and shows
 // it, blinking its status line meanwhile and giving up on the eleventh blink. Each
 // activation starts a check unless one is under way; a check counts its ticks from 0.
+// The dialog keeps its size whatever the site sends; a long text scrolls.
 class UpdateCheckDialog : public QDialog {
     Q_OBJECT
 public:

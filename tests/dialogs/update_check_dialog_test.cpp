@@ -1,6 +1,7 @@
 #include "base/web_addresses.h"
 #include "dialogs/update_check_dialog.h"
 #include "manual_ticks.h"
+#include "platform/twips.h"
 #include "support/fake_web_access.h"
 #include "support/recording_program_starter.h"
 #include "support/recording_reporter.h"
@@ -9,6 +10,8 @@
 #include <QFile>
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -79,6 +82,52 @@ TEST_F(UpdateCheckDialogTest, ShowsTheSitesTextAfterTwoSecondsOfBlinking)
         EXPECT_EQ(status(), c.shown);
         EXPECT_EQ(copy(), c.reply);
         EXPECT_FALSE(dialog_->checking());
+    }
+}
+
+TEST_F(UpdateCheckDialogTest, KeepsItsSizeAndScrollsALongText)
+{
+    const TwipsPerPixel twips = twipsPerPixel(dialog_->screen());
+    const QSize fixed(3480 / twips.x, 2265 / twips.y);
+    EXPECT_EQ(dialog_->size(), fixed);
+    QByteArray lines;
+    for (int i = 0; i < 80; ++i)
+        lines += "2.2\r\n";
+    const struct {
+        const char* what;
+        QByteArray reply;
+        bool across;  // the text runs wider than the dialog rather than higher
+    } cases[] = {
+        {"80 short lines", lines, false},
+        {"one line of 60 KB", QByteArray(60 * 1024, 'x'), true},
+    };
+    auto* area = dialog_->findChild<QScrollArea*>();
+    ASSERT_NE(area, nullptr);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        web_.serve(kAddress, c.reply);
+        dialog_->activate();
+        ticks(4);
+        QCoreApplication::processEvents();
+        ASSERT_EQ(status(), "The latest version is " + QString::fromLatin1(c.reply));
+        EXPECT_EQ(dialog_->size(), fixed);
+        for (const char* name : {"cmdOK", "cmdUpdate", "lblVersion", "lblLink"}) {
+            SCOPED_TRACE(name);
+            auto* control = dialog_->findChild<QWidget*>(name);
+            EXPECT_TRUE(control->isVisible());
+            EXPECT_TRUE(dialog_->rect().contains(QRect(control->mapTo(dialog_.get(), QPoint(0, 0)), control->size())));
+        }
+        QScrollBar* bar = c.across ? area->horizontalScrollBar() : area->verticalScrollBar();
+        EXPECT_TRUE(bar->isVisible());
+        ASSERT_GT(bar->maximum(), 0);
+        // Scrolled to its end, the text's far side comes into view.
+        bar->setValue(bar->maximum());
+        QCoreApplication::processEvents();
+        const QLabel* label = dialog_->findChild<QLabel*>("lblstatus");
+        const QRect shown(label->mapTo(area->viewport(), QPoint(0, 0)), label->size());
+        EXPECT_EQ(c.across ? shown.right() : shown.bottom(),
+                  c.across ? area->viewport()->rect().right() : area->viewport()->rect().bottom());
+        bar->setValue(0);
     }
 }
 
