@@ -21,6 +21,7 @@ namespace {
 const QString kChecking = QStringLiteral("Checking for new version..");
 const QString kLatestVersion = QStringLiteral("The latest version is ");
 const QString kCouldNotConnect = QStringLiteral("Sorry...could not connect to server");
+const QString kAnswerTooLong = QStringLiteral("Sorry...the server's answer is too long to be a version number");
 const QString kAnswerFile = QStringLiteral("updatedata.txt");
 // The web text is a line or two; anything longer is not it.
 constexpr qint64 kAnswerMaxBytes = 64 * 1024;
@@ -136,6 +137,13 @@ void UpdateCheckDialog::answered(const DownloadResult& result)
 {
     answerSink_.close();
     transfer_.reset();
+    if (result.tooLarge) {
+        // The server did answer, so waiting for the time-out would tell the user wrong.
+        qCInfo(lcDialogs) << "the answer about the latest version is too long:" << result.error;
+        stopCheck();
+        lblstatus_->setText(kAnswerTooLong);
+        return;
+    }
     if (!result) {
         // The blinking goes on to the time-out.
         qCInfo(lcDialogs) << "no answer about the latest version:" << result.error;

@@ -131,6 +131,23 @@ TEST_F(UpdateCheckDialogTest, KeepsItsSizeAndScrollsALongText)
     }
 }
 
+TEST_F(UpdateCheckDialogTest, AnAnswerTooLongForAVersionIsToldAtOnce)
+{
+    web_.serve(kAddress, QByteArray(64 * 1024 + 1, 'x'));
+    dialog_->activate();
+    ticks(4);
+    EXPECT_EQ(status(), "Sorry...the server's answer is too long to be a version number");
+    EXPECT_FALSE(dialog_->checking());
+    EXPECT_EQ(web_.underWay(), 0);
+    EXPECT_TRUE(copy().isEmpty()) << "only an answer that is shown is kept";
+    // A message of ours is read without scrolling.
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(dialog_->findChild<QScrollArea*>()->horizontalScrollBar()->isVisible());
+    // No blinking and no time-out follow.
+    ticks(8);
+    EXPECT_EQ(status(), "Sorry...the server's answer is too long to be a version number");
+}
+
 TEST_F(UpdateCheckDialogTest, BlinksUntilTheEleventhTickThenGivesUp)
 {
     web_.hold(kAddress);
