@@ -1,4 +1,5 @@
 #include "upgrade_fixture.h"
+#include "updater/run_updater.h"
 #include <QEventLoop>
 #include <QFile>
 #include <QProcess>
@@ -47,7 +48,7 @@ TEST_F(UpdateProgramTest, ReplacesTheClientAndStartsTheNewOne)
 {
     // The new client leaves a mark when it starts.
     const QByteArray newClient = "#!/bin/sh\necho started > \"$(dirname \"$0\")/started.txt\"\n";
-    publishRelease(newClient);
+    publishRelease(newClient, updaterVersion().toLatin1() + ".1");
     const Run run = runProgram();
     EXPECT_EQ(run.exitCode, 0) << run.output.toStdString();
     EXPECT_TRUE(run.output.contains("message [Success!!] The new version of brenvoke has been download."))
@@ -65,6 +66,17 @@ TEST_F(UpdateProgramTest, ARejectedDownloadIsReportedAndNothingStarts)
     const Run run = runProgram();
     EXPECT_EQ(run.exitCode, 1);
     EXPECT_TRUE(run.output.contains("message [] The upgrade has failed or was cancelled")) << run.output.toStdString();
+    EXPECT_EQ(contentOf("brenvoke"), kOldProgram);
+    EXPECT_EQ(folderFiles(), QStringList({"brenvoke", "update"}));
+}
+
+TEST_F(UpdateProgramTest, RefusesTheVersionItCameWith)
+{
+    publishRelease(kNewProgram, updaterVersion().toLatin1());
+    const Run run = runProgram();
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_TRUE(run.output.contains("which is not newer than the installed version " + updaterVersion() + "."))
+        << run.output.toStdString();
     EXPECT_EQ(contentOf("brenvoke"), kOldProgram);
     EXPECT_EQ(folderFiles(), QStringList({"brenvoke", "update"}));
 }
