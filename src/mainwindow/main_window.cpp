@@ -602,6 +602,9 @@ void MainWindow::neutralizeSettings()
     labels_.value(QStringLiteral("lblTime"))->setText(offlineClock);
     services_.lobby.clearTalkPanes();
     serverPane_->clear();
+    // Whoever the rows show may leave while the client is offline; the records stay,
+    // and the next login's who list brings back the players still there.
+    services_.lobby.resetPlayerList();
     clearPlayerCounters();
     services_.records.closeLogOutFile();
 

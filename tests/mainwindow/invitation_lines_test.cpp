@@ -1,0 +1,61 @@
+// Invitations as the server sends them, in the running program: a flood of them, an
+// unlimited match offered and joined, and the player list across a dropped connection.
+#include "online_fixture.h"
+#include "game/board_ui.h"
+#include "lobby/invitations.h"
+#include "lobby/invite_window.h"
+#include "lobby/player_grid.h"
+#include "mainwindow/server_pane.h"
+#include "support/fake_fibs_server.h"
+#include <QComboBox>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTest>
+
+namespace {
+
+struct InvitationLines : OnlineProgram {
+    void line(const QString& text) { program->session()->session().lines().splitFibString(text); }
+    QList<InviteWindow*> windows() const { return program->invitations().openWindows(); }
+    static QString lengthOf(const InviteWindow* window)
+    {
+        return window->findChild<QComboBox*>(QStringLiteral("Combo1"))->currentText();
+    }
+    int rows()
+    {
+        return window().findChild<QWidget*>("picListView")->findChild<PlayerGrid*>()->model()->rowCount();
+    }
+};
+
+// Players who leave while the client is offline must not stay listed: the rows go at
+// every return to the offline state, and the next login's who list is all there is.
+TEST_F(InvitationLines, AfterADroppedConnectionTheNextLoginListsOnlyThosePresent)
+{
+    QList<FakeFibsServer::Step> first = loginScript();
+    first << FakeFibsServer::send("5 erin - - 1 0 1801.2 300 0 1765812345 8.8.8.8 BrenvokeTest -\r\n")
+          << FakeFibsServer::pause(300) << FakeFibsServer::close();
+    {
+        FakeFibsServer server(first);
+        ASSERT_TRUE(server.listen());
+        ASSERT_NE(logIn(server.port()), nullptr);
+        ASSERT_TRUE(server.waitForScriptEnd()) << server.failure().toStdString();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !window().state().session.isOnline; }, 10000));
+    }
+    EXPECT_EQ(rows(), 0);
+    EXPECT_EQ(window().label("lblAll")->text(), "0");
+    EXPECT_EQ(window().label("lblReady")->text(), "0");
+
+    // erin left meanwhile; the others are back.
+    FakeFibsServer server({FakeFibsServer::send(fibs::kLoginBanner), FakeFibsServer::expectPrefix("login Brenvoke"),
+                           FakeFibsServer::send(fibs::loginBurst("alice"))});
+    ASSERT_TRUE(server.listen());
+    ASSERT_NE(logIn(server.port()), nullptr);
+    ASSERT_TRUE(server.waitForScriptEnd()) << server.failure().toStdString();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window().label("lblAll")->text() == "4"; }, 10000))
+        << window().label("lblAll")->text().toStdString();
+    EXPECT_EQ(window().label("lblReady")->text(), "2");   // bob and alice; carl and dora play
+    EXPECT_EQ(rows(), 4);
+}
+
+} // namespace
