@@ -28,6 +28,33 @@ struct InvitationLines : OnlineProgram {
     }
 };
 
+// An unlimited match is a new match: joined as one, it is logged from the server's
+// start line on.
+TEST_F(InvitationLines, AnUnlimitedOfferIsJoinedAsANewMatch)
+{
+    window().state().settings.prfDisableSounds = true;
+    QList<FakeFibsServer::Step> script = loginScript();
+    script << FakeFibsServer::send("zed wants to play an unlimited match with you.\r\n")
+           << FakeFibsServer::expect("show savedcount zed ") << FakeFibsServer::expect("join zed ")
+           << FakeFibsServer::send("** You are now playing an unlimited match with zed.\r\n");
+    FakeFibsServer server(script);
+    ASSERT_TRUE(server.listen());
+    ASSERT_NE(logIn(server.port()), nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return program->invitations().current() != nullptr; }, 10000))
+        << server.failure().toStdString();
+    InviteWindow* invitation = program->invitations().current();
+    EXPECT_EQ(lengthOf(invitation), "U");
+    QTest::mouseClick(invitation->findChild<QPushButton*>("cmdInvite"), Qt::LeftButton);
+
+    ASSERT_TRUE(server.waitForScriptEnd()) << server.failure().toStdString();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return game().isLogging; }, 10000));
+    EXPECT_FALSE(server.receivedLines().contains("roll "));
+    EXPECT_EQ(game().captions[std::size_t(BoardUi::Label::Status)], "Invitation accepted");
+    EXPECT_TRUE(game().isPlaying);
+    EXPECT_EQ(window().state().matchLines.gameLog,
+              QStringList{"** You are now playing an unlimited match with zed."});
+}
+
 // Players who leave while the client is offline must not stay listed: the rows go at
 // every return to the offline state, and the next login's who list is all there is.
 TEST_F(InvitationLines, AfterADroppedConnectionTheNextLoginListsOnlyThosePresent)
