@@ -40,8 +40,8 @@ InviteWindow* Invitations::create(const QString& name)
     auto* window = new InviteWindow(doors_, name, parent_);
     windows_.append(window);
     current_ = window;
-    QObject::connect(window, &InviteWindow::answered, window, [this] { current_.clear(); });
-    QObject::connect(window, &InviteWindow::invited, window, [this] { closeInvitations(); });
+    QObject::connect(window, &InviteWindow::answered, &receiver_, [this] { current_.clear(); });
+    QObject::connect(window, &InviteWindow::invited, &receiver_, [this] { closeInvitations(); });
     return window;
 }
 
@@ -144,7 +144,7 @@ void Invitations::retire(InviteWindow* window)
     retired_.append(window);
     if (current_ == window)
         current_.clear();
-    window->disconnect();
+    window->disconnect(&receiver_);
     window->hide();
     window->deleteLater();
 }

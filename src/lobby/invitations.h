@@ -4,6 +4,7 @@
 // playing offline, where it starts the match against the engine.
 #include "lobby/invite_window.h"
 #include <QList>
+#include <QObject>
 #include <QPointer>
 #include <optional>
 
@@ -43,6 +44,9 @@ private:
 
     InviteParts doors_;
     QWidget* parent_;
+    // The receiver of this object's connections to its windows, so a retired window
+    // loses those alone: Qt's own (the accessibility layer's among them) stay.
+    QObject receiver_;
     QList<QPointer<InviteWindow>> windows_;
     QList<QPointer<InviteWindow>> retired_;   // closed, deleted once back in the event loop
     QPointer<InviteWindow> current_;
