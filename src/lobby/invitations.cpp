@@ -87,12 +87,30 @@ void Invitations::processDblClick(const QString& row)
 
 InviteWindow* Invitations::openIncoming(const QString& name, const QString& length, const InviteFacts& facts)
 {
-    InviteWindow* window = create(name);
+    InviteWindow* window = windowOf(name);
+    if (window && window->isAnswer()) {
+        current_ = window;
+    } else {
+        if (window)
+            retire(window);
+        else if (openWindows().size() >= kMaxOpen)
+            return nullptr;
+        window = create(name);
+    }
     window->makeAnswer();
     window->showFacts(facts);
     window->setMatchLength(length);
     showWithoutFocus(window);
     return window;
+}
+
+InviteWindow* Invitations::windowOf(const QString& name) const
+{
+    for (InviteWindow* window : openWindows()) {
+        if (window->playerName() == name)
+            return window;
+    }
+    return nullptr;
 }
 
 InviteWindow* Invitations::firstCaptioned(const QString& caption) const

@@ -129,19 +129,17 @@ TEST_F(InvitationsTest, ServerAnswersReachTheWindowsOfTheirPlayer)
 {
     filter.openInvitation(incoming("bob"));
     filter.openInvitation(incoming("carol"));
-    filter.openInvitation(incoming("bob"));
     const auto windows = invitations.openWindows();
-    ASSERT_EQ(windows.size(), 3);
+    ASSERT_EQ(windows.size(), 2);
 
     filter.showSavedCount(QStringLiteral("bob"), QStringLiteral("9"), true);
     EXPECT_EQ(text(windows[0], "lblSaved"), QStringLiteral("9"));
     EXPECT_EQ(text(windows[1], "lblSaved"), QStringLiteral("?"));
-    EXPECT_EQ(text(windows[2], "lblSaved"), QStringLiteral("9"));
 
     filter.showWhoisFacts(QStringLiteral("bob"), QStringLiteral("1650.10"), QStringLiteral("300"));
     EXPECT_EQ(text(windows[0], "lblRating"), QStringLiteral("1650.10"));
     EXPECT_EQ(text(windows[0], "lblExper"), QStringLiteral("300"));
-    EXPECT_EQ(text(windows[2], "lblRating"), QString());
+    EXPECT_EQ(text(windows[1], "lblRating"), QString());
     EXPECT_EQ(filter.invitationRating(QStringLiteral("bob")), QStringLiteral("1650.10"));
     EXPECT_EQ(filter.invitationRating(QStringLiteral("dave")), std::nullopt);
 

@@ -28,6 +28,40 @@ struct InvitationLines : OnlineProgram {
     }
 };
 
+TEST_F(InvitationLines, AFloodOfInvitationsOpensOneWindowAPlayerAndNoMoreThanTheMost)
+{
+    window().state().settings.prfDisableSounds = true;
+    for (int i = 0; i < 40; ++i)
+        line(QStringLiteral("bob wants to play a 5 point match with you."));
+    ASSERT_EQ(windows().size(), 1);
+    EXPECT_EQ(lengthOf(windows()[0]), " 5");
+
+    // His new offer replaces the old one in his window.
+    line(QStringLiteral("bob wants to play a 7 point match with you."));
+    ASSERT_EQ(windows().size(), 1);
+    EXPECT_EQ(lengthOf(windows()[0]), " 7");
+    EXPECT_EQ(program->invitations().current(), windows()[0]);
+
+    QStringList names;
+    for (char c = 'a'; c <= 't'; ++c)
+        names << QStringLiteral("player") + QLatin1Char(c);
+    for (const QString& name : names)
+        line(name + QStringLiteral(" wants to play a 3 point match with you."));
+    ASSERT_EQ(windows().size(), Invitations::kMaxOpen);
+    EXPECT_EQ(windows().last()->windowTitle(), "Invitation " + names[Invitations::kMaxOpen - 2]);
+    // Those beyond are in the server pane, where every such line is shown.
+    EXPECT_TRUE(window().serverPane().textBox()->toPlainText().contains("playert wants to play a 3 point match with you."));
+
+    // A player whose window is open still reaches it; one window answered makes room.
+    line(QStringLiteral("bob wants to resume a saved match with you."));
+    EXPECT_EQ(lengthOf(windows()[0]), "S");
+    QTest::mouseClick(windows()[0]->findChild<QPushButton*>("cmdWatch"), Qt::LeftButton);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    line(QStringLiteral("playert wants to play a 3 point match with you."));
+    ASSERT_EQ(windows().size(), Invitations::kMaxOpen);
+    EXPECT_EQ(windows().last()->windowTitle(), "Invitation playert");
+}
+
 // An unlimited match is a new match: joined as one, it is logged from the server's
 // start line on.
 TEST_F(InvitationLines, AnUnlimitedOfferIsJoinedAsANewMatch)
