@@ -12,11 +12,6 @@ for tool in dbus-run-session xvfb-run /usr/libexec/at-spi-bus-launcher /usr/libe
         exit 77
     fi
 done
-home=$(mktemp -d)
-trap 'rm -rf "$home"' EXIT
-mkdir -p "$home/config" "$home/data" "$home/cache" "$home/run"
-chmod 700 "$home/run"
-HOME="$home" XDG_CONFIG_HOME="$home/config" XDG_DATA_HOME="$home/data" \
-XDG_CACHE_HOME="$home/cache" XDG_RUNTIME_DIR="$home/run" \
 QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 BRENVOKE_TEST_ATSPI=1 \
-dbus-run-session -- xvfb-run -a "$test_program" --gtest_filter="AccessibilityTree*"
+exec sh "$(dirname "$0")/../support/private_home.sh" \
+    dbus-run-session -- xvfb-run -a "$test_program" --gtest_filter="AccessibilityTree*"
