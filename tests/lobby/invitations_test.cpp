@@ -107,6 +107,25 @@ TEST_F(InvitationsTest, DecliningClearsTheCurrentInvitation)
     EXPECT_TRUE(invitations.openWindows().isEmpty());
 }
 
+// A player has one window: his invitation replaces the user's own invitation of him or
+// his resume-only offer, and answering it leaves no other window of his behind.
+TEST_F(InvitationsTest, AnIncomingInvitationTakesThePlaceOfThePlayersOtherWindow)
+{
+    invitations.processDblClick(kBobRow);
+    filter.openInvitation(incoming("bob", "3"));
+    flushDeletes();
+    ASSERT_EQ(invitations.openWindows().size(), 1);
+    EXPECT_EQ(text(invitations.current(), "cmdInvite"), QStringLiteral("Join"));
+    EXPECT_EQ(text(invitations.current(), "lblInvite"), QStringLiteral(" bob"));
+
+    filter.markResumeOnly();
+    filter.openInvitation(incoming("bob", "U"));
+    flushDeletes();
+    ASSERT_EQ(invitations.openWindows().size(), 1);
+    EXPECT_EQ(invitations.current()->windowTitle(), QStringLiteral("Invitation bob"));
+    EXPECT_EQ(text(invitations.current(), "Combo1"), QStringLiteral("U"));
+}
+
 TEST_F(InvitationsTest, FlagShowsOnlyForAPlainCountryWithAPicture)
 {
     addFlag("Germany");
