@@ -1,6 +1,7 @@
 // How fast the player list takes the who information: a burst of 2,000 new players,
 // then 2,000 updates of them, into the player list and both player grids (shown,
-// sorted by rating as after the first who list); and how fast the location table
+// sorted by rating as after the first who list), then 2,000 players more who log in
+// after the first complete who list, with no friends file; and how fast the location table
 // loads and answers 100,000 lookups of numeric hosts.
 #include "median.h"
 #include "support/open_server_link.h"
@@ -90,6 +91,7 @@ int main(int argc, char** argv)
 
     std::vector<double> bursts;
     std::vector<double> updates;
+    std::vector<double> lates;
     for (int run = 0; run < kRuns; ++run) {
         QTemporaryDir dir;
         Quiet quiet;
@@ -119,6 +121,13 @@ int main(int argc, char** argv)
             panel.whoLine(player(i, 1));
         app.processEvents();
         updates.push_back(timer.nsecsElapsed() / 1e6);
+        panel.firstWhoListLoaded();
+        app.processEvents();
+        timer.restart();
+        for (int i = 0; i < kPlayers; ++i)
+            panel.whoLine(player(kPlayers + i, 0));
+        app.processEvents();
+        lates.push_back(timer.nsecsElapsed() / 1e6);
     }
 
     std::printf("location table: %zu ranges loaded in %.1f ms median (goal under 150 ms; loaded at the first "
@@ -130,5 +139,8 @@ int main(int argc, char** argv)
                 kPlayers, median(bursts), median(bursts) * 1000 / kPlayers);
     std::printf("who updates: %d updates in %.1f ms median, %.1f us per line (same goal)\n", kPlayers,
                 median(updates), median(updates) * 1000 / kPlayers);
+    std::printf("who after the list: %d new players after the first who list, no friends file, in %.1f ms "
+                "median, %.1f us per line (same goal)\n",
+                kPlayers, median(lates), median(lates) * 1000 / kPlayers);
     return 0;
 }

@@ -35,7 +35,8 @@ struct Entry {
     Stage stage = Stage::Regular;
 };
 
-// Which stored texts a number is converted from; others leave it at 0.
+// Which stored texts a number is converted from; others give the key's default, so a
+// text that cannot be read is never stored back as a number the key does not allow.
 enum class When { Always, NotEmpty, IsNumber };
 // Port: a whole number from 1 to 65535, wider than 16 bits.
 enum class Width { Int16, Int32, Port, Single, Double };
@@ -111,7 +112,7 @@ Entry number(const char* key, const char* def, T Settings::*member, Width width,
     const QString defaultText = QString::fromLatin1(def);
     Reader read = [=](const QString& text, Settings& s, ScreenTwips) -> ReadResult {
         if ((when == When::NotEmpty && text.isEmpty()) || (when == When::IsNumber && !readNumber(text))) {
-            s.*member = T{};
+            s.*member = convertAs<T>(width, defaultText).value;
             return {};
         }
         const auto converted = convertAs<T>(width, text);

@@ -40,8 +40,8 @@ InviteWindow* Invitations::create(const QString& name)
     auto* window = new InviteWindow(doors_, name, parent_);
     windows_.append(window);
     current_ = window;
-    QObject::connect(window, &InviteWindow::answered, window, [this] { current_.clear(); });
-    QObject::connect(window, &InviteWindow::invited, window, [this] { closeInvitations(); });
+    QObject::connect(window, &InviteWindow::answered, &receiver_, [this] { current_.clear(); });
+    QObject::connect(window, &InviteWindow::invited, &receiver_, [this] { closeInvitations(); });
     return window;
 }
 
@@ -87,12 +87,30 @@ void Invitations::processDblClick(const QString& row)
 
 InviteWindow* Invitations::openIncoming(const QString& name, const QString& length, const InviteFacts& facts)
 {
-    InviteWindow* window = create(name);
+    InviteWindow* window = windowOf(name);
+    if (window && window->isAnswer()) {
+        current_ = window;
+    } else {
+        if (window)
+            retire(window);
+        else if (openWindows().size() >= kMaxOpen)
+            return nullptr;
+        window = create(name);
+    }
     window->makeAnswer();
     window->showFacts(facts);
     window->setMatchLength(length);
     showWithoutFocus(window);
     return window;
+}
+
+InviteWindow* Invitations::windowOf(const QString& name) const
+{
+    for (InviteWindow* window : openWindows()) {
+        if (window->playerName() == name)
+            return window;
+    }
+    return nullptr;
 }
 
 InviteWindow* Invitations::firstCaptioned(const QString& caption) const
@@ -144,7 +162,7 @@ void Invitations::retire(InviteWindow* window)
     retired_.append(window);
     if (current_ == window)
         current_.clear();
-    window->disconnect();
+    window->disconnect(&receiver_);
     window->hide();
     window->deleteLater();
 }

@@ -4,6 +4,7 @@
 // playing offline, where it starts the match against the engine.
 #include "lobby/invite_window.h"
 #include <QList>
+#include <QObject>
 #include <QPointer>
 #include <optional>
 
@@ -19,9 +20,13 @@ public:
     // location, client, status). Other rows open nothing.
     void processDblClick(const QString& row);
 
-    // A new window for an incoming invitation ("Join" and "Decline"), shown without
-    // blocking; it becomes the current one. length: the match length or "S".
+    // The window of an incoming invitation ("Join" and "Decline"), shown without
+    // blocking; it becomes the current one. length: the match length, "U" (unlimited)
+    // or "S" (resume). A player has one window: his repeated invitation updates the one
+    // open. While kMaxOpen windows are open, a further player's invitation opens none
+    // (the server pane shows its line) and the result is null.
     InviteWindow* openIncoming(const QString& name, const QString& length, const InviteFacts& facts);
+    static constexpr int kMaxOpen = 8;
 
     // The window the last invitation opened, until it is answered.
     InviteWindow* current() const { return current_; }
@@ -40,9 +45,14 @@ private:
     void closeInvitations();
     void retire(InviteWindow* window);
     InviteWindow* firstCaptioned(const QString& caption) const;
+    // The open window of the player, whatever it offers.
+    InviteWindow* windowOf(const QString& name) const;
 
     InviteParts doors_;
     QWidget* parent_;
+    // The receiver of this object's connections to its windows, so a retired window
+    // loses those alone: Qt's own (the accessibility layer's among them) stay.
+    QObject receiver_;
     QList<QPointer<InviteWindow>> windows_;
     QList<QPointer<InviteWindow>> retired_;   // closed, deleted once back in the event loop
     QPointer<InviteWindow> current_;

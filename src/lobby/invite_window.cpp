@@ -160,11 +160,12 @@ void InviteWindow::showFacts(const InviteFacts& facts)
         if (!text->isEmpty())
             label->setText(*text);
     }
+    // The facts may come again (the player invites again): the flag follows them.
     const QString flag = flagPath(d_.programFolder, lblLocation_->text());
-    if (!flag.isEmpty() && fileExists(flag)) {
+    const bool hasFlag = !flag.isEmpty() && fileExists(flag);
+    if (hasFlag)
         picFlag_->setPixmap(QPixmap(flag));
-        picFlagContainer_->show();
-    }
+    picFlagContainer_->setVisible(hasFlag);
 }
 
 void InviteWindow::setMatchLength(const QString& text)
@@ -178,6 +179,11 @@ void InviteWindow::makeAnswer()
     cmdInvite_->setText(kJoin);
     cmdWatch_->setText(kDecline);
     picMatch_->hide();
+}
+
+bool InviteWindow::isAnswer() const
+{
+    return cmdInvite_->text() == kJoin;
 }
 
 void InviteWindow::makeOwnInvitation(bool playing)

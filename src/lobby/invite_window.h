@@ -64,6 +64,7 @@ public:
 
     // The window answers an invitation ("Join" and "Decline") rather than making one.
     void makeAnswer();
+    bool isAnswer() const;
     // The window makes the user's own invitation: the quick buttons show, and a player
     // who is playing gets "Auto Invite".
     void makeOwnInvitation(bool playing);

@@ -56,10 +56,11 @@ void loadFriendsFile(LobbyLists& lists, const QString& dataFolder)
     const QString path = listPath(dataFolder, kFriendsFile);
     bool quoted = false;
     for (const QString& line : readLines(path)) {
-        // A quoted name stands between the line's first and last character.
-        const bool hasQuote = line.contains(u'"');
-        quoted = quoted || hasQuote;
-        const QString name = hasQuote ? line.mid(1, line.size() - 2) : line;
+        // Only a line wrapped in quotes is of the older form; a quote anywhere else is
+        // part of what the user wrote and stays.
+        const bool wrapped = line.size() >= 2 && line.startsWith(u'"') && line.endsWith(u'"');
+        quoted = quoted || wrapped;
+        const QString name = wrapped ? line.mid(1, line.size() - 2) : line;
         if (!name.isEmpty())
             lists.friendsList.append(name);
     }

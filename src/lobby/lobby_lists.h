@@ -57,8 +57,8 @@ void resetLists(LobbyLists& lists);
 
 // Converts the friends file the first run copied: the older form held every name in
 // double quotes. The names, quoted or not (empty ones skipped), become the friends
-// list, and a file that held a quoted name is written back plain, one a line. Nothing
-// is reported.
+// list, and a file that held a line wrapped in quotes is written back plain, one a
+// line; quotes anywhere else stay. Nothing is reported.
 void loadFriendsFile(LobbyLists& lists, const QString& dataFolder);
 
 // Reads the friends file into the friends list when it is not loaded yet; a missing or

@@ -99,11 +99,9 @@ void PlayerPanel::removePlayer(const Logout& logout)
 
 void PlayerPanel::whoLine(const PlayerRecord& fresh, bool add)
 {
-    const bool known = list_.find(fresh.name) != nullptr;
+    // A new row asks the friends list loaded at the first complete who list for its
+    // mark; the file is read again only by the Friends command, or at the next start.
     list_.applyWho(fresh, add);
-    // A friend marked at once, however late the friends list came.
-    if (!known && listDoneLoading_ && !d_.lists.friendsLoaded)
-        reloadFriends();
     if (add && fresh.status == PlayerStatus::Ready)
         emit playerReady(fresh.name);
 }
@@ -118,7 +116,6 @@ void PlayerPanel::firstWhoListLoaded()
     sort_.sortByColumn(PlayerList::Rating);
     loadFriendsList(d_.lists, dataFolder());
     list_.friendsChanged();
-    listDoneLoading_ = true;
 }
 
 void PlayerPanel::sortByColumn(int column)

@@ -109,5 +109,4 @@ private:
     PlayerSort sort_;
     QList<QPointer<PlayerGrid>> grids_;
     PickedPlayer picked_;
-    bool listDoneLoading_ = false;     // the first complete who list has arrived
 };

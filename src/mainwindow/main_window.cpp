@@ -69,16 +69,19 @@ struct CommandSpec {
     const char* caption;
 };
 constexpr CommandSpec onlineCommands[] = {
-    {"mnuIgnore", "Ignore "}, {"mnuLeave", "Leave"}, {"mnuListAddBuddy", "Friends (Add/Remove)"},
+    {"mnuIgnore", "Ignore "}, {"mnuLeave", "Leave"},
     {"mnuListRefresh", "Refresh"}, {"mnuLook", "Look"}, {"mnuNotify", "Toggle Notify"},
     {"mnuReady", "Toggle Ready"}, {"mnuRefresh", "Refresh Board"}, {"mnuRepbot", "RepBot"},
     {"mnuRepBotAsk", "Ask RepBot"}, {"mnuReport", "Toggle Report"}, {"mnuSetBoardstyle", "Set Boardstyle 3"},
     {"mnuStopWatch", "Stop Watching"}, {"mnutoggledouble", "Toggle Double"},
-    {"mnuToggleMoreboards", "Toggle MoreBoards"}, {"mnuWatch", "Watch"}, {"mnuWatchers", "Show Watchers"},
+    {"mnuToggleMoreboards", "Toggle MoreBoards"}, {"mnuWatchers", "Show Watchers"},
     {"mnuWhois", "Whois"}, {"mnuAway", "Toggle Away"}, {"mnuGreedy", "Toggle Greedy"},
     {"mnuAutoInvite", "Auto Invite"}, {"mnuJoin", "Join"}, {"mnuSaved", "Show Dropped games"},
     {"mnuChat", "Chat"}, {"mnuInvite", "Invite"},
 };
+// Player commands that stay on offline: Watch sends only while online, and the friends
+// file is the user's own.
+constexpr CommandSpec offlinePlayerCommands[] = {{"mnuWatch", "Watch"}, {"mnuListAddBuddy", "Friends (Add/Remove)"}};
 // Answers to a double, on while connected; the game switches them with each offer.
 constexpr CommandSpec doubleAnswers[] = {{"mnuAccept", "Accept"}, {"mnuReject", "Reject"}};
 
@@ -394,6 +397,8 @@ void MainWindow::buildMenus()
     connectCommand(QStringLiteral("mnuExit"), [this] { exitFromMenu(); });
     for (const auto& spec : onlineCommands)
         addCommand(spec.name, QString::fromLatin1(spec.caption));
+    for (const auto& spec : offlinePlayerCommands)
+        addCommand(spec.name, QString::fromLatin1(spec.caption));
     for (const auto& spec : doubleAnswers)
         addCommand(spec.name, QString::fromLatin1(spec.caption));
     addDialogMenu(dialogMenus().front());
@@ -597,6 +602,9 @@ void MainWindow::neutralizeSettings()
     labels_.value(QStringLiteral("lblTime"))->setText(offlineClock);
     services_.lobby.clearTalkPanes();
     serverPane_->clear();
+    // Whoever the rows show may leave while the client is offline; the records stay,
+    // and the next login's who list brings back the players still there.
+    services_.lobby.resetPlayerList();
     clearPlayerCounters();
     services_.records.closeLogOutFile();
 

@@ -25,7 +25,7 @@ struct Invitation {
     enum class Kind { Play, Resume };
     Kind kind = Kind::Play;
     QString name;
-    QString matchLength;          // the number, or "S" to resume a saved match
+    QString matchLength;          // the number, "U" for an unlimited match, or "S" to resume a saved match
     QString rating;               // empty when the player is not in the list
     QString experience;
     QString client;

@@ -497,7 +497,9 @@ void OutputFilter::invitation(const FilterLine& l, bool resume)
         inv.client = facts->client;
         inv.location = facts->location;
     }
-    inv.matchLength = isNumber(l.t(6)) ? l.t(6) : QStringLiteral("S");
+    // "an unlimited match" offers a new match without a length, never a resume.
+    const bool unlimited = l.t(6) == QLatin1String("unlimited");
+    inv.matchLength = isNumber(l.t(6)) ? l.t(6) : unlimited ? QStringLiteral("U") : QStringLiteral("S");
     w_.lobby().openInvitation(inv);
     sendWhenConnected(showSavedCount + name + QLatin1Char(' '));
 }

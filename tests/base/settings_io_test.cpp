@@ -55,16 +55,20 @@ TEST_F(SettingsFile, EachKeyReadsByItsRule)
         {"speed", "fast", [](auto& s) { return n(s.prfAnimDelay); }, "0"},
         {"speed", "250", [](auto& s) { return n(s.prfAnimDelay); }, "250"},
         {"delay", nullptr, [](auto& s) { return n(s.prfDelay); }, "1"},
-        {"delay", "", [](auto& s) { return n(s.prfDelay); }, "0"},
+        {"delay", "", [](auto& s) { return n(s.prfDelay); }, "1"},
+        {"delay", "soon", [](auto& s) { return n(s.prfDelay); }, "1"},
         {"delay", "2.5", [](auto& s) { return n(s.prfDelay); }, "2.5"},
         {"Port", nullptr, [](auto& s) { return n(s.prfPort); }, "4321"},
         {"Port", "40000", [](auto& s) { return n(s.prfPort); }, "40000"},
         {"Port", "65535", [](auto& s) { return n(s.prfPort); }, "65535"},
-        {"Port", "", [](auto& s) { return n(s.prfPort); }, "0"},
+        {"Port", "", [](auto& s) { return n(s.prfPort); }, "4321"},
         {"prfScrollVal", nullptr, [](auto& s) { return n(s.prfScrollVal); }, "1000"},
-        {"prfScrollVal", "x", [](auto& s) { return n(s.prfScrollVal); }, "0"},
+        {"prfScrollVal", "x", [](auto& s) { return n(s.prfScrollVal); }, "1000"},
         {"prfChatFont", nullptr, [](auto& s) { return n(s.prfChatFont); }, "8"},
-        {"prfLastMatchLength", "", [](auto& s) { return n(s.prfLastMatchLength); }, "0"},
+        {"prfLastMatchLength", "", [](auto& s) { return n(s.prfLastMatchLength); }, "1"},
+        {"prfLastMatchLength", "x", [](auto& s) { return n(s.prfLastMatchLength); }, "1"},
+        {"prfChatFont", "big", [](auto& s) { return n(s.prfChatFont); }, "8"},
+        {"prfGnuPlyHint", "", [](auto& s) { return n(s.prfGnuPlyHint); }, "0"},
         {"prfFontShoutsBackcolor", nullptr, [](auto& s) { return n(s.prfFontShoutsBackcolor); }, "0"},
         {"prfFontShoutsBackcolor", "&HFF", [](auto& s) { return n(s.prfFontShoutsBackcolor); }, "255"},
         {"prfFontColorNames", nullptr, [](auto& s) { return n(s.prfFontColorNames); }, "16777215"},
@@ -136,6 +140,33 @@ TEST_F(SettingsFile, ABadKeyGetsItsDefaultAndTheReadingGoesOn)
     EXPECT_EQ(stored("prfGnuPlyEval"), "3");
     EXPECT_EQ(stored("prfRatingYou"), "1610");
     EXPECT_EQ(stored("prfRotateBAckground"), "True");
+}
+
+// A hand-edited value that is no number must not come back as a number out of range:
+// it reads as the key's default, is written back as that, and the next start is quiet.
+TEST_F(SettingsFile, AnUnreadableNumberIsWrittenBackAsItsDefault)
+{
+    struct Case {
+        const char* key;
+        const char* stored;
+        const char* written;
+    };
+    const Case cases[] = {
+        {"prfLastMatchLength", "x", "1"}, {"prfLastMatchLength", "", "1"}, {"prfScrollVal", "x", "1000"},
+        {"prfChatFont", "x", "8"},        {"delay", "x", "1"},             {"Port", "", "4321"},
+        {"speed", "fast", "0"},           {"prfGnuPlyHint", "", "0"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.key) + " = " + c.stored);
+        store.values.clear();
+        settings = Settings{};
+        put(c.key, c.stored);
+        EXPECT_EQ(read(), "");
+        write();
+        EXPECT_EQ(stored(c.key), c.written);
+        settings = Settings{};
+        EXPECT_EQ(read(), "");
+    }
 }
 
 TEST_F(SettingsFile, AValueOutOfRangeTakesTheNearestEndAndIsReportedOnce)

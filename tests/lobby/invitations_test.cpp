@@ -107,6 +107,25 @@ TEST_F(InvitationsTest, DecliningClearsTheCurrentInvitation)
     EXPECT_TRUE(invitations.openWindows().isEmpty());
 }
 
+// A player has one window: his invitation replaces the user's own invitation of him or
+// his resume-only offer, and answering it leaves no other window of his behind.
+TEST_F(InvitationsTest, AnIncomingInvitationTakesThePlaceOfThePlayersOtherWindow)
+{
+    invitations.processDblClick(kBobRow);
+    filter.openInvitation(incoming("bob", "3"));
+    flushDeletes();
+    ASSERT_EQ(invitations.openWindows().size(), 1);
+    EXPECT_EQ(text(invitations.current(), "cmdInvite"), QStringLiteral("Join"));
+    EXPECT_EQ(text(invitations.current(), "lblInvite"), QStringLiteral(" bob"));
+
+    filter.markResumeOnly();
+    filter.openInvitation(incoming("bob", "U"));
+    flushDeletes();
+    ASSERT_EQ(invitations.openWindows().size(), 1);
+    EXPECT_EQ(invitations.current()->windowTitle(), QStringLiteral("Invitation bob"));
+    EXPECT_EQ(text(invitations.current(), "Combo1"), QStringLiteral("U"));
+}
+
 TEST_F(InvitationsTest, FlagShowsOnlyForAPlainCountryWithAPicture)
 {
     addFlag("Germany");
@@ -129,19 +148,17 @@ TEST_F(InvitationsTest, ServerAnswersReachTheWindowsOfTheirPlayer)
 {
     filter.openInvitation(incoming("bob"));
     filter.openInvitation(incoming("carol"));
-    filter.openInvitation(incoming("bob"));
     const auto windows = invitations.openWindows();
-    ASSERT_EQ(windows.size(), 3);
+    ASSERT_EQ(windows.size(), 2);
 
     filter.showSavedCount(QStringLiteral("bob"), QStringLiteral("9"), true);
     EXPECT_EQ(text(windows[0], "lblSaved"), QStringLiteral("9"));
     EXPECT_EQ(text(windows[1], "lblSaved"), QStringLiteral("?"));
-    EXPECT_EQ(text(windows[2], "lblSaved"), QStringLiteral("9"));
 
     filter.showWhoisFacts(QStringLiteral("bob"), QStringLiteral("1650.10"), QStringLiteral("300"));
     EXPECT_EQ(text(windows[0], "lblRating"), QStringLiteral("1650.10"));
     EXPECT_EQ(text(windows[0], "lblExper"), QStringLiteral("300"));
-    EXPECT_EQ(text(windows[2], "lblRating"), QString());
+    EXPECT_EQ(text(windows[1], "lblRating"), QString());
     EXPECT_EQ(filter.invitationRating(QStringLiteral("bob")), QStringLiteral("1650.10"));
     EXPECT_EQ(filter.invitationRating(QStringLiteral("dave")), std::nullopt);
 

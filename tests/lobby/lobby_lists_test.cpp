@@ -44,7 +44,7 @@ TEST_F(ListFiles, GaggedNamesMatchWhateverTheirCase)
 TEST_F(ListFiles, FriendsFileKeepsEveryNameAndIsWrittenBackPlain)
 {
     // The older form quoted every name; a file mixing both forms keeps the plain ones.
-    write("friends.txt", "\"alice\"\r\ncarol\r\n\"bob_2\"\r\n\"\r\n\r\n\"dave\"");
+    write("friends.txt", "\"alice\"\r\ncarol\r\n\"bob_2\"\r\n\"\"\r\n\r\n\"dave\"");
     loadFriendsFile(lists, dir.path());
     EXPECT_EQ(lists.friendsList, (QStringList{"alice", "carol", "bob_2", "dave"}));
     EXPECT_EQ(read("friends.txt"), QByteArray("alice\r\ncarol\r\nbob_2\r\ndave\r\n"));
@@ -58,6 +58,30 @@ TEST_F(ListFiles, FriendsFileWithoutQuotedNamesStaysAsItIs)
     loadFriendsFile(lists, dir.path());
     EXPECT_EQ(lists.friendsList, (QStringList{"alice", "bob_2"}));
     EXPECT_EQ(read("friends.txt"), converted);
+}
+
+// Only a line wrapped in quotes loses them: a quote at one end or inside a name is the
+// user's and stays, and a file with no wrapped line is not rewritten.
+TEST_F(ListFiles, FriendsFileLosesOnlyTheQuotesThatWrapALine)
+{
+    const struct {
+        const char* file;
+        QStringList names;
+        const char* after;
+    } cases[] = {
+        {"\"bob\r\nalice\r\n", {"\"bob", "alice"}, "\"bob\r\nalice\r\n"},
+        {"bob\"\r\n", {"bob\""}, "bob\"\r\n"},
+        {"\"\r\n", {"\""}, "\"\r\n"},
+        {"o\"neil\r\n\"carol\"\r\n", {"o\"neil", "carol"}, "o\"neil\r\ncarol\r\n"},
+        {"\"bob\r\n\"carol\"\r\n", {"\"bob", "carol"}, "\"bob\r\ncarol\r\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file);
+        write("friends.txt", c.file);
+        loadFriendsFile(lists, dir.path());
+        EXPECT_EQ(lists.friendsList, c.names);
+        EXPECT_EQ(read("friends.txt"), QByteArray(c.after));
+    }
 }
 
 TEST_F(ListFiles, MissingFriendsFileIsNotCreated)

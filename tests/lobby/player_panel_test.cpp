@@ -3,6 +3,7 @@
 #include "lobby/player_panel.h"
 #include "lobby_fixtures.h"
 #include "lobby_test_fakes.h"
+#include "session/server_line.h"
 #include "support/recording_reporter.h"
 #include <QDir>
 #include <QFile>
@@ -56,6 +57,41 @@ TEST_F(PanelFixture, MissingFriendsFileMarksNobody)
     panel.firstWhoListLoaded();
     EXPECT_EQ(panel.friends(), 0);
     EXPECT_FALSE(lists.friendsLoaded);
+}
+
+// After the first complete who list, a new player's row takes its friend mark from the
+// list loaded then: no row but his is repainted, and a friends file that was missing
+// or empty is not read again for him.
+TEST_F(PanelFixture, NewPlayersAfterTheFirstWhoListReadTheFriendsFileNoMore)
+{
+    const struct {
+        const char* atStart;   // nullptr: no file
+        const char* newFriendMark;
+    } cases[] = {{nullptr, "*"}, {"", "*"}, {"bob\r\n", "0"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.atStart ? c.atStart : "(no file)");
+        resetLists(lists);
+        QFile::remove(path("friends.txt"));
+        if (c.atStart)
+            write("friends.txt", c.atStart);
+        PlayerPanel fresh{doors({}, {}, {})};
+        auto who = [&fresh](const QString& name) {
+            fresh.addPlayer(WhoRecord::read(ServerLine(
+                QStringLiteral("5 %1 - - 1 0 1523.45 2345 7 1765812345 1.0.0.9 JavaFibs2003 -").arg(name))));
+        };
+        who(QStringLiteral("alice"));
+        fresh.firstWhoListLoaded();
+        // Written by another program meanwhile.
+        write("friends.txt", "bob\r\ncarol\r\n");
+        QSignalSpy repaints(&fresh.list(), &QAbstractItemModel::dataChanged);
+        for (int i = 0; i < 50; ++i)
+            who(QStringLiteral("player%1").arg(i));
+        who(QStringLiteral("bob"));
+        EXPECT_EQ(repaints.count(), 0);
+        const PlayerList& rows = fresh.list();
+        EXPECT_EQ(rows.data(rows.index(rows.rowCount() - 1, PlayerList::Friend)).toString(),
+                  QString::fromLatin1(c.newFriendMark));
+    }
 }
 
 TEST_F(PanelFixture, IgnoreAsksAndAppendsThePickedPlayer)

@@ -26,7 +26,7 @@ TEST_F(OfflineReset, ShowsTheOfflineStateWithTheVersion)
     EXPECT_EQ(w.serverPane().textBox()->toPlainText(), "");
     EXPECT_FALSE(w.state().session.isOnline);
     EXPECT_FALSE(w.game().state().isPlaying);
-    EXPECT_FALSE(w.command("mnuWatch")->isEnabled());
+    EXPECT_FALSE(w.command("mnuWhois")->isEnabled());
     EXPECT_FALSE(w.command("mnudisconnect")->isEnabled());
     EXPECT_FALSE(w.findChild<QToolButton*>("cmdUndo")->isEnabled());
     EXPECT_EQ(w.findChild<QToolButton*>("cmdAccept")->toolTip(), "Accept / Take");
@@ -41,12 +41,12 @@ TEST_F(OfflineReset, OfflineCommandsComeOnOnceTheyAreWired)
 
     ASSERT_TRUE(w.connectCommand("mnuNew", [] {}));
     ASSERT_TRUE(w.connectCommand("cmdTrophy", [] {}));
-    ASSERT_TRUE(w.connectCommand("mnuWatch", [] {}));
+    ASSERT_TRUE(w.connectCommand("mnuWhois", [] {}));
     w.neutralizeSettings();
 
     EXPECT_TRUE(w.command("mnuNew")->isEnabled());
     EXPECT_TRUE(w.findChild<QToolButton*>("cmdTrophy")->isEnabled());
-    EXPECT_FALSE(w.command("mnuWatch")->isEnabled());
+    EXPECT_FALSE(w.command("mnuWhois")->isEnabled());
     EXPECT_FALSE(w.connectCommand("mnuNoSuchThing", [] {}));
 }
 

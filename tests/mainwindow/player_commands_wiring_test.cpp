@@ -130,16 +130,24 @@ TEST_F(PlayerCommandsProgram, PopupChatAndMessageReachTheTalkPanes)
     EXPECT_EQ(typingBox->toPlainText(), "message bob ");
 }
 
-TEST_F(PlayerCommandsProgram, OfflineThePopupItemsOfTheServerAreOff)
+// Offline the items that need the server are off; Watch (it sends only while online),
+// message and Friends (the friends file is the user's own) stay on, also after a
+// return to the offline state.
+TEST_F(PlayerCommandsProgram, OfflineOnlyThePopupItemsThatNeedTheServerAreOff)
 {
     PlayerMenu& menu = program->playerCommands().menu();
-    for (const char* name : {"mnuInvite", "mnuWhois", "mnuLook", "mnuChat", "mnuIgnore", "mnuRepbot",
-                             "mnuListRefresh"}) {
-        SCOPED_TRACE(name);
-        ASSERT_NE(menu.item(name), nullptr);
-        EXPECT_FALSE(menu.item(name)->isEnabled());
+    const std::pair<const char*, bool> items[] = {
+        {"mnuInvite", false}, {"mnuWhois", false},  {"mnuLook", false},        {"mnuChat", false},
+        {"mnuIgnore", false}, {"mnuRepbot", false}, {"mnuListRefresh", false}, {"mnuWatch", true},
+        {"mnuMessage", true}, {"mnuListAddBuddy", true}};
+    for (int reset = 0; reset < 2; ++reset) {
+        for (const auto& [name, on] : items) {
+            SCOPED_TRACE(std::string(name) + (reset ? " after the offline reset" : " at start"));
+            ASSERT_NE(menu.item(name), nullptr);
+            EXPECT_EQ(menu.item(name)->isEnabled(), on);
+        }
+        window().neutralizeSettings();
     }
-    EXPECT_TRUE(menu.item("mnuMessage")->isEnabled());
 }
 
 TEST_F(PlayerCommandsProgram, ViewStatsOpensOneViewerAtATime)

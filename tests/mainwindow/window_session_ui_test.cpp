@@ -10,13 +10,13 @@ TEST_F(SessionView, OnlineModeSwitchesTheWiredCommandsAndTheResetSwitchesThemBac
 {
     MainWindow& w = loaded();
     WindowSessionUi ui(w, board, lobby, records);
-    for (const char* name : {"mnuConnect", "mnudisconnect", "mnuNew", "mnuWatch", "cmdUndo", "cmdTrophy"})
+    for (const char* name : {"mnuConnect", "mnudisconnect", "mnuNew", "mnuWhois", "cmdUndo", "cmdTrophy"})
         ASSERT_TRUE(w.connectCommand(name, [] {})) << name;
     w.neutralizeSettings();
 
     // Each command as the online mode leaves it; the reset turns every one around.
     const std::pair<const char*, bool> online[] = {{"mnuConnect", false}, {"mnuNew", false},
-                                                   {"mnudisconnect", true}, {"mnuWatch", true},
+                                                   {"mnudisconnect", true}, {"mnuWhois", true},
                                                    {"cmdUndo", true},       {"cmdTrophy", false}};
     auto enabled = [&w](const char* name) {
         return w.command(name) ? w.command(name)->isEnabled() : w.button(name)->isEnabled();

@@ -5,12 +5,6 @@
 # Usage: run_keyring_tests.sh <test program>
 set -eu
 test_program="$1"
-home=$(mktemp -d)
-trap 'rm -rf "$home"' EXIT
-mkdir -p "$home/config" "$home/data" "$home/cache" "$home/run"
-chmod 700 "$home/run"
-HOME="$home" XDG_CONFIG_HOME="$home/config" XDG_DATA_HOME="$home/data" \
-XDG_CACHE_HOME="$home/cache" XDG_RUNTIME_DIR="$home/run" \
-dbus-run-session -- sh -c '
+exec sh "$(dirname "$0")/../support/private_home.sh" dbus-run-session -- sh -c '
     printf "%s" test-keyring-password | gnome-keyring-daemon --unlock --components=secrets >/dev/null
     BRENVOKE_TEST_KEYRING=1 "$0" --gtest_filter="Keyring*"' "$test_program"

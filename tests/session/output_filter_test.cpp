@@ -178,7 +178,7 @@ const FilterCase cases[] = {
      [](const Fixture& f) { EXPECT_EQ(f.game.tokenPlayer, "Ann"); }},
     {"invitation to an unlimited match from an unknown player",
      "Ann wants to play an unlimited match with you.", [](Fixture& f) { f.settings.prfDisableSounds = true; },
-     {"show savedcount Ann "}, {}, {}, {}, {"invite|play|Ann|S||||"}, {}},
+     {"show savedcount Ann "}, {}, {}, {}, {"invite|play|Ann|U||||"}, {}},
     {"invitation from a gagged player", "Ann wants to play a 5 point match with you.",
      [](Fixture& f) { f.w.gagged.insert("Ann"); },
      {}, {}, {}, {}, {}, [](const Fixture& f) { EXPECT_EQ(f.game.tokenPlayer, ""); }},
