@@ -132,3 +132,24 @@ TEST_F(TalkProgram, TypedAndCannedLinesReachTheServerAsOneLineEach)
     EXPECT_TRUE(server.received().endsWith("shout hi resign\r\nk gl\r\nwhisper psst\r\ntell bob fine thanks\r\n"
                                            "k gl bob  03:07:09 PM  \r\nwhois bob\r\nk nice roll\r\n"));
 }
+
+TEST_F(TalkProgram, ANewMatchStartsWithAKibitzPaneOfItsOwnAlsoWhenTheLinesComeTogether)
+{
+    QList<FakeFibsServer::Step> script = loginScript();
+    script << FakeFibsServer::send("15 bob last match\r\n") << FakeFibsServer::pause(100)
+           << FakeFibsServer::send("15 bob well played\r\n"
+                                   "** Player bob has joined you for a 3 point match.\r\n"
+                                   "15 bob good luck\r\n"
+                                   "19 have fun\r\n")
+           << FakeFibsServer::pause(50);
+    FakeFibsServer server(script);
+    ASSERT_TRUE(server.listen());
+    ASSERT_NE(logIn(server.port()), nullptr);
+    ASSERT_TRUE(server.waitForScriptEnd()) << server.failure().toStdString();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return lines("txtKibitzOutput").size() == 2; }, 10000))
+        << lines("txtKibitzOutput").join('|').toStdString();
+    QTest::qWait(50);
+    EXPECT_EQ(lines("txtKibitzOutput"), (QStringList{"bob kibitzes:  good luck", "You kibitz:  have fun"}));
+    EXPECT_EQ(program->talk().panes().kibitzCopy().toPlainText(),
+              "bob kibitzes:  last match\nbob kibitzes:  well played\nbob kibitzes:  good luck\nYou kibitz:  have fun");
+}
