@@ -153,3 +153,53 @@ TEST_F(TalkProgram, ANewMatchStartsWithAKibitzPaneOfItsOwnAlsoWhenTheLinesComeTo
     EXPECT_EQ(program->talk().panes().kibitzCopy().toPlainText(),
               "bob kibitzes:  last match\nbob kibitzes:  well played\nbob kibitzes:  good luck\nYou kibitz:  have fun");
 }
+
+namespace {
+
+struct FirstStartTalk : OnlineProgram {
+    QByteArray read(const QString& path) const
+    {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+    QStringList shownItems(const char* menu)
+    {
+        QStringList shown;
+        for (QAction* item : window().findChild<QMenu*>(menu)->actions())
+            if (item->isVisible())
+                shown << item->text();
+        return shown;
+    }
+};
+
+} // namespace
+
+TEST_F(FirstStartTalk, TheShippedCannedLinesFillTheMenusAtTheFirstLogin)
+{
+    const struct {
+        const char* file;
+        const char* menu;
+        const char* someLine;
+        const char* editEntry;
+    } cases[] = {
+        {"kibitz.txt", "mnuKibitz1", "gg playername", "Edit Kibitz.txt"},
+        {"shouts.txt", "mnuShout1", "Hello everyone", "Edit Shouts.txt"},
+        {"server.txt", "mnuServer1", "whois playername", "Edit server.txt"},
+    };
+    FakeFibsServer server(loginScript());
+    ASSERT_TRUE(server.listen());
+    ASSERT_NE(logIn(server.port()), nullptr);
+    ASSERT_TRUE(server.waitForScriptEnd()) << server.failure().toStdString();
+    EXPECT_FALSE(window().serverPane().content().text().contains("Error in load kibitz menu"))
+        << window().serverPane().content().text().toStdString();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file);
+        const QByteArray shipped = read(QDir(builtProgramFolder()).filePath(c.file));
+        EXPECT_FALSE(shipped.isEmpty());
+        EXPECT_EQ(read(QDir(documents).filePath(QStringLiteral("brenvoke/") + c.file)), shipped);
+        const QStringList items = shownItems(c.menu);
+        EXPECT_EQ(items, QString::fromLatin1(shipped).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts));
+        EXPECT_TRUE(items.contains(c.someLine));
+        EXPECT_EQ(items.back(), c.editEntry);
+    }
+}
