@@ -5,6 +5,7 @@
 #include "mainwindow/server_pane.h"
 #include <QDir>
 #include <QFile>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
@@ -201,5 +202,42 @@ TEST_F(FirstStartTalk, TheShippedCannedLinesFillTheMenusAtTheFirstLogin)
         EXPECT_EQ(items, QString::fromLatin1(shipped).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts));
         EXPECT_TRUE(items.contains(c.someLine));
         EXPECT_EQ(items.back(), c.editEntry);
+    }
+}
+
+using TalkLayout = ProgramFixture;
+
+TEST_F(TalkLayout, TheKibitzBoxShowsALongLineWholeUnderTheKibitzPaneAtEveryWindowWidth)
+{
+    const QString said = QStringLiteral("good luck and have fun to both of you");
+    const std::pair<const char*, const char*> texts[] = {{"lblTime", "12:36:40 PM"}, {"lblPlayer1", "You"},
+                                                         {"lblPlayer2", "bob"},
+                                                         {"lblStatus", "It's your turn to roll or double"}};
+    for (const auto& [name, text] : texts)
+        window().label(name)->setText(text);
+    window().relayOutLabels();
+    QLineEdit* box = program->talk().typed().txtkibitz();
+    box->setText(said);
+    QWidget* panel = window().findChild<QWidget*>("Picture2");
+    QWidget* pane = window().findChild<QWidget*>("txtKibitzOutput");
+    const QWidget* parts[] = {box, program->talk().typed().opKibitz(), program->talk().typed().opWhisper(),
+                              window().label("lblTime"), window().label("lblStatus")};
+    for (const int width : {200, 1029, 1280, 1600}) {
+        window().resize(width, 800);
+        QCoreApplication::processEvents();
+        SCOPED_TRACE(window().width());
+        EXPECT_GE(box->width(), box->fontMetrics().horizontalAdvance(said) + 12);
+        EXPECT_GE(box->width(), pane->width() - 8);
+        EXPECT_GE(window().label("lblTime")->width(), window().label("lblTime")->sizeHint().width());
+        for (const QWidget* part : parts) {
+            const QRect at(part->mapTo(panel, QPoint(0, 0)), part->size());
+            EXPECT_TRUE(panel->rect().contains(at)) << part->objectName().toStdString();
+            for (const QWidget* other : parts) {
+                const QRect there(other->mapTo(panel, QPoint(0, 0)), other->size());
+                if (other != part)
+                    EXPECT_FALSE(at.intersects(there))
+                        << part->objectName().toStdString() << " covers " << other->objectName().toStdString();
+            }
+        }
     }
 }
