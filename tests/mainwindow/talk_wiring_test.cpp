@@ -234,9 +234,10 @@ TEST_F(TalkLayout, TheKibitzBoxShowsALongLineWholeUnderTheKibitzPaneAtEveryWindo
             EXPECT_TRUE(panel->rect().contains(at)) << part->objectName().toStdString();
             for (const QWidget* other : parts) {
                 const QRect there(other->mapTo(panel, QPoint(0, 0)), other->size());
-                if (other != part)
+                if (other != part) {
                     EXPECT_FALSE(at.intersects(there))
                         << part->objectName().toStdString() << " covers " << other->objectName().toStdString();
+                }
             }
         }
     }
