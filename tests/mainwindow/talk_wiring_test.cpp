@@ -191,7 +191,8 @@ TEST_F(FirstStartTalk, TheShippedCannedLinesFillTheMenusAtTheFirstLogin)
     ASSERT_TRUE(server.listen());
     ASSERT_NE(logIn(server.port()), nullptr);
     ASSERT_TRUE(server.waitForScriptEnd()) << server.failure().toStdString();
-    EXPECT_FALSE(window().serverPane().content().text().contains("Error in load kibitz menu"))
+    // Nothing the first start copies, or finds missing, gives an error.
+    EXPECT_FALSE(window().serverPane().content().text().contains("Error in"))
         << window().serverPane().content().text().toStdString();
     for (const auto& c : cases) {
         SCOPED_TRACE(c.file);
