@@ -7,9 +7,6 @@ namespace {
 
 using G = SampleGroup;
 
-// The sizes the font chooser offers.
-constexpr double smallestSize = 8;
-constexpr double largestSize = 24;
 constexpr int regularWeight = 400;
 constexpr int boldWeight = 700;
 
@@ -34,7 +31,7 @@ qint32 colourText(const QString& text)
 // Sizes keep at most four decimals, so the setting text stays short.
 double chosenSize(double size)
 {
-    return std::round(std::clamp(size, smallestSize, largestSize) * 10000) / 10000;
+    return std::round(std::clamp(size, kSmallestFontSize, kLargestFontSize) * 10000) / 10000;
 }
 
 } // namespace

@@ -49,6 +49,12 @@ void Lobby::clearTalkPanes()
         talk_->clearTalkPanes();
 }
 
+void Lobby::clearKibitzPane()
+{
+    if (talk_)
+        talk_->clearKibitzPane();
+}
+
 void Lobby::loadKibitzMenu()
 {
     if (talk_)

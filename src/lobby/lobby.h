@@ -30,6 +30,7 @@ public:
     void resetAutoInviteList() override;
     void createPlayerMenu() override {}
     void clearTalkPanes() override;
+    void clearKibitzPane() override;
     void closeWindows() override;
     void loadKibitzMenu() override;
 

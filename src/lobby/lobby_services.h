@@ -17,6 +17,8 @@ public:
     virtual void createPlayerMenu() = 0;
     // The offline state: empties the shout pane (the kibitz pane keeps its lines).
     virtual void clearTalkPanes() = 0;
+    // A new match of the user: empties the kibitz pane (its full-screen copy keeps its lines).
+    virtual void clearKibitzPane() = 0;
     // Closes every private chat and invitation window.
     virtual void closeWindows() = 0;
     // Reads the canned kibitz, shout and server lines into their menus.
@@ -32,6 +34,7 @@ public:
     void resetAutoInviteList() override {}
     void createPlayerMenu() override {}
     void clearTalkPanes() override {}
+    void clearKibitzPane() override {}
     void closeWindows() override {}
     void loadKibitzMenu() override {}
 };

@@ -4,6 +4,7 @@
 #include "lobby/player_sort.h"
 #include <QHeaderView>
 #include <QMouseEvent>
+#include <algorithm>
 #include <array>
 
 namespace {
@@ -49,8 +50,13 @@ void PlayerGrid::resizeEvent(QResizeEvent* event)
 void PlayerGrid::applyWidths()
 {
     const int width = viewport()->width();
-    for (std::size_t c = 0; c < kWidths.size(); ++c)
-        setColumnWidth(static_cast<int>(c), std::max(kPlayerPictureSize + 4, qRound(kWidths[c] * width)));
+    for (std::size_t c = 0; c < kWidths.size(); ++c) {
+        const int column = static_cast<int>(c);
+        // A column is never narrower than its header's caption: a narrow grid shows
+        // "Experience" whole and lets the last columns be scrolled to instead.
+        const int caption = isColumnHidden(column) ? 0 : horizontalHeader()->sectionSizeHint(column);
+        setColumnWidth(column, std::max({kPlayerPictureSize + 4, caption, qRound(kWidths[c] * width)}));
+    }
 }
 
 void PlayerGrid::mousePressEvent(QMouseEvent* event)

@@ -75,6 +75,8 @@ public:
     void showWatcherNotice(const QString& line) { panes_->showKibitz(line); }
     // The offline state empties the shout pane.
     void clearTalkPanes() { panes_->clearShouts(); }
+    // A new match of the user empties the kibitz pane.
+    void clearKibitzPane() { panes_->clearKibitz(); }
     // Going online reads the canned lines again.
     void loadKibitzMenu() { canned_->load(); }
     void closeWindows() { chats_.closeAll(); }

@@ -104,6 +104,14 @@ void TalkPanes::clearShouts()
     shouts_.clear();
 }
 
+void TalkPanes::clearKibitz()
+{
+    // The lines of this turn that came before the new match belong to the old one:
+    // written first, they go with the rest; lines after it come after the clearing.
+    flushTalk(kibitz_);
+    kibitz_.clear();
+}
+
 void TalkPanes::showCopyIn(QTextEdit& pane)
 {
     pane.setReadOnly(true);

@@ -34,6 +34,9 @@ public:
     void showShout(const QString& text);
     // The offline state: the shout pane is emptied; the shouters keep their styles.
     void clearShouts();
+    // A new match of the user: the main kibitz pane is emptied; the full-screen copy
+    // keeps every line.
+    void clearKibitz();
 
     // The full-screen window's pane shows the copy from now on.
     void showCopyIn(QTextEdit& pane);

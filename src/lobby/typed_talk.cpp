@@ -2,7 +2,6 @@
 #include "base/one_line.h"
 #include "base/server_link.h"
 #include "lobby/enter_key.h"
-#include <QBoxLayout>
 #include <QButtonGroup>
 #include <QGridLayout>
 #include <QLineEdit>
@@ -75,15 +74,11 @@ TypedTalk::TypedTalk(TypedParts parts, QWidget& typingFrame, QWidget& kibitzRow)
     light.setColor(QPalette::WindowText, Qt::white);
     opKibitz_->setPalette(light);
     opWhisper_->setPalette(light);
-    if (auto* row = qobject_cast<QBoxLayout*>(kibitzRow.layout())) {
-        // The kibitz box takes the room the row kept free.
-        for (int i = row->count() - 1; i >= 0; --i) {
-            if (row->itemAt(i)->spacerItem())
-                delete row->takeAt(i);
-        }
-        row->insertWidget(0, txtkibitz_, 1);
-        row->insertWidget(1, opKibitz_);
-        row->insertWidget(2, opWhisper_);
+    if (auto* row = qobject_cast<QGridLayout*>(kibitzRow.layout())) {
+        // The kibitz box takes the whole first line; the choices open the second.
+        row->addWidget(txtkibitz_, 0, 0, 1, -1);
+        row->addWidget(opKibitz_, 1, 0);
+        row->addWidget(opWhisper_, 1, 1);
     }
 }
 

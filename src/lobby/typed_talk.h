@@ -24,8 +24,9 @@ struct TypedParts {
 class TypedTalk : public QObject {
     Q_OBJECT
 public:
-    // The typing box, its choices and ">>" fill typingFrame; the kibitz box and its
-    // choices go to the front of kibitzRow, whose layout is a row.
+    // The typing box, its choices and ">>" fill typingFrame; the kibitz box goes
+    // across the first line of kibitzRow, whose layout is a grid, and its choices to the
+    // first two columns of the second line.
     TypedTalk(TypedParts parts, QWidget& typingFrame, QWidget& kibitzRow);
 
     // The canned kibitz lines, popped up by a Shift-press on the kibitz box.

@@ -128,7 +128,8 @@ namespace {
 // Design sizes of the fixed parts, pixels.
 constexpr QSize boardWithoutStyle(640, 480);
 constexpr int typingFrameHeight = 56;
-constexpr int kibitzInputHeight = 28;
+// Two lines: the kibitz box, then its choices and the clock.
+constexpr int kibitzInputHeight = 52;
 constexpr int shoutsTop = 6;
 constexpr int labelRowHeight = 22;
 
@@ -170,10 +171,14 @@ void MainWindow::buildWindow()
 
     QWidget* lower = addPanel(central, "Picture2", QColor(0x2b, 0x2b, 0x2b));
     addTextPane(lower, "txtKibitzOutput");
+    // Like the shouts' typing frame: the kibitz box across the first line, under the
+    // whole kibitz pane; its kibitz or whisper choice (put in by talk) and the clock on
+    // the second.
     QWidget* kibitzRow = addPanel(lower, "picKibitz");
-    auto* kibitzLayout = new QHBoxLayout(kibitzRow);
-    kibitzLayout->setContentsMargins(2, 0, 2, 0);
-    kibitzLayout->addStretch();
+    auto* kibitzLayout = new QGridLayout(kibitzRow);
+    kibitzLayout->setContentsMargins(2, 2, 2, 2);
+    kibitzLayout->setSpacing(2);
+    kibitzLayout->setColumnStretch(2, 1);
     const char* lowerLabels[] = {"lblPlayer1", "lblScore1", "lblpipb", "lblMatch", "lblPlayer2", "lblScore2",
                                  "lblpipw", "lblStatus", "lblTime", "lblwinsB", "lblwinsW"};
     for (const char* name : lowerLabels) {
@@ -183,7 +188,7 @@ void MainWindow::buildWindow()
     }
     QLabel* clock = labels_.value(QStringLiteral("lblTime"));
     clock->setParent(kibitzRow);
-    kibitzLayout->addWidget(clock);
+    kibitzLayout->addWidget(clock, 1, 3);
     QPalette light = labels_.value(QStringLiteral("lblStatus"))->palette();
     light.setColor(QPalette::WindowText, Qt::white);
     labels_.value(QStringLiteral("lblStatus"))->setPalette(light);

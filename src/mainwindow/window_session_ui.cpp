@@ -7,7 +7,6 @@
 #include "mainwindow/server_pane.h"
 #include <QApplication>
 #include <QLabel>
-#include <QPlainTextEdit>
 #include <QToolButton>
 #include <QUrl>
 
@@ -77,7 +76,7 @@ QString WindowSessionUi::opponentName() const
 
 void WindowSessionUi::clearForNewMatch()
 {
-    window_.findChild<QPlainTextEdit*>(QStringLiteral("txtKibitzOutput"))->clear();
+    lobby_.clearKibitzPane();
     window_.serverPane().clear();
 }
 

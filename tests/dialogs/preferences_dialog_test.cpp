@@ -3,9 +3,12 @@
 #include "display/style_fixture.h"
 #include "support/qt_print.h"
 #include <QApplication>
+#include <QDoubleSpinBox>
+#include <QFontDatabase>
 #include <QFile>
 #include <QTabWidget>
 #include <QTest>
+#include <QTimer>
 
 namespace {
 
@@ -316,4 +319,26 @@ TEST_F(PreferencesFixture, FontSamplesAreFilledChosenAndSaved)
     EXPECT_EQ(styles[TextStyleId::Shout3].source, settings.prfFontShouts[2]);
     EXPECT_EQ(settings.prfFontShoutsBackcolor, 0x00ff00);
     EXPECT_EQ(host.textStyles, 1);
+}
+
+TEST_F(PreferencesFixture, ChoosingOnlyASizeKeepsAFontThisComputerLacks)
+{
+    const QString missing = QStringLiteral("No Such Font Family 123");
+    ASSERT_FALSE(QFontDatabase::hasFamily(missing));
+    fontSettingText(settings, TextStyleId::KibitzYou) = "65535~" + missing + "~10~False~False~0~False~False~400";
+    styles = textStylesOf(settings);
+    QtFontChooser qtChooser;
+    fontChooser = &qtChooser;
+    open();
+    QTimer::singleShot(0, [] {
+        auto* box = dynamic_cast<FontChooserDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(box, nullptr);
+        EXPECT_EQ(box->size()->maximum(), 24);
+        box->size()->setValue(14);
+        box->accept();
+    });
+    click("cmdChangeFont2");
+    click("cmdOk");
+    EXPECT_EQ(fontSettingText(settings, TextStyleId::KibitzYou), "65535~" + missing + "~14~False~False~0~False~False~400");
+    EXPECT_EQ(styles[TextStyleId::KibitzYou].name, missing);
 }

@@ -49,6 +49,7 @@ struct PreferencesFixture : ::testing::Test {
     RecordingHost host;
     RecordingReporter reporter;
     ScriptedFontChooser chooser;
+    FontChooser* fontChooser = &chooser;   // the dialog's chooser, the answering one unless a test sets another
     std::unique_ptr<PreferencesDialog> dialog;
 
     void SetUp() override;

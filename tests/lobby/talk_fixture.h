@@ -14,7 +14,7 @@
 #include <QDateTime>
 #include <QFile>
 
-#include <QHBoxLayout>
+#include <QGridLayout>
 #include <QPlainTextEdit>
 #include <QTemporaryDir>
 #include <QTextBlock>
@@ -70,7 +70,7 @@ struct TalkRig {
 
     TalkRig()
     {
-        new QHBoxLayout(kibitzRow);
+        new QGridLayout(kibitzRow);
         server.online = server.connected = true;
         talk = std::make_unique<Talk>(
             TalkParts{server, reporter, terminal, sound, [this]() -> ShellExecutor& { return shell; }, settings,
@@ -80,7 +80,7 @@ struct TalkRig {
         kibitz->setGeometry(0, 0, 320, 200);
         shouts->setGeometry(320, 0, 320, 200);
         typingFrame->setGeometry(320, 200, 320, 60);
-        kibitzRow->setGeometry(0, 200, 320, 28);
+        kibitzRow->setGeometry(0, 200, 320, 52);
     }
     ~TalkRig() { talk.reset(); }
 

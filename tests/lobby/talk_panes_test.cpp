@@ -168,7 +168,8 @@ TEST(TalkPanes, TheFullScreenCopyShowsEveryKibitzLineAlsoThoseBeforeItWasMadeOrS
     rig.talk->showKibitz(line(K::Kibitz, "You", "You kibitz:  shown", true));
     EXPECT_EQ(full->document()->lastBlock().text(), "You kibitz:  shown");
     // A new match empties the main pane only.
-    rig.kibitz->clear();
+    rig.talk->clearKibitzPane();
+    EXPECT_TRUE(rig.kibitz->toPlainText().isEmpty());
     EXPECT_EQ(full->document()->blockCount(), 3);
 
     // Shown or hidden, the copy keeps at least the last ten thousand lines.
@@ -206,4 +207,24 @@ TEST(TalkPanes, TheLinesOfOneTurnReachThePaneTogetherInOrderAndScrolledToTheEnd)
     EXPECT_TRUE(rig.shouts->textCursor().atEnd());
     EXPECT_EQ(rig.kibitz->toPlainText(), "ann kibitzes:  hi");
     EXPECT_TRUE(rig.kibitz->textCursor().atEnd());
+}
+
+TEST(TalkPanes, ANewMatchEmptiesTheKibitzPaneOfTheLinesBeforeItAlsoInTheSameTurn)
+{
+    TalkRig rig;
+    rig.players("You", "bob");
+    rig.talk->showKibitz(line(K::Kibitz, "bob", "bob kibitzes:  earlier turn"));
+    QCoreApplication::processEvents();
+    // One turn of the event loop: the old match's last words, the new match, its first words.
+    rig.talk->showKibitz(line(K::Kibitz, "bob", "bob kibitzes:  old match"));
+    rig.talk->clearKibitzPane();
+    rig.talk->showKibitz(line(K::Kibitz, "bob", "bob kibitzes:  good luck"));
+    rig.talk->showKibitz(line(K::Kibitz, "You", "You kibitz:  you too", true));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(shownLines(*rig.kibitz),
+              (std::vector<ShownLine>{{"bob kibitzes:  good luck", rig.colour(TextStyleId::KibitzOpponent)},
+                                      {"You kibitz:  you too", rig.colour(TextStyleId::KibitzYou)}}));
+    // The full-screen copy keeps them all, in order.
+    EXPECT_EQ(rig.talk->panes().kibitzCopy().toPlainText(),
+              "bob kibitzes:  earlier turn\nbob kibitzes:  old match\nbob kibitzes:  good luck\nYou kibitz:  you too");
 }

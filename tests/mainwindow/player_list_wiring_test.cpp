@@ -2,7 +2,11 @@
 // main window's grid and counters, and a new board style keeps every row.
 #include "lobby/player_grid.h"
 #include "program_fixture.h"
+#include <QCoreApplication>
+#include <QHeaderView>
 #include <QLabel>
+#include <QStyle>
+#include <QToolButton>
 
 namespace {
 
@@ -23,3 +27,21 @@ TEST_F(ProgramFixture, BoardStyleRelayoutKeepsEveryPlayerRow)
 }
 
 } // namespace
+
+TEST_F(ProgramFixture, TheGridHeadersShowTheirCaptionsWholeInTheDefaultWindow)
+{
+    window().findChild<QToolButton*>("cmdBoardLobby")->click();
+    QCoreApplication::processEvents();
+    auto* grid = window().findChild<QWidget*>("picListView")->findChild<PlayerGrid*>();
+    ASSERT_NE(grid, nullptr);
+    ASSERT_TRUE(grid->isVisible());
+    const QHeaderView* header = grid->horizontalHeader();
+    const int margins = 2 * header->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header);
+    for (int column = 0; column < header->count(); ++column) {
+        if (header->isSectionHidden(column))
+            continue;
+        const QString caption = grid->model()->headerData(column, Qt::Horizontal).toString();
+        SCOPED_TRACE(caption.toStdString());
+        EXPECT_GE(header->sectionSize(column), header->fontMetrics().horizontalAdvance(caption) + margins);
+    }
+}

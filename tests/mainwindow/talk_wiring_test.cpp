@@ -5,6 +5,7 @@
 #include "mainwindow/server_pane.h"
 #include <QDir>
 #include <QFile>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
@@ -131,4 +132,114 @@ TEST_F(TalkProgram, TypedAndCannedLinesReachTheServerAsOneLineEach)
     ASSERT_TRUE(server.waitForScriptEnd()) << server.failure().toStdString();
     EXPECT_TRUE(server.received().endsWith("shout hi resign\r\nk gl\r\nwhisper psst\r\ntell bob fine thanks\r\n"
                                            "k gl bob  03:07:09 PM  \r\nwhois bob\r\nk nice roll\r\n"));
+}
+
+TEST_F(TalkProgram, ANewMatchStartsWithAKibitzPaneOfItsOwnAlsoWhenTheLinesComeTogether)
+{
+    QList<FakeFibsServer::Step> script = loginScript();
+    script << FakeFibsServer::send("15 bob last match\r\n") << FakeFibsServer::pause(100)
+           << FakeFibsServer::send("15 bob well played\r\n"
+                                   "** Player bob has joined you for a 3 point match.\r\n"
+                                   "15 bob good luck\r\n"
+                                   "19 have fun\r\n")
+           << FakeFibsServer::pause(50);
+    FakeFibsServer server(script);
+    ASSERT_TRUE(server.listen());
+    ASSERT_NE(logIn(server.port()), nullptr);
+    ASSERT_TRUE(server.waitForScriptEnd()) << server.failure().toStdString();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return lines("txtKibitzOutput").size() == 2; }, 10000))
+        << lines("txtKibitzOutput").join('|').toStdString();
+    QTest::qWait(50);
+    EXPECT_EQ(lines("txtKibitzOutput"), (QStringList{"bob kibitzes:  good luck", "You kibitz:  have fun"}));
+    EXPECT_EQ(program->talk().panes().kibitzCopy().toPlainText(),
+              "bob kibitzes:  last match\nbob kibitzes:  well played\nbob kibitzes:  good luck\nYou kibitz:  have fun");
+}
+
+namespace {
+
+struct FirstStartTalk : OnlineProgram {
+    QByteArray read(const QString& path) const
+    {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+    QStringList shownItems(const char* menu)
+    {
+        QStringList shown;
+        for (QAction* item : window().findChild<QMenu*>(menu)->actions())
+            if (item->isVisible())
+                shown << item->text();
+        return shown;
+    }
+};
+
+} // namespace
+
+TEST_F(FirstStartTalk, TheShippedCannedLinesFillTheMenusAtTheFirstLogin)
+{
+    const struct {
+        const char* file;
+        const char* menu;
+        const char* someLine;
+        const char* editEntry;
+    } cases[] = {
+        {"kibitz.txt", "mnuKibitz1", "gg playername", "Edit Kibitz.txt"},
+        {"shouts.txt", "mnuShout1", "Hello everyone", "Edit Shouts.txt"},
+        {"server.txt", "mnuServer1", "whois playername", "Edit server.txt"},
+    };
+    FakeFibsServer server(loginScript());
+    ASSERT_TRUE(server.listen());
+    ASSERT_NE(logIn(server.port()), nullptr);
+    ASSERT_TRUE(server.waitForScriptEnd()) << server.failure().toStdString();
+    // Nothing the first start copies, or finds missing, gives an error.
+    EXPECT_FALSE(window().serverPane().content().text().contains("Error in"))
+        << window().serverPane().content().text().toStdString();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file);
+        const QByteArray shipped = read(QDir(builtProgramFolder()).filePath(c.file));
+        EXPECT_FALSE(shipped.isEmpty());
+        EXPECT_EQ(read(QDir(documents).filePath(QStringLiteral("brenvoke/") + c.file)), shipped);
+        const QStringList items = shownItems(c.menu);
+        EXPECT_EQ(items, QString::fromLatin1(shipped).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts));
+        EXPECT_TRUE(items.contains(c.someLine));
+        EXPECT_EQ(items.back(), c.editEntry);
+    }
+}
+
+using TalkLayout = ProgramFixture;
+
+TEST_F(TalkLayout, TheKibitzBoxShowsALongLineWholeUnderTheKibitzPaneAtEveryWindowWidth)
+{
+    const QString said = QStringLiteral("good luck and have fun to both of you");
+    const std::pair<const char*, const char*> texts[] = {{"lblTime", "12:36:40 PM"}, {"lblPlayer1", "You"},
+                                                         {"lblPlayer2", "bob"},
+                                                         {"lblStatus", "It's your turn to roll or double"}};
+    for (const auto& [name, text] : texts)
+        window().label(name)->setText(text);
+    window().relayOutLabels();
+    QLineEdit* box = program->talk().typed().txtkibitz();
+    box->setText(said);
+    QWidget* panel = window().findChild<QWidget*>("Picture2");
+    QWidget* pane = window().findChild<QWidget*>("txtKibitzOutput");
+    const QWidget* parts[] = {box, program->talk().typed().opKibitz(), program->talk().typed().opWhisper(),
+                              window().label("lblTime"), window().label("lblStatus")};
+    for (const int width : {200, 1029, 1280, 1600}) {
+        window().resize(width, 800);
+        QCoreApplication::processEvents();
+        SCOPED_TRACE(window().width());
+        EXPECT_GE(box->width(), box->fontMetrics().horizontalAdvance(said) + 12);
+        EXPECT_GE(box->width(), pane->width() - 8);
+        EXPECT_GE(window().label("lblTime")->width(), window().label("lblTime")->sizeHint().width());
+        for (const QWidget* part : parts) {
+            const QRect at(part->mapTo(panel, QPoint(0, 0)), part->size());
+            EXPECT_TRUE(panel->rect().contains(at)) << part->objectName().toStdString();
+            for (const QWidget* other : parts) {
+                const QRect there(other->mapTo(panel, QPoint(0, 0)), other->size());
+                if (other != part) {
+                    EXPECT_FALSE(at.intersects(there))
+                        << part->objectName().toStdString() << " covers " << other->objectName().toStdString();
+                }
+            }
+        }
+    }
 }
