@@ -15,8 +15,9 @@ QString gnubgBoardLine(const EngineBoard& board, int onRoll, const EngineCube& c
     l.player1 = QStringLiteral("You");
     l.player2 = QStringLiteral("GnuBG");
     l.matchLength = cube.matchLength;
-    l.score1 = cube.score[1];
-    l.score2 = cube.score[0];
+    // The engine's socket reads the first score as that of the side not on roll.
+    l.score1 = cube.score[0];
+    l.score2 = cube.score[1];
     // 26 places: 0 the other side's bar, 1..24 the points of the side on roll, 25 its bar.
     l.board[0] = -other[Bar];
     for (int n = 1; n <= 24; ++n)
@@ -25,13 +26,12 @@ QString gnubgBoardLine(const EngineBoard& board, int onRoll, const EngineCube& c
     l.turn = 1;   // the first player
     l.dice = {die1, die2, 0, 0};
     l.cube = cube.value;
-    // The engine answers a board line with dice on which neither side may double as
-    // if a double were pending ("take"), so a move request of the Crawford game gives
-    // the side on roll its cube access; evaluations keep both flags off.
-    const bool mayDouble = !cube.crawford;
-    const bool moveInCrawford = cube.crawford && die1 > 0;
-    l.mayDouble1 = moveInCrawford || (mayDouble && (cube.owner < 0 || cube.owner == 1)) ? 1 : 0;
-    l.mayDouble2 = mayDouble && (cube.owner < 0 || cube.owner == 0) ? 1 : 0;
+    // The may-double fields say only who holds the cube: the engine reads a line on
+    // which neither side may double as a pending double and then answers for the side
+    // not on roll. It learns the Crawford game from the scores instead: a side 1-away
+    // with field 52 at 0; 1 there marks the games after it.
+    l.mayDouble1 = cube.owner < 0 || cube.owner == 1 ? 1 : 0;
+    l.mayDouble2 = cube.owner < 0 || cube.owner == 0 ? 1 : 0;
     l.wasDoubled = doubled ? 1 : 0;
     l.off1 = Checkers - checkersOnBoard(board, onRoll);
     l.off2 = Checkers - checkersOnBoard(board, 1 - onRoll);
@@ -39,7 +39,9 @@ QString gnubgBoardLine(const EngineBoard& board, int onRoll, const EngineCube& c
     l.onBar2 = other[Bar];
     l.canMove = 0;
     l.forcedMove = 0;
-    const bool postCrawford = !cube.crawford && cube.matchLength > 0
+    // In a 1-point match both sides are 1-away from the start; field 52 stays 0 there,
+    // so the engine reads it as a match in which nobody doubles.
+    const bool postCrawford = !cube.crawford && cube.matchLength > 1
         && (cube.score[0] == cube.matchLength - 1 || cube.score[1] == cube.matchLength - 1);
     l.didCrawford = postCrawford ? 1 : 0;
     return formatBoardLine(l);

@@ -115,6 +115,14 @@ void BoardReader::checkCrawford(int matchLength, int score1, int score2)
         ctx_.ui.showAutoRollPicture(true);
         gs.isCrawford = 0;
     }
+    if (matchLength == 1) {
+        // A 1-point match has no use for the cube and so no Crawford game: the rolls
+        // come without asking.
+        gs.isCrawford = 0;
+        gs.AskToDouble = false;
+        ctx_.ui.showAutoRollPicture(false);
+        return;
+    }
     if (gs.isCrawford == 1) {
         gs.isCrawford = 0;
         gs.crawfordDone = true;
@@ -123,7 +131,9 @@ void BoardReader::checkCrawford(int matchLength, int score1, int score2)
     }
     if (gs.crawfordDone)
         return;
-    if (matchLength - score1 == 1 || matchLength - score2 == 1) {
+    // The Crawford game is the first game after one side has come to 1-away. With both
+    // sides 1-away there is none: the game after it has already been played.
+    if ((matchLength - score1 == 1) != (matchLength - score2 == 1)) {
         gs.isCrawford = 1;
         gs.AskToDouble = false;
         ctx_.ui.showAutoRollPicture(false);
@@ -269,7 +279,7 @@ void BoardReader::localDanceOffline()
     ctx_.pauses.sleepMs(kAfterDanceMs);
     gs.ismyTurn = false;
     gs.theCubeAction.clear();
-    if (gs.isCrawford != 1 && !gs.isCubeDead && !gs.blackOwnsCube)
+    if (!noDoublingThisGame(gs) && !gs.isCubeDead && !gs.blackOwnsCube)
         gs.theCubeAction =
             ctx_.engine.cubeDecision(engineQuery(gs, 1, 0, 0, ctx_.settings.prfGnuPlyEval));
     if (engineDoubles(gs.theCubeAction)) {

@@ -107,3 +107,10 @@ struct GameState {
     // Checkers to move this turn, from the server's "Please move N"
     int MovesToMake = 0;
 };
+
+// Nobody may double in this game: the Crawford game, or a 1-point match, where a
+// doubled cube could not change what the game decides.
+inline bool noDoublingThisGame(const GameState& gs)
+{
+    return gs.isCrawford == 1 || gs.thematchlength == 1;
+}

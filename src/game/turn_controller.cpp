@@ -191,7 +191,7 @@ void TurnController::pickUp()
 void TurnController::offerDouble()
 {
     GameState& gs = ctx_.gs;
-    if (gs.isCrawford == 1)
+    if (noDoublingThisGame(gs))
         return;
     if (!gs.selfPlay && !ctx_.reporter.ask(kDoubleQuestion, kDoubleTitle))
         return;
@@ -256,7 +256,7 @@ void TurnController::commit()
             showCaption(ctx_.gs, ctx_.ui, BoardUi::Label::Status, kWaitingForMove + captionOf(ctx_.gs, BoardUi::Label::Player2));
     } else if (gs.isBot) {
         gs.theCubeAction.clear();
-        const bool cubeAlive = (gs.isCrawford != 1 && gs.theCubeVal < gs.thematchlength) || !gs.isMatch;
+        const bool cubeAlive = (!noDoublingThisGame(gs) && gs.theCubeVal < gs.thematchlength) || !gs.isMatch;
         if (cubeAlive && (gs.theCubeVal == 1 || !gs.blackOwnsCube))
             gs.theCubeAction =
                 ctx_.engine.cubeDecision(engineQuery(gs, 1, 0, 0, ctx_.settings.prfGnuPlyEval));

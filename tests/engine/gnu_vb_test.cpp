@@ -1,6 +1,7 @@
 // The engine wrapper over a test double of the engine's judgements.
 #include "base/settings.h"
 #include "engine/gnu_vb.h"
+#include "engine/gnubg_library.h"
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -381,4 +382,54 @@ TEST(GnuVbStart, InitializeStartsTheEngineOrSaysWhyNot)
     EXPECT_FALSE(broken.initialize(&why));
     EXPECT_TRUE(why.contains(QLatin1String("not found")));
     EXPECT_EQ(broken.cubeDecision(q), QString());
+}
+
+TEST(GnuVbRealEngine, ResignsOnlyWhenTheLocalSideHasWon)
+{
+    if (!QFile::exists(defaultEngineProgram))
+        GTEST_SKIP() << "gnubg is not installed";
+    GnubgLibrary library;
+    Settings settings;
+    FakeUi ui;
+    GnuVB vb(library, settings, ui, QString());
+    ASSERT_TRUE(vb.initialize(nullptr));
+    vb.setRandom([] { return 0.0; });
+    using Stacks = std::initializer_list<std::pair<int, int>>;
+    const Stacks lostRace = {{9, 1}, {8, 1}, {6, 3}, {5, 3}, {4, 1}};
+    const Stacks lastThree = {{1, 1}, {2, 1}, {3, 1}};
+    struct Case {
+        const char* name;
+        Stacks local, engine;
+        int length, score1, score2, crawford;
+        const char* resign;
+        const char* message;
+        const char* localChance;
+    };
+    // The local side is on roll after the engine's move; the chances are gnubg's own.
+    const Case cases[] = {
+        {"1-point match, the engine bears off next", lostRace, lastThree, 1, 0, 0, 0, "", "", "0%"},
+        {"1-point match, the local side bears off next", lastThree, lostRace, 1, 0, 0, 0, "resign n ", "Ok, you win",
+         "100%"},
+        {"Crawford game, the local side needs doubles", {{6, 2}}, {{1, 1}}, 7, 0, 6, 1, "", "", "11.11%"},
+        {"Crawford game, a sure gammon for the local side", {{1, 2}}, {{7, 5}, {8, 5}, {9, 5}}, 3, 0, 2, 1, "resign g ",
+         "GnuBG resigns gammon", "100%"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ui.messages.clear();
+        EngineQuery q;
+        for (auto [distance, count] : c.local)
+            q.board[0][std::size_t(distance)] += count;
+        for (auto [distance, count] : c.engine)
+            q.board[1][std::size_t(distance)] += count;
+        q.board[0][0] = 15 - checkersOnBoard(q.board, 0);
+        q.board[1][0] = 15 - checkersOnBoard(q.board, 1);
+        q.matchLength = c.length;
+        q.score1 = c.score1;
+        q.score2 = c.score2;
+        q.isCrawford = c.crawford;
+        EXPECT_EQ(vb.resignDecision(q), QString::fromLatin1(c.resign));
+        EXPECT_EQ(ui.messages.join(u'/'), QString::fromLatin1(c.message));
+        EXPECT_EQ(ui.local, QString::fromLatin1(c.localChance));
+    }
 }

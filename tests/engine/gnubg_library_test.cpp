@@ -1,6 +1,7 @@
 // The engine's judgements against the real GNU Backgammon (the gnubg package).
 #include "engine/gnubg_library.h"
 #include "engine/gnubg_text.h"
+#include "game/board_line.h"
 #include "support/engine_positions.h"
 #include <QDir>
 #include <QFile>
@@ -73,6 +74,93 @@ TEST_F(RealEngine, CubeDecisions)
     }
 }
 
+namespace {
+
+// A match state as the tests write it: scores of the side on roll and of the other side.
+EngineCube matchAt(int length, int onRollScore, int otherScore, bool crawford = false, int cube = 1, int owner = -1)
+{
+    EngineCube c;
+    c.matchLength = length;
+    c.score[1] = onRollScore;
+    c.score[0] = otherScore;
+    c.crawford = crawford;
+    c.value = cube;
+    c.owner = owner;
+    return c;
+}
+
+// The position with the sides exchanged, so that side 1 is on roll.
+EngineBoard swapped(const EngineBoard& b) { return {b[Other], b[OnRoll]}; }
+
+constexpr int Unchecked = -1;
+
+const std::initializer_list<Stack> lostRaceOfOnePoint = {{9, 1}, {8, 1}, {6, 3}, {5, 3}, {4, 1}};
+const std::initializer_list<Stack> lastThree = {{1, 1}, {2, 1}, {3, 1}};
+
+} // namespace
+
+// The expected values are GNU Backgammon's own answers, from "gnubg -t" with 0-ply
+// evaluations ("set evaluation cubedecision/chequerplay evaluation plies 0", "set output
+// mwc on", "set output digits 4"): the match set by "set matchid", the position by
+// "set board <position id>" (side on roll as gnubg's player on roll), then "eval" for
+// the chances (Win, W(g), L(g)) and "hint" for the proper cube action and its match
+// winning chance (the "Cubeful" column of "eval" where hint shows no cube action).
+TEST_F(RealEngine, AnswersAreGnubgsOwnAtEveryScore)
+{
+    struct Case {
+        const char* name;
+        EngineBoard pos;
+        EngineCube cube;
+        int win, winGammon, loseGammon;   // hundredths of a percent
+        int mwc;                          // cubeful match winning chance, hundredths of a percent
+        int decision, take;               // the proper cube action; take Unchecked: hint shows none
+    };
+    const Case cases[] = {
+        {"1-point match, the side on roll has lost", position(lostRaceOfOnePoint, lastThree), matchAt(1, 0, 0),
+         0, 0, 0, 0, 0, Unchecked},
+        {"1-point match, the side on roll has won", position(lastThree, lostRaceOfOnePoint), matchAt(1, 0, 0),
+         10000, 0, 0, 10000, 0, Unchecked},
+        {"Crawford game, the trailer needs doubles", position({{6, 2}}, {{1, 1}}), matchAt(7, 0, 6, true),
+         1111, 0, 0, 201, 0, Unchecked},
+        {"Crawford game, the leader needs doubles", position({{6, 2}}, {{1, 1}}), matchAt(7, 6, 0, true),
+         1111, 0, 0, 8394, 0, Unchecked},
+        {"Crawford game, a sure gammon for the trailer", position({{1, 2}}, {{7, 5}, {8, 5}, {9, 5}}),
+         matchAt(3, 0, 2, true), 10000, 10000, 0, 5000, 0, Unchecked},
+        {"post-Crawford, the trailer doubles", position(start, start), matchAt(3, 0, 2), 5215, 1539, 1298, 3377, 1, 1},
+        {"post-Crawford, the leader has no double", position(start, start), matchAt(3, 2, 0), 5215, 1539, 1298, 7167,
+         0, Unchecked},
+        {"long match, leading 9-4 of 15", position(start, start), matchAt(15, 9, 4), 5215, 1539, 1298, 7572, 0, 1},
+        {"long match, trailing 4-9 of 15", position(start, start), matchAt(15, 4, 9), 5215, 1539, 1298, 2512, 0, 1},
+        {"race: no double yet", position({{6, 3}, {7, 3}, {8, 3}, {9, 3}, {10, 3}}, {{6, 3}, {7, 3}, {8, 3}, {9, 3}, {10, 3}}),
+         matchAt(7, 0, 0), 5686, 1, 1, 5127, 0, 1},
+        {"race: double, take", position({{6, 3}, {7, 3}, {8, 3}, {9, 3}, {10, 3}}, {{6, 3}, {7, 3}, {9, 3}, {10, 3}, {11, 3}}),
+         matchAt(7, 0, 0), 7152, 1, 1, 5420, 1, 1},
+        {"race: double, pass", position({{1, 3}, {2, 3}, {3, 3}, {4, 3}, {5, 3}}, {{4, 5}, {5, 5}, {6, 5}}),
+         matchAt(7, 0, 0), 9718, 0, 0, 5626, 1, 0},
+        {"race: redouble, pass", position({{1, 3}, {2, 3}, {3, 3}, {4, 3}, {5, 3}}, {{4, 5}, {5, 5}, {6, 5}}),
+         matchAt(7, 0, 0, false, 2, 1), 9718, 0, 0, 6264, 1, 0},
+        {"gammonish: too good", position({{1, 3}, {2, 3}, {3, 3}, {4, 3}, {5, 3}}, {{25, 2}, {19, 5}, {18, 4}, {14, 4}}),
+         matchAt(7, 0, 0), 9885, 9885, 0, 6378, 2, 0},
+    };
+    const auto near = [](int expected, int actual) { return expected == Unchecked || std::abs(expected - actual) <= 1; };
+    for (const Case& c : cases) {
+        // Either side of the engine board may be the side on roll: the answers are the same.
+        for (const int side : {OnRoll, Other}) {
+            SCOPED_TRACE(testing::Message() << c.name << ", side " << side << " on roll");
+            const EngineBoard pos = side == OnRoll ? c.pos : swapped(c.pos);
+            const Evaluation out = engine.evaluate(pos, side, c.cube, 0, true);
+            EXPECT_PRED2(near, c.win, out[1]);
+            EXPECT_PRED2(near, c.winGammon, out[2]);
+            EXPECT_PRED2(near, c.loseGammon, out[4]);
+            EXPECT_PRED2(near, c.mwc, out[0]);
+            const CubeAnswer a = engine.cubeDecision(pos, side, c.cube);
+            EXPECT_EQ(a.decision, c.decision);
+            if (c.take != Unchecked)
+                EXPECT_EQ(a.take, c.take);
+        }
+    }
+}
+
 TEST_F(RealEngine, NoDoubleInTheCrawfordGameOrWithoutTheCube)
 {
     const EngineBoard crushing = position({{1, 3}, {2, 3}, {3, 3}, {4, 3}, {5, 3}}, {{4, 5}, {5, 5}, {6, 5}});
@@ -134,7 +222,9 @@ TEST_F(RealEngine, CrawfordGameMovesAndEvaluations)
     const EngineBoard pos = position(start, start);
     EXPECT_EQ(bestAfter(pos, 6, 4, 0, cube), withSteps(pos, {{23, 17}, {17, 13}}));   // 24/14
     const Evaluation out = engine.evaluate(pos, OnRoll, cube, 0, true);
-    EXPECT_LT(out[0], 4000);   // trailing 3-away against 1-away: about a quarter of the matches
+    // gnubg -t, 0 ply, the start position at 0-2 of 3 in the Crawford game: 26.014%.
+    EXPECT_NEAR(out[0], 2601, 1);
+    EXPECT_NEAR(out[1], 5215, 1);   // the chances of the side on roll, not of the other side
 }
 
 TEST_F(RealEngine, BestMoveEntersAndBearsOff)
@@ -162,6 +252,27 @@ TEST_F(RealEngine, SureWinInALostRaceHasNoGammon)
     EXPECT_GE(out[1], 9999);
     EXPECT_EQ(out[2], 0);
     EXPECT_EQ(out[3], 0);
+}
+
+TEST_F(RealEngine, LuckOfARollIsTheSameInAndOutOfTheCrawfordGame)
+{
+    // Luck is rated in cubeless equity, which neither the score nor the Crawford game
+    // changes: double sixes in an even race are lucky at every score.
+    const EngineBoard race = position({{6, 3}, {7, 3}, {8, 3}, {9, 3}, {10, 3}}, {{6, 3}, {7, 3}, {8, 3}, {9, 3}, {10, 3}});
+    const int open = engine.luck(race, OnRoll, matchAt(7, 0, 0), 6, 6);
+    EXPECT_GT(open, 1000);
+    struct Case { const char* name; EngineCube cube; };
+    const Case cases[] = {
+        {"7 points, 6-0, Crawford game", matchAt(7, 6, 0, true)},
+        {"7 points, 0-6, Crawford game", matchAt(7, 0, 6, true)},
+        {"1-point match", matchAt(1, 0, 0)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        // The plays chosen may differ a little with the score, the sign never.
+        EXPECT_NEAR(engine.luck(race, OnRoll, c.cube, 6, 6), open, 1000);
+        EXPECT_NEAR(engine.luck(swapped(race), Other, c.cube, 6, 6), open, 1000);
+    }
 }
 
 TEST_F(RealEngine, LuckIsTheRollAgainstTheAverageRoll)
@@ -385,7 +496,7 @@ TEST(GnubgText, BoardLineOfTheStartPosition)
     cube.score[0] = 2;   // the side not on roll
     cube.score[1] = 1;
     EXPECT_EQ(gnubgBoardLine(position(start, start), OnRoll, cube, 3, 1, false),
-              QStringLiteral("board:You:GnuBG:5:1:2:0:-2:0:0:0:0:5:0:3:0:0:0:-5:5:0:0:0:-3:0:-5:0:0:0:0:2:0:1:"
+              QStringLiteral("board:You:GnuBG:5:2:1:0:-2:0:0:0:0:5:0:3:0:0:0:-5:5:0:0:0:-3:0:-5:0:0:0:0:2:0:1:"
                              "3:1:0:0:1:1:1:0:1:-1:0:25:0:0:0:0:0:0:0:0"));
     // Either side may be on roll: the line is the same.
     const EngineBoard swapped = {position(start, start)[Other], position(start, start)[OnRoll]};
@@ -393,6 +504,39 @@ TEST(GnubgText, BoardLineOfTheStartPosition)
     cube.value = 2;
     cube.owner = 0;   // the side not on roll holds the cube
     EXPECT_TRUE(gnubgBoardLine(position(start, start), OnRoll, cube, 0, 0, true).contains(QLatin1String(":0:0:0:0:2:0:1:1:1:-1:")));
+}
+
+TEST(GnubgText, CubeFieldsSayWhoHoldsTheCubeAndTheScoresSayWhetherItIsTheCrawfordGame)
+{
+    // The engine reads the first score as that of the side not on roll, a line on which
+    // neither side may double as a pending double, and the Crawford game from a side
+    // 1-away with field 52 at 0.
+    struct Case {
+        const char* name;
+        EngineCube cube;
+        bool doubled;
+        int score1, score2, mayDouble1, mayDouble2, pending, field52;
+    };
+    const Case cases[] = {
+        {"centred, before anyone is 1-away", matchAt(7, 2, 5), false, 5, 2, 1, 1, 0, 0},
+        {"the side on roll holds the cube", matchAt(7, 2, 5, false, 2, 1), false, 5, 2, 1, 0, 0, 0},
+        {"the other side holds the cube", matchAt(7, 2, 5, false, 4, 0), false, 5, 2, 0, 1, 0, 0},
+        {"the Crawford game", matchAt(7, 0, 6, true), false, 6, 0, 1, 1, 0, 0},
+        {"after the Crawford game", matchAt(7, 0, 6), false, 6, 0, 1, 1, 0, 1},
+        {"a 1-point match", matchAt(1, 0, 0), false, 0, 0, 1, 1, 0, 0},
+        {"a double of the side on roll", matchAt(7, 3, 1), true, 1, 3, 1, 1, 1, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (const auto& [die1, die2] : {std::pair{0, 0}, std::pair{6, 5}}) {
+            const BoardLineResult r = parseBoardLine(gnubgBoardLine(position(start, start), OnRoll, c.cube, die1, die2, c.doubled));
+            ASSERT_TRUE(r.line) << r.error.toStdString();
+            const BoardLine& l = *r.line;
+            // Fields 5, 6, 38 to 41 and 52.
+            EXPECT_EQ((std::array{l.score1, l.score2, l.cube, l.mayDouble1, l.mayDouble2, l.wasDoubled, l.didCrawford}),
+                      (std::array{c.score1, c.score2, c.cube.value, c.mayDouble1, c.mayDouble2, c.pending, c.field52}));
+        }
+    }
 }
 
 TEST(GnubgText, MoveTexts)

@@ -5,6 +5,8 @@
 #include "engine/gnu_vb.h"
 #include "engine/gnubg_library.h"
 #include "game/offline_match.h"
+#include "game/offline_start_position.h"
+#include "records/log_to_mat.h"
 #include <QFile>
 #include <QRegularExpression>
 
@@ -53,37 +55,44 @@ private:
     GameState& gs_;
 };
 
-} // namespace
-
-TEST(OfflineSelfPlay, AWholeMatchAgainstTheRealEngineFinishes)
-{
-    if (!QFile::exists(QStringLiteral("/usr/games/gnubg")))
-        GTEST_SKIP() << "gnubg is not installed";
+// The game play over the real engine, offline, with a dispatcher that logs.
+class RealEngineMatch : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        if (!QFile::exists(QStringLiteral("/usr/games/gnubg")))
+            GTEST_SKIP() << "gnubg is not installed";
+        settings.prfRatingYou = 1500;
+        settings.prfRatingGnu = 1500;
+        feed.game = &game;
+        offline.to = &match;
+        match.setActions(&game);
+    }
     GameState gs;
     Settings settings;
-    settings.prfRatingYou = 1500;
-    settings.prfRatingGnu = 1500;
     MatchLines lines;
     FakeBoardView view;
     FakeUi ui;
     FakeServer server;
-    DispatchFeed feed(gs, lines);
+    DispatchFeed feed{gs, lines};
     FakeSound sound;
     FakePauses pauses;
     SeededDice dice{2024};
     ForwardToOffline offline;
-    CountingTerminal terminal(gs);
+    CountingTerminal terminal{gs};
     FakeReporter reporter;
     GnubgLibrary library;
     RecordingEngineUi vbUi;
-    GnuVB vb(library, settings, vbUi, QString());
+    GnuVB vb{library, settings, vbUi, QString()};
     GameContext ctx{{lines, view, ui, vb, server, feed, sound, pauses, dice, terminal, reporter}, gs, settings, offline};
-    MatchPlay game(ctx);
-    feed.game = &game;
-    OfflineMatch match(ctx, settings, vbUi, [&vb](QString* why) { return vb.initialize(why); });
-    offline.to = &match;
-    match.setActions(&game);
+    MatchPlay game{ctx};
+    OfflineMatch match{ctx, settings, vbUi, [this](QString* why) { return vb.initialize(why); }};
+};
 
+} // namespace
+
+TEST_F(RealEngineMatch, AWholeMatchAgainstTheRealEngineFinishes)
+{
     ASSERT_FALSE(match.prepareMatch(false).isEmpty()) << reporter.messages.join(" / ").toStdString();
     gs.thematchlength = 3;
     gs.selfPlay = true;
@@ -105,4 +114,42 @@ TEST(OfflineSelfPlay, AWholeMatchAgainstTheRealEngineFinishes)
     for (const QString& take : takes)
         EXPECT_FALSE(take.endsWith(QLatin1String(" shows 1."))) << take.toStdString();
     EXPECT_TRUE(lines.gameLog.last().contains(QLatin1String("point match"))) << lines.gameLog.last().toStdString();
+}
+
+TEST_F(RealEngineMatch, AOnePointMatchTheEngineLeadsIsTheEnginesInTheLogAndTheMatchFile)
+{
+    ASSERT_FALSE(match.prepareMatch(false).isEmpty()) << reporter.messages.join(" / ").toStdString();
+    // The engine has its last three checkers on its 1, 2 and 3 points; the local side,
+    // on roll, is 48 pips behind with two checkers outside its home board.
+    OfflineStartPosition p;
+    for (auto [distance, count] : {std::pair{9, 1}, {8, 1}, {6, 3}, {5, 3}, {4, 1}})
+        p.engineBoard[0][std::size_t(distance)] = int16_t(count);
+    p.engineBoard[0][0] = 6;
+    for (int distance : {1, 2, 3})
+        p.engineBoard[1][std::size_t(distance)] = 1;
+    p.engineBoard[1][0] = 12;
+    p.matchLength = 1;
+    dice = SeededDice(1);   // the engine bears off two, the local side rolls, the engine the last
+    gs.selfPlay = true;
+    gs.isLogging = true;
+    lines.gameLog << QStringLiteral("** Player GnuBG has joined you for a 1 point match.");
+    ASSERT_TRUE(match.startFromPosition(p));
+    for (int step = 0; step < 20 && !gs.isMatchOver; ++step)
+        match.toggleDouble();
+
+    ASSERT_TRUE(gs.isMatchOver) << lines.gameLog.join(" / ").toStdString();
+    EXPECT_EQ(lines.gameLog.filter(QStringLiteral("GnuBG moves ")).size(), 2) << lines.gameLog.join(" / ").toStdString();
+    EXPECT_TRUE(lines.gameLog.filter(QStringLiteral("resigns")).isEmpty()) << lines.gameLog.join(" / ").toStdString();
+    EXPECT_TRUE(lines.gameLog.contains(QStringLiteral("GnuBG wins the game and gets 1 points. Sorry.")))
+        << lines.gameLog.join(" / ").toStdString();
+    EXPECT_TRUE(feed.seen.contains(QStringLiteral("GnuBG wins the 1 point match 1-0")));
+    EXPECT_EQ(gs.thematchscore2, 1);
+    EXPECT_EQ(gs.theMatchscore1, 0);
+    EXPECT_LT(settings.prfRatingYou, 1500);
+    // The match file gives the last game to the engine, in its own column.
+    const LogToMatResult mat = convertLogToMat(lines.gameLog);
+    ASSERT_TRUE(mat.ok()) << mat.error.toStdString();
+    const QStringList matLines = mat.text.split(QStringLiteral("\r\n"));
+    EXPECT_EQ(matLines.last().trimmed(), QStringLiteral("Wins 1 points and the match")) << mat.text.toStdString();
+    EXPECT_TRUE(matLines.last().startsWith(QStringLiteral(" Wins "))) << mat.text.toStdString();
 }

@@ -169,10 +169,28 @@ TEST_F(BoardReaderTest, CrawfordStartsOnceAndEnds)
         EXPECT_EQ(gs.isCrawford, s.crawford);
         EXPECT_EQ(gs.AskToDouble, s.askToDouble);
     }
-    // A one-point match is a Crawford game from 0-0.
-    game.processBoardOutput(startLine("You", "Ann", 6, 1, 0, 0, 25, 0, 0, 1));
-    EXPECT_EQ(gs.isCrawford, 1);
-    EXPECT_FALSE(gs.AskToDouble);
+}
+
+TEST_F(BoardReaderTest, NoCrawfordGameWhenBothSidesAreOneAway)
+{
+    // A 1-point match has no cube from its start; a match first seen at double match
+    // point has had its Crawford game already.
+    struct Case { const char* name; int score1, score2, length; bool askToDouble; bool autoRollAsks; };
+    const Case cases[] = {
+        {"1-point match", 0, 0, 1, false, false},
+        {"4-4 of 5", 4, 4, 5, true, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        gs.isCrawford = 0;
+        gs.crawfordDone = false;
+        gs.AskToDouble = true;
+        ui.autoRollAsks = true;
+        game.processBoardOutput(startLine("You", "Ann", 6, 1, 0, 0, 25, c.score1, c.score2, c.length));
+        EXPECT_EQ(gs.isCrawford, 0);
+        EXPECT_EQ(gs.AskToDouble, c.askToDouble);
+        EXPECT_EQ(ui.autoRollAsks, c.autoRollAsks);
+    }
 }
 
 TEST_F(BoardReaderTest, WatchingAndTheReadyToggle)

@@ -70,6 +70,35 @@ TEST_F(OfflineTurns, TheEngineDoublesInsteadOfRolling)
     EXPECT_EQ(feed.lines, QStringList{"GnuBG doubles. Type 'accept' or 'reject'."});
 }
 
+TEST_F(OfflineTurns, NobodyDoublesInTheCrawfordGameOrInAOnePointMatch)
+{
+    struct Case { const char* name; int score1, score2, length; };
+    const Case cases[] = {{"Crawford game", 4, 2, 5}, {"1-point match", 0, 0, 1}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        gs.crawfordDone = false;
+        gs.lastMatchLength = -1;   // a new header
+        gs.gameOver = true;        // nothing rolls on after the dance
+        engine.queries.clear();
+        engine.legal = {0, 0};
+        engine.answers = {"DOUBLE TAKE", "DOUBLE TAKE"};
+        // The local side dances: the engine is not asked whether to double.
+        game.processBoardOutput(startLine("You", "GnuBG", 6, 6, 0, 0, 25, c.score1, c.score2, c.length));
+        EXPECT_FALSE(engine.queries.contains("cube")) << engine.queries.join(u',').toStdString();
+        EXPECT_FALSE(gs.isDoubled);
+        // Nor does a click on the cube offer a double.
+        gs.gameOver = false;
+        reporter.asked.clear();
+        gs.ismyTurn = true;
+        gs.turnPhase = TurnPhase::Double;
+        gs.pickUpArmed = true;
+        game.pickUp();
+        EXPECT_FALSE(engine.queries.contains("cube"));
+        EXPECT_TRUE(reporter.asked.isEmpty());
+        EXPECT_EQ(gs.theCubeVal, 1);
+    }
+}
+
 TEST_F(OfflineTurns, InSelfPlayTheDoubleOnADanceIsTakenAtTheTurnedCube)
 {
     // The output filter turns the cube when the engine's double is shown.
