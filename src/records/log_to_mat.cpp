@@ -12,6 +12,8 @@ const QString kDoubles = QStringLiteral(" Doubles => ");
 const QString kWins = QStringLiteral(" Wins ");
 const QString kPoints = QStringLiteral(" points");
 const QString kAndTheMatch = QStringLiteral(" and the match");
+// The numbers before a failure's description, as the platform has always had them.
+const QString kTypeMismatch = QStringLiteral("13  ");
 
 QString leftField(const QString& text)
 {
@@ -31,6 +33,7 @@ class Conversion {
 public:
     QString error;
     QString matText;
+    bool matchStarted = false;
 
     void line(const QString& rawLine);
 
@@ -59,7 +62,7 @@ bool Conversion::number(int k, int& into)
     bool ok = false;
     const int value = t(k).toInt(&ok);
     if (!ok) {
-        error = QStringLiteral("13  Type mismatch: \"%1\" is no number").arg(t(k));
+        error = kTypeMismatch + QStringLiteral("Type mismatch: \"%1\" is no number").arg(t(k));
         return false;
     }
     into = value;
@@ -126,6 +129,7 @@ void Conversion::line(const QString& rawLine)
         matText = QLatin1Char(' ') + t(7) + QLatin1Char(' ') + t(8) + QLatin1Char(' ') + t(9);
         oppName_ = t(11);
         myName_ = t(2);
+        matchStarted = true;
         gameNumber_ = 0;   // the text of the match starts afresh, and so do its games
     }
     if (n() == 11 && t(2) == QLatin1StringView("Player") && t(5) == QLatin1StringView("joined")
@@ -133,6 +137,7 @@ void Conversion::line(const QString& rawLine)
         matText = QLatin1Char(' ') + t(9) + QLatin1Char(' ') + t(10) + QLatin1Char(' ') + t(11);
         oppName_ = t(3);
         myName_ = kYou;
+        matchStarted = true;
         gameNumber_ = 0;
     }
     if (n() > 5 && t(1) == QLatin1StringView("Starting") && t(3) == QLatin1StringView("new")) {
@@ -284,5 +289,9 @@ LogToMatResult convertLogToMat(const QStringList& logLines, const std::function<
         if (progress)
             progress(percentOf(done, logLines.size()));
     }
+    // Without the line that starts a match there is no match length and no opponent: the
+    // text would be no match file.
+    if (!conversion.matchStarted)
+        return {QString(), kTypeMismatch + QStringLiteral("This is not a match log: no line starts a match")};
     return {conversion.matText, QString()};
 }

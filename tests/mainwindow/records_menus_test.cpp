@@ -13,6 +13,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QListWidget>
+#include <QRandomGenerator>
 #include <QToolButton>
 
 namespace {
@@ -114,6 +115,27 @@ TEST_F(RecordsMenus, ConvertingAPickedLogWritesItsMatchFile)
     trigger("mnuLog2mat");
     EXPECT_EQ(reporter.texts().last(), "Can't convert while online");
     window().state().session.isOnline = false;
+}
+
+TEST_F(RecordsMenus, AFileThatIsNoLogIsRefusedAndWritesNothing)
+{
+    QByteArray noise(5000, '\0');
+    QRandomGenerator random(20261216);
+    for (char& byte : noise)
+        byte = char(random.bounded(256));
+    const QString path = QDir(dataFolder()).filePath("log/noise.log");
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(noise);
+    f.close();
+    chooser.answers << path;
+
+    trigger("mnuLog2mat");
+
+    EXPECT_EQ(reporter.texts(), QStringList{"13  This is not a match log: no line starts a match"});
+    EXPECT_FALSE(QFile::exists(QDir(dataFolder()).filePath("jf_mat/noise.mat")));
+    EXPECT_NE(window().label("lblStatus")->text(), "brenvoke.log and JF.mat files saved..");
 }
 
 TEST_F(RecordsMenus, ASavedLogGetsItsMatchFile)

@@ -142,9 +142,16 @@ TEST(LogToMat, HeaderPlayersLineAndLeftFieldWidth)
     EXPECT_TRUE(text.endsWith("\r\n " + QString(32, 'n') + "You : 0")) << text.toStdString();
 }
 
-TEST(LogToMat, ALogWithoutMatchStartHasNoMatchLine)
+TEST(LogToMat, ALogWithoutMatchStartIsNoMatchLog)
 {
-    EXPECT_EQ(converted({kStart}), "\r\n\r\n Game 1\r\n" + left("  : 0") + " : 0");
+    // Ten lines of a match whose first lines are missing.
+    const QStringList lines{kStart, "You rolled 6, alice rolled 1", "It's your turn to move.", kBoard,
+                            "You move 13-7 8-7 ", "alice rolls 4 and 2.", "alice moves 17-21 19-21 .",
+                            "You roll 3 and 1.", "You move 8-5 6-5 ", "score in 3 point match: alice-0 You-1"};
+    const LogToMatResult r = convertLogToMat(lines);
+    EXPECT_FALSE(r.ok());
+    EXPECT_TRUE(r.text.isEmpty());
+    EXPECT_EQ(r.error, "13  This is not a match log: no line starts a match");
 }
 
 TEST(LogToMat, ASecondMatchStartDiscardsWhatCameBefore)
