@@ -14,6 +14,9 @@ const QString kPoints = QStringLiteral(" points");
 const QString kAndTheMatch = QStringLiteral(" and the match");
 // The numbers before a failure's description, as the platform has always had them.
 const QString kTypeMismatch = QStringLiteral("13  ");
+const QString kOverflow = QStringLiteral("6  ");
+// The largest cube the game plays with; a match file cannot show a doubling past it.
+constexpr int kMaxCube = 1 << 30;
 
 QString leftField(const QString& text)
 {
@@ -49,6 +52,7 @@ private:
     void newLine() { matText += kCrLf; }
     QString movePairs(int s, bool mirrored) const;
     void forcedMove(const QString& rawLine);
+    bool doubleCube();
 
     QStringList tokens_;
     QString leftText_, rightText_, oppName_, myName_;
@@ -90,6 +94,17 @@ QString Conversion::movePairs(int s, bool mirrored) const
         }
     }
     return pairs;
+}
+
+bool Conversion::doubleCube()
+{
+    if (cubeValue_ >= kMaxCube) {
+        error = kOverflow + QStringLiteral("Overflow: a double of a cube of %1 passes the largest cube, 2^30")
+                                .arg(cubeValue_);
+        return false;
+    }
+    cubeValue_ *= 2;
+    return true;
 }
 
 void Conversion::forcedMove(const QString& rawLine)
@@ -182,7 +197,8 @@ void Conversion::line(const QString& rawLine)
     const bool theirs = !oppName_.isEmpty() && t(1) == oppName_;
     if (n() > 5 && mine && t(2) == QLatin1StringView("double")) {
         myTurn_ = true;
-        cubeValue_ *= 2;
+        if (!doubleCube())
+            return;
         matText += QStringLiteral("  Doubles => ") + QString::number(cubeValue_);
         rightText_.clear();
         leftText_.clear();
@@ -191,7 +207,8 @@ void Conversion::line(const QString& rawLine)
         myTurn_ = false;
         newLine();
         ++moveNumber_;
-        cubeValue_ *= 2;
+        if (!doubleCube())
+            return;
         matText += leftField(num() + QStringLiteral(") ") + kDoubles + QString::number(cubeValue_));
         leftText_.clear();
     }
