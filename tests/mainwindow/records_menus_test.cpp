@@ -206,6 +206,18 @@ TEST_F(RecordsMenus, ABrokenPositionFileIsRefusedBeforeTheBoardChanges)
     EXPECT_FALSE(game().isBot);
 }
 
+TEST_F(RecordsMenus, APositionFileWithAScorePastItsLengthIsRefused)
+{
+    chooser.answers << QDir(QStringLiteral(BRENVOKE_RECORDS_DATA_DIR)).filePath("score_past_length.pos");
+    const GameState before = game();
+    trigger("mnuLoadJFPos");
+    EXPECT_EQ(reporter.texts(), QStringList{"The position file cannot be used: the scores 7 and 0 do not stay below "
+                                            "the match length of 5"});
+    EXPECT_EQ(game().blackCheckers, before.blackCheckers);
+    EXPECT_FALSE(game().isBot);
+    EXPECT_NE(window().label("lblStatus")->text(), "Done");
+}
+
 TEST_F(RecordsMenus, ToggleAwayOpensTheDialogThatSendsTheAwayLine)
 {
     RecordingLine line;
