@@ -14,6 +14,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QRandomGenerator>
+#include <QTest>
 #include <QToolButton>
 
 namespace {
@@ -171,6 +172,33 @@ TEST_F(RecordsMenus, ReplayShowsTheGamesAndStepsToTheEnd)
     EXPECT_FALSE(button("cmdStep")->isEnabled());
     EXPECT_EQ(games->count(), 2);
     EXPECT_TRUE(window().state().matchLines.gameLog.isEmpty());
+}
+
+// Game 2 opens with alice's 62, played 1-7 1-3: 167 pips for You, 159 for alice.
+TEST_F(RecordsMenus, PickingAGameShowsThePipsOfItsBoard)
+{
+    const QString afterAlicesOpening = QStringLiteral(
+        "board:You:alice:3:1:0:0:0:0:-1:0:0:5:-1:3:0:0:0:-5:5:0:0:0:-3:0:-5:0:0:0:0:2:0:-1:0:0:6:2:1:1:1:0:1:-1:0:"
+        "25:0:0:0:0:2:0:0:0");
+    chooser.answers << writeLog("opened_by_alice.log",
+                                {"** Player alice has joined you for a 3 point match.", "Starting a new game with alice.",
+                                 "You rolled 6, alice rolled 2", "It's your turn to move.", board(0, 0),
+                                 "You move 13-7 13-11 ", board(0, 0), board(0, 0),
+                                 "You double. Please wait for alice to accept or reject.",
+                                 "alice gives up. You win 1 point.", "Starting a new game with alice.",
+                                 "You rolled 2, alice rolled 6", "alice makes the first move.",
+                                 "alice moves 1-7 1-3 .", afterAlicesOpening});
+    button("cmdOpen")->click();
+    auto* games = window().findChild<QListWidget*>("List1");
+    ASSERT_TRUE(games);
+    ASSERT_EQ(games->count(), 2);
+    EXPECT_EQ(window().label("lblpipb")->text(), "167");
+    EXPECT_EQ(window().label("lblpipw")->text(), "167");
+
+    QTest::mouseClick(games->viewport(), Qt::LeftButton, {}, games->visualItemRect(games->item(1)).center());
+
+    EXPECT_EQ(window().label("lblpipb")->text(), "167");
+    EXPECT_EQ(window().label("lblpipw")->text(), "159");
 }
 
 TEST_F(RecordsMenus, SavingThePositionWritesTheRecordAndRemembersItsFolder)
