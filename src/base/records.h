@@ -13,8 +13,8 @@ public:
     virtual void saveAuto() = 0;
     // The running match's lines as "<opponent>.tmp" in the log folder, then emptied.
     virtual void saveDropped() = 0;
-    // "<name>.tmp" read back as the running match's lines; the file stays until the
-    // match is saved again.
+    // "<name>.tmp" read back, to come first in the log when the server resumes that
+    // match; the file stays until the match is saved again.
     virtual void loadDropped(const QString& playerName) = 0;
     // The match log being written, when one is open.
     virtual void closeLogOutFile() = 0;

@@ -188,6 +188,8 @@ void BoardReader::readBoard(const BoardLine& b, bool mirrored)
     showCaption(ctx_.gs, ctx_.ui, BoardUi::Label::Status, QString());
     gs.legalMoveCtr = 0;
     fillCheckers(*countsOf(b), mirrored);
+    // The pip labels follow the position just read, whoever is on roll.
+    getPips(gs, ctx_.ui);
     if (!gs.isBot) {
         gs.theCubeVal = b.cube > 1 ? b.cube : 1;
         gs.blackOwnsCube = b.cube > 1 && b.mayDouble1 != 0;
@@ -230,7 +232,6 @@ void BoardReader::localRoll(const BoardLine& b)
         const QString who = gs.isWatching ? captionOf(ctx_.gs, BoardUi::Label::Player1) + kRolled : kYouRolled;
         showCaption(ctx_.gs, ctx_.ui, BoardUi::Label::Status, who + QString::number(gs.die1) + kAnd + QString::number(gs.die2));
     }
-    getPips(gs, ctx_.ui);
     const LegalMoves legal = ctx_.engine.legalMoveCount(gs.engineBoard, 0, gs.die1, gs.die2);
     gs.legalMoveCtr = legal.count;
     gs.dieMoved = legal.dieMoved;

@@ -1,5 +1,13 @@
 #include "game/match_lines.h"
 #include "game/game_state.h"
+#include "base/split_string.h"
+
+namespace {
+// How the server tells, to both players, that a saved match goes on: "You are now
+// playing with dan. Your running match was loaded." or "dan has joined you. Your
+// running match was loaded."
+const QString kResumed = QStringLiteral("Your running match was loaded.");
+} // namespace
 
 void logMatchLine(const GameState& gs, MatchLines& lines, const QString& line)
 {
@@ -11,4 +19,18 @@ void logMatchLine(const GameState& gs, MatchLines& lines, const QString& line)
         lines.gameLog.append(line);
     if (gs.isWatching)
         lines.watchLog.append(line);
+}
+
+void matchLogStarts(MatchLines& lines, const QString& startLine)
+{
+    if (lines.resumable.empty() || !startLine.contains(kResumed))
+        return;
+    const QStringList words = splitString(startLine, u" .");
+    for (auto it = lines.resumable.begin(); it != lines.resumable.end(); ++it) {
+        if (!words.contains(it->first))
+            continue;
+        lines.gameLog = it->second + lines.gameLog;
+        lines.resumable.erase(it);
+        return;
+    }
 }

@@ -1,5 +1,7 @@
 #pragma once
+#include <QString>
 #include <QStringList>
+#include <map>
 
 struct GameState;
 
@@ -10,6 +12,9 @@ struct MatchLines {
     QStringList watchLog;
     // How many lines of watchLog are in a watched-games file already.
     qsizetype watchLogSaved = 0;
+    // The lines of saved matches read back for a resume that was offered or asked
+    // for, by opponent. They join gameLog only when the server resumes that match.
+    std::map<QString, QStringList> resumable;
 };
 
 // Both lists hold the lines only: the first line is at index 0, there is no empty
@@ -18,3 +23,8 @@ struct MatchLines {
 // While the match is logged, a text line goes to the log of the match played and of
 // the match watched; a numbered line of the server's client protocol never does.
 void logMatchLine(const GameState& gs, MatchLines& lines, const QString& line);
+
+// A match starts with this line. When the server says it resumed the saved match of
+// an opponent whose lines were read back, those lines come first in gameLog; any other
+// match starts without them, and they wait for their own resume.
+void matchLogStarts(MatchLines& lines, const QString& startLine);

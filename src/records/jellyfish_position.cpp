@@ -122,6 +122,12 @@ JellyfishPositionResult readJellyfishPosition(const QByteArray& bytes)
     p.cubeOwner = JellyfishPosition::CubeOwner(owner);
     if (p.matchLength < 0 || p.opponentScore < 0 || p.localScore < 0)
         return refused(QStringLiteral("the match length and the scores cannot be negative"));
+    // A score that has reached the length has won the match: no game is left to play.
+    if (p.matchLength > 0 && (p.opponentScore >= p.matchLength || p.localScore >= p.matchLength))
+        return refused(QStringLiteral("the scores %1 and %2 do not stay below the match length of %3")
+                           .arg(p.localScore)
+                           .arg(p.opponentScore)
+                           .arg(p.matchLength));
     int local = 0;
     int opponent = 0;
     for (int k = 1; k <= 26; ++k) {

@@ -38,7 +38,7 @@ QByteArray writeJellyfishPosition(const JellyfishPosition& position);
 // fit, more than 15 checkers of a side (a bar holding the
 // other side's checkers is emptied), a cube value that is
 // no power of two up to 64 (0 or less reads as 1), an unknown owner code, a negative
-// match length or score.
+// match length or score, a score that reaches a match length above 0.
 JellyfishPositionResult readJellyfishPosition(const QByteArray& bytes);
 
 struct GameState;

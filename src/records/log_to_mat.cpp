@@ -12,6 +12,11 @@ const QString kDoubles = QStringLiteral(" Doubles => ");
 const QString kWins = QStringLiteral(" Wins ");
 const QString kPoints = QStringLiteral(" points");
 const QString kAndTheMatch = QStringLiteral(" and the match");
+// The numbers before a failure's description, as the platform has always had them.
+const QString kTypeMismatch = QStringLiteral("13  ");
+const QString kOverflow = QStringLiteral("6  ");
+// The largest cube the game plays with; a match file cannot show a doubling past it.
+constexpr int kMaxCube = 1 << 30;
 
 QString leftField(const QString& text)
 {
@@ -31,6 +36,7 @@ class Conversion {
 public:
     QString error;
     QString matText;
+    bool matchStarted = false;
 
     void line(const QString& rawLine);
 
@@ -46,6 +52,7 @@ private:
     void newLine() { matText += kCrLf; }
     QString movePairs(int s, bool mirrored) const;
     void forcedMove(const QString& rawLine);
+    bool doubleCube();
 
     QStringList tokens_;
     QString leftText_, rightText_, oppName_, myName_;
@@ -59,7 +66,7 @@ bool Conversion::number(int k, int& into)
     bool ok = false;
     const int value = t(k).toInt(&ok);
     if (!ok) {
-        error = QStringLiteral("13  Type mismatch: \"%1\" is no number").arg(t(k));
+        error = kTypeMismatch + QStringLiteral("Type mismatch: \"%1\" is no number").arg(t(k));
         return false;
     }
     into = value;
@@ -87,6 +94,17 @@ QString Conversion::movePairs(int s, bool mirrored) const
         }
     }
     return pairs;
+}
+
+bool Conversion::doubleCube()
+{
+    if (cubeValue_ >= kMaxCube) {
+        error = kOverflow + QStringLiteral("Overflow: a double of a cube of %1 passes the largest cube, 2^30")
+                                .arg(cubeValue_);
+        return false;
+    }
+    cubeValue_ *= 2;
+    return true;
 }
 
 void Conversion::forcedMove(const QString& rawLine)
@@ -126,6 +144,7 @@ void Conversion::line(const QString& rawLine)
         matText = QLatin1Char(' ') + t(7) + QLatin1Char(' ') + t(8) + QLatin1Char(' ') + t(9);
         oppName_ = t(11);
         myName_ = t(2);
+        matchStarted = true;
         gameNumber_ = 0;   // the text of the match starts afresh, and so do its games
     }
     if (n() == 11 && t(2) == QLatin1StringView("Player") && t(5) == QLatin1StringView("joined")
@@ -133,6 +152,7 @@ void Conversion::line(const QString& rawLine)
         matText = QLatin1Char(' ') + t(9) + QLatin1Char(' ') + t(10) + QLatin1Char(' ') + t(11);
         oppName_ = t(3);
         myName_ = kYou;
+        matchStarted = true;
         gameNumber_ = 0;
     }
     if (n() > 5 && t(1) == QLatin1StringView("Starting") && t(3) == QLatin1StringView("new")) {
@@ -177,7 +197,8 @@ void Conversion::line(const QString& rawLine)
     const bool theirs = !oppName_.isEmpty() && t(1) == oppName_;
     if (n() > 5 && mine && t(2) == QLatin1StringView("double")) {
         myTurn_ = true;
-        cubeValue_ *= 2;
+        if (!doubleCube())
+            return;
         matText += QStringLiteral("  Doubles => ") + QString::number(cubeValue_);
         rightText_.clear();
         leftText_.clear();
@@ -186,7 +207,8 @@ void Conversion::line(const QString& rawLine)
         myTurn_ = false;
         newLine();
         ++moveNumber_;
-        cubeValue_ *= 2;
+        if (!doubleCube())
+            return;
         matText += leftField(num() + QStringLiteral(") ") + kDoubles + QString::number(cubeValue_));
         leftText_.clear();
     }
@@ -284,5 +306,9 @@ LogToMatResult convertLogToMat(const QStringList& logLines, const std::function<
         if (progress)
             progress(percentOf(done, logLines.size()));
     }
+    // Without the line that starts a match there is no match length and no opponent: the
+    // text would be no match file.
+    if (!conversion.matchStarted)
+        return {QString(), kTypeMismatch + QStringLiteral("This is not a match log: no line starts a match")};
     return {conversion.matText, QString()};
 }

@@ -5,7 +5,8 @@
 // the match. In the match file the opponent's actions stand in the left column (a field
 // of exactly 33 characters) and the local player's in the right column. The text is
 // built line by line from the log's roll, move, double, take, drop, win and score lines;
-// every other line adds nothing.
+// every other line adds nothing. A log without a line that starts a match, a number
+// that is none, or a double past the largest cube (2^30) is refused with the reason.
 #include <QString>
 #include <QStringList>
 #include <functional>

@@ -86,10 +86,13 @@ void MatchRecords::loadDropped(const QString& playerName)
         ? pathInLogFolder(logFolder(), playerName + kDroppedSuffix) : QString();
     const std::optional<QStringList> lines = path.isEmpty() ? std::nullopt : readTextLines(path);
     if (!lines) {
+        c_.lines.resumable.erase(playerName);
         c_.game.showCaption(c_.ui, BoardUi::Label::Status, kResumeNotSaved);
         return;
     }
-    c_.lines.gameLog = *lines;
+    // Kept aside: the lines join the log only when the server resumes this match, so
+    // an offer that is never taken leaves them out of any other match's log.
+    c_.lines.resumable[playerName] = *lines;
     c_.game.droppedMatchResumed();
     // The file stays until the resumed match is saved again (as dropped, or as a
     // finished log): a resume merely offered, or one the server refuses, loses nothing.

@@ -36,7 +36,7 @@ public:
 
     // Writes the match's lines to "<opponent>.tmp" in the log folder and empties them.
     void saveDropped() override;
-    // Reads "<name>.tmp" back as the running match's lines and deletes the file.
+    // Reads "<name>.tmp" back, to come first in the log when that match is resumed.
     void loadDropped(const QString& playerName) override;
     // Writes the finished match's lines to "<yyyyMMddHHmm>_<initFileName>.log".
     void saveAuto() override;

@@ -188,10 +188,11 @@ struct DispatchState {
         return QString();
     }
 
-    void startMatch()
+    void startMatch(const QString& line)
     {
         if (links.routes.game)
             links.routes.game->matchStarts();
+        matchLogStarts(matchLines, line);
         links.ui.clearForNewMatch();
         links.ui.showPlayerLists(false);
     }
@@ -519,7 +520,7 @@ void LineDispatcher::splitFibString(const QString& text)
             const bool starts = std::any_of(s.matchStartMarks.begin(), s.matchStartMarks.end(),
                                             [&](const QStringMatcher& mark) { return mark.indexIn(line) >= 0; });
             if (starts) {
-                s.startMatch();
+                s.startMatch(line);
                 break;
             }
         }

@@ -169,6 +169,7 @@ void ServerSession::openLoginDialog()
 {
     // Nothing of an offline match or replay carries over into the session.
     c_.matchLines.gameLog.clear();
+    c_.matchLines.resumable.clear();
     c_.ui.releaseOfflineMatch();
     c_.game.leaveOfflinePlay();
     c_.flags.initOutput = true;

@@ -1,5 +1,6 @@
 #include "game_fixture.h"
 #include "positions.h"
+#include "game/pip_count.h"
 
 namespace {
 
@@ -65,6 +66,39 @@ TEST_F(BoardReaderTest, LocalRollOrdersTheDiceAndCountsLegalMoves)
     EXPECT_EQ(gs.whitePips, 167);
     EXPECT_EQ(ui.text(Label::PipsBlack), "167");
     EXPECT_FALSE(gs.rolledDoubles);
+}
+
+// Online, whoever rolled: the pip labels count the position the line puts on the board,
+// not the one before it.
+TEST_F(BoardReaderTest, PipLabelsCountThePositionJustRead)
+{
+    struct Case {
+        const char* what;
+        QString line;
+        bool firstBoard;
+    } cases[] = {
+        {"the opponent's roll", startLine("You", "Ann", 0, 0, 6, 4), false},
+        {"the opponent's roll, mirrored", startLine("You", "Ann", 0, 0, 6, 4, 0), false},
+        {"the first board of a game, before any roll", startLine("You", "Ann", 0, 0, 0, 0), true},
+        {"the local roll", startLine("You", "Ann", 3, 1, 0, 0), false},
+    };
+    goOnline();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        // A bear-off on the board before: 88 and 66 pips.
+        setSide(gs.blackCheckers, {{6, 13}, {5, 2}});
+        setSide(gs.whiteCheckers, {{19, 6}, {20, 6}});
+        getPips(gs, ui);
+        ASSERT_EQ(ui.text(Label::PipsBlack), "88");
+        ASSERT_EQ(ui.text(Label::PipsWhite), "66");
+        gs.gameInit = c.firstBoard;
+
+        game.processBoardOutput(c.line);
+
+        EXPECT_EQ(ui.text(Label::PipsBlack), "167");
+        EXPECT_EQ(ui.text(Label::PipsWhite), "167");
+        EXPECT_EQ(gs.engineBoard[0][24], 2);
+    }
 }
 
 TEST_F(BoardReaderTest, MirroredLinePutsBlackOnTheOtherSide)

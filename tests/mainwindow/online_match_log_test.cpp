@@ -8,7 +8,7 @@ namespace {
 
 // An online match of "You" against bob, logged, with these lines so far.
 struct OnlineMatch : ProgramFixture {
-    void start(const QStringList& lines)
+    void start(const QStringList& lines, const QString& opponent = QStringLiteral("bob"))
     {
         MainState& s = window().state();
         s.settings.prfSaveAll = true;
@@ -17,7 +17,17 @@ struct OnlineMatch : ProgramFixture {
         game().isLogging = true;
         s.matchLines.gameLog = lines;
         window().game().showCaption(program->game().ui(), BoardUi::Label::Player1, "You");
-        window().game().showCaption(program->game().ui(), BoardUi::Label::Player2, "bob");
+        window().game().showCaption(program->game().ui(), BoardUi::Label::Player2, opponent);
+    }
+    void receive(const QStringList& lines)
+    {
+        for (const QString& line : lines)
+            program->session()->session().lines().splitFibString(line);
+    }
+    QByteArray bytesOf(const QString& name) const
+    {
+        QFile f(QDir(program->window().state().paths.logFolder()).filePath(name));
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
     }
     QStringList logs(const QString& pattern) const
     {
@@ -56,6 +66,56 @@ TEST_F(OnlineMatch, TheMatchEndIsJudgedByTheGamesNamesNotByTheLabels)
     EXPECT_FALSE(game().isLogging);
     EXPECT_EQ(logs("*_bob.log").size(), 1);
     EXPECT_TRUE(logs("*_mallory.log").isEmpty());
+}
+
+// dan's match broke off and dan offers to resume it; what follows decides whether his
+// saved lines belong to the next log.
+struct OfferedResume : OnlineMatch {
+    const QStringList danLines{"** Player dan has joined you for a 3 point match.", "Starting a new game with dan.",
+                               "You roll 3 and 1."};
+    // The line that breaks the match off is its last saved line.
+    const QString dropLine{"dan logs out. The game was saved."};
+    void SetUp() override
+    {
+        OnlineMatch::SetUp();
+        if (!program)
+            return;
+        start(danLines, "dan");
+        receive({dropLine, "dan wants to resume a saved match with you."});
+    }
+};
+
+QString boardWith(const char* opponent, int matchLength)
+{
+    return QStringLiteral("board:You:%1:%2:0:0:0:-2:0:0:0:0:5:0:3:0:0:0:-5:5:0:0:0:-3:0:-5:0:0:0:0:2:0:1:5:2:0:0:1:1:1:0:1:"
+                          "-1:0:25:0:0:0:0:2:0:0:0")
+        .arg(QLatin1String(opponent))
+        .arg(matchLength);
+}
+
+TEST_F(OfferedResume, AnOfferNotTakenKeepsTheSavedLinesOutOfTheNextMatch)
+{
+    const QStringList erinLines{"** Player erin has joined you for a 1 point match.", "Starting a new game with erin.",
+                                boardWith("erin", 1), "erin gives up. You win 1 point.",
+                                "You win the 1 point match 1-0 ."};
+    receive(erinLines);
+
+    const QStringList saved = logs("*_erin.log");
+    ASSERT_EQ(saved.size(), 1);
+    EXPECT_EQ(bytesOf(saved[0]), (erinLines.join("\r\n") + "\r\n").toLatin1());
+    EXPECT_EQ(bytesOf("dan.tmp"), ((danLines + QStringList{dropLine}).join("\r\n") + "\r\n").toLatin1());
+}
+
+TEST_F(OfferedResume, TheResumedMatchLogsTheSavedLinesFirst)
+{
+    const QStringList resumed{"You are now playing with dan. Your running match was loaded.", "turn: dan.",
+                              boardWith("dan", 3), "dan gives up. You win 1 point.", "You win the 3 point match 3-1 ."};
+    receive(resumed);
+
+    const QStringList saved = logs("*_dan.log");
+    ASSERT_EQ(saved.size(), 1);
+    EXPECT_EQ(bytesOf(saved[0]), ((danLines + QStringList{dropLine} + resumed).join("\r\n") + "\r\n").toLatin1());
+    EXPECT_TRUE(logs("dan.tmp").isEmpty());
 }
 
 } // namespace

@@ -13,6 +13,8 @@
 #include <QFile>
 #include <QLabel>
 #include <QListWidget>
+#include <QRandomGenerator>
+#include <QTest>
 #include <QToolButton>
 
 namespace {
@@ -116,6 +118,27 @@ TEST_F(RecordsMenus, ConvertingAPickedLogWritesItsMatchFile)
     window().state().session.isOnline = false;
 }
 
+TEST_F(RecordsMenus, AFileThatIsNoLogIsRefusedAndWritesNothing)
+{
+    QByteArray noise(5000, '\0');
+    QRandomGenerator random(20261216);
+    for (char& byte : noise)
+        byte = char(random.bounded(256));
+    const QString path = QDir(dataFolder()).filePath("log/noise.log");
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(noise);
+    f.close();
+    chooser.answers << path;
+
+    trigger("mnuLog2mat");
+
+    EXPECT_EQ(reporter.texts(), QStringList{"13  This is not a match log: no line starts a match"});
+    EXPECT_FALSE(QFile::exists(QDir(dataFolder()).filePath("jf_mat/noise.mat")));
+    EXPECT_NE(window().label("lblStatus")->text(), "brenvoke.log and JF.mat files saved..");
+}
+
 TEST_F(RecordsMenus, ASavedLogGetsItsMatchFile)
 {
     window().state().matchLines.gameLog = kLog;
@@ -151,6 +174,33 @@ TEST_F(RecordsMenus, ReplayShowsTheGamesAndStepsToTheEnd)
     EXPECT_TRUE(window().state().matchLines.gameLog.isEmpty());
 }
 
+// Game 2 opens with alice's 62, played 1-7 1-3: 167 pips for You, 159 for alice.
+TEST_F(RecordsMenus, PickingAGameShowsThePipsOfItsBoard)
+{
+    const QString afterAlicesOpening = QStringLiteral(
+        "board:You:alice:3:1:0:0:0:0:-1:0:0:5:-1:3:0:0:0:-5:5:0:0:0:-3:0:-5:0:0:0:0:2:0:-1:0:0:6:2:1:1:1:0:1:-1:0:"
+        "25:0:0:0:0:2:0:0:0");
+    chooser.answers << writeLog("opened_by_alice.log",
+                                {"** Player alice has joined you for a 3 point match.", "Starting a new game with alice.",
+                                 "You rolled 6, alice rolled 2", "It's your turn to move.", board(0, 0),
+                                 "You move 13-7 13-11 ", board(0, 0), board(0, 0),
+                                 "You double. Please wait for alice to accept or reject.",
+                                 "alice gives up. You win 1 point.", "Starting a new game with alice.",
+                                 "You rolled 2, alice rolled 6", "alice makes the first move.",
+                                 "alice moves 1-7 1-3 .", afterAlicesOpening});
+    button("cmdOpen")->click();
+    auto* games = window().findChild<QListWidget*>("List1");
+    ASSERT_TRUE(games);
+    ASSERT_EQ(games->count(), 2);
+    EXPECT_EQ(window().label("lblpipb")->text(), "167");
+    EXPECT_EQ(window().label("lblpipw")->text(), "167");
+
+    QTest::mouseClick(games->viewport(), Qt::LeftButton, {}, games->visualItemRect(games->item(1)).center());
+
+    EXPECT_EQ(window().label("lblpipb")->text(), "167");
+    EXPECT_EQ(window().label("lblpipw")->text(), "159");
+}
+
 TEST_F(RecordsMenus, SavingThePositionWritesTheRecordAndRemembersItsFolder)
 {
     const QString path = root.filePath("positions/start.pos");
@@ -182,6 +232,18 @@ TEST_F(RecordsMenus, ABrokenPositionFileIsRefusedBeforeTheBoardChanges)
     EXPECT_TRUE(reporter.texts()[0].startsWith("The position file cannot be used")) << reporter.texts()[0].toStdString();
     EXPECT_EQ(game().blackCheckers, before.blackCheckers);
     EXPECT_FALSE(game().isBot);
+}
+
+TEST_F(RecordsMenus, APositionFileWithAScorePastItsLengthIsRefused)
+{
+    chooser.answers << QDir(QStringLiteral(BRENVOKE_RECORDS_DATA_DIR)).filePath("score_past_length.pos");
+    const GameState before = game();
+    trigger("mnuLoadJFPos");
+    EXPECT_EQ(reporter.texts(), QStringList{"The position file cannot be used: the scores 7 and 0 do not stay below "
+                                            "the match length of 5"});
+    EXPECT_EQ(game().blackCheckers, before.blackCheckers);
+    EXPECT_FALSE(game().isBot);
+    EXPECT_NE(window().label("lblStatus")->text(), "Done");
 }
 
 TEST_F(RecordsMenus, ToggleAwayOpensTheDialogThatSendsTheAwayLine)

@@ -24,7 +24,8 @@ TEST_F(RecordsTest, DroppedMatchRoundTripsInLatin1WithCrLf)
     game.legalMoveCtr = 7;
     records.loadDropped("bob");
 
-    EXPECT_EQ(lines.gameLog, kMatch);
+    EXPECT_EQ(lines.resumable.at("bob"), kMatch);
+    EXPECT_TRUE(lines.gameLog.isEmpty());
     EXPECT_TRUE(game.isLogging);
     EXPECT_TRUE(game.AskToDouble);
     EXPECT_TRUE(game.gameInit);
@@ -40,6 +41,7 @@ TEST_F(RecordsTest, ALoadedDroppedMatchStaysUntilTheMatchIsSavedAgain)
     records.loadDropped("bob");
     // A resume only offered, or refused by the server, loses nothing.
     ASSERT_TRUE(QFile::exists(tmp));
+    matchLogStarts(lines, "You are now playing with bob. Your running match was loaded.");
     EXPECT_EQ(lines.gameLog, QStringList{"dropped earlier"});
 
     model.showCaption(ui, BoardUi::Label::Player2, "bob");
@@ -90,7 +92,7 @@ TEST_F(RecordsTest, LoadingReadsLinesEndedByLfOrUnended)
 
     records.loadDropped("bob");
 
-    EXPECT_EQ(lines.gameLog, (QStringList{"one", "two", QStringLiteral("thr\u00e9e")}));
+    EXPECT_EQ(lines.resumable.at("bob"), (QStringList{"one", "two", QStringLiteral("thr\u00e9e")}));
 }
 
 TEST_F(RecordsTest, AMissingDroppedMatchLeavesTheLinesAndSaysSo)
@@ -147,8 +149,46 @@ TEST_F(RecordsTest, ANameThatIsNoPlainNameLoadsNothingFromOutside)
         ui.labels.clear();
         records.loadDropped(QString::fromUtf8(name));
         EXPECT_TRUE(lines.gameLog.isEmpty());
+        EXPECT_TRUE(lines.resumable.empty());
         EXPECT_EQ(ui.text(BoardUi::Label::Status), "This resume will not save as JF.mat");
     }
     EXPECT_TRUE(QFile::exists(QDir(dataFolder).filePath("evil.tmp")));
     EXPECT_TRUE(QFile::exists(logFile("bob.tmp")));
+}
+
+// Saved matches of bob and carol were offered for resuming; only the match the server
+// says it resumed takes its saved lines, ahead of its own.
+TEST_F(RecordsTest, SavedLinesJoinOnlyTheMatchTheServerResumes)
+{
+    struct Case {
+        const char* startLine;
+        QStringList gameLog;
+        QStringList stillResumable;
+    } cases[] = {
+        {"You are now playing with bob. Your running match was loaded.", {"bob before", "new"}, {"carol"}},
+        {"bob has joined you. Your running match was loaded.", {"bob before", "new"}, {"carol"}},
+        {"carol has joined you. Your running match was loaded.", {"carol before", "new"}, {"bob"}},
+        {"** Player erin has joined you for a 1 point match.", {"new"}, {"bob", "carol"}},
+        {"** You are now playing a 5 point match with erin", {"new"}, {"bob", "carol"}},
+        {"You are now playing with erin. Your running match was loaded.", {"new"}, {"bob", "carol"}},
+        {"bobby has joined you. Your running match was loaded.", {"new"}, {"bob", "carol"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.startLine);
+        writeBytes(logFile("bob.tmp"), "bob before\r\n");
+        writeBytes(logFile("carol.tmp"), "carol before\r\n");
+        lines.resumable.clear();
+        records.loadDropped("bob");
+        records.loadDropped("carol");
+        lines.gameLog = QStringList{"new"};
+
+        matchLogStarts(lines, QString::fromLatin1(c.startLine));
+
+        EXPECT_EQ(lines.gameLog, c.gameLog);
+        QStringList left;
+        for (const auto& [name, saved] : lines.resumable)
+            left << name;
+        EXPECT_EQ(left, c.stillResumable);
+        EXPECT_TRUE(QFile::exists(logFile("bob.tmp")));
+    }
 }

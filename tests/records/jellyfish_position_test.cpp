@@ -176,6 +176,38 @@ TEST(JellyfishPosition, TheReaderRefusesBrokenRecords)
     }
 }
 
+// The start of a 5-point match with other scores at offsets 32 (the opponent's) and
+// 34 (the local side's).
+TEST(JellyfishPosition, ScoresStayBelowTheMatchLength)
+{
+    auto withScores = [](QByteArray b, int length, int opponent, int local) {
+        qToLittleEndian<int16_t>(int16_t(length), b.data() + 30);
+        qToLittleEndian<int16_t>(int16_t(opponent), b.data() + 32);
+        qToLittleEndian<int16_t>(int16_t(local), b.data() + 34);
+        return b;
+    };
+    const QByteArray start = golden("start_position.pos");
+    ASSERT_EQ(start.size(), kJellyfishPositionSize);
+    struct Case {
+        const char* what;
+        QByteArray bytes;
+        bool accepted;
+    } cases[] = {
+        {"the fixture: 7-0 in a 5-point match", golden("score_past_length.pos"), false},
+        {"the opponent past the length", withScores(start, 5, 6, 0), false},
+        {"the local side at the length: the match is won", withScores(start, 5, 0, 5), false},
+        {"the opponent at the length", withScores(start, 5, 5, 2), false},
+        {"both one short: the Crawford game", withScores(start, 5, 4, 4), true},
+        {"a match length of 0 holds any score", withScores(start, 0, 3, 2), true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const JellyfishPositionResult r = readJellyfishPosition(c.bytes);
+        EXPECT_EQ(bool(r.position), c.accepted) << r.error.toStdString();
+        EXPECT_EQ(r.error.isEmpty(), c.accepted);
+    }
+}
+
 TEST(JellyfishPosition, ALoadedRecordGivesTheEngineCounts)
 {
     // Fourteen local checkers on its six point and one on its bar: none borne off.

@@ -142,9 +142,16 @@ TEST(LogToMat, HeaderPlayersLineAndLeftFieldWidth)
     EXPECT_TRUE(text.endsWith("\r\n " + QString(32, 'n') + "You : 0")) << text.toStdString();
 }
 
-TEST(LogToMat, ALogWithoutMatchStartHasNoMatchLine)
+TEST(LogToMat, ALogWithoutMatchStartIsNoMatchLog)
 {
-    EXPECT_EQ(converted({kStart}), "\r\n\r\n Game 1\r\n" + left("  : 0") + " : 0");
+    // Ten lines of a match whose first lines are missing.
+    const QStringList lines{kStart, "You rolled 6, alice rolled 1", "It's your turn to move.", kBoard,
+                            "You move 13-7 8-7 ", "alice rolls 4 and 2.", "alice moves 17-21 19-21 .",
+                            "You roll 3 and 1.", "You move 8-5 6-5 ", "score in 3 point match: alice-0 You-1"};
+    const LogToMatResult r = convertLogToMat(lines);
+    EXPECT_FALSE(r.ok());
+    EXPECT_TRUE(r.text.isEmpty());
+    EXPECT_EQ(r.error, "13  This is not a match log: no line starts a match");
 }
 
 TEST(LogToMat, ASecondMatchStartDiscardsWhatCameBefore)
@@ -164,6 +171,71 @@ TEST(LogToMat, ANonNumberWhereAScoreBelongsFailsTheConversion)
     EXPECT_FALSE(r.ok());
     EXPECT_TRUE(r.text.isEmpty());
     EXPECT_TRUE(r.error.startsWith("13  ")) << r.error.toStdString();
+}
+
+namespace {
+// Doubles taken in turn, alice's first, as FIBS tells them.
+QStringList takenDoubles(int count)
+{
+    QStringList lines{kJoin, kStart};
+    qint64 cube = 1;
+    for (int i = 0; i < count; ++i) {
+        cube *= 2;
+        if (i % 2 == 0)
+            lines << "alice doubles. Type 'accept' or 'reject'."
+                  << QStringLiteral("You accept the double. The cube shows %1.").arg(cube);
+        else
+            lines << "You double. Please wait for alice to accept or reject."
+                  << QStringLiteral("alice accepts the double. The cube shows %1.").arg(cube);
+    }
+    return lines;
+}
+} // namespace
+
+TEST(LogToMat, TheCubeGoesUpTo2To30AndNoFurther)
+{
+    struct Case {
+        int doubles;
+        QString tail;   // empty: refused
+    } cases[] = {
+        {29, "\r\n" + left("29)  Doubles => 536870912") + " Takes"},
+        {30, "  Doubles => 1073741824\r\n" + left("30)  Takes ")},
+        {31, QString()},
+        {32, QString()},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.doubles);
+        const LogToMatResult r = convertLogToMat(takenDoubles(c.doubles));
+        if (c.tail.isEmpty()) {
+            EXPECT_FALSE(r.ok());
+            EXPECT_TRUE(r.text.isEmpty());
+            EXPECT_EQ(r.error, "6  Overflow: a double of a cube of 1073741824 passes the largest cube, 2^30");
+        } else {
+            EXPECT_TRUE(r.ok()) << r.error.toStdString();
+            EXPECT_TRUE(r.text.endsWith(c.tail)) << r.text.right(120).toStdString();
+        }
+    }
+}
+
+TEST(LogToMat, GnubgImportsAGameOfRedoublesAndItsDrop)
+{
+    const QStringList lines{kJoin, kStart, "You rolled 3, alice rolled 5", "alice makes the first move.",
+                            "alice moves 17-22 19-22 .",
+                            "You double. Please wait for alice to accept or reject.",
+                            "alice accepts the double. The cube shows 2.", "You roll 6 and 2.", "You move 13-11 24-18 ",
+                            "alice doubles. Type 'accept' or 'reject'.", "You accept the double. The cube shows 4.",
+                            "alice rolls 6 and 4.", "alice moves 1-7 1-5 .",
+                            "You double. Please wait for alice to accept or reject.",
+                            "alice gives up. You win 4 points.", "You win the 3 point match 4-0 ."};
+    QTemporaryDir dir;
+    const QString mat = dir.filePath("match.mat");
+    QFile f(mat);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write((converted(lines) + "\r\n").toLatin1());
+    f.close();
+    const QString out = runGnubg({"import mat " + mat, "show score"});
+    EXPECT_TRUE(out.contains("The score (after 1 game) is: alice 0, You 4 (match to 3 points")) << out.toStdString();
+    EXPECT_FALSE(gnubgWarned(out)) << out.toStdString();
 }
 
 TEST(LogToMat, ProgressRunsToOneHundred)
