@@ -362,7 +362,7 @@ using Row = DispatchState::Row;
 
 Row numbered(const char* number, std::function<bool(qsizetype)> countOk, DispatchState::Reaction then)
 {
-    return {[number, countOk](const DispatchState&, const Line& l) { return l.is(1, number) && countOk(l.count()); },
+    return {[number, countOk](const DispatchState&, const Line& l) { return l.numbered(number) && countOk(l.count()); },
             std::move(then)};
 }
 
@@ -379,7 +379,7 @@ std::function<bool(qsizetype)> moreThan(qsizetype count)
 Row talkRow(const TalkRow& row)
 {
     return {[&row](const DispatchState& s, const Line& l) {
-                return l.is(1, row.number) && l.count() > row.minTokens && (row.pane != Pane::Chat || s.flags.isOnline);
+                return l.numbered(row.number) && l.count() > row.minTokens && (row.pane != Pane::Chat || s.flags.isOnline);
             },
             [&row](DispatchState& s, const Line& l) { s.showTalk(row, l); }};
 }
@@ -474,9 +474,11 @@ std::vector<Row> DispatchState::buildRows()
     for (const TalkRow& row : kLaterTalkRows)
         rows.push_back(talkRow(row));
 
-    // Every other text line: the output filter, which shows it.
+    // Every other text line: the output filter, which shows it. A line that begins with
+    // blanks and a number is text.
     rows.push_back({[](const DispatchState&, const Line& l) {
-                        return l.count() >= 1 && !isNumber(l.tokens().front()) && !l.tokens().front().contains(u"board");
+                        return l.count() >= 1 && (l.indented() || !isNumber(l.tokens().front()))
+                            && !l.tokens().front().contains(u"board");
                     },
                     [](DispatchState& s, const Line& l) { s.filter.processOutput(l); }});
     return rows;

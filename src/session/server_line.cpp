@@ -6,7 +6,10 @@ namespace {
 constexpr QStringView kTokenSeparators = u" :,";
 }
 
-ServerLine::ServerLine(QString text) : text_(std::move(text)), tokens_(splitString(text_, kTokenSeparators))
+ServerLine::ServerLine(QString text)
+    : text_(std::move(text))
+    , tokens_(splitString(text_, kTokenSeparators))
+    , indented_(!text_.isEmpty() && kTokenSeparators.contains(text_.front()))
 {
     // A separator more does not join anything, so cutting the tokens again at ">" gives
     // what cutting the line at all four would.

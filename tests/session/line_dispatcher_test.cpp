@@ -88,6 +88,9 @@ TEST_F(DispatcherTest, NumberedLines)
         {"8", {}},
         {"7 bob bob logs in.", {}}, // no sound file for bob
         {"42 no such line number", {}},
+        // A number after blanks is text: the drawn board's point numbers.
+        {"    13 14 15 16 17 18       19 20 21 22 23 24", {"filter:    13 14 15 16 17 18       19 20 21 22 23 24"}},
+        {" " + kWhoLine, {"filter: " + kWhoLine}},
         {"6", {"status:Welcome ..."}},
         {"6", {}}, // once per run
     };
