@@ -474,11 +474,11 @@ std::vector<Row> DispatchState::buildRows()
     for (const TalkRow& row : kLaterTalkRows)
         rows.push_back(talkRow(row));
 
-    // Every other text line: the output filter, which shows it. A line that begins with
-    // blanks and a number is text.
+    // Every other text line: the output filter, which shows it. Only a board line stays
+    // off the server pane: "boardstyle: 3" and the toggles "autoboard" and "moreboards"
+    // are the server's answers. A line that begins with blanks and a number is text.
     rows.push_back({[](const DispatchState&, const Line& l) {
-                        return l.count() >= 1 && (l.indented() || !isNumber(l.tokens().front()))
-                            && !l.tokens().front().contains(u"board");
+                        return l.count() >= 1 && (l.indented() || !isNumber(l.tokens().front())) && !l.is(1, "board");
                     },
                     [](DispatchState& s, const Line& l) { s.filter.processOutput(l); }});
     return rows;

@@ -340,7 +340,8 @@ TEST_F(DispatcherTest, GameTextsReachTheBoardReader)
         {kBoardLine, false, {"board:" + kBoardLine}, false},
         {"17 move 24-18", false, {"moves:17 move 24-18|17 move|17,move,24,18", "shout:You shout:  move 24-18"}, false},
         {"** Will send rawboards after rolling", false, {"filter:** Will send rawboards after rolling"}, false},
-        {"rawboards are off", false, {}, false},
+        {"rawboards are off", false, {"filter:rawboards are off"}, false},
+        {"boardstyle: 3", false, {"filter:boardstyle: 3"}, false},
     };
     for (const GameCase& c : cases) {
         SCOPED_TRACE(c.line.toStdString());
