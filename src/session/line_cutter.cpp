@@ -7,9 +7,11 @@
 #include "session/session_flags.h"
 #include "session/session_ui.h"
 #include "base/terminal_sink.h"
+#include "game/board_line.h"
 
 #include <QScopedValueRollback>
 
+#include <algorithm>
 #include <array>
 #include <utility>
 
@@ -31,6 +33,53 @@ constexpr char kWhoPlaying[] = "who playing";
 constexpr int kWhoQueryWaitMs = 1200;
 constexpr char kLineTooLong[] =
     "A line from the server was longer than 65536 characters; it was cut there and the rest of it dropped.";
+
+bool isBoardSeparator(QChar c)
+{
+    return c == QLatin1Char(' ') || c == QLatin1Char(':') || c == QLatin1Char(',');
+}
+
+bool isDigit(QChar c)
+{
+    return c >= QLatin1Char('0') && c <= QLatin1Char('9');
+}
+
+// The server at times runs the next line straight into a board line, without a line
+// end: "board:...:0:0:05 alice - - 0 0 1439.79 ..." or "board:...:0:0:1Some text". The
+// board's last field, the count of instant redoubles allowed, is a single digit (0 but
+// in unlimited matches), and the server writes its numbers without leading zeros: a
+// board line whose last field is anything but such a number, or that goes on after it,
+// ends after the first digit of that field. Gives the length of the board's part, or 0
+// for a line that is a whole board line (or too short to be one, or no board line).
+// Fields are counted as the board line reader counts them: cut at blank, colon and
+// comma, empty pieces dropped.
+qsizetype runInBoardLength(QStringView line)
+{
+    if (!line.startsWith(u"board:"))
+        return 0;
+    const qsizetype n = line.size();
+    qsizetype at = 0;
+    for (int field = 1;; ++field) {
+        while (at < n && isBoardSeparator(line[at]))
+            ++at;
+        if (at == n)
+            return 0;
+        if (field == BoardLine::FieldCount)
+            break;
+        while (at < n && !isBoardSeparator(line[at]))
+            ++at;
+    }
+    const qsizetype sign = line[at] == QLatin1Char('-') ? 1 : 0;
+    const qsizetype firstDigit = at + sign;
+    if (firstDigit >= n || !isDigit(line[firstDigit]))
+        return 0;
+    qsizetype end = firstDigit;
+    while (end < n && isDigit(line[end]))
+        ++end;
+    const bool plainNumber = line[firstDigit] != QLatin1Char('0') || end == firstDigit + 1;
+    const bool endsThere = plainNumber && std::all_of(line.begin() + end, line.end(), isBoardSeparator);
+    return endsThere ? 0 : firstDigit + 1;
+}
 
 } // namespace
 
@@ -141,7 +190,21 @@ void LineCutter::holdPiece(QStringView piece)
     terminal_.showTerminal(QLatin1String(kLineTooLong));
 }
 
-void LineCutter::dispatch(const QString& line)
+void LineCutter::dispatch(const QString& text)
+{
+    // A board line with another run into it: each is a line of its own, in order.
+    QString line = text;
+    const quint64 generation = generation_;
+    for (qsizetype board = runInBoardLength(line); board > 0; board = runInBoardLength(line)) {
+        dispatchLine(line.left(board));
+        if (generation != generation_)
+            return;
+        line.remove(0, board);
+    }
+    dispatchLine(line);
+}
+
+void LineCutter::dispatchLine(const QString& line)
 {
     dispatcher_.splitFibString(line);
     if (!flags_.whoQueriesSent && line == QLatin1String(kEndOfWhoList))
