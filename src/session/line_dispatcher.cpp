@@ -40,6 +40,8 @@ constexpr QStringView kMatchStartMarks[] = {
 
 constexpr char kTruncateError[] = "Error in truncateString";
 constexpr char kDispatcherName[] = "splitfibstring";
+// A who line the player list cannot take is reported in its name.
+constexpr char kPlayerListName[] = "processplayerstructarray";
 constexpr char kWelcomeStatus[] = "Welcome ...";
 constexpr char kLoadingPlayersStatus[] = "Loading Player List...";
 const QString kToggleAutomove = QStringLiteral("toggle automove ");
@@ -416,7 +418,11 @@ std::vector<Row> DispatchState::buildRows()
             s.hideLoginDialog();
     }));
     rows.push_back(numbered("5", moreThan(5), [](DispatchState& s, const Line& l) {
-        s.players.addPlayer(WhoRecord::read(l));
+        const WhoRecord who = WhoRecord::read(l);
+        if (who.error.isEmpty())
+            s.players.addPlayer(who);
+        else
+            s.links.terminal.showTerminal(errorIn(QLatin1String(kPlayerListName), who.error));
     }));
     rows.push_back(numbered("8", moreThan(1), [](DispatchState& s, const Line& l) {
         s.players.removePlayer(Logout::read(l));
