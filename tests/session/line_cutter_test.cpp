@@ -12,6 +12,13 @@ namespace {
 // ready, away, rating, experience, idle, login time, host, client, e-mail.
 const QString kWhoLine = QStringLiteral("5 alice - - 1 0 1912.15 827 8 1040515752 host.example.org BrenvokeX -");
 
+struct CutCase {
+    const char* name;
+    QStringList chunks;
+    QStringList lines;
+    QString heldTail;
+};
+
 struct CutterTest : ::testing::Test {
     EventLog log;
     RecordingInput input{log};
@@ -29,14 +36,21 @@ struct CutterTest : ::testing::Test {
             cutter.processFibsString(c);
     }
     QStringList lines() const { return log.of("line"); }
+
+    // The chunks of one case on a fresh connection, after the who queries went out.
+    void expectCut(const CutCase& c)
+    {
+        SCOPED_TRACE(c.name);
+        log.events.clear();
+        cutter.clear();
+        flags.whoQueriesSent = true;
+        feed(c.chunks);
+        EXPECT_EQ(lines(), c.lines);
+        EXPECT_EQ(cutter.heldTail(), c.heldTail);
+        EXPECT_EQ(cutter.quietTimerActive(), !c.heldTail.isEmpty());
+    }
 };
 
-struct CutCase {
-    const char* name;
-    QStringList chunks;
-    QStringList lines;
-    QString heldTail;
-};
 
 TEST_F(CutterTest, CutsChunksIntoWholeLines)
 {
@@ -61,16 +75,8 @@ TEST_F(CutterTest, CutsChunksIntoWholeLines)
         {"sign-up prompt goes at once", {"Please give your password: "}, {"Please give your password: "}, ""},
         {"prompt text inside a line is no prompt", {"xlogin: "}, {}, "xlogin: "},
     };
-    for (const CutCase& c : cases) {
-        SCOPED_TRACE(c.name);
-        log.events.clear();
-        cutter.clear();
-        flags.whoQueriesSent = true;
-        feed(c.chunks);
-        EXPECT_EQ(lines(), c.lines);
-        EXPECT_EQ(cutter.heldTail(), c.heldTail);
-        EXPECT_EQ(cutter.quietTimerActive(), !c.heldTail.isEmpty());
-    }
+    for (const CutCase& c : cases)
+        expectCut(c);
 }
 
 // A board line as the server sends it: "board", the two players and 50 numbers; its
@@ -103,15 +109,8 @@ TEST_F(CutterTest, BoardLineRunIntoTheNextLineIsCutAfterItsLastField)
          {kBoard.chopped(1) + "x y"}, ""},
         {"a line that merely mentions a board", {"board is " + kBoard + "5 x\r\n"}, {"board is " + kBoard + "5 x"}, ""},
     };
-    for (const CutCase& c : cases) {
-        SCOPED_TRACE(c.name);
-        log.events.clear();
-        cutter.clear();
-        flags.whoQueriesSent = true;
-        feed(c.chunks);
-        EXPECT_EQ(lines(), c.lines);
-        EXPECT_EQ(cutter.heldTail(), c.heldTail);
-    }
+    for (const CutCase& c : cases)
+        expectCut(c);
 }
 
 // The end of the first who list counts also when it came run into a board line.
