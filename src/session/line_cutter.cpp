@@ -46,13 +46,14 @@ bool isDigit(QChar c)
 
 // The server at times runs the next line straight into a board line, without a line
 // end: "board:...:0:0:05 alice - - 0 0 1439.79 ..." or "board:...:0:0:1Some text". The
-// board's last field, the count of instant redoubles allowed, is a single digit (0 but
-// in unlimited matches), and the server writes its numbers without leading zeros: a
-// board line whose last field is anything but such a number, or that goes on after it,
-// ends after the first digit of that field. Gives the length of the board's part, or 0
-// for a line that is a whole board line (or too short to be one, or no board line).
-// Fields are counted as the board line reader counts them: cut at blank, colon and
-// comma, empty pieces dropped.
+// board's last field, the count of instant redoubles allowed, is 0 but in unlimited
+// matches and a small count there, and the server writes its numbers without leading
+// zeros. So a board line that goes on after its 53rd field, or whose 53rd field has a
+// leading zero, ends after that field's first digit: "05 alice ..." is 0 and a who
+// line, "1Some text" is 1 and text. A last field that ends the line as a plain number
+// ("12") is the board's. Gives the length of the board's part, or 0 for a whole board
+// line (or one too short to be one, or no board line). Fields are counted as the board
+// line reader counts them: cut at blank, colon and comma, empty pieces dropped.
 qsizetype runInBoardLength(QStringView line)
 {
     if (!line.startsWith(u"board:"))
