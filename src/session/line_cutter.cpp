@@ -34,9 +34,12 @@ constexpr int kWhoQueryWaitMs = 1200;
 constexpr char kLineTooLong[] =
     "A line from the server was longer than 65536 characters; it was cut there and the rest of it dropped.";
 
+// Blank, colon and comma, as one bit each of a mask (all three are below 64).
+constexpr quint64 kBoardSeparators = (quint64(1) << ' ') | (quint64(1) << ':') | (quint64(1) << ',');
+
 bool isBoardSeparator(QChar c)
 {
-    return c == QLatin1Char(' ') || c == QLatin1Char(':') || c == QLatin1Char(',');
+    return c.unicode() < 64 && ((kBoardSeparators >> c.unicode()) & 1) != 0;
 }
 
 bool isDigit(QChar c)
@@ -56,20 +59,24 @@ bool isDigit(QChar c)
 // line reader counts them: cut at blank, colon and comma, empty pieces dropped.
 qsizetype runInBoardLength(QStringView line)
 {
-    if (!line.startsWith(u"board:"))
+    // Most lines are told by their first character.
+    if (line.isEmpty() || line.front() != QLatin1Char('b') || !line.startsWith(u"board:"))
         return 0;
+    // Every board line passes here, so the fields are counted in one tight pass: a field
+    // begins where a separator is followed by another character.
     const qsizetype n = line.size();
     qsizetype at = 0;
-    for (int field = 1;; ++field) {
-        while (at < n && isBoardSeparator(line[at]))
-            ++at;
-        if (at == n)
-            return 0;
-        if (field == BoardLine::FieldCount)
+    int fields = 0;
+    bool afterSeparator = true;
+    for (; at < n; ++at) {
+        const bool separator = isBoardSeparator(line[at]);
+        fields += afterSeparator && !separator;
+        if (fields == BoardLine::FieldCount)
             break;
-        while (at < n && !isBoardSeparator(line[at]))
-            ++at;
+        afterSeparator = separator;
     }
+    if (at == n)
+        return 0;
     const qsizetype sign = line[at] == QLatin1Char('-') ? 1 : 0;
     const qsizetype firstDigit = at + sign;
     if (firstDigit >= n || !isDigit(line[firstDigit]))
@@ -193,10 +200,15 @@ void LineCutter::holdPiece(QStringView piece)
 
 void LineCutter::dispatch(const QString& text)
 {
+    qsizetype board = runInBoardLength(text);
+    if (board == 0) {
+        dispatchLine(text);
+        return;
+    }
     // A board line with another run into it: each is a line of its own, in order.
     QString line = text;
     const quint64 generation = generation_;
-    for (qsizetype board = runInBoardLength(line); board > 0; board = runInBoardLength(line)) {
+    for (; board > 0; board = runInBoardLength(line)) {
         dispatchLine(line.left(board));
         if (generation != generation_)
             return;
