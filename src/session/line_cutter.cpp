@@ -7,9 +7,11 @@
 #include "session/session_flags.h"
 #include "session/session_ui.h"
 #include "base/terminal_sink.h"
+#include "game/board_line.h"
 
 #include <QScopedValueRollback>
 
+#include <algorithm>
 #include <array>
 #include <utility>
 
@@ -31,6 +33,61 @@ constexpr char kWhoPlaying[] = "who playing";
 constexpr int kWhoQueryWaitMs = 1200;
 constexpr char kLineTooLong[] =
     "A line from the server was longer than 65536 characters; it was cut there and the rest of it dropped.";
+
+// Blank, colon and comma, as one bit each of a mask (all three are below 64).
+constexpr quint64 kBoardSeparators = (quint64(1) << ' ') | (quint64(1) << ':') | (quint64(1) << ',');
+
+bool isBoardSeparator(QChar c)
+{
+    return c.unicode() < 64 && ((kBoardSeparators >> c.unicode()) & 1) != 0;
+}
+
+bool isDigit(QChar c)
+{
+    return c >= QLatin1Char('0') && c <= QLatin1Char('9');
+}
+
+// The server at times runs the next line straight into a board line, without a line
+// end: "board:...:0:0:05 alice - - 0 0 1439.79 ..." or "board:...:0:0:1Some text". The
+// board's last field, the count of instant redoubles allowed, is 0 but in unlimited
+// matches and a small count there, and the server writes its numbers without leading
+// zeros. So a board line that goes on after its 53rd field, or whose 53rd field has a
+// leading zero, ends after that field's first digit: "05 alice ..." is 0 and a who
+// line, "1Some text" is 1 and text. A last field that ends the line as a plain number
+// ("12") is the board's. Gives the length of the board's part, or 0 for a whole board
+// line (or one too short to be one, or no board line). Fields are counted as the board
+// line reader counts them: cut at blank, colon and comma, empty pieces dropped.
+qsizetype runInBoardLength(QStringView line)
+{
+    // Most lines are told by their first character.
+    if (line.isEmpty() || line.front() != QLatin1Char('b') || !line.startsWith(u"board:"))
+        return 0;
+    // Every board line passes here, so the fields are counted in one tight pass: a field
+    // begins where a separator is followed by another character.
+    const qsizetype n = line.size();
+    qsizetype at = 0;
+    int fields = 0;
+    bool afterSeparator = true;
+    for (; at < n; ++at) {
+        const bool separator = isBoardSeparator(line[at]);
+        fields += afterSeparator && !separator;
+        if (fields == BoardLine::FieldCount)
+            break;
+        afterSeparator = separator;
+    }
+    if (at == n)
+        return 0;
+    const qsizetype sign = line[at] == QLatin1Char('-') ? 1 : 0;
+    const qsizetype firstDigit = at + sign;
+    if (firstDigit >= n || !isDigit(line[firstDigit]))
+        return 0;
+    qsizetype end = firstDigit;
+    while (end < n && isDigit(line[end]))
+        ++end;
+    const bool plainNumber = line[firstDigit] != QLatin1Char('0') || end == firstDigit + 1;
+    const bool endsThere = plainNumber && std::all_of(line.begin() + end, line.end(), isBoardSeparator);
+    return endsThere ? 0 : firstDigit + 1;
+}
 
 } // namespace
 
@@ -141,7 +198,26 @@ void LineCutter::holdPiece(QStringView piece)
     terminal_.showTerminal(QLatin1String(kLineTooLong));
 }
 
-void LineCutter::dispatch(const QString& line)
+void LineCutter::dispatch(const QString& text)
+{
+    qsizetype board = runInBoardLength(text);
+    if (board == 0) {
+        dispatchLine(text);
+        return;
+    }
+    // A board line with another run into it: each is a line of its own, in order.
+    QString line = text;
+    const quint64 generation = generation_;
+    for (; board > 0; board = runInBoardLength(line)) {
+        dispatchLine(line.left(board));
+        if (generation != generation_)
+            return;
+        line.remove(0, board);
+    }
+    dispatchLine(line);
+}
+
+void LineCutter::dispatchLine(const QString& line)
 {
     dispatcher_.splitFibString(line);
     if (!flags_.whoQueriesSent && line == QLatin1String(kEndOfWhoList))

@@ -17,6 +17,9 @@
 // dispatcher's own waits); chunks that arrive meanwhile are queued and cut once the
 // current chunk is done.
 //
+// The server at times leaves out the line end after a board line, so the next line
+// runs straight into it; the two are handed on as two lines.
+//
 // After the first who list of the run (a line "6") the who queries go out once.
 #include <QObject>
 #include <QString>
@@ -56,7 +59,8 @@ private:
     void run(bool flushTail);
     void cutChunk(const QString& chunk);
     void holdPiece(QStringView piece);
-    void dispatch(const QString& line);
+    void dispatch(const QString& text);
+    void dispatchLine(const QString& line);
     void sendWhoQueries();
 
     LineInput& dispatcher_;

@@ -40,6 +40,8 @@ constexpr QStringView kMatchStartMarks[] = {
 
 constexpr char kTruncateError[] = "Error in truncateString";
 constexpr char kDispatcherName[] = "splitfibstring";
+// A who line the player list cannot take is reported in its name.
+constexpr char kPlayerListName[] = "processplayerstructarray";
 constexpr char kWelcomeStatus[] = "Welcome ...";
 constexpr char kLoadingPlayersStatus[] = "Loading Player List...";
 const QString kToggleAutomove = QStringLiteral("toggle automove ");
@@ -363,7 +365,7 @@ using Row = DispatchState::Row;
 
 Row numbered(const char* number, std::function<bool(qsizetype)> countOk, DispatchState::Reaction then)
 {
-    return {[number, countOk](const DispatchState&, const Line& l) { return l.is(1, number) && countOk(l.count()); },
+    return {[number, countOk](const DispatchState&, const Line& l) { return l.numbered(number) && countOk(l.count()); },
             std::move(then)};
 }
 
@@ -380,7 +382,7 @@ std::function<bool(qsizetype)> moreThan(qsizetype count)
 Row talkRow(const TalkRow& row)
 {
     return {[&row](const DispatchState& s, const Line& l) {
-                return l.is(1, row.number) && l.count() > row.minTokens && (row.pane != Pane::Chat || s.flags.isOnline);
+                return l.numbered(row.number) && l.count() > row.minTokens && (row.pane != Pane::Chat || s.flags.isOnline);
             },
             [&row](DispatchState& s, const Line& l) { s.showTalk(row, l); }};
 }
@@ -417,7 +419,11 @@ std::vector<Row> DispatchState::buildRows()
             s.hideLoginDialog();
     }));
     rows.push_back(numbered("5", moreThan(5), [](DispatchState& s, const Line& l) {
-        s.players.addPlayer(WhoRecord::read(l));
+        const WhoRecord who = WhoRecord::read(l);
+        if (who.error.isEmpty())
+            s.players.addPlayer(who);
+        else
+            s.links.terminal.showTerminal(errorIn(QLatin1String(kPlayerListName), who.error));
     }));
     rows.push_back(numbered("8", moreThan(1), [](DispatchState& s, const Line& l) {
         s.players.removePlayer(Logout::read(l));
@@ -475,9 +481,11 @@ std::vector<Row> DispatchState::buildRows()
     for (const TalkRow& row : kLaterTalkRows)
         rows.push_back(talkRow(row));
 
-    // Every other text line: the output filter, which shows it.
+    // Every other text line: the output filter, which shows it. Only a board line stays
+    // off the server pane: "boardstyle: 3" and the toggles "autoboard" and "moreboards"
+    // are the server's answers. A line that begins with blanks and a number is text.
     rows.push_back({[](const DispatchState&, const Line& l) {
-                        return l.count() >= 1 && !isNumber(l.tokens().front()) && !l.tokens().front().contains(u"board");
+                        return l.count() >= 1 && (l.indented() || !isNumber(l.tokens().front())) && !l.is(1, "board");
                     },
                     [](DispatchState& s, const Line& l) { s.filter.processOutput(l); }});
     return rows;

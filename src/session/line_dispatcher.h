@@ -4,8 +4,8 @@
 // row is tried on every line, so one line may cause several reactions. Numbered lines
 // of the server's client protocol are handled here or go to the player list and the
 // talk panes; board lines and move texts go to the game as typed values; every text line
-// whose first token is not a number (and holds no "board") goes to the output filter,
-// which shows it in the server pane.
+// that is neither numbered nor a board line goes to the output filter, which shows it in
+// the server pane. A protocol number counts only at the very start of a line.
 //
 // Before the rows run, a call detects the start of a match and appends the text lines
 // of the match being played to gameLog and of watched matches to watchLog.

@@ -5,6 +5,7 @@
 #include "base/server_link.h"
 #include "session/commands.h"
 #include "session/filter_world.h"
+#include "session/server_messages.h"
 #include "session/server_names.h"
 #include "session/session_flags.h"
 #include "base/settings.h"
@@ -380,10 +381,10 @@ void OutputFilter::savedCount(const FilterLine& l)
     bool countOk = false;
     const int saved = count.toInt(&countOk);
     if (countOk && saved > highSavedCount) {
-        // A rating that does not read as a number (an empty label) leaves the colours.
-        bool ratingOk = false;
-        const double rating = w_.lobby().invitationRating(l.t(1)).value_or(QString()).toDouble(&ratingOk);
-        highlight = ratingOk && qRound(rating) < lowRating;
+        // A rating that does not read as one (an empty label, or what a "Rating:" line
+        // put there: "inf", "1e15") leaves the colours.
+        const std::optional<double> rating = readRating(w_.lobby().invitationRating(l.t(1)).value_or(QString()));
+        highlight = rating && qRound(*rating) < lowRating;
     }
     w_.lobby().showSavedCount(l.t(1), count, highlight);
 }

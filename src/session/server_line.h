@@ -12,6 +12,13 @@ public:
     const QString& text() const { return text_; }
     // Cut at blank, colon and comma, empty tokens dropped.
     const QStringList& tokens() const { return tokens_; }
+    // The line begins with a separator (the server's plain text may begin with blanks
+    // and a number, as the point numbers of its drawn board do), so its first token does
+    // not stand at its start.
+    bool indented() const { return indented_; }
+    // The line is the protocol's numbered line of this number: the number stands at the
+    // very start of the line.
+    bool numbered(const char* number) const { return !indented_ && is(1, number); }
     qsizetype count() const { return tokens_.size(); }
     // Token i counted from 1, as the protocol documents them; empty past the end.
     QString t(qsizetype i) const { return i >= 1 && i <= count() ? tokens_.at(i - 1) : QString(); }
@@ -29,4 +36,5 @@ private:
     QString text_;
     QStringList tokens_;
     QStringList filterTokens_;
+    bool indented_ = false;
 };

@@ -1,10 +1,23 @@
 #include "session/server_messages.h"
 
+#include <limits>
+
 namespace {
 bool on(const ServerLine& l, qsizetype i)
 {
     return !l.is(i, "0");
 }
+}
+
+std::optional<double> readRating(QStringView text)
+{
+    bool ok = false;
+    const double rating = text.toDouble(&ok);
+    // Compared before any rounding, so no value outside the limit is ever turned into a
+    // whole number; NaN fails both comparisons.
+    if (!ok || !(rating >= -kRatingLimit - 0.5 && rating < kRatingLimit + 0.5))
+        return std::nullopt;
+    return rating;
 }
 
 WhoRecord WhoRecord::read(const ServerLine& l)
@@ -19,8 +32,9 @@ WhoRecord WhoRecord::read(const ServerLine& l)
     r.watching = t(4);
     r.ready = t(5) == QLatin1String("1");
     r.away = t(6) == QLatin1String("1");
-    r.rating = t(7).toDouble();
-    r.experience = t(8).toInt();
+    const std::optional<double> rating = readRating(t(7));
+    bool experienceOk = false;
+    r.experience = t(8).toInt(&experienceOk);
     r.idle = t(9).toInt();
     r.loginTime = t(10).toLongLong();
     r.host = t(11);
@@ -28,6 +42,18 @@ WhoRecord WhoRecord::read(const ServerLine& l)
     r.email = t(13);
     r.complete = f.size() > 12;
     r.line = l.text();
+    if (rating)
+        r.rating = *rating;
+    if (!r.complete)
+        return r;
+    // One arg() call each, so a "%2" in the server's text stays as it is.
+    if (!rating)
+        r.error = QStringLiteral("a rating of %1 is no number from %2 to %3")
+                      .arg(t(7), QString::number(-kRatingLimit), QString::number(kRatingLimit));
+    else if (!experienceOk)
+        r.error = QStringLiteral("an experience of %1 is no whole number from %2 to %3")
+                      .arg(t(8), QString::number(std::numeric_limits<int>::min()),
+                           QString::number(std::numeric_limits<int>::max()));
     return r;
 }
 

@@ -5,6 +5,16 @@
 #include "session/server_line.h"
 
 #include <QString>
+#include <QStringView>
+#include <optional>
+
+// A rating as the server writes it ("1523.45"). A rating is a finite number whose value,
+// rounded with halves going up, lies within kRatingLimit either way: far beyond any
+// rating the server gives (they have four digits), and small enough that rounding,
+// sorting and comparing it cannot overflow. Nothing for any other text ("abc", "inf",
+// "nan", "1e15").
+inline constexpr int kRatingLimit = 32767;
+std::optional<double> readRating(QStringView text);
 
 // A who-information line "5": one player as the server reports it.
 struct WhoRecord {
@@ -22,6 +32,10 @@ struct WhoRecord {
     QString email;             // "-" when not given
     // All twelve fields were there; a shorter line gives the fields it has.
     bool complete = false;
+    // Why a complete line describes no player the list can take (a rating or an
+    // experience that is no number in range); empty when the record holds the line.
+    // Only then are rating and experience the server's.
+    QString error;
     QString line;
 
     static WhoRecord read(const ServerLine& line);

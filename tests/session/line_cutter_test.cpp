@@ -12,6 +12,13 @@ namespace {
 // ready, away, rating, experience, idle, login time, host, client, e-mail.
 const QString kWhoLine = QStringLiteral("5 alice - - 1 0 1912.15 827 8 1040515752 host.example.org BrenvokeX -");
 
+struct CutCase {
+    const char* name;
+    QStringList chunks;
+    QStringList lines;
+    QString heldTail;
+};
+
 struct CutterTest : ::testing::Test {
     EventLog log;
     RecordingInput input{log};
@@ -29,14 +36,21 @@ struct CutterTest : ::testing::Test {
             cutter.processFibsString(c);
     }
     QStringList lines() const { return log.of("line"); }
+
+    // The chunks of one case on a fresh connection, after the who queries went out.
+    void expectCut(const CutCase& c)
+    {
+        SCOPED_TRACE(c.name);
+        log.events.clear();
+        cutter.clear();
+        flags.whoQueriesSent = true;
+        feed(c.chunks);
+        EXPECT_EQ(lines(), c.lines);
+        EXPECT_EQ(cutter.heldTail(), c.heldTail);
+        EXPECT_EQ(cutter.quietTimerActive(), !c.heldTail.isEmpty());
+    }
 };
 
-struct CutCase {
-    const char* name;
-    QStringList chunks;
-    QStringList lines;
-    QString heldTail;
-};
 
 TEST_F(CutterTest, CutsChunksIntoWholeLines)
 {
@@ -61,16 +75,50 @@ TEST_F(CutterTest, CutsChunksIntoWholeLines)
         {"sign-up prompt goes at once", {"Please give your password: "}, {"Please give your password: "}, ""},
         {"prompt text inside a line is no prompt", {"xlogin: "}, {}, "xlogin: "},
     };
-    for (const CutCase& c : cases) {
-        SCOPED_TRACE(c.name);
-        log.events.clear();
-        cutter.clear();
-        flags.whoQueriesSent = true;
-        feed(c.chunks);
-        EXPECT_EQ(lines(), c.lines);
-        EXPECT_EQ(cutter.heldTail(), c.heldTail);
-        EXPECT_EQ(cutter.quietTimerActive(), !c.heldTail.isEmpty());
-    }
+    for (const CutCase& c : cases)
+        expectCut(c);
+}
+
+// A board line as the server sends it: "board", the two players and 50 numbers; its
+// last field, the count of redoubles, is 0 here.
+const QString kBoard = QStringLiteral(
+    "board:You:bob:3:0:0:0:-2:0:0:0:0:5:0:3:0:0:0:-5:5:0:0:0:-3:0:-5:0:0:0:0:2:0:1:3:1:0:0:1:1:1:0:1:-1:0:25:0:0:0:0:2:0:0:0");
+// The same with a count of 1.
+const QString kBoardOne = kBoard.chopped(1) + "1";
+const QString kWhoAnother = QStringLiteral("5 anotherplayer - - 0 0 1439.79 1 1 1040247533 host.example.org - -");
+
+// The server at times runs the next line into a board line without a line end: the
+// board's 53 fields, whose last is one digit, and the rest as a line of its own.
+TEST_F(CutterTest, BoardLineRunIntoTheNextLineIsCutAfterItsLastField)
+{
+    const CutCase cases[] = {
+        {"a board line alone", {kBoard + "\r\n"}, {kBoard}, ""},
+        {"a board line with a blank after it", {kBoard + " \r\n"}, {kBoard + " "}, ""},
+        {"a board line whose count has two digits", {kBoard.chopped(1) + "12\r\n"}, {kBoard.chopped(1) + "12"}, ""},
+        {"a who line run into it", {kBoard + kWhoAnother + "\r\n"}, {kBoard, kWhoAnother}, ""},
+        {"a who line run into a count of 1", {kBoardOne + kWhoAnother + "\r\n"}, {kBoardOne, kWhoAnother}, ""},
+        {"text run into a count of 1", {kBoardOne + "Some other message\r\n"}, {kBoardOne, "Some other message"}, ""},
+        {"the end of the who list run into it", {kBoard + "6\r\n"}, {kBoard, "6"}, ""},
+        {"a shout run into it", {kBoard + "13 alice hello\r\n"}, {kBoard, "13 alice hello"}, ""},
+        {"a board line run into another", {kBoard + kBoardOne + "You roll 3 and 1.\r\n"},
+         {kBoard, kBoardOne, "You roll 3 and 1."}, ""},
+        {"the run-in line split between chunks", {kBoard + "5 another", "player - -\r\n"},
+         {kBoard, "5 anotherplayer - -"}, ""},
+        {"a short board line is left to the board reader", {"board:You:bob:3 text\r\n"}, {"board:You:bob:3 text"}, ""},
+        {"a last field that is no number is left to it too", {kBoard.chopped(1) + "x y\r\n"},
+         {kBoard.chopped(1) + "x y"}, ""},
+        {"a line that merely mentions a board", {"board is " + kBoard + "5 x\r\n"}, {"board is " + kBoard + "5 x"}, ""},
+    };
+    for (const CutCase& c : cases)
+        expectCut(c);
+}
+
+// The end of the first who list counts also when it came run into a board line.
+TEST_F(CutterTest, WhoQueriesAfterAListEndRunIntoABoardLine)
+{
+    feed({kBoard + "6\r\n"});
+    EXPECT_EQ(log.events.mid(0, 3), (QStringList{"line:" + kBoard, "line:6", "send:who "}));
+    EXPECT_TRUE(flags.whoQueriesSent);
 }
 
 // A small login burst, cut in two at every byte position and once into single bytes:

@@ -88,6 +88,9 @@ TEST_F(DispatcherTest, NumberedLines)
         {"8", {}},
         {"7 bob bob logs in.", {}}, // no sound file for bob
         {"42 no such line number", {}},
+        // A number after blanks is text: the drawn board's point numbers.
+        {"    13 14 15 16 17 18       19 20 21 22 23 24", {"filter:    13 14 15 16 17 18       19 20 21 22 23 24"}},
+        {" " + kWhoLine, {"filter: " + kWhoLine}},
         {"6", {"status:Welcome ..."}},
         {"6", {}}, // once per run
     };
@@ -226,6 +229,51 @@ TEST_F(DispatcherTest, WhoAndLogoutLinesArriveAsRecords)
     EXPECT_FALSE(players.lastLogout.complete);
 }
 
+// The rating and experience of a who line are numbers from outside: a complete line
+// whose rating is no finite number in range, or whose experience is no whole number,
+// names the fault and holds no player.
+TEST(WhoRecord, RatingAndExperienceAreCheckedNumbers)
+{
+    struct Case {
+        QString rating;
+        QString experience;
+        std::optional<double> read; // the rating when the record holds the line
+    };
+    const Case cases[] = {
+        {"1912.15", "827", 1912.15},
+        {"987.5", "0", 987.5},
+        {"1e3", "5", 1000},
+        {"32767.49", "5", 32767.49},
+        {"-32767.5", "5", -32767.5},
+        {"32767.5", "5", std::nullopt},
+        {"99999999991523", "5", std::nullopt},
+        {"1e15", "5", std::nullopt},
+        {"inf", "5", std::nullopt},
+        {"nan", "5", std::nullopt},
+        {"abc", "5", std::nullopt},
+        {"1500", "abc", std::nullopt},
+        {"1500", "99999999999", std::nullopt},
+        {"1500", "1e3", std::nullopt},
+    };
+    for (const Case& c : cases) {
+        const QString line = QStringLiteral("5 alice - - 1 0 %1 %2 8 1040515752 host.example.org BrenvokeX -")
+                                 .arg(c.rating, c.experience);
+        SCOPED_TRACE(line.toStdString());
+        const WhoRecord who = WhoRecord::read(ServerLine(line));
+        EXPECT_TRUE(who.complete);
+        EXPECT_EQ(who.error.isEmpty(), c.read.has_value()) << who.error.toStdString();
+        if (c.read)
+            EXPECT_DOUBLE_EQ(who.rating, *c.read);
+    }
+
+    EXPECT_EQ(WhoRecord::read(ServerLine("5 alice - - 1 0 %2 8 8 1040515752 host BrenvokeX -")).error,
+              "a rating of %2 is no number from -32767 to 32767");
+    EXPECT_EQ(WhoRecord::read(ServerLine("5 alice - - 1 0 1500 x 8 1040515752 host BrenvokeX -")).error,
+              "an experience of x is no whole number from -2147483648 to 2147483647");
+    // A short line is read for what it has; it holds no player anyway.
+    EXPECT_TRUE(WhoRecord::read(ServerLine("5 bob carl - 0 1 inf 3")).error.isEmpty());
+}
+
 // Each talk line names its kind, speaker and words as the line has them, beside the
 // text its pane shows.
 TEST_F(DispatcherTest, TalkLinesArriveTyped)
@@ -337,7 +385,8 @@ TEST_F(DispatcherTest, GameTextsReachTheBoardReader)
         {kBoardLine, false, {"board:" + kBoardLine}, false},
         {"17 move 24-18", false, {"moves:17 move 24-18|17 move|17,move,24,18", "shout:You shout:  move 24-18"}, false},
         {"** Will send rawboards after rolling", false, {"filter:** Will send rawboards after rolling"}, false},
-        {"rawboards are off", false, {}, false},
+        {"rawboards are off", false, {"filter:rawboards are off"}, false},
+        {"boardstyle: 3", false, {"filter:boardstyle: 3"}, false},
     };
     for (const GameCase& c : cases) {
         SCOPED_TRACE(c.line.toStdString());

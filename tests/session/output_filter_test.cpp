@@ -379,6 +379,36 @@ TEST(OutputFilter, WhoisFactsGoToTheWindowOfTheNamedPlayer)
     EXPECT_EQ(f.w.statuses.size(), 2);
 }
 
+// The invitation window's rating is what a "Rating:" line of the server put there; only
+// a rating in range is compared, whatever the text.
+TEST(OutputFilter, SavedCountReadsTheWindowsRatingOnlyWhenItIsOne)
+{
+    struct Case {
+        QString rating;
+        QString call;
+    };
+    const Case ratings[] = {
+        {"1799.49", "saved Ann 12 red"},
+        {"-1500", "saved Ann 12 red"},
+        {"1799.5", "saved Ann 12"},
+        {"inf", "saved Ann 12"},
+        {"-inf", "saved Ann 12"},
+        {"nan", "saved Ann 12"},
+        {"-1e15", "saved Ann 12"},
+        {"99999999991523", "saved Ann 12"},
+        {"-99999999991523", "saved Ann 12"},
+        {"abc", "saved Ann 12"},
+    };
+    for (const Case& c : ratings) {
+        SCOPED_TRACE(c.rating.toStdString());
+        Fixture f;
+        f.w.invitationRatings.insert("Ann", c.rating);
+        f.feed(QStringLiteral("Ann has 12 saved games."));
+        EXPECT_EQ(f.w.calls, QStringList{c.call});
+        EXPECT_EQ(f.w.terminal, QStringList{"Ann has 12 saved games."});
+    }
+}
+
 TEST(OutputFilter, WelcomeOnlyAtTheFirstLastLoginOfTheRun)
 {
     Fixture f;
