@@ -41,6 +41,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         fuzz::require(false, "what the program wrote reads back without a report");
     }
     MemorySettingsStore twice;
-    fuzz::require(written(second, twice) == firstWrite, "what was read back is written the same");
+    const QStringList secondWrite = written(second, twice);
+    for (qsizetype i = 0; i < std::min(firstWrite.size(), secondWrite.size()); ++i)
+        if (firstWrite[i] != secondWrite[i])
+            fprintf(stderr, "written first: %s\nwritten again: %s\n", qPrintable(firstWrite[i]),
+                    qPrintable(secondWrite[i]));
+    fuzz::require(secondWrite == firstWrite, "what was read back is written the same");
     return 0;
 }
