@@ -6,7 +6,7 @@
 // ends and into tokens by a bare loop, the least any road can do; the ratio of the two
 // shows what the road adds on top of cutting each line once.
 #include "median.h"
-#include "quiet_session.h"
+#include "support/quiet_session.h"
 #include "game/match.h"
 #include "game/match_lines.h"
 #include "session/line_cutter.h"

@@ -7,7 +7,7 @@
 // chunk's lines, scroll and paint, and that time is counted too. It prints the time
 // per line of the first and of the last 10,000 lines: the cap must keep the last no
 // slower than the first.
-#include "quiet_session.h"
+#include "support/quiet_session.h"
 #include "base/reporter.h"
 #include "base/settings.h"
 #include "base/text_styles.h"

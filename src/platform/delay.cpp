@@ -5,6 +5,17 @@
 #include <QThread>
 #include <QTimer>
 
+#ifdef BRENVOKE_SHORT_WAITS
+// The fuzz build: a wait only passes time, so it handles what is pending and returns at
+// once, and the reentry a wait allows is still exercised.
+void delayMs(int ms)
+{
+    if (ms > 0)
+        QCoreApplication::processEvents();
+}
+
+void sleepMs(int) {}
+#else
 void delayMs(int ms)
 {
     if (ms <= 0)
@@ -32,3 +43,4 @@ void sleepMs(int ms)
     if (ms > 0)
         QThread::msleep(static_cast<unsigned long>(ms));
 }
+#endif

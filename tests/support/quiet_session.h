@@ -1,6 +1,6 @@
 #pragma once
 // Every neighbour of the line dispatcher in one quiet object: it counts what reaches
-// it and does nothing else. For the benchmarks of the server's road.
+// it and does nothing else. For the benchmarks and fuzz targets of the server's road.
 #include "support/open_server_link.h"
 #include "session/event_delay.h"
 #include "session/line_seams.h"

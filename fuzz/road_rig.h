@@ -1,0 +1,103 @@
+#pragma once
+// The server's road as the running program has it: the line cutter, the line
+// dispatcher and the output filter, with the real rooms behind them: a match attached
+// to quiet services, the lobby's player panel and the talk panes with their chat
+// windows. What lies beyond the rooms (the window, sounds, the server) is the quiet or
+// recording stand-ins of the tests. Waits are the program's own, short in this build.
+#include "fuzz_support.h"
+#include "../tests/session/output_filter_test_fakes.h"
+#include "support/quiet_match.h"
+#include "support/quiet_session.h"
+#include "support/recording_reporter.h"
+#include "support/recording_shell_executor.h"
+#include "support/recording_sound_player.h"
+#include "base/settings.h"
+#include "base/text_styles.h"
+#include "game/match_lines.h"
+#include "lobby/lobby_lists.h"
+#include "lobby/player_panel.h"
+#include "lobby/talk.h"
+#include "session/commands.h"
+#include "session/event_delay.h"
+#include "session/line_cutter.h"
+#include "session/line_dispatcher.h"
+#include "session/output_filter.h"
+#include "session/session_flags.h"
+
+#include <QDateTime>
+#include <QHBoxLayout>
+#include <QPlainTextEdit>
+#include <QWidget>
+
+namespace fuzz {
+
+// The data folder of the run: a friends file, a gag list and a small location table.
+inline QString roadDataFolder()
+{
+    static const QString path = [] {
+        const QString dir = folder() + QStringLiteral("/road");
+        writeFile(dir + QStringLiteral("/friends.txt"), "alice\r\nbob\r\n");
+        writeFile(dir + QStringLiteral("/gaglist.txt"), "spammer\r\n");
+        writeFile(dir + QStringLiteral("/sortedworld.txt"),
+                  "16777216,16777471,\"aruba\"\r\n1342177280,1358954495,\"france\"\r\n");
+        return dir;
+    }();
+    return path;
+}
+
+struct RoadRig {
+    QuietMatch game;
+    Nothing nothing;                 // the window, the wave player, the server pane
+    ProcessingDelay delay;
+    FakeWorld world;                 // the output filter's and the commands' neighbour
+    RecordingReporter reporter;
+    RecordingSoundPlayer sound;
+    RecordingShellExecutor shell;
+    Settings settings;
+    TextStyles styles = textStylesOf(settings);
+    LobbyLists lists;
+    SessionFlags flags;
+    QString data = roadDataFolder();
+
+    QWidget window;
+    QPlainTextEdit* kibitz = new QPlainTextEdit(&window);
+    QPlainTextEdit* shouts = new QPlainTextEdit(&window);
+    QWidget* typingFrame = new QWidget(&window);
+    QWidget* kibitzRow = new QWidget(&window);
+
+    PlayerPanel players{PlayerPanelDoors{lists, settings, game.match, nothing, reporter, nothing, [this] { return data; },
+                                         data + QStringLiteral("/sortedworld.txt"), nullptr, nullptr, nullptr}};
+    Talk talk{TalkParts{nothing, reporter, nothing, sound, [this]() -> ShellExecutor& { return shell; }, settings,
+                        styles, game.match.state(), lists, [this] { return data; }, data,
+                        [] { return QDateTime(QDate(2026, 3, 14), QTime(15, 7, 9), Qt::UTC); }, 15},
+              TalkPlaces{*kibitz, *shouts, *typingFrame, *kibitzRow, window, [] {}}};
+    Commands commands{world, flags, game.match, world, world, world};
+    OutputFilter filter{settings, game.match, flags, QStringLiteral("1.0.0"), world, commands};
+    LineDispatcher dispatcher{game.match,
+                              flags,
+                              game.lines,
+                              settings,
+                              SessionPaths{data + QLatin1Char('/'), data},
+                              DispatcherLinks{nothing, delay, nothing, nothing, nothing,
+                                              LineRoutes{&players, &talk, &game.match, &filter}}};
+    LineCutter cutter{dispatcher, nothing, delay, players, nothing, nothing, flags};
+
+    RoadRig()
+    {
+        new QHBoxLayout(kibitzRow);
+        flags.isOnline = true;
+        loadGagList(lists, data);
+    }
+    ~RoadRig() { finish(); }
+
+    // What the event loop would still do with the text: the panes write their lines,
+    // the chat windows close, objects left for deletion go.
+    void finish()
+    {
+        QCoreApplication::processEvents();
+        talk.closeWindows();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+};
+
+} // namespace fuzz
