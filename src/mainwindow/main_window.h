@@ -4,7 +4,7 @@
 // exit writes the watched log, saves a running match as dropped and writes every setting.
 #include "game/match.h"
 #include "mainwindow/main_state.h"
-#include "base/main_layout.h"
+#include "mainwindow/main_layout.h"
 #include "base/settings_io.h"
 #include <QDateTime>
 #include <QHash>
