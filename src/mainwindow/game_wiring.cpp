@@ -1,5 +1,5 @@
 #include "mainwindow/game_wiring.h"
-#include "mainwindow/display_board.h"
+#include "mainwindow/board_screens.h"
 #include "mainwindow/main_window.h"
 #include "mainwindow/server_pane.h"
 #include <QEvent>
@@ -32,7 +32,7 @@ constexpr int kEscapeCharacter = 27;
 
 }
 
-GameWiring::GameWiring(MainWindow& window, DisplayBoard& board, Reporter& reporter, const QString& programFolder,
+GameWiring::GameWiring(MainWindow& window, BoardScreens& board, Reporter& reporter, const QString& programFolder,
                        GnubgProcess::Options engineOptions)
     : window_(window)
     , board_(board)

@@ -4,7 +4,7 @@
 #include "game/board_view.h"
 #include "game/captions.h"
 #include "platform/sound_player.h"
-#include "mainwindow/display_board.h"
+#include "mainwindow/board_screens.h"
 #include "mainwindow/game_wiring.h"
 #include "mainwindow/main_window.h"
 #include "mainwindow/server_pane.h"
