@@ -99,8 +99,7 @@ void BoardScreens::showFullScreenOn()
     FullScreenWindow& full = makeFullScreenWindow();
     // The menu window of full screen is smaller than the regular layout's least size.
     window_->setMinimumSize(0, 0);
-    const QWidget* toolbar = window_->findChild<QWidget*>(QStringLiteral("Picture1"));
-    full.showFullScreenOn(*window_, toolbar ? toolbar->size() : QSize());
+    full.showFullScreenOn(*window_, window_->toolbar().size());
     setFullScreenCaption(fullScreenOffCaption);
 }
 

@@ -76,8 +76,8 @@ void GameWiring::connectControls()
                      [this](Qt::MouseButton button, Qt::KeyboardModifiers, QPointF at) {
                          window_.game().press(board_.display()->pressAt(button, at));
                      });
-    if (QWidget* lower = window_.findChild<QWidget*>(QStringLiteral("Picture2")))
-        lower->installEventFilter(new ClickRelay(lower, [this] { window_.game().lowerPanelClick(); }));
+    QWidget* lower = &window_.lowerPanel();
+    lower->installEventFilter(new ClickRelay(lower, [this] { window_.game().lowerPanelClick(); }));
 
     auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), &window_);
     QObject::connect(escape, &QShortcut::activated, &window_, [this] { window_.game().keyPress(kEscapeCharacter); });

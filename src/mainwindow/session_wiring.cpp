@@ -45,8 +45,7 @@ public:
     void showReady(bool ready) override { ui_.setReadyPicture(ready); }
     void setPlayerListTip(const QString& text) override
     {
-        if (QWidget* list = p_.window.findChild<QWidget*>(QStringLiteral("picListView")))
-            list->setToolTip(text);
+        p_.window.playerListView().setToolTip(text);
     }
     // There is no full-screen window: the main window's status line is the only one.
     void setFullScreenStatus(const QString&) override {}
