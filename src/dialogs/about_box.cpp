@@ -67,9 +67,9 @@ AboutBox::AboutBox(QString versionText, const QIcon& icon, ShellExecutor& shell,
     link->setCursor(Qt::PointingHandCursor);
     connect(link, &QLabel::linkActivated, this, &AboutBox::openLink);
     heading->addWidget(link);
-    auto* version = new QLabel(this);
-    version->setObjectName(QStringLiteral("lblVersion"));
-    heading->addWidget(version);
+    version_ = new QLabel(this);
+    version_->setObjectName(QStringLiteral("lblVersion"));
+    heading->addWidget(version_);
     top->addLayout(heading, 1);
     layout->addLayout(top);
 
@@ -77,7 +77,8 @@ AboutBox::AboutBox(QString versionText, const QIcon& icon, ShellExecutor& shell,
     creditsHeading->setObjectName(QStringLiteral("Label1"));
     creditsHeading->setAlignment(Qt::AlignCenter);
     layout->addWidget(creditsHeading);
-    auto* credits = new QPlainTextEdit(this);
+    credits_ = new QPlainTextEdit(this);
+    QPlainTextEdit* credits = credits_;
     credits->setObjectName(QStringLiteral("Text1"));
     credits->setReadOnly(true);
     credits->setFrameShape(QFrame::NoFrame);
@@ -99,8 +100,8 @@ AboutBox::AboutBox(QString versionText, const QIcon& icon, ShellExecutor& shell,
 void AboutBox::showEvent(QShowEvent* event)
 {
     if (!event->spontaneous()) {
-        findChild<QLabel*>(QStringLiteral("lblVersion"))->setText(kVersionPrefix + versionText_);
-        findChild<QPlainTextEdit*>(QStringLiteral("Text1"))->setPlainText(aboutCredits().join(QLatin1Char('\n')));
+        version_->setText(kVersionPrefix + versionText_);
+        credits_->setPlainText(aboutCredits().join(QLatin1Char('\n')));
     }
     QDialog::showEvent(event);
 }

@@ -5,6 +5,8 @@
 #include <QIcon>
 #include <QStringList>
 
+class QLabel;
+class QPlainTextEdit;
 class Reporter;
 class ShellExecutor;
 
@@ -24,6 +26,8 @@ protected:
 
 private:
     QString versionText_;
+    QLabel* version_ = nullptr;
+    QPlainTextEdit* credits_ = nullptr;
     ShellExecutor& shell_;
     Reporter& reporter_;
 };

@@ -33,6 +33,8 @@ public:
     QWidget* playerListPane() const { return playerList_; }
     QLabel* label(BoardUi::Label which) const;
     QLineEdit* kibitzLine() const { return kibitzLine_; }
+    // The kibitz pane, a copy of the main window's.
+    QTextEdit* kibitzOutput() const { return kibitzOutput_; }
 
     // Sizes the window to `screen` (pixels) and centres the board and its panes on it;
     // again after a style change.

@@ -92,13 +92,14 @@ namespace {
 // one edit once the turn is over: a pane lays out a burst of lines once, and scrolls
 // once, instead of once a line.
 class PendingTalk : public QObject {
+    Q_OBJECT
 public:
-    explicit PendingTalk(QPlainTextEdit& pane) : QObject(&pane), pane_(pane) { setObjectName(kName); }
+    explicit PendingTalk(QPlainTextEdit& pane) : QObject(&pane), pane_(pane) {}
 
-    // Found by its name: the class has no meta-object of its own.
+    // A child of its pane, found by its type: a pane has at most one.
     static PendingTalk* of(QPlainTextEdit& pane)
     {
-        return static_cast<PendingTalk*>(pane.findChild<QObject*>(kName, Qt::FindDirectChildrenOnly));
+        return pane.findChild<PendingTalk*>(QString(), Qt::FindDirectChildrenOnly);
     }
 
     void add(const QString& line, const QTextCharFormat& format)
@@ -127,7 +128,6 @@ public:
     }
 
 private:
-    static inline const QString kName = QStringLiteral("talkPendingLines");
     struct Line {
         QString text;
         QTextCharFormat format;
@@ -157,3 +157,5 @@ void TalkStyle::kibitzSound()
     if (!settings_.prfDisableSounds && settings_.prfSKibitz)
         sound_.playWav(QStringLiteral("kibitz"));
 }
+
+#include "styled_append.moc"

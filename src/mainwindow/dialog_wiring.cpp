@@ -5,7 +5,7 @@
 #include "dialogs/web_pages.h"
 #include "display/board_style.h"
 #include "display/geometry_editor.h"
-#include "mainwindow/display_board.h"
+#include "mainwindow/board_screens.h"
 #include "mainwindow/game_wiring.h"
 #include "mainwindow/main_window.h"
 #include "mainwindow/server_pane.h"
@@ -13,7 +13,7 @@
 #include <QApplication>
 #include <QDir>
 
-DialogWiring::DialogWiring(MainWindow& window, DisplayBoard& board, GameWiring& game, Reporter& reporter,
+DialogWiring::DialogWiring(MainWindow& window, BoardScreens& board, GameWiring& game, Reporter& reporter,
                            QString programFolder)
     : window_(window)
     , board_(board)

@@ -9,14 +9,14 @@
 #include "platform/shell_executor.h"
 #include <QPointer>
 
-class DisplayBoard;
+class BoardScreens;
 class GameWiring;
 class MainWindow;
 class Reporter;
 
 class DialogWiring : private PreferencesHost {
 public:
-    DialogWiring(MainWindow& window, DisplayBoard& board, GameWiring& game, Reporter& reporter,
+    DialogWiring(MainWindow& window, BoardScreens& board, GameWiring& game, Reporter& reporter,
                  QString programFolder);
     ~DialogWiring() override;
 
@@ -46,7 +46,7 @@ private:
     void showWinChances(bool shown) override;
 
     MainWindow& window_;
-    DisplayBoard& board_;
+    BoardScreens& board_;
     GameWiring& game_;
     Reporter& reporter_;
     QString programFolder_;

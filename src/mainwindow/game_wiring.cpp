@@ -1,5 +1,5 @@
 #include "mainwindow/game_wiring.h"
-#include "mainwindow/display_board.h"
+#include "mainwindow/board_screens.h"
 #include "mainwindow/main_window.h"
 #include "mainwindow/server_pane.h"
 #include <QEvent>
@@ -32,7 +32,7 @@ constexpr int kEscapeCharacter = 27;
 
 }
 
-GameWiring::GameWiring(MainWindow& window, DisplayBoard& board, Reporter& reporter, const QString& programFolder,
+GameWiring::GameWiring(MainWindow& window, BoardScreens& board, Reporter& reporter, const QString& programFolder,
                        GnubgProcess::Options engineOptions)
     : window_(window)
     , board_(board)
@@ -76,8 +76,8 @@ void GameWiring::connectControls()
                      [this](Qt::MouseButton button, Qt::KeyboardModifiers, QPointF at) {
                          window_.game().press(board_.display()->pressAt(button, at));
                      });
-    if (QWidget* lower = window_.findChild<QWidget*>(QStringLiteral("Picture2")))
-        lower->installEventFilter(new ClickRelay(lower, [this] { window_.game().lowerPanelClick(); }));
+    QWidget* lower = &window_.lowerPanel();
+    lower->installEventFilter(new ClickRelay(lower, [this] { window_.game().lowerPanelClick(); }));
 
     auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), &window_);
     QObject::connect(escape, &QShortcut::activated, &window_, [this] { window_.game().keyPress(kEscapeCharacter); });

@@ -15,7 +15,7 @@
 #include "mainwindow/window_board_ui.h"
 #include <functional>
 
-class DisplayBoard;
+class BoardScreens;
 class MainWindow;
 
 // Built lines go to the line dispatcher, as if the server had sent them.
@@ -34,7 +34,7 @@ private:
 
 class GameWiring {
 public:
-    GameWiring(MainWindow& window, DisplayBoard& board, Reporter& reporter, const QString& programFolder,
+    GameWiring(MainWindow& window, BoardScreens& board, Reporter& reporter, const QString& programFolder,
                GnubgProcess::Options engineOptions = {});
     ~GameWiring();
 
@@ -52,7 +52,7 @@ private:
     void connectControls();
 
     MainWindow& window_;
-    DisplayBoard& board_;
+    BoardScreens& board_;
     SeededDice dice_;
     WindowBoardUi ui_;
     PlatformSound sound_;

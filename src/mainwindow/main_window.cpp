@@ -166,15 +166,16 @@ void MainWindow::buildWindow()
     setCentralWidget(central);
 
     buildToolbar();
-    addPanel(central, "BoardShow", QColor(0x1f, 0x3d, 0x24));
-    addPanel(central, "picListView", QColor(0x20, 0x20, 0x20))->hide();
+    board_ = addPanel(central, "BoardShow", QColor(0x1f, 0x3d, 0x24));
+    playerListView_ = addPanel(central, "picListView", QColor(0x20, 0x20, 0x20));
+    playerListView_->hide();
 
-    QWidget* lower = addPanel(central, "Picture2", QColor(0x2b, 0x2b, 0x2b));
-    addTextPane(lower, "txtKibitzOutput");
+    QWidget* lower = lowerPanel_ = addPanel(central, "Picture2", QColor(0x2b, 0x2b, 0x2b));
+    kibitzOutput_ = addTextPane(lower, "txtKibitzOutput");
     // Like the shouts' typing frame: the kibitz box across the first line, under the
     // whole kibitz pane; its kibitz or whisper choice (put in by talk) and the clock on
     // the second.
-    QWidget* kibitzRow = addPanel(lower, "picKibitz");
+    QWidget* kibitzRow = kibitzRow_ = addPanel(lower, "picKibitz");
     auto* kibitzLayout = new QGridLayout(kibitzRow);
     kibitzLayout->setContentsMargins(2, 2, 2, 2);
     kibitzLayout->setSpacing(2);
@@ -196,10 +197,10 @@ void MainWindow::buildWindow()
     for (const char* wins : {"lblwinsB", "lblwinsW"})
         labels_.value(QString::fromLatin1(wins))->setPalette(light);
 
-    QWidget* right = addPanel(central, "picList");
-    addTextPane(right, "txtShouts");
-    addPanel(right, "Frame1");
-    auto* counts = new QGroupBox(right);
+    QWidget* right = rightPane_ = addPanel(central, "picList");
+    shouts_ = addTextPane(right, "txtShouts");
+    typingFrame_ = addPanel(right, "Frame1");
+    auto* counts = counts_ = new QGroupBox(right);
     counts->setObjectName(QStringLiteral("Frame3"));
     auto* countGrid = new QGridLayout(counts);
     const std::pair<const char*, const char*> counters[] = {
@@ -222,7 +223,7 @@ void MainWindow::buildWindow()
 
 void MainWindow::buildToolbar()
 {
-    QWidget* toolbar = addPanel(centralWidget(), "Picture1");
+    QWidget* toolbar = toolbar_ = addPanel(centralWidget(), "Picture1");
     auto* toolRow = new QHBoxLayout(toolbar);
     toolRow->setContentsMargins(2, 2, 2, 2);
     auto* connectButton = new QToolButton(toolbar);
@@ -252,17 +253,19 @@ void MainWindow::buildToolbar()
 void MainWindow::setBoardWidget(QWidget* board)
 {
     QWidget* central = centralWidget();
-    delete central->findChild<QWidget*>(QStringLiteral("BoardShow"));
+    if (board_ != board)
+        delete board_;
+    board_ = board;
     board->setParent(central);
     board->setObjectName(QStringLiteral("BoardShow"));
     board->show();
-    central->findChild<QWidget*>(QStringLiteral("picListView"))->raise();
+    playerListView_->raise();
     layOut();
 }
 
 void MainWindow::toggleBoardAndPlayerList()
 {
-    QWidget* list = centralWidget()->findChild<QWidget*>(QStringLiteral("picListView"));
+    QWidget* list = playerListView_;
     list->setVisible(!list->isVisible());
     if (list->isVisible())
         list->raise();
@@ -284,22 +287,20 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event)
 void MainWindow::layOut()
 {
     QWidget* central = centralWidget();
-    auto child = [central](const char* name) { return central->findChild<QWidget*>(QString::fromLatin1(name)); };
-    QWidget* toolbar = child("Picture1");
-    const PaneSizes sizes{central->size(), boardSize(), toolbar->sizeHint().height(), typingFrameHeight,
+    const PaneSizes sizes{central->size(), boardSize(), toolbar_->sizeHint().height(), typingFrameHeight,
                           kibitzInputHeight, shoutsTop};
     const MainLayout l = layoutMainWindow(sizes);
-    toolbar->setGeometry(l.toolbar.adjusted(0, 0, std::max(0, l.rightPane.width()), 0));
-    child("BoardShow")->setGeometry(l.board);
-    child("picListView")->setGeometry(l.board);
-    child("Picture2")->setGeometry(l.lowerPanel);
-    child("txtKibitzOutput")->setGeometry(l.kibitzOutput);
-    child("picKibitz")->setGeometry(l.kibitzInput);
-    child("picList")->setGeometry(l.rightPane.adjusted(0, l.toolbar.height(), 0, l.toolbar.height()));
-    child("txtShouts")->setGeometry(l.shouts);
-    child("Frame1")->setGeometry(l.typingFrame);
+    toolbar_->setGeometry(l.toolbar.adjusted(0, 0, std::max(0, l.rightPane.width()), 0));
+    board_->setGeometry(l.board);
+    playerListView_->setGeometry(l.board);
+    lowerPanel_->setGeometry(l.lowerPanel);
+    kibitzOutput_->setGeometry(l.kibitzOutput);
+    kibitzRow_->setGeometry(l.kibitzInput);
+    rightPane_->setGeometry(l.rightPane.adjusted(0, l.toolbar.height(), 0, l.toolbar.height()));
+    shouts_->setGeometry(l.shouts);
+    typingFrame_->setGeometry(l.typingFrame);
     serverPane_->textBox()->setGeometry(l.terminal);
-    QWidget* counts = child("Frame3");
+    QWidget* counts = counts_;
     counts->setGeometry(l.terminal.left(), l.countsTop, l.terminal.width(), counts->sizeHint().height());
     placeLowerLabels(l);
     keepControlsWhole(sizes);
@@ -325,8 +326,8 @@ void MainWindow::keepControlsWhole(const PaneSizes& sizes)
     const int statusHeight = labels_.value(QStringLiteral("lblStatus"))->height();
     const int textPane = serverPane_->textBox()->minimumSizeHint().height();
     PaneNeeds needs;
-    needs.toolbarWidth = centralWidget()->findChild<QWidget*>(QStringLiteral("Picture1"))->sizeHint().width();
-    needs.counts = centralWidget()->findChild<QWidget*>(QStringLiteral("Frame3"))->sizeHint();
+    needs.toolbarWidth = toolbar_->sizeHint().width();
+    needs.counts = counts_->sizeHint();
     needs.textPaneHeight = textPane;
     needs.lowerPanelHeight = std::max(labelsBottom + kibitzInputHeight - kibitzInputHeight / 2 + statusHeight / 2,
                                       textPane + kibitzInputHeight);
@@ -472,7 +473,7 @@ bool MainWindow::connectCommand(const QString& name, std::function<void()> handl
 
 QToolButton* MainWindow::addToolButton(const QString& name, const QString& toolTip, const QString& caption)
 {
-    QWidget* toolbar = centralWidget()->findChild<QWidget*>(QStringLiteral("Picture1"));
+    QWidget* toolbar = toolbar_;
     auto* row = static_cast<QHBoxLayout*>(toolbar->layout());
     auto* button = new QToolButton(toolbar);
     button->setObjectName(name);
@@ -557,9 +558,8 @@ bool MainWindow::load()
 
 void MainWindow::showPaneScrollBars()
 {
-    for (const char* name : {"txtKibitzOutput", "txtShouts", "txtTerminal"})
-        if (auto* pane = findChild<QPlainTextEdit*>(QString::fromLatin1(name)))
-            pane->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    for (QPlainTextEdit* pane : {kibitzOutput_, shouts_, serverPane_->textBox()})
+        pane->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
 }
 
 void MainWindow::applyRegularSize()

@@ -4,12 +4,13 @@
 // exit writes the watched log, saves a running match as dropped and writes every setting.
 #include "game/match.h"
 #include "mainwindow/main_state.h"
-#include "base/main_layout.h"
+#include "mainwindow/main_layout.h"
 #include "base/settings_io.h"
 #include <QDateTime>
 #include <QHash>
 #include <QSet>
 #include <QMainWindow>
+#include <QPointer>
 #include <functional>
 
 class BoardServices;
@@ -24,7 +25,9 @@ class WheelRouter;
 class SessionServices;
 class SettingsStore;
 class QAction;
+class QGroupBox;
 class QLabel;
+class QPlainTextEdit;
 class QToolButton;
 
 struct MainWindowServices {
@@ -70,6 +73,17 @@ public:
     QAction* command(const QString& name) const;
     // The board's screen, in the place of the empty board.
     void setBoardWidget(QWidget* board);
+    // The panes the rooms fill. The toolbar strip above the board; the player list's
+    // place, laid over the board and hidden at first; the lower panel under the board,
+    // with the kibitz pane and the row under it for the kibitz box; the shouts pane and
+    // the typing frame under it.
+    QWidget& toolbar() const { return *toolbar_; }
+    QWidget& playerListView() const { return *playerListView_; }
+    QWidget& lowerPanel() const { return *lowerPanel_; }
+    QPlainTextEdit& kibitzPane() const { return *kibitzOutput_; }
+    QWidget& kibitzRow() const { return *kibitzRow_; }
+    QPlainTextEdit& shoutsPane() const { return *shouts_; }
+    QWidget& typingFrame() const { return *typingFrame_; }
     // A label or tool button of the window by its object name, or nullptr.
     QLabel* label(const QString& name) const { return labels_.value(name); }
     QToolButton* button(const QString& name) const { return buttons_.value(name); }
@@ -118,6 +132,16 @@ private:
     MainWindowServices services_;
     MainState state_;
     ServerPane* serverPane_ = nullptr;
+    QWidget* toolbar_ = nullptr;
+    QPointer<QWidget> board_;  // the board's screens delete theirs with the display
+    QWidget* playerListView_ = nullptr;
+    QWidget* lowerPanel_ = nullptr;
+    QPlainTextEdit* kibitzOutput_ = nullptr;
+    QWidget* kibitzRow_ = nullptr;
+    QWidget* rightPane_ = nullptr;
+    QPlainTextEdit* shouts_ = nullptr;
+    QWidget* typingFrame_ = nullptr;
+    QGroupBox* counts_ = nullptr;
     WheelRouter* wheel_ = nullptr;
     QHash<QString, QAction*> commands_;
     QHash<QString, QToolButton*> buttons_;

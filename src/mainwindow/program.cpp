@@ -108,7 +108,7 @@ void Program::wirePlayerList()
 {
     MainWindow& w = *window_;
     MainState& s = w.state();
-    QWidget* mainView = w.findChild<QWidget*>(QStringLiteral("picListView"));
+    QWidget* mainView = &w.playerListView();
     auto fullView = [this]() -> QWidget* {
         FullScreenWindow* full = board_.fullScreenWindow();
         return full ? full->playerListPane() : nullptr;
@@ -129,8 +129,8 @@ void Program::wirePlayerList()
     // The main window's grid is made by finishStartup(), after the first paint.
     board_.whenFullScreenMade([this, mainView](FullScreenWindow& full) {
         // The full-screen kibitz pane shows the copy of the kibitz pane, earlier lines included.
-        if (auto* kibitz = full.findChild<QTextEdit*>(QStringLiteral("RichTextBox1")); kibitz && talk_)
-            talk_->panes().showCopyIn(*kibitz);
+        if (talk_)
+            talk_->panes().showCopyIn(*full.kibitzOutput());
         if (!players_)
             return;
         players_->addGrid(full.playerListPane());
@@ -151,23 +151,19 @@ void Program::finishStartup()
     startupFinished_ = true;
     window_->showPaneScrollBars();
     if (players_)
-        players_->addGrid(window_->findChild<QWidget*>(QStringLiteral("picListView")));
+        players_->addGrid(&window_->playerListView());
 }
 
 void Program::wireTalk()
 {
     MainWindow& w = *window_;
     MainState& s = w.state();
-    auto pane = [&w](const char* name) -> QPlainTextEdit& {
-        return *w.findChild<QPlainTextEdit*>(QString::fromLatin1(name));
-    };
-    auto place = [&w](const char* name) -> QWidget& { return *w.findChild<QWidget*>(QString::fromLatin1(name)); };
     talk_ = std::make_unique<Talk>(
         TalkParts{game_->server(), parts_.reporter, w.serverPane(), board_.sound(),
                   [this]() -> ShellExecutor& { return dialogs_->shell(); }, s.settings, s.textStyles, w.game().state(),
                   lobbyLists_, [this] { return window_->state().paths.dataFolder; }, parts_.programFolder,
                   parts_.clock, parts_.twipsPerPixel},
-        TalkPlaces{pane("txtKibitzOutput"), pane("txtShouts"), place("Frame1"), place("picKibitz"), w,
+        TalkPlaces{w.kibitzPane(), w.shoutsPane(), w.typingFrame(), w.kibitzRow(), w,
                    [&w] { w.serverPane().textBox()->moveCursor(QTextCursor::End); }});
     // The canned lines' menus stand before Help, the last menu of the bar.
     const QList<QAction*> bar = w.menuBar()->actions();

@@ -11,7 +11,7 @@
 #include "records/match_records.h"
 #include "mainwindow/dialog_services.h"
 #include "mainwindow/dialog_wiring.h"
-#include "mainwindow/display_board.h"
+#include "mainwindow/board_screens.h"
 #include "mainwindow/game_wiring.h"
 #include "mainwindow/main_window.h"
 #include "mainwindow/player_wiring.h"
@@ -60,7 +60,7 @@ public:
 
     MainWindow& window() { return *window_; }
     UpdateDialogs& updates() { return updates_; }
-    DisplayBoard& board() { return board_; }
+    BoardScreens& board() { return board_; }
     GameWiring& game() { return *game_; }
     Invitations& invitations() { return *invitations_; }
     PlayerPanel& players() { return *players_; }
@@ -100,7 +100,7 @@ private:
     Lobby lobby_;
     DialogFileChooser dialogChooser_;
     Match match_;   // the game's door, owning its state: made before every room that reads it
-    DisplayBoard board_;
+    BoardScreens board_;
     std::unique_ptr<MainWindow> window_;
     std::unique_ptr<GameWiring> game_;
     std::unique_ptr<OfflineMatchStarter> starter_;

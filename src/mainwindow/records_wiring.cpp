@@ -6,6 +6,7 @@
 #include "base/reporter.h"
 #include <QApplication>
 #include <QListWidget>
+#include <QPlainTextEdit>
 #include <QTimer>
 #include <QToolButton>
 
@@ -92,8 +93,7 @@ RecordsWiring::RecordsWiring(MainWindow& window, GameWiring& game, Reporter& rep
     enableReplayButtons(false);
 
     // The games of a replayed log take the shout pane's place while they are shown.
-    QWidget* shouts = window_.findChild<QWidget*>(QStringLiteral("txtShouts"));
-    games_ = new QListWidget(shouts ? shouts->parentWidget() : &window_);
+    games_ = new QListWidget(window_.shoutsPane().parentWidget());
     games_->setObjectName(QStringLiteral("List1"));
     games_->hide();
     QObject::connect(games_, &QListWidget::itemClicked, games_, [this](QListWidgetItem* item) {
@@ -134,10 +134,9 @@ void RecordsWiring::showGames(const QStringList& games)
 {
     games_->clear();
     games_->addItems(games);
-    if (QWidget* shouts = window_.findChild<QWidget*>(QStringLiteral("txtShouts"))) {
-        games_->setGeometry(shouts->geometry());
-        shouts->hide();
-    }
+    QWidget& shouts = window_.shoutsPane();
+    games_->setGeometry(shouts.geometry());
+    shouts.hide();
     games_->setEnabled(true);
     games_->show();
     games_->raise();

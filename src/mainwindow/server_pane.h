@@ -3,7 +3,7 @@
 // errors of every subsystem are shown, in the server text style, with a check box that
 // holds new text back while the user reads.
 #include "base/font_setting.h"
-#include "base/server_pane_text.h"
+#include "mainwindow/server_pane_text.h"
 #include "base/terminal_sink.h"
 #include <QObject>
 

@@ -4,7 +4,7 @@
 #include "game/board_view.h"
 #include "game/captions.h"
 #include "platform/sound_player.h"
-#include "mainwindow/display_board.h"
+#include "mainwindow/board_screens.h"
 #include "mainwindow/game_wiring.h"
 #include "mainwindow/main_window.h"
 #include "mainwindow/server_pane.h"
@@ -45,8 +45,7 @@ public:
     void showReady(bool ready) override { ui_.setReadyPicture(ready); }
     void setPlayerListTip(const QString& text) override
     {
-        if (QWidget* list = p_.window.findChild<QWidget*>(QStringLiteral("picListView")))
-            list->setToolTip(text);
+        p_.window.playerListView().setToolTip(text);
     }
     // There is no full-screen window: the main window's status line is the only one.
     void setFullScreenStatus(const QString&) override {}

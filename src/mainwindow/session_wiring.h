@@ -18,7 +18,7 @@
 #include <QPointer>
 #include <memory>
 
-class DisplayBoard;
+class BoardScreens;
 class GameWiring;
 class LobbyServices;
 class MainWindow;
@@ -28,7 +28,7 @@ class SettingsStore;
 
 struct SessionParts {
     MainWindow& window;
-    DisplayBoard& board;
+    BoardScreens& board;
     GameWiring& game;
     LobbyServices& lobby;
     Records& records;

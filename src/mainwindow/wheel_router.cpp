@@ -1,5 +1,5 @@
 #include "mainwindow/wheel_router.h"
-#include "base/wheel_scroll.h"
+#include "mainwindow/wheel_scroll.h"
 #include <QApplication>
 #include <QHeaderView>
 #include <QTableView>

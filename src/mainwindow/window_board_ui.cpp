@@ -66,7 +66,7 @@ void WindowBoardUi::showAutoRollPicture(bool askBeforeRoll)
 
 void WindowBoardUi::hidePlayerList()
 {
-    window_.findChild<QWidget*>(QStringLiteral("picListView"))->hide();
+    window_.playerListView().hide();
 }
 
 void WindowBoardUi::setStatusBlink(bool on)

@@ -7,6 +7,7 @@
 #include "mainwindow/server_pane.h"
 #include <QApplication>
 #include <QLabel>
+#include <QPlainTextEdit>
 #include <QToolButton>
 #include <QUrl>
 
@@ -50,7 +51,7 @@ void WindowSessionUi::showActivityIcon(int phase)
 
 void WindowSessionUi::showPlayerLists(bool visible)
 {
-    auto* list = window_.findChild<QWidget*>(QStringLiteral("picListView"));
+    QWidget* list = &window_.playerListView();
     list->setVisible(visible);
     if (visible)
         list->raise();
@@ -82,7 +83,7 @@ void WindowSessionUi::clearForNewMatch()
 
 void WindowSessionUi::showShoutPane()
 {
-    window_.findChild<QWidget*>(QStringLiteral("txtShouts"))->show();
+    window_.shoutsPane().show();
 }
 
 void WindowSessionUi::enterOnlineMode()

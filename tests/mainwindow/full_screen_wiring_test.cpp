@@ -60,7 +60,7 @@ TEST_F(FullScreenWiring, TheMenuItemShowsTheSameBoardFullScreenAndBack)
 
 TEST_F(FullScreenWiring, LeavingGivesTheRegularGeometryInTwips)
 {
-    DisplayBoard& board = program->board();
+    BoardScreens& board = program->board();
     EXPECT_EQ(board.showFullScreenOff(), QRect());   // never shown: nothing to leave
     const QSize regular = window().minimumSize() + QSize(30, 20);
     setRegularSize(regular);

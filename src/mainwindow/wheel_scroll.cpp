@@ -1,4 +1,4 @@
-#include "base/wheel_scroll.h"
+#include "mainwindow/wheel_scroll.h"
 #include <algorithm>
 
 int wheelStep(int gridHeight, int headerRowHeight)

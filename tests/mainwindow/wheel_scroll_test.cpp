@@ -1,4 +1,4 @@
-#include "base/wheel_scroll.h"
+#include "mainwindow/wheel_scroll.h"
 #include <gtest/gtest.h>
 
 namespace {

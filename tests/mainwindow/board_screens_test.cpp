@@ -1,4 +1,4 @@
-#include "mainwindow/display_board.h"
+#include "mainwindow/board_screens.h"
 #include "window_fixture.h"
 #include <QDir>
 
@@ -11,11 +11,11 @@ QString builtProgramFolder()
 }
 
 struct DrawnBoard : WindowFixture {
-    std::unique_ptr<DisplayBoard> drawn;
+    std::unique_ptr<BoardScreens> drawn;
 
     MainWindow& makeWith(const QString& programFolder)
     {
-        drawn = std::make_unique<DisplayBoard>(reporter, programFolder, 1280);
+        drawn = std::make_unique<BoardScreens>(reporter, programFolder, 1280);
         window = std::make_unique<MainWindow>(MainWindowServices{
             store, secrets, reporter, lobby, records, dialogs, *drawn, session, game, programFolder,
             [this] { return documents; }, ScreenTwips{1280 * 15, 1024 * 15}, 15, [this] { return now; }});

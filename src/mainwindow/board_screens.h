@@ -1,6 +1,6 @@
 #pragma once
-// The drawn board in the main window: the board display, its screen in the window, and
-// the sounds it plays, started by the window's load step.
+// The board's screens in the main window: the board widget and the full-screen window over
+// one board display, and the sounds the board plays; started by the window's load step.
 #include "display/board_display.h"
 #include "display/board_widget.h"
 #include "display/frame_clock.h"
@@ -16,10 +16,10 @@ class MainWindow;
 class Reporter;
 class SoundPlayer;
 
-class DisplayBoard : public BoardServices, public BoardHost {
+class BoardScreens : public BoardServices, public BoardHost {
 public:
-    DisplayBoard(Reporter& reporter, QString programFolder, int screenWidthPixels);
-    ~DisplayBoard() override;
+    BoardScreens(Reporter& reporter, QString programFolder, int screenWidthPixels);
+    ~BoardScreens() override;
 
     // Makes the display over the window's shared state and puts its screen in the window.
     void attach(MainWindow& window);

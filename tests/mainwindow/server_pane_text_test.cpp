@@ -1,4 +1,4 @@
-#include "base/server_pane_text.h"
+#include "mainwindow/server_pane_text.h"
 #include <gtest/gtest.h>
 
 TEST(ServerPaneText, AppendsTheTextAsSentWithALineEnd)

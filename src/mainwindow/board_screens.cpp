@@ -1,4 +1,4 @@
-#include "mainwindow/display_board.h"
+#include "mainwindow/board_screens.h"
 #include "display/board_style.h"
 #include "platform/twips.h"
 #include "platform/sound_effect_player.h"
@@ -14,21 +14,21 @@ const QString fullScreenOnCaption = QStringLiteral("Full Screen On");
 const QString fullScreenOffCaption = QStringLiteral("Full Screen Off");
 } // namespace
 
-DisplayBoard::DisplayBoard(Reporter& reporter, QString programFolder, int screenWidthPixels)
+BoardScreens::BoardScreens(Reporter& reporter, QString programFolder, int screenWidthPixels)
     : reporter_(reporter)
     , programFolder_(std::move(programFolder))
     , screenWidthPixels_(screenWidthPixels)
 {
 }
 
-DisplayBoard::~DisplayBoard()
+BoardScreens::~BoardScreens()
 {
     // The screens show the display, so they must not outlive it.
     delete fullScreen_;
     delete widget_;
 }
 
-void DisplayBoard::attach(MainWindow& window)
+void BoardScreens::attach(MainWindow& window)
 {
     window_ = &window;
     MainState& state = window.state();
@@ -41,7 +41,7 @@ void DisplayBoard::attach(MainWindow& window)
     window.connectCommand(fullScreenCommand, [this] { toggleFullScreen(); });
 }
 
-FullScreenWindow& DisplayBoard::makeFullScreenWindow()
+FullScreenWindow& BoardScreens::makeFullScreenWindow()
 {
     if (fullScreen_)
         return *fullScreen_;
@@ -68,20 +68,20 @@ FullScreenWindow& DisplayBoard::makeFullScreenWindow()
     return *fullScreen_;
 }
 
-void DisplayBoard::whenFullScreenMade(std::function<void(FullScreenWindow&)> step)
+void BoardScreens::whenFullScreenMade(std::function<void(FullScreenWindow&)> step)
 {
     fullScreenMade_ = std::move(step);
     if (fullScreen_ && fullScreenMade_)
         fullScreenMade_(*fullScreen_);
 }
 
-void DisplayBoard::setFullScreenCaption(const QString& caption)
+void BoardScreens::setFullScreenCaption(const QString& caption)
 {
     if (QAction* item = window_->command(fullScreenCommand))
         item->setText(caption);
 }
 
-void DisplayBoard::toggleFullScreen()
+void BoardScreens::toggleFullScreen()
 {
     window_->showNormal();
     if (window_->state().settings.prfFullScreen) {
@@ -92,19 +92,18 @@ void DisplayBoard::toggleFullScreen()
     }
 }
 
-void DisplayBoard::showFullScreenOn()
+void BoardScreens::showFullScreenOn()
 {
     if (!window_ || !display_)
         return;
     FullScreenWindow& full = makeFullScreenWindow();
     // The menu window of full screen is smaller than the regular layout's least size.
     window_->setMinimumSize(0, 0);
-    const QWidget* toolbar = window_->findChild<QWidget*>(QStringLiteral("Picture1"));
-    full.showFullScreenOn(*window_, toolbar ? toolbar->size() : QSize());
+    full.showFullScreenOn(*window_, window_->toolbar().size());
     setFullScreenCaption(fullScreenOffCaption);
 }
 
-QRect DisplayBoard::showFullScreenOff()
+QRect BoardScreens::showFullScreenOff()
 {
     if (!fullScreen_)
         return {};
@@ -115,13 +114,13 @@ QRect DisplayBoard::showFullScreenOff()
     return QRect(g.x() * t.x, g.y() * t.y, g.width() * t.x, g.height() * t.y);
 }
 
-void DisplayBoard::hideFullScreenWindow()
+void BoardScreens::hideFullScreenWindow()
 {
     if (fullScreen_)
         fullScreen_->hide();
 }
 
-QString DisplayBoard::setNewBoardStyle(const QString& name)
+QString BoardScreens::setNewBoardStyle(const QString& name)
 {
     Settings& settings = window_->state().settings;
     const QString chosen = resolveBoardStyle(programFolder_, name, screenWidthPixels_);
@@ -134,35 +133,35 @@ QString DisplayBoard::setNewBoardStyle(const QString& name)
     return {};
 }
 
-QString DisplayBoard::readGeometry()
+QString BoardScreens::readGeometry()
 {
     display_->readFromDisk(QStringLiteral("data.txt"), programFolder_, window_->state().paths.dataFolder + QLatin1Char('/'));
     return {};
 }
 
-void DisplayBoard::initAnimDelay()
+void BoardScreens::initAnimDelay()
 {
     display_->initAnimDelay();
 }
 
-QSize DisplayBoard::boardSize() const
+QSize BoardScreens::boardSize() const
 {
     return display_ ? display_->boardSize() : QSize();
 }
 
-void DisplayBoard::showEmptyBoard()
+void BoardScreens::showEmptyBoard()
 {
     if (display_)
         display_->setStyle(display_->style());
 }
 
-void DisplayBoard::applyDeadCubeRule()
+void BoardScreens::applyDeadCubeRule()
 {
     if (host_)
         host_->applyDeadCubeRule();
 }
 
-void DisplayBoard::rollShown(bool localSide)
+void BoardScreens::rollShown(bool localSide)
 {
     if (host_)
         host_->rollShown(localSide);

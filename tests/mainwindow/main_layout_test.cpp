@@ -1,4 +1,4 @@
-#include "base/main_layout.h"
+#include "mainwindow/main_layout.h"
 #include <gtest/gtest.h>
 
 TEST(MainLayout, TheRightPaneTakesTheWidthLeftOfTheBoard)
