@@ -57,11 +57,26 @@ struct Search {
     std::vector<int> largestDie;   // per play, the largest die it used
     int best = 0;
     bool doublet = false;
+    // Asked only whether the roll leaves a choice: two different positions that each
+    // use every die are two legal plays whatever else the roll allows, so the search
+    // stops at the second.
+    bool stopAtChoice = false;
+    bool choice = false;
+    int fullPlays = 0;
+    EngineBoard firstFull{};
 
     // With equal dice the order of steps of different checkers does not change the
     // result, so doublets move checkers from the back forward only (fromAtMost).
     void run(const EngineBoard& b, const std::vector<int>& dice, size_t at, Play& cur, int largest, int fromAtMost)
     {
+        if (choice)
+            return;
+        if (stopAtChoice && at == dice.size()) {
+            if (fullPlays++ == 0)
+                firstFull = b;
+            else if (b != firstFull)
+                choice = true;
+        }
         bool moved = false;
         if (at < dice.size()) {
             const int d = dice[at];
@@ -75,6 +90,8 @@ struct Search {
                 cur.steps[cur.count++] = s;
                 run(next, dice, at + 1, cur, std::max(largest, d), doublet ? k : movestep::Bar);
                 --cur.count;
+                if (choice)
+                    return;
             }
         }
         if (moved)
@@ -130,9 +147,10 @@ void applyStep(EngineBoard& b, int side, CheckerStep step)
     }
 }
 
-std::vector<Play> legalPlays(const EngineBoard& board, int onRoll, int die1, int die2)
+namespace {
+
+void searchRoll(Search& s, const EngineBoard& board, int onRoll, int die1, int die2)
 {
-    Search s;
     s.side = onRoll;
     Play cur;
     s.doublet = die1 == die2;
@@ -140,8 +158,13 @@ std::vector<Play> legalPlays(const EngineBoard& board, int onRoll, int die1, int
         s.run(board, {die1, die1, die1, die1}, 0, cur, 0, movestep::Bar);
     } else {
         s.run(board, {die1, die2}, 0, cur, 0, movestep::Bar);
-        s.run(board, {die2, die1}, 0, cur, 0, movestep::Bar);
+        if (!s.choice)
+            s.run(board, {die2, die1}, 0, cur, 0, movestep::Bar);
     }
+}
+
+std::vector<Play> distinctPlays(const Search& s, int die1, int die2)
+{
     std::vector<Play> out;
     std::set<EngineBoard> seen;
     // When only one die can be used and either could be, the larger must be.
@@ -155,6 +178,24 @@ std::vector<Play> legalPlays(const EngineBoard& board, int onRoll, int die1, int
             out.push_back(s.plays[i]);
     }
     return out;
+}
+
+} // namespace
+
+std::vector<Play> legalPlays(const EngineBoard& board, int onRoll, int die1, int die2)
+{
+    Search s;
+    searchRoll(s, board, onRoll, die1, die2);
+    return distinctPlays(s, die1, die2);
+}
+
+bool rollHasChoice(const EngineBoard& board, int onRoll, int die1, int die2)
+{
+    Search s;
+    s.stopAtChoice = true;
+    searchRoll(s, board, onRoll, die1, die2);
+    // Without an early answer the search has seen every play.
+    return s.choice || distinctPlays(s, die1, die2).size() > 1;
 }
 
 std::vector<Play> rankedPlays(const EngineBoard& board, int onRoll, int die1, int die2)
