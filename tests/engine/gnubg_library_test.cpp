@@ -224,6 +224,28 @@ TEST_F(RealEngine, ALineOverTheLimitIsRefusedByUsAndTheEngineStaysAlive)
     EXPECT_EQ(gnubg.processId(), pid);
 }
 
+TEST_F(RealEngine, WorkWhileTheEngineSearchesRunsOnceAndNeverLeavesAStaleAnswer)
+{
+    GnubgProcess& gnubg = engine.process(0);
+    const QString evaluation = QStringLiteral("evaluation fibsboard %1 plies 0 cubeless")
+                                   .arg(gnubgBoardLine(position(start, start), OnRoll, fivePoints(), 0, 0, false));
+    const QString verdict = gnubgBoardLine(position(start, start), OnRoll, fivePoints(), 0, 0, false);
+    const QString plain = gnubg.request(evaluation);
+    int runs = 0;
+    EXPECT_EQ(gnubg.request(evaluation, [&] { ++runs; }), plain);
+    EXPECT_EQ(runs, 1);
+
+    // Work that fails: its request's answer must not become the next request's.
+    EXPECT_THROW(gnubg.request(verdict, [] { throw EngineError(QStringLiteral("failed meanwhile")); }), EngineError);
+    EXPECT_EQ(gnubg.request(evaluation), plain);
+
+    // A request that meets a dead engine is asked again; the work still runs once.
+    ::kill(static_cast<pid_t>(gnubg.processId()), SIGKILL);
+    runs = 0;
+    EXPECT_EQ(gnubg.request(evaluation, [&] { ++runs; }), plain);
+    EXPECT_EQ(runs, 1);
+}
+
 // ---- the child process and its folder ----------------------------------------------
 
 namespace {
