@@ -118,11 +118,13 @@ CubeAnswer GnubgLibrary::cubeDecision(const EngineBoard& board, int onRoll, cons
 Play GnubgLibrary::searched(const EngineBoard& board, int onRoll, const EngineCube& cube, int die1, int die2,
                             int plies)
 {
-    const auto plays = legalPlays(board, onRoll, die1, die2);
-    if (plays.size() == 1)
-        return plays.front();
+    // A forced play is not asked; the plays that check the answer are made while the
+    // engine searches.
+    if (!rollHasChoice(board, onRoll, die1, die2))
+        return legalPlays(board, onRoll, die1, die2).front();
     const QString line = gnubgBoardLine(board, onRoll, cube, die1, die2, false);
-    const QString text = process(plies).request(line);
+    std::vector<Play> plays;
+    const QString text = process(plies).request(line, [&] { plays = legalPlays(board, onRoll, die1, die2); });
     std::vector<CheckerStep> steps;
     if (parseGnubgMove(text, steps)) {
         EngineBoard after = board;
