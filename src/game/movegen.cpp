@@ -1,7 +1,9 @@
 #include "game/movegen.h"
 #include "game/log.h"
 #include <algorithm>
-#include <set>
+#include <functional>
+#include <span>
+#include <string_view>
 
 using engineboard::Bar;
 using movestep::Off;
@@ -67,7 +69,7 @@ struct Search {
 
     // With equal dice the order of steps of different checkers does not change the
     // result, so doublets move checkers from the back forward only (fromAtMost).
-    void run(const EngineBoard& b, const std::vector<int>& dice, size_t at, Play& cur, int largest, int fromAtMost)
+    void run(const EngineBoard& b, std::span<const int> dice, size_t at, Play& cur, int largest, int fromAtMost)
     {
         if (choice)
             return;
@@ -152,21 +154,34 @@ namespace {
 void searchRoll(Search& s, const EngineBoard& board, int onRoll, int die1, int die2)
 {
     s.side = onRoll;
+    s.plays.reserve(64);
+    s.largestDie.reserve(64);
     Play cur;
     s.doublet = die1 == die2;
     if (s.doublet) {
-        s.run(board, {die1, die1, die1, die1}, 0, cur, 0, movestep::Bar);
+        s.run(board, std::array{die1, die1, die1, die1}, 0, cur, 0, movestep::Bar);
     } else {
-        s.run(board, {die1, die2}, 0, cur, 0, movestep::Bar);
+        s.run(board, std::array{die1, die2}, 0, cur, 0, movestep::Bar);
         if (!s.choice)
-            s.run(board, {die2, die1}, 0, cur, 0, movestep::Bar);
+            s.run(board, std::array{die2, die1}, 0, cur, 0, movestep::Bar);
     }
 }
 
+std::size_t boardHash(const EngineBoard& b)
+{
+    return std::hash<std::string_view>{}(std::string_view(reinterpret_cast<const char*>(b.data()), sizeof b));
+}
+
+// The plays in the order found, each resulting position once: an open-addressing
+// table of indexes into the result, whose positions are compared in full.
 std::vector<Play> distinctPlays(const Search& s, int die1, int die2)
 {
     std::vector<Play> out;
-    std::set<EngineBoard> seen;
+    out.reserve(s.plays.size());
+    std::size_t tableSize = 16;
+    while (tableSize < 2 * s.plays.size())
+        tableSize *= 2;
+    std::vector<int> table(tableSize, -1);
     // When only one die can be used and either could be, the larger must be.
     const int larger = std::max(die1, die2);
     const bool onlyLarger = s.best == 1 && die1 != die2
@@ -174,8 +189,14 @@ std::vector<Play> distinctPlays(const Search& s, int die1, int die2)
     for (size_t i = 0; i < s.plays.size(); ++i) {
         if (onlyLarger && s.largestDie[i] != larger)
             continue;
-        if (seen.insert(s.plays[i].after).second)
+        const EngineBoard& after = s.plays[i].after;
+        std::size_t at = boardHash(after) & (tableSize - 1);
+        while (table[at] >= 0 && out[std::size_t(table[at])].after != after)
+            at = (at + 1) & (tableSize - 1);
+        if (table[at] < 0) {
+            table[at] = static_cast<int>(out.size());
             out.push_back(s.plays[i]);
+        }
     }
     return out;
 }
