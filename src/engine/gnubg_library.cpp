@@ -3,6 +3,7 @@
 #include "engine/log.h"
 #include <QStringList>
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 
 using engineboard::Bar;
@@ -36,6 +37,29 @@ double finishedEquity(const EngineBoard& after, int onRoll)
     return 2;
 }
 
+// The numbers of an answer, blank-separated in the C locale the engine writes, read
+// in place: an evaluation answers most requests. False unless it holds exactly
+// v.size() numbers.
+bool readNumbers(const QString& answer, std::array<double, 6>& v)
+{
+    const QByteArray text = answer.toLatin1();
+    const char* at = text.constData();
+    const char* const end = at + text.size();
+    auto skipBlanks = [&] {
+        while (at < end && *at == ' ')
+            ++at;
+    };
+    for (double& x : v) {
+        skipBlanks();
+        const auto [next, error] = std::from_chars(at, end, x);
+        if (error != std::errc() || (next < end && *next != ' '))
+            return false;
+        at = next;
+    }
+    skipBlanks();
+    return at == end;
+}
+
 // The same cube seen from the other side, which is on roll after a play.
 EngineCube turned(EngineCube cube)
 {
@@ -67,15 +91,12 @@ GnubgLibrary::Probabilities GnubgLibrary::probabilities(const EngineBoard& board
             .arg(gnubgBoardLine(board, onRoll, cube, 0, 0, false), QString::number(plies),
                  cubeful ? QStringLiteral("cubeful") : QStringLiteral("cubeless"),
                  plies > 0 ? QStringLiteral(" prune") : QString()));
-    const QStringList v = answer.split(QLatin1Char(' '), Qt::SkipEmptyParts);
     Probabilities out;
-    bool ok = v.size() == 6;
-    for (int i = 0; ok && i < 5; ++i)
-        out.p[i] = v[i].toDouble(&ok);
-    if (ok)
-        out.last = v[5].toDouble(&ok);
-    if (!ok)
+    std::array<double, 6> v{};
+    if (!readNumbers(answer, v))
         throw EngineError(QStringLiteral("GNU Backgammon gave an evaluation that cannot be read: %1").arg(answer));
+    std::copy(v.begin(), v.begin() + 5, out.p);
+    out.last = v[5];
     return out;
 }
 
