@@ -84,13 +84,15 @@ GnubgProcess& GnubgLibrary::process(int plies)
 }
 
 GnubgLibrary::Probabilities GnubgLibrary::probabilities(const EngineBoard& board, int onRoll,
-                                                        const EngineCube& cube, int plies, bool cubeful)
+                                                        const EngineCube& cube, int plies, bool cubeful,
+                                                        const std::function<void()>& meanwhile)
 {
     const QString answer = process(0).request(
         QStringLiteral("evaluation fibsboard %1 plies %2 %3%4")
             .arg(gnubgBoardLine(board, onRoll, cube, 0, 0, false), QString::number(plies),
                  cubeful ? QStringLiteral("cubeful") : QStringLiteral("cubeless"),
-                 plies > 0 ? QStringLiteral(" prune") : QString()));
+                 plies > 0 ? QStringLiteral(" prune") : QString()),
+        meanwhile);
     Probabilities out;
     std::array<double, 6> v{};
     if (!readNumbers(answer, v))
@@ -136,16 +138,24 @@ CubeAnswer GnubgLibrary::cubeDecision(const EngineBoard& board, int onRoll, cons
     return {doubles ? engineout::Double : takes ? 0 : engineout::TooGood, takes ? engineout::Take : 0};
 }
 
-Play GnubgLibrary::searched(const EngineBoard& board, int onRoll, const EngineCube& cube, int die1, int die2,
-                            int plies)
+GnubgLibrary::MoveAsk GnubgLibrary::moveAsk(const EngineBoard& board, int onRoll, const EngineCube& cube, int die1,
+                                             int die2)
+{
+    MoveAsk ask{die1, die2, rollHasChoice(board, onRoll, die1, die2), QString()};
+    if (ask.choice)
+        ask.line = gnubgBoardLine(board, onRoll, cube, die1, die2, false);
+    return ask;
+}
+
+Play GnubgLibrary::searched(const EngineBoard& board, int onRoll, const MoveAsk& ask, int plies)
 {
     // A forced play is not asked; the plays that check the answer are made while the
     // engine searches.
-    if (!rollHasChoice(board, onRoll, die1, die2))
-        return legalPlays(board, onRoll, die1, die2).front();
-    const QString line = gnubgBoardLine(board, onRoll, cube, die1, die2, false);
+    if (!ask.choice)
+        return legalPlays(board, onRoll, ask.die1, ask.die2).front();
     std::vector<Play> plays;
-    const QString text = process(plies).request(line, [&] { plays = legalPlays(board, onRoll, die1, die2); });
+    const QString text =
+        process(plies).request(ask.line, [&] { plays = legalPlays(board, onRoll, ask.die1, ask.die2); });
     std::vector<CheckerStep> steps;
     if (parseGnubgMove(text, steps)) {
         EngineBoard after = board;
@@ -155,7 +165,7 @@ Play GnubgLibrary::searched(const EngineBoard& board, int onRoll, const EngineCu
             if (p.after == after)
                 return p;
     }
-    qCWarning(lcEngine) << "not a legal move:" << text << "for" << line;
+    qCWarning(lcEngine) << "not a legal move:" << text << "for" << ask.line;
     throw EngineError(QStringLiteral("GNU Backgammon gave a move that is not legal: %1").arg(text));
 }
 
@@ -164,28 +174,43 @@ Play GnubgLibrary::bestMove(const EngineBoard& board, int onRoll, const EngineCu
 {
     checkPosition(board);
     checkDice(die1, die2);
-    return searched(board, onRoll, cube, die1, die2, std::clamp(plies, 0, maxPlies));
+    return searched(board, onRoll, moveAsk(board, onRoll, cube, die1, die2), std::clamp(plies, 0, maxPlies));
 }
 
 int GnubgLibrary::luck(const EngineBoard& board, int onRoll, const EngineCube& cube, int die1, int die2)
 {
     checkPosition(board);
     checkDice(die1, die2);
+    // The 21 rolls in turn; each roll's move request is made ready while the engine
+    // evaluates the play of the roll before.
+    std::vector<std::pair<int, int>> rolls;
+    for (int a = 1; a <= 6; ++a)
+        for (int b = 1; b <= a; ++b)
+            rolls.emplace_back(a, b);
     double sum = 0;
     double rolled = 0;
-    for (int a = 1; a <= 6; ++a)
-        for (int b = 1; b <= a; ++b) {
-            const double equity = equityAfter(searched(board, onRoll, cube, a, b, 0), onRoll, cube);
-            sum += (a == b ? 1 : 2) * equity;
-            if ((a == die1 && b == die2) || (a == die2 && b == die1))
-                rolled = equity;
-        }
+    MoveAsk next = moveAsk(board, onRoll, cube, rolls[0].first, rolls[0].second);
+    for (std::size_t i = 0; i < rolls.size(); ++i) {
+        const auto [a, b] = rolls[i];
+        const MoveAsk ask = std::move(next);
+        const double equity = equityAfter(searched(board, onRoll, ask, 0), onRoll, cube, [&] {
+            if (i + 1 < rolls.size())
+                next = moveAsk(board, onRoll, cube, rolls[i + 1].first, rolls[i + 1].second);
+        });
+        sum += (a == b ? 1 : 2) * equity;
+        if ((a == die1 && b == die2) || (a == die2 && b == die1))
+            rolled = equity;
+    }
     return static_cast<int>(std::lround((rolled - sum / 36) * engineout::Certain));
 }
 
-double GnubgLibrary::equityAfter(const Play& play, int onRoll, const EngineCube& cube)
+double GnubgLibrary::equityAfter(const Play& play, int onRoll, const EngineCube& cube,
+                                 const std::function<void()>& meanwhile)
 {
-    if (checkersOnBoard(play.after, onRoll) == 0)
+    if (checkersOnBoard(play.after, onRoll) == 0) {
+        if (meanwhile)
+            meanwhile();
         return finishedEquity(play.after, onRoll);
-    return -probabilities(play.after, 1 - onRoll, turned(cube), 0, false).cubelessEquity();
+    }
+    return -probabilities(play.after, 1 - onRoll, turned(cube), 0, false, meanwhile).cubelessEquity();
 }
