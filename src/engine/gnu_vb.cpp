@@ -5,6 +5,8 @@
 #include <QRandomGenerator>
 #include <algorithm>
 #include <array>
+#include <charconv>
+#include <cstdlib>
 
 namespace {
 
@@ -46,14 +48,17 @@ EngineCube requestCube(const EngineQuery& q)
 
 QString winChanceText(int hundredths)
 {
-    QString text = QString::number(hundredths / 100);
+    // Written as digits in place: the chances are shown after every evaluation.
+    std::array<char, 24> text;
+    char* at = std::to_chars(text.data(), text.data() + text.size(), hundredths / 100).ptr;
     if (const int rest = std::abs(hundredths % 100); rest != 0) {
-        QString decimals = QStringLiteral("%1").arg(rest, 2, 10, QLatin1Char('0'));
-        if (decimals.endsWith(QLatin1Char('0')))
-            decimals.chop(1);
-        text += QLatin1Char('.') + decimals;
+        *at++ = '.';
+        *at++ = char('0' + rest / 10);
+        if (rest % 10 != 0)
+            *at++ = char('0' + rest % 10);
     }
-    return text + QLatin1Char('%');
+    *at++ = '%';
+    return QString::fromLatin1(text.data(), at - text.data());
 }
 
 int luckKind(int whichSide, EngineAsk ask, int r)
@@ -81,16 +86,34 @@ QString luckFolder(int kind)
 
 EngineMove moveText(const Play& play, bool localNumbering)
 {
+    // Written into one buffer and made text once: a move is answered with every roll.
     EngineMove m;
-    auto point = [&](int p) { return QString::number(localNumbering ? p + 1 : 24 - p); };
+    std::array<char, 4 * 32> text;
+    char* at = text.data();
+    auto word = [&](const char* w) {
+        while (*w)
+            *at++ = *w++;
+    };
+    auto point = [&](int p) {
+        at = std::to_chars(at, text.data() + text.size(), localNumbering ? p + 1 : 24 - p).ptr;
+    };
     for (int i = 0; i < play.count && i < 4; ++i) {
         const CheckerStep& s = play.steps[std::size_t(i)];
         if (s.from < 0 || s.to == movestep::EndOfList)
             break;
-        m.text += (s.from == movestep::Bar ? QStringLiteral("bar") : point(s.from)) + QLatin1Char('-')
-            + (s.to == movestep::Off ? QStringLiteral("off") : point(s.to)) + QStringLiteral("  ");
+        if (s.from == movestep::Bar)
+            word("bar");
+        else
+            point(s.from);
+        *at++ = '-';
+        if (s.to == movestep::Off)
+            word("off");
+        else
+            point(s.to);
+        word("  ");
         ++m.pairs;
     }
+    m.text = QString::fromLatin1(text.data(), at - text.data());
     return m;
 }
 

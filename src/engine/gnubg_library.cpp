@@ -3,6 +3,7 @@
 #include "engine/log.h"
 #include <QStringList>
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 
 using engineboard::Bar;
@@ -36,6 +37,29 @@ double finishedEquity(const EngineBoard& after, int onRoll)
     return 2;
 }
 
+// The numbers of an answer, blank-separated in the C locale the engine writes, read
+// in place: an evaluation answers most requests. False unless it holds exactly
+// v.size() numbers.
+bool readNumbers(const QString& answer, std::array<double, 6>& v)
+{
+    const QByteArray text = answer.toLatin1();
+    const char* at = text.constData();
+    const char* const end = at + text.size();
+    auto skipBlanks = [&] {
+        while (at < end && *at == ' ')
+            ++at;
+    };
+    for (double& x : v) {
+        skipBlanks();
+        const auto [next, error] = std::from_chars(at, end, x);
+        if (error != std::errc() || (next < end && *next != ' '))
+            return false;
+        at = next;
+    }
+    skipBlanks();
+    return at == end;
+}
+
 // The same cube seen from the other side, which is on roll after a play.
 EngineCube turned(EngineCube cube)
 {
@@ -60,22 +84,21 @@ GnubgProcess& GnubgLibrary::process(int plies)
 }
 
 GnubgLibrary::Probabilities GnubgLibrary::probabilities(const EngineBoard& board, int onRoll,
-                                                        const EngineCube& cube, int plies, bool cubeful)
+                                                        const EngineCube& cube, int plies, bool cubeful,
+                                                        const std::function<void()>& meanwhile)
 {
     const QString answer = process(0).request(
         QStringLiteral("evaluation fibsboard %1 plies %2 %3%4")
             .arg(gnubgBoardLine(board, onRoll, cube, 0, 0, false), QString::number(plies),
                  cubeful ? QStringLiteral("cubeful") : QStringLiteral("cubeless"),
-                 plies > 0 ? QStringLiteral(" prune") : QString()));
-    const QStringList v = answer.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+                 plies > 0 ? QStringLiteral(" prune") : QString()),
+        meanwhile);
     Probabilities out;
-    bool ok = v.size() == 6;
-    for (int i = 0; ok && i < 5; ++i)
-        out.p[i] = v[i].toDouble(&ok);
-    if (ok)
-        out.last = v[5].toDouble(&ok);
-    if (!ok)
+    std::array<double, 6> v{};
+    if (!readNumbers(answer, v))
         throw EngineError(QStringLiteral("GNU Backgammon gave an evaluation that cannot be read: %1").arg(answer));
+    std::copy(v.begin(), v.begin() + 5, out.p);
+    out.last = v[5];
     return out;
 }
 
@@ -115,14 +138,24 @@ CubeAnswer GnubgLibrary::cubeDecision(const EngineBoard& board, int onRoll, cons
     return {doubles ? engineout::Double : takes ? 0 : engineout::TooGood, takes ? engineout::Take : 0};
 }
 
-Play GnubgLibrary::searched(const EngineBoard& board, int onRoll, const EngineCube& cube, int die1, int die2,
-                            int plies)
+GnubgLibrary::MoveAsk GnubgLibrary::moveAsk(const EngineBoard& board, int onRoll, const EngineCube& cube, int die1,
+                                             int die2)
 {
-    const auto plays = legalPlays(board, onRoll, die1, die2);
-    if (plays.size() == 1)
-        return plays.front();
-    const QString line = gnubgBoardLine(board, onRoll, cube, die1, die2, false);
-    const QString text = process(plies).request(line);
+    MoveAsk ask{die1, die2, rollHasChoice(board, onRoll, die1, die2), QString()};
+    if (ask.choice)
+        ask.line = gnubgBoardLine(board, onRoll, cube, die1, die2, false);
+    return ask;
+}
+
+Play GnubgLibrary::searched(const EngineBoard& board, int onRoll, const MoveAsk& ask, int plies)
+{
+    // A forced play is not asked; the plays that check the answer are made while the
+    // engine searches.
+    if (!ask.choice)
+        return legalPlays(board, onRoll, ask.die1, ask.die2).front();
+    std::vector<Play> plays;
+    const QString text =
+        process(plies).request(ask.line, [&] { plays = legalPlays(board, onRoll, ask.die1, ask.die2); });
     std::vector<CheckerStep> steps;
     if (parseGnubgMove(text, steps)) {
         EngineBoard after = board;
@@ -132,7 +165,7 @@ Play GnubgLibrary::searched(const EngineBoard& board, int onRoll, const EngineCu
             if (p.after == after)
                 return p;
     }
-    qCWarning(lcEngine) << "not a legal move:" << text << "for" << line;
+    qCWarning(lcEngine) << "not a legal move:" << text << "for" << ask.line;
     throw EngineError(QStringLiteral("GNU Backgammon gave a move that is not legal: %1").arg(text));
 }
 
@@ -141,28 +174,43 @@ Play GnubgLibrary::bestMove(const EngineBoard& board, int onRoll, const EngineCu
 {
     checkPosition(board);
     checkDice(die1, die2);
-    return searched(board, onRoll, cube, die1, die2, std::clamp(plies, 0, maxPlies));
+    return searched(board, onRoll, moveAsk(board, onRoll, cube, die1, die2), std::clamp(plies, 0, maxPlies));
 }
 
 int GnubgLibrary::luck(const EngineBoard& board, int onRoll, const EngineCube& cube, int die1, int die2)
 {
     checkPosition(board);
     checkDice(die1, die2);
+    // The 21 rolls in turn; each roll's move request is made ready while the engine
+    // evaluates the play of the roll before.
+    std::vector<std::pair<int, int>> rolls;
+    for (int a = 1; a <= 6; ++a)
+        for (int b = 1; b <= a; ++b)
+            rolls.emplace_back(a, b);
     double sum = 0;
     double rolled = 0;
-    for (int a = 1; a <= 6; ++a)
-        for (int b = 1; b <= a; ++b) {
-            const double equity = equityAfter(searched(board, onRoll, cube, a, b, 0), onRoll, cube);
-            sum += (a == b ? 1 : 2) * equity;
-            if ((a == die1 && b == die2) || (a == die2 && b == die1))
-                rolled = equity;
-        }
+    MoveAsk next = moveAsk(board, onRoll, cube, rolls[0].first, rolls[0].second);
+    for (std::size_t i = 0; i < rolls.size(); ++i) {
+        const auto [a, b] = rolls[i];
+        const MoveAsk ask = std::move(next);
+        const double equity = equityAfter(searched(board, onRoll, ask, 0), onRoll, cube, [&] {
+            if (i + 1 < rolls.size())
+                next = moveAsk(board, onRoll, cube, rolls[i + 1].first, rolls[i + 1].second);
+        });
+        sum += (a == b ? 1 : 2) * equity;
+        if ((a == die1 && b == die2) || (a == die2 && b == die1))
+            rolled = equity;
+    }
     return static_cast<int>(std::lround((rolled - sum / 36) * engineout::Certain));
 }
 
-double GnubgLibrary::equityAfter(const Play& play, int onRoll, const EngineCube& cube)
+double GnubgLibrary::equityAfter(const Play& play, int onRoll, const EngineCube& cube,
+                                 const std::function<void()>& meanwhile)
 {
-    if (checkersOnBoard(play.after, onRoll) == 0)
+    if (checkersOnBoard(play.after, onRoll) == 0) {
+        if (meanwhile)
+            meanwhile();
         return finishedEquity(play.after, onRoll);
-    return -probabilities(play.after, 1 - onRoll, turned(cube), 0, false).cubelessEquity();
+    }
+    return -probabilities(play.after, 1 - onRoll, turned(cube), 0, false, meanwhile).cubelessEquity();
 }

@@ -28,6 +28,7 @@
 #include "engine/engine_library.h"
 #include "engine/gnubg_process.h"
 #include <array>
+#include <functional>
 #include <memory>
 
 class GnubgLibrary : public EngineLibrary {
@@ -53,11 +54,19 @@ private:
         double last = 0;    // cubeful equity / match winning chance, or cubeless equity
         double cubelessEquity() const { return 2 * p[0] - 1 + p[1] - p[3] + p[2] - p[4]; }
     };
+    // meanwhile, when given, runs while the engine evaluates (GnubgProcess::request).
     Probabilities probabilities(const EngineBoard& board, int onRoll, const EngineCube& cube, int plies,
-                                bool cubeful);
+                                bool cubeful, const std::function<void()>& meanwhile = {});
     // Cubeless 0-ply equity for the mover after the play.
-    double equityAfter(const Play& play, int onRoll, const EngineCube& cube);
-    Play searched(const EngineBoard& board, int onRoll, const EngineCube& cube, int die1, int die2, int plies);
+    double equityAfter(const Play& play, int onRoll, const EngineCube& cube, const std::function<void()>& meanwhile);
+    // A move request made ready: whether the roll leaves a choice, and then its line.
+    struct MoveAsk {
+        int die1 = 0, die2 = 0;
+        bool choice = false;
+        QString line;
+    };
+    static MoveAsk moveAsk(const EngineBoard& board, int onRoll, const EngineCube& cube, int die1, int die2);
+    Play searched(const EngineBoard& board, int onRoll, const MoveAsk& ask, int plies);
 
     GnubgProcess::Options options_;
     std::array<std::unique_ptr<GnubgProcess>, maxPlies + 1> processes_;

@@ -14,6 +14,7 @@
 #include <csignal>
 #include <sys/prctl.h>
 #include <unistd.h>
+#include <utility>
 
 const QString engineNotFoundText = QStringLiteral("GNU Backgammon engine not found: install the gnubg package");
 const QString defaultEngineProgram = QStringLiteral("/usr/games/gnubg");
@@ -185,7 +186,8 @@ void GnubgProcess::start()
     }
 }
 
-bool GnubgProcess::exchange(const QByteArray& out, QString& answer, QString& why)
+bool GnubgProcess::exchange(const QByteArray& out, QString& answer, QString& why,
+                            std::function<void()>& meanwhile)
 {
     auto ended = [&] {
         why = socket_->error() == QLocalSocket::PeerClosedError || socket_->state() != QLocalSocket::ConnectedState
@@ -196,6 +198,15 @@ bool GnubgProcess::exchange(const QByteArray& out, QString& answer, QString& why
     if (socket_->state() != QLocalSocket::ConnectedState || socket_->write(out) != out.size())
         return ended();
     socket_->flush();
+    if (meanwhile) {
+        const std::function<void()> work = std::exchange(meanwhile, nullptr);   // once, in any attempt
+        try {
+            work();
+        } catch (...) {
+            stop();   // its answer would be read as the next request's
+            throw;
+        }
+    }
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(options_.requestTimeoutMs);
     while (!socket_->canReadLine()) {
         const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
@@ -216,7 +227,7 @@ bool GnubgProcess::exchange(const QByteArray& out, QString& answer, QString& why
     return true;
 }
 
-QString GnubgProcess::request(const QString& line)
+QString GnubgProcess::request(const QString& line, const std::function<void()>& meanwhile)
 {
     if (busy_)
         throw EngineError(QStringLiteral("GNU Backgammon was asked a second request before it answered the first"));
@@ -229,11 +240,12 @@ QString GnubgProcess::request(const QString& line)
                               .arg(out.size())
                               .arg(maxLineBytes));
     QString why;
+    std::function<void()> work = meanwhile;
     for (int attempt = 0; attempt < 2; ++attempt) {
         if (!socket_ || !process_ || process_->state() == QProcess::NotRunning)
             start();
         QString answer;
-        if (exchange(out, answer, why)) {
+        if (exchange(out, answer, why, work)) {
             if (answer.startsWith(QLatin1String("Error")))
                 throw EngineError(QStringLiteral("GNU Backgammon refused a request: %1").arg(answer));
             return answer;

@@ -13,6 +13,7 @@
 // and the private folder of a client that ended without removing it is removed at the
 // next start of any client.
 #include <QString>
+#include <functional>
 #include <memory>
 
 class QLocalSocket;
@@ -47,8 +48,10 @@ public:
     GnubgProcess& operator=(const GnubgProcess&) = delete;
 
     // One request line, one answer line (without its line end); starts the process
-    // when needed. Throws EngineError.
-    QString request(const QString& line);
+    // when needed. Throws EngineError. meanwhile, when given, runs once while the
+    // engine works on the line, so the caller's own work costs no extra time; a
+    // meanwhile that throws leaves no answer behind (the process is ended).
+    QString request(const QString& line, const std::function<void()>& meanwhile = {});
     // The running child's process id, 0 when none runs.
     qint64 processId() const;
     // The private folder of the running child, empty when none runs.
@@ -58,7 +61,7 @@ public:
 private:
     void start();
     void stop();
-    bool exchange(const QByteArray& out, QString& answer, QString& why);
+    bool exchange(const QByteArray& out, QString& answer, QString& why, std::function<void()>& meanwhile);
 
     Options options_;
     int plies_ = 0;

@@ -1,7 +1,8 @@
 #include "engine/gnubg_text.h"
 #include "game/board_line.h"
-#include <QRegularExpression>
 #include <QStringList>
+#include <QStringTokenizer>
+#include <QVarLengthArray>
 
 using engineboard::Bar;
 using engineboard::Checkers;
@@ -55,30 +56,33 @@ int toStep(int n) { return n == 25 ? movestep::Bar : n - 1; }   // engine text 1
 
 bool parseGnubgMove(const QString& text, std::vector<CheckerStep>& steps)
 {
+    // Read in place: the engine's answer to every move request passes here.
     steps.clear();
-    static const QRegularExpression repeat(QStringLiteral("^(.*)\\((\\d)\\)$"));
-    for (QString token : text.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
-        token.remove(QLatin1Char('*'));
+    for (QStringView token : QStringTokenizer(text, u' ', Qt::SkipEmptyParts)) {
+        QString unmarked;
+        if (token.contains(u'*')) {
+            unmarked = token.toString();
+            unmarked.remove(QLatin1Char('*'));
+            token = unmarked;
+        }
         int times = 1;
-        if (const auto m = repeat.match(token); m.hasMatch()) {
-            token = m.captured(1);
-            times = m.captured(2).toInt();
+        const qsizetype n = token.size();
+        if (n >= 3 && token[n - 1] == u')' && token[n - 3] == u'(' && token[n - 2] >= u'0' && token[n - 2] <= u'9') {
+            times = token[n - 2].unicode() - u'0';
+            token.chop(3);
         }
-        const QStringList parts = token.split(QLatin1Char('/'));
-        if (parts.size() < 2)
+        QVarLengthArray<int, 8> points;
+        for (QStringView p : QStringTokenizer(token, u'/')) {
+            bool ok = true;
+            const int point = p == u"bar" ? 25 : p == u"off" ? 0 : p.toInt(&ok);
+            if (!ok || point < 0 || point > 25)
+                return false;
+            points.push_back(point);
+        }
+        if (points.size() < 2)
             return false;
-        std::vector<int> points;
-        for (const QString& p : parts) {
-            bool ok = false;
-            const int n = p == QLatin1String("bar") ? 25 : p == QLatin1String("off") ? 0 : p.toInt(&ok);
-            if (!ok && p != QLatin1String("bar") && p != QLatin1String("off"))
-                return false;
-            if (n < 0 || n > 25)
-                return false;
-            points.push_back(n);
-        }
         for (int t = 0; t < times; ++t)
-            for (size_t i = 0; i + 1 < points.size(); ++i)
+            for (qsizetype i = 0; i + 1 < points.size(); ++i)
                 steps.push_back({toStep(points[i]), toStep(points[i + 1])});
     }
     return steps.size() <= 4;

@@ -1,6 +1,8 @@
 #include "game/board_line.h"
 #include "game/game_state.h"
 #include "base/split_string.h"
+#include <array>
+#include <charconv>
 #include <cstdlib>
 
 namespace {
@@ -151,10 +153,23 @@ BoardLineResult checkedBoardLine(BoardLine line)
 
 QString formatBoardLine(const BoardLine& line)
 {
-    QString out = QStringLiteral("board:") + line.player1 + u':' + line.player2;
+    // The numbers are written as digits into one buffer and made text once: the
+    // engine is sent such a line with every request.
     BoardLine copy = line;
-    for (const int* v : numberFields(copy))
-        out += u':' + QString::number(*v);
+    std::array<char, BoardLine::FieldCount * 12> digits;
+    char* end = digits.data();
+    for (const int* v : numberFields(copy)) {
+        *end++ = ':';
+        end = std::to_chars(end, digits.data() + digits.size(), *v).ptr;
+    }
+    const QLatin1String numbers(digits.data(), end - digits.data());
+    QString out;
+    out.reserve(6 + line.player1.size() + 1 + line.player2.size() + numbers.size());
+    out += QLatin1String("board:");
+    out += line.player1;
+    out += u':';
+    out += line.player2;
+    out += numbers;
     return out;
 }
 

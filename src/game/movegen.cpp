@@ -1,7 +1,9 @@
 #include "game/movegen.h"
 #include "game/log.h"
 #include <algorithm>
-#include <set>
+#include <functional>
+#include <span>
+#include <string_view>
 
 using engineboard::Bar;
 using movestep::Off;
@@ -57,11 +59,26 @@ struct Search {
     std::vector<int> largestDie;   // per play, the largest die it used
     int best = 0;
     bool doublet = false;
+    // Asked only whether the roll leaves a choice: two different positions that each
+    // use every die are two legal plays whatever else the roll allows, so the search
+    // stops at the second.
+    bool stopAtChoice = false;
+    bool choice = false;
+    int fullPlays = 0;
+    EngineBoard firstFull{};
 
     // With equal dice the order of steps of different checkers does not change the
     // result, so doublets move checkers from the back forward only (fromAtMost).
-    void run(const EngineBoard& b, const std::vector<int>& dice, size_t at, Play& cur, int largest, int fromAtMost)
+    void run(const EngineBoard& b, std::span<const int> dice, size_t at, Play& cur, int largest, int fromAtMost)
     {
+        if (choice)
+            return;
+        if (stopAtChoice && at == dice.size()) {
+            if (fullPlays++ == 0)
+                firstFull = b;
+            else if (b != firstFull)
+                choice = true;
+        }
         bool moved = false;
         if (at < dice.size()) {
             const int d = dice[at];
@@ -75,6 +92,8 @@ struct Search {
                 cur.steps[cur.count++] = s;
                 run(next, dice, at + 1, cur, std::max(largest, d), doublet ? k : movestep::Bar);
                 --cur.count;
+                if (choice)
+                    return;
             }
         }
         if (moved)
@@ -130,20 +149,39 @@ void applyStep(EngineBoard& b, int side, CheckerStep step)
     }
 }
 
-std::vector<Play> legalPlays(const EngineBoard& board, int onRoll, int die1, int die2)
+namespace {
+
+void searchRoll(Search& s, const EngineBoard& board, int onRoll, int die1, int die2)
 {
-    Search s;
     s.side = onRoll;
+    s.plays.reserve(64);
+    s.largestDie.reserve(64);
     Play cur;
     s.doublet = die1 == die2;
     if (s.doublet) {
-        s.run(board, {die1, die1, die1, die1}, 0, cur, 0, movestep::Bar);
+        s.run(board, std::array{die1, die1, die1, die1}, 0, cur, 0, movestep::Bar);
     } else {
-        s.run(board, {die1, die2}, 0, cur, 0, movestep::Bar);
-        s.run(board, {die2, die1}, 0, cur, 0, movestep::Bar);
+        s.run(board, std::array{die1, die2}, 0, cur, 0, movestep::Bar);
+        if (!s.choice)
+            s.run(board, std::array{die2, die1}, 0, cur, 0, movestep::Bar);
     }
+}
+
+std::size_t boardHash(const EngineBoard& b)
+{
+    return std::hash<std::string_view>{}(std::string_view(reinterpret_cast<const char*>(b.data()), sizeof b));
+}
+
+// The plays in the order found, each resulting position once: an open-addressing
+// table of indexes into the result, whose positions are compared in full.
+std::vector<Play> distinctPlays(const Search& s, int die1, int die2)
+{
     std::vector<Play> out;
-    std::set<EngineBoard> seen;
+    out.reserve(s.plays.size());
+    std::size_t tableSize = 16;
+    while (tableSize < 2 * s.plays.size())
+        tableSize *= 2;
+    std::vector<int> table(tableSize, -1);
     // When only one die can be used and either could be, the larger must be.
     const int larger = std::max(die1, die2);
     const bool onlyLarger = s.best == 1 && die1 != die2
@@ -151,10 +189,34 @@ std::vector<Play> legalPlays(const EngineBoard& board, int onRoll, int die1, int
     for (size_t i = 0; i < s.plays.size(); ++i) {
         if (onlyLarger && s.largestDie[i] != larger)
             continue;
-        if (seen.insert(s.plays[i].after).second)
+        const EngineBoard& after = s.plays[i].after;
+        std::size_t at = boardHash(after) & (tableSize - 1);
+        while (table[at] >= 0 && out[std::size_t(table[at])].after != after)
+            at = (at + 1) & (tableSize - 1);
+        if (table[at] < 0) {
+            table[at] = static_cast<int>(out.size());
             out.push_back(s.plays[i]);
+        }
     }
     return out;
+}
+
+} // namespace
+
+std::vector<Play> legalPlays(const EngineBoard& board, int onRoll, int die1, int die2)
+{
+    Search s;
+    searchRoll(s, board, onRoll, die1, die2);
+    return distinctPlays(s, die1, die2);
+}
+
+bool rollHasChoice(const EngineBoard& board, int onRoll, int die1, int die2)
+{
+    Search s;
+    s.stopAtChoice = true;
+    searchRoll(s, board, onRoll, die1, die2);
+    // Without an early answer the search has seen every play.
+    return s.choice || distinctPlays(s, die1, die2).size() > 1;
 }
 
 std::vector<Play> rankedPlays(const EngineBoard& board, int onRoll, int die1, int die2)

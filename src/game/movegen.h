@@ -33,6 +33,9 @@ struct Play {
 // play of 0 steps.
 std::vector<Play> legalPlays(const EngineBoard& board, int onRoll, int die1, int die2);
 
+// Whether legalPlays lists more than one play, told as soon as two plays are found.
+bool rollHasChoice(const EngineBoard& board, int onRoll, int die1, int die2);
+
 // The position after one step of the side onRoll (a hit goes to the other bar, a
 // checker borne off to its tray). The step must be legal.
 void applyStep(EngineBoard& board, int onRoll, CheckerStep step);

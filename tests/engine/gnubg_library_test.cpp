@@ -335,6 +335,28 @@ TEST_F(RealEngine, ALineOverTheLimitIsRefusedByUsAndTheEngineStaysAlive)
     EXPECT_EQ(gnubg.processId(), pid);
 }
 
+TEST_F(RealEngine, WorkWhileTheEngineSearchesRunsOnceAndNeverLeavesAStaleAnswer)
+{
+    GnubgProcess& gnubg = engine.process(0);
+    const QString evaluation = QStringLiteral("evaluation fibsboard %1 plies 0 cubeless")
+                                   .arg(gnubgBoardLine(position(start, start), OnRoll, fivePoints(), 0, 0, false));
+    const QString verdict = gnubgBoardLine(position(start, start), OnRoll, fivePoints(), 0, 0, false);
+    const QString plain = gnubg.request(evaluation);
+    int runs = 0;
+    EXPECT_EQ(gnubg.request(evaluation, [&] { ++runs; }), plain);
+    EXPECT_EQ(runs, 1);
+
+    // Work that fails: its request's answer must not become the next request's.
+    EXPECT_THROW(gnubg.request(verdict, [] { throw EngineError(QStringLiteral("failed meanwhile")); }), EngineError);
+    EXPECT_EQ(gnubg.request(evaluation), plain);
+
+    // A request that meets a dead engine is asked again; the work still runs once.
+    ::kill(static_cast<pid_t>(gnubg.processId()), SIGKILL);
+    runs = 0;
+    EXPECT_EQ(gnubg.request(evaluation, [&] { ++runs; }), plain);
+    EXPECT_EQ(runs, 1);
+}
+
 // ---- the child process and its folder ----------------------------------------------
 
 namespace {
@@ -437,6 +459,51 @@ TEST(EngineProcess, UnansweredRequestRestartsOnceThenReports)
         EXPECT_TRUE(e.text.contains(QLatin1String("did not answer"))) << e.what();
     }
     EXPECT_EQ(lines(starts), 2);
+}
+
+TEST(EngineProcess, AnEvaluationIsReadOnlyWhenItHoldsExactlySixNumbers)
+{
+    struct Case { const char* answer; bool ok; int win; int last; };
+    const Case cases[] = {
+        {"0.523400 0.120000 0.010000 0.100000 0.005000 0.561234", true, 5234, 5612},
+        {"  0.523400  0.120000 0.010000 0.100000 0.005000 -0.100000 ", true, 5234, -1000},
+        {"1 0 0 0 0 1.5e-1", true, 10000, 1500},
+        {"0.523400 0.120000 0.010000 0.100000 0.005000", false, 0, 0},
+        {"0.523400 0.120000 0.010000 0.100000 0.005000 0.561234 7", false, 0, 0},
+        {"0.523400 0.120000 0.010000 0.100000 0.005000 0.56x", false, 0, 0},
+        {"0.523400,0.120000 0.010000 0.100000 0.005000 0.561234", false, 0, 0},
+        {"", false, 0, 0},
+    };
+    // A stand-in that answers the requests with the answers of the table, in turn.
+    QTemporaryDir dir;
+    QString answers;
+    for (const Case& c : cases)
+        answers += QStringLiteral("%1,\n").arg(QString::fromLatin1("'") + QLatin1String(c.answer) + u'\'');
+    const QString program = writeScript(dir, QStringLiteral(
+        "#!/usr/bin/env python3\n"
+        "import socket, sys\n"
+        "answers = [\n%1]\n"
+        "cmd = sys.argv[sys.argv.index('-c') + 1]\n"
+        "path = [l.split()[1] for l in open(cmd) if l.startswith('external')][0]\n"
+        "s = socket.socket(socket.AF_UNIX); s.bind(path); s.listen(1)\n"
+        "c, _ = s.accept()\n"
+        "f = c.makefile('rb')\n"
+        "for a in answers:\n"
+        "    if not f.readline(): break\n"
+        "    c.sendall(a.encode() + b'\\n')\n").arg(answers));
+    GnubgProcess::Options options;
+    options.program = program;
+    GnubgLibrary engine(options);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.answer);
+        if (c.ok) {
+            const Evaluation out = engine.evaluate(position(start, start), OnRoll, fivePoints(), 0, true);
+            EXPECT_EQ(out[1], c.win);
+            EXPECT_EQ(out[0], c.last);
+        } else {
+            EXPECT_THROW(engine.evaluate(position(start, start), OnRoll, fivePoints(), 0, true), EngineError);
+        }
+    }
 }
 
 TEST(EngineProcess, ALongTemporaryFolderNeverCutsTheSocketPath)
@@ -548,6 +615,11 @@ TEST(GnubgText, MoveTexts)
         {"25/22 0/x", false, {}},
         {"8/5(2) 6/3(2)", true, {{7, 4}, {7, 4}, {5, 2}, {5, 2}}},
         {"24/20/16", true, {{23, 19}, {19, 15}}},
+        {"13/7*/5 6/off(2)", true, {{12, 6}, {6, 4}, {5, -1}, {5, -1}}},
+        {"8/5(5)", false, {}},
+        {"24//18", false, {}},
+        {"24", false, {}},
+        {"26/20", false, {}},
         {"", true, {}},
     };
     for (const Case& c : cases) {

@@ -1,6 +1,7 @@
 #include "game/board_line.h"
 #include <QStringList>
 #include <gtest/gtest.h>
+#include <limits>
 
 namespace {
 
@@ -54,6 +55,21 @@ TEST(BoardLine, WritesBackWhatItRead)
     const QString written = formatBoardLine(*t.line);
     EXPECT_FALSE(written.contains("::"));
     EXPECT_EQ(parseBoardLine(written).line, t.line);
+}
+
+TEST(BoardLine, WritesEveryNumberInFullAndNamesAsTheyAre)
+{
+    BoardLine l;
+    l.player1 = QStringLiteral("Zo\u00eb");
+    l.player2 = QStringLiteral("\u5f35");
+    l.matchLength = std::numeric_limits<int>::max();
+    l.score1 = std::numeric_limits<int>::min();
+    l.score2 = -15;
+    l.redoubles = 1000000;
+    const QString written = formatBoardLine(l);
+    EXPECT_TRUE(written.startsWith(QStringLiteral("board:Zo\u00eb:\u5f35:2147483647:-2147483648:-15:0:"))) << written.toStdString();
+    EXPECT_TRUE(written.endsWith(QStringLiteral(":25:0:0:0:0:2:1:0:1000000"))) << written.toStdString();
+    EXPECT_EQ(written.count(u':'), BoardLine::FieldCount - 1);
 }
 
 TEST(BoardLine, CountsBothOrientations)

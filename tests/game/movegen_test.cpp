@@ -1,6 +1,7 @@
 #include "support/engine_positions.h"
 #include "game/movegen.h"
 #include <gtest/gtest.h>
+#include <random>
 
 namespace {
 
@@ -48,6 +49,9 @@ TEST(MoveGenerator, CountsLegalPlaysAndDiceUsed)
             EXPECT_EQ(p.count, c.diceUsed);
         // The dice order does not matter.
         EXPECT_EQ(legalPlays(c.pos, OnRoll, c.die2, c.die1).size(), c.plays);
+        // The early answer to whether there is a choice agrees with the full list.
+        EXPECT_EQ(rollHasChoice(c.pos, OnRoll, c.die1, c.die2), c.plays > 1);
+        EXPECT_EQ(rollHasChoice(c.pos, OnRoll, c.die2, c.die1), c.plays > 1);
     }
 }
 
@@ -127,5 +131,28 @@ TEST(MoveGenerator, EitherSideMayBeOnRoll)
     for (size_t i = 0; i < black.size(); ++i) {
         EXPECT_EQ(black[i].steps, white[i].steps);
         EXPECT_EQ(black[i].after[OnRoll], white[i].after[Other]);
+    }
+}
+
+TEST(MoveGenerator, TheEarlyChoiceAnswerAgreesWithTheFullListInPlayedGames)
+{
+    // Every roll of the positions of random games, bear-offs and hits included.
+    std::mt19937 rng(11);
+    std::uniform_int_distribution<int> die(1, 6);
+    EngineBoard pos = position(start, start);
+    int positions = 0;
+    while (positions < 400) {
+        if (!checkEngineBoard(pos).isEmpty()) {   // a side has borne off everything
+            pos = position(start, start);
+            continue;
+        }
+        ++positions;
+        for (int a = 1; a <= 6; ++a)
+            for (int b = 1; b <= a; ++b)
+                ASSERT_EQ(rollHasChoice(pos, OnRoll, a, b), legalPlays(pos, OnRoll, a, b).size() > 1)
+                    << "roll " << a << "-" << b << " at position " << positions;
+        const auto plays = legalPlays(pos, OnRoll, die(rng), die(rng));
+        const Play& p = plays[std::uniform_int_distribution<size_t>(0, plays.size() - 1)(rng)];
+        pos = {p.after[Other], p.after[OnRoll]};
     }
 }
