@@ -90,11 +90,6 @@ void WindowSessionUi::enterOnlineMode()
     window_.enterOnlineMode();
 }
 
-QString WindowSessionUi::exitButtonCaption() const
-{
-    return window_.button(QStringLiteral("cmdExit"))->text();
-}
-
 void WindowSessionUi::setExitButtonCaption(const QString& caption)
 {
     window_.button(QStringLiteral("cmdExit"))->setText(caption);
