@@ -32,6 +32,9 @@ struct LabelValues {
     std::optional<int> score2;
     QString status;                   // the status line as it shows now (blank while it blinks)
     bool pipsShown = false;           // the pip labels show blackPips and whitePips
+    // The status blink
+    bool blinkOff = false;            // the status line is blanked now
+    QString blinkText;                // the last non-empty status text
     bool operator==(const LabelValues&) const = default;
 };
 
@@ -114,10 +117,6 @@ struct GameState {
 
     // What the board's labels show: the names, match length, scores, status and pips.
     LabelValues labels;
-
-    // Status blink
-    bool blinkOff = false;            // the status line is blanked now
-    QString blinkText;                // the last non-empty status text
 
     // Checkers to move this turn, from the server's "Please move N"
     int MovesToMake = 0;

@@ -151,13 +151,13 @@ void RollActions::statusBlink()
     GameState& gs = ctx_.gs;
     const QString now = gs.labels.status;
     if (!now.isEmpty())
-        gs.blinkText = now;
-    if (gs.blinkOff) {
-        showStatus(ctx_.gs, ctx_.ui, gs.blinkText);
-        gs.blinkOff = false;
+        gs.labels.blinkText = now;
+    if (gs.labels.blinkOff) {
+        showStatus(ctx_.gs, ctx_.ui, gs.labels.blinkText);
+        gs.labels.blinkOff = false;
     } else {
         showStatus(ctx_.gs, ctx_.ui, QString());
-        gs.blinkOff = true;
+        gs.labels.blinkOff = true;
     }
     if (ctx_.gs.labels.player1 != kYou && ctx_.server.isOnline())
         ctx_.ui.setStatusBlink(false);
