@@ -13,6 +13,7 @@
 #include "base/text_styles.h"
 #include "game/board_ui.h"
 #include "game/match.h"
+#include "support/arranged_state.h"
 #include "game/match_lines.h"
 #include "lobby/lobby_lists.h"
 #include "lobby/talk.h"
@@ -78,8 +79,8 @@ int main(int argc, char** argv)
     settings.prfSKibitz = true;
     const TextStyles styles = textStylesOf(settings);
     Match game;
-    game.recordCaption(BoardUi::Label::Player1, QStringLiteral("You"));
-    game.recordCaption(BoardUi::Label::Player2, QStringLiteral("bob"));
+    arrangedState(game).labels.player1 = QStringLiteral("You");
+    arrangedState(game).labels.player2 = QStringLiteral("bob");
     LobbyLists lists;
     lists.gagList = {QStringLiteral("spammer")};
     const QDateTime now = QDateTime::currentDateTime();

@@ -29,14 +29,11 @@ QImage keyed(const QImage& sheet, const QRect& rect, QRgb key)
 
 } // namespace
 
-bool isCubeDead(const QString& matchLengthText, const QString& localScoreText, int cubeVal, int isCrawford)
+bool isCubeDead(std::optional<int> matchLength, int localScore, int cubeVal, int isCrawford)
 {
-    bool isNumber = false;
-    const double matchLength = matchLengthText.trimmed().toDouble(&isNumber);
-    if (!isNumber)
+    if (!matchLength)
         return false;
-    const int score = roundHalfEven(localScoreText.trimmed().toDouble());
-    return isCrawford == 1 || score + cubeVal >= roundHalfEven(matchLength);
+    return isCrawford == 1 || localScore + cubeVal >= *matchLength;
 }
 
 int pauseAfterRoll(bool localSide, const RollPause& p)

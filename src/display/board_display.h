@@ -21,6 +21,7 @@
 #include <QPointF>
 #include <QRect>
 #include <array>
+#include <optional>
 
 struct GameState;
 struct Settings;
@@ -52,8 +53,8 @@ public:
 using CubePlaces = std::array<QPoint, 5>;
 
 // The cube is dead when the local side's score plus the cube reaches the match length,
-// or during the Crawford game; looked at only when the match length is a number.
-bool isCubeDead(const QString& matchLengthText, const QString& localScoreText, int cubeVal, int isCrawford);
+// or during the Crawford game; looked at only when a match length is shown.
+bool isCubeDead(std::optional<int> matchLength, int localScore, int cubeVal, int isCrawford);
 
 struct RollPause {
     bool online = false;

@@ -1,6 +1,6 @@
 #include "display/game_board_host.h"
 
-#include "game/captions.h"
+#include "game/game_state.h"
 #include "game/game_ports.h"
 #include "game/match.h"
 #include "base/settings.h"
@@ -15,8 +15,7 @@ GameBoardHost::GameBoardHost(Match& game, const Settings& settings, BoardUi& ui,
 void GameBoardHost::applyDeadCubeRule()
 {
     const GameState& gs = game_.state();
-    if (!isCubeDead(captionOf(gs, BoardUi::Label::Match), captionOf(gs, BoardUi::Label::Score1), gs.theCubeVal,
-                    gs.isCrawford))
+    if (!isCubeDead(gs.labels.matchLength, gs.labels.score1.value_or(0), gs.theCubeVal, gs.isCrawford))
         return;
     // Never set back to true here: only a new match or the end of the Crawford game does.
     if (!gs.isBot && gs.AskToDouble && gs.isPlaying) {

@@ -46,13 +46,12 @@ void BoardReader::boardLine(const BoardLineResult& parsed)
     const bool known = b.orientation == BoardLine::Normal || b.orientation == BoardLine::Mirrored;
     if (showsRoll && known) {
         if (!gs.isBot) {
-            showCaption(ctx_.gs, ctx_.ui, BoardUi::Label::Player1, b.player1);
-            showCaption(ctx_.gs, ctx_.ui, BoardUi::Label::Player2, b.player2);
+            showNames(ctx_.gs, ctx_.ui, b.player1, b.player2);
             gs.tokenPlayer = b.player2;
         }
-        showCaption(ctx_.gs, ctx_.ui, BoardUi::Label::Match, QString::number(b.matchLength));
-        showCaption(ctx_.gs, ctx_.ui, BoardUi::Label::Score1, QString::number(b.score1));
-        showCaption(ctx_.gs, ctx_.ui, BoardUi::Label::Score2, QString::number(b.score2));
+        showMatchLength(ctx_.gs, ctx_.ui, b.matchLength);
+        showScore(ctx_.gs, ctx_.ui, true, b.score1);
+        showScore(ctx_.gs, ctx_.ui, false, b.score2);
         if (b.score1 != gs.lastScore1 || b.score2 != gs.lastScore2 || b.matchLength != gs.lastMatchLength) {
             checkCrawford(b.matchLength, b.score1, b.score2);
             gs.lastScore1 = b.score1;
@@ -76,11 +75,11 @@ void BoardReader::moveText(const MoveText& moves)
     GameState& gs = ctx_.gs;
     ctx_.ui.hidePlayerList();
     afterBoardOutput();
-    if (moves.player == captionOf(ctx_.gs, BoardUi::Label::Player1) && (moves.verb == kMoves || moves.verb == kMove)) {
+    if (moves.player == ctx_.gs.labels.player1 && (moves.verb == kMoves || moves.verb == kMove)) {
         gs.gameInit = false;
         moves_.showBlackMoves(moves, gs.reversedBoard);
     }
-    if (moves.player == captionOf(ctx_.gs, BoardUi::Label::Player2) && moves.verb == kMoves)
+    if (moves.player == ctx_.gs.labels.player2 && moves.verb == kMoves)
         moves_.showWhiteMoves(moves, gs.reversedBoard);
 }
 
@@ -94,7 +93,7 @@ void BoardReader::setOnlineFlags()
 {
     GameState& gs = ctx_.gs;
     gs.isLogging = true;
-    if (captionOf(ctx_.gs, BoardUi::Label::Player1) == kYou) {
+    if (ctx_.gs.labels.player1 == kYou) {
         gs.isPlaying = true;
         gs.isWatching = false;
         if (ctx_.settings.prfToggleReady && !gs.ismyTurn && ctx_.server.isReady() && ctx_.server.isConnected())
@@ -185,7 +184,7 @@ void BoardReader::readBoard(const BoardLine& b, bool mirrored)
         gs.isBot = false;
     gs.bestMovePlayer.clear();
     gs.bestMoveOpp.clear();
-    showCaption(ctx_.gs, ctx_.ui, BoardUi::Label::Status, QString());
+    showStatus(ctx_.gs, ctx_.ui, QString());
     gs.legalMoveCtr = 0;
     fillCheckers(*countsOf(b), mirrored);
     // The pip labels follow the position just read, whoever is on roll.
@@ -229,8 +228,8 @@ void BoardReader::localRoll(const BoardLine& b)
     showBlackDice(ctx_);
     gs.theCubeAction.clear();
     if (!gs.selfPlay) {
-        const QString who = gs.isWatching ? captionOf(ctx_.gs, BoardUi::Label::Player1) + kRolled : kYouRolled;
-        showCaption(ctx_.gs, ctx_.ui, BoardUi::Label::Status, who + QString::number(gs.die1) + kAnd + QString::number(gs.die2));
+        const QString who = gs.isWatching ? ctx_.gs.labels.player1 + kRolled : kYouRolled;
+        showStatus(ctx_.gs, ctx_.ui, who + QString::number(gs.die1) + kAnd + QString::number(gs.die2));
     }
     const LegalMoves legal = ctx_.engine.legalMoveCount(gs.engineBoard, 0, gs.die1, gs.die2);
     gs.legalMoveCtr = legal.count;
@@ -260,7 +259,7 @@ void BoardReader::opponentRoll(const BoardLine& b, bool mirrored)
     gs.die2 = std::min(b.dice[2], b.dice[3]);
     showWhiteDice(ctx_);
     if (!gs.selfPlay)
-        showCaption(ctx_.gs, ctx_.ui, BoardUi::Label::Status, captionOf(ctx_.gs, BoardUi::Label::Player2) + kRolled
+        showStatus(ctx_.gs, ctx_.ui, ctx_.gs.labels.player2 + kRolled
                                                     + QString::number(gs.die1) + kAnd + QString::number(gs.die2));
     if (gs.isBot)
         engineTurnOffline();
@@ -325,7 +324,7 @@ void BoardReader::engineTurnOffline()
         if (ctx_.settings.prfSDance)
             ctx_.sound.playWav(kDanceSound);
         if (!gs.selfPlay)
-            showCaption(ctx_.gs, ctx_.ui, BoardUi::Label::Status, kYourTurn);
+            showStatus(ctx_.gs, ctx_.ui, kYourTurn);
         gs.ismyTurn = true;
         gs.theCubeAction.clear();
         ctx_.pauses.sleepMs(secondsToMs(ctx_.settings.prfDelay));

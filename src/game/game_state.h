@@ -7,6 +7,7 @@
 #include "game/engine_board.h"
 #include <QString>
 #include <array>
+#include <optional>
 
 // The turn phase of the local side: its dice are shown (a click on them commits) or
 // the opponent's are (a click on the cube offers a double).
@@ -17,6 +18,24 @@ struct TurnMove {
     int from = 0;   // 1..24, 26 the bar
     int to = 0;     // 1..24, 27 borne off
     bool operator==(const TurnMove&) const = default;
+};
+
+// What the board's labels tell the user, as values. The game writes them through the
+// helpers of game/captions.h, which show each on its label; the game and every other
+// room read these, and only a view that draws a label turns them into its text
+// (captionOf). An unset number leaves its label empty.
+struct LabelValues {
+    QString player1;                  // "You" when the local user plays; offline, after a
+    QString player2;                  // match, the names come with the ratings
+    std::optional<int> matchLength;   // unset until a board line or an offline match names one
+    std::optional<int> score1;
+    std::optional<int> score2;
+    QString status;                   // the status line as it shows now (blank while it blinks)
+    bool pipsShown = false;           // the pip labels show blackPips and whitePips
+    // The status blink
+    bool blinkOff = false;            // the status line is blanked now
+    QString blinkText;                // the last non-empty status text
+    bool operator==(const LabelValues&) const = default;
 };
 
 struct GameState {
@@ -96,13 +115,8 @@ struct GameState {
     bool skipBlackMoveSound = false;
     bool skipWhiteMoveSound = false;
 
-    // What each label of the board shows (indexed by BoardUi::Label), as written through
-    // showCaption (game/captions.h): the names, scores, match length, status and pips.
-    std::array<QString, 8> captions{};
-
-    // Status blink
-    bool blinkOff = false;            // the status line is blanked now
-    QString blinkText;                // the last non-empty status text
+    // What the board's labels show: the names, match length, scores, status and pips.
+    LabelValues labels;
 
     // Checkers to move this turn, from the server's "Please move N"
     int MovesToMake = 0;

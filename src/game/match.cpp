@@ -96,14 +96,14 @@ QString Match::prepareMatch(bool online)
     return room_ ? room_->offline.prepareMatch(online) : QString();
 }
 
-void Match::showCaption(BoardUi& ui, BoardUi::Label label, const QString& text)
+void Match::showStatus(BoardUi& ui, const QString& text)
 {
-    ::showCaption(state_, ui, label, text);
+    ::showStatus(state_, ui, text);
 }
 
-void Match::recordCaption(BoardUi::Label label, const QString& text)
+void Match::recordStatus(const QString& text)
 {
-    state_.captions[std::size_t(label)] = text;
+    state_.labels.status = text;
 }
 
 void Match::recountPips(BoardUi& ui)

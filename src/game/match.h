@@ -16,8 +16,8 @@
 // display turns a mouse press into a BoardPress), the buttons and menus (roll, accept,
 // reject, resign, undo, the lower panel), the winners' checkers (the output filter),
 // the offline menu, keys and the hint. Out, to its observers: the drawn board through
-// BoardView, the labels and buttons through BoardUi (what the labels show is kept in
-// the game state, see captions.h), lines to the server through ServerLink.
+// BoardView, the labels and buttons through BoardUi (what the labels tell is kept in
+// the game state as values, see captions.h), lines to the server through ServerLink.
 #include "game/board_line.h"
 #include "game/board_press.h"
 #include "game/board_ui.h"
@@ -105,10 +105,10 @@ public:
     // A key of the main window by its character code (Esc ends self-play after asking).
     void keyPress(int key);
 
-    // What a label of the board shows, recorded and shown (see captions.h).
-    void showCaption(BoardUi& ui, BoardUi::Label label, const QString& text);
-    // Recorded only, for a label that its room shows itself.
-    void recordCaption(BoardUi::Label label, const QString& text);
+    // What the status line says, kept and shown (see captions.h).
+    void showStatus(BoardUi& ui, const QString& text);
+    // Kept only, for a status line that its room shows itself.
+    void recordStatus(const QString& text);
     // Both pip counts rebuilt from the checkers and shown.
     void recountPips(BoardUi& ui);
 

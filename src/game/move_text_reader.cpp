@@ -97,8 +97,8 @@ void MoveTextReader::checksAfterEngineMove()
     ctx_.offline.checkOfflineGameEnd(QString());
     if (gs.gameOver || gs.isMatchOver) {
         if (gs.isMatchOver)
-            showCaption(ctx_.gs, ctx_.ui, BoardUi::Label::Status, kEngineWinsMatch);
+            showStatus(ctx_.gs, ctx_.ui, kEngineWinsMatch);
     } else if (!gs.selfPlay) {
-        showCaption(ctx_.gs, ctx_.ui, BoardUi::Label::Status, kYourTurn);
+        showStatus(ctx_.gs, ctx_.ui, kYourTurn);
     }
 }

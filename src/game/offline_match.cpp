@@ -87,8 +87,7 @@ QString OfflineMatch::prepareMatch(bool online)
         gs.thematchlength = settings_.prfLastMatchLength;
         gs.theOldMatchLength = settings_.prfLastMatchLength;
     }
-    showCaption(ctx_.gs, ctx_.ui, BoardUi::Label::Player1, kYou);
-    showCaption(ctx_.gs, ctx_.ui, BoardUi::Label::Player2, kGnuBG);
+    showNames(ctx_.gs, ctx_.ui, kYou, kGnuBG);
     ctx_.lines.gameLog.clear();
     gs.isPlaying = false;
     const QString dash = QStringLiteral("-");
@@ -100,15 +99,15 @@ bool OfflineMatch::startEngine()
     if (engineReady_)
         return true;
     ctx_.ui.hidePlayerList();
-    showCaption(ctx_.gs, ctx_.ui, BoardUi::Label::Status, kInitializing);
+    showStatus(ctx_.gs, ctx_.ui, kInitializing);
     QString why;
     if (!startEngine_ || !startEngine_(&why)) {
-        showCaption(ctx_.gs, ctx_.ui, BoardUi::Label::Status, QString());
+        showStatus(ctx_.gs, ctx_.ui, QString());
         ctx_.reporter.message(why, QString(), Reporter::Icon::Exclamation);
         return false;
     }
     engineReady_ = true;
-    showCaption(ctx_.gs, ctx_.ui, BoardUi::Label::Status, kDone);
+    showStatus(ctx_.gs, ctx_.ui, kDone);
     ctx_.gs.isBot = true;
     return true;
 }
@@ -152,8 +151,9 @@ void OfflineMatch::prepareNewMatch()
     gs.AskToDouble = true;
     gs.theMatchscore1 = 0;
     gs.thematchscore2 = 0;
-    for (auto l : {BoardUi::Label::Match, BoardUi::Label::Score1, BoardUi::Label::Score2})
-        showCaption(ctx_.gs, ctx_.ui, l, QStringLiteral("0"));
+    showMatchLength(ctx_.gs, ctx_.ui, 0);
+    showScore(ctx_.gs, ctx_.ui, true, 0);
+    showScore(ctx_.gs, ctx_.ui, false, 0);
     gs.theOldMatchLength = gs.thematchlength;
 }
 
@@ -253,7 +253,7 @@ void OfflineMatch::endMatch(bool localWon)
     const QString matchLine = (localWon ? kYouWinThe : kGnuWinsThe) + QString::number(gs.thematchlength) + kPointMatch
         + QString::number(winnerScore) + u'-' + QString::number(loserScore);
     // The match is over: the status says who won instead of asking for a roll.
-    showCaption(ctx_.gs, ctx_.ui, BoardUi::Label::Status, matchLine);
+    showStatus(ctx_.gs, ctx_.ui, matchLine);
     // Fed while the match is still being played, so the line enters the match log
     // that is saved when the output filter sees it.
     feed(matchLine);
@@ -295,7 +295,7 @@ void OfflineMatch::checkOfflineGameEnd(const QString& resignText)
     score += pts;
     const QString wonLine = (localWon ? kYouWinGame + QString::number(pts) + kPointsCongratulations
                                       : kGnuWinsGame + QString::number(pts) + kPointsSorry);
-    showCaption(ctx_.gs, ctx_.ui, localWon ? BoardUi::Label::Score1 : BoardUi::Label::Score2, QString::number(score));
+    showScore(ctx_.gs, ctx_.ui, localWon, score);
     // The match's last game is logged like every other, so the log's match file ends
     // with the match.
     logAndShow(wonLine, localWon ? kYouWinGame + points(pts, kPointCongratulations, kPointsCongratulations) : wonLine);
@@ -304,7 +304,7 @@ void OfflineMatch::checkOfflineGameEnd(const QString& resignText)
         return;
     }
     // The game is over: the status no longer asks for a roll until the next game starts.
-    showCaption(ctx_.gs, ctx_.ui, BoardUi::Label::Status, wonLine);
+    showStatus(ctx_.gs, ctx_.ui, wonLine);
     pauseOrTell((localWon ? kYouWin : kGnuWins) + points(pts, kPoint, kPoints));
 }
 
@@ -334,7 +334,7 @@ void OfflineMatch::localSidePassesDouble()
         endMatch(false);
         return;
     }
-    showCaption(ctx_.gs, ctx_.ui, BoardUi::Label::Score2, QString::number(gs.thematchscore2));
+    showScore(ctx_.gs, ctx_.ui, false, gs.thematchscore2);
     if (!gs.selfPlay)
         ctx_.reporter.message(kGnuWinsTwoBlanks + points(pts, kPoint, kPoints));
     gs.gameOver = true;
@@ -348,7 +348,7 @@ void OfflineMatch::engineRefusesDouble()
     if (pts == 0)
         return;
     gs.theMatchscore1 += pts;
-    showCaption(ctx_.gs, ctx_.ui, BoardUi::Label::Score1, QString::number(gs.theMatchscore1));
+    showScore(ctx_.gs, ctx_.ui, true, gs.theMatchscore1);
     if (gs.isLogging)
         ctx_.lines.gameLog << kYouDouble << kGnuGivesUp + points(pts, kPointDot, kPointsDot) << scoreLine();
     gs.gameOver = true;
@@ -365,8 +365,7 @@ void OfflineMatch::getRatings(int matchLength, bool won)
     const OfflineRatings r = updatedRatings({settings_.prfRatingYou, settings_.prfRatingGnu}, matchLength, won);
     settings_.prfRatingYou = r.you;
     settings_.prfRatingGnu = r.gnu;
-    showCaption(ctx_.gs, ctx_.ui, BoardUi::Label::Player1, localRatingLabel(r));
-    showCaption(ctx_.gs, ctx_.ui, BoardUi::Label::Player2, engineRatingLabel(r));
+    showNames(ctx_.gs, ctx_.ui, localRatingLabel(r), engineRatingLabel(r));
 }
 
 void OfflineMatch::toggleDouble()
@@ -391,7 +390,7 @@ void OfflineMatch::hintMove()
     gs.bestMovePlayer = ctx_.engine.bestMove(engineQuery(gs, 0, gs.die1, gs.die2, ctx_.settings.prfGnuPlyHint)).text;
     if (gs.bestMovePlayer.isEmpty()) {
         if (gs.theCubeAction.isEmpty() && gs.isCrawford == 1)
-            showCaption(ctx_.gs, ctx_.ui, BoardUi::Label::Status, kCrawfordGame);
+            showStatus(ctx_.gs, ctx_.ui, kCrawfordGame);
         return;
     }
     if (gs.selfPlay) {
@@ -436,7 +435,7 @@ void OfflineMatch::cubeAdvice()
     gs.theCubeAction = verdict;
     ctx_.ui.setStatusBlink(true);
     if (!gs.selfPlay) {
-        showCaption(ctx_.gs, ctx_.ui, BoardUi::Label::Status, verdict);
+        showStatus(ctx_.gs, ctx_.ui, verdict);
         return;
     }
     if (verdict == gnuverdict::doubleTake || verdict == gnuverdict::doublePass) {

@@ -34,8 +34,7 @@ void countPips(GameState& gs)
 void getPips(GameState& gs, BoardUi& ui)
 {
     countPips(gs);
-    showCaption(gs, ui, BoardUi::Label::PipsBlack, QString::number(gs.blackPips));
-    showCaption(gs, ui, BoardUi::Label::PipsWhite, QString::number(gs.whitePips));
+    showPips(gs, ui);
     if (gs.isBot && (gs.blackPips == 0 || gs.whitePips == 0))
         gs.gameOver = true;
 }

@@ -69,8 +69,8 @@ void RollActions::rollDice()
 void RollActions::lowerPanelClick()
 {
     ctx_.ui.setStatusBlink(false);
-    showCaption(ctx_.gs, ctx_.ui, BoardUi::Label::Status, QString());
-    if (captionOf(ctx_.gs, BoardUi::Label::Match) != u"1")
+    showStatus(ctx_.gs, ctx_.ui, QString());
+    if (ctx_.gs.labels.matchLength != 1)
         rollAction();
 }
 
@@ -135,7 +135,7 @@ void RollActions::resign()
             return;
         if (ctx_.server.isConnected()) {
             if (ctx_.server.sendLine(type))
-                showCaption(ctx_.gs, ctx_.ui, BoardUi::Label::Status, kSendingResign);
+                showStatus(ctx_.gs, ctx_.ui, kSendingResign);
         } else if (gs.isBot) {
             mover_.winnerWhite();
             ctx_.offline.checkOfflineGameEnd(QString());
@@ -149,16 +149,16 @@ void RollActions::resign()
 void RollActions::statusBlink()
 {
     GameState& gs = ctx_.gs;
-    const QString now = captionOf(ctx_.gs, BoardUi::Label::Status);
+    const QString now = gs.labels.status;
     if (!now.isEmpty())
-        gs.blinkText = now;
-    if (gs.blinkOff) {
-        showCaption(ctx_.gs, ctx_.ui, BoardUi::Label::Status, gs.blinkText);
-        gs.blinkOff = false;
+        gs.labels.blinkText = now;
+    if (gs.labels.blinkOff) {
+        showStatus(ctx_.gs, ctx_.ui, gs.labels.blinkText);
+        gs.labels.blinkOff = false;
     } else {
-        showCaption(ctx_.gs, ctx_.ui, BoardUi::Label::Status, QString());
-        gs.blinkOff = true;
+        showStatus(ctx_.gs, ctx_.ui, QString());
+        gs.labels.blinkOff = true;
     }
-    if (captionOf(ctx_.gs, BoardUi::Label::Player1) != kYou && ctx_.server.isOnline())
+    if (ctx_.gs.labels.player1 != kYou && ctx_.server.isOnline())
         ctx_.ui.setStatusBlink(false);
 }

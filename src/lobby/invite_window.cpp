@@ -288,7 +288,7 @@ bool InviteWindow::connected() const
 
 void InviteWindow::setStatus(const QString& text)
 {
-    d_.game.showCaption(d_.ui, BoardUi::Label::Status, text);
+    d_.game.showStatus(d_.ui, text);
 }
 
 // Offline the match starts at once (a modal window lets its caller go on once the

@@ -1,7 +1,7 @@
 #include "lobby/talk_panes.h"
 #include "base/split_string.h"
 #include "game/board_ui.h"
-#include "game/captions.h"
+#include "game/game_state.h"
 #include "lobby/talk_text.h"
 #include <QEvent>
 #include <QPlainTextEdit>
@@ -38,8 +38,8 @@ void TalkPanes::showKibitz(const QString& text)
     const QString first = firstTalkWord(text);
     if (first.isEmpty() || namesGammonBot(first))
         return;
-    const TextStyleId id = first == captionOf(game_, BoardUi::Label::Player1) ? TextStyleId::KibitzYou
-        : first == captionOf(game_, BoardUi::Label::Player2)                  ? TextStyleId::KibitzOpponent
+    const TextStyleId id = first == game_.labels.player1 ? TextStyleId::KibitzYou
+        : first == game_.labels.player2                  ? TextStyleId::KibitzOpponent
                                                                               : TextStyleId::KibitzWatcher;
     style_.append(kibitz_, text, id);
     const CopyLine line{text, id};

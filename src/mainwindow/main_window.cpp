@@ -623,7 +623,7 @@ void MainWindow::neutralizeSettings()
 
     showOfflineControls();
     // Kept with the game's record of the status line, which its blink shows again.
-    services_.game.recordCaption(BoardUi::Label::Status, statusPrefix + state_.versionText);
+    services_.game.recordStatus(statusPrefix + state_.versionText);
     labels_.value(QStringLiteral("lblStatus"))->setText(statusPrefix + state_.versionText);
     for (const char* name : {"lblAll", "lblReady", "lblFriends"})
         labels_.value(QString::fromLatin1(name))->setEnabled(false);

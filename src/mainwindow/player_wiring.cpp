@@ -1,6 +1,6 @@
 #include "mainwindow/player_wiring.h"
 #include "game/board_ui.h"
-#include "game/captions.h"
+#include "game/game_state.h"
 #include "lobby/invitations.h"
 #include "lobby/lobby_lists.h"
 #include "lobby/player_menu.h"
@@ -70,7 +70,7 @@ PlayerWiring::PlayerWiring(PlayerWiringParts parts)
     QObject::connect(&p_.players, &PlayerPanel::playerPicked, menu_, [this](const QPoint& at) { menu_->popup(at); });
     // The watched player is the one the opponent's label names.
     watchTimer_ = new WatchTimer(
-        p_.server, w.game().state(), [&w] { return captionOf(w.game().state(), BoardUi::Label::Player2); }, &w);
+        p_.server, w.game().state(), [&w] { return w.game().state().labels.player2; }, &w);
     QObject::connect(&p_.players, &PlayerPanel::playerReady, &w,
                      [this](const QString& name) { autoInvites_.playerReady(name); });
     wireOpponentLabel();

@@ -32,7 +32,7 @@ RecordsWiring::RecordsWiring(MainWindow& window, GameWiring& game, Reporter& rep
     , matchFile_(JellyfishMatchFileDoors{
           [&window] { return window.state().paths.dataFolder; }, reporter, window.serverPane(),
           [&window, &game](const QString& text) {
-              window.game().showCaption(game.ui(), BoardUi::Label::Status, text);
+              window.game().showStatus(game.ui(), text);
           },
           ConversionProgress{
               [this](const QString& task) {

@@ -2,7 +2,7 @@
 #include "base/records.h"
 #include "base/reporter.h"
 #include "game/board_view.h"
-#include "game/captions.h"
+#include "game/game_state.h"
 #include "platform/sound_player.h"
 #include "mainwindow/board_screens.h"
 #include "mainwindow/game_wiring.h"
@@ -29,11 +29,11 @@ public:
 
     void setStatus(const QString& text) override
     {
-        p_.window.game().showCaption(labels(), BoardUi::Label::Status, text);
+        p_.window.game().showStatus(labels(), text);
     }
     void startStatusBlink() override { labels().setStatusBlink(true); }
-    QString player1() const override { return captionOf(p_.window.game().state(), BoardUi::Label::Player1); }
-    QString player2() const override { return captionOf(p_.window.game().state(), BoardUi::Label::Player2); }
+    QString player1() const override { return p_.window.game().state().labels.player1; }
+    QString player2() const override { return p_.window.game().state().labels.player2; }
     void enableAcceptReject() override
     {
         using C = BoardUi::Control;

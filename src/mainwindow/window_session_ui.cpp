@@ -1,6 +1,6 @@
 #include "mainwindow/window_session_ui.h"
 #include "mainwindow/board_services.h"
-#include "game/captions.h"
+#include "game/game_state.h"
 #include "lobby/lobby_services.h"
 #include "mainwindow/main_window.h"
 #include "base/records.h"
@@ -30,7 +30,7 @@ QWidget* WindowSessionUi::window()
 void WindowSessionUi::setStatus(const QString& text)
 {
     // Kept with the game's record of the status line, which its blink shows again.
-    window_.game().recordCaption(BoardUi::Label::Status, text);
+    window_.game().recordStatus(text);
     window_.label(QStringLiteral("lblStatus"))->setText(text);
 }
 
@@ -72,7 +72,7 @@ void WindowSessionUi::setReadyPicture(bool ready)
 
 QString WindowSessionUi::opponentName() const
 {
-    return captionOf(window_.game().state(), BoardUi::Label::Player2);
+    return window_.game().state().labels.player2;
 }
 
 void WindowSessionUi::clearForNewMatch()
@@ -89,11 +89,6 @@ void WindowSessionUi::showShoutPane()
 void WindowSessionUi::enterOnlineMode()
 {
     window_.enterOnlineMode();
-}
-
-QString WindowSessionUi::exitButtonCaption() const
-{
-    return window_.button(QStringLiteral("cmdExit"))->text();
 }
 
 void WindowSessionUi::setExitButtonCaption(const QString& caption)

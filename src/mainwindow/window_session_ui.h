@@ -42,7 +42,6 @@ public:
     void clearForNewMatch() override;
     void showShoutPane() override;
     void enterOnlineMode() override;
-    QString exitButtonCaption() const override;
     void setExitButtonCaption(const QString& caption) override;
     void exitProgram() override;
     void setConnectMenuEnabled(bool connectEnabled) override;

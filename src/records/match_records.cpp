@@ -1,5 +1,5 @@
 #include "records/match_records.h"
-#include "game/captions.h"
+#include "game/game_state.h"
 #include "game/match.h"
 #include "game/match_lines.h"
 #include "base/reporter.h"
@@ -67,7 +67,7 @@ void MatchRecords::saveDropped()
     if (gameLog.isEmpty())
         return;
     const QString folder = logFolder();
-    const QString name = plainOr(captionOf(c_.game.state(), BoardUi::Label::Player2), kDroppedName);
+    const QString name = plainOr(c_.game.state().labels.player2, kDroppedName);
     QString error = makeFolder(folder);
     if (error.isEmpty())
         error = replaceFile(pathInLogFolder(folder, name + kDroppedSuffix), crlfLines(gameLog));
@@ -87,7 +87,7 @@ void MatchRecords::loadDropped(const QString& playerName)
     const std::optional<QStringList> lines = path.isEmpty() ? std::nullopt : readTextLines(path);
     if (!lines) {
         c_.lines.resumable.erase(playerName);
-        c_.game.showCaption(c_.ui, BoardUi::Label::Status, kResumeNotSaved);
+        c_.game.showStatus(c_.ui, kResumeNotSaved);
         return;
     }
     // Kept aside: the lines join the log only when the server resumes this match, so

@@ -55,12 +55,14 @@ constexpr char kConnectCaption[] = "Connect";
 constexpr char kDisconnectCaption[] = "Disconnect";
 constexpr char kExitCaption[] = "Exit";
 
-// The question the Connect/Disconnect/Exit button asks while a match is played.
+// The caption of the Connect/Disconnect/Exit button, and the question it asks while
+// a match is played.
 struct ExitQuestion {
     const char* caption;
     const char* question;
     const char* title;
 };
+// Indexed by ExitAction.
 constexpr ExitQuestion kExitQuestions[] = {
     {kDisconnectCaption, "Do you want to Disconnect?", "Confirming Disconnect"},
     {kConnectCaption, "Do you want to end this game and connect?", "Confirming Connect"},
@@ -212,7 +214,7 @@ void ServerSession::loadLoginDialog()
 
     connect(dialog_, &LoginDialog::connectClicked, this, &ServerSession::onConnectClicked);
     connect(dialog_, &LoginDialog::cancelClicked, this, [this] {
-        c_.ui.setExitButtonCaption(QLatin1String(kExitCaption));
+        offerExitAction(ExitAction::Exit);
         unloadLoginDialog();
     });
     connect(dialog_, &LoginDialog::createClicked, this, [this] {
@@ -319,7 +321,7 @@ void ServerSession::onSocketConnected()
     c_.game.connectionOpened();
     c_.flags.isExitClicked = false;
     c_.ui.enterOnlineMode();
-    c_.ui.setExitButtonCaption(QLatin1String(kDisconnectCaption));
+    offerExitAction(ExitAction::Disconnect);
     emit connectionOpened();
     if (c_.settings.prfSWelcome && !c_.flags.welcomeSoundPlayed) {
         c_.flags.welcomeSoundPlayed = true;
@@ -373,25 +375,32 @@ void ServerSession::disconnectMenu()
 
 void ServerSession::exitButtonClicked()
 {
-    const QString caption = c_.ui.exitButtonCaption();
     if (c_.game.state().isPlaying) {
-        const auto question = std::find_if(std::begin(kExitQuestions), std::end(kExitQuestions),
-                                           [&](const ExitQuestion& q) { return caption == QLatin1String(q.caption); });
-        if (question == std::end(kExitQuestions))
-            return;
-        if (!c_.reporter.ask(QLatin1String(question->question), QLatin1String(question->title)))
+        const ExitQuestion& question = kExitQuestions[std::size_t(exitAction_)];
+        if (!c_.reporter.ask(QLatin1String(question.question), QLatin1String(question.title)))
             return;
         c_.flags.isExitClicked = true;
     }
     if (!c_.flags.isExitClicked)
         return;
     c_.flags.isExitClicked = false;
-    if (caption == QLatin1String(kDisconnectCaption))
+    switch (exitAction_) {
+    case ExitAction::Disconnect:
         endSession();
-    else if (caption == QLatin1String(kConnectCaption))
+        break;
+    case ExitAction::Connect:
         openLoginDialog();
-    else if (caption == QLatin1String(kExitCaption))
+        break;
+    case ExitAction::Exit:
         c_.ui.exitProgram();
+        break;
+    }
+}
+
+void ServerSession::offerExitAction(ExitAction action)
+{
+    exitAction_ = action;
+    c_.ui.setExitButtonCaption(QLatin1String(kExitQuestions[std::size_t(action)].caption));
 }
 
 void ServerSession::endSession()
@@ -404,7 +413,7 @@ void ServerSession::endSession()
     c_.records.closeLogOutFile();
     c_.records.closeReplayLog();
     writeWatchedGames();
-    c_.ui.setExitButtonCaption(QLatin1String(kConnectCaption));
+    offerExitAction(ExitAction::Connect);
     unloadLoginDialog();
     socket_->close(); // also when the dialog was gone already
     c_.ui.neutralizeSettings();

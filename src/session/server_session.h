@@ -98,6 +98,9 @@ private:
     void onSocketError(int number, const QString& description);
     void endSession();
     void saveRunningMatch();
+    // What cmdExit does next; the session alone sets it, and its caption follows.
+    enum class ExitAction { Disconnect, Connect, Exit };   // the rows of the caption table
+    void offerExitAction(ExitAction action);
 
     SessionContext c_;
     std::unique_ptr<TcpSocket> socket_;
@@ -108,4 +111,5 @@ private:
     QTimer timer2_;
     int activityTicks_ = 0;
     int connectAttempts_ = 0;
+    ExitAction exitAction_ = ExitAction::Connect;   // the main window starts it as "Connect"
 };

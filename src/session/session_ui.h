@@ -45,7 +45,6 @@ public:
     // activity icon place shown, the win-chance labels hidden, List1 emptied.
     virtual void enterOnlineMode() = 0;
     // cmdExit: "Connect", "Disconnect" or "Exit".
-    virtual QString exitButtonCaption() const = 0;
     virtual void setExitButtonCaption(const QString& caption) = 0;
     // What cmdExit does with the caption "Exit": the program ends through the main
     // window's unload, as closing it does.

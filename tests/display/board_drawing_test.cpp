@@ -205,13 +205,14 @@ TEST_F(BoardDrawing, FullRepaintDrawsTheCubeOfTheModel)
 
 TEST(DeadCube, Rule)
 {
-    struct Case { const char* match; const char* score; int cube; int crawford; bool dead; };
+    // No match length shown (unset): before the first board line of a match.
+    struct Case { std::optional<int> match; int score; int cube; int crawford; bool dead; };
     const Case cases[] = {
-        {"5", "3", 2, 0, true}, {"5", "3", 1, 0, false}, {"5", "0", 1, 1, true},
-        {"unlimited", "3", 64, 1, false}, {"", "0", 1, 1, false}, {"7", "6", 1, 0, true},
+        {5, 3, 2, 0, true}, {5, 3, 1, 0, false}, {5, 0, 1, 1, true},
+        {std::nullopt, 3, 64, 1, false}, {std::nullopt, 0, 1, 1, false}, {7, 6, 1, 0, true},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << c.match << " " << c.score << " cube " << c.cube);
+        SCOPED_TRACE(testing::Message() << (c.match ? *c.match : -1) << " " << c.score << " cube " << c.cube);
         EXPECT_EQ(isCubeDead(c.match, c.score, c.cube, c.crawford), c.dead);
     }
 }

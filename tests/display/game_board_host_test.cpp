@@ -36,8 +36,8 @@ TEST(GameBoardHost, DeadCubeStopsTheDoublePrompts)
         RecordingPauses around;
         int toggles = 0;
         GameBoardHost host(game, settings, around, around, around, [&] { ++toggles; }, [] { return false; });
-        showCaption(gs, around, BoardUi::Label::Match, "5");
-        showCaption(gs, around, BoardUi::Label::Score1, QString::number(c.score));
+        showMatchLength(gs, around, 5);
+        showScore(gs, around, true, c.score);
         gs.isBot = c.bot;
         gs.isMatch = c.match;
         gs.isPlaying = c.playing;

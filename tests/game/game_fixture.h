@@ -193,13 +193,11 @@ protected:
     GameContext ctx{{lines, view, ui, engine, server, feed, sound, pauses, dice, terminal, reporter}, gs, settings, offline};
     MatchPlay game{ctx};
 
-    // What the game has put in a label, as its record holds it.
-    QString& caption(BoardUi::Label label) { return gs.captions[std::size_t(label)]; }
     void goOnline(const QString& me = QStringLiteral("You"))
     {
         server.online = true;
         server.connected = true;
-        caption(BoardUi::Label::Player1) = me;
+        gs.labels.player1 = me;
     }
 };
 

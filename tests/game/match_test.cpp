@@ -46,7 +46,7 @@ protected:
     {
         EXPECT_EQ(door.state().blackCheckers, GameState{}.blackCheckers);
         EXPECT_EQ(door.state().die1, 0);
-        EXPECT_EQ(door.state().captions, GameState{}.captions);
+        EXPECT_EQ(door.state().labels, GameState{}.labels);
         EXPECT_EQ(view.repaints, 0);
         EXPECT_TRUE(ui.texts.empty());
         EXPECT_TRUE(server.sent.isEmpty());

@@ -51,7 +51,7 @@ TEST_F(RollTest, OnlineLinesWithTheQuestions)
         SCOPED_TRACE(c.name);
         server.sent.clear();
         reporter.asked.clear();
-        showCaption(gs, ui, Label::Status, QString());
+        showStatus(gs, ui, QString());
         setSide(gs.blackCheckers, c.black);
         reporter.answer = c.answer;
         game.resign();
@@ -194,8 +194,8 @@ TEST_F(RollTest, OfflineAcceptAndReject)
 
 TEST_F(RollTest, StatusBlinks)
 {
-    caption(Label::Status) = "NO DOUBLE";
-    caption(Label::Player1) = "You";
+    gs.labels.status = "NO DOUBLE";
+    gs.labels.player1 = "You";
     ui.blinking = true;
     const char* expected[] = {"", "NO DOUBLE", "", "NO DOUBLE"};
     for (const char* e : expected) {
@@ -212,10 +212,10 @@ TEST_F(RollTest, StatusBlinks)
 TEST_F(RollTest, LowerPanelRollsUnlessAOnePointMatch)
 {
     goOnline();
-    caption(Label::Match) = "1";
+    gs.labels.matchLength = 1;
     game.lowerPanelClick();
     EXPECT_TRUE(server.sent.isEmpty());
-    caption(Label::Match) = "5";
+    gs.labels.matchLength = 5;
     game.lowerPanelClick();
     EXPECT_EQ(server.sent, QStringList{"roll "});
 }

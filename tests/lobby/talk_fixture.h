@@ -86,8 +86,8 @@ struct TalkRig {
 
     void players(const QString& first, const QString& second)
     {
-        game.captions[std::size_t(BoardUi::Label::Player1)] = first;
-        game.captions[std::size_t(BoardUi::Label::Player2)] = second;
+        game.labels.player1 = first;
+        game.labels.player2 = second;
     }
     QColor colour(TextStyleId id) const { return colourOf(styles[id].colour); }
     void writeData(const QString& name, const QByteArray& bytes)

@@ -16,8 +16,8 @@ struct OnlineMatch : ProgramFixture {
         game().isPlaying = true;
         game().isLogging = true;
         s.matchLines.gameLog = lines;
-        window().game().showCaption(program->game().ui(), BoardUi::Label::Player1, "You");
-        window().game().showCaption(program->game().ui(), BoardUi::Label::Player2, opponent);
+        game().labels.player1 = QStringLiteral("You");
+        game().labels.player2 = opponent;
     }
     void receive(const QStringList& lines)
     {

@@ -88,7 +88,7 @@ TEST_F(PlayerCommandsProgram, PopupCommandsAutoInviteAndWatchReachTheServer)
     invitation->findChild<QComboBox*>("Combo1")->setEditText("5");
     QTest::mouseClick(action, Qt::LeftButton);
     ASSERT_TRUE(QTest::qWaitFor([&] { return program->invitations().openWindows().isEmpty(); }, 5000));
-    EXPECT_EQ(game().captions[std::size_t(BoardUi::Label::Status)], "carl will be auto invited when ready");
+    EXPECT_EQ(game().labels.status, "carl will be auto invited when ready");
 
     // A right press on bob's row opens the menu for bob.
     PlayerMenu& menu = program->playerCommands().menu();

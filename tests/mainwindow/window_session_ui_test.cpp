@@ -33,7 +33,7 @@ TEST_F(SessionView, ShowsWhatTheSessionTellsIt)
 {
     MainWindow& w = loaded();
     WindowSessionUi ui(w, board, lobby, records);
-    EXPECT_EQ(ui.exitButtonCaption(), "Connect");
+    EXPECT_EQ(w.button("cmdExit")->text(), "Connect");
     ui.setExitButtonCaption("Disconnect");
     EXPECT_EQ(w.button("cmdExit")->text(), "Disconnect");
     ui.setStatus("Welcome");

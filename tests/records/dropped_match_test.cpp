@@ -10,7 +10,7 @@ const QStringList kMatch{
 
 TEST_F(RecordsTest, DroppedMatchRoundTripsInLatin1WithCrLf)
 {
-    model.showCaption(ui, BoardUi::Label::Player2, "bob");
+    arrangedState(model).labels.player2 = "bob";
     lines.gameLog = kMatch;
 
     records.saveDropped();
@@ -44,7 +44,7 @@ TEST_F(RecordsTest, ALoadedDroppedMatchStaysUntilTheMatchIsSavedAgain)
     matchLogStarts(lines, "You are now playing with bob. Your running match was loaded.");
     EXPECT_EQ(lines.gameLog, QStringList{"dropped earlier"});
 
-    model.showCaption(ui, BoardUi::Label::Player2, "bob");
+    arrangedState(model).labels.player2 = "bob";
     lines.gameLog.append("one more line");
     records.saveDropped();
     EXPECT_EQ(bytesOf(tmp), "dropped earlier\r\none more line\r\n");
@@ -54,7 +54,7 @@ TEST_F(RecordsTest, ALoadedDroppedMatchStaysUntilTheMatchIsSavedAgain)
 // label that someone else has changed since names nobody.
 TEST_F(RecordsTest, DroppedMatchIsNamedAfterTheGamesOpponentNotALabel)
 {
-    model.showCaption(ui, BoardUi::Label::Player2, "bob");
+    arrangedState(model).labels.player2 = "bob";
     ui.labels[BoardUi::Label::Player2] = "mallory";
     lines.gameLog = kMatch;
 
@@ -66,7 +66,7 @@ TEST_F(RecordsTest, DroppedMatchIsNamedAfterTheGamesOpponentNotALabel)
 
 TEST_F(RecordsTest, SavingDroppedReplacesTheEarlierDroppedMatch)
 {
-    model.showCaption(ui, BoardUi::Label::Player2, "bob");
+    arrangedState(model).labels.player2 = "bob";
     writeBytes(logFile("bob.tmp"), "old line\r\n");
     lines.gameLog = QStringList{"new line"};
 
@@ -77,7 +77,7 @@ TEST_F(RecordsTest, SavingDroppedReplacesTheEarlierDroppedMatch)
 
 TEST_F(RecordsTest, NoLinesKeepTheEarlierDroppedMatch)
 {
-    model.showCaption(ui, BoardUi::Label::Player2, "bob");
+    arrangedState(model).labels.player2 = "bob";
     writeBytes(logFile("bob.tmp"), "old line\r\n");
 
     records.saveDropped();
@@ -111,7 +111,7 @@ TEST_F(RecordsTest, AFailedSaveReportsAndKeepsTheLines)
 {
     // A plain file where the log folder should be: the folder cannot be made.
     writeBytes(QDir(dataFolder).filePath("log"), "not a folder");
-    model.showCaption(ui, BoardUi::Label::Player2, "bob");
+    arrangedState(model).labels.player2 = "bob";
     lines.gameLog = kMatch;
 
     records.saveDropped();
@@ -127,7 +127,7 @@ TEST_F(RecordsTest, AnOpponentNameThatIsNoPlainNameSavesUnderAFallback)
     const char* names[] = {"../../evil", "../log2/x", "a/b", "bob smith", "..", "", "bob\\x", "C:x"};
     for (const char* name : names) {
         SCOPED_TRACE(name);
-        model.showCaption(ui, BoardUi::Label::Player2, QString::fromUtf8(name));
+        arrangedState(model).labels.player2 = QString::fromUtf8(name);
         lines.gameLog = kMatch;
 
         records.saveDropped();

@@ -253,7 +253,7 @@ TEST_F(SessionTest, ASessionLeavesNothingOfOfflinePlayInTheGame)
     EXPECT_FALSE(seen.selfPlay);
     EXPECT_TRUE(seen.isLogging);
 
-    ui.exitCaption = "Disconnect";
+    EXPECT_EQ(ui.exitCaption, "Disconnect");
     session->exitButtonPressed();
     session->exitButtonClicked();
     EXPECT_EQ(ui.exitCaption, "Connect");
@@ -271,33 +271,47 @@ struct ConnectedSessionTest : SessionTest {
     }
 };
 
+struct ExitQuestionCase {
+    const char* caption;
+    const char* question;
+    const char* title;
+};
+
+// The button's question while a match is played; declined, the button does nothing.
+void expectDeclinedQuestion(ServerSession& session, FakeUi& ui, RecordingReporter& reporter,
+                            const ExitQuestionCase& c)
+{
+    SCOPED_TRACE(c.caption);
+    EXPECT_EQ(ui.exitCaption, c.caption);
+    reporter.clear();
+    reporter.queueAnswer(false);
+    session.exitButtonClicked();
+    ASSERT_EQ(reporter.entries().size(), 1);
+    EXPECT_EQ(reporter.entries().at(0).text, c.question);
+    EXPECT_EQ(reporter.entries().at(0).title, c.title);
+}
+
+TEST_F(SessionTest, ConnectAndExitAskWhilePlaying)
+{
+    game.isPlaying = true;
+    expectDeclinedQuestion(*session, ui, reporter,
+                           {"Connect", "Do you want to end this game and connect?", "Confirming Connect"});
+    EXPECT_EQ(session->loginDialog(), nullptr);
+
+    openDialog()->cmdCancel()->click();
+    game.isPlaying = true;
+    expectDeclinedQuestion(*session, ui, reporter, {"Exit", "Do you really want to exit?", "Confirming"});
+    EXPECT_FALSE(log.events.contains("exit-program"));
+}
+
 TEST_F(ConnectedSessionTest, DisconnectAsksWhilePlaying)
 {
     connectToServer();
     game.isPlaying = true;
-    struct Case {
-        const char* caption;
-        const char* question;
-        const char* title;
-    };
-    const Case cases[] = {
-        {"Disconnect", "Do you want to Disconnect?", "Confirming Disconnect"},
-        {"Connect", "Do you want to end this game and connect?", "Confirming Connect"},
-        {"Exit", "Do you really want to exit?", "Confirming"},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.caption);
-        reporter.clear();
-        ui.exitCaption = c.caption;
-        reporter.queueAnswer(false);
-        session->exitButtonClicked();
-        ASSERT_EQ(reporter.entries().size(), 1);
-        EXPECT_EQ(reporter.entries().at(0).text, c.question);
-        EXPECT_EQ(reporter.entries().at(0).title, c.title);
-        EXPECT_EQ(session->socket().state(), TcpSocket::Connected);
-    }
+    expectDeclinedQuestion(*session, ui, reporter,
+                           {"Disconnect", "Do you want to Disconnect?", "Confirming Disconnect"});
+    EXPECT_EQ(session->socket().state(), TcpSocket::Connected);
 
-    ui.exitCaption = "Disconnect";
     reporter.queueAnswer(true);
     session->exitButtonClicked();
     EXPECT_EQ(ui.exitCaption, "Connect");
@@ -312,7 +326,7 @@ TEST_F(ConnectedSessionTest, DisconnectAsksWhilePlaying)
 TEST_F(ConnectedSessionTest, DisconnectButtonActsOnlyAfterAMousePress)
 {
     connectToServer();
-    ui.exitCaption = "Disconnect";
+    EXPECT_EQ(ui.exitCaption, "Disconnect");
     session->exitButtonClicked(); // from the keyboard
     EXPECT_EQ(session->socket().state(), TcpSocket::Connected);
     EXPECT_TRUE(reporter.texts().isEmpty());
@@ -324,7 +338,8 @@ TEST_F(ConnectedSessionTest, DisconnectButtonActsOnlyAfterAMousePress)
 
 TEST_F(SessionTest, TheExitCaptionEndsTheProgramAskingFirstWhilePlaying)
 {
-    ui.exitCaption = "Exit";
+    openDialog()->cmdCancel()->click(); // the login was put off: the button offers to exit
+    EXPECT_EQ(ui.exitCaption, "Exit");
     session->exitButtonClicked(); // from the keyboard: nothing, as with the other captions
     EXPECT_FALSE(log.events.contains("exit-program"));
     session->exitButtonPressed();

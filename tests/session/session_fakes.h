@@ -195,7 +195,6 @@ public:
     void clearForNewMatch() override { log_.add("new-match-view"); }
     void showShoutPane() override { log_.add("shout-pane"); }
     void enterOnlineMode() override { log_.add("online-mode"); }
-    QString exitButtonCaption() const override { return exitCaption; }
     void setExitButtonCaption(const QString& caption) override
     {
         exitCaption = caption;

@@ -38,7 +38,6 @@ struct Nothing : TerminalSink, PlayerListSink, TalkSink, OutputFilterSink, OpenS
     void clearForNewMatch() override {}
     void showShoutPane() override {}
     void enterOnlineMode() override {}
-    QString exitButtonCaption() const override { return QString(); }
     void setExitButtonCaption(const QString&) override {}
     void exitProgram() override {}
     void setConnectMenuEnabled(bool) override {}
