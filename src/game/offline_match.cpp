@@ -1,7 +1,9 @@
 #include "game/offline_match.h"
+#include "game/board_line.h"
 #include "game/captions.h"
 #include "game/match_play.h"
 #include "game/move_rules.h"
+#include <array>
 #include <cmath>
 
 namespace {
@@ -16,10 +18,12 @@ const QString kYouRolled = QStringLiteral("You rolled ");
 const QString kGnuRolled = QStringLiteral(" , GnuBG rolled ");
 const QString kGnuFirst = QStringLiteral("GnuBG makes the first move.");
 const QString kYourTurn = QStringLiteral("It's your turn to move.");
-const QString kBoardStart = QStringLiteral("board:You:GnuBG:");
-const QString kStandardStart = QStringLiteral("0:-2:0:0:0:0:5:0:3:0:0:0:-5:5:0:0:0:-3:0:-5:0:0:0:0:2:0:1:");
-const QString kNackStart = QStringLiteral("0:-2:-2:0:0:0:4:0:3:0:0:0:-4:4:0:0:0:-3:0:-4:0:0:0:2:2:0:1:");
-const QString kBoardTail = QStringLiteral(":1:1:1:0:1:-1:0:25:0:0:0:0:2:1:0:0");
+// The opening checkers as a board line holds them (bars at 0 and 25, the local side
+// positive), for the standard game and for Nackgammon.
+constexpr std::array<int, 26> kStandardStart{0, -2, 0, 0, 0, 0, 5, 0, 3, 0, 0, 0, -5,
+                                             5, 0,  0, 0, -3, 0, -5, 0, 0, 0, 0, 2, 0};
+constexpr std::array<int, 26> kNackStart{0, -2, -2, 0, 0, 0, 4, 0, 3, 0, 0, 0, -4,
+                                         4, 0,  0,  0, -3, 0, -4, 0, 0, 0, 2, 2, 0};
 const QString kEvenChances = QStringLiteral("50.00%");
 const QString kYouWinThe = QStringLiteral("You win the ");
 const QString kGnuWinsThe = QStringLiteral("GnuBG wins the ");
@@ -178,8 +182,14 @@ void OfflineMatch::showStartBoard()
     if (ctx_.settings.prfChance)
         vbUi_.showWinChances(kEvenChances, kEvenChances);
     gs.engineBoard = {};
-    QString line = kBoardStart + QString::number(gs.thematchlength) + u':' + QString::number(gs.theMatchscore1)
-        + u':' + QString::number(gs.thematchscore2) + u':' + (ctx_.settings.prfNack ? kNackStart : kStandardStart);
+    BoardLine line;
+    line.player1 = kYou;
+    line.player2 = kGnuBG;
+    line.matchLength = gs.thematchlength;
+    line.score1 = gs.theMatchscore1;
+    line.score2 = gs.thematchscore2;
+    line.board = ctx_.settings.prfNack ? kNackStart : kStandardStart;
+    line.turn = 1;
     gs.resetMoveEntry = true;
     int engineDie = 0, localDie = 0;
     do {
@@ -192,19 +202,18 @@ void OfflineMatch::showStartBoard()
         feed(kGnuFirst);
         gs.ismyTurn = false;
         gs.isPlaying = true;
-        line += QStringLiteral("0:0:%1:%2").arg(engineDie).arg(localDie);
+        line.dice = {0, 0, engineDie, localDie};
     } else {
         gs.ismyTurn = true;
         gs.isPlaying = true;
         feed(kYourTurn);
-        line += QStringLiteral("%1:%2:0:0").arg(engineDie).arg(localDie);
+        line.dice = {engineDie, localDie, 0, 0};
     }
-    line += kBoardTail;
     gs.gameOver = false;
     // The game's first board line is logged as a server's would be and read at once.
-    logMatchLine(gs, ctx_.lines, line);
+    logMatchLine(gs, ctx_.lines, formatBoardLine(line));
     if (actions_)
-        actions_->boardLine(parseBoardLine(line));
+        actions_->boardLine(checkedBoardLine(std::move(line)));
     if (gs.selfPlay) {
         gs.isLogging = false;
         while (gs.selfPlay && !gs.gameOver && !gs.isMatchOver && actions_) {
