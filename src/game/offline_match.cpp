@@ -1,4 +1,6 @@
 #include "game/offline_match.h"
+#include "game/offline_lines.h"
+#include "game/resign_texts.h"
 #include "game/board_line.h"
 #include "game/captions.h"
 #include "game/match_play.h"
@@ -43,15 +45,9 @@ const QString kPoints = QStringLiteral(" points");
 const QString kYouGiveUp = QStringLiteral("You give up. GnuBG wins ");
 const QString kGnuWinsTheMatch = QStringLiteral("GnuBG  wins the match");
 const QString kGnuWinsTwoBlanks = QStringLiteral("GnuBG  wins ");
-const QString kYouDouble = QStringLiteral("You double. Please wait for GnuBG to accept or reject.");
 const QString kGnuGivesUp = QStringLiteral("GnuBG gives up. You win ");
 const QString kPointDot = QStringLiteral(" point.");
 const QString kPointsDot = QStringLiteral(" points.");
-const QString kResignNormal = QStringLiteral("resign n ");
-const QString kResignGammon = QStringLiteral("resign g ");
-const QString kResignBackgammon = QStringLiteral("resign b ");
-const QString kEngineResignsNormal = QStringLiteral("GnuBG resigns normal");
-const QString kEngineResignsGammon = QStringLiteral("GnuBG resigns gammon");
 const QString kYouMove = QStringLiteral("You move ");
 const QString kCrawfordGame = QStringLiteral("Crawford game");
 const QString kCrawfordGameVerdict = QStringLiteral("Crawford Game");
@@ -285,15 +281,15 @@ void OfflineMatch::checkOfflineGameEnd(const QString& resignText)
     gs.gameOver = true;
     gs.ismyTurn = false;
     int pts = gs.theCubeVal == 0 ? 1 : gs.theCubeVal;
-    if (text == kResignGammon)
+    if (text == resignGammon)
         pts *= 2;
-    else if (text == kResignBackgammon)
+    else if (text == resignBackgammon)
         pts *= 3;
     gs.theCubeVal = pts;
     // The local side winning with the engine's resignation text is the engine giving
     // up: the pane and the match log say so before the game's result.
-    if (localWon && (resignText == kResignNormal || resignText == kResignGammon)) {
-        const QString resigns = resignText == kResignGammon ? kEngineResignsGammon : kEngineResignsNormal;
+    if (localWon && (resignText == resignNormal || resignText == resignGammon)) {
+        const QString resigns = resignText == resignGammon ? offlineline::engineResignsGammon : offlineline::engineResignsNormal;
         if (gs.isLogging)
             ctx_.lines.gameLog << resigns;
         ctx_.terminal.showTerminal(resigns);
@@ -359,7 +355,7 @@ void OfflineMatch::engineRefusesDouble()
     gs.theMatchscore1 += pts;
     showCaption(ctx_.gs, ctx_.ui, BoardUi::Label::Score1, QString::number(gs.theMatchscore1));
     if (gs.isLogging)
-        ctx_.lines.gameLog << kYouDouble << kGnuGivesUp + points(pts, kPointDot, kPointsDot) << scoreLine();
+        ctx_.lines.gameLog << offlineline::youDouble << kGnuGivesUp + points(pts, kPointDot, kPointsDot) << scoreLine();
     gs.gameOver = true;
     if (gs.theMatchscore1 >= gs.thematchlength) {
         endMatch(true);
