@@ -178,14 +178,9 @@ void OfflineMatch::showStartBoard()
     if (ctx_.settings.prfChance)
         vbUi_.showWinChances(kEvenChances, kEvenChances);
     gs.engineBoard = {};
-    BoardLine line;
-    line.player1 = kYou;
-    line.player2 = kGnuBG;
-    line.matchLength = gs.thematchlength;
-    line.score1 = gs.theMatchscore1;
-    line.score2 = gs.thematchscore2;
+    // The match state and the centred cube of the model, the opening checkers.
+    BoardLine line = boardLineFromModel(gs, kYou, kGnuBG, {});
     line.board = ctx_.settings.prfNack ? kNackStart : kStandardStart;
-    line.turn = 1;
     gs.resetMoveEntry = true;
     int engineDie = 0, localDie = 0;
     do {
