@@ -14,7 +14,6 @@ const QString kMustDisconnect = QStringLiteral("You must disconnect from FIBS to
 const QString kInitializing = QStringLiteral("Initializing GnuBG");
 const QString kDone = QStringLiteral("Done");
 const QString kYou = QStringLiteral("You");
-const QString kGnuBG = QStringLiteral("GnuBG");
 const QString kStartingGame = QStringLiteral("Starting a new game with GnuBG.");
 const QString kYouRolled = QStringLiteral("You rolled ");
 const QString kGnuRolled = QStringLiteral(" , GnuBG rolled ");
@@ -74,25 +73,24 @@ void OfflineMatch::feed(const QString& line)
     ctx_.feed.feedLine(line);
 }
 
-QString OfflineMatch::prepareMatch(bool online)
+bool OfflineMatch::prepareMatch(bool online)
 {
     GameState& gs = ctx_.gs;
     if (online) {
         ctx_.reporter.message(kMustDisconnect);
-        return {};
+        return false;
     }
     if (!startEngine())
-        return {};
+        return false;
     if (gs.thematchlength == 0) {
         gs.thematchlength = settings_.prfLastMatchLength;
         gs.theOldMatchLength = settings_.prfLastMatchLength;
     }
     showCaption(ctx_.gs, ctx_.ui, BoardUi::Label::Player1, kYou);
-    showCaption(ctx_.gs, ctx_.ui, BoardUi::Label::Player2, kGnuBG);
+    showCaption(ctx_.gs, ctx_.ui, BoardUi::Label::Player2, offlineline::engineName);
     ctx_.lines.gameLog.clear();
     gs.isPlaying = false;
-    const QString dash = QStringLiteral("-");
-    return QStringList{kGnuBG, QString::number(settings_.prfRatingGnu), dash, dash, dash, dash, dash}.join(u'~');
+    return true;
 }
 
 bool OfflineMatch::startEngine()
@@ -179,7 +177,7 @@ void OfflineMatch::showStartBoard()
         vbUi_.showWinChances(kEvenChances, kEvenChances);
     gs.engineBoard = {};
     // The match state and the centred cube of the model, the opening checkers.
-    BoardLine line = boardLineFromModel(gs, kYou, kGnuBG, {});
+    BoardLine line = boardLineFromModel(gs, kYou, offlineline::engineName, {});
     line.board = ctx_.settings.prfNack ? kNackStart : kStandardStart;
     gs.resetMoveEntry = true;
     int engineDie = 0, localDie = 0;
