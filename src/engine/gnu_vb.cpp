@@ -1,4 +1,5 @@
 #include "engine/gnu_vb.h"
+#include "game/offline_lines.h"
 #include "base/settings.h"
 #include "engine/log.h"
 #include <QDir>
@@ -11,8 +12,6 @@
 namespace {
 
 const QString errorInGetCubAction = QStringLiteral("error in GetCubAction");
-const QString resignsNormalText = QStringLiteral("GnuBG resigns normal");
-const QString resignsGammonText = QStringLiteral("GnuBG resigns gammon");
 const std::array<QString, 7> matchResignPhrases = {
     QStringLiteral("Ok, you win"),        QStringLiteral("You got lucky!"),     QStringLiteral("Thanks for the match"),
     QStringLiteral("Damn dice :-)"),      QStringLiteral("Ok.. I give up..!"),  QStringLiteral("Congratulations!!"),
@@ -233,12 +232,12 @@ GnuVB::Answer GnuVB::run(const EngineQuery& q, EngineAsk what, const EngineCube&
         }
         if (output_[2] == 0 && output_[3] == 0) {
             if (!q.selfPlay)
-                ui_.showMessage(resignsNormalText);
+                ui_.showMessage(offlineline::engineResignsNormal);
             return {resignNormal};
         }
         if (output_[3] == 0 && output_[2] >= engineout::Certain - 1) {
             if (!q.selfPlay)
-                ui_.showMessage(resignsGammonText);
+                ui_.showMessage(offlineline::engineResignsGammon);
             return {resignGammon};
         }
         return {};

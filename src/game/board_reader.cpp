@@ -1,4 +1,5 @@
 #include "game/board_reader.h"
+#include "game/offline_lines.h"
 #include "game/captions.h"
 #include "game/pip_count.h"
 #include "game/turn_start.h"
@@ -17,18 +18,15 @@ const QString kYouCantMove = QStringLiteral("You can't move.");
 const QString kEngineCantMoveLogged = QStringLiteral("GnuBG can't move.");
 const QString kEngineCantMove = QStringLiteral("GnuBG can't move");
 const QString kEngineMoves = QStringLiteral("GnuBG moves ");
-const QString kEngineDoubles = QStringLiteral("GnuBG doubles. Type 'accept' or 'reject'.");
 const QString kYourTurn = QStringLiteral("It's your turn to roll or double");
 const QString kDanceSound = QStringLiteral("dance");
-const QString kDoubleTake = QStringLiteral("DOUBLE TAKE");
-const QString kDoublePass = QStringLiteral("DOUBLE PASS");
 
 constexpr int kAfterDanceMs = 500;
 constexpr int kSelfPlayAnswerMs = 2500;
 
 bool engineDoubles(const QString& verdict)
 {
-    return verdict == kDoubleTake || verdict == kDoublePass;
+    return verdict == gnuverdict::doubleTake || verdict == gnuverdict::doublePass;
 }
 
 } // namespace
@@ -285,10 +283,10 @@ void BoardReader::localDanceOffline()
     if (engineDoubles(gs.theCubeAction)) {
         gs.isDoubled = true;
         setDoubleAnswers(ctx_.ui, true);
-        ctx_.feed.feedLine(kEngineDoubles);
+        ctx_.feed.feedLine(offlineline::engineDoubles);
         if (gs.selfPlay) {
             ctx_.pauses.sleepMs(kSelfPlayAnswerMs);
-            if (gs.theCubeAction == kDoubleTake)
+            if (gs.theCubeAction == gnuverdict::doubleTake)
                 rolls_.accept();
             else
                 rolls_.reject();

@@ -8,9 +8,6 @@ const QString tooGood = QStringLiteral("TOO GOOD");
 const QString noDouble = QStringLiteral("NO DOUBLE");
 }
 
-const QString resignNormal = QStringLiteral("resign n ");
-const QString resignGammon = QStringLiteral("resign g ");
-
 EngineQuery engineQuery(const GameState& gs, int whichSide, int die1, int die2, int plies)
 {
     EngineQuery q;

@@ -11,6 +11,7 @@
 // then answers our own generator's first play, so the game goes on). Until the
 // engine has been started every request but the legal-move count answers empty.
 #include "game/engine_board.h"
+#include "game/resign_texts.h"
 #include "game/movegen.h"
 #include <QString>
 
@@ -52,8 +53,6 @@ extern const QString tooGood;      // "TOO GOOD"
 extern const QString noDouble;     // "NO DOUBLE"
 }
 
-extern const QString resignNormal;   // "resign n "
-extern const QString resignGammon;   // "resign g "
 
 class Engine {
 public:

@@ -91,9 +91,9 @@ bool Match::startFromPosition(const OfflineStartPosition& position)
     return room_ && room_->offline.startFromPosition(position);
 }
 
-QString Match::prepareMatch(bool online)
+bool Match::prepareMatch(bool online)
 {
-    return room_ ? room_->offline.prepareMatch(online) : QString();
+    return room_ && room_->offline.prepareMatch(online);
 }
 
 void Match::showStatus(BoardUi& ui, const QString& text)

@@ -1,4 +1,5 @@
 #include "game/move_rules.h"
+#include "game/resign_texts.h"
 #include <algorithm>
 
 namespace {
@@ -18,9 +19,6 @@ int dieOf(const GameState& gs, int selector)
     return selector == 1 ? gs.die1 : selector == 2 ? gs.die2 : 0;
 }
 
-const QString kResignNormal = QStringLiteral("resign n ");
-const QString kResignGammon = QStringLiteral("resign g ");
-const QString kResignBackgammon = QStringLiteral("resign b ");
 
 } // namespace
 
@@ -88,9 +86,9 @@ QString getResignType(const GameState& gs, int side)
     const CheckerArray& checkers = side == 0 ? gs.blackCheckers : gs.whiteCheckers;
     const int tray = side == 0 ? place::BlackTray : place::WhiteTray;
     if (countOn(checkers, tray) > 0)
-        return kResignNormal;
+        return resignNormal;
     const bool deep = side == 0
         ? anyOn(checkers, [](int p) { return (p >= 19 && p <= 24) || p == place::BlackBar; })
         : anyOn(checkers, [](int p) { return (p >= 1 && p <= 6) || p == place::WhiteBar; });
-    return deep ? kResignBackgammon : kResignGammon;
+    return deep ? resignBackgammon : resignGammon;
 }

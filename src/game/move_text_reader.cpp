@@ -10,8 +10,6 @@ constexpr int kPauseAfterMoveMs = 100;
 
 const QString kEngineWinsMatch = QStringLiteral("GnuBG wins the match");
 const QString kYourTurn = QStringLiteral("It's your turn to roll or double");
-const QString kEngineResignsNormal = QStringLiteral("resign n ");
-const QString kEngineResignsGammon = QStringLiteral("resign g ");
 
 struct ReaderName {
     MoverSide side;
@@ -87,7 +85,7 @@ void MoveTextReader::checksAfterEngineMove()
     if (gs.isMatch) {
         const QString answer =
             ctx_.engine.resignDecision(engineQuery(gs, 0, 0, 0, ctx_.settings.prfGnuPlyEval));
-        if (answer == kEngineResignsNormal || answer == kEngineResignsGammon) {
+        if (answer == resignNormal || answer == resignGammon) {
             mover_.winnerBlack();
             getPips(gs, ctx_.ui);
             ctx_.offline.checkOfflineGameEnd(answer);

@@ -1,7 +1,11 @@
 #include "game/offline_match.h"
+#include "game/offline_lines.h"
+#include "game/resign_texts.h"
+#include "game/board_line.h"
 #include "game/captions.h"
 #include "game/match_play.h"
 #include "game/move_rules.h"
+#include <array>
 #include <cmath>
 
 namespace {
@@ -10,16 +14,17 @@ const QString kMustDisconnect = QStringLiteral("You must disconnect from FIBS to
 const QString kInitializing = QStringLiteral("Initializing GnuBG");
 const QString kDone = QStringLiteral("Done");
 const QString kYou = QStringLiteral("You");
-const QString kGnuBG = QStringLiteral("GnuBG");
 const QString kStartingGame = QStringLiteral("Starting a new game with GnuBG.");
 const QString kYouRolled = QStringLiteral("You rolled ");
 const QString kGnuRolled = QStringLiteral(" , GnuBG rolled ");
 const QString kGnuFirst = QStringLiteral("GnuBG makes the first move.");
 const QString kYourTurn = QStringLiteral("It's your turn to move.");
-const QString kBoardStart = QStringLiteral("board:You:GnuBG:");
-const QString kStandardStart = QStringLiteral("0:-2:0:0:0:0:5:0:3:0:0:0:-5:5:0:0:0:-3:0:-5:0:0:0:0:2:0:1:");
-const QString kNackStart = QStringLiteral("0:-2:-2:0:0:0:4:0:3:0:0:0:-4:4:0:0:0:-3:0:-4:0:0:0:2:2:0:1:");
-const QString kBoardTail = QStringLiteral(":1:1:1:0:1:-1:0:25:0:0:0:0:2:1:0:0");
+// The opening checkers as a board line holds them (bars at 0 and 25, the local side
+// positive), for the standard game and for Nackgammon.
+constexpr std::array<int, 26> kStandardStart{0, -2, 0, 0, 0, 0, 5, 0, 3, 0, 0, 0, -5,
+                                             5, 0,  0, 0, -3, 0, -5, 0, 0, 0, 0, 2, 0};
+constexpr std::array<int, 26> kNackStart{0, -2, -2, 0, 0, 0, 4, 0, 3, 0, 0, 0, -4,
+                                         4, 0,  0,  0, -3, 0, -4, 0, 0, 0, 2, 2, 0};
 const QString kEvenChances = QStringLiteral("50.00%");
 const QString kYouWinThe = QStringLiteral("You win the ");
 const QString kGnuWinsThe = QStringLiteral("GnuBG wins the ");
@@ -39,15 +44,9 @@ const QString kPoints = QStringLiteral(" points");
 const QString kYouGiveUp = QStringLiteral("You give up. GnuBG wins ");
 const QString kGnuWinsTheMatch = QStringLiteral("GnuBG  wins the match");
 const QString kGnuWinsTwoBlanks = QStringLiteral("GnuBG  wins ");
-const QString kYouDouble = QStringLiteral("You double. Please wait for GnuBG to accept or reject.");
 const QString kGnuGivesUp = QStringLiteral("GnuBG gives up. You win ");
 const QString kPointDot = QStringLiteral(" point.");
 const QString kPointsDot = QStringLiteral(" points.");
-const QString kResignNormal = QStringLiteral("resign n ");
-const QString kResignGammon = QStringLiteral("resign g ");
-const QString kResignBackgammon = QStringLiteral("resign b ");
-const QString kEngineResignsNormal = QStringLiteral("GnuBG resigns normal");
-const QString kEngineResignsGammon = QStringLiteral("GnuBG resigns gammon");
 const QString kYouMove = QStringLiteral("You move ");
 const QString kCrawfordGame = QStringLiteral("Crawford game");
 const QString kCrawfordGameVerdict = QStringLiteral("Crawford Game");
@@ -74,24 +73,23 @@ void OfflineMatch::feed(const QString& line)
     ctx_.feed.feedLine(line);
 }
 
-QString OfflineMatch::prepareMatch(bool online)
+bool OfflineMatch::prepareMatch(bool online)
 {
     GameState& gs = ctx_.gs;
     if (online) {
         ctx_.reporter.message(kMustDisconnect);
-        return {};
+        return false;
     }
     if (!startEngine())
-        return {};
+        return false;
     if (gs.thematchlength == 0) {
         gs.thematchlength = settings_.prfLastMatchLength;
         gs.theOldMatchLength = settings_.prfLastMatchLength;
     }
-    showNames(ctx_.gs, ctx_.ui, kYou, kGnuBG);
+    showNames(ctx_.gs, ctx_.ui, kYou, offlineline::engineName);
     ctx_.lines.gameLog.clear();
     gs.isPlaying = false;
-    const QString dash = QStringLiteral("-");
-    return QStringList{kGnuBG, QString::number(settings_.prfRatingGnu), dash, dash, dash, dash, dash}.join(u'~');
+    return true;
 }
 
 bool OfflineMatch::startEngine()
@@ -178,8 +176,9 @@ void OfflineMatch::showStartBoard()
     if (ctx_.settings.prfChance)
         vbUi_.showWinChances(kEvenChances, kEvenChances);
     gs.engineBoard = {};
-    QString line = kBoardStart + QString::number(gs.thematchlength) + u':' + QString::number(gs.theMatchscore1)
-        + u':' + QString::number(gs.thematchscore2) + u':' + (ctx_.settings.prfNack ? kNackStart : kStandardStart);
+    // The match state and the centred cube of the model, the opening checkers.
+    BoardLine line = boardLineFromModel(gs, kYou, offlineline::engineName, {});
+    line.board = ctx_.settings.prfNack ? kNackStart : kStandardStart;
     gs.resetMoveEntry = true;
     int engineDie = 0, localDie = 0;
     do {
@@ -192,19 +191,18 @@ void OfflineMatch::showStartBoard()
         feed(kGnuFirst);
         gs.ismyTurn = false;
         gs.isPlaying = true;
-        line += QStringLiteral("0:0:%1:%2").arg(engineDie).arg(localDie);
+        line.dice = {0, 0, engineDie, localDie};
     } else {
         gs.ismyTurn = true;
         gs.isPlaying = true;
         feed(kYourTurn);
-        line += QStringLiteral("%1:%2:0:0").arg(engineDie).arg(localDie);
+        line.dice = {engineDie, localDie, 0, 0};
     }
-    line += kBoardTail;
     gs.gameOver = false;
     // The game's first board line is logged as a server's would be and read at once.
-    logMatchLine(gs, ctx_.lines, line);
+    logMatchLine(gs, ctx_.lines, formatBoardLine(line));
     if (actions_)
-        actions_->boardLine(parseBoardLine(line));
+        actions_->boardLine(checkedBoardLine(std::move(line)));
     if (gs.selfPlay) {
         gs.isLogging = false;
         while (gs.selfPlay && !gs.gameOver && !gs.isMatchOver && actions_) {
@@ -276,15 +274,15 @@ void OfflineMatch::checkOfflineGameEnd(const QString& resignText)
     gs.gameOver = true;
     gs.ismyTurn = false;
     int pts = gs.theCubeVal == 0 ? 1 : gs.theCubeVal;
-    if (text == kResignGammon)
+    if (text == resignGammon)
         pts *= 2;
-    else if (text == kResignBackgammon)
+    else if (text == resignBackgammon)
         pts *= 3;
     gs.theCubeVal = pts;
     // The local side winning with the engine's resignation text is the engine giving
     // up: the pane and the match log say so before the game's result.
-    if (localWon && (resignText == kResignNormal || resignText == kResignGammon)) {
-        const QString resigns = resignText == kResignGammon ? kEngineResignsGammon : kEngineResignsNormal;
+    if (localWon && (resignText == resignNormal || resignText == resignGammon)) {
+        const QString resigns = resignText == resignGammon ? offlineline::engineResignsGammon : offlineline::engineResignsNormal;
         if (gs.isLogging)
             ctx_.lines.gameLog << resigns;
         ctx_.terminal.showTerminal(resigns);
@@ -350,7 +348,7 @@ void OfflineMatch::engineRefusesDouble()
     gs.theMatchscore1 += pts;
     showScore(ctx_.gs, ctx_.ui, true, gs.theMatchscore1);
     if (gs.isLogging)
-        ctx_.lines.gameLog << kYouDouble << kGnuGivesUp + points(pts, kPointDot, kPointsDot) << scoreLine();
+        ctx_.lines.gameLog << offlineline::youDouble << kGnuGivesUp + points(pts, kPointDot, kPointsDot) << scoreLine();
     gs.gameOver = true;
     if (gs.theMatchscore1 >= gs.thematchlength) {
         endMatch(true);

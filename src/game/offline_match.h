@@ -27,9 +27,9 @@ public:
     // context after this object).
     void setActions(MatchPlay* actions) { actions_ = actions; }
 
-    // The offline menu: prepares the engine (the first time) and returns the player
-    // row for the invitation dialog, or an empty text when offline play cannot start.
-    QString prepareMatch(bool online);
+    // The offline menu: prepares the engine (the first time); false when offline play
+    // cannot start, else the invitation dialog for the engine follows.
+    bool prepareMatch(bool online);
 
     // A new match once the invitation dialog has set the length (isNewMatch).
     void newGnubgGame();

@@ -1,4 +1,5 @@
 #include "game/roll_actions.h"
+#include "game/resign_texts.h"
 #include "game/captions.h"
 #include "game/board_line.h"
 #include "game/board_reader.h"
@@ -18,15 +19,15 @@ const QString kYouAccept = QStringLiteral("You accept the double. The cube shows
 const QString kSendingResign = QStringLiteral("Sending resign request..");
 
 struct ResignQuestion {
-    const char* command;
+    const QString& command;
     const char* question;
     const char* title;
 };
 
 const ResignQuestion kResignQuestions[] = {
-    {"resign b ", "Do you want to resign 'backgammon' ?", "Resign Backgammon"},
-    {"resign g ", "Do you want to resign 'gammon' ?", "Resign Gammon"},
-    {"resign n ", "Do you want to resign 'normal ?", "Resign Normal"},
+    {resignBackgammon, "Do you want to resign 'backgammon' ?", "Resign Backgammon"},
+    {resignGammon, "Do you want to resign 'gammon' ?", "Resign Gammon"},
+    {resignNormal, "Do you want to resign 'normal ?", "Resign Normal"},
 };
 
 } // namespace
@@ -129,7 +130,7 @@ void RollActions::resign()
     GameState& gs = ctx_.gs;
     const QString type = getResignType(gs, 0);
     for (const ResignQuestion& q : kResignQuestions) {
-        if (type != QLatin1String(q.command))
+        if (type != q.command)
             continue;
         if (!ctx_.reporter.ask(QString::fromLatin1(q.question), QString::fromLatin1(q.title)))
             return;

@@ -1,4 +1,5 @@
 #include "game/turn_controller.h"
+#include "game/offline_lines.h"
 #include "game/captions.h"
 #include "game/move_rules.h"
 #include "game/move_text.h"
@@ -17,18 +18,12 @@ const QString kWaitingFor = QStringLiteral("Waiting for ");
 const QString kToAccept = QStringLiteral(" to accept or give-up");
 const QString kWaitingForMove = QStringLiteral("Waiting for  ");
 const QString kMoveWord = QStringLiteral(" move ");
-const QString kYouDouble = QStringLiteral("You double. Please wait for GnuBG to accept or reject.");
 const QString kEngineAccepts = QStringLiteral("GnuBG accepts the double. The cube shows ");
-const QString kEngineDoubles = QStringLiteral("GnuBG doubles. Type 'accept' or 'reject'.");
 const QString kNoCubeVerdict = QStringLiteral("GnuBG gave no answer to the double: the cube stays at ");
 const QString kOneLegalMove = QStringLiteral("There is only 1 legal move");
 const QString kThereAre = QStringLiteral("There are ");
 const QString kLegalMoves = QStringLiteral(" legal moves");
 const QString kDingSound = QStringLiteral("ding");
-const QString kDoubleTake = QStringLiteral("DOUBLE TAKE");
-const QString kDoublePass = QStringLiteral("DOUBLE PASS");
-const QString kNoDouble = QStringLiteral("NO DOUBLE");
-const QString kTooGood = QStringLiteral("TOO GOOD");
 
 constexpr int kAfterOwnDoubleMs = 2000;
 constexpr int kAfterTakeMs = 1000;
@@ -216,19 +211,19 @@ void TurnController::offerDouble()
             showStatus(ctx_.gs, ctx_.ui, kWaitingFor + ctx_.gs.labels.player2 + kToAccept);
     } else if (gs.isBot) {
         const QString verdict = gs.theCubeAction;
-        if (verdict == kDoubleTake || verdict == kNoDouble) {
+        if (verdict == gnuverdict::doubleTake || verdict == gnuverdict::noDouble) {
             gs.blackOwnsCube = false;
             ctx_.pauses.delayMs(kAfterTakeMs);
             ctx_.view.showMiddleGameboard();
             if (gs.isLogging)
-                ctx_.lines.gameLog << kYouDouble << kEngineAccepts + QString::number(gs.theCubeVal) + u'.';
+                ctx_.lines.gameLog << offlineline::youDouble << kEngineAccepts + QString::number(gs.theCubeVal) + u'.';
             gs.AskToDouble = false;
             ctx_.ui.showAutoRollPicture(false);
             if (gs.thematchscore2 + gs.theCubeVal >= gs.thematchlength)
                 gs.isCubeDead = true;
             if (!gs.gameOver)
                 rolls_.rollDice();
-        } else if (verdict == kTooGood || verdict == kDoublePass) {
+        } else if (verdict == gnuverdict::tooGood || verdict == gnuverdict::doublePass) {
             ctx_.offline.engineRefusesDouble();
         }
     }
@@ -260,7 +255,7 @@ void TurnController::commit()
         if (cubeAlive && (gs.theCubeVal == 1 || !gs.blackOwnsCube))
             gs.theCubeAction =
                 ctx_.engine.cubeDecision(engineQuery(gs, 1, 0, 0, ctx_.settings.prfGnuPlyEval));
-        const bool doubles = gs.theCubeAction == kDoublePass || gs.theCubeAction == kDoubleTake;
+        const bool doubles = gs.theCubeAction == gnuverdict::doublePass || gs.theCubeAction == gnuverdict::doubleTake;
         if (!doubles || gs.blackOwnsCube) {
             if (gs.isPlaying) {
                 if (gs.gameOver)
@@ -273,10 +268,10 @@ void TurnController::commit()
             setDoubleAnswers(ctx_.ui, true);
             gs.die1 = 0;
             gs.die2 = 0;
-            ctx_.feed.feedLine(kEngineDoubles);
+            ctx_.feed.feedLine(offlineline::engineDoubles);
             if (gs.selfPlay && !gs.isMatchOver) {
                 ctx_.pauses.sleepMs(kSelfPlayAnswerMs);
-                if (gs.theCubeAction == kDoubleTake)
+                if (gs.theCubeAction == gnuverdict::doubleTake)
                     rolls_.accept();
                 else
                     rolls_.reject();

@@ -1,5 +1,6 @@
 #include "lobby/invitations.h"
 #include "game/match.h"
+#include "game/offline_lines.h"
 #include "base/settings.h"
 #include "base/split_string.h"
 #include "base/server_link.h"
@@ -10,6 +11,7 @@ const QString kInvitationCaption = QStringLiteral("Invitation ");
 const QString kInvitationWord = QStringLiteral("Invitation");
 const QString kRowSeparator = QStringLiteral("~");
 const QString kPlaying = QStringLiteral("Playing");
+const QString kUnknown = QStringLiteral("-");
 const QString kShowSavedCount = QStringLiteral("show savedcount ");
 constexpr int kRowFields = 7;
 enum RowField { Name, Rating, Experience, Friend, Location, Client, Status };
@@ -70,11 +72,24 @@ void Invitations::processDblClick(const QString& row)
     const QStringList fields = splitString(row, kRowSeparator);
     if (fields.size() != kRowFields)
         return;
-    InviteWindow* window = create(fields[Name]);
-    window->makeOwnInvitation(fields[Status] == kPlaying);
-    window->showFacts({fields[Rating], fields[Experience], fields[Client], fields[Location]});
+    openOwn(fields[Name], {fields[Rating], fields[Experience], fields[Client], fields[Location]},
+            fields[Status] == kPlaying);
+}
+
+void Invitations::inviteEngine()
+{
+    closeInvitations();
+    openOwn(offlineline::engineName, {QString::number(doors_.settings.prfRatingGnu), kUnknown, kUnknown, kUnknown},
+            false);
+}
+
+void Invitations::openOwn(const QString& name, const InviteFacts& facts, bool playing)
+{
+    InviteWindow* window = create(name);
+    window->makeOwnInvitation(playing);
+    window->showFacts(facts);
     if (doors_.server.isConnected())
-        doors_.server.sendLine(kShowSavedCount + fields[Name] + QLatin1Char(' '));
+        doors_.server.sendLine(kShowSavedCount + name + QLatin1Char(' '));
     Match& game = doors_.game;
     if (!game.state().isBot) {
         showWithoutFocus(window);

@@ -19,6 +19,8 @@ public:
     // A player row of seven fields joined by "~" (name, rating, experience, friend,
     // location, client, status). Other rows open nothing.
     void processDblClick(const QString& row);
+    // The invitation window for the engine, offline: its rating, no other facts.
+    void inviteEngine();
 
     // The window of an incoming invitation ("Join" and "Decline"), shown without
     // blocking; it becomes the current one. length: the match length, "U" (unlimited)
@@ -40,6 +42,7 @@ public:
     void closeAll();
 
 private:
+    void openOwn(const QString& name, const InviteFacts& facts, bool playing);
     InviteWindow* create(const QString& name);
     // Closes every window captioned as an invitation.
     void closeInvitations();

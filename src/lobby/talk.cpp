@@ -36,7 +36,7 @@ void Talk::showKibitz(const TalkLine& talk)
 void Talk::showShout(const TalkLine& talk)
 {
     if (!fromGagged(talk))
-        panes_->showShout(talk.shown);
+        panes_->showShout(talk);
 }
 
 bool Talk::showInOpenChat(const QString& caption, const TalkLine& talk)

@@ -1,5 +1,4 @@
 #include "lobby/talk_panes.h"
-#include "base/split_string.h"
 #include "game/board_ui.h"
 #include "game/game_state.h"
 #include "lobby/talk_text.h"
@@ -7,6 +6,7 @@
 #include <QPlainTextEdit>
 #include <QTextCursor>
 #include <QTextEdit>
+#include <algorithm>
 
 namespace {
 
@@ -89,12 +89,15 @@ bool TalkPanes::eventFilter(QObject* watched, QEvent* event)
     return QObject::eventFilter(watched, event);
 }
 
-void TalkPanes::showShout(const QString& text)
+void TalkPanes::showShout(const TalkLine& shout)
 {
-    const QStringList words = splitString(text, u">\r\n ");
-    if (words.size() < 3)
+    // Blanks, line ends and the quoting ">" make no word.
+    const bool hasWord = std::any_of(shout.text.cbegin(), shout.text.cend(), [](QChar c) {
+        return c != u'>' && c != u'\r' && c != u'\n' && c != u' ';
+    });
+    if (shout.speaker.isEmpty() || !hasWord)
         return;
-    style_.append(shouts_, text, shoutStyle(shouters_.styleOf(words.front())));
+    style_.append(shouts_, shout.shown, shoutStyle(shouters_.styleOf(shout.speaker)));
 }
 
 void TalkPanes::clearShouts()

@@ -10,6 +10,7 @@
 // style of six.
 #include "lobby/shout_styles.h"
 #include "lobby/styled_append.h"
+#include "session/server_messages.h"
 #include <QObject>
 #include <QPointer>
 #include <QTextDocument>
@@ -30,8 +31,8 @@ public:
     // A kibitz, whisper, stored message or watcher notice; nothing for an empty text or a
     // line of a GammonBot_.
     void showKibitz(const QString& text);
-    // A shout; nothing for a text of fewer than three words.
-    void showShout(const QString& text);
+    // A shout, shown in its shouter's style; nothing for a shout without a word.
+    void showShout(const TalkLine& shout);
     // The offline state: the shout pane is emptied; the shouters keep their styles.
     void clearShouts();
     // A new match of the user: the main kibitz pane is emptied; the full-screen copy

@@ -198,9 +198,8 @@ bool Program::load()
 
 void Program::playOffline()
 {
-    const QString row = match_.prepareMatch(window_->state().session.isOnline);
-    if (!row.isEmpty())
-        invitations_->processDblClick(row);
+    if (match_.prepareMatch(window_->state().session.isOnline))
+        invitations_->inviteEngine();
 }
 
 void Program::closeConnection()

@@ -1,6 +1,7 @@
 #include "session/output_filter.h"
 
 #include "game/match.h"
+#include "game/resign_texts.h"
 #include "base/records.h"
 #include "base/server_link.h"
 #include "session/commands.h"
@@ -33,8 +34,6 @@ const QString resignWarning = QStringLiteral("Warning.. possible incorrect resig
 const QString welcome = QStringLiteral("Welcome to FIBS");
 const QString toggleReportAnswer = QStringLiteral("toggle report ");
 const QString showSavedCount = QStringLiteral("show savedcount ");
-const QString resignGammon = QStringLiteral("resign g ");
-const QString resignBackgammon = QStringLiteral("resign b ");
 const QString you = QStringLiteral("You");
 
 constexpr int doublePauseMs = 3000;

@@ -93,7 +93,7 @@ protected:
 
 TEST_F(RealEngineMatch, AWholeMatchAgainstTheRealEngineFinishes)
 {
-    ASSERT_FALSE(match.prepareMatch(false).isEmpty()) << reporter.messages.join(" / ").toStdString();
+    ASSERT_TRUE(match.prepareMatch(false)) << reporter.messages.join(" / ").toStdString();
     gs.thematchlength = 3;
     gs.selfPlay = true;
     gs.isNewMatch = true;
@@ -118,7 +118,7 @@ TEST_F(RealEngineMatch, AWholeMatchAgainstTheRealEngineFinishes)
 
 TEST_F(RealEngineMatch, AOnePointMatchTheEngineLeadsIsTheEnginesInTheLogAndTheMatchFile)
 {
-    ASSERT_FALSE(match.prepareMatch(false).isEmpty()) << reporter.messages.join(" / ").toStdString();
+    ASSERT_TRUE(match.prepareMatch(false)) << reporter.messages.join(" / ").toStdString();
     // The engine has its last three checkers on its 1, 2 and 3 points; the local side,
     // on roll, is 48 pips behind with two checkers outside its home board.
     OfflineStartPosition p;

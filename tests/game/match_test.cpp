@@ -52,7 +52,7 @@ protected:
         EXPECT_TRUE(server.sent.isEmpty());
         EXPECT_TRUE(feed.lines.isEmpty());
         EXPECT_TRUE(reporter.asked.isEmpty());
-        EXPECT_EQ(door.prepareMatch(false), QString());
+        EXPECT_FALSE(door.prepareMatch(false));
         EXPECT_FALSE(door.startFromPosition(OfflineStartPosition{}));
         EXPECT_EQ(engineStarts, 0);
     }
@@ -93,7 +93,7 @@ TEST_F(MatchDoor, AttachedDoorPlaysOverItsOwnState)
     door.keyPress(27);
     EXPECT_EQ(reporter.asked, QStringList{"Quit auto play? | "});
     EXPECT_FALSE(door.state().selfPlay);
-    EXPECT_EQ(door.prepareMatch(false), "GnuBG~1500~-~-~-~-~-");
+    EXPECT_TRUE(door.prepareMatch(false));
     EXPECT_EQ(engineStarts, 1);
     EXPECT_EQ(ui.text(Label::Player2), "GnuBG");
 }

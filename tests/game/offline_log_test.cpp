@@ -57,7 +57,7 @@ TEST(OfflineLog, ASeededMatchIsLoggedLineForLine)
     offline.to = &match;
     match.setActions(&game);
 
-    ASSERT_FALSE(match.prepareMatch(false).isEmpty());
+    ASSERT_TRUE(match.prepareMatch(false));
     gs.thematchlength = 9;
     gs.isNewMatch = true;
     gs.isPlaying = true;

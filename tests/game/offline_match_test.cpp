@@ -310,16 +310,16 @@ TEST_F(OfflineMatchTest, EscEndsSelfPlayAfterAsking)
 
 TEST_F(OfflineMatchTest, PreparingAMatch)
 {
-    EXPECT_EQ(match.prepareMatch(true), QString());
+    EXPECT_FALSE(match.prepareMatch(true));
     EXPECT_EQ(reporter.messages, QStringList{"You must disconnect from FIBS to play offline"});
     engineStarts = false;
-    EXPECT_EQ(match.prepareMatch(false), QString());
+    EXPECT_FALSE(match.prepareMatch(false));
     EXPECT_EQ(reporter.messages.last(), "GNU Backgammon engine not found");
     engineStarts = true;
     gs.thematchlength = 0;
     settings.prfLastMatchLength = 7;
     lines.gameLog << "old";
-    EXPECT_EQ(match.prepareMatch(false), "GnuBG~1500~-~-~-~-~-");
+    EXPECT_TRUE(match.prepareMatch(false));
     EXPECT_EQ(ui.texts[Label::Status], "Done");
     EXPECT_EQ(gs.thematchlength, 7);
     EXPECT_EQ(ui.texts[Label::Player2], "GnuBG");

@@ -219,6 +219,23 @@ TEST_F(InvitationsTest, DoubleClickOfflineIsModalAndStartsTheMatch)
     EXPECT_EQ(fx.offline.starts, 1);
 }
 
+TEST_F(InvitationsTest, TheEngineIsInvitedWithItsRatingAndNoOtherFacts)
+{
+    fx.game.isBot = true;
+    fx.settings.prfRatingGnu = 1612;
+    QStringList shown;
+    QTimer::singleShot(0, [&] {
+        auto* window = qobject_cast<InviteWindow*>(QApplication::activeModalWidget());
+        ASSERT_NE(window, nullptr);
+        shown = {window->windowTitle(), text(window, "lblRating"), text(window, "lblExper"),
+                 text(window, "lblLocation"), text(window, "lblClient"), text(window, "cmdInvite")};
+        window->close();
+    });
+    invitations.inviteEngine();
+    EXPECT_EQ(shown, (QStringList{"Invitation GnuBG", "1612", "-", "-", "-", "Invite"}));
+    EXPECT_EQ(fx.offline.starts, 0);
+}
+
 TEST_F(InvitationsTest, DoubleClickOfflineKeepsTheLengthOfTheRunningMatch)
 {
     fx.game.isBot = true;

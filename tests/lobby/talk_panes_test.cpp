@@ -13,6 +13,8 @@ TalkLine line(TalkLine::Kind kind, const QString& speaker, const QString& shown,
     t.speaker = speaker;
     t.fromYou = fromYou;
     t.shown = shown;
+    // The words after the label, as the dispatcher cuts them.
+    t.text = shown.section(QStringLiteral(": "), 1);
     return t;
 }
 
@@ -97,7 +99,7 @@ TEST(TalkPanes, ShoutsTakeTheirShoutersStyleAndNeedThreeWords)
         int style;   // 0: not shown
     } cases[] = {
         {"A shouts:  hi", 1}, {"B shouts:  hi", 2}, {"A shouts:  again", 1}, {"C shouts: ", 0},
-        {"C shouts:  hi", 3}, {"You shout:  me", 4}, {"", 0}, {"D shouts:  <i>x</i>", 5},
+        {"C shouts:  hi", 3}, {"You shout:  me", 4}, {"", 0}, {"D shouts:  <i>x</i>", 5}, {"E shouts:  >> ", 0},
     };
     std::vector<ShownLine> expected;
     for (const auto& c : cases) {

@@ -1,0 +1,13 @@
+#pragma once
+// Lines of offline play that more than one step of the game writes or compares: they
+// go into the server pane and the match log as a server's lines would.
+#include <QString>
+
+namespace offlineline {
+// The engine as the board, the invitation and the match log name it.
+inline const QString engineName = QStringLiteral("GnuBG");
+inline const QString engineDoubles = QStringLiteral("GnuBG doubles. Type 'accept' or 'reject'.");
+inline const QString youDouble = QStringLiteral("You double. Please wait for GnuBG to accept or reject.");
+inline const QString engineResignsNormal = QStringLiteral("GnuBG resigns normal");
+inline const QString engineResignsGammon = QStringLiteral("GnuBG resigns gammon");
+} // namespace offlineline
