@@ -194,21 +194,27 @@ Entry windowSize(const char* key, int Settings::*member, int ScreenTwips::*scree
             [=](const Settings& s) { return std::optional(QString::number(s.*member)); }, Stage::Size};
 }
 
-// Chat window sizes: "0" stands for 30% of the screen's width.
+// Chat window sizes: 0 stands for 30% of the screen's width, however it is written
+// (" 0", "00") and also when a negative size is moved up to it, so that what is
+// written back at exit reads the same at the next start.
 Entry chatSize(const char* key, int Settings::*member)
 {
     return {QString::fromLatin1(key), QStringLiteral("0"),
             [=](const QString& t, Settings& s, ScreenTwips screen) -> ReadResult {
                 const int share = int(std::lround(screen.width * 0.3));
-                if (t == QLatin1String("0")) {
-                    s.*member = share;
-                    return {};
-                }
                 const auto c = toInt32(t);
-                s.*member = c.ok() ? c.value : share;
-                if (!c.ok())
+                if (!c.ok()) {
+                    s.*member = share;
                     return c.error;
-                return keepInRange(s.*member, kSizeTwips);
+                }
+                s.*member = c.value;
+                ReadResult r = keepInRange(s.*member, kSizeTwips);
+                if (s.*member == 0) {
+                    s.*member = share;
+                    if (!r.error.isEmpty())
+                        r.used = QString::number(share);
+                }
+                return r;
             },
             [=](const Settings& s) { return std::optional(QString::number(s.*member)); }};
 }

@@ -83,6 +83,8 @@ TEST_F(SettingsFile, EachKeyReadsByItsRule)
         {"prfServerFont", "", [](auto& s) { return s.prfServerFont; },
          "12632256~Courier New~10~False~False~0~False~False~400"},
         {"chatwidth", "0", [](auto& s) { return n(s.cWidth); }, "5760"},
+        {"chatwidth", " 0", [](auto& s) { return n(s.cWidth); }, "5760"},
+        {"chatheight", "00", [](auto& s) { return n(s.cHeight); }, "5760"},
         {"chatheight", nullptr, [](auto& s) { return n(s.cHeight); }, "5760"},
         {"chatwidth", "400", [](auto& s) { return n(s.cWidth); }, "400"},
         {"chatXloc", "0", [](auto& s) { return n(s.chatXloc); }, "0"},
@@ -194,7 +196,7 @@ TEST_F(SettingsFile, AValueOutOfRangeTakesTheNearestEndAndIsReportedOnce)
         {"prfFontColorScore", "&HFFFFFFFF", [](auto& s) { return n(s.prfFontColorScore); }, "0", "Out of range 0 to 16777215"},
         {"prfFontShoutsBackcolor", "16777216", [](auto& s) { return n(s.prfFontShoutsBackcolor); }, "16777215", "16777215 is used"},
         {"width", "2147483647", [](auto& s) { return n(s.prfRegSizex); }, "491505", "Out of range 0 to 491505"},
-        {"chatwidth", "-10", [](auto& s) { return n(s.cWidth); }, "0", "Out of range 0 to 491505"},
+        {"chatwidth", "-10", [](auto& s) { return n(s.cWidth); }, "5760", "Out of range 0 to 491505 in \"chatwidth\" (\"-10\"), 5760 is used"},
         {"chatYloc", "-2147483648", [](auto& s) { return n(s.chatYloc); }, "-491505", "-491505 is used"},
         {"prfFullScreenH", "9999999", [](auto& s) { return n(s.prfFullScreenH); }, "491505", "491505 is used"},
     };
