@@ -4,6 +4,7 @@
 #include "session/event_delay.h"
 #include "session/line_input.h"
 #include "session/line_seams.h"
+#include "session/server_line.h"
 #include "session/session_flags.h"
 #include "session/session_ui.h"
 #include "base/terminal_sink.h"
@@ -34,14 +35,6 @@ constexpr int kWhoQueryWaitMs = 1200;
 constexpr char kLineTooLong[] =
     "A line from the server was longer than 65536 characters; it was cut there and the rest of it dropped.";
 
-// Blank, colon and comma, as one bit each of a mask (all three are below 64).
-constexpr quint64 kBoardSeparators = (quint64(1) << ' ') | (quint64(1) << ':') | (quint64(1) << ',');
-
-bool isBoardSeparator(QChar c)
-{
-    return c.unicode() < 64 && ((kBoardSeparators >> c.unicode()) & 1) != 0;
-}
-
 bool isDigit(QChar c)
 {
     return c >= QLatin1Char('0') && c <= QLatin1Char('9');
@@ -69,7 +62,7 @@ qsizetype runInBoardLength(QStringView line)
     int fields = 0;
     bool afterSeparator = true;
     for (; at < n; ++at) {
-        const bool separator = isBoardSeparator(line[at]);
+        const bool separator = isTokenSeparator(line[at]);
         fields += afterSeparator && !separator;
         if (fields == BoardLine::FieldCount)
             break;
@@ -85,7 +78,7 @@ qsizetype runInBoardLength(QStringView line)
     while (end < n && isDigit(line[end]))
         ++end;
     const bool plainNumber = line[firstDigit] != QLatin1Char('0') || end == firstDigit + 1;
-    const bool endsThere = plainNumber && std::all_of(line.begin() + end, line.end(), isBoardSeparator);
+    const bool endsThere = plainNumber && std::all_of(line.begin() + end, line.end(), isTokenSeparator);
     return endsThere ? 0 : firstDigit + 1;
 }
 

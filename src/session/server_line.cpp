@@ -4,17 +4,12 @@
 
 namespace {
 constexpr QStringView kTokenSeparators = u" :,";
-
-bool isSeparator(QChar c)
-{
-    return c == QLatin1Char(' ') || c == QLatin1Char(':') || c == QLatin1Char(',');
-}
 }
 
 ServerLine::ServerLine(QString text)
     : text_(std::move(text))
     , tokens_(splitString(text_, kTokenSeparators))
-    , indented_(!text_.isEmpty() && isSeparator(text_.at(0)))
+    , indented_(!text_.isEmpty() && isTokenSeparator(text_.at(0)))
 {
     // A separator more does not join anything, so cutting the tokens again at ">" gives
     // what cutting the line at all four would.

@@ -5,6 +5,14 @@
 #include <QString>
 #include <QStringList>
 
+// The characters a server line's tokens are cut at: blank, colon and comma. Every
+// board line passes the line cutter's test, so it is one bit test of a mask.
+inline bool isTokenSeparator(QChar c)
+{
+    constexpr quint64 separators = (quint64(1) << ' ') | (quint64(1) << ':') | (quint64(1) << ',');
+    return c.unicode() < 64 && ((separators >> c.unicode()) & 1) != 0;
+}
+
 class ServerLine {
 public:
     explicit ServerLine(QString text);
