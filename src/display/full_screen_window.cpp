@@ -149,7 +149,7 @@ void FullScreenWindow::showLabel(BoardUi::Label which, const QString& text)
 void FullScreenWindow::copyLabels(std::initializer_list<BoardUi::Label> which)
 {
     for (BoardUi::Label l : which)
-        showLabel(l, captionOf(game_, l));
+        showLabel(l, captionOf(game_.labels, l));
     placeScorePanel();
 }
 

@@ -1,5 +1,6 @@
 #include "engine/gnubg_text.h"
 #include "game/board_line.h"
+#include "game/side_names.h"
 #include <QStringList>
 #include <QStringTokenizer>
 #include <QVarLengthArray>
@@ -13,8 +14,8 @@ QString gnubgBoardLine(const EngineBoard& board, int onRoll, const EngineCube& c
     const auto& me = board[onRoll];
     const auto& other = board[1 - onRoll];
     BoardLine l;
-    l.player1 = QStringLiteral("You");
-    l.player2 = QStringLiteral("GnuBG");
+    l.player1 = sidename::you;
+    l.player2 = sidename::engine;
     l.matchLength = cube.matchLength;
     // The engine's socket reads the first score as that of the side not on roll.
     l.score1 = cube.score[0];

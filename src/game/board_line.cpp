@@ -191,26 +191,26 @@ std::optional<BoardCounts> countsOf(const BoardLine& line)
     return c;
 }
 
-BoardLine boardLineFromModel(const GameState& gs, const QString& player1, const QString& player2,
-                             const std::array<int, 4>& dice)
+BoardLine boardLineFromModel(const GamePosition& pos, const MatchScore& score, const QString& player1,
+                             const QString& player2, const std::array<int, 4>& dice)
 {
     BoardLine l;
     l.player1 = player1;
     l.player2 = player2;
-    l.matchLength = gs.thematchlength;
-    l.score1 = gs.theMatchscore1;
-    l.score2 = gs.thematchscore2;
-    const auto& black = gs.engineBoard[0];
-    const auto& white = gs.engineBoard[1];
+    l.matchLength = score.thematchlength;
+    l.score1 = score.theMatchscore1;
+    l.score2 = score.thematchscore2;
+    const auto& black = pos.engineBoard[0];
+    const auto& white = pos.engineBoard[1];
     l.board[0] = -white[25];
     for (int p = 1; p <= 24; ++p)
         l.board[std::size_t(p)] = white[std::size_t(25 - p)] > 0 ? -white[std::size_t(25 - p)] : black[std::size_t(p)];
     l.board[25] = black[25];
     l.turn = 1;
     l.dice = dice;
-    const bool centred = gs.theCubeVal < 2;
-    l.cube = centred ? 1 : gs.theCubeVal;
-    l.mayDouble1 = centred || gs.blackOwnsCube ? 1 : 0;
+    const bool centred = score.theCubeVal < 2;
+    l.cube = centred ? 1 : score.theCubeVal;
+    l.mayDouble1 = centred || score.blackOwnsCube ? 1 : 0;
     l.off1 = black[0];
     l.off2 = white[0];
     return l;

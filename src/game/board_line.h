@@ -93,10 +93,11 @@ struct BoardCounts {
 // 25 or 0; nothing for any other orientation.
 std::optional<BoardCounts> countsOf(const BoardLine& line);
 
-struct GameState;
+struct GamePosition;
+struct MatchScore;
 
 // The model back to a board line: the checkers as engineBoard holds them (rebuilt by
-// the pip count), the match state and the cube of `gs`, the given dice (fields 34..37),
-// normal orientation, the first player on roll.
-BoardLine boardLineFromModel(const GameState& gs, const QString& player1, const QString& player2,
-                             const std::array<int, 4>& dice);
+// the pip count), the match length, scores and cube of `score`, the given dice
+// (fields 34..37), normal orientation, the first player on roll.
+BoardLine boardLineFromModel(const GamePosition& pos, const MatchScore& score, const QString& player1,
+                             const QString& player2, const std::array<int, 4>& dice);

@@ -7,16 +7,15 @@ QString numberOrEmpty(std::optional<int> n)
     return n ? QString::number(*n) : QString();
 }
 
-void show(const GameState& gs, BoardUi& ui, BoardUi::Label label)
+void show(const LabelValues& values, BoardUi& ui, BoardUi::Label label)
 {
-    ui.setText(label, captionOf(gs, label));
+    ui.setText(label, captionOf(values, label));
 }
 
 } // namespace
 
-QString captionOf(const GameState& gs, BoardUi::Label label)
+QString captionOf(const LabelValues& l, BoardUi::Label label)
 {
-    const LabelValues& l = gs.labels;
     switch (label) {
     case BoardUi::Label::Player1:
         return l.player1;
@@ -31,42 +30,43 @@ QString captionOf(const GameState& gs, BoardUi::Label label)
     case BoardUi::Label::Status:
         return l.status;
     case BoardUi::Label::PipsBlack:
-        return l.pipsShown ? QString::number(gs.blackPips) : QString();
+        return numberOrEmpty(l.blackPips);
     case BoardUi::Label::PipsWhite:
-        return l.pipsShown ? QString::number(gs.whitePips) : QString();
+        return numberOrEmpty(l.whitePips);
     }
     return {};
 }
 
-void showNames(GameState& gs, BoardUi& ui, const QString& player1, const QString& player2)
+void showNames(LabelValues& values, BoardUi& ui, const QString& player1, const QString& player2)
 {
-    gs.labels.player1 = player1;
-    show(gs, ui, BoardUi::Label::Player1);
-    gs.labels.player2 = player2;
-    show(gs, ui, BoardUi::Label::Player2);
+    values.player1 = player1;
+    show(values, ui, BoardUi::Label::Player1);
+    values.player2 = player2;
+    show(values, ui, BoardUi::Label::Player2);
 }
 
-void showMatchLength(GameState& gs, BoardUi& ui, int matchLength)
+void showMatchLength(LabelValues& values, BoardUi& ui, int matchLength)
 {
-    gs.labels.matchLength = matchLength;
-    show(gs, ui, BoardUi::Label::Match);
+    values.matchLength = matchLength;
+    show(values, ui, BoardUi::Label::Match);
 }
 
-void showScore(GameState& gs, BoardUi& ui, bool local, int score)
+void showScore(LabelValues& values, BoardUi& ui, bool local, int score)
 {
-    (local ? gs.labels.score1 : gs.labels.score2) = score;
-    show(gs, ui, local ? BoardUi::Label::Score1 : BoardUi::Label::Score2);
+    (local ? values.score1 : values.score2) = score;
+    show(values, ui, local ? BoardUi::Label::Score1 : BoardUi::Label::Score2);
 }
 
-void showStatus(GameState& gs, BoardUi& ui, const QString& text)
+void showStatus(LabelValues& values, BoardUi& ui, const QString& text)
 {
-    gs.labels.status = text;
-    show(gs, ui, BoardUi::Label::Status);
+    values.status = text;
+    show(values, ui, BoardUi::Label::Status);
 }
 
-void showPips(GameState& gs, BoardUi& ui)
+void showPips(LabelValues& values, BoardUi& ui, const GamePosition& position)
 {
-    gs.labels.pipsShown = true;
-    show(gs, ui, BoardUi::Label::PipsBlack);
-    show(gs, ui, BoardUi::Label::PipsWhite);
+    values.blackPips = position.blackPips;
+    values.whitePips = position.whitePips;
+    show(values, ui, BoardUi::Label::PipsBlack);
+    show(values, ui, BoardUi::Label::PipsWhite);
 }

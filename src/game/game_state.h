@@ -31,15 +31,19 @@ struct LabelValues {
     std::optional<int> score1;
     std::optional<int> score2;
     QString status;                   // the status line as it shows now (blank while it blinks)
-    bool pipsShown = false;           // the pip labels show blackPips and whitePips
+    std::optional<int> blackPips;     // the pip counts as last shown; unset until then
+    std::optional<int> whitePips;
     // The status blink
     bool blinkOff = false;            // the status line is blanked now
     QString blinkText;                // the last non-empty status text
     bool operator==(const LabelValues&) const = default;
 };
 
-struct GameState {
-    // The position
+// The position: where the checkers stand, the dice shown, and what is counted from
+// them. The board reader fills it from a board line, the checker mover and the move
+// text reader change it move by move, offline play sets its start; the move rules,
+// the pip count, the board line writer and the display read it.
+struct GamePosition {
     CheckerArray blackCheckers{};     // the local side
     CheckerArray whiteCheckers{};     // the opponent
     CheckerArray blackTurnStart{};    // both sides as they stood when the dice were shown
@@ -47,22 +51,44 @@ struct GameState {
     CheckerArray blackBeforeMove{};   // one side as it stood before its last single move
     CheckerArray whiteBeforeMove{};
     // engineBoard[side][distance]: side 0 black, 1 white; distance 0 borne off,
-    // 1..24 on the board counted from that side's home, 25 on the bar.
+    // 1..24 on the board counted from that side's home, 25 on the bar. Rebuilt from
+    // the checkers by the pip count.
     EngineBoard engineBoard{};
     bool reversedBoard = false;       // the server counts points the other way
-
-    // Dice, cube, match
     int die1 = 0;                     // the shown roll, die1 >= die2, 0 = no dice
     int die2 = 0;
+    // Pip counts, written only by the pip count
+    int blackPips = 0;
+    int whitePips = 0;
+};
+
+// The score and the cube: what a board line's header and cube fields, an offline
+// match and the cube's answers set; the Crawford and doubling rules, the engine's
+// query and the records read it.
+struct MatchScore {
     int theCubeVal = 1;               // 1 = centred
     bool blackOwnsCube = false;
     int isCrawford = 0;               // 1 during the Crawford game
     int thematchlength = 0;
-    int theMatchscore1 = 0;
+    int theMatchscore1 = 0;           // the local side's score
     int thematchscore2 = 0;
-    int theOldMatchLength = 0;
+    int theOldMatchLength = 0;        // offline: the length of the match under way
+    // Header of the last board line read (the Crawford check runs when they change)
+    int lastScore1 = 0;
+    int lastScore2 = 0;
+    int lastMatchLength = 0;
+    bool crawfordDone = false;        // the Crawford game of this match has been played
+    bool isMatch = false;             // offline: a match, not a single game
+    // The cube rules in force
+    bool isCubeDead = false;
+    bool isJacoby = false;
+    bool isBeaver = false;
+};
 
-    // Turn and match flags
+// What the game is doing: playing, watching or offline, whose turn, whether a double
+// is pending, whether the game or the match is over. The board reader sets the online
+// ones from the lines it reads, offline play its own; every room reads them.
+struct MatchFlags {
     bool ismyTurn = false;
     bool AskToDouble = false;
     bool isDoubled = false;
@@ -75,27 +101,21 @@ struct GameState {
     bool isNewMatch = false;
     bool isMatchOver = false;
     bool gameOver = false;
-    bool isCubeDead = false;
-    bool isJacoby = false;
-    bool isBeaver = false;
-    int legalMoveCtr = 0;
-    QString theCubeAction;
-    QString bestMoveOpp;
-    QString bestMovePlayer;
     QString tokenPlayer;              // the opponent's (second player's) name
+};
 
-    // Header of the last board line read (the Crawford check runs when they change)
-    int lastScore1 = 0;
-    int lastScore2 = 0;
-    int lastMatchLength = 0;
-    bool crawfordDone = false;        // the Crawford game of this match has been played
-    bool isMatch = false;             // offline: a match, not a single game
+// What the engine answered about the roll shown: written when the roll is read or
+// played offline, read by the turn controller and offline play.
+struct EngineAdvice {
+    int legalMoveCtr = 0;             // the legal plays of the roll (with forced pairs)
+    QString theCubeAction;            // the engine's cube verdict (gnuverdict), empty: none
+    QString bestMoveOpp;              // the engine's move for the opponent
+    QString bestMovePlayer;           // the engine's move for the local side (offline)
+};
 
-    // Pip counts, written only by the pip count
-    int blackPips = 0;
-    int whitePips = 0;
-
-    // Move entry of the local side's turn
+// The move entry of the local side's turn: written by the turn controller and the
+// checker mover as the user clicks, reset by the door at each new roll.
+struct TurnEntry {
     TurnPhase turnPhase = TurnPhase::None;
     bool pickUpEnabled = false;
     bool pickUpArmed = false;         // the next pick-up may take its double branch
@@ -110,21 +130,27 @@ struct GameState {
     std::array<TurnMove, 4> turnMoves{};
     // The die each entered move used, parallel to turnMoves (1 = die1, 2 = die2)
     std::array<int, 4> turnDice{};
-
-    // A hit or a bear-off sound has just played for this side: leave out its next "move" sound
-    bool skipBlackMoveSound = false;
-    bool skipWhiteMoveSound = false;
-
-    // What the board's labels show: the names, match length, scores, status and pips.
-    LabelValues labels;
-
     // Checkers to move this turn, from the server's "Please move N"
     int MovesToMake = 0;
 };
 
+// What only the views use: the labels' values and the sounds' memory. The game
+// writes them as it shows; nothing in the game's rules reads them back.
+struct ViewState {
+    // What the board's labels show: the names, match length, scores, status and pips.
+    LabelValues labels;
+    // A hit or a bear-off sound has just played for this side: leave out its next "move" sound
+    bool skipBlackMoveSound = false;
+    bool skipWhiteMoveSound = false;
+};
+
+// The whole game state, its parts side by side: a function that needs one part takes
+// that part.
+struct GameState : GamePosition, MatchScore, MatchFlags, EngineAdvice, TurnEntry, ViewState {};
+
 // Nobody may double in this game: the Crawford game, or a 1-point match, where a
 // doubled cube could not change what the game decides.
-inline bool noDoublingThisGame(const GameState& gs)
+inline bool noDoublingThisGame(const MatchScore& score)
 {
-    return gs.isCrawford == 1 || gs.thematchlength == 1;
+    return score.isCrawford == 1 || score.thematchlength == 1;
 }

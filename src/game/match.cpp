@@ -98,7 +98,7 @@ bool Match::prepareMatch(bool online)
 
 void Match::showStatus(BoardUi& ui, const QString& text)
 {
-    ::showStatus(state_, ui, text);
+    ::showStatus(state_.labels, ui, text);
 }
 
 void Match::recordStatus(const QString& text)

@@ -9,15 +9,15 @@ namespace {
 const QString kResumed = QStringLiteral("Your running match was loaded.");
 } // namespace
 
-void logMatchLine(const GameState& gs, MatchLines& lines, const QString& line)
+void logMatchLine(const MatchFlags& flags, MatchLines& lines, const QString& line)
 {
-    if (!gs.isLogging)
+    if (!flags.isLogging)
         return;
     if (!line.isEmpty() && line.front().unicode() >= '0' && line.front().unicode() <= '9')
         return;
-    if (gs.isPlaying)
+    if (flags.isPlaying)
         lines.gameLog.append(line);
-    if (gs.isWatching)
+    if (flags.isWatching)
         lines.watchLog.append(line);
 }
 

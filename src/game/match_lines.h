@@ -3,7 +3,7 @@
 #include <QStringList>
 #include <map>
 
-struct GameState;
+struct MatchFlags;
 
 // The lines of the match being played and of watched matches, as received or built,
 // in order. The line dispatcher appends; the match records write them to files.
@@ -22,7 +22,7 @@ struct MatchLines {
 
 // While the match is logged, a text line goes to the log of the match played and of
 // the match watched; a numbered line of the server's client protocol never does.
-void logMatchLine(const GameState& gs, MatchLines& lines, const QString& line);
+void logMatchLine(const MatchFlags& flags, MatchLines& lines, const QString& line);
 
 // A match starts with this line. When the server says it resumed the saved match of
 // an opponent whose lines were read back, those lines come first in gameLog; any other

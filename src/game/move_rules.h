@@ -7,22 +7,22 @@
 
 // The target of black checker `index` (0..14) with die selector 1 (die1) or 2 (die2):
 // a point 1..24, or 27 to bear off; nothing when the move is not allowed.
-std::optional<int> canBlackMove(const GameState& gs, int index, int dieSelector);
+std::optional<int> canBlackMove(const GamePosition& pos, int index, int dieSelector);
 
 // Fewer than two white checkers on point `target` (1..24).
-bool canMoveThere(const GameState& gs, int target);
+bool canMoveThere(const GamePosition& pos, int target);
 
 // A checker on `from` may bear off with a die that reaches `target` (0 exact, below 0
 // overshooting).
-bool canBlackBearoff(const GameState& gs, int from, int target);
+bool canBlackBearoff(const GamePosition& pos, int from, int target);
 
 // Neither die lets a checker enter from the bar.
-bool isDancingBlack(const GameState& gs);
+bool isDancingBlack(const GamePosition& pos);
 
 // "resign n ", "resign g " or "resign b " for the side that has lost (0 black,
 // 1 white); empty for any other value.
-QString getResignType(const GameState& gs, int side);
+QString getResignType(const GamePosition& pos, int side);
 
 // Number of black / white checkers on a place.
-int blackCheckersOn(const GameState& gs, int point);
-int whiteCheckersOn(const GameState& gs, int point);
+int blackCheckersOn(const GamePosition& pos, int point);
+int whiteCheckersOn(const GamePosition& pos, int point);

@@ -9,7 +9,6 @@ namespace {
 constexpr int kPauseAfterMoveMs = 100;
 
 const QString kEngineWinsMatch = QStringLiteral("GnuBG wins the match");
-const QString kYourTurn = QStringLiteral("It's your turn to roll or double");
 
 struct ReaderName {
     MoverSide side;
@@ -95,8 +94,8 @@ void MoveTextReader::checksAfterEngineMove()
     ctx_.offline.checkOfflineGameEnd(QString());
     if (gs.gameOver || gs.isMatchOver) {
         if (gs.isMatchOver)
-            showStatus(ctx_.gs, ctx_.ui, kEngineWinsMatch);
+            showStatus(ctx_.gs.labels, ctx_.ui, kEngineWinsMatch);
     } else if (!gs.selfPlay) {
-        showStatus(ctx_.gs, ctx_.ui, kYourTurn);
+        showStatus(ctx_.gs.labels, ctx_.ui, yourTurnToRollOrDouble);
     }
 }

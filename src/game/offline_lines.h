@@ -4,8 +4,6 @@
 #include <QString>
 
 namespace offlineline {
-// The engine as the board, the invitation and the match log name it.
-inline const QString engineName = QStringLiteral("GnuBG");
 inline const QString engineDoubles = QStringLiteral("GnuBG doubles. Type 'accept' or 'reject'.");
 inline const QString youDouble = QStringLiteral("You double. Please wait for GnuBG to accept or reject.");
 inline const QString engineResignsNormal = QStringLiteral("GnuBG resigns normal");

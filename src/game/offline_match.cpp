@@ -1,4 +1,5 @@
 #include "game/offline_match.h"
+#include "game/side_names.h"
 #include "game/offline_lines.h"
 #include "game/resign_texts.h"
 #include "game/board_line.h"
@@ -13,7 +14,6 @@ namespace {
 const QString kMustDisconnect = QStringLiteral("You must disconnect from FIBS to play offline");
 const QString kInitializing = QStringLiteral("Initializing GnuBG");
 const QString kDone = QStringLiteral("Done");
-const QString kYou = QStringLiteral("You");
 const QString kStartingGame = QStringLiteral("Starting a new game with GnuBG.");
 const QString kYouRolled = QStringLiteral("You rolled ");
 const QString kGnuRolled = QStringLiteral(" , GnuBG rolled ");
@@ -47,7 +47,6 @@ const QString kGnuWinsTwoBlanks = QStringLiteral("GnuBG  wins ");
 const QString kGnuGivesUp = QStringLiteral("GnuBG gives up. You win ");
 const QString kPointDot = QStringLiteral(" point.");
 const QString kPointsDot = QStringLiteral(" points.");
-const QString kYouMove = QStringLiteral("You move ");
 const QString kCrawfordGame = QStringLiteral("Crawford game");
 const QString kCrawfordGameVerdict = QStringLiteral("Crawford Game");
 const QString kQuitAutoPlay = QStringLiteral("Quit auto play?");
@@ -86,7 +85,7 @@ bool OfflineMatch::prepareMatch(bool online)
         gs.thematchlength = settings_.prfLastMatchLength;
         gs.theOldMatchLength = settings_.prfLastMatchLength;
     }
-    showNames(ctx_.gs, ctx_.ui, kYou, offlineline::engineName);
+    showNames(ctx_.gs.labels, ctx_.ui, sidename::you, sidename::engine);
     ctx_.lines.gameLog.clear();
     gs.isPlaying = false;
     return true;
@@ -97,15 +96,15 @@ bool OfflineMatch::startEngine()
     if (engineReady_)
         return true;
     ctx_.ui.hidePlayerList();
-    showStatus(ctx_.gs, ctx_.ui, kInitializing);
+    showStatus(ctx_.gs.labels, ctx_.ui, kInitializing);
     QString why;
     if (!startEngine_ || !startEngine_(&why)) {
-        showStatus(ctx_.gs, ctx_.ui, QString());
+        showStatus(ctx_.gs.labels, ctx_.ui, QString());
         ctx_.reporter.message(why, QString(), Reporter::Icon::Exclamation);
         return false;
     }
     engineReady_ = true;
-    showStatus(ctx_.gs, ctx_.ui, kDone);
+    showStatus(ctx_.gs.labels, ctx_.ui, kDone);
     ctx_.gs.isBot = true;
     return true;
 }
@@ -149,9 +148,9 @@ void OfflineMatch::prepareNewMatch()
     gs.AskToDouble = true;
     gs.theMatchscore1 = 0;
     gs.thematchscore2 = 0;
-    showMatchLength(ctx_.gs, ctx_.ui, 0);
-    showScore(ctx_.gs, ctx_.ui, true, 0);
-    showScore(ctx_.gs, ctx_.ui, false, 0);
+    showMatchLength(ctx_.gs.labels, ctx_.ui, 0);
+    showScore(ctx_.gs.labels, ctx_.ui, true, 0);
+    showScore(ctx_.gs.labels, ctx_.ui, false, 0);
     gs.theOldMatchLength = gs.thematchlength;
 }
 
@@ -177,7 +176,7 @@ void OfflineMatch::showStartBoard()
         vbUi_.showWinChances(kEvenChances, kEvenChances);
     gs.engineBoard = {};
     // The match state and the centred cube of the model, the opening checkers.
-    BoardLine line = boardLineFromModel(gs, kYou, offlineline::engineName, {});
+    BoardLine line = boardLineFromModel(gs, gs, sidename::you, sidename::engine, {});
     line.board = ctx_.settings.prfNack ? kNackStart : kStandardStart;
     gs.resetMoveEntry = true;
     int engineDie = 0, localDie = 0;
@@ -251,7 +250,7 @@ void OfflineMatch::endMatch(bool localWon)
     const QString matchLine = (localWon ? kYouWinThe : kGnuWinsThe) + QString::number(gs.thematchlength) + kPointMatch
         + QString::number(winnerScore) + u'-' + QString::number(loserScore);
     // The match is over: the status says who won instead of asking for a roll.
-    showStatus(ctx_.gs, ctx_.ui, matchLine);
+    showStatus(ctx_.gs.labels, ctx_.ui, matchLine);
     // Fed while the match is still being played, so the line enters the match log
     // that is saved when the output filter sees it.
     feed(matchLine);
@@ -293,7 +292,7 @@ void OfflineMatch::checkOfflineGameEnd(const QString& resignText)
     score += pts;
     const QString wonLine = (localWon ? kYouWinGame + QString::number(pts) + kPointsCongratulations
                                       : kGnuWinsGame + QString::number(pts) + kPointsSorry);
-    showScore(ctx_.gs, ctx_.ui, localWon, score);
+    showScore(ctx_.gs.labels, ctx_.ui, localWon, score);
     // The match's last game is logged like every other, so the log's match file ends
     // with the match.
     logAndShow(wonLine, localWon ? kYouWinGame + points(pts, kPointCongratulations, kPointsCongratulations) : wonLine);
@@ -302,7 +301,7 @@ void OfflineMatch::checkOfflineGameEnd(const QString& resignText)
         return;
     }
     // The game is over: the status no longer asks for a roll until the next game starts.
-    showStatus(ctx_.gs, ctx_.ui, wonLine);
+    showStatus(ctx_.gs.labels, ctx_.ui, wonLine);
     pauseOrTell((localWon ? kYouWin : kGnuWins) + points(pts, kPoint, kPoints));
 }
 
@@ -332,7 +331,7 @@ void OfflineMatch::localSidePassesDouble()
         endMatch(false);
         return;
     }
-    showScore(ctx_.gs, ctx_.ui, false, gs.thematchscore2);
+    showScore(ctx_.gs.labels, ctx_.ui, false, gs.thematchscore2);
     if (!gs.selfPlay)
         ctx_.reporter.message(kGnuWinsTwoBlanks + points(pts, kPoint, kPoints));
     gs.gameOver = true;
@@ -346,7 +345,7 @@ void OfflineMatch::engineRefusesDouble()
     if (pts == 0)
         return;
     gs.theMatchscore1 += pts;
-    showScore(ctx_.gs, ctx_.ui, true, gs.theMatchscore1);
+    showScore(ctx_.gs.labels, ctx_.ui, true, gs.theMatchscore1);
     if (gs.isLogging)
         ctx_.lines.gameLog << offlineline::youDouble << kGnuGivesUp + points(pts, kPointDot, kPointsDot) << scoreLine();
     gs.gameOver = true;
@@ -363,7 +362,7 @@ void OfflineMatch::getRatings(int matchLength, bool won)
     const OfflineRatings r = updatedRatings({settings_.prfRatingYou, settings_.prfRatingGnu}, matchLength, won);
     settings_.prfRatingYou = r.you;
     settings_.prfRatingGnu = r.gnu;
-    showNames(ctx_.gs, ctx_.ui, localRatingLabel(r), engineRatingLabel(r));
+    showNames(ctx_.gs.labels, ctx_.ui, localRatingLabel(r), engineRatingLabel(r));
 }
 
 void OfflineMatch::toggleDouble()
@@ -388,7 +387,7 @@ void OfflineMatch::hintMove()
     gs.bestMovePlayer = ctx_.engine.bestMove(engineQuery(gs, 0, gs.die1, gs.die2, ctx_.settings.prfGnuPlyHint)).text;
     if (gs.bestMovePlayer.isEmpty()) {
         if (gs.theCubeAction.isEmpty() && gs.isCrawford == 1)
-            showStatus(ctx_.gs, ctx_.ui, kCrawfordGame);
+            showStatus(ctx_.gs.labels, ctx_.ui, kCrawfordGame);
         return;
     }
     if (gs.selfPlay) {
@@ -396,7 +395,7 @@ void OfflineMatch::hintMove()
         ctx_.pauses.sleepMs(delay > 0 ? static_cast<int>(std::nearbyint(delay * 1000)) : kSelfPlayPauseMs);
     }
     const bool overBefore = gs.gameOver;
-    actions_->showBlackMoves(kYouMove + gs.bestMovePlayer);
+    actions_->showBlackMoves(sidename::youMove + gs.bestMovePlayer);
     if (!gs.selfPlay) {
         // Only a preview: no game end is checked, so a game is scored once, when
         // the user plays; a preview that bears off the last checker leaves the game
@@ -433,7 +432,7 @@ void OfflineMatch::cubeAdvice()
     gs.theCubeAction = verdict;
     ctx_.ui.setStatusBlink(true);
     if (!gs.selfPlay) {
-        showStatus(ctx_.gs, ctx_.ui, verdict);
+        showStatus(ctx_.gs.labels, ctx_.ui, verdict);
         return;
     }
     if (verdict == gnuverdict::doubleTake || verdict == gnuverdict::doublePass) {

@@ -1,32 +1,32 @@
 #include "game/pip_count.h"
 #include "game/captions.h"
 
-void countPips(GameState& gs)
+void countPips(GamePosition& pos)
 {
-    for (auto& side : gs.engineBoard)
+    for (auto& side : pos.engineBoard)
         side.fill(0);
-    gs.blackPips = 0;
-    gs.whitePips = 0;
-    for (const CheckerRecord& c : gs.blackCheckers) {
+    pos.blackPips = 0;
+    pos.whitePips = 0;
+    for (const CheckerRecord& c : pos.blackCheckers) {
         if (c.point == place::BlackBar) {
-            ++gs.engineBoard[0][25];
-            gs.blackPips += 25;
+            ++pos.engineBoard[0][25];
+            pos.blackPips += 25;
         } else if (c.point == place::BlackTray) {
-            ++gs.engineBoard[0][0];
+            ++pos.engineBoard[0][0];
         } else if (c.point >= 1 && c.point <= 24) {
-            ++gs.engineBoard[0][c.point];
-            gs.blackPips += c.point;
+            ++pos.engineBoard[0][c.point];
+            pos.blackPips += c.point;
         }
     }
-    for (const CheckerRecord& c : gs.whiteCheckers) {
+    for (const CheckerRecord& c : pos.whiteCheckers) {
         if (c.point == place::WhiteBar) {
-            ++gs.engineBoard[1][25];
-            gs.whitePips += 25;
+            ++pos.engineBoard[1][25];
+            pos.whitePips += 25;
         } else if (c.point == place::WhiteTray) {
-            ++gs.engineBoard[1][0];
+            ++pos.engineBoard[1][0];
         } else if (c.point >= 1 && c.point <= 24) {
-            ++gs.engineBoard[1][25 - c.point];
-            gs.whitePips += 25 - c.point;
+            ++pos.engineBoard[1][25 - c.point];
+            pos.whitePips += 25 - c.point;
         }
     }
 }
@@ -34,7 +34,7 @@ void countPips(GameState& gs)
 void getPips(GameState& gs, BoardUi& ui)
 {
     countPips(gs);
-    showPips(gs, ui);
+    showPips(gs.labels, ui, gs);
     if (gs.isBot && (gs.blackPips == 0 || gs.whitePips == 0))
         gs.gameOver = true;
 }

@@ -6,7 +6,7 @@ class BoardUi;
 
 // Rebuilds engineBoard and both pip counts from the checkers. A record that stands
 // on no place (point 0: a board line accounted for fewer checkers) counts nowhere.
-void countPips(GameState& gs);
+void countPips(GamePosition& pos);
 
 // countPips, then shows both counts; offline a side without pips ends the game.
 void getPips(GameState& gs, BoardUi& ui);

@@ -1,4 +1,5 @@
 #include "game/roll_actions.h"
+#include "game/side_names.h"
 #include "game/resign_texts.h"
 #include "game/captions.h"
 #include "game/board_line.h"
@@ -13,8 +14,6 @@ const QString kRejectCommand = QStringLiteral("reject");
 const QString kYouRoll = QStringLiteral("You roll ");
 const QString kEngineRolls = QStringLiteral("GnuBG rolls ");
 const QString kAnd = QStringLiteral(" and ");
-const QString kYou = QStringLiteral("You");
-const QString kEngine = QStringLiteral("GnuBG");
 const QString kYouAccept = QStringLiteral("You accept the double. The cube shows ");
 const QString kSendingResign = QStringLiteral("Sending resign request..");
 
@@ -59,7 +58,7 @@ void RollActions::rollDice()
         ctx_.lines.gameLog << text;
     ctx_.terminal.showTerminal(text);
     const std::array<int, 4> dice = local ? std::array<int, 4>{first, second, 0, 0} : std::array<int, 4>{0, 0, first, second};
-    BoardLine line = boardLineFromModel(gs, kYou, kEngine, dice);
+    BoardLine line = boardLineFromModel(gs, gs, sidename::you, sidename::engine, dice);
     ctx_.ui.hidePlayerList();
     // The roll's board line is logged as a server's would be and read at once.
     logMatchLine(gs, ctx_.lines, formatBoardLine(line));
@@ -70,7 +69,7 @@ void RollActions::rollDice()
 void RollActions::lowerPanelClick()
 {
     ctx_.ui.setStatusBlink(false);
-    showStatus(ctx_.gs, ctx_.ui, QString());
+    showStatus(ctx_.gs.labels, ctx_.ui, QString());
     if (ctx_.gs.labels.matchLength != 1)
         rollAction();
 }
@@ -136,7 +135,7 @@ void RollActions::resign()
             return;
         if (ctx_.server.isConnected()) {
             if (ctx_.server.sendLine(type))
-                showStatus(ctx_.gs, ctx_.ui, kSendingResign);
+                showStatus(ctx_.gs.labels, ctx_.ui, kSendingResign);
         } else if (gs.isBot) {
             mover_.winnerWhite();
             ctx_.offline.checkOfflineGameEnd(QString());
@@ -154,12 +153,12 @@ void RollActions::statusBlink()
     if (!now.isEmpty())
         gs.labels.blinkText = now;
     if (gs.labels.blinkOff) {
-        showStatus(ctx_.gs, ctx_.ui, gs.labels.blinkText);
+        showStatus(ctx_.gs.labels, ctx_.ui, gs.labels.blinkText);
         gs.labels.blinkOff = false;
     } else {
-        showStatus(ctx_.gs, ctx_.ui, QString());
+        showStatus(ctx_.gs.labels, ctx_.ui, QString());
         gs.labels.blinkOff = true;
     }
-    if (ctx_.gs.labels.player1 != kYou && ctx_.server.isOnline())
+    if (ctx_.gs.labels.player1 != sidename::you && ctx_.server.isOnline())
         ctx_.ui.setStatusBlink(false);
 }

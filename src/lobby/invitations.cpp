@@ -1,6 +1,6 @@
 #include "lobby/invitations.h"
 #include "game/match.h"
-#include "game/offline_lines.h"
+#include "game/side_names.h"
 #include "base/settings.h"
 #include "base/split_string.h"
 #include "base/server_link.h"
@@ -79,7 +79,7 @@ void Invitations::processDblClick(const QString& row)
 void Invitations::inviteEngine()
 {
     closeInvitations();
-    openOwn(offlineline::engineName, {QString::number(doors_.settings.prfRatingGnu), kUnknown, kUnknown, kUnknown},
+    openOwn(sidename::engine, {QString::number(doors_.settings.prfRatingGnu), kUnknown, kUnknown, kUnknown},
             false);
 }
 

@@ -1,5 +1,6 @@
 #include "records/log_to_mat.h"
 #include "base/split_string.h"
+#include "game/side_names.h"
 #include <QLatin1StringView>
 #include <cmath>
 
@@ -7,7 +8,6 @@ namespace {
 
 const QString kSeparators = QStringLiteral(":. -,\"");
 const QString kCrLf = QStringLiteral("\r\n");
-const QString kYou = QStringLiteral("You");
 const QString kDoubles = QStringLiteral(" Doubles => ");
 const QString kWins = QStringLiteral(" Wins ");
 const QString kPoints = QStringLiteral(" points");
@@ -134,13 +134,13 @@ void Conversion::line(const QString& rawLine)
     if (tokens_.isEmpty())
         return;
     // A board line of the local player tells how its points are counted.
-    if (n() == 53 && t(2) == kYou)
+    if (n() == 53 && t(2) == sidename::you)
         isMirrored_ = t(45) == QLatin1StringView("0");
     if (n() == 6 && t(2) == QLatin1StringView("rolled")) {
         if (!number(3, myOpeningDie_) || !number(6, oppOpeningDie_))
             return;
     }
-    if (n() == 11 && t(2) == kYou && t(8) == QLatin1StringView("point") && t(9) == QLatin1StringView("match")) {
+    if (n() == 11 && t(2) == sidename::you && t(8) == QLatin1StringView("point") && t(9) == QLatin1StringView("match")) {
         matText = QLatin1Char(' ') + t(7) + QLatin1Char(' ') + t(8) + QLatin1Char(' ') + t(9);
         oppName_ = t(11);
         myName_ = t(2);
@@ -151,7 +151,7 @@ void Conversion::line(const QString& rawLine)
         && t(11) == QLatin1StringView("match")) {
         matText = QLatin1Char(' ') + t(9) + QLatin1Char(' ') + t(10) + QLatin1Char(' ') + t(11);
         oppName_ = t(3);
-        myName_ = kYou;
+        myName_ = sidename::you;
         matchStarted = true;
         gameNumber_ = 0;
     }
@@ -169,17 +169,17 @@ void Conversion::line(const QString& rawLine)
     }
     if (n() == 5 && t(1) == QLatin1StringView("It's") && t(2) == QLatin1StringView("your")
         && t(3) == QLatin1StringView("turn")) {
-        tokens_ = {kYou, QStringLiteral("roll"), QString::number(myOpeningDie_), QStringLiteral("and"),
+        tokens_ = {sidename::you, QStringLiteral("roll"), QString::number(myOpeningDie_), QStringLiteral("and"),
                    QString::number(oppOpeningDie_)};
         newLine();
         matText += leftField(QStringLiteral(" 1)"));
         moveNumber_ = 1;
     }
-    if (n() == 5 && t(1) != kYou && t(2) == QLatin1StringView("makes") && t(4) == QLatin1StringView("first")) {
+    if (n() == 5 && t(1) != sidename::you && t(2) == QLatin1StringView("makes") && t(4) == QLatin1StringView("first")) {
         tokens_ = {t(1), QStringLiteral("rolls"), QString::number(myOpeningDie_), QStringLiteral("and"),
                    QString::number(oppOpeningDie_)};
     }
-    if (n() == 5 && t(1) == kYou && t(2) == QLatin1StringView("roll")) {
+    if (n() == 5 && t(1) == sidename::you && t(2) == QLatin1StringView("roll")) {
         rightText_ = t(3) + t(5) + QStringLiteral(": ");
         myTurn_ = true;
         oppMoveDone_ = true;
@@ -224,7 +224,7 @@ void Conversion::line(const QString& rawLine)
         matText += leftField(num() + QStringLiteral(") ") + QStringLiteral(" Takes "));
         leftText_.clear();
     }
-    if (n() > 5 && t(1) == kYou && t(2) == QLatin1StringView("give") && t(3) == QLatin1StringView("up")) {
+    if (n() > 5 && t(1) == sidename::you && t(2) == QLatin1StringView("give") && t(3) == QLatin1StringView("up")) {
         rightText_ = QStringLiteral(" Drops");
         matText += rightText_;
     }
@@ -243,7 +243,7 @@ void Conversion::line(const QString& rawLine)
         newLine();
         matText += leftField(kWins + t(k) + kPoints);
     };
-    if (n() == 6 && t(1) == kYou && t(2) == QLatin1StringView("accept") && t(4) == QLatin1StringView("win"))
+    if (n() == 6 && t(1) == sidename::you && t(2) == QLatin1StringView("accept") && t(4) == QLatin1StringView("win"))
         myWin(5);
     if (n() == 7 && theirs && t(2) == QLatin1StringView("gives") && t(5) == QLatin1StringView("win"))
         myWin(6);
@@ -255,7 +255,7 @@ void Conversion::line(const QString& rawLine)
         oppWin(6);
     if (n() > 7 && theirs && t(2) == QLatin1StringView("wins") && t(4) == QLatin1StringView("game"))
         oppWin(7);
-    if (n() > 7 && t(1) == kYou && t(2) == QLatin1StringView("win") && t(6) == QLatin1StringView("match")) {
+    if (n() > 7 && t(1) == sidename::you && t(2) == QLatin1StringView("win") && t(6) == QLatin1StringView("match")) {
         rightText_ = kAndTheMatch;
         matText += rightText_;
     }
@@ -267,7 +267,7 @@ void Conversion::line(const QString& rawLine)
         matText += kAndTheMatch;
     }
     if (n() == 3 && t(2) == QLatin1StringView("can't") && t(3) == QLatin1StringView("move")) {
-        if (t(1) == kYou) {
+        if (t(1) == sidename::you) {
             matText += rightText_;
             rightText_.clear();
         } else {
@@ -278,7 +278,7 @@ void Conversion::line(const QString& rawLine)
         && t(3) == QLatin1StringView("possible"))
         forcedMove(rawLine);
     const bool myMoveDue = n() > 3 && myTurn_ && !myMoveDone_;
-    if (myMoveDue && ((t(1) == kYou && t(2) == QLatin1StringView("move"))
+    if (myMoveDue && ((t(1) == sidename::you && t(2) == QLatin1StringView("move"))
                       || (t(1) == QLatin1StringView("Bearing") && t(2) == QLatin1StringView("off")))) {
         rightText_ += movePairs(3, isMirrored_);
         matText += rightText_;

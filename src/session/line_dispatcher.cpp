@@ -3,6 +3,7 @@
 #include "game/game_state.h"
 #include "game/match.h"
 #include "game/match_lines.h"
+#include "game/side_names.h"
 #include "base/server_link.h"
 #include "session/commands.h"
 #include "session/event_delay.h"
@@ -47,9 +48,7 @@ constexpr char kLoadingPlayersStatus[] = "Loading Player List...";
 const QString kToggleAutomove = QStringLiteral("toggle automove ");
 const QString kToggleNotify = QStringLiteral("toggle notify ");
 constexpr int kToggleWaitMs = 200;
-const QString kYou = QStringLiteral("You");
 const QString kMove = QStringLiteral("move");
-constexpr char kYouMove[] = "You move ";
 constexpr char kOff[] = "-off";
 constexpr char kWroteMessage[] = " wrote this message: ";
 constexpr char kShoutsWindow[] = "Shouts..";
@@ -222,7 +221,7 @@ struct DispatchState {
     void localMove(QString text, QStringList pairs)
     {
         pairs.prepend(kMove);
-        pairs.prepend(kYou);
+        pairs.prepend(sidename::you);
         moveText(MoveText::fromTokens(std::move(text), pairs));
     }
 
@@ -282,7 +281,7 @@ struct DispatchState {
         if (row.speaker == Speaker::Sender)
             out.speaker = l.t(2);
         else if (row.speaker == Speaker::You)
-            out.speaker = QStringLiteral("You");
+            out.speaker = sidename::you;
         if (row.pane == Pane::Chat)
             out.partner = l.t(2);
         out.line = l.text();
@@ -391,7 +390,7 @@ Row talkRow(const TalkRow& row)
 // of four checkers ends in a blank, of two not.
 void bearingOff(DispatchState& s, const Line& l, std::initializer_list<qsizetype> points)
 {
-    QString text = QLatin1String(kYouMove);
+    QString text = sidename::youMove;
     QStringList pairs;
     for (qsizetype p : points) {
         pairs += l.t(p) + QLatin1String(kOff);
@@ -431,7 +430,9 @@ std::vector<Row> DispatchState::buildRows()
     rows.push_back(numbered("7", exactly(5), [](DispatchState& s, const Line& l) { s.playerLoginSound(l); }));
 
     // Game texts; the second token is tested whatever the first is.
-    rows.push_back({[](const DispatchState&, const Line& l) { return l.count() > 4 && l.is(1, "You") && l.is(2, "roll"); },
+    rows.push_back({[](const DispatchState&, const Line& l) {
+                        return l.count() > 4 && l.tokens().front() == sidename::you && l.is(2, "roll");
+                    },
                     [](DispatchState& s, const Line&) {
                         if (s.links.routes.game)
                             s.links.routes.game->turnRolled(true);
@@ -447,7 +448,7 @@ std::vector<Row> DispatchState::buildRows()
                         return l.count() > 5 && s.game.ismyTurn && l.is(1, "The") && l.is(2, "only") && l.is(3, "possible");
                     },
                     [](DispatchState& s, const Line& l) {
-                        s.localMove(QLatin1String(kYouMove) + l.joinFrom(6), l.tokens().mid(5));
+                        s.localMove(sidename::youMove + l.joinFrom(6), l.tokens().mid(5));
                     }});
     rows.push_back({[](const DispatchState& s, const Line& l) {
                         return l.count() == 6 && s.game.ismyTurn && l.is(1, "Bearing") && l.is(2, "off");

@@ -2,6 +2,7 @@
 
 #include "game/match.h"
 #include "game/resign_texts.h"
+#include "game/side_names.h"
 #include "base/records.h"
 #include "base/server_link.h"
 #include "session/commands.h"
@@ -34,7 +35,6 @@ const QString resignWarning = QStringLiteral("Warning.. possible incorrect resig
 const QString welcome = QStringLiteral("Welcome to FIBS");
 const QString toggleReportAnswer = QStringLiteral("toggle report ");
 const QString showSavedCount = QStringLiteral("show savedcount ");
-const QString you = QStringLiteral("You");
 
 constexpr int doublePauseMs = 3000;
 constexpr int dancePauseMs = 1500;
@@ -309,12 +309,12 @@ std::span<const OutputFilter::Row> OutputFilter::rows()
              f.w_.winnerWhite();
          }},
         {[](F f, L l) {
-             return (f.flags_.isOnline || f.game_.state().isBot) && f.w_.player1() == you && l.n > 6
+             return (f.flags_.isOnline || f.game_.state().isBot) && f.w_.player1() == sidename::you && l.n > 6
                  && f.isLocal(l.t(1)) && l.t(2) == QLatin1String("win") && l.t(6) == QLatin1String("match");
          },
          [](M f, L) { f.matchEnd(true); }},
         {[](F f, L l) {
-             return (f.flags_.isOnline || f.game_.state().isBot) && f.w_.player1() == you && l.n > 6
+             return (f.flags_.isOnline || f.game_.state().isBot) && f.w_.player1() == sidename::you && l.n > 6
                  && f.isOpponent(l.t(1)) && l.t(2) == QLatin1String("wins") && l.t(6) == QLatin1String("match");
          },
          [](M f, L) { f.matchEnd(false); }},

@@ -36,8 +36,8 @@ TEST(GameBoardHost, DeadCubeStopsTheDoublePrompts)
         RecordingPauses around;
         int toggles = 0;
         GameBoardHost host(game, settings, around, around, around, [&] { ++toggles; }, [] { return false; });
-        showMatchLength(gs, around, 5);
-        showScore(gs, around, true, c.score);
+        showMatchLength(gs.labels, around, 5);
+        showScore(gs.labels, around, true, c.score);
         gs.isBot = c.bot;
         gs.isMatch = c.match;
         gs.isPlaying = c.playing;

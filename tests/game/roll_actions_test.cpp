@@ -51,7 +51,7 @@ TEST_F(RollTest, OnlineLinesWithTheQuestions)
         SCOPED_TRACE(c.name);
         server.sent.clear();
         reporter.asked.clear();
-        showStatus(gs, ui, QString());
+        showStatus(gs.labels, ui, QString());
         setSide(gs.blackCheckers, c.black);
         reporter.answer = c.answer;
         game.resign();
@@ -139,7 +139,7 @@ TEST_F(RollTest, OfflineRollBuildsTheBoardLine)
     // Read back, the line gives the same position.
     GameState copy = gs;
     countPips(copy);
-    EXPECT_EQ(formatBoardLine(boardLineFromModel(copy, "You", "GnuBG", b.dice)), lines.gameLog[1]);
+    EXPECT_EQ(formatBoardLine(boardLineFromModel(copy, copy, "You", "GnuBG", b.dice)), lines.gameLog[1]);
 
     // With dice shown nothing more is rolled.
     game.rollDice();

@@ -253,14 +253,14 @@ TEST_F(TurnTest, StatusSaysSentOnlyWhenSent)
     clickPoint(24);
     clickPoint(13);
     server.sendWorks = false;
-    showStatus(gs, ui, "before");
+    showStatus(gs.labels, ui, "before");
     clickDice();
     EXPECT_NE(ui.text(Label::Status).left(11), "Waiting for");
     // Nor after a double that could not be sent.
     game.processBoardOutput(startLine("You", "Ann", 0, 0, 6, 5));
     gs.labels.player2 = "Ann";
     game.processBoardOutput("Ann moves 1-7 1-6");
-    showStatus(gs, ui, "before");
+    showStatus(gs.labels, ui, "before");
     clickCube();
     EXPECT_EQ(reporter.asked.size(), 1);
     EXPECT_EQ(ui.text(Label::Status), "before");
