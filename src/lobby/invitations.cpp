@@ -2,19 +2,14 @@
 #include "game/match.h"
 #include "game/side_names.h"
 #include "base/settings.h"
-#include "base/split_string.h"
 #include "base/server_link.h"
 
 namespace {
 
 const QString kInvitationCaption = QStringLiteral("Invitation ");
 const QString kInvitationWord = QStringLiteral("Invitation");
-const QString kRowSeparator = QStringLiteral("~");
-const QString kPlaying = QStringLiteral("Playing");
 const QString kUnknown = QStringLiteral("-");
 const QString kShowSavedCount = QStringLiteral("show savedcount ");
-constexpr int kRowFields = 7;
-enum RowField { Name, Rating, Experience, Friend, Location, Client, Status };
 
 // A window that does not block leaves the focus where it is (the board, a typed line).
 void showWithoutFocus(InviteWindow* window)
@@ -66,14 +61,12 @@ void Invitations::closeInvitations()
     }
 }
 
-void Invitations::processDblClick(const QString& row)
+void Invitations::processDblClick(const PlayerRow& row)
 {
     closeInvitations();
-    const QStringList fields = splitString(row, kRowSeparator);
-    if (fields.size() != kRowFields)
+    if (row.name.isEmpty())
         return;
-    openOwn(fields[Name], {fields[Rating], fields[Experience], fields[Client], fields[Location]},
-            fields[Status] == kPlaying);
+    openOwn(row.name, {row.rating, row.experience, row.client, row.location}, row.status == PlayerStatus::Playing);
 }
 
 void Invitations::inviteEngine()

@@ -3,6 +3,7 @@
 // that does not block; a double click on a player row opens one too, modal when
 // playing offline, where it starts the match against the engine.
 #include "lobby/invite_window.h"
+#include "lobby/player_row.h"
 #include <QList>
 #include <QObject>
 #include <QPointer>
@@ -16,9 +17,9 @@ public:
     Invitations(const Invitations&) = delete;
     Invitations& operator=(const Invitations&) = delete;
 
-    // A player row of seven fields joined by "~" (name, rating, experience, friend,
-    // location, client, status). Other rows open nothing.
-    void processDblClick(const QString& row);
+    // The user's own invitation of the player of a grid row; a row without a name
+    // opens nothing.
+    void processDblClick(const PlayerRow& row);
     // The invitation window for the engine, offline: its rating, no other facts.
     void inviteEngine();
 

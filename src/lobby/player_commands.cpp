@@ -34,9 +34,9 @@ QString PlayerCommands::name() const
 
 void PlayerCommands::invite()
 {
-    const QString row = d_.players.picked().thePlayerString;
-    if (!row.isEmpty() && d_.openInvitation)
-        d_.openInvitation(row);
+    const std::optional<PlayerRow>& row = d_.players.picked().thePlayerRow;
+    if (row && d_.openInvitation)
+        d_.openInvitation(*row);
 }
 
 // Every line about the player needs a player and a connected session.

@@ -3,6 +3,7 @@
 // press that opened the menu (a grid row or the opponent's name label), never on an
 // earlier selection. They send one line about him to the server, open the invitation
 // window or a private chat, or start a message in the typing box.
+#include "lobby/player_row.h"
 #include <QString>
 #include <functional>
 
@@ -15,8 +16,8 @@ struct PlayerCommandsDoors {
     TalkCommands& talk;
     PlayerPanel& players;       // who was picked, and the rows of the player list
     QString& whoSays;           // the player named last for a private chat
-    // The invitation window for a row of seven fields joined by "~".
-    std::function<void(const QString& row)> openInvitation;
+    // The invitation window for a player's row.
+    std::function<void(const PlayerRow& row)> openInvitation;
 };
 
 // What the reputation bot is asked about the player.

@@ -144,19 +144,19 @@ int PlayerList::readyCount() const
     return ready;
 }
 
-QString PlayerList::rowText(int row) const
+PlayerRow PlayerList::playerRow(int row) const
 {
     const PlayerRecord& r = recordOfRow(row);
-    return QStringList{r.name, ratingDigits(r.rating), r.experience, friendMark(r), r.location, r.client,
-                       statusText(r.status)}
-        .join(QLatin1Char('~'));
+    return {r.name, ratingDigits(r.rating), r.experience, isFriendRecord(r), r.location, r.client, r.status};
 }
 
-QString PlayerList::rowTextOf(const QString& name) const
+std::optional<PlayerRow> PlayerList::playerRowOf(const QString& name) const
 {
     const int record = byName_.value(name, -1);
     const int row = record < 0 ? -1 : rowOf(record);
-    return row < 0 ? QString() : rowText(row);
+    if (row < 0)
+        return std::nullopt;
+    return playerRow(row);
 }
 
 int PlayerList::rowOf(int record) const

@@ -7,9 +7,11 @@
 // 4 Friend ("0" with the friend icon, else "*"), 5 Location, 6 Client, 7 Status,
 // 8 Host, 9 statusRating (the status followed by the rating, hidden).
 #include "lobby/player_record.h"
+#include "lobby/player_row.h"
 #include <QAbstractTableModel>
 #include <QHash>
 #include <functional>
+#include <optional>
 #include <vector>
 
 struct LobbyLists;
@@ -45,10 +47,10 @@ public:
     // The order rows came in: the sorting proxy keeps later ones behind earlier ones.
     quint64 sequenceOfRow(int row) const;
     int readyCount() const;
-    // name~rating~experience~friend~location~client~status, as the invitation window takes it.
-    QString rowText(int row) const;
-    // The row text of the player's row; empty when he has none.
-    QString rowTextOf(const QString& name) const;
+    // The row as the grid shows it, for the invitation window.
+    PlayerRow playerRow(int row) const;
+    // The player's row; nothing when he has none.
+    std::optional<PlayerRow> playerRowOf(const QString& name) const;
 
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;

@@ -126,7 +126,7 @@ void PlayerPanel::sortByColumn(int column)
 void PlayerPanel::doubleClickRow(int listRow)
 {
     if (listRow >= 0 && listRow < list_.rowCount() && d_.openInvitation)
-        d_.openInvitation(list_.rowText(listRow));
+        d_.openInvitation(list_.playerRow(listRow));
 }
 
 void PlayerPanel::rightPressRow(int listRow)
@@ -134,13 +134,13 @@ void PlayerPanel::rightPressRow(int listRow)
     if (listRow < 0 || listRow >= list_.rowCount())
         return;
     const QString name = list_.recordOfRow(listRow).name;
-    picked_ = {name, list_.rowText(listRow), true};
+    picked_ = {name, list_.playerRow(listRow), true};
     d_.game.pickPlayer(name);
 }
 
 void PlayerPanel::pickPlayer(const QString& name)
 {
-    picked_ = {name, list_.rowTextOf(name), false};
+    picked_ = {name, list_.playerRowOf(name), false};
 }
 
 std::optional<PlayerRecord> PlayerPanel::findPlayer(const QString& name) const

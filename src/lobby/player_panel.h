@@ -22,8 +22,8 @@ struct Settings;
 
 // The player last picked with a right press in a grid, for the player popup's commands.
 struct PickedPlayer {
-    QString whoSelected;       // his name; empty when none
-    QString thePlayerString;   // name~rating~experience~friend~location~client~status
+    QString whoSelected;                     // his name; empty when none
+    std::optional<PlayerRow> thePlayerRow;   // his row; nothing when he has none
     bool isListViewClick = false;
 };
 
@@ -36,8 +36,8 @@ struct PlayerPanelDoors {
     TerminalSink& terminal;            // the server pane: failures
     std::function<QString()> dataFolder;
     QString locationTable;             // the program folder's "sortedworld.txt"
-    // The invitation window for a row of seven fields joined by "~".
-    std::function<void(const QString& row)> openInvitation;
+    // The invitation window for a player's row.
+    std::function<void(const PlayerRow& row)> openInvitation;
     // An input box: the text typed, empty on Cancel.
     std::function<QString(const QString& prompt, const QString& title)> askText;
     // Both player views are shown (after a Refresh).
@@ -77,7 +77,7 @@ public:
     void sortByColumn(int column);
     void doubleClickRow(int listRow);
     void rightPressRow(int listRow);
-    // Picks a player by name (the opponent's name label); his row text when he has a row.
+    // Picks a player by name (the opponent's name label); his row when he has one.
     void pickPlayer(const QString& name);
 
     PlayerList& list() { return list_; }

@@ -55,7 +55,7 @@ QString askWithAnswer(QWidget* parent, const QString& prompt, const QString& tit
 PlayerWiring::PlayerWiring(PlayerWiringParts parts)
     : p_(std::move(parts))
     , commands_(PlayerCommandsDoors{p_.server, p_.talk, p_.players, p_.window.state().session.whoSays,
-                                    [this](const QString& row) { p_.invitations.processDblClick(row); }})
+                                    [this](const PlayerRow& row) { p_.invitations.processDblClick(row); }})
     , autoInvites_(AutoInviteDoors{p_.lists, p_.server, p_.window.game(), p_.records, p_.reporter, p_.ui,
                                    [this] { return !p_.invitations.openWindows().isEmpty(); },
                                    [this] { return p_.window.state().session.theusername; }, p_.markReady})

@@ -117,7 +117,7 @@ void Program::wirePlayerList()
         lobbyLists_, s.settings, match_, game_->server(), parts_.reporter, w.serverPane(),
         [this] { return window_->state().paths.dataFolder; },
         QDir(parts_.programFolder).filePath(QStringLiteral("sortedworld.txt")),
-        [this](const QString& row) { invitations_->processDblClick(row); },
+        [this](const PlayerRow& row) { invitations_->processDblClick(row); },
         [this](const QString& prompt, const QString& title) { return inputBox(window_.get(), prompt, title); },
         [mainView, fullView] {
             mainView->show();

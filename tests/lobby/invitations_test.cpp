@@ -21,7 +21,17 @@
 
 namespace {
 
-const QString kBobRow = QStringLiteral("bob~1723.45~812~-~Germany~BRENVOKE~Ready");
+const PlayerRow kBobRow{QStringLiteral("bob"),     QStringLiteral("1723.45"),  QStringLiteral("812"), false,
+                        QStringLiteral("Germany"), QStringLiteral("BRENVOKE"), PlayerStatus::Ready};
+// The engine's row offline: its rating, no other facts.
+const PlayerRow kEngineRow{QStringLiteral("GnuBG"), QStringLiteral("1500"), QStringLiteral("-"), false,
+                           QStringLiteral("-"),     QStringLiteral("-"),    PlayerStatus::Idle};
+
+PlayerRow withStatus(PlayerRow row, PlayerStatus status)
+{
+    row.status = status;
+    return row;
+}
 
 QString text(const InviteWindow* window, const char* name)
 {
@@ -187,14 +197,26 @@ TEST_F(InvitationsTest, DoubleClickOnlineOpensAnInvitationWithThePlayersFacts)
     EXPECT_EQ(text(window, "cmdInvite"), QStringLiteral("Invite"));
 }
 
-TEST_F(InvitationsTest, DoubleClickOnARowWithoutSevenFieldsOpensNothing)
+TEST_F(InvitationsTest, DoubleClickOnARowWithoutANameOpensNothing)
 {
-    for (const char* row : {"bob~1723~812~-~Germany~BRENVOKE", "bob~1723~~812~-~Germany~BRENVOKE",
-                            "bob~1723~812~-~Germany~BRENVOKE~Ready~x", ""}) {
-        SCOPED_TRACE(row);
-        invitations.processDblClick(QString::fromLatin1(row));
+    PlayerRow factsOnly = kBobRow;
+    factsOnly.name.clear();
+    for (const PlayerRow& row : {PlayerRow{}, factsOnly}) {
+        SCOPED_TRACE(row.rating.toStdString());
+        invitations.processDblClick(row);
         EXPECT_TRUE(invitations.openWindows().isEmpty());
     }
+}
+
+// The row's facts reach the window as they are, whatever characters they hold.
+TEST_F(InvitationsTest, DoubleClickShowsFactsHoldingAnyCharacter)
+{
+    PlayerRow row = kBobRow;
+    row.client = QStringLiteral("Bv~2");
+    invitations.processDblClick(row);
+    ASSERT_EQ(invitations.openWindows().size(), 1);
+    EXPECT_EQ(text(invitations.current(), "lblClient"), QStringLiteral("Bv~2"));
+    EXPECT_EQ(text(invitations.current(), "lblRating"), QStringLiteral("1723.45"));
 }
 
 TEST_F(InvitationsTest, DoubleClickOfflineIsModalAndStartsTheMatch)
@@ -210,7 +232,7 @@ TEST_F(InvitationsTest, DoubleClickOfflineIsModalAndStartsTheMatch)
         watchEnabled = window->findChild<QPushButton*>(QStringLiteral("cmdWatch"))->isEnabled();
         QTest::mouseClick(window->findChild<QPushButton*>(QStringLiteral("cmdInvite")), Qt::LeftButton);
     });
-    invitations.processDblClick(QStringLiteral("GnuBG~1500~-~-~-~-~-"));
+    invitations.processDblClick(kEngineRow);
     EXPECT_EQ(shownLength, QStringLiteral(" 5"));
     EXPECT_FALSE(watchEnabled);
     EXPECT_EQ(fx.game.theOldMatchLength, 5);
@@ -248,7 +270,7 @@ TEST_F(InvitationsTest, DoubleClickOfflineKeepsTheLengthOfTheRunningMatch)
         shownLength = window->findChild<QComboBox*>(QStringLiteral("Combo1"))->currentText();
         window->close();
     });
-    invitations.processDblClick(QStringLiteral("GnuBG~1500~-~-~-~-~-"));
+    invitations.processDblClick(kEngineRow);
     EXPECT_EQ(shownLength, QStringLiteral("11"));
     EXPECT_EQ(fx.offline.starts, 0);
 }
@@ -305,15 +327,13 @@ TEST_F(InvitationsTest, OwnInvitationAsksForTheSavedCountAndOffersTheQuickButton
     fx.server.online = true;
     fx.server.connected = true;
     const struct {
-        const char* row;
+        PlayerStatus status;
         const char* action;
-    } cases[] = {{"bob~1723~812~-~Germany~BRENVOKE~Ready", "Invite"},
-                 {"bob~1723~812~-~Germany~BRENVOKE~Idle", "Invite"},
-                 {"bob~1723~812~-~Germany~BRENVOKE~Playing", "Auto Invite"}};
+    } cases[] = {{PlayerStatus::Ready, "Invite"}, {PlayerStatus::Idle, "Invite"}, {PlayerStatus::Playing, "Auto Invite"}};
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.row);
+        SCOPED_TRACE(statusText(c.status).toStdString());
         fx.server.sent.clear();
-        invitations.processDblClick(QString::fromLatin1(c.row));
+        invitations.processDblClick(withStatus(kBobRow, c.status));
         InviteWindow* window = invitations.current();
         ASSERT_NE(window, nullptr);
         EXPECT_EQ(fx.server.sent, QStringList{"show savedcount bob "});

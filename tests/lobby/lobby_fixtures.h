@@ -43,7 +43,7 @@ struct PanelParts : DataFolder {
     RecordingReporter reporter;
     FakeTerminal terminal;
 
-    PlayerPanelDoors doors(std::function<void(const QString&)> openInvitation = nullptr,
+    PlayerPanelDoors doors(std::function<void(const PlayerRow&)> openInvitation = nullptr,
                            std::function<QString(const QString&, const QString&)> askText = nullptr,
                            std::function<void()> showPlayerViews = nullptr)
     {

@@ -8,6 +8,7 @@
 #include <QTest>
 #include <QWidget>
 #include "lobby/player_grid.h"
+#include "player_row_text.h"
 
 namespace {
 
@@ -15,11 +16,11 @@ class PlayerCommandsTest : public ::testing::Test {
 protected:
     PanelParts parts;
     QStringList invitations;
-    PlayerPanel players{parts.doors([this](const QString& row) { invitations.append(row); })};
+    PlayerPanel players{parts.doors([this](const PlayerRow& row) { invitations.append(rowText(row)); })};
     RecordingTalk talk;
     QString whoSays;
     PlayerCommands commands{PlayerCommandsDoors{parts.server, talk, players, whoSays,
-                                                [this](const QString& row) { invitations.append(row); }}};
+                                                [this](const PlayerRow& row) { invitations.append(rowText(row)); }}};
     PlayerMenu menu{PlayerMenuDoors{commands, players}};
 
     void SetUp() override

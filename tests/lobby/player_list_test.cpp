@@ -4,6 +4,7 @@
 #include "lobby/player_sort.h"
 #include "base/settings.h"
 #include "lobby_fixtures.h"
+#include "player_row_text.h"
 #include <QSignalSpy>
 #include <gtest/gtest.h>
 
@@ -52,7 +53,7 @@ TEST_F(ListFixture, FirstWhoLineMakesTheRecordAndItsRow)
         SCOPED_TRACE(column);
         EXPECT_EQ(cell(0, column), expected[column]);
     }
-    EXPECT_EQ(list.rowText(0), QStringLiteral("alice~1523~2345~*~aruba~JavaFibs~Ready"));
+    EXPECT_EQ(rowText(list.playerRow(0)), QStringLiteral("alice~1523~2345~*~aruba~JavaFibs~Ready"));
     EXPECT_EQ(list.find(QStringLiteral("alice"))->client, QStringLiteral("JavaFibs"));
 }
 
@@ -60,7 +61,7 @@ TEST_F(ListFixture, PlayerWithoutLocationShowsADashAndKeepsEveryField)
 {
     list.applyWho(player("bob", 1400, PlayerStatus::Idle, "10", "fibs.example.com", "x"));
     EXPECT_EQ(cell(0, PlayerList::Location), QStringLiteral(" - "));
-    EXPECT_EQ(list.rowText(0), QStringLiteral("bob~1400~10~*~ - ~x~Idle"));
+    EXPECT_EQ(rowText(list.playerRow(0)), QStringLiteral("bob~1400~10~*~ - ~x~Idle"));
 }
 
 TEST_F(ListFixture, LaterWhoLineUpdatesTheRecordAndKeepsHostLocationAndClient)

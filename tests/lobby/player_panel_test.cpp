@@ -5,6 +5,7 @@
 #include "lobby_test_fakes.h"
 #include "session/server_line.h"
 #include "support/recording_reporter.h"
+#include "player_row_text.h"
 #include <QDir>
 #include <QFile>
 #include <QHeaderView>
@@ -24,7 +25,7 @@ struct PanelFixture : ::testing::Test, PanelParts {
     QStringList invitations;
     QString typed;
     int viewsShown = 0;
-    PlayerPanel panel{doors([this](const QString& row) { invitations.append(row); },
+    PlayerPanel panel{doors([this](const PlayerRow& row) { invitations.append(rowText(row)); },
                             [this](const QString&, const QString&) { return typed; }, [this] { ++viewsShown; })};
 
     void pick(const char* name)
@@ -255,7 +256,7 @@ TEST_F(GridFixture, RightPressPicksThePlayerUnderTheMouseOnly)
     QSignalSpy popups(&panel, &PlayerPanel::playerPicked);
     QTest::mousePress(fullGrid->viewport(), Qt::RightButton, {}, centreOfRow(fullGrid, 2));
     EXPECT_EQ(panel.picked().whoSelected, QStringLiteral("bob"));
-    EXPECT_EQ(panel.picked().thePlayerString, QStringLiteral("bob~1600~250~*~ - ~BVClient~Playing"));
+    EXPECT_EQ(rowText(panel.picked().thePlayerRow), QStringLiteral("bob~1600~250~*~ - ~BVClient~Playing"));
     EXPECT_TRUE(panel.picked().isListViewClick);
     EXPECT_EQ(game.tokenPlayer, QStringLiteral("bob"));
     EXPECT_EQ(popups.count(), 1);

@@ -7,6 +7,7 @@
 #include "lobby_test_fakes.h"
 #include "session/server_line.h"
 #include "support/recording_reporter.h"
+#include "player_row_text.h"
 #include <gtest/gtest.h>
 
 namespace {
@@ -65,7 +66,7 @@ TEST_F(WhoLines, EachLineGivesItsRowAndPictures)
         const QString name = QString::fromLatin1(c.row).section(QLatin1Char('~'), 0, 0);
         const int row = rowOf(name.toLatin1().constData());
         ASSERT_GE(row, 0);
-        EXPECT_EQ(panel.list().rowText(row), QString::fromLatin1(c.row));
+        EXPECT_EQ(rowText(panel.list().playerRow(row)), QString::fromLatin1(c.row));
         EXPECT_EQ(panel.list().data(panel.list().index(row, PlayerList::Host)).toString(), QString::fromLatin1(c.host));
         EXPECT_EQ(picture(row, PlayerList::StatusIcon), playerPicture(c.status).pixmap(kPlayerPictureSize).toImage());
         EXPECT_EQ(picture(row, PlayerList::Rating), playerPicture(c.band).pixmap(kPlayerPictureSize).toImage());
@@ -80,7 +81,7 @@ TEST_F(WhoLines, ShortLineIsShownOnceAndChangesNothing)
     who("5 alice - - 1 0 1523.45 2345 7 1765812345 1.0.0.9 JavaFibs2003 -");
     who("5 alice carol - 0 0 1600 2400 7 1765812345 1.0.0.9 JavaFibs2003");
     EXPECT_EQ(terminal.lines, QStringList{QStringLiteral("5 alice carol - 0 0 1600 2400 7 1765812345 1.0.0.9 JavaFibs2003")});
-    EXPECT_EQ(panel.list().rowText(0), QStringLiteral("alice~1523~2345~*~aruba~JavaFibs~Ready"));
+    EXPECT_EQ(rowText(panel.list().playerRow(0)), QStringLiteral("alice~1523~2345~*~aruba~JavaFibs~Ready"));
 }
 
 TEST_F(WhoLines, AnyLogoutWithANameTakesThePlayersRows)
