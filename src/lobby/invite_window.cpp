@@ -22,6 +22,7 @@
 #include <QLabel>
 #include <QPixmap>
 #include <QPushButton>
+#include <tuple>
 
 namespace {
 
@@ -153,15 +154,17 @@ InviteWindow::InviteWindow(InviteParts doors, const QString& name, QWidget* pare
 
 void InviteWindow::showFacts(const InviteFacts& facts)
 {
-    const std::pair<QLabel*, const QString*> fields[] = {
-        {lblRating_, &facts.rating}, {lblExper_, &facts.experience},
-        {lblClient_, &facts.client}, {lblLocation_, &facts.location}};
-    for (const auto& [label, text] : fields) {
-        if (!text->isEmpty())
-            label->setText(*text);
+    const std::tuple<QLabel*, QString*, const QString*> fields[] = {
+        {lblRating_, &shown_.rating, &facts.rating}, {lblExper_, &shown_.experience, &facts.experience},
+        {lblClient_, &shown_.client, &facts.client}, {lblLocation_, &shown_.location, &facts.location}};
+    for (const auto& [label, shown, text] : fields) {
+        if (text->isEmpty())
+            continue;
+        *shown = *text;
+        label->setText(*text);
     }
     // The facts may come again (the player invites again): the flag follows them.
-    const QString flag = flagPath(d_.programFolder, lblLocation_->text());
+    const QString flag = flagPath(d_.programFolder, shown_.location);
     const bool hasFlag = !flag.isEmpty() && fileExists(flag);
     if (hasFlag)
         picFlag_->setPixmap(QPixmap(flag));
@@ -219,11 +222,13 @@ void InviteWindow::showSavedCount(const QString& count, bool highlight)
 
 QString InviteWindow::ratingText() const
 {
-    return lblRating_->text();
+    return shown_.rating;
 }
 
 void InviteWindow::setRatingAndExperience(const QString& rating, const QString& experience)
 {
+    shown_.rating = rating;
+    shown_.experience = experience;
     lblRating_->setText(rating);
     lblExper_->setText(experience);
 }

@@ -95,6 +95,7 @@ private:
 
     InviteParts d_;
     QString name_;
+    InviteFacts shown_;   // the facts the labels show, so none is read back from a label
     QPushButton* cmdInvite_;
     QPushButton* cmdWatch_;
     QLabel* lblInvite_;

@@ -20,8 +20,9 @@ namespace {
 // names, a double click opens a private chat with him.
 class OpponentLabelMouse : public QObject {
 public:
-    OpponentLabelMouse(QLabel* label, PlayerCommands& commands, QMenu& menu)
-        : QObject(label), label_(label), commands_(commands), menu_(menu)
+    // named: the opponent the label names, as the game keeps it (the label is not read back).
+    OpponentLabelMouse(QLabel* label, std::function<QString()> named, PlayerCommands& commands, QMenu& menu)
+        : QObject(label), named_(std::move(named)), commands_(commands), menu_(menu)
     {
         label->installEventFilter(this);
     }
@@ -29,16 +30,16 @@ public:
     {
         if (event->type() == QEvent::MouseButtonPress) {
             auto* press = static_cast<QMouseEvent*>(event);
-            if (press->button() == Qt::RightButton && commands_.pickOpponentLabel(label_->text()))
+            if (press->button() == Qt::RightButton && commands_.pickOpponentLabel(named_()))
                 menu_.popup(press->globalPosition().toPoint());
         } else if (event->type() == QEvent::MouseButtonDblClick) {
-            commands_.chatWithOpponentLabel(label_->text());
+            commands_.chatWithOpponentLabel(named_());
         }
         return false;
     }
 
 private:
-    QLabel* label_;
+    std::function<QString()> named_;
     PlayerCommands& commands_;
     QMenu& menu_;
 };
@@ -88,7 +89,8 @@ PlayerWiring::~PlayerWiring()
 void PlayerWiring::wireOpponentLabel()
 {
     if (QLabel* label = p_.window.label(QStringLiteral("lblPlayer2")))
-        new OpponentLabelMouse(label, commands_, *menu_);
+        new OpponentLabelMouse(label, [&w = p_.window] { return w.game().state().labels.player2; }, commands_,
+                               *menu_);
 }
 
 // "Auto Invite" of the Action menu: Show, Auto Invite Bots, Clear.
