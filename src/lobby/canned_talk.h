@@ -18,7 +18,7 @@ class Reporter;
 class ServerLink;
 class ShellExecutor;
 class TerminalSink;
-struct GameState;
+struct MatchFlags;
 struct Settings;
 
 // Every "playername", in any letter case, becomes the name; the name is not searched again.
@@ -33,7 +33,7 @@ struct CannedParts {
     TerminalSink& terminal;
     std::function<ShellExecutor&()> shell;
     const Settings& settings;
-    const GameState& game;                 // tokenPlayer: whom "playername" names
+    const MatchFlags& game;                // tokenPlayer: whom "playername" names
     std::function<QString()> dataFolder;
     QString programFolder;                 // its "talking wavs"
     std::function<QDateTime()> clock;      // local time

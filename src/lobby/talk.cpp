@@ -1,6 +1,7 @@
 #include "lobby/talk.h"
 #include "lobby/lobby_lists.h"
 #include "lobby/message_age.h"
+#include "game/game_state.h"
 #include <QLineEdit>
 
 Talk::Talk(TalkParts parts, TalkPlaces places)

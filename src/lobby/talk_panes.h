@@ -18,11 +18,11 @@
 
 class QPlainTextEdit;
 class QTextEdit;
-struct GameState;
+struct ViewState;
 
 class TalkPanes : public QObject {
 public:
-    TalkPanes(TalkStyle& style, const GameState& game, LobbyLists& lists, QPlainTextEdit& kibitz,
+    TalkPanes(TalkStyle& style, const ViewState& game, LobbyLists& lists, QPlainTextEdit& kibitz,
               QPlainTextEdit& shouts);
     ~TalkPanes();
     TalkPanes(const TalkPanes&) = delete;
@@ -56,7 +56,7 @@ private:
     void writeCopy();
 
     TalkStyle& style_;
-    const GameState& game_;
+    const ViewState& game_;
     ShoutStyles shouters_;
     QPlainTextEdit& kibitz_;
     QPlainTextEdit& shouts_;

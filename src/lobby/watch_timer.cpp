@@ -8,7 +8,7 @@ const QString kWhois = QStringLiteral("whois ");
 constexpr int kTicksPerWhois = 3;
 } // namespace
 
-WatchTimer::WatchTimer(ServerLink& server, const GameState& game, std::function<QString()> watchedPlayer,
+WatchTimer::WatchTimer(ServerLink& server, const MatchFlags& game, std::function<QString()> watchedPlayer,
                        QObject* parent)
     : QObject(parent), server_(server), game_(game), watchedPlayer_(std::move(watchedPlayer)), timer_(new QTimer(this))
 {

@@ -8,7 +8,7 @@
 
 class QTimer;
 class ServerLink;
-struct GameState;
+struct MatchFlags;
 
 class WatchTimer : public QObject {
     Q_OBJECT
@@ -16,7 +16,7 @@ public:
     static constexpr int kIntervalMs = 65000;
 
     // watchedPlayer: the caption of the opponent's name label.
-    WatchTimer(ServerLink& server, const GameState& game, std::function<QString()> watchedPlayer,
+    WatchTimer(ServerLink& server, const MatchFlags& game, std::function<QString()> watchedPlayer,
                QObject* parent = nullptr);
 
     void start();
@@ -26,7 +26,7 @@ public:
 
 private:
     ServerLink& server_;
-    const GameState& game_;
+    const MatchFlags& game_;
     std::function<QString()> watchedPlayer_;
     QTimer* timer_;
     // Kept for the whole run: a new watch does not start the count afresh.
