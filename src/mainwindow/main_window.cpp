@@ -7,7 +7,7 @@
 #include "base/log_files.h"
 #include "mainwindow/board_services.h"
 #include "mainwindow/dialog_services.h"
-#include "lobby/lobby_services.h"
+#include "session/lobby.h"
 #include "mainwindow/log.h"
 #include "base/records.h"
 #include "mainwindow/server_pane.h"
@@ -533,7 +533,7 @@ bool MainWindow::load()
     state_.matchLines.gameLog.clear();
     state_.matchLines.watchLog.clear();
     services_.lobby.resetAutoInviteList();
-    services_.lobby.resetPlayerList();
+    services_.lobby.clearPlayerLists();
     services_.records.resetReplayIndex();
     state_.endList = true;
     services_.game.askToDouble(true);
@@ -609,7 +609,7 @@ void MainWindow::neutralizeSettings()
     serverPane_->clear();
     // Whoever the rows show may leave while the client is offline; the records stay,
     // and the next login's who list brings back the players still there.
-    services_.lobby.resetPlayerList();
+    services_.lobby.clearPlayerLists();
     clearPlayerCounters();
     services_.records.closeLogOutFile();
 

@@ -16,7 +16,7 @@
 class BoardServices;
 struct DialogMenu;
 class DialogServices;
-class LobbyServices;
+class Lobby;
 class Records;
 class Reporter;
 class SecretStore;
@@ -34,7 +34,7 @@ struct MainWindowServices {
     SettingsStore& store;
     SecretStore& secrets;
     Reporter& reporter;
-    LobbyServices& lobby;
+    Lobby& lobby;
     Records& records;
     DialogServices& dialogs;
     BoardServices& board;

@@ -44,7 +44,8 @@ Program::Program(ProgramParts parts)
     : parts_(std::move(parts))
     , updates_(UpdateDialogsParts{parts_.store, parts_.reporter, parts_.web, parts_.shell, parts_.starter,
                                   parts_.binaryFolder, parts_.updatesFolder, parts_.clock})
-    , lobby_(lobbyLists_, [this] { return window_->state().paths.dataFolder; })
+    , lobby_(lobbyLists_, [this] { return window_->state().paths.dataFolder; },
+             [this](const QString& tip) { window_->playerListView().setToolTip(tip); })
     , board_(parts_.reporter, parts_.programFolder, parts_.screenWidthPixels)
 {
     window_ = std::make_unique<MainWindow>(MainWindowServices{
@@ -60,7 +61,7 @@ Program::Program(ProgramParts parts)
     auto markReady = [this] {
         window_->state().session.isReady = true;
         if (session_)
-            session_->ui().setReadyPicture(true);
+            session_->ui().showReady(true);
     };
     invitations_ = std::make_unique<Invitations>(
         InviteParts{game_->server(), game_->feed(), *starter_, match_, s.settings, game_->ui(), parts_.programFolder,
@@ -69,9 +70,8 @@ Program::Program(ProgramParts parts)
                         playerWiring_->autoInvites().add(name, length);
                     }},
         window_.get());
-    lobby_.attach(*invitations_);
+    lobby_.attach(invitations_.get());
     wirePlayerList();
-    filterLobby_ = std::make_unique<FilterLobby>(lobbyLists_, *invitations_, *players_);
     recordFiles_ = std::make_unique<RecordsWiring>(*window_, *game_, parts_.reporter,
                                                    parts_.chooser ? *parts_.chooser : dialogChooser_);
     dialogs_ = std::make_unique<DialogWiring>(*window_, board_, *game_, parts_.reporter, parts_.programFolder);
@@ -80,7 +80,7 @@ Program::Program(ProgramParts parts)
     playerWiring_ = std::make_unique<PlayerWiring>(PlayerWiringParts{*window_, *players_, *invitations_, lobbyLists_,
                                                                      game_->server(), *this, parts_.reporter,
                                                                      game_->ui(), *talk_, markReady});
-    filterLobby_->attach(playerWiring_->watchTimer());
+    lobby_.attach(&playerWiring_->watchTimer());
     for (const char* name : {"mnuNew", "cmdTrophy"})
         window_->connectCommand(QString::fromLatin1(name), [this] { playOffline(); });
 }
@@ -91,9 +91,11 @@ Program::~Program()
 {
     dialogs_.reset();
     session_.reset();
-    lobby_.attach(nullptr);
-    if (filterLobby_)
-        filterLobby_->attach(nullptr);
+    // The lobby's pieces go below; its door, which the window holds, outlives them.
+    lobby_.attach(static_cast<Talk*>(nullptr));
+    lobby_.attach(static_cast<WatchTimer*>(nullptr));
+    lobby_.attach(static_cast<PlayerPanel*>(nullptr));
+    lobby_.attach(static_cast<Invitations*>(nullptr));
     // The player commands ask the talk panes: they go before the panes.
     playerWiring_.reset();
     talk_.reset();
@@ -125,7 +127,7 @@ void Program::wirePlayerList()
             if (QWidget* full = fullView())
                 full->show();
         }});
-    lobby_.attach(*players_);
+    lobby_.attach(players_.get());
     // The main window's grid is made by finishStartup(), after the first paint.
     board_.whenFullScreenMade([this, mainView](FullScreenWindow& full) {
         // The full-screen kibitz pane shows the copy of the kibitz pane, earlier lines included.
@@ -172,7 +174,6 @@ void Program::wireTalk()
          {CannedTalk::Menu::Kibitz, CannedTalk::Menu::Shouts, CannedTalk::Menu::Server, CannedTalk::Menu::Sounds})
         w.menuBar()->insertMenu(help, talk_->canned().menu(menu));
     lobby_.attach(talk_.get());
-    filterLobby_->attach(talk_.get());
 }
 
 bool Program::load()
@@ -183,9 +184,8 @@ bool Program::load()
     records_ = std::make_unique<MatchRecords>(MatchRecordsContext{match_, s.matchLines, s.session.initFileName,
                                                                   game_->ui(), parts_.reporter, recordFiles_->converter(),
                                                                   s.paths.dataFolder, parts_.clock});
-    session_ = std::make_unique<SessionWiring>(SessionParts{*window_, board_, *game_, lobby_, *records_, *filterLobby_,
-                                                            *players_, *talk_, parts_.store, parts_.secrets,
-                                                            parts_.reporter});
+    session_ = std::make_unique<SessionWiring>(SessionWiringParts{*window_, board_, *game_, lobby_, *records_,
+                                                                  parts_.store, parts_.secrets, parts_.reporter});
     session_->ui().progressWindowShown = [this] { return recordFiles_->progressWindowVisible(); };
     session_->awayDialogOpener = [this] {
         const SessionFlags& flags = window_->state().session;

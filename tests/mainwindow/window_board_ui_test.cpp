@@ -16,8 +16,10 @@ TEST_F(BoardLabels, TheGameWritesTheLabelsAndThePipsFollowTheNames)
     ui.setText(BoardUi::Label::Player2, "bob_the_builder");
     ui.setText(BoardUi::Label::PipsBlack, "167");
     ui.setText(BoardUi::Label::Score2, "3");
+    ui.setText(BoardUi::Label::Status, "Welcome");
 
     EXPECT_EQ(w.label("lblPlayer2")->text(), "bob_the_builder");
+    EXPECT_EQ(w.label("lblStatus")->text(), "Welcome");
     EXPECT_EQ(w.label("lblpipb")->text(), "167");
     EXPECT_EQ(w.label("lblPlayer1")->x(), qRound(0.5 * 640 + 20));
     EXPECT_EQ(w.label("lblpipb")->x(), w.label("lblScore1")->x());

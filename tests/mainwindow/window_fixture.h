@@ -5,7 +5,7 @@
 #include "support/recording_reporter.h"
 #include "mainwindow/board_services.h"
 #include "mainwindow/dialog_services.h"
-#include "lobby/lobby_services.h"
+#include "support/quiet_session.h"
 #include "mainwindow/main_window.h"
 #include "base/records.h"
 #include "mainwindow/session_services.h"
@@ -37,7 +37,7 @@ struct WindowFixture : ::testing::Test {
     MemorySettingsStore store;
     MemorySecretStore secrets;
     RecordingReporter reporter;
-    NullLobbyServices lobby;
+    Nothing lobby;   // the lobby's door, quiet
     CountingRecords records;
     NullDialogServices dialogs;
     BoardWithMissingFile board;

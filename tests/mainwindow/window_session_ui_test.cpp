@@ -9,7 +9,7 @@ using SessionView = WindowFixture;
 TEST_F(SessionView, OnlineModeSwitchesTheWiredCommandsAndTheResetSwitchesThemBack)
 {
     MainWindow& w = loaded();
-    WindowSessionUi ui(w, board, lobby, records);
+    WindowSessionUi ui(w, board);
     for (const char* name : {"mnuConnect", "mnudisconnect", "mnuNew", "mnuWhois", "cmdUndo", "cmdTrophy"})
         ASSERT_TRUE(w.connectCommand(name, [] {})) << name;
     w.neutralizeSettings();
@@ -32,18 +32,16 @@ TEST_F(SessionView, OnlineModeSwitchesTheWiredCommandsAndTheResetSwitchesThemBac
 TEST_F(SessionView, ShowsWhatTheSessionTellsIt)
 {
     MainWindow& w = loaded();
-    WindowSessionUi ui(w, board, lobby, records);
+    WindowSessionUi ui(w, board);
     EXPECT_EQ(w.button("cmdExit")->text(), "Connect");
     ui.setExitButtonCaption("Disconnect");
     EXPECT_EQ(w.button("cmdExit")->text(), "Disconnect");
-    ui.setStatus("Welcome");
-    EXPECT_EQ(w.label("lblStatus")->text(), "Welcome");
     ui.showClock("09:15:00 PM");
     EXPECT_EQ(w.label("lblTime")->text(), "09:15:00 PM");
     w.label("lblAll")->setText("12");
-    ui.clearPlayerLists();
+    ui.clearPlayerCounters();
     EXPECT_EQ(w.label("lblAll")->text(), "0");
-    ui.setReadyPicture(true);
+    ui.showReady(true);
     EXPECT_TRUE(w.button("cmdToggleReady")->isChecked());
     ui.showPlayerLists(true);
     w.show();
