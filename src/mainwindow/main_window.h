@@ -5,12 +5,13 @@
 #include "game/match.h"
 #include "mainwindow/main_state.h"
 #include "mainwindow/main_layout.h"
+#include "mainwindow/window_controls.h"
 #include "base/settings_io.h"
 #include <QDateTime>
-#include <QHash>
-#include <QSet>
 #include <QMainWindow>
 #include <QPointer>
+#include <array>
+#include <bitset>
 #include <functional>
 
 class BoardServices;
@@ -68,9 +69,9 @@ public:
     // The game's door: the match the window shows, its state and every input to it.
     Match& game() const { return services_.game; }
     ServerPane& serverPane() const { return *serverPane_; }
-    // A named command of the window (its object name, as "mnuWatch"), for the subsystem
-    // that makes it work; nullptr when there is none.
-    QAction* command(const QString& name) const;
+    // A menu command of the window, for the subsystem that makes it work; nullptr for a
+    // tool button.
+    QAction* command(Control control) const { return commands_[std::size_t(control)]; }
     // The board's screen, in the place of the empty board.
     void setBoardWidget(QWidget* board);
     // The panes the rooms fill. The toolbar strip above the board; the player list's
@@ -84,11 +85,11 @@ public:
     QWidget& kibitzRow() const { return *kibitzRow_; }
     QPlainTextEdit& shoutsPane() const { return *shouts_; }
     QWidget& typingFrame() const { return *typingFrame_; }
-    // A label or tool button of the window by its object name, or nullptr.
-    QLabel* label(const QString& name) const { return labels_.value(name); }
-    QToolButton* button(const QString& name) const { return buttons_.value(name); }
+    QLabel* label(WindowLabel which) const { return labels_[std::size_t(which)]; }
+    // A tool button of the window; nullptr for a menu command or a button not yet added.
+    QToolButton* button(Control control) const { return buttons_[std::size_t(control)]; }
     // A command or button is enabled only when it is wired.
-    void setCommandEnabled(const QString& name, bool enabled);
+    void setCommandEnabled(Control control, bool enabled);
     // The connection is up: the online commands on, the offline ones off.
     void enterOnlineMode();
     // The controls of the offline state: connect on, disconnect and the online buttons off;
@@ -101,11 +102,11 @@ public:
     void relayOutLabels();
     // The name, score, pip and match labels take their font settings.
     void applyLabelFonts();
-    // Makes a named command or tool button work. Until then it stays disabled, so
-    // nothing offers what is not there yet. False when no such name exists.
-    bool connectCommand(const QString& name, std::function<void()> handler);
+    // Makes a command or tool button work. Until then it stays disabled, so nothing
+    // offers what is not there yet. False for a tool button not yet added.
+    bool connectCommand(Control control, std::function<void()> handler);
     // A tool button of a subsystem, at the end of the toolbar's row; disabled until wired.
-    QToolButton* addToolButton(const QString& name, const QString& toolTip, const QString& caption);
+    QToolButton* addToolButton(Control control, const QString& toolTip, const QString& caption);
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -121,7 +122,9 @@ private:
     void keepControlsWhole(const PaneSizes& sizes);
     void toggleBoardAndPlayerList();
     QSize boardSize() const;
-    QAction* addCommand(const char* name, const QString& caption);
+    QAction* addCommand(Control control, const QString& caption);
+    QLabel* addLabel(WindowLabel which, QWidget* parent);
+    QToolButton* makeToolButton(Control control, const QString& toolTip, const QString& caption);
     void addDialogMenu(const DialogMenu& menu);
     void applyRegularSize();
     void failLoad(const QString& heading, const QString& description);
@@ -143,9 +146,9 @@ private:
     QWidget* typingFrame_ = nullptr;
     QGroupBox* counts_ = nullptr;
     WheelRouter* wheel_ = nullptr;
-    QHash<QString, QAction*> commands_;
-    QHash<QString, QToolButton*> buttons_;
-    QHash<QString, QLabel*> labels_;
-    QSet<QString> wired_;
+    std::array<QAction*, kControlCount> commands_{};
+    std::array<QToolButton*, kControlCount> buttons_{};
+    std::array<QLabel*, kWindowLabelCount> labels_{};
+    std::bitset<kControlCount> wired_;
     bool unloaded_ = false;
 };

@@ -81,8 +81,8 @@ Program::Program(ProgramParts parts)
                                                                      game_->server(), *this, parts_.reporter,
                                                                      game_->ui(), *talk_, markReady});
     filterLobby_->attach(playerWiring_->watchTimer());
-    for (const char* name : {"mnuNew", "cmdTrophy"})
-        window_->connectCommand(QString::fromLatin1(name), [this] { playOffline(); });
+    for (Control each : {Control::New, Control::NewGameButton})
+        window_->connectCommand(each, [this] { playOffline(); });
 }
 
 // The session, the records and the game go first: they refer to the window's state
@@ -138,9 +138,10 @@ void Program::wirePlayerList()
     });
     new FollowVisibility(mainView, fullView, [this] { finishStartup(); });
     QObject::connect(players_.get(), &PlayerPanel::countsChanged, &w, [&w](int total, int ready, int friends) {
-        const std::pair<const char*, int> counters[] = {{"lblAll", total}, {"lblReady", ready}, {"lblFriends", friends}};
-        for (const auto& [name, count] : counters)
-            w.label(QString::fromLatin1(name))->setText(QString::number(count));
+        const std::pair<WindowLabel, int> counters[] = {
+            {WindowLabel::AllPlayers, total}, {WindowLabel::ReadyPlayers, ready}, {WindowLabel::Friends, friends}};
+        for (const auto& [which, count] : counters)
+            w.label(which)->setText(QString::number(count));
     });
 }
 

@@ -7,7 +7,7 @@ void UpdateDialogs::attach(MainWindow& window)
 {
     window_ = &window;
     if (online())
-        window.connectCommand(QStringLiteral("mnuChecUpdate"), [this] { openUpdateCheck(); });
+        window.connectCommand(Control::ChecUpdate, [this] { openUpdateCheck(); });
 }
 
 QString UpdateDialogs::updaterPath() const

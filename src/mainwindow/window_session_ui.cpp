@@ -31,7 +31,7 @@ void WindowSessionUi::setStatus(const QString& text)
 {
     // Kept with the game's record of the status line, which its blink shows again.
     window_.game().recordStatus(text);
-    window_.label(QStringLiteral("lblStatus"))->setText(text);
+    window_.label(WindowLabel::Status)->setText(text);
 }
 
 void WindowSessionUi::setBusyCursor(bool busy)
@@ -41,7 +41,7 @@ void WindowSessionUi::setBusyCursor(bool busy)
 
 void WindowSessionUi::showClock(const QString& text)
 {
-    window_.label(QStringLiteral("lblTime"))->setText(text);
+    window_.label(WindowLabel::Clock)->setText(text);
 }
 
 void WindowSessionUi::showActivityIcon(int phase)
@@ -65,7 +65,7 @@ void WindowSessionUi::clearPlayerLists()
 
 void WindowSessionUi::setReadyPicture(bool ready)
 {
-    QToolButton* button = window_.button(QStringLiteral("cmdToggleReady"));
+    QToolButton* button = window_.button(Control::ReadyButton);
     button->setCheckable(true);
     button->setChecked(ready);
 }
@@ -93,7 +93,7 @@ void WindowSessionUi::enterOnlineMode()
 
 void WindowSessionUi::setExitButtonCaption(const QString& caption)
 {
-    window_.button(QStringLiteral("cmdExit"))->setText(caption);
+    window_.button(Control::ExitButton)->setText(caption);
 }
 
 void WindowSessionUi::exitProgram()
@@ -103,8 +103,8 @@ void WindowSessionUi::exitProgram()
 
 void WindowSessionUi::setConnectMenuEnabled(bool connectEnabled)
 {
-    window_.setCommandEnabled(QStringLiteral("mnuConnect"), connectEnabled);
-    window_.setCommandEnabled(QStringLiteral("mnudisconnect"), !connectEnabled);
+    window_.setCommandEnabled(Control::Connect, connectEnabled);
+    window_.setCommandEnabled(Control::Disconnect, !connectEnabled);
 }
 
 void WindowSessionUi::showEmptyBoard()

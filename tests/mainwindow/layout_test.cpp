@@ -1,4 +1,5 @@
 #include "window_fixture.h"
+#include "found_by_name.h"
 #include "mainwindow/server_pane.h"
 #include <QAbstractButton>
 #include <QCoreApplication>
@@ -59,7 +60,7 @@ TEST_F(WindowLayout, AtItsLeastSizeTheWindowShowsEveryControlWhole)
             {"lblpipb", "167"}, {"lblpipw", "158"}, {"lblMatch", "7"}, {"lblwinsB", "51.23%"},
             {"lblwinsW", "48.77%"}, {"lblStatus", "It's your turn to roll or double"}};
         for (const auto& [name, text] : texts)
-            w.label(name)->setText(text);
+            foundByName<QLabel>(w, name)->setText(text);
         w.relayOutLabels();
         w.show();
         w.resize(200, 150);   // as small as the user can drag it

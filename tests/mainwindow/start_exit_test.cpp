@@ -74,9 +74,9 @@ TEST_F(StartAndExit, TheGameMenuHoldsExit)
     QMenu* game = w.menuBar()->findChild<QMenu*>("mnuGame");
     ASSERT_NE(game, nullptr);
     EXPECT_EQ(game->title(), "&Game");
-    ASSERT_NE(w.command("mnuExit"), nullptr);
-    EXPECT_TRUE(game->actions().contains(w.command("mnuExit")));
-    EXPECT_TRUE(w.command("mnuExit")->isEnabled());
+    ASSERT_NE(w.command(Control::Exit), nullptr);
+    EXPECT_TRUE(game->actions().contains(w.command(Control::Exit)));
+    EXPECT_TRUE(w.command(Control::Exit)->isEnabled());
 }
 
 TEST_F(StartAndExit, EveryExitRoadSavesARunningMatchAsDropped)
@@ -88,7 +88,7 @@ TEST_F(StartAndExit, EveryExitRoadSavesARunningMatchAsDropped)
         w.show();
         arrangedState(w.game()).isPlaying = true;
         if (fromMenu)
-            w.command("mnuExit")->trigger();
+            w.command(Control::Exit)->trigger();
         else
             w.close();
         EXPECT_EQ(records.droppedSaves, 1);
