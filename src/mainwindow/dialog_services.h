@@ -1,6 +1,5 @@
 #pragma once
-// What the main window asks of the preferences and dialogs subsystem. Until that
-// subsystem is built, NullDialogServices stands in: no exit dialog shows.
+// What the main window asks of the preferences and dialogs subsystem.
 class DialogServices {
 public:
     virtual ~DialogServices() = default;
@@ -9,10 +8,4 @@ public:
     virtual bool showExitDialog() = 0;
     // Closes the about, update-check, away, preferences and progress windows.
     virtual void closeDialogs() = 0;
-};
-
-class NullDialogServices : public DialogServices {
-public:
-    bool showExitDialog() override { return false; }
-    void closeDialogs() override {}
 };

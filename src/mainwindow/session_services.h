@@ -1,6 +1,5 @@
 #pragma once
-// What the main window's exit asks of the server session. Until the session is wired
-// in, NullSessionServices stands in and does nothing.
+// What the main window's exit asks of the server session.
 class SessionServices {
 public:
     virtual ~SessionServices() = default;
@@ -11,11 +10,4 @@ public:
     // Writes the watched games not yet in a file; false when there is no session to
     // do it, and the window writes them itself.
     virtual bool writeWatchedGames() = 0;
-};
-
-class NullSessionServices : public SessionServices {
-public:
-    void closeConnection() override {}
-    void closeLoginWindow() override {}
-    bool writeWatchedGames() override { return false; }
 };

@@ -25,9 +25,31 @@ struct CountingRecords : Records {
     int droppedSaves = 0;
 };
 
-struct BoardWithMissingFile : NullBoardServices {
+// A board display that draws nothing; its style load reports what the test makes missing.
+struct BoardWithMissingFile : BoardServices {
     QString setNewBoardStyle(const QString&) override { return missing; }
+    QString readGeometry() override { return {}; }
+    void initAnimDelay() override {}
+    void showFullScreenOn() override {}
+    QRect showFullScreenOff() override { return {}; }
+    void hideFullScreenWindow() override {}
+    QSize boardSize() const override { return {}; }
+    void showEmptyBoard() override {}
+    void showActivityIcon(int) override {}
     QString missing;
+};
+
+// No exit dialog shows.
+struct QuietDialogs : DialogServices {
+    bool showExitDialog() override { return false; }
+    void closeDialogs() override {}
+};
+
+// No session: the window writes the watched games itself.
+struct NoSession : SessionServices {
+    void closeConnection() override {}
+    void closeLoginWindow() override {}
+    bool writeWatchedGames() override { return false; }
 };
 
 struct WindowFixture : ::testing::Test {
@@ -39,9 +61,9 @@ struct WindowFixture : ::testing::Test {
     RecordingReporter reporter;
     NullLobbyServices lobby;
     CountingRecords records;
-    NullDialogServices dialogs;
+    QuietDialogs dialogs;
     BoardWithMissingFile board;
-    NullSessionServices session;
+    NoSession session;
     Match game;
     std::unique_ptr<MainWindow> window;
     QDateTime now{QDate(2026, 12, 15), QTime(21, 0)};
