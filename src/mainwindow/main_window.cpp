@@ -6,12 +6,9 @@
 #include "base/first_run.h"
 #include "base/log_files.h"
 #include "mainwindow/board_services.h"
-#include "mainwindow/dialog_services.h"
 #include "lobby/lobby_services.h"
 #include "mainwindow/log.h"
-#include "base/records.h"
 #include "mainwindow/server_pane.h"
-#include "mainwindow/session_services.h"
 #include "platform/style_conversion.h"
 #include "mainwindow/wheel_router.h"
 #include "base/secret_store.h"
@@ -25,6 +22,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMenuBar>
+#include <QMetaMethod>
 #include <QScreen>
 #include <QPlainTextEdit>
 #include <QToolButton>
@@ -114,19 +112,19 @@ QString versionText()
 
 }
 
-MainWindow::MainWindow(MainWindowServices services, QWidget* parent)
+MainWindow::MainWindow(MainWindowParts parts, QWidget* parent)
     : QMainWindow(parent)
-    , services_(std::move(services))
+    , parts_(std::move(parts))
 {
     setObjectName(QStringLiteral("Mainform"));
     setWindowTitle(QStringLiteral("brenvoke"));
     state_.versionText = versionText();
-    const QString report = getRegsettings(services_.store, state_.settings, services_.screen);
+    const QString report = getRegsettings(parts_.store, state_.settings, parts_.screen);
     state_.textStyles = textStylesOf(state_.settings);
     wheel_ = new WheelRouter(this);
     buildWindow();
     if (!report.isEmpty())
-        services_.reporter.message(report, QString(), Reporter::Icon::Exclamation);
+        parts_.reporter.message(report, QString(), Reporter::Icon::Exclamation);
 }
 
 MainWindow::~MainWindow() = default;
@@ -261,7 +259,7 @@ void MainWindow::toggleBoardAndPlayerList()
 
 QSize MainWindow::boardSize() const
 {
-    const QSize size = services_.board.boardSize();
+    const QSize size = parts_.board.boardSize();
     return size.isEmpty() ? boardWithoutStyle : size;
 }
 
@@ -495,32 +493,32 @@ bool MainWindow::load()
 {
     auto& s = state_.settings;
     auto& paths = state_.paths;
-    paths.programFolder = services_.programFolder;
+    paths.programFolder = parts_.programFolder;
     if (!QDir::setCurrent(paths.programFolder)) {
         failLoad(missingFiles, QStringLiteral("The program folder \"%1\" cannot be opened.").arg(paths.programFolder));
         return false;
     }
     wheel_->hook();
-    paths.documentsFolder = services_.documentsFolder();
+    paths.documentsFolder = parts_.documentsFolder();
     // Without a documents folder the data folder goes to the home folder, never to a
     // folder the user cannot write.
     if (paths.documentsFolder.isEmpty())
         paths.documentsFolder = QDir::homePath();
     if (s.prfFirstTimer) {
-        const auto firstRun = firstRunSetup(paths.documentsFolder, paths.programFolder, services_.store, services_.secrets);
+        const auto firstRun = firstRunSetup(paths.documentsFolder, paths.programFolder, parts_.store, parts_.secrets);
         if (!firstRun.notice.isEmpty())
             serverPane_->showTerminal(firstRun.notice);
         if (firstRun.ran)
-            services_.lobby.loadFriendsFile();
+            parts_.lobby.loadFriendsFile();
     }
     paths.dataFolder = QDir(paths.documentsFolder).filePath(QStringLiteral("brenvoke"));
 
     // The style variable is empty at start: the loader takes the stored style, or the
     // screen's default when none was stored.
     const QString style = s.prfBoardStyle.isEmpty()
-        ? services_.store.get(kApplicationName, settingsSection, QStringLiteral("prfBoardStyle"))
+        ? parts_.store.get(kApplicationName, settingsSection, QStringLiteral("prfBoardStyle"))
         : s.prfBoardStyle;
-    if (const QString missing = services_.board.setNewBoardStyle(style); !missing.isEmpty()) {
+    if (const QString missing = parts_.board.setNewBoardStyle(style); !missing.isEmpty()) {
         failLoad(missingFiles, missing);
         return false;
     }
@@ -528,27 +526,26 @@ bool MainWindow::load()
     layOut();
     state_.matchLines.gameLog.clear();
     state_.matchLines.watchLog.clear();
-    services_.lobby.resetAutoInviteList();
-    services_.lobby.resetPlayerList();
-    services_.records.resetReplayIndex();
+    parts_.lobby.resetAutoInviteList();
+    parts_.lobby.resetPlayerList();
     state_.endList = true;
-    services_.game.askToDouble(true);
+    parts_.game.askToDouble(true);
     state_.session.initOutput = true;
-    services_.lobby.createPlayerMenu();
-    if (const QString missing = services_.board.readGeometry(); !missing.isEmpty()) {
+    parts_.lobby.createPlayerMenu();
+    if (const QString missing = parts_.board.readGeometry(); !missing.isEmpty()) {
         failLoad(missingFiles, missing);
         return false;
     }
     if (!s.isAnimInit)
-        services_.board.initAnimDelay();
-    services_.lobby.loadGagList();
+        parts_.board.initAnimDelay();
+    parts_.lobby.loadGagList();
     applyLabelFonts();
     neutralizeSettings();
-    services_.lobby.resetLists();
+    parts_.lobby.resetLists();
     raise();
     activateWindow();
     if (s.prfFullScreen)
-        services_.board.showFullScreenOn();
+        parts_.board.showFullScreenOn();
     return true;
 }
 
@@ -561,7 +558,7 @@ void MainWindow::showPaneScrollBars()
 void MainWindow::applyRegularSize()
 {
     // The stored regular size, kept on the screen the window opens on.
-    const int t = std::max(1, services_.twipsPerPixel);
+    const int t = std::max(1, parts_.twipsPerPixel);
     QSize size(state_.settings.prfRegSizex / t, state_.settings.prfRegSizey / t);
     if (size.isEmpty())
         return;
@@ -576,7 +573,7 @@ void MainWindow::failLoad(const QString& heading, const QString& description)
     const QString text = heading + QStringLiteral("\r\n") + description;
     serverPane_->showTerminal(text);
     std::fprintf(stderr, "brenvoke: %s\n", qPrintable(heading.trimmed() + QLatin1Char(' ') + description));
-    services_.reporter.message(text, QStringLiteral("brenvoke"), Reporter::Icon::Critical);
+    parts_.reporter.message(text, QStringLiteral("brenvoke"), Reporter::Icon::Critical);
 }
 
 void MainWindow::applyLabelFonts()
@@ -601,38 +598,37 @@ void MainWindow::applyLabelFonts()
 void MainWindow::neutralizeSettings()
 {
     label(WindowLabel::Clock)->setText(offlineClock);
-    services_.lobby.clearTalkPanes();
+    parts_.lobby.clearTalkPanes();
     serverPane_->clear();
     // Whoever the rows show may leave while the client is offline; the records stay,
     // and the next login's who list brings back the players still there.
-    services_.lobby.resetPlayerList();
+    parts_.lobby.resetPlayerList();
     clearPlayerCounters();
-    services_.records.closeLogOutFile();
 
     auto& flags = state_.session;
     flags.initOutput = true;
     flags.isOnline = false;
     flags.isAway = false;
     flags.isReady = false;
-    services_.game.resetToOffline();
-    services_.lobby.resetAutoInviteList();
+    parts_.game.resetToOffline();
+    parts_.lobby.resetAutoInviteList();
 
     showOfflineControls();
     // Kept with the game's record of the status line, which its blink shows again.
-    services_.game.recordStatus(statusPrefix + state_.versionText);
+    parts_.game.recordStatus(statusPrefix + state_.versionText);
     label(WindowLabel::Status)->setText(statusPrefix + state_.versionText);
     for (WindowLabel counter : counterLabels)
         label(counter)->setEnabled(false);
 
     auto& gameLog = state_.matchLines.gameLog;
     if (state_.settings.prfSaveAll && !gameLog.isEmpty()) {
-        const auto written = rescueToOopsLog(state_.paths.logFolder(), gameLog, services_.clock());
+        const auto written = rescueToOopsLog(state_.paths.logFolder(), gameLog, parts_.clock());
         if (!written.error.isEmpty()) {
-            services_.reporter.message(neutralizeFailed + written.error);
+            parts_.reporter.message(neutralizeFailed + written.error);
             return;
         }
         gameLog.clear();
-        services_.reporter.message(rescued);
+        parts_.reporter.message(rescued);
     }
 
     showOfflineMenus();
@@ -654,6 +650,13 @@ void MainWindow::showOfflineMenus()
         setCommandEnabled(spec.control, false);
     setCommandEnabled(C::LoadJFPos, true);
     setCommandEnabled(C::New, true);
+}
+
+void MainWindow::setReadyPicture(bool ready)
+{
+    QToolButton* shown = button(Control::ReadyButton);
+    shown->setCheckable(true);
+    shown->setChecked(ready);
 }
 
 void MainWindow::clearPlayerCounters()
@@ -680,7 +683,7 @@ void MainWindow::enterOnlineMode()
 void MainWindow::exitFromMenu()
 {
     // A running match is saved as dropped on this road too: the unload step does it.
-    services_.session.closeConnection();
+    emit exitChosen();
     state_.session.isOnline = false;
     close();
 }
@@ -693,7 +696,7 @@ void MainWindow::closeEvent(QCloseEvent* event)
 
 QRect MainWindow::geometryTwips() const
 {
-    const int t = services_.twipsPerPixel;
+    const int t = parts_.twipsPerPixel;
     const QRect g = geometry();
     return QRect(g.x() * t, g.y() * t, g.width() * t, g.height() * t);
 }
@@ -704,28 +707,31 @@ void MainWindow::unload()
         return;
     unloaded_ = true;
     auto& lines = state_.matchLines;
-    if (!state_.session.isExitClicked && !lines.watchLog.isEmpty() && !services_.session.writeWatchedGames()) {
-        const auto written = writeWatchedLog(state_.paths.logFolder(), lines.watchLog);
-        if (!written.error.isEmpty())
-            std::fprintf(stderr, "brenvoke: %s\n", qPrintable(errorIn(QStringLiteral("Unload"), written.error)));
+    if (!state_.session.isExitClicked && !lines.watchLog.isEmpty()) {
+        if (isSignalConnected(QMetaMethod::fromSignal(&MainWindow::watchedGamesDue))) {
+            emit watchedGamesDue();
+        } else {
+            const auto written = writeWatchedLog(state_.paths.logFolder(), lines.watchLog);
+            if (!written.error.isEmpty())
+                std::fprintf(stderr, "brenvoke: %s\n", qPrintable(errorIn(QStringLiteral("Unload"), written.error)));
+        }
     }
-    if (services_.game.state().isPlaying)
-        services_.records.saveDropped();
+    if (parts_.game.state().isPlaying)
+        emit runningMatchLeft();
     if (state_.session.isOnline)
-        services_.session.closeLoginWindow();
-    services_.board.hideFullScreenWindow();
+        emit loginWindowDue();
+    parts_.board.hideFullScreenWindow();
     const bool normal = !(windowState() & (Qt::WindowMinimized | Qt::WindowMaximized));
     hide();
 
     WindowAtExit window{normal, geometryTwips(), [this] {
-                            const QRect regular = services_.board.showFullScreenOff();
+                            const QRect regular = parts_.board.showFullScreenOff();
                             return regular.isValid() ? regular : geometryTwips();
                         }};
-    saveRegsettings(services_.store, state_.settings, window);
-    services_.records.closeReplayLog();
-    // A shown exit dialog keeps the process alive until the user closes it.
-    services_.dialogs.showExitDialog();
+    saveRegsettings(parts_.store, state_.settings, window);
+    emit replayDue();
+    emit exitDialogDue();
     wheel_->unhook();
-    services_.dialogs.closeDialogs();
-    services_.lobby.closeWindows();
+    emit dialogsDue();
+    parts_.lobby.closeWindows();
 }

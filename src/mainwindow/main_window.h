@@ -2,6 +2,7 @@
 // The main window: it reads the settings when it is made, sets up the data folder and
 // the other subsystems when it loads, brings everything to the offline state, and at
 // exit writes the watched log, saves a running match as dropped and writes every setting.
+// What other rooms do at exit they do on the window's exit signals, in their order.
 #include "game/match.h"
 #include "mainwindow/main_state.h"
 #include "mainwindow/main_layout.h"
@@ -16,14 +17,11 @@
 
 class BoardServices;
 struct DialogMenu;
-class DialogServices;
 class LobbyServices;
-class Records;
 class Reporter;
 class SecretStore;
 class ServerPane;
 class WheelRouter;
-class SessionServices;
 class SettingsStore;
 class QAction;
 class QGroupBox;
@@ -31,15 +29,12 @@ class QLabel;
 class QPlainTextEdit;
 class QToolButton;
 
-struct MainWindowServices {
+struct MainWindowParts {
     SettingsStore& store;
     SecretStore& secrets;
     Reporter& reporter;
     LobbyServices& lobby;
-    Records& records;
-    DialogServices& dialogs;
     BoardServices& board;
-    SessionServices& session;
     Match& game;            // the game's door: its state, which the offline reset asks to change
     QString programFolder;
     std::function<QString()> documentsFolder;
@@ -52,7 +47,7 @@ class MainWindow : public QMainWindow {
     Q_OBJECT
 public:
     // Reads every setting.
-    explicit MainWindow(MainWindowServices services, QWidget* parent = nullptr);
+    explicit MainWindow(MainWindowParts parts, QWidget* parent = nullptr);
     ~MainWindow() override;
 
     // The load step. On a failure the user is told (message box, standard error) and
@@ -67,7 +62,7 @@ public:
 
     MainState& state() { return state_; }
     // The game's door: the match the window shows, its state and every input to it.
-    Match& game() const { return services_.game; }
+    Match& game() const { return parts_.game; }
     ServerPane& serverPane() const { return *serverPane_; }
     // A menu command of the window, for the subsystem that makes it work; nullptr for a
     // tool button.
@@ -96,6 +91,8 @@ public:
     // then the menus: the online ones off, offline play on.
     void showOfflineControls();
     void showOfflineMenus();
+    // The ready button shows whether the user is ready to play.
+    void setReadyPicture(bool ready);
     // The player counters read "0".
     void clearPlayerCounters();
     // The lower panel's labels follow a change of the players' names.
@@ -107,6 +104,25 @@ public:
     bool connectCommand(Control control, std::function<void()> handler);
     // A tool button of a subsystem, at the end of the toolbar's row; disabled until wired.
     QToolButton* addToolButton(Control control, const QString& toolTip, const QString& caption);
+
+signals:
+    // The exit's steps of other rooms, in this order; each only when its condition holds.
+    // Exit of the Game menu, before the window closes: the connection closes without a
+    // word to the server.
+    void exitChosen();
+    // Unless the user chose Exit while online: the watched games not yet in a file are
+    // due. Without a receiver the window writes every watched line itself.
+    void watchedGamesDue();
+    // A match is played: it is saved as dropped.
+    void runningMatchLeft();
+    // Online: the login window, which stores the login keys, closes.
+    void loginWindowDue();
+    // The settings are written: the replayed log closes.
+    void replayDue();
+    // The exit dialog may show; shown, it keeps the process alive until the user closes it.
+    void exitDialogDue();
+    // The other windows close.
+    void dialogsDue();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -132,7 +148,7 @@ private:
     void unload();
     QRect geometryTwips() const;
 
-    MainWindowServices services_;
+    MainWindowParts parts_;
     MainState state_;
     ServerPane* serverPane_ = nullptr;
     QWidget* toolbar_ = nullptr;

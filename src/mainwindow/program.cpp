@@ -47,24 +47,31 @@ Program::Program(ProgramParts parts)
     , lobby_(lobbyLists_, [this] { return window_->state().paths.dataFolder; })
     , board_(parts_.reporter, parts_.programFolder, parts_.screenWidthPixels)
 {
-    window_ = std::make_unique<MainWindow>(MainWindowServices{
-        parts_.store, parts_.secrets, parts_.reporter, lobby_, *this, *this, board_, *this, match_, parts_.programFolder,
-        parts_.documentsFolder, parts_.screen, parts_.twipsPerPixel, parts_.clock});
+    window_ = std::make_unique<MainWindow>(MainWindowParts{parts_.store, parts_.secrets, parts_.reporter, lobby_, board_,
+                                                           match_, parts_.programFolder, parts_.documentsFolder,
+                                                           parts_.screen, parts_.twipsPerPixel, parts_.clock});
+    // The one late hand-over of the wiring: the window loads the board's style and asks
+    // its size, and the board's display draws the window's state on a screen the window
+    // holds, so the board is made first and given the window once the window exists.
     board_.attach(*window_);
     updates_.attach(*window_);
     game_ = std::make_unique<GameWiring>(*window_, board_, parts_.reporter, parts_.programFolder, parts_.engine);
     // The full-screen window's kibitz line sends through the same server port as the game.
     board_.setServer(game_->server());
     MainState& s = window_->state();
+    recordFiles_ = std::make_unique<RecordsWiring>(*window_, *game_, parts_.reporter,
+                                                   parts_.chooser ? *parts_.chooser : dialogChooser_);
+    records_ = std::make_unique<MatchRecords>(
+        MatchRecordsParts{match_, s.matchLines, s.session.initFileName, game_->ui(), parts_.reporter,
+                          recordFiles_->converter(), [this] { return window_->state().paths.dataFolder; }, parts_.clock});
     starter_ = std::make_unique<OfflineMatchStarter>(match_);
     auto markReady = [this] {
         window_->state().session.isReady = true;
-        if (session_)
-            session_->ui().setReadyPicture(true);
+        window_->setReadyPicture(true);
     };
     invitations_ = std::make_unique<Invitations>(
         InviteParts{game_->server(), game_->feed(), *starter_, match_, s.settings, game_->ui(), parts_.programFolder,
-                    this, markReady,
+                    records_.get(), markReady,
                     [this](const QString& name, const QString& length) {
                         playerWiring_->autoInvites().add(name, length);
                     }},
@@ -72,17 +79,16 @@ Program::Program(ProgramParts parts)
     lobby_.attach(*invitations_);
     wirePlayerList();
     filterLobby_ = std::make_unique<FilterLobby>(lobbyLists_, *invitations_, *players_);
-    recordFiles_ = std::make_unique<RecordsWiring>(*window_, *game_, parts_.reporter,
-                                                   parts_.chooser ? *parts_.chooser : dialogChooser_);
     dialogs_ = std::make_unique<DialogWiring>(*window_, board_, *game_, parts_.reporter, parts_.programFolder);
     wireTalk();
     // The popup's Chat and "message" reach the talk panes, which exist from here on.
     playerWiring_ = std::make_unique<PlayerWiring>(PlayerWiringParts{*window_, *players_, *invitations_, lobbyLists_,
-                                                                     game_->server(), *this, parts_.reporter,
+                                                                     game_->server(), *records_, parts_.reporter,
                                                                      game_->ui(), *talk_, markReady});
     filterLobby_->attach(playerWiring_->watchTimer());
     for (Control each : {Control::New, Control::NewGameButton})
         window_->connectCommand(each, [this] { playOffline(); });
+    connectExitSteps();
 }
 
 // The session, the records and the game go first: they refer to the window's state
@@ -92,8 +98,7 @@ Program::~Program()
     dialogs_.reset();
     session_.reset();
     lobby_.attach(nullptr);
-    if (filterLobby_)
-        filterLobby_->attach(nullptr);
+    filterLobby_->attach(nullptr);
     // The player commands ask the talk panes: they go before the panes.
     playerWiring_.reset();
     talk_.reset();
@@ -129,10 +134,7 @@ void Program::wirePlayerList()
     // The main window's grid is made by finishStartup(), after the first paint.
     board_.whenFullScreenMade([this, mainView](FullScreenWindow& full) {
         // The full-screen kibitz pane shows the copy of the kibitz pane, earlier lines included.
-        if (talk_)
-            talk_->panes().showCopyIn(*full.kibitzOutput());
-        if (!players_)
-            return;
+        talk_->panes().showCopyIn(*full.kibitzOutput());
         players_->addGrid(full.playerListPane());
         full.playerListPane()->setVisible(mainView->isVisible());
     });
@@ -151,8 +153,7 @@ void Program::finishStartup()
         return;
     startupFinished_ = true;
     window_->showPaneScrollBars();
-    if (players_)
-        players_->addGrid(&window_->playerListView());
+    players_->addGrid(&window_->playerListView());
 }
 
 void Program::wireTalk()
@@ -180,10 +181,6 @@ bool Program::load()
 {
     if (!window_->load())
         return false;
-    MainState& s = window_->state();
-    records_ = std::make_unique<MatchRecords>(MatchRecordsContext{match_, s.matchLines, s.session.initFileName,
-                                                                  game_->ui(), parts_.reporter, recordFiles_->converter(),
-                                                                  s.paths.dataFolder, parts_.clock});
     session_ = std::make_unique<SessionWiring>(SessionParts{*window_, board_, *game_, lobby_, *records_, *filterLobby_,
                                                             *players_, *talk_, parts_.store, parts_.secrets,
                                                             parts_.reporter});
@@ -194,6 +191,7 @@ bool Program::load()
                                                 [this](const QString& line) { game_->server().sendLine(line); },
                                                 [&flags] { return flags.isAway; }});
     };
+    connectSessionExitSteps();
     return true;
 }
 
@@ -203,70 +201,28 @@ void Program::playOffline()
         invitations_->inviteEngine();
 }
 
-void Program::closeConnection()
-{
-    if (session_)
-        session_->closeConnection();
-}
 
-void Program::closeLoginWindow()
+void Program::connectExitSteps()
 {
-    if (session_)
-        session_->closeLoginWindow();
-}
-
-bool Program::writeWatchedGames()
-{
-    return session_ && session_->writeWatchedGames();
-}
-
-void Program::saveDropped()
-{
-    if (records_)
-        records_->saveDropped();
-}
-
-void Program::saveAuto()
-{
-    if (records_)
-        records_->saveAuto();
-}
-
-void Program::loadDropped(const QString& playerName)
-{
-    if (records_)
-        records_->loadDropped(playerName);
-}
-
-void Program::closeLogOutFile()
-{
-    if (records_)
-        records_->closeLogOutFile();
-}
-
-void Program::closeReplayLog()
-{
-    if (records_)
+    MainWindow* w = window_.get();
+    QObject::connect(w, &MainWindow::runningMatchLeft, w, [this] { records_->saveDropped(); });
+    QObject::connect(w, &MainWindow::replayDue, w, [this] {
         records_->closeReplayLog();
-    // The replayed log lives with the records' commands.
-    if (recordFiles_)
+        // The replayed log lives with the records' commands.
         recordFiles_->replay().close();
-}
-
-void Program::resetReplayIndex()
-{
-    if (records_)
-        records_->resetReplayIndex();
-}
-
-bool Program::showExitDialog()
-{
-    return updates_.showExitDialog();
-}
-
-void Program::closeDialogs()
-{
-    updates_.closeDialogs();
-    if (dialogs_)
+    });
+    QObject::connect(w, &MainWindow::exitDialogDue, w, [this] { updates_.showExitDialog(); });
+    QObject::connect(w, &MainWindow::dialogsDue, w, [this] {
+        updates_.closeDialogs();
         dialogs_->closeDialogs();
+    });
+}
+
+void Program::connectSessionExitSteps()
+{
+    MainWindow* w = window_.get();
+    ServerSession* session = &session_->session();
+    QObject::connect(w, &MainWindow::exitChosen, session, [this] { session_->closeConnection(); });
+    QObject::connect(w, &MainWindow::watchedGamesDue, session, [this] { session_->writeWatchedGames(); });
+    QObject::connect(w, &MainWindow::loginWindowDue, session, [this] { session_->closeLoginWindow(); });
 }

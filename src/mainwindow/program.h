@@ -9,16 +9,13 @@
 #include "lobby/player_panel.h"
 #include "lobby/talk.h"
 #include "records/match_records.h"
-#include "mainwindow/dialog_services.h"
 #include "mainwindow/dialog_wiring.h"
 #include "mainwindow/board_screens.h"
 #include "mainwindow/game_wiring.h"
 #include "mainwindow/main_window.h"
 #include "mainwindow/player_wiring.h"
-#include "base/records.h"
 #include "mainwindow/records_wiring.h"
 #include "platform/file_chooser.h"
-#include "mainwindow/session_services.h"
 #include "mainwindow/session_wiring.h"
 #include "mainwindow/update_dialogs.h"
 #include <memory>
@@ -45,13 +42,13 @@ struct ProgramParts {
     QString updatesFolder = webAddress(WebPage::Updates);
 };
 
-class Program : private SessionServices, private Records, private DialogServices {
+class Program {
 public:
     explicit Program(ProgramParts parts);
-    ~Program() override;
+    ~Program();
 
-    // The window's load step, then the match records and the session over the data
-    // folder it set up. False when the load failed.
+    // The window's load step, then the session over the data folder it set up. False
+    // when the load failed.
     bool load();
     // What the first paint does not need: the panes' scroll bars and the player grid of
     // the main window. Run once the window shows (and at the latest when the player
@@ -66,9 +63,9 @@ public:
     PlayerPanel& players() { return *players_; }
     PlayerWiring& playerCommands() { return *playerWiring_; }
     Talk& talk() { return *talk_; }
-    // The session and the records once the window has loaded, else null.
+    // The session once the window has loaded, else null.
     SessionWiring* session() { return session_.get(); }
-    MatchRecords* records() { return records_.get(); }
+    MatchRecords& records() { return *records_; }
     RecordsWiring& recordFiles() { return *recordFiles_; }
     DialogWiring& dialogs() { return *dialogs_; }
 
@@ -79,20 +76,10 @@ public:
 private:
     void wirePlayerList();
     void wireTalk();
-    // SessionServices: the session's, once it exists.
-    void closeConnection() override;
-    void closeLoginWindow() override;
-    bool writeWatchedGames() override;
-    // Records: the records', once they exist.
-    void saveAuto() override;
-    void saveDropped() override;
-    void loadDropped(const QString& playerName) override;
-    void closeLogOutFile() override;
-    void closeReplayLog() override;
-    void resetReplayIndex() override;
-    // DialogServices
-    bool showExitDialog() override;
-    void closeDialogs() override;
+    // The exit steps of the rooms that live as long as the program; the session's
+    // join them once it is made.
+    void connectExitSteps();
+    void connectSessionExitSteps();
 
     ProgramParts parts_;
     UpdateDialogs updates_;

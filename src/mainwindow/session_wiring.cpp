@@ -166,12 +166,6 @@ void SessionWiring::openAccountDialog()
     account_->raise();
 }
 
-bool SessionWiring::writeWatchedGames()
-{
-    session_->writeWatchedGames();
-    return true;
-}
-
 void SessionWiring::processOutput(const ServerLine& line)
 {
     filter_->processOutput(line);

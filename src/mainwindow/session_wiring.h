@@ -13,7 +13,6 @@
 #include "session/output_filter.h"
 #include "session/server_session.h"
 #include "mainwindow/platform_ports.h"
-#include "mainwindow/session_services.h"
 #include "mainwindow/window_session_ui.h"
 #include <QPointer>
 #include <memory>
@@ -42,7 +41,7 @@ struct SessionParts {
 
 class SessionNeighbour;
 
-class SessionWiring : public SessionServices, public OutputFilterSink, public LoginOpener {
+class SessionWiring : public OutputFilterSink, public LoginOpener {
 public:
     // Built once the window has loaded: the data folder is known then.
     explicit SessionWiring(SessionParts parts);
@@ -56,10 +55,12 @@ public:
     // Who opens the away dialog; nothing opens while it is not set.
     std::function<void()> awayDialogOpener;
 
-    // SessionServices
-    void closeConnection() override { session_->unloadLoginDialog(); }
-    void closeLoginWindow() override { session_->unloadLoginDialog(); }
-    bool writeWatchedGames() override;
+    // The window's exit steps: the connection closes without a word to the server; the
+    // login window, which stores the login keys, closes; the watched games not yet in a
+    // file are written.
+    void closeConnection() { session_->unloadLoginDialog(); }
+    void closeLoginWindow() { session_->unloadLoginDialog(); }
+    void writeWatchedGames() { session_->writeWatchedGames(); }
 
 private:
     void connectControls();

@@ -65,9 +65,7 @@ void WindowSessionUi::clearPlayerLists()
 
 void WindowSessionUi::setReadyPicture(bool ready)
 {
-    QToolButton* button = window_.button(Control::ReadyButton);
-    button->setCheckable(true);
-    button->setChecked(ready);
+    window_.setReadyPicture(ready);
 }
 
 QString WindowSessionUi::opponentName() const

@@ -49,10 +49,7 @@ TEST_F(WindowLayout, AtItsLeastSizeTheWindowShowsEveryControlWhole)
         SCOPED_TRACE(std::to_string(style.width()) + "x" + std::to_string(style.height()));
         BoardOfStyle styled;
         styled.size = style;
-        window = std::make_unique<MainWindow>(MainWindowServices{
-            store, secrets, reporter, lobby, records, dialogs, styled, session, game, program,
-            [this] { return documents; }, ScreenTwips{1280 * 15, 1024 * 15}, 15, [this] { return now; }});
-        MainWindow& w = *window;
+        MainWindow& w = made(styled);
         ASSERT_TRUE(w.load());
         w.state().settings.prfChance = true;   // the winning chances add a row of labels
         const std::pair<const char*, const char*> texts[] = {

@@ -144,7 +144,7 @@ TEST_F(RecordsMenus, ASavedLogGetsItsMatchFile)
 {
     window().state().matchLines.gameLog = kLog;
     window().state().session.initFileName = "alice";
-    program->records()->saveAuto();
+    program->records().saveAuto();
     const QStringList mats = QDir(QDir(dataFolder()).filePath("jf_mat")).entryList({"*.mat"});
     ASSERT_EQ(mats.size(), 1);
     EXPECT_TRUE(mats[0].endsWith("_alice.mat")) << mats[0].toStdString();

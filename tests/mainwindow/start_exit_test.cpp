@@ -132,3 +132,45 @@ TEST_F(StartAndExit, ABadSettingIsReportedOnceAndTheStartGoesOn)
     EXPECT_TRUE(reporter.texts()[0].startsWith("Error in GetRegsettings "));
     EXPECT_EQ(w.state().settings.prfRatingYou, 1601);
 }
+
+TEST_F(StartAndExit, TheExitStepsOfTheOtherRoomsComeInTheirOrderWhenTheirConditionHolds)
+{
+    const struct {
+        const char* road;
+        bool fromMenu;
+        bool online;
+        bool playing;
+        bool watched;
+        QStringList steps;
+    } cases[] = {
+        {"online, playing and watching: the window closed", false, true, true, true,
+         {"watched", "match", "login", "replay", "exit dialog", "dialogs"}},
+        {"Exit of the Game menu closes the connection first; the window is offline then", true, true, true, true,
+         {"exit", "watched", "match", "replay", "exit dialog", "dialogs"}},
+        {"offline, nothing played or watched", false, false, false, false, {"replay", "exit dialog", "dialogs"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.road);
+        MainWindow& w = loaded();
+        QStringList steps;
+        const std::pair<void (MainWindow::*)(), const char*> exitSignals[] = {
+            {&MainWindow::exitChosen, "exit"},       {&MainWindow::watchedGamesDue, "watched"},
+            {&MainWindow::runningMatchLeft, "match"}, {&MainWindow::loginWindowDue, "login"},
+            {&MainWindow::replayDue, "replay"},       {&MainWindow::exitDialogDue, "exit dialog"},
+            {&MainWindow::dialogsDue, "dialogs"}};
+        for (const auto& [signal, step] : exitSignals)
+            QObject::connect(&w, signal, &w, [&steps, name = QString::fromLatin1(step)] { steps << name; });
+        w.show();
+        w.state().session.isOnline = c.online;
+        arrangedState(w.game()).isPlaying = c.playing;
+        if (c.watched)
+            w.state().matchLines.watchLog = QStringList{"board:bob:carol:5"};
+        if (c.fromMenu)
+            w.command(Control::Exit)->trigger();
+        else
+            w.close();
+        EXPECT_EQ(steps, c.steps);
+        // A received step is the receiver's: the window wrote no watched log itself.
+        EXPECT_FALSE(QFileInfo::exists(dataFile("log/watched1.log")));
+    }
+}

@@ -4,11 +4,9 @@
 #include "support/memory_settings_store.h"
 #include "support/recording_reporter.h"
 #include "mainwindow/board_services.h"
-#include "mainwindow/dialog_services.h"
 #include "lobby/lobby_services.h"
 #include "mainwindow/main_window.h"
 #include "base/records.h"
-#include "mainwindow/session_services.h"
 #include "support/arranged_state.h"
 #include <QDir>
 #include <QTemporaryDir>
@@ -39,18 +37,6 @@ struct BoardWithMissingFile : BoardServices {
     QString missing;
 };
 
-// No exit dialog shows.
-struct QuietDialogs : DialogServices {
-    bool showExitDialog() override { return false; }
-    void closeDialogs() override {}
-};
-
-// No session: the window writes the watched games itself.
-struct NoSession : SessionServices {
-    void closeConnection() override {}
-    void closeLoginWindow() override {}
-    bool writeWatchedGames() override { return false; }
-};
 
 struct WindowFixture : ::testing::Test {
     QTemporaryDir root;
@@ -61,9 +47,7 @@ struct WindowFixture : ::testing::Test {
     RecordingReporter reporter;
     NullLobbyServices lobby;
     CountingRecords records;
-    QuietDialogs dialogs;
     BoardWithMissingFile board;
-    NoSession session;
     Match game;
     std::unique_ptr<MainWindow> window;
     QDateTime now{QDate(2026, 12, 15), QTime(21, 0)};
@@ -75,9 +59,18 @@ struct WindowFixture : ::testing::Test {
     }
     MainWindow& make()
     {
-        window = std::make_unique<MainWindow>(MainWindowServices{
-            store, secrets, reporter, lobby, records, dialogs, board, session, game, program,
-            [this] { return documents; }, ScreenTwips{1280 * 15, 1024 * 15}, 15, [this] { return now; }});
+        return made(board);
+    }
+    // A window over another board; no session, so the window writes the watched games
+    // itself, and no exit dialog.
+    MainWindow& made(BoardServices& shown, const QString& programFolder = {})
+    {
+        window = std::make_unique<MainWindow>(MainWindowParts{store, secrets, reporter, lobby, shown, game,
+                                                              programFolder.isEmpty() ? program : programFolder,
+                                                              [this] { return documents; },
+                                                              ScreenTwips{1280 * 15, 1024 * 15}, 15,
+                                                              [this] { return now; }});
+        QObject::connect(window.get(), &MainWindow::runningMatchLeft, [this] { records.saveDropped(); });
         return *window;
     }
     MainWindow& loaded()
