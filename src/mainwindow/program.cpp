@@ -40,23 +40,32 @@ private:
 
 } // namespace
 
+// Each room is made once, each handed the doors it needs: the game's door (a member,
+// before all), the board's screens and the lobby's lists, then the window as the view
+// the rooms draw into, then the rooms over it from the game up: the game's services,
+// the match records, the lobby's invitations, player panel and talk, the dialogs and
+// the player commands; last the window's exit steps are connected. The session comes
+// with the load step, which sets up the data folder it works in.
 Program::Program(ProgramParts parts)
     : parts_(std::move(parts))
-    , updates_(UpdateDialogsParts{parts_.store, parts_.reporter, parts_.web, parts_.shell, parts_.starter,
-                                  parts_.binaryFolder, parts_.updatesFolder, parts_.clock})
     , lobby_(lobbyLists_, [this] { return window_->state().paths.dataFolder; })
     , board_(parts_.reporter, parts_.programFolder, parts_.screenWidthPixels)
 {
     window_ = std::make_unique<MainWindow>(MainWindowParts{parts_.store, parts_.secrets, parts_.reporter, lobby_, board_,
                                                            match_, parts_.programFolder, parts_.documentsFolder,
                                                            parts_.screen, parts_.twipsPerPixel, parts_.clock});
-    // The one late hand-over of the wiring: the window loads the board's style and asks
-    // its size, and the board's display draws the window's state on a screen the window
-    // holds, so the board is made first and given the window once the window exists.
+    // A cycle, so handed over late: the window loads the board's style and asks its
+    // size, and the board's display draws the window's state on a screen the window
+    // holds; the board is made first and given the window once the window exists.
     board_.attach(*window_);
-    updates_.attach(*window_);
+    updates_ = std::make_unique<UpdateDialogs>(
+        UpdateDialogsParts{parts_.store, parts_.reporter, parts_.web, parts_.shell, parts_.starter, parts_.binaryFolder,
+                           parts_.updatesFolder, parts_.clock},
+        *window_);
     game_ = std::make_unique<GameWiring>(*window_, board_, parts_.reporter, parts_.programFolder, parts_.engine);
-    // The full-screen window's kibitz line sends through the same server port as the game.
+    // The full-screen window's kibitz line sends through the same server port as the
+    // game. A cycle, so handed over late: the game's services draw on the board's display
+    // and hold that port.
     board_.setServer(game_->server());
     MainState& s = window_->state();
     recordFiles_ = std::make_unique<RecordsWiring>(*window_, *game_, parts_.reporter,
@@ -211,9 +220,9 @@ void Program::connectExitSteps()
         // The replayed log lives with the records' commands.
         recordFiles_->replay().close();
     });
-    QObject::connect(w, &MainWindow::exitDialogDue, w, [this] { updates_.showExitDialog(); });
+    QObject::connect(w, &MainWindow::exitDialogDue, w, [this] { updates_->showExitDialog(); });
     QObject::connect(w, &MainWindow::dialogsDue, w, [this] {
-        updates_.closeDialogs();
+        updates_->closeDialogs();
         dialogs_->closeDialogs();
     });
 }

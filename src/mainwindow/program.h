@@ -56,7 +56,7 @@ public:
     void finishStartup();
 
     MainWindow& window() { return *window_; }
-    UpdateDialogs& updates() { return updates_; }
+    UpdateDialogs& updates() { return *updates_; }
     BoardScreens& board() { return board_; }
     GameWiring& game() { return *game_; }
     Invitations& invitations() { return *invitations_; }
@@ -82,13 +82,13 @@ private:
     void connectSessionExitSteps();
 
     ProgramParts parts_;
-    UpdateDialogs updates_;
     LobbyLists lobbyLists_;
     Lobby lobby_;
     DialogFileChooser dialogChooser_;
     Match match_;   // the game's door, owning its state: made before every room that reads it
     BoardScreens board_;
     std::unique_ptr<MainWindow> window_;
+    std::unique_ptr<UpdateDialogs> updates_;
     std::unique_ptr<GameWiring> game_;
     std::unique_ptr<OfflineMatchStarter> starter_;
     std::unique_ptr<Invitations> invitations_;
