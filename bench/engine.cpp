@@ -18,6 +18,7 @@
 #include <functional>
 #include <numeric>
 #include <random>
+#include <sched.h>
 #include <time.h>
 #include <unistd.h>
 
@@ -70,16 +71,39 @@ void benchGenerator(const std::vector<Sample>& positions)
                 plays, secs, plays / secs, secs / calls * 1e6);
 }
 
-// CPU seconds (user and system) a process has used so far.
+// CPU seconds a process has run so far, to the nanosecond from the scheduler's own
+// count (the clock ticks of /proc/<pid>/stat are 10 ms, longer than many requests).
 double cpuSeconds(qint64 pid)
 {
-    QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
+    QFile stat(QStringLiteral("/proc/%1/schedstat").arg(pid));
     if (pid <= 0 || !stat.open(QIODevice::ReadOnly))
         return 0;
-    const QByteArray text = stat.readAll();
-    const QList<QByteArray> f = text.mid(text.lastIndexOf(')') + 2).split(' ');
-    // Fields 14 and 15 of the whole line, counted after the state (field 3).
-    return f.size() > 12 ? (f[11].toDouble() + f[12].toDouble()) / double(::sysconf(_SC_CLK_TCK)) : 0;
+    return stat.readAll().split(' ').value(0).toDouble() / 1e9;
+}
+
+// Every child on one processor and the client on another: the requests go one at a
+// time, so the two roads' children never run together, and neither road gains or
+// loses by the processor the system happened to give its children (on this kind of
+// machine two processors can differ by a third in speed).
+void pinProcesses(const std::vector<qint64>& children)
+{
+    cpu_set_t allowed;
+    CPU_ZERO(&allowed);
+    if (::sched_getaffinity(0, sizeof allowed, &allowed) != 0 || CPU_COUNT(&allowed) < 2)
+        return;
+    std::vector<int> cpus;
+    for (int c = 0; c < CPU_SETSIZE && cpus.size() < 2; ++c)
+        if (CPU_ISSET(c, &allowed))
+            cpus.push_back(c);
+    auto pin = [](pid_t pid, int cpu) {
+        cpu_set_t one;
+        CPU_ZERO(&one);
+        CPU_SET(cpu, &one);
+        ::sched_setaffinity(pid, sizeof one, &one);
+    };
+    pin(0, cpus[0]);
+    for (qint64 child : children)
+        pin(static_cast<pid_t>(child), cpus[1]);
 }
 
 // This thread's CPU seconds so far: what the client itself spends on a request.
@@ -182,6 +206,10 @@ void benchEngine(const std::vector<Sample>& samples)
         library.process(plies).request(line(0, true, false));
         bare[std::size_t(plies)]->request(line(0, true, false));
     }
+    std::vector<qint64> children;
+    for (int plies = 0; plies <= GnubgLibrary::maxPlies; ++plies)
+        children.insert(children.end(), {library.process(plies).processId(), bare[std::size_t(plies)]->processId()});
+    pinProcesses(children);
     auto pidsOurs = [&](int plies) { return [&, plies] { return std::vector<qint64>{library.process(plies).processId()}; }; };
     auto pidsBare = [&](int plies) { return [&, plies] { return std::vector<qint64>{bare[std::size_t(plies)]->processId()}; }; };
 
@@ -235,13 +263,13 @@ void benchEngine(const std::vector<Sample>& samples)
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
-    const auto samples = samplePositions(200);
+    const auto samples = samplePositions(400);
     benchGenerator(samples);
     // The engine's figures over positions whose roll leaves a choice, so both roads ask
     // the engine every time (ours answers a forced play without asking).
     std::vector<Sample> choices;
     for (const Sample& s : samples)
-        if (choices.size() < 50 && legalPlays(s.board, 0, s.die1, s.die2).size() > 1)
+        if (choices.size() < 100 && legalPlays(s.board, 0, s.die1, s.die2).size() > 1)
             choices.push_back(s);
     benchEngine(choices);
     return 0;

@@ -105,8 +105,8 @@ int main(int argc, char** argv)
     for (int run = 0; run < kRuns; ++run) {
         MatchLines matchLines;
         LineDispatcher dispatcher(game, flags, matchLines, settings, SessionPaths{},
-                                  DispatcherLinks{nothing, nothing, nothing, nothing, nothing,
-                                                  LineRoutes{&nothing, &nothing, nullptr, &nothing}});
+                                  DispatcherParts{nothing, nothing, nothing, nothing, nothing, &nothing, nullptr,
+                                                  &nothing});
         LineCutter cutter(dispatcher, nothing, nothing, nothing, nothing, nothing, flags);
         nothing.count = 0;
         QElapsedTimer timer;

@@ -16,6 +16,7 @@
 #include "support/arranged_state.h"
 #include "game/match_lines.h"
 #include "lobby/lobby_lists.h"
+#include "lobby/server_lobby.h"
 #include "lobby/talk.h"
 #include "platform/shell_executor.h"
 #include "platform/sound_player.h"
@@ -106,9 +107,10 @@ int main(int argc, char** argv)
     SessionFlags flags;
     flags.isOnline = true;
     MatchLines matchLines;
+    ServerLobby lobby(lists, [] { return QString(); }, nullptr);
+    lobby.attach(&talk);
     LineDispatcher dispatcher(game, flags, matchLines, settings, SessionPaths{},
-                              DispatcherLinks{nothing, nothing, nothing, nothing, nothing,
-                                              LineRoutes{&nothing, &talk, nullptr, &nothing}});
+                              DispatcherParts{nothing, nothing, nothing, nothing, nothing, &lobby, nullptr, &nothing});
     QStringList lines;
     lines.reserve(kLines);
     for (int i = 0; i < kLines; ++i)

@@ -2,7 +2,7 @@
 // The server's road as the running program has it: the line cutter, the line
 // dispatcher and the output filter, with the real rooms behind them: a match attached
 // to quiet services, the lobby's player panel and the talk panes with their chat
-// windows. What lies beyond the rooms (the window, sounds, the server) is the quiet or
+// windows, behind the lobby's door. What lies beyond the rooms (the window, sounds, the server) is the quiet or
 // recording stand-ins of the tests. Waits are the program's own, short in this build.
 #include "fuzz_support.h"
 #include "../tests/session/output_filter_test_fakes.h"
@@ -16,6 +16,7 @@
 #include "game/match_lines.h"
 #include "lobby/lobby_lists.h"
 #include "lobby/player_panel.h"
+#include "lobby/server_lobby.h"
 #include "lobby/talk.h"
 #include "session/commands.h"
 #include "session/event_delay.h"
@@ -46,10 +47,11 @@ inline QString roadDataFolder()
 }
 
 struct RoadRig {
-    QuietMatch game;
+    FakeWorld world;                 // the output filter's doors and the match's labels and board
+    FilterMatch match{world};
     Nothing nothing;                 // the window, the wave player, the server pane
     ProcessingDelay delay;
-    FakeWorld world;                 // the output filter's and the commands' neighbour
+    MatchLines lines;
     RecordingReporter reporter;
     RecordingSoundPlayer sound;
     RecordingShellExecutor shell;
@@ -65,27 +67,29 @@ struct RoadRig {
     QWidget* typingFrame = new QWidget(&window);
     QWidget* kibitzRow = new QWidget(&window);
 
-    PlayerPanel players{PlayerPanelDoors{lists, settings, game.match, nothing, reporter, nothing, [this] { return data; },
+    PlayerPanel players{PlayerPanelDoors{lists, settings, match, nothing, reporter, nothing, [this] { return data; },
                                          data + QStringLiteral("/sortedworld.txt"), nullptr, nullptr, nullptr}};
     Talk talk{TalkParts{nothing, reporter, nothing, sound, [this]() -> ShellExecutor& { return shell; }, settings,
-                        styles, game.match.state(), lists, [this] { return data; }, data,
+                        styles, match.state(), lists, [this] { return data; }, data,
                         [] { return QDateTime(QDate(2026, 3, 14), QTime(15, 7, 9), Qt::UTC); }, 15},
               TalkPlaces{*kibitz, *shouts, *typingFrame, *kibitzRow, window, [] {}}};
-    Commands commands{world, flags, game.match, world, world, world};
-    OutputFilter filter{settings, game.match, flags, QStringLiteral("1.0.0"), world, commands};
-    LineDispatcher dispatcher{game.match,
+    ServerLobby lobby{lists, [this] { return data; }, nullptr};
+    Commands commands{commandsParts(world, flags, match)};
+    OutputFilter filter{filterParts(settings, match, flags, world, commands)};
+    LineDispatcher dispatcher{match,
                               flags,
-                              game.lines,
+                              lines,
                               settings,
                               SessionPaths{data + QLatin1Char('/'), data},
-                              DispatcherLinks{nothing, delay, nothing, nothing, nothing,
-                                              LineRoutes{&players, &talk, &game.match, &filter}}};
-    LineCutter cutter{dispatcher, nothing, delay, players, nothing, nothing, flags};
+                              DispatcherParts{nothing, delay, nothing, nothing, nothing, &lobby, &match, &filter}};
+    LineCutter cutter{dispatcher, nothing, delay, lobby, nothing, nothing, flags};
 
     RoadRig()
     {
         new QHBoxLayout(kibitzRow);
         flags.isOnline = true;
+        lobby.attach(&players);
+        lobby.attach(&talk);
         loadGagList(lists, data);
     }
     ~RoadRig() { finish(); }

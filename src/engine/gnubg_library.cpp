@@ -42,9 +42,16 @@ double finishedEquity(const EngineBoard& after, int onRoll)
 // v.size() numbers.
 bool readNumbers(const QString& answer, std::array<double, 6>& v)
 {
-    const QByteArray text = answer.toLatin1();
-    const char* at = text.constData();
-    const char* const end = at + text.size();
+    // An evaluation is six short numbers; a longer answer is none.
+    std::array<char, 256> text;
+    if (answer.size() > qsizetype(text.size()))
+        return false;
+    char* const end = text.data() + answer.size();
+    for (qsizetype i = 0; i < answer.size(); ++i) {
+        const char16_t c = answer[i].unicode();
+        text[std::size_t(i)] = c < 0x80 ? char(c) : '?';
+    }
+    const char* at = text.data();
     auto skipBlanks = [&] {
         while (at < end && *at == ' ')
             ++at;
@@ -58,6 +65,22 @@ bool readNumbers(const QString& answer, std::array<double, 6>& v)
     }
     skipBlanks();
     return at == end;
+}
+
+// "evaluation fibsboard <line> plies N cubeful|cubeless[ prune]", joined in one buffer:
+// an evaluation goes out with most requests.
+QString evaluationRequest(const QString& boardLine, int plies, bool cubeful)
+{
+    QString out;
+    out.reserve(boardLine.size() + 48);
+    out += QLatin1String("evaluation fibsboard ");
+    out += boardLine;
+    out += QLatin1String(" plies ");
+    out += QChar(u'0' + std::clamp(plies, 0, 9));
+    out += cubeful ? QLatin1String(" cubeful") : QLatin1String(" cubeless");
+    if (plies > 0)
+        out += QLatin1String(" prune");
+    return out;
 }
 
 // The same cube seen from the other side, which is on roll after a play.
@@ -87,12 +110,8 @@ GnubgLibrary::Probabilities GnubgLibrary::probabilities(const EngineBoard& board
                                                         const EngineCube& cube, int plies, bool cubeful,
                                                         const std::function<void()>& meanwhile)
 {
-    const QString answer = process(0).request(
-        QStringLiteral("evaluation fibsboard %1 plies %2 %3%4")
-            .arg(gnubgBoardLine(board, onRoll, cube, 0, 0, false), QString::number(plies),
-                 cubeful ? QStringLiteral("cubeful") : QStringLiteral("cubeless"),
-                 plies > 0 ? QStringLiteral(" prune") : QString()),
-        meanwhile);
+    const QString answer =
+        process(0).request(evaluationRequest(gnubgBoardLine(board, onRoll, cube, 0, 0, false), plies, cubeful), meanwhile);
     Probabilities out;
     std::array<double, 6> v{};
     if (!readNumbers(answer, v))

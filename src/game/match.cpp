@@ -106,9 +106,36 @@ void Match::recordStatus(const QString& text)
     state_.labels.status = text;
 }
 
-void Match::recountPips(BoardUi& ui)
+void Match::showStatus(const QString& text)
 {
-    getPips(state_, ui);
+    if (room_)
+        ::showStatus(state_, room_->ctx.ui, text);
+    else
+        recordStatus(text);
+}
+
+void Match::startStatusBlink()
+{
+    if (room_)
+        room_->ctx.ui.setStatusBlink(true);
+}
+
+void Match::recountPips()
+{
+    if (room_)
+        getPips(state_, room_->ctx.ui);
+}
+
+void Match::enableDoubleAnswers()
+{
+    if (room_)
+        setDoubleAnswers(room_->ctx.ui, true);
+}
+
+void Match::showAutoRollPicture(bool asks)
+{
+    if (room_)
+        room_->ctx.ui.showAutoRollPicture(asks);
 }
 
 void Match::askToDouble(bool asks)
@@ -121,8 +148,12 @@ void Match::myTurnToRoll()
     state_.ismyTurn = true;
 }
 
-void Match::opponentDanced()
+void Match::danced(bool localSide)
 {
+    if (room_)
+        room_->ctx.view.clearDice(localSide ? BoardView::DiceArea::Black : BoardView::DiceArea::White);
+    if (localSide)
+        return;
     state_.ismyTurn = true;
     state_.die1 = 0;
     state_.die2 = 0;
@@ -145,11 +176,15 @@ void Match::doubleOffered()
     state_.isDoubled = true;
 }
 
-void Match::cubeDoubled()
+void Match::cubeDoubled(bool byLocalSide)
 {
     // The cube never goes past what a whole number holds, whatever the server repeats.
     if (state_.theCubeVal < (1 << 30))
         state_.theCubeVal *= 2;
+    // Drawn offered to the side that answers: black (1) when the opponent doubled, white (2)
+    // when the local side did.
+    if (room_)
+        room_->ctx.view.showCube(byLocalSide ? 2 : 1, state_.theCubeVal);
 }
 
 void Match::pickPlayer(const QString& name)

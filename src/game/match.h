@@ -69,11 +69,12 @@ public:
     // "Please move N pieces.": how many checkers the server waits for.
     void setMovesToMake(int count) { state_.MovesToMake = count; }
 
-    // The output filter.
-    void winnerBlack();
-    void winnerWhite();
-    QString getResignType(int side) const;
-    void undoMove();
+    // The output filter; virtual, as the inputs above, for the session's tests.
+    virtual void winnerBlack();
+    virtual void winnerWhite();
+    virtual QString getResignType(int side) const;
+    virtual void undoMove();
+    // One step of the status blink (the blink timer calls it).
     void statusBlink();
 
     // The board, buttons and menus.
@@ -107,23 +108,37 @@ public:
 
     // What the status line says, kept and shown (see captions.h).
     void showStatus(BoardUi& ui, const QString& text);
+    // The same through the attached labels; before attach it is kept only.
+    void showStatus(const QString& text);
     // Kept only, for a status line that its room shows itself.
     void recordStatus(const QString& text);
-    // Both pip counts rebuilt from the checkers and shown.
-    void recountPips(BoardUi& ui);
+    // The status line starts blinking (once attached).
+    void startStatusBlink();
+    // Both pip counts rebuilt from the checkers and shown on the attached labels;
+    // virtual for the commands' tests.
+    virtual void recountPips();
+    // The buttons and menu items that answer a double or a resignation are enabled.
+    void enableDoubleAnswers();
+    // cmdDouble2's picture: whether the local side is asked before each roll whether
+    // to double.
+    void showAutoRollPicture(bool asks);
 
     // Whether the local side is asked before each roll whether to double.
     void askToDouble(bool asks);
     // The local side is to roll: it already did, or the opponent could not move.
     void myTurnToRoll();
-    void opponentDanced();
+    // A side could not move: its dice leave the board; when it is the opponent, the
+    // local side is to roll, without dice.
+    void danced(bool localSide);
     // The next board line is taken as a fresh position, without the shown dice.
     void takeFreshPosition();
-    // The next press on the board first resets the move entry.
-    void resetMoveEntry();
-    // A double was offered ("doubles.") and the cube turned to the next value.
+    // The next press on the board first resets the move entry; virtual for the
+    // commands' tests.
+    virtual void resetMoveEntry();
+    // A double was offered ("doubles.") and the cube turned to the next value, which
+    // the board shows offered to the other side of the one who doubled.
     void doubleOffered();
-    void cubeDoubled();
+    void cubeDoubled(bool byLocalSide);
     // The player whom the canned lines name.
     void pickPlayer(const QString& name);
 

@@ -6,7 +6,7 @@
 #include "lobby/location_table.h"
 #include "lobby/player_list.h"
 #include "lobby/player_sort.h"
-#include "session/line_seams.h"
+#include "session/server_messages.h"
 #include <QObject>
 #include <QPointer>
 #include <functional>
@@ -47,7 +47,7 @@ struct PlayerPanelDoors {
 // A player as the who information describes him; the rating rounded, halves up.
 PlayerRecord playerRecordOf(const WhoRecord& who);
 
-class PlayerPanel : public QObject, public PlayerListSink {
+class PlayerPanel : public QObject {
     Q_OBJECT
 public:
     explicit PlayerPanel(PlayerPanelDoors doors, QObject* parent = nullptr);
@@ -57,12 +57,12 @@ public:
     // window's player pane); it follows the host's size.
     PlayerGrid* addGrid(QWidget* host);
 
-    // PlayerListSink: the session's who-information and logout lines. A who line with
+    // The session's who-information and logout lines, through the lobby's door. A who line with
     // fewer than its twelve fields changes nothing and is shown in the server pane.
-    void addPlayer(const WhoRecord& who) override;
-    void removePlayer(const Logout& logout) override;
+    void addPlayer(const WhoRecord& who);
+    void removePlayer(const Logout& logout);
     // The first complete who list: sort by rating, load and mark the friends.
-    void firstWhoListLoaded() override;
+    void firstWhoListLoaded();
 
     // A who-information line, in add mode or (add false) remove mode.
     void whoLine(const PlayerRecord& fresh, bool add = true);

@@ -9,7 +9,7 @@
 #include "lobby/talk_commands.h"
 #include "lobby/talk_panes.h"
 #include "lobby/typed_talk.h"
-#include "session/line_seams.h"
+#include "session/server_messages.h"
 #include <QDateTime>
 #include <functional>
 #include <memory>
@@ -54,18 +54,18 @@ struct TalkPlaces {
     std::function<void()> scrollServerPaneToEnd;
 };
 
-class Talk : public TalkSink, public TalkCommands {
+class Talk : public TalkCommands {
 public:
     Talk(TalkParts parts, TalkPlaces places);
     ~Talk() override;
 
-    // TalkSink: the dispatcher's lines.
-    void showKibitz(const TalkLine& talk) override;
-    void showShout(const TalkLine& talk) override;
-    bool showInOpenChat(const QString& caption, const TalkLine& talk) override;
-    void openChat(const TalkLine& talk) override;
-    bool isGagged(const QString& name) const override;
-    QString formatMessageAge(qint64 secondsSince1970) const override;
+    // The dispatcher's lines, through the lobby's door.
+    void showKibitz(const TalkLine& talk);
+    void showShout(const TalkLine& talk);
+    bool showInOpenChat(const QString& caption, const TalkLine& talk);
+    void openChat(const TalkLine& talk);
+    bool isGagged(const QString& name) const;
+    QString formatMessageAge(qint64 secondsSince1970) const;
 
     // TalkCommands: the player commands.
     void openChat(const QString& partner) override;

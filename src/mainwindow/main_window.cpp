@@ -6,7 +6,7 @@
 #include "base/first_run.h"
 #include "base/log_files.h"
 #include "mainwindow/board_services.h"
-#include "lobby/lobby_services.h"
+#include "session/lobby.h"
 #include "mainwindow/log.h"
 #include "mainwindow/server_pane.h"
 #include "platform/style_conversion.h"
@@ -527,7 +527,7 @@ bool MainWindow::load()
     state_.matchLines.gameLog.clear();
     state_.matchLines.watchLog.clear();
     parts_.lobby.resetAutoInviteList();
-    parts_.lobby.resetPlayerList();
+    parts_.lobby.clearPlayerLists();
     state_.endList = true;
     parts_.game.askToDouble(true);
     state_.session.initOutput = true;
@@ -602,7 +602,7 @@ void MainWindow::neutralizeSettings()
     serverPane_->clear();
     // Whoever the rows show may leave while the client is offline; the records stay,
     // and the next login's who list brings back the players still there.
-    parts_.lobby.resetPlayerList();
+    parts_.lobby.clearPlayerLists();
     clearPlayerCounters();
 
     auto& flags = state_.session;

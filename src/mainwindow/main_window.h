@@ -17,7 +17,7 @@
 
 class BoardServices;
 struct DialogMenu;
-class LobbyServices;
+class Lobby;
 class Reporter;
 class SecretStore;
 class ServerPane;
@@ -33,7 +33,7 @@ struct MainWindowParts {
     SettingsStore& store;
     SecretStore& secrets;
     Reporter& reporter;
-    LobbyServices& lobby;
+    Lobby& lobby;
     BoardServices& board;
     Match& game;            // the game's door: its state, which the offline reset asks to change
     QString programFolder;

@@ -48,7 +48,8 @@ private:
 // with the load step, which sets up the data folder it works in.
 Program::Program(ProgramParts parts)
     : parts_(std::move(parts))
-    , lobby_(lobbyLists_, [this] { return window_->state().paths.dataFolder; })
+    , lobby_(lobbyLists_, [this] { return window_->state().paths.dataFolder; },
+             [this](const QString& tip) { window_->playerListView().setToolTip(tip); })
     , board_(parts_.reporter, parts_.programFolder, parts_.screenWidthPixels)
 {
     window_ = std::make_unique<MainWindow>(MainWindowParts{parts_.store, parts_.secrets, parts_.reporter, lobby_, board_,
@@ -85,16 +86,15 @@ Program::Program(ProgramParts parts)
                         playerWiring_->autoInvites().add(name, length);
                     }},
         window_.get());
-    lobby_.attach(*invitations_);
+    lobby_.attach(invitations_.get());
     wirePlayerList();
-    filterLobby_ = std::make_unique<FilterLobby>(lobbyLists_, *invitations_, *players_);
     dialogs_ = std::make_unique<DialogWiring>(*window_, board_, *game_, parts_.reporter, parts_.programFolder);
     wireTalk();
     // The popup's Chat and "message" reach the talk panes, which exist from here on.
     playerWiring_ = std::make_unique<PlayerWiring>(PlayerWiringParts{*window_, *players_, *invitations_, lobbyLists_,
                                                                      game_->server(), *records_, parts_.reporter,
                                                                      game_->ui(), *talk_, markReady});
-    filterLobby_->attach(playerWiring_->watchTimer());
+    lobby_.attach(&playerWiring_->watchTimer());
     for (Control each : {Control::New, Control::NewGameButton})
         window_->connectCommand(each, [this] { playOffline(); });
     connectExitSteps();
@@ -106,8 +106,11 @@ Program::~Program()
 {
     dialogs_.reset();
     session_.reset();
-    lobby_.attach(nullptr);
-    filterLobby_->attach(nullptr);
+    // The lobby's pieces go below; its door, which the window holds, outlives them.
+    lobby_.attach(static_cast<Talk*>(nullptr));
+    lobby_.attach(static_cast<WatchTimer*>(nullptr));
+    lobby_.attach(static_cast<PlayerPanel*>(nullptr));
+    lobby_.attach(static_cast<Invitations*>(nullptr));
     // The player commands ask the talk panes: they go before the panes.
     playerWiring_.reset();
     talk_.reset();
@@ -139,7 +142,7 @@ void Program::wirePlayerList()
             if (QWidget* full = fullView())
                 full->show();
         }});
-    lobby_.attach(*players_);
+    lobby_.attach(players_.get());
     // The main window's grid is made by finishStartup(), after the first paint.
     board_.whenFullScreenMade([this, mainView](FullScreenWindow& full) {
         // The full-screen kibitz pane shows the copy of the kibitz pane, earlier lines included.
@@ -183,16 +186,14 @@ void Program::wireTalk()
          {CannedTalk::Menu::Kibitz, CannedTalk::Menu::Shouts, CannedTalk::Menu::Server, CannedTalk::Menu::Sounds})
         w.menuBar()->insertMenu(help, talk_->canned().menu(menu));
     lobby_.attach(talk_.get());
-    filterLobby_->attach(talk_.get());
 }
 
 bool Program::load()
 {
     if (!window_->load())
         return false;
-    session_ = std::make_unique<SessionWiring>(SessionParts{*window_, board_, *game_, lobby_, *records_, *filterLobby_,
-                                                            *players_, *talk_, parts_.store, parts_.secrets,
-                                                            parts_.reporter});
+    session_ = std::make_unique<SessionWiring>(SessionWiringParts{*window_, board_, *game_, lobby_, *records_,
+                                                                  parts_.store, parts_.secrets, parts_.reporter});
     session_->ui().progressWindowShown = [this] { return recordFiles_->progressWindowVisible(); };
     session_->awayDialogOpener = [this] {
         const SessionFlags& flags = window_->state().session;

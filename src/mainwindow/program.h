@@ -1,12 +1,11 @@
 #pragma once
 // The whole running program: the main window with every subsystem wired into it. The
 // executable builds one over the platform's stores; tests build one over memory stores.
-#include "lobby/filter_lobby.h"
 #include "lobby/invitations.h"
-#include "lobby/lobby.h"
 #include "lobby/lobby_lists.h"
 #include "lobby/offline_match_starter.h"
 #include "lobby/player_panel.h"
+#include "lobby/server_lobby.h"
 #include "lobby/talk.h"
 #include "records/match_records.h"
 #include "mainwindow/dialog_wiring.h"
@@ -83,7 +82,7 @@ private:
 
     ProgramParts parts_;
     LobbyLists lobbyLists_;
-    Lobby lobby_;
+    ServerLobby lobby_;
     DialogFileChooser dialogChooser_;
     Match match_;   // the game's door, owning its state: made before every room that reads it
     BoardScreens board_;
@@ -94,7 +93,6 @@ private:
     std::unique_ptr<Invitations> invitations_;
     std::unique_ptr<PlayerPanel> players_;
     std::unique_ptr<Talk> talk_;
-    std::unique_ptr<FilterLobby> filterLobby_;
     std::unique_ptr<PlayerWiring> playerWiring_;
     std::unique_ptr<RecordsWiring> recordFiles_;
     std::unique_ptr<MatchRecords> records_;

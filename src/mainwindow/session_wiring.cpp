@@ -1,7 +1,6 @@
 #include "mainwindow/session_wiring.h"
 #include "base/records.h"
 #include "base/reporter.h"
-#include "game/board_view.h"
 #include "game/game_state.h"
 #include "platform/sound_player.h"
 #include "mainwindow/board_screens.h"
@@ -12,110 +11,27 @@
 #include <QToolButton>
 #include <utility>
 
-// The one neighbour of the output filter and the commands: the main window, its drawn
-// board and the game, and the doors of the session, the records and the lobby.
-class SessionNeighbour final : public FilterWorld, public CommandsSeam {
-public:
-    SessionNeighbour(SessionWiring& wiring, SessionParts& parts, ServerSession& session, WindowSessionUi& ui,
-                     EventDelay& delay)
-        : wiring_(wiring), p_(parts), session_(session), ui_(ui), delay_(delay)
-    {
-    }
-
-    ServerLink& server() override { return session_; }
-    Records& records() override { return p_.records; }
-    LobbySeam& lobby() override { return p_.lobbySeam; }
-    LoginBoxes& login() override { return session_; }
-
-    void setStatus(const QString& text) override
-    {
-        p_.window.game().showStatus(labels(), text);
-    }
-    void startStatusBlink() override { labels().setStatusBlink(true); }
-    QString player1() const override { return p_.window.game().state().labels.player1; }
-    QString player2() const override { return p_.window.game().state().labels.player2; }
-    void enableAcceptReject() override
-    {
-        using C = BoardUi::Control;
-        for (C c : {C::Accept, C::Reject, C::AcceptMenu, C::RejectMenu})
-            labels().setEnabled(c, true);
-    }
-    void showAutoRollPicture(bool asks) override { labels().showAutoRollPicture(asks); }
-    void hidePlayerList() override { labels().hidePlayerList(); }
-    void showReady(bool ready) override { ui_.setReadyPicture(ready); }
-    void setPlayerListTip(const QString& text) override
-    {
-        p_.window.playerListView().setToolTip(text);
-    }
-    // There is no full-screen window: the main window's status line is the only one.
-    void setFullScreenStatus(const QString&) override {}
-    void message(const QString& text) override { p_.reporter.message(text); }
-    void showTerminal(const QString& text) override { p_.window.serverPane().showTerminal(text); }
-
-    void clearDice(bool localSide) override
-    {
-        p_.board.display()->clearDice(localSide ? BoardView::DiceArea::Black : BoardView::DiceArea::White);
-    }
-    void showCube(int owner, int value) override { p_.board.display()->showCube(owner, value); }
-    void playWav(const QString& name) override { p_.board.sound().playWav(name); }
-    void delayMs(int ms) override { delay_.delayMs(ms); }
-
-    void winnerBlack() override { p_.window.game().winnerBlack(); }
-    void winnerWhite() override { p_.window.game().winnerWhite(); }
-    QString getResignType(int side) override { return p_.window.game().getResignType(side); }
-    void undoMove() override { p_.window.game().undoMove(); }
-
-    // CommandsSeam
-    void resetMoveEntry() override { p_.window.game().resetMoveEntry(); }
-    void recountPips() override { p_.window.game().recountPips(p_.game.ui()); }
-    void openAwayDialog() override
-    {
-        if (wiring_.awayDialogOpener)
-            wiring_.awayDialogOpener();
-    }
-    void showNotifyChecked(bool checked) override
-    {
-        if (QAction* notify = p_.window.command(Control::Notify)) {
-            notify->setCheckable(true);
-            notify->setChecked(checked);
-        }
-    }
-
-private:
-    BoardUi& labels() { return p_.game.ui(); }
-
-    SessionWiring& wiring_;
-    SessionParts& p_;
-    ServerSession& session_;
-    WindowSessionUi& ui_;
-    EventDelay& delay_;
-};
-
-SessionWiring::SessionWiring(SessionParts parts)
+SessionWiring::SessionWiring(SessionWiringParts parts)
     : p_(parts)
-    , ui_(parts.window, parts.board, parts.lobby, parts.records)
+    , ui_(parts.window, parts.board)
+    , sound_(parts.board.sound())
 {
     MainState& s = p_.window.state();
-    SessionContext context{p_.window.game(),
-                           s.session,
-                           s.matchLines,
-                           s.settings,
-                           SessionPaths{s.paths.dataFolder + QLatin1Char('/'), s.paths.programFolder},
-                           ui_,
-                           p_.window.serverPane(),
-                           p_.reporter,
-                           p_.store,
-                           p_.secrets,
-                           p_.records,
-                           wav_,
-                           delay_,
-                           LineRoutes{&p_.players, &p_.talk, &p_.window.game(), this}};
-    session_ = std::make_unique<ServerSession>(context);
-    neighbour_ = std::make_unique<SessionNeighbour>(*this, p_, *session_, ui_, delay_);
-    commands_ = std::make_unique<Commands>(*session_, s.session, p_.window.game(), p_.reporter, p_.window.serverPane(),
-                                           *neighbour_);
-    filter_ = std::make_unique<OutputFilter>(s.settings, p_.window.game(), s.session, s.versionText, *neighbour_,
-                                             *commands_);
+    Match& game = p_.window.game();
+    session_ = std::make_unique<ServerSession>(
+        SessionParts{game, s.session, s.matchLines, s.settings,
+                     SessionPaths{s.paths.dataFolder + QLatin1Char('/'), s.paths.programFolder}, ui_, p_.lobby,
+                     p_.window.serverPane(), p_.reporter, p_.store, p_.secrets, p_.records, wav_, delay_, this});
+    commands_ = std::make_unique<Commands>(CommandsParts{
+        *session_, s.session, game, p_.reporter, p_.window.serverPane(),
+        [this] {
+            if (awayDialogOpener)
+                awayDialogOpener();
+        },
+        [this](bool checked) { showNotifyChecked(checked); }});
+    filter_ = std::make_unique<OutputFilter>(OutputFilterParts{
+        s.settings, game, s.session, s.versionText, *session_, p_.records, p_.lobby, *session_, ui_, p_.reporter,
+        p_.window.serverPane(), sound_, delay_, *commands_});
     QObject::connect(session_.get(), &ServerSession::connectionOpened, session_.get(),
                      [this] { filter_->connectionOpened(); });
 
@@ -123,7 +39,6 @@ SessionWiring::SessionWiring(SessionParts parts)
     p_.game.feed().attach(&session_->lines());
     p_.game.toggleDouble = [this] { commands_->trigger(QStringLiteral("cmdDouble2")); };
     ui_.accountDialogOpener = [this] { openAccountDialog(); };
-    ui_.statusBlinkStarter = [this] { p_.game.ui().setStatusBlink(true); };
     connectControls();
 }
 
@@ -153,6 +68,14 @@ void SessionWiring::connectControls()
     // The online commands wait for the connection.
     w.showOfflineControls();
     w.showOfflineMenus();
+}
+
+void SessionWiring::showNotifyChecked(bool checked)
+{
+    if (QAction* notify = p_.window.command(Control::Notify)) {
+        notify->setCheckable(true);
+        notify->setChecked(checked);
+    }
 }
 
 void SessionWiring::openAccountDialog()

@@ -1,14 +1,11 @@
 #pragma once
 // The server session in the running program: the connection and its dialogs, the line
-// dispatcher's routes into the game and the output filter, the one-line commands of
-// the tool bar and the menus, and the window as the one neighbour of the output filter
-// and the commands.
+// dispatcher handing lines to the game, the lobby and the output filter, the one-line
+// commands of the tool bar and the menus, and the window's face for the session.
 #include "session/account_dialog.h"
 #include "session/account_link.h"
 #include "session/commands.h"
 #include "session/event_delay.h"
-#include "session/filter_world.h"
-#include "session/line_seams.h"
 #include "session/login_dialog.h"
 #include "session/output_filter.h"
 #include "session/server_session.h"
@@ -19,32 +16,27 @@
 
 class BoardScreens;
 class GameWiring;
-class LobbyServices;
+class Lobby;
 class MainWindow;
 class Records;
 class SecretStore;
 class SettingsStore;
 
-struct SessionParts {
+struct SessionWiringParts {
     MainWindow& window;
     BoardScreens& board;
     GameWiring& game;
-    LobbyServices& lobby;
+    Lobby& lobby;
     Records& records;
-    LobbySeam& lobbySeam;
-    PlayerListSink& players;
-    TalkSink& talk;
     SettingsStore& store;
     SecretStore& secrets;
     Reporter& reporter;
 };
 
-class SessionNeighbour;
-
 class SessionWiring : public OutputFilterSink, public LoginOpener {
 public:
     // Built once the window has loaded: the data folder is known then.
-    explicit SessionWiring(SessionParts parts);
+    explicit SessionWiring(SessionWiringParts parts);
     ~SessionWiring() override;
 
     ServerSession& session() { return *session_; }
@@ -71,12 +63,14 @@ private:
     // LoginOpener
     void showLoginDialog() override { session_->showLoginDialog(); }
 
-    SessionParts p_;
+    void showNotifyChecked(bool checked);
+
+    SessionWiringParts p_;
     WindowSessionUi ui_;
     WaitingWavPlayer wav_;
+    PlatformSound sound_;
     ProcessingDelay delay_;
     std::unique_ptr<ServerSession> session_;
-    std::unique_ptr<SessionNeighbour> neighbour_;
     std::unique_ptr<Commands> commands_;
     std::unique_ptr<OutputFilter> filter_;
     std::unique_ptr<TcpAccountLink> accountLink_;

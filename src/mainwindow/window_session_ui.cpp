@@ -1,9 +1,7 @@
 #include "mainwindow/window_session_ui.h"
 #include "mainwindow/board_services.h"
 #include "game/game_state.h"
-#include "lobby/lobby_services.h"
 #include "mainwindow/main_window.h"
-#include "base/records.h"
 #include "mainwindow/server_pane.h"
 #include <QApplication>
 #include <QLabel>
@@ -11,12 +9,9 @@
 #include <QToolButton>
 #include <QUrl>
 
-WindowSessionUi::WindowSessionUi(MainWindow& window, BoardServices& board, LobbyServices& lobby,
-                                 Records& records)
+WindowSessionUi::WindowSessionUi(MainWindow& window, BoardServices& board)
     : window_(window)
     , board_(board)
-    , lobby_(lobby)
-    , records_(records)
 {
 }
 
@@ -25,13 +20,6 @@ WindowSessionUi::~WindowSessionUi() = default;
 QWidget* WindowSessionUi::window()
 {
     return &window_;
-}
-
-void WindowSessionUi::setStatus(const QString& text)
-{
-    // Kept with the game's record of the status line, which its blink shows again.
-    window_.game().recordStatus(text);
-    window_.label(WindowLabel::Status)->setText(text);
 }
 
 void WindowSessionUi::setBusyCursor(bool busy)
@@ -57,25 +45,18 @@ void WindowSessionUi::showPlayerLists(bool visible)
         list->raise();
 }
 
-void WindowSessionUi::clearPlayerLists()
+void WindowSessionUi::clearPlayerCounters()
 {
-    lobby_.resetPlayerList();
     window_.clearPlayerCounters();
 }
 
-void WindowSessionUi::setReadyPicture(bool ready)
+void WindowSessionUi::showReady(bool ready)
 {
     window_.setReadyPicture(ready);
 }
 
-QString WindowSessionUi::opponentName() const
+void WindowSessionUi::clearServerPane()
 {
-    return window_.game().state().labels.player2;
-}
-
-void WindowSessionUi::clearForNewMatch()
-{
-    lobby_.clearKibitzPane();
     window_.serverPane().clear();
 }
 
@@ -108,19 +89,6 @@ void WindowSessionUi::setConnectMenuEnabled(bool connectEnabled)
 void WindowSessionUi::showEmptyBoard()
 {
     board_.showEmptyBoard();
-}
-
-void WindowSessionUi::releaseOfflineMatch()
-{
-    records_.resetReplayIndex();
-    records_.closeReplayLog();
-    records_.closeLogOutFile();
-    lobby_.resetAutoInviteList();
-}
-
-void WindowSessionUi::reloadCannedMenus()
-{
-    lobby_.loadKibitzMenu();
 }
 
 void WindowSessionUi::openAccountDialog()

@@ -55,9 +55,8 @@ std::span<const Commands::Row> Commands::table()
     return rows;
 }
 
-Commands::Commands(ServerLink& server, SessionFlags& flags, Match& game, Reporter& reporter,
-                   TerminalSink& terminal, CommandsSeam& seam)
-    : server_(server), flags_(flags), game_(game), reporter_(reporter), terminal_(terminal), seam_(seam)
+Commands::Commands(CommandsParts parts)
+    : p_(std::move(parts))
 {
 }
 
@@ -73,49 +72,50 @@ bool Commands::trigger(const QString& control)
 
 void Commands::run(const Row& row)
 {
-    const bool connected = server_.isConnected();
+    const bool connected = p_.server.isConnected();
     switch (row.guard) {
     case Guard::Connected:
         if (connected)
-            server_.sendLine(*row.text);
+            p_.server.sendLine(*row.text);
         break;
     case Guard::ConnectedWhilePlaying:
-        if (connected && game_.state().isPlaying)
-            server_.sendLine(*row.text);
+        if (connected && p_.game.state().isPlaying)
+            p_.server.sendLine(*row.text);
         break;
     case Guard::Greedy:
-        if (hasGreedyContact(game_.state().blackCheckers, game_.state().whiteCheckers))
-            reporter_.message(greedyWithContact);
+        if (hasGreedyContact(p_.game.state().blackCheckers, p_.game.state().whiteCheckers))
+            p_.reporter.message(greedyWithContact);
         else if (connected)
-            server_.sendLine(*row.text);
+            p_.server.sendLine(*row.text);
         break;
     case Guard::Refresh:
         refreshBoard();
         break;
     case Guard::Ready:
-        server_.toggleReady();
+        p_.server.toggleReady();
         break;
     case Guard::Away:
         // The server's answers set and clear the away state, never this toggle.
-        if (!flags_.isOnline)
+        if (!p_.flags.isOnline)
             break;
-        if (flags_.isAway)
-            server_.sendLineUnchecked(*row.text);
-        else
-            seam_.openAwayDialog();
+        if (p_.flags.isAway)
+            p_.server.sendLineUnchecked(*row.text);
+        else if (p_.openAwayDialog)
+            p_.openAwayDialog();
         break;
     case Guard::Notify:
         if (connected) {
-            server_.sendLine(*row.text);
-            flags_.notifyChecked = !flags_.notifyChecked;
-            seam_.showNotifyChecked(flags_.notifyChecked);
+            p_.server.sendLine(*row.text);
+            p_.flags.notifyChecked = !p_.flags.notifyChecked;
+            if (p_.showNotifyChecked)
+                p_.showNotifyChecked(p_.flags.notifyChecked);
         }
         break;
     case Guard::StopWatch:
         if (connected)
-            server_.sendLine(*row.text);
+            p_.server.sendLine(*row.text);
         else
-            reporter_.message(notOpen);
+            p_.reporter.message(notOpen);
         break;
     }
 }
@@ -123,11 +123,11 @@ void Commands::run(const Row& row)
 void Commands::refreshBoard()
 {
     // The next board line from the server is taken as a fresh position.
-    game_.takeFreshPosition();
-    seam_.resetMoveEntry();
-    seam_.recountPips();
-    if (server_.isConnected())
-        server_.sendLine(command_text::board);
+    p_.game.takeFreshPosition();
+    p_.game.resetMoveEntry();
+    p_.game.recountPips();
+    if (p_.server.isConnected())
+        p_.server.sendLine(command_text::board);
     else
-        terminal_.showTerminal(notOpen);
+        p_.terminal.showTerminal(notOpen);
 }

@@ -5,6 +5,7 @@
 // (greedy bear-offs, refresh, away, notify, ready).
 #include "game/checkers.h"
 #include <QString>
+#include <functional>
 #include <span>
 
 class ServerLink;
@@ -31,16 +32,16 @@ inline const QString showWatchers = QStringLiteral("show watchers ");
 inline const QString showSaved = QStringLiteral("show saved ");
 }
 
-// Operations of other rooms that the commands reach.
-class CommandsSeam {
-public:
-    virtual ~CommandsSeam() = default;
-    // The turn controller forgets the move being entered (moves made, active and first
-    // die, entered moves, the four from-to pairs) and allows moves again.
-    virtual void resetMoveEntry() = 0;
-    virtual void recountPips() = 0;
-    virtual void openAwayDialog() = 0;
-    virtual void showNotifyChecked(bool checked) = 0;
+// What the commands are built from: the doors they use, and what the session's wiring
+// does for the away toggle and the notify check mark.
+struct CommandsParts {
+    ServerLink& server;
+    SessionFlags& flags;
+    Match& game;
+    Reporter& reporter;
+    TerminalSink& terminal;
+    std::function<void()> openAwayDialog;             // nothing opens while it is not set
+    std::function<void(bool checked)> showNotifyChecked;
 };
 
 // True when a white checker still stands in the way of black's bear-off: on its bar,
@@ -69,8 +70,7 @@ public:
     };
     static std::span<const Row> table();
 
-    Commands(ServerLink& server, SessionFlags& flags, Match& game, Reporter& reporter,
-             TerminalSink& terminal, CommandsSeam& seam);
+    explicit Commands(CommandsParts parts);
 
     // Runs the command of a control; false when no row names the control.
     bool trigger(const QString& control);
@@ -80,10 +80,5 @@ public:
 private:
     void run(const Row& row);
 
-    ServerLink& server_;
-    SessionFlags& flags_;
-    Match& game_;
-    Reporter& reporter_;
-    TerminalSink& terminal_;
-    CommandsSeam& seam_;
+    CommandsParts p_;
 };

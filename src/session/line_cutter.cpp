@@ -3,10 +3,10 @@
 #include "base/server_link.h"
 #include "session/event_delay.h"
 #include "session/line_input.h"
-#include "session/line_seams.h"
+#include "session/lobby.h"
 #include "session/server_line.h"
 #include "session/session_flags.h"
-#include "session/session_ui.h"
+#include "session/session_window.h"
 #include "base/terminal_sink.h"
 #include "game/board_line.h"
 
@@ -84,14 +84,14 @@ qsizetype runInBoardLength(QStringView line)
 
 } // namespace
 
-LineCutter::LineCutter(LineInput& dispatcher, ServerLink& server, EventDelay& delay, PlayerListSink& players,
-                       SessionUi& ui, TerminalSink& terminal, SessionFlags& flags, QObject* parent)
+LineCutter::LineCutter(LineInput& dispatcher, ServerLink& server, EventDelay& delay, Lobby& lobby,
+                       SessionWindow& window, TerminalSink& terminal, SessionFlags& flags, QObject* parent)
     : QObject(parent)
     , dispatcher_(dispatcher)
     , server_(server)
     , delay_(delay)
-    , players_(players)
-    , ui_(ui)
+    , lobby_(lobby)
+    , window_(window)
     , terminal_(terminal)
     , flags_(flags)
 {
@@ -225,6 +225,6 @@ void LineCutter::sendWhoQueries()
     delay_.delayMs(kWhoQueryWaitMs);
     server_.sendLineUnchecked(QLatin1String(kWhoPlaying));
     delay_.delayMs(kWhoQueryWaitMs);
-    players_.firstWhoListLoaded();
-    ui_.showPlayerLists(true);
+    lobby_.firstWhoListLoaded();
+    window_.showPlayerLists(true);
 }

@@ -28,9 +28,9 @@
 
 class EventDelay;
 class LineInput;
-class PlayerListSink;
+class Lobby;
 class ServerLink;
-class SessionUi;
+class SessionWindow;
 class TerminalSink;
 struct SessionFlags;
 
@@ -40,8 +40,8 @@ public:
     static constexpr int kQuietMs = 500;
     static constexpr qsizetype kMaxLineLength = 64 * 1024;
 
-    LineCutter(LineInput& dispatcher, ServerLink& server, EventDelay& delay, PlayerListSink& players,
-               SessionUi& ui, TerminalSink& terminal, SessionFlags& flags, QObject* parent = nullptr);
+    LineCutter(LineInput& dispatcher, ServerLink& server, EventDelay& delay, Lobby& lobby, SessionWindow& window,
+               TerminalSink& terminal, SessionFlags& flags, QObject* parent = nullptr);
 
     // One chunk as the connection delivered it.
     void processFibsString(const QString& chunk);
@@ -66,8 +66,8 @@ private:
     LineInput& dispatcher_;
     ServerLink& server_;
     EventDelay& delay_;
-    PlayerListSink& players_;
-    SessionUi& ui_;
+    Lobby& lobby_;
+    SessionWindow& window_;
     TerminalSink& terminal_;
     SessionFlags& flags_;
 

@@ -6,12 +6,13 @@
 #include "base/server_link.h"
 #include "session/commands.h"
 #include "session/event_delay.h"
-#include "session/line_seams.h"
+#include "session/lobby.h"
+#include "session/output_filter_sink.h"
 #include "session/server_line.h"
 #include "session/server_messages.h"
 #include "session/server_names.h"
 #include "session/session_flags.h"
-#include "session/session_ui.h"
+#include "session/session_window.h"
 #include "session/wav_player.h"
 #include "base/error_text.h"
 #include "base/file_exists.h"
@@ -108,14 +109,14 @@ constexpr TalkRow kLaterTalkRows[] = {
     {"12", TalkLine::Kind::Say, 2, Speaker::Sender, ": ", 4, true, Pane::Chat, SoundGate::Talk},
 };
 
-// Without a talk route (tests of other lines) talk goes nowhere and nobody is gagged.
-struct NoTalk : TalkSink {
-    void showKibitz(const TalkLine&) override {}
-    void showShout(const TalkLine&) override {}
-    bool showInOpenChat(const QString&, const TalkLine&) override { return false; }
-    void openChat(const TalkLine&) override {}
-    bool isGagged(const QString&) const override { return false; }
-    QString formatMessageAge(qint64) const override { return QString(); }
+// Without an output filter its lines are only shown.
+class TerminalFilter : public OutputFilterSink {
+public:
+    explicit TerminalFilter(TerminalSink& terminal) : terminal_(terminal) {}
+    void processOutput(const ServerLine& line) override { terminal_.showTerminal(line.text()); }
+
+private:
+    TerminalSink& terminal_;
 };
 
 } // namespace
@@ -137,18 +138,15 @@ struct DispatchState {
     };
 
     DispatchState(const GameState& g, SessionFlags& f, MatchLines& m, const Settings& s, SessionPaths p,
-                  DispatcherLinks l)
+                  DispatcherParts l)
         : game(g)
         , flags(f)
         , matchLines(m)
         , settings(s)
         , paths(std::move(p))
         , links(l)
-        , terminalPlayers(l.terminal)
         , terminalFilter(l.terminal)
-        , players(l.routes.players ? *l.routes.players : terminalPlayers)
-        , talk(l.routes.talk ? *l.routes.talk : noTalk)
-        , filter(l.routes.filter ? *l.routes.filter : terminalFilter)
+        , filter(l.filter ? *l.filter : terminalFilter)
         , rows(buildRows())
     {
     }
@@ -158,12 +156,8 @@ struct DispatchState {
     MatchLines& matchLines;
     const Settings& settings;
     SessionPaths paths;
-    DispatcherLinks links;
-    TerminalPlayerList terminalPlayers;
-    NoTalk noTalk;
+    DispatcherParts links;
     TerminalFilter terminalFilter;
-    PlayerListSink& players;
-    TalkSink& talk;
     OutputFilterSink& filter;
     std::function<void()> hideLoginDialog;
     int dataArrivalPhase = 0;
@@ -192,27 +186,47 @@ struct DispatchState {
 
     void startMatch(const QString& line)
     {
-        if (links.routes.game)
-            links.routes.game->matchStarts();
+        if (links.game)
+            links.game->matchStarts();
         matchLogStarts(matchLines, line);
-        links.ui.clearForNewMatch();
-        links.ui.showPlayerLists(false);
+        if (links.lobby)
+            links.lobby->clearKibitzPane();
+        links.window.clearServerPane();
+        links.window.showPlayerLists(false);
+    }
+
+    void showStatus(const QString& text)
+    {
+        if (links.game)
+            links.game->showStatus(text);
+    }
+
+    // Without a lobby a player line is only shown, and talk goes nowhere.
+    bool isGagged(const QString& name) const { return links.lobby && links.lobby->isGagged(name); }
+    void showKibitz(const TalkLine& line)
+    {
+        if (links.lobby)
+            links.lobby->showKibitz(line);
+    }
+    bool showInOpenChat(const QString& caption, const TalkLine& line)
+    {
+        return links.lobby && links.lobby->showInOpenChat(caption, line);
     }
 
     // A board line or a move text goes to the game; without one it is shown.
     void boardLine(const Line& l)
     {
         const BoardLineResult parsed = readBoardLine(l.tokens());
-        if (links.routes.game)
-            links.routes.game->boardLine(parsed);
+        if (links.game)
+            links.game->boardLine(parsed);
         else
             links.terminal.showTerminal(l.text());
     }
 
     void moveText(const MoveText& moves)
     {
-        if (links.routes.game)
-            links.routes.game->moveText(moves);
+        if (links.game)
+            links.game->moveText(moves);
         else
             links.terminal.showTerminal(moves.text);
     }
@@ -230,7 +244,7 @@ struct DispatchState {
     {
         flags.initOutput = false;
         flags.isReady = own.ready;
-        links.ui.setReadyPicture(flags.isReady);
+        links.window.showReady(flags.isReady);
         const std::pair<bool, const QString&> toggles[] = {
             {own.autoMove, kToggleAutomove}, {own.moreBoards, command_text::toggleMoreboards}, {own.notify, kToggleNotify}};
         for (const auto& [on, command] : toggles) {
@@ -239,7 +253,7 @@ struct DispatchState {
                 links.delay.delayMs(kToggleWaitMs);
             }
         }
-        links.ui.setStatus(QLatin1String(kLoadingPlayersStatus));
+        showStatus(QLatin1String(kLoadingPlayersStatus));
     }
 
     void playerLoginSound(const Line& l)
@@ -287,7 +301,7 @@ struct DispatchState {
             out.partner = l.t(2);
         out.line = l.text();
         // A gagged speaker's words are not even looked at.
-        if (row.gagTest && talk.isGagged(l.t(2)))
+        if (row.gagTest && isGagged(l.t(2)))
             return out;
         out.text = truncated(row.textFrom, l.text());
         out.shown = out.speaker + QLatin1String(row.label) + out.text;
@@ -300,12 +314,12 @@ struct DispatchState {
         switch (row.pane) {
         case Pane::Kibitz:
             if (!line.shown.isEmpty())
-                talk.showKibitz(line);
+                showKibitz(line);
             break;
         case Pane::Shout:
-            if (!line.shown.isEmpty()) {
-                talk.showInOpenChat(QLatin1String(kShoutsWindow), line);
-                talk.showShout(line);
+            if (!line.shown.isEmpty() && links.lobby) {
+                links.lobby->showInOpenChat(QLatin1String(kShoutsWindow), line);
+                links.lobby->showShout(line);
             }
             break;
         case Pane::Chat:
@@ -319,11 +333,11 @@ struct DispatchState {
     {
         const QString& partner = line.partner;
         flags.whoSays = partner;
-        if (talk.showInOpenChat(partner, line))
+        if (showInOpenChat(partner, line))
             return;
-        if (!talk.isGagged(partner) && !links.ui.progressWindowVisible()
+        if (links.lobby && !isGagged(partner) && !links.window.progressWindowVisible()
             && !partner.contains(QLatin1String(kGammonBot)))
-            talk.openChat(line);
+            links.lobby->openChat(line);
     }
 
     void storedMessage(const Line& l)
@@ -335,17 +349,17 @@ struct DispatchState {
                 errorIn(QLatin1String(kDispatcherName), QStringLiteral("message time is not a number: ") + l.t(3)));
             return;
         }
-        if (!talk.isGagged(l.t(2))) {
+        if (!isGagged(l.t(2))) {
             TalkLine message;
             message.kind = TalkLine::Kind::StoredMessage;
             message.speaker = l.t(2);
             message.sentAt = sent;
             message.text = wordsAfterThirdToken(l);
             // The message keeps its own punctuation: the rest of the line as the sender wrote it.
-            message.shown = talk.formatMessageAge(sent) + QLatin1Char(' ') + l.t(2) + QLatin1String(kWroteMessage)
+            message.shown = (links.lobby ? links.lobby->formatMessageAge(sent) : QString()) + QLatin1Char(' ') + l.t(2) + QLatin1String(kWroteMessage)
                 + message.text.mid(message.text.startsWith(QLatin1Char(' ')) ? 1 : 0);
             message.line = l.text();
-            talk.showKibitz(message);
+            showKibitz(message);
         }
         talkingSound(l, SoundGate::Talk);
     }
@@ -409,7 +423,7 @@ std::vector<Row> DispatchState::buildRows()
     // Numbered lines of the server's client protocol.
     rows.push_back(numbered("6", exactly(1), [](DispatchState& s, const Line&) {
         if (!s.flags.welcomeShown) {
-            s.links.ui.setStatus(QLatin1String(kWelcomeStatus));
+            s.showStatus(QLatin1String(kWelcomeStatus));
             s.flags.welcomeShown = true;
         }
     }));
@@ -420,28 +434,34 @@ std::vector<Row> DispatchState::buildRows()
     }));
     rows.push_back(numbered("5", moreThan(5), [](DispatchState& s, const Line& l) {
         const WhoRecord who = WhoRecord::read(l);
-        if (who.error.isEmpty())
-            s.players.addPlayer(who);
-        else
+        if (!who.error.isEmpty())
             s.links.terminal.showTerminal(errorIn(QLatin1String(kPlayerListName), who.error));
+        else if (s.links.lobby)
+            s.links.lobby->addPlayer(who);
+        else
+            s.links.terminal.showTerminal(who.line);
     }));
     rows.push_back(numbered("8", moreThan(1), [](DispatchState& s, const Line& l) {
-        s.players.removePlayer(Logout::read(l));
+        const Logout logout = Logout::read(l);
+        if (s.links.lobby)
+            s.links.lobby->removePlayer(logout);
+        else
+            s.links.terminal.showTerminal(logout.line);
     }));
     rows.push_back(numbered("7", exactly(5), [](DispatchState& s, const Line& l) { s.playerLoginSound(l); }));
 
     // Game texts; the second token is tested whatever the first is.
     rows.push_back({[](const DispatchState&, const Line& l) { return l.count() > 4 && l.is(1, "You") && l.is(2, "roll"); },
                     [](DispatchState& s, const Line&) {
-                        if (s.links.routes.game)
-                            s.links.routes.game->turnRolled(true);
+                        if (s.links.game)
+                            s.links.game->turnRolled(true);
                     }});
     rows.push_back({[](const DispatchState& s, const Line& l) {
-                        return l.count() > 4 && l.t(1) == s.links.ui.opponentName() && l.is(2, "rolls");
+                        return l.count() > 4 && l.t(1) == s.game.labels.player2 && l.is(2, "rolls");
                     },
                     [](DispatchState& s, const Line&) {
-                        if (s.links.routes.game)
-                            s.links.routes.game->turnRolled(false);
+                        if (s.links.game)
+                            s.links.game->turnRolled(false);
                     }});
     rows.push_back({[](const DispatchState& s, const Line& l) {
                         return l.count() > 5 && s.game.ismyTurn && l.is(1, "The") && l.is(2, "only") && l.is(3, "possible");
@@ -470,8 +490,8 @@ std::vector<Row> DispatchState::buildRows()
                         return l.count() == 4 && l.is(1, "Please") && l.is(2, "move") && isNumber(l.t(3));
                     },
                     [](DispatchState& s, const Line& l) {
-                        if (s.links.routes.game)
-                            s.links.routes.game->setMovesToMake(toInt32(l.t(3)).value);
+                        if (s.links.game)
+                            s.links.game->setMovesToMake(toInt32(l.t(3)).value);
                     }});
 
     // Talk lines: shouts, the kibitz pane, the chat windows.
@@ -492,8 +512,8 @@ std::vector<Row> DispatchState::buildRows()
 }
 
 LineDispatcher::LineDispatcher(const Match& game, SessionFlags& flags, MatchLines& matchLines, const Settings& settings,
-                               SessionPaths paths, DispatcherLinks links)
-    : d_(std::make_unique<DispatchState>(game.state(), flags, matchLines, settings, std::move(paths), links))
+                               SessionPaths paths, DispatcherParts parts)
+    : d_(std::make_unique<DispatchState>(game.state(), flags, matchLines, settings, std::move(paths), parts))
 {
 }
 
@@ -509,7 +529,7 @@ void LineDispatcher::splitFibString(const QString& text)
     DispatchState& s = *d_;
     if (s.flags.isOnline) {
         s.dataArrivalPhase = s.dataArrivalPhase == 1 ? 2 : 1;
-        s.links.ui.showActivityIcon(s.dataArrivalPhase);
+        s.links.window.showActivityIcon(s.dataArrivalPhase);
     }
 
     // Offline and replayed text is also cut at double quotes. The line cutter hands one

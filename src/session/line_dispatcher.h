@@ -3,7 +3,7 @@
 // comma and run through a fixed table of rows {condition, reaction}, in order; every
 // row is tried on every line, so one line may cause several reactions. Numbered lines
 // of the server's client protocol are handled here or go to the player list and the
-// talk panes; board lines and move texts go to the game as typed values; every text line
+// lobby (the player list and the talk panes); board lines and move texts go to the game as typed values; every text line
 // that is neither numbered nor a board line goes to the output filter, which shows it in
 // the server pane. A protocol number counts only at the very start of a line.
 //
@@ -17,34 +17,30 @@
 #include <optional>
 
 class EventDelay;
+class Lobby;
 class Match;
 class OutputFilterSink;
-class PlayerListSink;
 class ServerLink;
-class SessionUi;
-class TalkSink;
+class SessionWindow;
 class TerminalSink;
 class WavPlayer;
 struct MatchLines;
 struct SessionFlags;
 struct Settings;
 
-// The subsystems that take the dispatched lines. A route left null shows its lines in
-// the server pane; without a game the lines that would change its state change nothing.
-struct LineRoutes {
-    PlayerListSink* players = nullptr;
-    TalkSink* talk = nullptr;
-    Match* game = nullptr;
-    OutputFilterSink* filter = nullptr;
-};
-
-struct DispatcherLinks {
+// What the dispatcher is built from. The rooms that take the dispatched lines may be
+// left null: then the player list's and the filter's lines are shown in the server
+// pane, talk goes nowhere (nobody is gagged), and the lines that would change the
+// game's state change nothing.
+struct DispatcherParts {
     ServerLink& server;
     EventDelay& delay;
-    SessionUi& ui;
+    SessionWindow& window;
     TerminalSink& terminal;
     WavPlayer& sounds;
-    LineRoutes routes;
+    Lobby* lobby = nullptr;
+    Match* game = nullptr;
+    OutputFilterSink* filter = nullptr;
 };
 
 struct SessionPaths {
@@ -60,9 +56,9 @@ struct DispatchState;
 
 class LineDispatcher : public LineInput {
 public:
-    // The rows read the game's state through game; what changes it goes by routes.game.
+    // The rows read the game's state through game; what changes it goes by parts.game.
     LineDispatcher(const Match& game, SessionFlags& flags, MatchLines& matchLines, const Settings& settings,
-                   SessionPaths paths, DispatcherLinks links);
+                   SessionPaths paths, DispatcherParts parts);
     ~LineDispatcher() override;
 
     void splitFibString(const QString& text) override;

@@ -5,7 +5,12 @@
 #include "base/records.h"
 #include "base/server_link.h"
 #include "session/commands.h"
-#include "session/filter_world.h"
+#include "session/event_delay.h"
+#include "session/lobby.h"
+#include "session/login_boxes.h"
+#include "session/session_window.h"
+#include "base/reporter.h"
+#include "game/game_ports.h"
 #include "session/server_messages.h"
 #include "session/server_names.h"
 #include "session/session_flags.h"
@@ -82,14 +87,12 @@ QString FilterLine::t(int i) const
     return i >= 1 && i <= n ? tokens.at(i - 1) : QString();
 }
 
-OutputFilter::OutputFilter(Settings& settings, Match& game, SessionFlags& flags, QString versionText,
-                           FilterWorld& world, Commands& commands)
-    : settings_(settings)
-    , game_(game)
-    , flags_(flags)
-    , versionText_(std::move(versionText))
-    , w_(world)
-    , commands_(commands)
+OutputFilter::OutputFilter(OutputFilterParts parts)
+    : p_(std::move(parts))
+    , settings_(p_.settings)
+    , game_(p_.game)
+    , flags_(p_.flags)
+    , lobby_(p_.lobby)
 {
 }
 
@@ -121,37 +124,42 @@ void OutputFilter::filterLine(const ServerLine& cut)
             if (row.when(*this, l))
                 row.react(*this, l);
         if (settings_.prfFullScreen)
-            w_.setFullScreenStatus(line);
-        w_.showTerminal(line);
+            p_.window.setFullScreenStatus(line);
+        p_.terminal.showTerminal(line);
     } catch (const std::exception& e) {
-        w_.showTerminal(failurePrefix + line + QLatin1Char('-') + QString::fromLocal8Bit(e.what()));
+        p_.terminal.showTerminal(failurePrefix + line + QLatin1Char('-') + QString::fromLocal8Bit(e.what()));
     }
 }
 
 void OutputFilter::sendWhenConnected(const QString& text)
 {
-    w_.server().sendLine(text);
+    p_.server.sendLine(text);
 }
 
 void OutputFilter::sound(const QString& wav, bool enabled)
 {
     if (!settings_.prfDisableSounds && enabled)
-        w_.playWav(wav);
+        p_.sounds.playWav(wav);
 }
 
 void OutputFilter::setStatus(const QString& text)
 {
-    w_.setStatus(text);
+    game_.showStatus(text);
+}
+
+void OutputFilter::message(const QString& text)
+{
+    p_.reporter.message(text);
 }
 
 bool OutputFilter::isLocal(const QString& name) const
 {
-    return name == w_.player1();
+    return name == game_.state().labels.player1;
 }
 
 bool OutputFilter::isOpponent(const QString& name) const
 {
-    return name == w_.player2();
+    return name == game_.state().labels.player2;
 }
 
 std::span<const OutputFilter::Row> OutputFilter::rows()
@@ -165,41 +173,41 @@ std::span<const OutputFilter::Row> OutputFilter::rows()
         {[](F, L l) { return l.n == 5 && l.t(2) == QLatin1String("has") && l.t(4) == QLatin1String("saved"); },
          [](M f, L l) { f.savedCount(l); }},
         {[](F, L l) { return l.text.contains(QLatin1String("is playing with")); },
-         [](M f, L l) { f.w_.setPlayerListTip(l.text); }},
+         [](M f, L l) { f.lobby_.setPlayerListTip(l.text); }},
         {[](F, L l) { return l.text.contains(QLatin1String("** There is no one called")); },
-         [](M f, L) { f.w_.lobby().refreshPlayerList(); }},
+         [](M f, L) { f.lobby_.refreshPlayerList(); }},
         {[](F, L l) { return l.text.contains(QLatin1String("wanted to resign")); },
          [](M f, L l) {
-             f.w_.startStatusBlink();
+             f.game_.startStatusBlink();
              f.setStatus(l.text);
          }},
         {[](F, L l) { return l.text.contains(QLatin1String("didn't double or resign")); },
          [](M f, L) {
-             f.w_.undoMove();
+             f.game_.undoMove();
              f.sendWhenConnected(command_text::board);
          }},
         {[](F, L l) { return l.text.startsWith(QLatin1String("You gag ")); },
-         [](M f, L l) { f.w_.message(l.text); }},
+         [](M f, L l) { f.message(l.text); }},
         {[](F, L l) { return l.text.startsWith(QLatin1String("You ungag ")); },
-         [](M f, L l) { f.w_.message(l.text); }},
+         [](M f, L l) { f.message(l.text); }},
         {[](F, L l) { return l.text.startsWith(QLatin1String("** Will send rawboards after rolling")); },
          [](M f, L) { f.settings_.prfFirstTimer = false; }},
         {[](F, L l) { return l.text.contains(QLatin1String("O |")); }, // the server draws boards as text
          [](M f, L) {
-             if (!f.w_.server().isConnected())
+             if (!f.p_.server.isConnected())
                  return;
-             f.w_.server().sendLine(command_text::setBoardstyle3);
-             f.w_.delayMs(boardStylePauseMs);
+             f.p_.server.sendLine(command_text::setBoardstyle3);
+             f.p_.delay.delayMs(boardStylePauseMs);
              f.sendWhenConnected(command_text::board);
          }},
         {[](F, L l) { return l.text.startsWith(QLatin1String("** You will be informed about")); },
          [](M f, L) { f.sendWhenConnected(toggleReportAnswer); }},
         {[](F, L l) { return l.text.startsWith(QLatin1String("is already playing")); },
-         [](M f, L) { f.w_.lobby().refreshPlayerList(); }},
+         [](M f, L) { f.lobby_.refreshPlayerList(); }},
         {[](F, L l) { return l.text.startsWith(QLatin1String("You're away")); },
          [](M f, L) {
              f.flags_.isAway = true;
-             f.w_.message(youAreAway);
+             f.message(youAreAway);
          }},
         {[](F, L l) { return l.text.startsWith(QLatin1String("** You're not away")); },
          [](M f, L) { f.flags_.isAway = false; }},
@@ -208,26 +216,26 @@ std::span<const OutputFilter::Row> OutputFilter::rows()
         {[](F, L l) { return l.text == QLatin1String("** You're now ready to invite or join someone."); },
          [](M f, L l) {
              f.setStatus(l.text);
-             f.w_.showReady(true);
+             f.p_.window.showReady(true);
              f.flags_.isReady = true;
              f.flags_.readyToggleAwaited = false;
          }},
         {[](F, L l) { return l.text == QLatin1String("** You're now refusing to play with someone."); },
          [](M f, L l) {
              f.setStatus(l.text);
-             f.w_.showReady(false);
+             f.p_.window.showReady(false);
              f.flags_.isReady = false;
              f.flags_.readyToggleAwaited = false;
          }},
         {[](F, L l) { return l.text == QLatin1String("** You won't be asked if you want to double."); },
          [](M f, L) {
              f.game_.askToDouble(false);
-             f.w_.showAutoRollPicture(false);
+             f.game_.showAutoRollPicture(false);
          }},
         {[](F, L l) { return l.text == QLatin1String("** You will be asked if you want to double."); },
          [](M f, L) {
              f.game_.askToDouble(true);
-             f.w_.showAutoRollPicture(true);
+             f.game_.showAutoRollPicture(true);
          }},
         {[](F, L l) { return l.n > 1 && l.t(1) == QLatin1String("Starting"); },
          [](M f, L l) { f.setStatus(l.text); }},
@@ -238,47 +246,47 @@ std::span<const OutputFilter::Row> OutputFilter::rows()
         {[](F, L l) { return l.text.startsWith(QLatin1String("** You must give")); },
          [](M f, L l) { f.setStatus(l.text); }},
         {[](F f, L l) {
-             return startsWithName(l.text, QStringLiteral("points for "), f.w_.login().sessionUserName());
+             return startsWithName(l.text, QStringLiteral("points for "), f.p_.login.sessionUserName());
          },
-         [](M f, L) { f.commands_.refreshBoard(); }},
+         [](M f, L) { f.p_.commands.refreshBoard(); }},
         {[](F, L l) { return l.text.startsWith(QLatin1String("You did already roll the dice")); },
-         [](M f, L) { f.commands_.refreshBoard(); }},
-        {[](F f, L l) { return startsWithName(l.text, QStringLiteral("turn: "), f.w_.login().sessionUserName()); },
+         [](M f, L) { f.p_.commands.refreshBoard(); }},
+        {[](F f, L l) { return startsWithName(l.text, QStringLiteral("turn: "), f.p_.login.sessionUserName()); },
          [](M f, L) { f.setStatus(yourTurn); }},
         {[](F, L l) { return l.text.startsWith(QLatin1String("WARNING:")); },
-         [](M f, L) { f.w_.lobby().markResumeOnly(); }},
+         [](M f, L) { f.lobby_.markResumeOnly(); }},
         {[](F, L l) { return l.text.contains(QLatin1String("The game was saved")); },
          [](M f, L l) { f.savedGame(l); }},
         {[](F f, L l) { return f.flags_.isOnline && l.text.contains(QLatin1String("roll or double")); },
          [](M f, L l) {
              f.setStatus(l.text);
-             f.w_.startStatusBlink();
+             f.game_.startStatusBlink();
              f.game_.askToDouble(true);
          }},
         {[](F, L l) { return l.text.contains(QLatin1String("Type 'join' if you want to play")); },
          [](M f, L) {
              f.setStatus(nextGame);
-             if (!f.w_.server().isConnected())
+             if (!f.p_.server.isConnected())
                  return;
-             f.w_.server().sendLine(command_text::join);
+             f.p_.server.sendLine(command_text::join);
              f.game_.askToDouble(true);
-             f.w_.showAutoRollPicture(true);
+             f.game_.showAutoRollPicture(true);
          }},
         {[](F f, L) {
-             const QString name = f.w_.login().userNameBox();
+             const QString name = f.p_.login.userNameBox();
              return name == QLatin1String("guest") || name == QLatin1String("Guest");
          },
          [](M f, L) {
              // Once a run: the note is enough to explain why the prompt stays unanswered.
              if (!f.isGuestWarned_)
-                 f.w_.message(guestNote);
+                 f.message(guestNote);
              f.isGuestWarned_ = true;
          }},
         {[](F f, L l) {
              // Only the server's prompt itself, once per connection: a later line that
              // happens to begin with "login" never gets the password.
              return l.text.trimmed() == QLatin1String("login:") && !f.isGuestWarned_ && !f.loginAnswered_
-                 && f.w_.server().isConnected();
+                 && f.p_.server.isConnected();
          },
          [](M f, L) { f.login(); }},
         {[](F, L l) { return l.n > 1 && (l.t(2) == QLatin1String("doubles.") || l.t(2) == QLatin1String("double.")); },
@@ -299,22 +307,22 @@ std::span<const OutputFilter::Row> OutputFilter::rows()
          },
          [](M f, L l) {
              f.setStatus(l.text);
-             f.w_.winnerBlack();
+             f.game_.winnerBlack();
          }},
         {[](F f, L l) {
              return !f.game_.state().isBot && l.n > 5 && f.isOpponent(l.t(1)) && l.t(2) == QLatin1String("wins");
          },
          [](M f, L l) {
              f.setStatus(l.text);
-             f.w_.winnerWhite();
+             f.game_.winnerWhite();
          }},
         {[](F f, L l) {
-             return (f.flags_.isOnline || f.game_.state().isBot) && f.w_.player1() == you && l.n > 6
+             return (f.flags_.isOnline || f.game_.state().isBot) && f.game_.state().labels.player1 == you && l.n > 6
                  && f.isLocal(l.t(1)) && l.t(2) == QLatin1String("win") && l.t(6) == QLatin1String("match");
          },
          [](M f, L) { f.matchEnd(true); }},
         {[](F f, L l) {
-             return (f.flags_.isOnline || f.game_.state().isBot) && f.w_.player1() == you && l.n > 6
+             return (f.flags_.isOnline || f.game_.state().isBot) && f.game_.state().labels.player1 == you && l.n > 6
                  && f.isOpponent(l.t(1)) && l.t(2) == QLatin1String("wins") && l.t(6) == QLatin1String("match");
          },
          [](M f, L) { f.matchEnd(false); }},
@@ -324,7 +332,7 @@ std::span<const OutputFilter::Row> OutputFilter::rows()
          [](M f, L l) {
              f.setStatus(l.text);
              if (l.n == 4)
-                 f.w_.lobby().showWhoisFacts(f.whoisName_, l.t(2), l.t(4));
+                 f.lobby_.showWhoisFacts(f.whoisName_, l.t(2), l.t(4));
          }},
         {[](F, L l) {
              return l.n > 4 && l.t(2) == QLatin1String("wants") && l.t(3) == QLatin1String("to")
@@ -340,16 +348,16 @@ std::span<const OutputFilter::Row> OutputFilter::rows()
          [](M f, L l) {
              f.setStatus(l.text);
              f.game_.startWatching();
-             f.w_.hidePlayerList();
-             f.w_.lobby().startWatchTimer();
+             f.p_.window.showPlayerLists(false);
+             f.lobby_.startWatchTimer();
          }},
         {[](F f, L l) {
              const QString t2 = l.t(2);
              return l.n > 3
                  && (t2 == QLatin1String("starts") || t2 == QLatin1String("is") || t2 == QLatin1String("stops"))
-                 && l.t(3) == QLatin1String("watching") && !f.w_.lobby().isGagged(l.t(1));
+                 && l.t(3) == QLatin1String("watching") && !f.lobby_.isGagged(l.t(1));
          },
-         [](M f, L l) { f.w_.lobby().showKibitz(l.text); }},
+         [](M f, L l) { f.lobby_.showWatcherNotice(l.text); }},
         {[](F f, L l) { return f.flags_.firstPass && l.text.startsWith(QLatin1String("** Last login:")); },
          [](M f, L) {
              f.setStatus(welcome);
@@ -361,16 +369,16 @@ std::span<const OutputFilter::Row> OutputFilter::rows()
 
 void OutputFilter::login()
 {
-    const QString password = w_.login().passwordBox();
+    const QString password = p_.login.passwordBox();
     if (password.isEmpty()) {
-        w_.message(blankPassword);
+        message(blankPassword);
         settings_.prfConnectAuto = false;
         return;
     }
-    w_.server().sendLineUnchecked(QStringLiteral("login Brenvoke") + versionText_ + QStringLiteral(" 1008 ")
-                       + w_.login().userNameBox() + QLatin1Char(' ') + password);
+    p_.server.sendLineUnchecked(QStringLiteral("login Brenvoke") + p_.versionText + QStringLiteral(" 1008 ")
+                                + p_.login.userNameBox() + QLatin1Char(' ') + password);
     loginAnswered_ = true;
-    w_.login().setCaption(validating);
+    p_.login.setCaption(validating);
 }
 
 void OutputFilter::savedCount(const FilterLine& l)
@@ -382,10 +390,10 @@ void OutputFilter::savedCount(const FilterLine& l)
     if (countOk && saved > highSavedCount) {
         // A rating that does not read as one (an empty label, or what a "Rating:" line
         // put there: "inf", "1e15") leaves the colours.
-        const std::optional<double> rating = readRating(w_.lobby().invitationRating(l.t(1)).value_or(QString()));
+        const std::optional<double> rating = readRating(lobby_.invitationRating(l.t(1)).value_or(QString()));
         highlight = rating && qRound(*rating) < lowRating;
     }
-    w_.lobby().showSavedCount(l.t(1), count, highlight);
+    lobby_.showSavedCount(l.t(1), count, highlight);
 }
 
 void OutputFilter::savedGame(const FilterLine& l)
@@ -393,9 +401,9 @@ void OutputFilter::savedGame(const FilterLine& l)
     setStatus(l.text);
     game_.matchSaved();
     if (settings_.prfToggleReady && flags_.isReady)
-        w_.server().toggleReady();
+        p_.server.toggleReady();
     sound(QStringLiteral("dropped"), settings_.prfSDropped);
-    w_.records().saveDropped();
+    p_.records.saveDropped();
 }
 
 void OutputFilter::doubled(const FilterLine& l)
@@ -403,39 +411,36 @@ void OutputFilter::doubled(const FilterLine& l)
     if (l.t(2) == QLatin1String("doubles."))
         game_.doubleOffered();
     setStatus(game_.state().isBot ? engineDoubles : l.text);
-    game_.cubeDoubled();
     if (game_.state().isPlaying)
-        w_.enableAcceptReject();
-    w_.showCube(isLocal(l.t(1)) ? 2 : 1, game_.state().theCubeVal);
+        game_.enableDoubleAnswers();
+    game_.cubeDoubled(isLocal(l.t(1)));
     sound(QStringLiteral("ding"), settings_.prfSDouble);
     // A replay running on by itself stops a moment at each double.
     if (!flags_.isOnline && !flags_.replayStep && !game_.state().isBot)
-        w_.delayMs(doublePauseMs);
+        p_.delay.delayMs(doublePauseMs);
 }
 
 void OutputFilter::dance(const FilterLine& l)
 {
     sound(QStringLiteral("dance"), settings_.prfSDance);
     setStatus(l.text);
-    w_.delayMs(dancePauseMs);
+    p_.delay.delayMs(dancePauseMs);
     if (isLocal(l.t(1)))
-        w_.clearDice(true);
-    if (isOpponent(l.t(1))) {
-        w_.clearDice(false);
-        game_.opponentDanced();
-    }
+        game_.danced(true);
+    if (isOpponent(l.t(1)))
+        game_.danced(false);
 }
 
 void OutputFilter::resignOffer(const FilterLine& l)
 {
     sound(QStringLiteral("ding"), settings_.prfSDouble);
-    w_.enableAcceptReject();
+    game_.enableDoubleAnswers();
     const QString offer = joinTokens(l, {1, 2, 3, 4, 8, 9}) + QLatin1Char('.');
     if (!(game_.state().isPlaying && flags_.isOnline)) {
         setStatus(offer);
         return;
     }
-    const QString text = l.t(3) == QLatin1String("wanted") ? w_.player2() + opponentResigns
+    const QString text = l.t(3) == QLatin1String("wanted") ? game_.state().labels.player2 + opponentResigns
                                                            : offer + clickAcceptReject;
     // Warn when fewer points are offered than a gammon or backgammon the opponent's
     // position would give, unless a single game already decides the match. Counted in
@@ -446,11 +451,11 @@ void OutputFilter::resignOffer(const FilterLine& l)
     const GameState& gs = game_.state();
     const qint64 cube = gs.theCubeVal;
     if (gs.thematchlength > 1 && ok && gs.theMatchscore1 + cube < gs.thematchlength && points < gs.thematchlength) {
-        const QString type = w_.getResignType(1);
+        const QString type = game_.getResignType(1);
         if ((points < 2 * cube && type == resignGammon) || (points < 3 * cube && type == resignBackgammon))
-            w_.message(resignWarning);
+            message(resignWarning);
     }
-    w_.startStatusBlink();
+    game_.startStatusBlink();
     setStatus(text);
 }
 
@@ -465,33 +470,33 @@ void OutputFilter::matchEnd(bool won)
         return;
     // The opponent's name becomes part of a file name; anything but a plain name
     // leaves the default.
-    const QString opponent = w_.player2();
+    const QString opponent = game_.state().labels.player2;
     flags_.initFileName = isServerName(opponent) ? opponent : QString();
     flags_.saveAutoFlag = true;
     if (game_.state().isBot)
-        w_.records().saveAuto();
+        p_.records.saveAuto();
 }
 
 void OutputFilter::invitation(const FilterLine& l, bool resume)
 {
     const QString name = l.t(1);
-    if (w_.lobby().isGagged(name))
+    if (lobby_.isGagged(name))
         return;
     if (!settings_.prfDisableSounds)
-        w_.playWav(QStringLiteral("bell"));
+        p_.sounds.playWav(QStringLiteral("bell"));
     Invitation inv;
     inv.name = name;
     game_.pickPlayer(name);
     if (resume) {
         inv.kind = Invitation::Kind::Resume;
         inv.matchLength = QStringLiteral("S");
-        w_.lobby().openInvitation(inv);
+        lobby_.openInvitation(inv);
         // The name reaches a file name of the records.
         if (isServerName(name))
-            w_.records().loadDropped(name);
+            p_.records.loadDropped(name);
         return;
     }
-    if (const auto facts = w_.lobby().findPlayer(name)) {
+    if (const auto facts = lobby_.findPlayer(name)) {
         inv.rating = facts->rating;
         inv.experience = facts->experience;
         inv.client = facts->client;
@@ -500,6 +505,6 @@ void OutputFilter::invitation(const FilterLine& l, bool resume)
     // "an unlimited match" offers a new match without a length, never a resume.
     const bool unlimited = l.t(6) == QLatin1String("unlimited");
     inv.matchLength = isNumber(l.t(6)) ? l.t(6) : unlimited ? QStringLiteral("U") : QStringLiteral("S");
-    w_.lobby().openInvitation(inv);
+    lobby_.openInvitation(inv);
     sendWhenConnected(showSavedCount + name + QLatin1Char(' '));
 }

@@ -15,10 +15,36 @@
 #include <span>
 
 class Commands;
-class FilterWorld;
+class EventDelay;
+class Lobby;
+class LoginBoxes;
 class Match;
+class Records;
+class Reporter;
+class ServerLink;
+class SessionWindow;
+class SoundPort;
+class TerminalSink;
 struct SessionFlags;
 struct Settings;
+
+// What the output filter is built from: the doors of the rooms its rows reach.
+struct OutputFilterParts {
+    Settings& settings;
+    Match& game;            // the game's door: its state, labels, status line, cube and dice
+    SessionFlags& flags;
+    QString versionText;
+    ServerLink& server;
+    Records& records;
+    Lobby& lobby;
+    LoginBoxes& login;
+    SessionWindow& window;
+    Reporter& reporter;     // message boxes
+    TerminalSink& terminal; // the server pane
+    SoundPort& sounds;      // a sound of the sound folder by name, never blocking
+    EventDelay& delay;      // a pause with events processed
+    Commands& commands;
+};
 
 // One received line and its tokens, as the dispatcher cut it, also cut at ">".
 struct FilterLine {
@@ -32,8 +58,7 @@ struct FilterLine {
 
 class OutputFilter : public OutputFilterSink {
 public:
-    OutputFilter(Settings& settings, Match& game, SessionFlags& flags, QString versionText, FilterWorld& world,
-                 Commands& commands);
+    explicit OutputFilter(OutputFilterParts parts);
 
     void processOutput(const ServerLine& line) override;
 
@@ -52,6 +77,7 @@ private:
     bool isLocal(const QString& name) const;
     bool isOpponent(const QString& name) const;
     void setStatus(const QString& text);
+    void message(const QString& text);
 
     void login();
     void savedCount(const FilterLine& l);
@@ -63,12 +89,11 @@ private:
     void invitation(const FilterLine& l, bool resume);
     void sendWhenConnected(const QString& text);
 
+    OutputFilterParts p_;
     Settings& settings_;
     Match& game_;
     SessionFlags& flags_;
-    QString versionText_;
-    FilterWorld& w_;
-    Commands& commands_;
+    Lobby& lobby_;
 
     QString whoisName_;
     bool isGuestWarned_ = false;

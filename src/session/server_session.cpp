@@ -9,11 +9,11 @@
 #include "platform/tcp_socket.h"
 #include "session/commands.h"
 #include "session/line_cutter.h"
-#include "session/line_seams.h"
+#include "session/lobby.h"
 #include "session/login_dialog.h"
 #include "session/server_hosts.h"
 #include "session/session_flags.h"
-#include "session/session_ui.h"
+#include "session/session_window.h"
 #include "session/watched_games.h"
 #include "base/settings.h"
 #include "base/terminal_sink.h"
@@ -77,23 +77,19 @@ constexpr char kConnectMusic[] = "wavs/ambient.mp3";
 constexpr char kLogFolder[] = "log";
 } // namespace
 
-ServerSession::ServerSession(SessionContext context, QObject* parent)
+ServerSession::ServerSession(SessionParts parts, QObject* parent)
     : QObject(parent)
-    , c_(std::move(context))
+    , c_(std::move(parts))
     , socket_(std::make_unique<TcpSocket>())
 {
     dispatcher_ = std::make_unique<LineDispatcher>(
         c_.game, c_.flags, c_.matchLines, c_.settings, c_.paths,
-        DispatcherLinks{*this, c_.delay, c_.ui, c_.terminal, c_.sounds, c_.routes});
+        DispatcherParts{*this, c_.delay, c_.window, c_.terminal, c_.sounds, &c_.lobby, &c_.game, c_.filter});
     dispatcher_->setLoginDialogHider([this] {
         if (dialog_)
             dialog_->hide();
     });
-    if (!c_.routes.players) {
-        fallbackPlayers_ = std::make_unique<TerminalPlayerList>(c_.terminal);
-        c_.routes.players = fallbackPlayers_.get();
-    }
-    cutter_ = std::make_unique<LineCutter>(*dispatcher_, *this, c_.delay, *c_.routes.players, c_.ui, c_.terminal,
+    cutter_ = std::make_unique<LineCutter>(*dispatcher_, *this, c_.delay, c_.lobby, c_.window, c_.terminal,
                                            c_.flags);
 
     timer2_.setInterval(kTimerMs);
@@ -172,14 +168,17 @@ void ServerSession::openLoginDialog()
     // Nothing of an offline match or replay carries over into the session.
     c_.matchLines.gameLog.clear();
     c_.matchLines.resumable.clear();
-    c_.ui.releaseOfflineMatch();
+    c_.records.resetReplayIndex();
+    c_.records.closeReplayLog();
+    c_.records.closeLogOutFile();
+    c_.lobby.resetAutoInviteList();
     c_.game.leaveOfflinePlay();
     c_.flags.initOutput = true;
     c_.flags.isGame = false;
 
-    c_.ui.reloadCannedMenus();
+    c_.lobby.reloadCannedMenus();
     if (c_.settings.prfFirstTimer) {
-        c_.ui.openAccountDialog();
+        c_.window.openAccountDialog();
         return;
     }
     showLoginDialog();
@@ -194,7 +193,7 @@ void ServerSession::showLoginDialog()
 
 void ServerSession::loadLoginDialog()
 {
-    dialog_ = new LoginDialog(c_.ui.window());
+    dialog_ = new LoginDialog(c_.window.window());
     dialog_->setWindowTitle(QLatin1String(kLoadingCaption));
     dialog_->check1()->setChecked(c_.store.get(kApplicationName, kSection, kRememberKey, kFalse) != kFalse);
     c_.flags.theusername = c_.store.get(kApplicationName, kSection, kUserNameKey);
@@ -210,7 +209,7 @@ void ServerSession::loadLoginDialog()
         dialog_->txtUserName()->setText(c_.flags.theusername);
     if (!c_.flags.thepassword.isEmpty() && dialog_->rememberPassword())
         dialog_->txtPassword()->setText(c_.flags.thepassword);
-    dialog_->placeOver(c_.ui.window());
+    dialog_->placeOver(c_.window.window());
 
     connect(dialog_, &LoginDialog::connectClicked, this, &ServerSession::onConnectClicked);
     connect(dialog_, &LoginDialog::cancelClicked, this, [this] {
@@ -218,7 +217,7 @@ void ServerSession::loadLoginDialog()
         unloadLoginDialog();
     });
     connect(dialog_, &LoginDialog::createClicked, this, [this] {
-        c_.ui.openAccountDialog();
+        c_.window.openAccountDialog();
         unloadLoginDialog();
     });
     connect(dialog_, &LoginDialog::closeRequested, this, &ServerSession::unloadLoginDialog);
@@ -271,23 +270,23 @@ void ServerSession::onConnectClicked()
     cutter_->clear();
     connectAttempts_ = 0;
     socket_->connectToServer();
-    c_.ui.setBusyCursor(true);
+    c_.window.setBusyCursor(true);
 }
 
 void ServerSession::timerTick()
 {
     if (!c_.flags.initOutput && c_.flags.isOnline) {
-        c_.ui.showClock(QLocale::c().toString(QTime::currentTime(), QLatin1String(kClockFormat)));
-        c_.ui.showActivityIcon(0);
+        c_.window.showClock(QLocale::c().toString(QTime::currentTime(), QLatin1String(kClockFormat)));
+        c_.window.showActivityIcon(0);
     }
 
     // Held at one past the blink count while not connected, so it never overflows.
     activityTicks_ = std::min(activityTicks_ + 1, kBlinkTicks + 1);
     if (activityTicks_ > kBlinkTicks && socket_->state() == TcpSocket::Connected) {
         activityTicks_ = 0;
-        c_.ui.showActivityIcon(1);
+        c_.window.showActivityIcon(1);
         QCoreApplication::processEvents();
-        c_.ui.showActivityIcon(2);
+        c_.window.showActivityIcon(2);
     }
 
     if (socket_->state() != TcpSocket::Connecting)
@@ -296,7 +295,7 @@ void ServerSession::timerTick()
     setCaption(QLatin1String(kAttemptCaption) + QString::number(kConnectTicks + 1 - connectAttempts_));
     if (connectAttempts_ > kConnectTicks) {
         socket_->close();
-        c_.ui.setBusyCursor(false);
+        c_.window.setBusyCursor(false);
         c_.reporter.message(QLatin1String(kNotRespondingStart) + kCloneServerShortName
                             + QLatin1String(kNotRespondingEnd));
         connectAttempts_ = 0;
@@ -312,7 +311,7 @@ void ServerSession::setCaption(const QString& caption)
 
 void ServerSession::onSocketConnected()
 {
-    c_.ui.showShoutPane();
+    c_.window.showShoutPane();
     if (socket_->state() != TcpSocket::Connected)
         return;
     c_.flags.isOnline = true;
@@ -320,12 +319,12 @@ void ServerSession::onSocketConnected()
         dialog_->hide();
     c_.game.connectionOpened();
     c_.flags.isExitClicked = false;
-    c_.ui.enterOnlineMode();
+    c_.window.enterOnlineMode();
     offerExitAction(ExitAction::Disconnect);
     emit connectionOpened();
     if (c_.settings.prfSWelcome && !c_.flags.welcomeSoundPlayed) {
         c_.flags.welcomeSoundPlayed = true;
-        c_.ui.playConnectMusic(QDir(c_.paths.programDir).filePath(QLatin1String(kConnectMusic)));
+        c_.window.playConnectMusic(QDir(c_.paths.programDir).filePath(QLatin1String(kConnectMusic)));
     }
 }
 
@@ -341,7 +340,7 @@ void ServerSession::onSocketClosed()
     if (dialog_ && dialog_->isVisible())
         setCaption(QLatin1String(kLoginFailedCaption));
     saveRunningMatch();
-    c_.ui.neutralizeSettings();
+    c_.window.neutralizeSettings();
     QCoreApplication::processEvents();
     c_.reporter.message(QLatin1String(kConnectionLost) + QStringLiteral("\r\n") + QLatin1String(kInactivityHint));
     unloadLoginDialog();
@@ -350,14 +349,14 @@ void ServerSession::onSocketClosed()
 void ServerSession::onSocketError(int, const QString& description)
 {
     saveRunningMatch();
-    c_.ui.showEmptyBoard();
-    c_.ui.neutralizeSettings();
-    c_.ui.setBusyCursor(false);
+    c_.window.showEmptyBoard();
+    c_.window.neutralizeSettings();
+    c_.window.setBusyCursor(false);
     if (description.contains(QLatin1String(kHostNotFound))) {
-        c_.ui.setStatus(QLatin1String(kNotOnlineStatus));
-        c_.ui.startStatusBlink();
+        c_.game.showStatus(QLatin1String(kNotOnlineStatus));
+        c_.game.startStatusBlink();
     } else {
-        c_.ui.setStatus(description + QStringLiteral("\r\n"));
+        c_.game.showStatus(description + QStringLiteral("\r\n"));
     }
     unloadLoginDialog();
 }
@@ -392,7 +391,7 @@ void ServerSession::exitButtonClicked()
         openLoginDialog();
         break;
     case ExitAction::Exit:
-        c_.ui.exitProgram();
+        c_.window.exitProgram();
         break;
     }
 }
@@ -400,15 +399,16 @@ void ServerSession::exitButtonClicked()
 void ServerSession::offerExitAction(ExitAction action)
 {
     exitAction_ = action;
-    c_.ui.setExitButtonCaption(QLatin1String(kExitQuestions[std::size_t(action)].caption));
+    c_.window.setExitButtonCaption(QLatin1String(kExitQuestions[std::size_t(action)].caption));
 }
 
 void ServerSession::endSession()
 {
     c_.flags.initOutput = true;
-    c_.ui.clearPlayerLists();
-    c_.ui.setBusyCursor(false);
-    c_.ui.setConnectMenuEnabled(true);
+    c_.lobby.clearPlayerLists();
+    c_.window.clearPlayerCounters();
+    c_.window.setBusyCursor(false);
+    c_.window.setConnectMenuEnabled(true);
     c_.game.stopLogging();
     c_.records.closeLogOutFile();
     c_.records.closeReplayLog();
@@ -416,7 +416,7 @@ void ServerSession::endSession()
     offerExitAction(ExitAction::Connect);
     unloadLoginDialog();
     socket_->close(); // also when the dialog was gone already
-    c_.ui.neutralizeSettings();
+    c_.window.neutralizeSettings();
 }
 
 void ServerSession::writeWatchedGames()

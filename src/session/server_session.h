@@ -5,8 +5,8 @@
 // through the session as its ServerLink.
 #include "base/server_link.h"
 #include "game/match.h"
-#include "session/filter_world.h"
 #include "session/line_dispatcher.h"
+#include "session/login_boxes.h"
 
 #include <QObject>
 #include <QPointer>
@@ -21,13 +21,14 @@ class SecretStore;
 class SettingsStore;
 class TcpSocket;
 
-struct SessionContext {
-    Match& game;            // the game's door: its state and the changes a session asks for
+struct SessionParts {
+    Match& game;            // the game's door: its state, status line and the changes a session asks for
     SessionFlags& flags;
     MatchLines& matchLines;
     const Settings& settings;
     SessionPaths paths;
-    SessionUi& ui;
+    SessionWindow& window;
+    Lobby& lobby;
     TerminalSink& terminal;
     Reporter& reporter;
     SettingsStore& store;       // "username" and "remember"
@@ -35,13 +36,14 @@ struct SessionContext {
     Records& records;
     WavPlayer& sounds;
     EventDelay& delay;
-    LineRoutes routes;
+    // Where the output filter's lines go; null shows them in the server pane only.
+    OutputFilterSink* filter = nullptr;
 };
 
 class ServerSession : public QObject, public ServerLink, public LoginBoxes {
     Q_OBJECT
 public:
-    explicit ServerSession(SessionContext context, QObject* parent = nullptr);
+    explicit ServerSession(SessionParts parts, QObject* parent = nullptr);
     ~ServerSession() override;
 
     // ServerLink: every line to the server goes through this.
@@ -102,10 +104,9 @@ private:
     enum class ExitAction { Disconnect, Connect, Exit };   // the rows of the caption table
     void offerExitAction(ExitAction action);
 
-    SessionContext c_;
+    SessionParts c_;
     std::unique_ptr<TcpSocket> socket_;
     std::unique_ptr<LineDispatcher> dispatcher_;
-    std::unique_ptr<PlayerListSink> fallbackPlayers_; // while the player list is not built
     std::unique_ptr<LineCutter> cutter_;
     QPointer<LoginDialog> dialog_;
     QTimer timer2_;

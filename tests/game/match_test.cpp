@@ -105,3 +105,73 @@ TEST_F(MatchDoor, DetachedDoorPlaysNothingAgain)
     sendEveryInput();
     expectNothingPlayed();
 }
+
+// What the session asks of the door is kept in the state at once and, once attached,
+// shown on the door's own labels and board.
+TEST_F(MatchDoor, SessionChangesAreKeptAndShownOnTheAttachedViews)
+{
+    using C = BoardUi::Control;
+    using Area = BoardView::DiceArea;
+    door.showStatus(QStringLiteral("before"));
+    door.startStatusBlink();
+    door.enableDoubleAnswers();
+    door.showAutoRollPicture(false);
+    door.cubeDoubled(true);
+    door.danced(true);
+    EXPECT_EQ(door.state().labels.status, "before");
+    EXPECT_EQ(door.state().theCubeVal, 2);
+    EXPECT_TRUE(ui.texts.empty());
+    EXPECT_FALSE(ui.blinking);
+    EXPECT_TRUE(ui.enabled.empty());
+    EXPECT_FALSE(ui.autoRollAsks.has_value());
+    EXPECT_TRUE(view.cubes.empty());
+    EXPECT_TRUE(view.cleared.empty());
+
+    door.attach(services());
+    struct Step {
+        const char* what;
+        std::function<void()> ask;
+        std::function<void()> check;
+    };
+    const Step steps[] = {
+        {"status", [&] { door.showStatus(QStringLiteral("Its your turn to roll")); },
+         [&] {
+             EXPECT_EQ(door.state().labels.status, "Its your turn to roll");
+             EXPECT_EQ(ui.text(Label::Status), "Its your turn to roll");
+         }},
+        {"blink", [&] { door.startStatusBlink(); }, [&] { EXPECT_TRUE(ui.blinking); }},
+        {"double answers", [&] { door.enableDoubleAnswers(); },
+         [&] {
+             for (C c : {C::Accept, C::Reject, C::AcceptMenu, C::RejectMenu})
+                 EXPECT_TRUE(ui.enabled[c]) << int(c);
+             EXPECT_EQ(ui.enabled.count(C::Undo), 0u);
+         }},
+        {"auto-roll picture", [&] { door.showAutoRollPicture(true); }, [&] { EXPECT_EQ(ui.autoRollAsks, true); }},
+        {"opponent doubles: offered to the local side", [&] { door.cubeDoubled(false); },
+         [&] { EXPECT_EQ(view.cubes, (std::vector<std::pair<int, int>>{{1, 4}})); }},
+        {"local side doubles: offered to the opponent", [&] { door.cubeDoubled(true); },
+         [&] { EXPECT_EQ(view.cubes.back(), (std::pair<int, int>{2, 8})); }},
+        {"own dance: only the own dice go", [&] { door.danced(true); },
+         [&] {
+             EXPECT_EQ(view.cleared, std::vector<Area>{Area::Black});
+             EXPECT_FALSE(door.state().ismyTurn);
+         }},
+        {"opponent's dance: the local side rolls, without dice", [&] { door.danced(false); },
+         [&] {
+             EXPECT_EQ(view.cleared.back(), Area::White);
+             EXPECT_TRUE(door.state().ismyTurn);
+             EXPECT_EQ(door.state().die1, 0);
+             EXPECT_EQ(door.state().die2, 0);
+         }},
+        {"pips", [&] { door.recountPips(); },
+         [&] {
+             EXPECT_EQ(ui.text(Label::PipsBlack), QString::number(door.state().blackPips));
+             EXPECT_EQ(ui.text(Label::PipsWhite), QString::number(door.state().whitePips));
+         }},
+    };
+    for (const Step& s : steps) {
+        SCOPED_TRACE(s.what);
+        s.ask();
+        s.check();
+    }
+}

@@ -1,6 +1,5 @@
-#include "lobby/filter_lobby.h"
 #include "lobby/invitations.h"
-#include "lobby/lobby.h"
+#include "lobby/server_lobby.h"
 #include "lobby/lobby_lists.h"
 #include "lobby/player_panel.h"
 #include "lobby_test_fakes.h"
@@ -43,7 +42,15 @@ protected:
     FakeTerminal terminal;
     PlayerPanel players{PlayerPanelDoors{lists, fx.settings, fx.model, link, reporter, terminal,
                                          [] { return QString(); }, QString(), nullptr, nullptr, nullptr}};
-    FilterLobby filter{lists, invitations, players};
+    ServerLobby filter = lobbyOver(lists, invitations, players);
+
+    static ServerLobby lobbyOver(LobbyLists& lists, Invitations& invitations, PlayerPanel& players)
+    {
+        ServerLobby lobby(lists, [] { return QString(); }, nullptr);
+        lobby.attach(&invitations);
+        lobby.attach(&players);
+        return lobby;
+    }
 
     static void flushDeletes() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
     Invitation incoming(const char* name, const char* length = "5") const
@@ -260,9 +267,9 @@ TEST_F(InvitationsTest, GagListComesFromTheDataFolderAndWindowsCloseWithTheLobby
     ASSERT_TRUE(gag.open(QIODevice::WriteOnly));
     gag.write("Spammer\r\n");
     gag.close();
-    Lobby lobby(lists, [&data] { return data.path(); });
+    ServerLobby lobby(lists, [&data] { return data.path(); }, nullptr);
     lobby.closeWindows();
-    lobby.attach(invitations);
+    lobby.attach(&invitations);
     lobby.loadGagList();
     EXPECT_TRUE(filter.isGagged(QStringLiteral("spammer")));
     EXPECT_FALSE(filter.isGagged(QStringLiteral("bob")));

@@ -16,8 +16,10 @@ TEST_F(BoardLabels, TheGameWritesTheLabelsAndThePipsFollowTheNames)
     ui.setText(BoardUi::Label::Player2, "bob_the_builder");
     ui.setText(BoardUi::Label::PipsBlack, "167");
     ui.setText(BoardUi::Label::Score2, "3");
+    ui.setText(BoardUi::Label::Status, "Welcome");
 
     EXPECT_EQ(w.label(WindowLabel::Player2)->text(), "bob_the_builder");
+    EXPECT_EQ(w.label(WindowLabel::Status)->text(), "Welcome");
     EXPECT_EQ(w.label(WindowLabel::PipsBlack)->text(), "167");
     EXPECT_EQ(w.label(WindowLabel::Player1)->x(), qRound(0.5 * 640 + 20));
     EXPECT_EQ(w.label(WindowLabel::PipsBlack)->x(), w.label(WindowLabel::Score1)->x());

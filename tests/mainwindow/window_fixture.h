@@ -4,7 +4,7 @@
 #include "support/memory_settings_store.h"
 #include "support/recording_reporter.h"
 #include "mainwindow/board_services.h"
-#include "lobby/lobby_services.h"
+#include "support/quiet_session.h"
 #include "mainwindow/main_window.h"
 #include "base/records.h"
 #include "support/arranged_state.h"
@@ -37,7 +37,6 @@ struct BoardWithMissingFile : BoardServices {
     QString missing;
 };
 
-
 struct WindowFixture : ::testing::Test {
     QTemporaryDir root;
     QString documents = root.filePath("Documents");
@@ -45,7 +44,7 @@ struct WindowFixture : ::testing::Test {
     MemorySettingsStore store;
     MemorySecretStore secrets;
     RecordingReporter reporter;
-    NullLobbyServices lobby;
+    Nothing lobby;   // the lobby's door, quiet
     CountingRecords records;
     BoardWithMissingFile board;
     Match game;

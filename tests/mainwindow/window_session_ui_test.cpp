@@ -9,7 +9,7 @@ using SessionView = WindowFixture;
 TEST_F(SessionView, OnlineModeSwitchesTheWiredCommandsAndTheResetSwitchesThemBack)
 {
     MainWindow& w = loaded();
-    WindowSessionUi ui(w, board, lobby, records);
+    WindowSessionUi ui(w, board);
     using C = Control;
     for (C control : {C::Connect, C::Disconnect, C::New, C::Whois, C::UndoButton, C::NewGameButton})
         ASSERT_TRUE(w.connectCommand(control, [] {})) << objectNameOf(control);
@@ -32,18 +32,16 @@ TEST_F(SessionView, OnlineModeSwitchesTheWiredCommandsAndTheResetSwitchesThemBac
 TEST_F(SessionView, ShowsWhatTheSessionTellsIt)
 {
     MainWindow& w = loaded();
-    WindowSessionUi ui(w, board, lobby, records);
+    WindowSessionUi ui(w, board);
     EXPECT_EQ(w.button(Control::ExitButton)->text(), "Connect");
     ui.setExitButtonCaption("Disconnect");
     EXPECT_EQ(w.button(Control::ExitButton)->text(), "Disconnect");
-    ui.setStatus("Welcome");
-    EXPECT_EQ(w.label(WindowLabel::Status)->text(), "Welcome");
     ui.showClock("09:15:00 PM");
     EXPECT_EQ(w.label(WindowLabel::Clock)->text(), "09:15:00 PM");
     w.label(WindowLabel::AllPlayers)->setText("12");
-    ui.clearPlayerLists();
+    ui.clearPlayerCounters();
     EXPECT_EQ(w.label(WindowLabel::AllPlayers)->text(), "0");
-    ui.setReadyPicture(true);
+    ui.showReady(true);
     EXPECT_TRUE(w.button(Control::ReadyButton)->isChecked());
     ui.showPlayerLists(true);
     w.show();

@@ -10,11 +10,11 @@
 namespace {
 
 struct Fixture {
-    Match model;
+    FakeWorld w;
+    FilterMatch model{w};
     GameState& game = arrangedState(model);   // arranged and checked directly
     SessionFlags flags;
-    FakeWorld w;
-    Commands commands{w, flags, model, w, w, w};
+    Commands commands{commandsParts(w, flags, model)};
 
     Fixture()
     {

@@ -24,11 +24,11 @@ struct CutterTest : ::testing::Test {
     RecordingInput input{log};
     FakeSender sender{log};
     FakeDelay delay{log};
-    FakePlayers players{log};
+    FakeLobby lobby{log};
     FakeUi ui{log};
     FakeTerminal terminal{log};
     SessionFlags flags;
-    LineCutter cutter{input, sender, delay, players, ui, terminal, flags};
+    LineCutter cutter{input, sender, delay, lobby, ui, terminal, flags};
 
     void feed(const QStringList& chunks)
     {

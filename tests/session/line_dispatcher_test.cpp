@@ -38,21 +38,20 @@ struct DispatcherTest : ::testing::Test {
     FakeUi ui{log};
     FakeTerminal terminal{log};
     FakeWav sounds{log};
-    FakePlayers players{log};
-    FakeTalk talk{log};
-    RecordingMatch board{log};
+    FakeLobby lobby{log};
+    RecordingMatch board{log, ui};
     GameState& game = arrangedState(board);   // arranged and checked directly
     FakeFilter filter{log};
     SessionFlags flags;
     MatchLines matchLines;
     Settings settings;
-    std::unique_ptr<LineDispatcher> dispatcher = make({&players, &talk, &board, &filter});
+    std::unique_ptr<LineDispatcher> dispatcher = make(&lobby, &board, &filter);
 
-    std::unique_ptr<LineDispatcher> make(LineRoutes routes)
+    std::unique_ptr<LineDispatcher> make(Lobby* toLobby, Match* toGame, OutputFilterSink* toFilter)
     {
-        auto d = std::make_unique<LineDispatcher>(board, flags, matchLines, settings,
-                                                  SessionPaths{dataDir.path() + "/", programDir.path()},
-                                                  DispatcherLinks{sender, delay, ui, terminal, sounds, routes});
+        auto d = std::make_unique<LineDispatcher>(
+            board, flags, matchLines, settings, SessionPaths{dataDir.path() + "/", programDir.path()},
+            DispatcherParts{sender, delay, ui, terminal, sounds, toLobby, toGame, toFilter});
         d->setLoginDialogHider([this] { log.add("login-hidden"); });
         return d;
     }
@@ -153,7 +152,7 @@ TEST_F(DispatcherTest, LoginSoundOnlyForServerNames)
 TEST_F(DispatcherTest, TalkLines)
 {
     flags.isOnline = true;
-    talk.gagged = {"carl"};
+    lobby.gagged = {"carl"};
     const LineCase cases[] = {
         {"17 hello", {"shout:You shout:  hello"}},
         {"13 bob hello there", {"shout:bob shouts:  hello there"}},
@@ -183,7 +182,7 @@ TEST_F(DispatcherTest, TalkLines)
     EXPECT_EQ(flags.whoSays, "GammonBot_7");
 
     // The open shouts window gets the shout as well.
-    talk.openChats.append("Shouts..");
+    lobby.openChats.append("Shouts..");
     EXPECT_EQ(run("13 bob hey").filter(QRegularExpression("^(?!icon)")),
               (QStringList{"chat-Shouts..:bob shouts:  hey", "shout:bob shouts:  hey"}));
 
@@ -199,7 +198,7 @@ TEST_F(DispatcherTest, TalkLines)
 TEST_F(DispatcherTest, WhoAndLogoutLinesArriveAsRecords)
 {
     run(kWhoLine);
-    const WhoRecord& who = players.lastWho;
+    const WhoRecord& who = lobby.lastWho;
     EXPECT_EQ(who.name, "alice");
     EXPECT_EQ(who.opponent, "-");
     EXPECT_EQ(who.watching, "-");
@@ -216,17 +215,17 @@ TEST_F(DispatcherTest, WhoAndLogoutLinesArriveAsRecords)
     EXPECT_EQ(who.line, kWhoLine);
 
     run("5 bob carl - 0 1 1500 3");
-    EXPECT_EQ(players.lastWho.opponent, "carl");
-    EXPECT_TRUE(players.lastWho.away);
-    EXPECT_FALSE(players.lastWho.complete);
-    EXPECT_TRUE(players.lastWho.host.isEmpty());
+    EXPECT_EQ(lobby.lastWho.opponent, "carl");
+    EXPECT_TRUE(lobby.lastWho.away);
+    EXPECT_FALSE(lobby.lastWho.complete);
+    EXPECT_TRUE(lobby.lastWho.host.isEmpty());
 
     run("8 bob bob drops connection.");
-    EXPECT_EQ(players.lastLogout.name, "bob");
-    EXPECT_EQ(players.lastLogout.message, "bob drops connection.");
-    EXPECT_TRUE(players.lastLogout.complete);
+    EXPECT_EQ(lobby.lastLogout.name, "bob");
+    EXPECT_EQ(lobby.lastLogout.message, "bob drops connection.");
+    EXPECT_TRUE(lobby.lastLogout.complete);
     run("8 bob bob logs out after all.");
-    EXPECT_FALSE(players.lastLogout.complete);
+    EXPECT_FALSE(lobby.lastLogout.complete);
 }
 
 // The rating and experience of a who line are numbers from outside: a complete line
@@ -300,10 +299,10 @@ TEST_F(DispatcherTest, TalkLinesArriveTyped)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.line.toStdString());
-        talk.lines.clear();
+        lobby.lines.clear();
         run(c.line);
-        ASSERT_EQ(talk.lines.size(), 1);
-        const TalkLine& t = talk.lines.front();
+        ASSERT_EQ(lobby.lines.size(), 1);
+        const TalkLine& t = lobby.lines.front();
         EXPECT_EQ(t.kind, c.kind);
         EXPECT_EQ(t.fromYou, c.fromYou);
         EXPECT_EQ(t.speaker, c.speaker);
@@ -311,7 +310,7 @@ TEST_F(DispatcherTest, TalkLinesArriveTyped)
         EXPECT_EQ(t.text, c.text);
         EXPECT_EQ(t.line, c.line);
     }
-    EXPECT_EQ(talk.lines.front().sentAt, 1040515752);
+    EXPECT_EQ(lobby.lines.front().sentAt, 1040515752);
 }
 
 TEST(ServerLine, FilterTokensAlsoCutAtTheGreaterThanSign)
@@ -355,7 +354,7 @@ TEST_F(DispatcherTest, TalkingSoundsNamedInTalkLines)
 
 TEST_F(DispatcherTest, GameTextsReachTheBoardReader)
 {
-    ui.opponent = "bob";
+    game.labels.player2 = "bob";
     struct GameCase {
         QString line;
         bool myTurnBefore;
@@ -410,7 +409,7 @@ TEST_F(DispatcherTest, MatchStartAndMatchLogs)
               (QStringList{"shout:bob shouts:  alice and carl are now playing a match"}));
     EXPECT_FALSE(game.isPlaying);
 
-    EXPECT_EQ(run(joined), (QStringList{"new-match-view", "player-lists:hidden", "filter:" + joined}));
+    EXPECT_EQ(run(joined), (QStringList{"kibitz-cleared", "new-match-view", "player-lists:hidden", "filter:" + joined}));
     EXPECT_TRUE(game.isPlaying);
     EXPECT_TRUE(game.isLogging);
     EXPECT_TRUE(game.resetMoveEntry);
@@ -449,7 +448,7 @@ TEST_F(DispatcherTest, ActivityIconAlternatesWhileOnline)
 
 TEST_F(DispatcherTest, LinesForMissingSubsystemsReachTheServerPane)
 {
-    dispatcher = make({});
+    dispatcher = make(nullptr, nullptr, nullptr);
     const LineCase cases[] = {
         {kWhoLine, {"terminal:" + kWhoLine}},
         {"board:You:bob:3", {"terminal:board:You:bob:3"}},

@@ -30,11 +30,11 @@ TEST(LoginEndToEnd, ClientAnswersTheLoginBurst)
     SessionWorld w;
     FakeWorld world;
     FilterRoute route;
-    ServerSession session(w.context(LineRoutes{nullptr, nullptr, nullptr, &route}));
-    Commands commands{session, w.flags, w.model, world, world, world};
+    ServerSession session(w.parts(&route));
     world.realServer = &session;
     world.realLogin = &session;
-    OutputFilter filter{w.settings, w.model, w.flags, QStringLiteral("1.0.0"), world, commands};
+    Commands commands{commandsParts(world, w.flags, w.model)};
+    OutputFilter filter{filterParts(w.settings, w.model, w.flags, world, commands)};
     route.filter = &filter;
     QObject::connect(&session, &ServerSession::connectionOpened, [&] { filter.connectionOpened(); });
 

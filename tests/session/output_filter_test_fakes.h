@@ -1,33 +1,47 @@
 #pragma once
-// The one neighbour of the output filter and the commands: it records what the program
-// would have done, by kind, so a test compares lists of texts. It is also the doors the
-// neighbour leads to (server link, records, lobby, login dialog).
+// Every door the output filter and the commands reach, in one recording object: it
+// records what the program would have done, by kind, so a test compares lists of texts.
+// The game's door is a FilterMatch over it: the match's labels and drawn board are this
+// object, and what needs the play (the winners, the resignation type, undo, the move
+// entry and the pips) is recorded instead.
 #include "base/reporter.h"
 #include "session/commands.h"
 #include "base/records.h"
 #include "base/server_link.h"
-#include "session/filter_world.h"
+#include "game/board_ui.h"
+#include "game/board_view.h"
+#include "game/game_ports.h"
+#include "game/match.h"
+#include "session/event_delay.h"
+#include "session/lobby.h"
+#include "session/output_filter.h"
+#include "session/session_flags.h"
+#include "base/settings.h"
+#include "session/login_boxes.h"
+#include "support/quiet_session.h"
 #include "base/terminal_sink.h"
 #include "support/qt_print.h"
+#include "support/quiet_match.h"
 
 #include <QMap>
 #include <QSet>
 #include <QStringList>
 #include <functional>
 
-class FakeWorld : public FilterWorld,
-                  public ServerLink,
+class FakeWorld : public ServerLink,
                   public Records,
-                  public LobbySeam,
+                  public Lobby,
                   public LoginBoxes,
                   public Reporter,
                   public TerminalSink,
-                  public CommandsSeam {
+                  public QuietSessionWindow,
+                  public BoardUi,
+                  public BoardView,
+                  public SoundPort,
+                  public EventDelay {
 public:
     // What the program shows and where it stands.
     bool connected = true;
-    QString player1Caption = QStringLiteral("You");
-    QString player2Caption = QStringLiteral("Ann");
     QString userBox = QStringLiteral("Bob");
     QString passwordBoxText = QStringLiteral("secret7");
     QString resignType = QStringLiteral("resign n ");
@@ -47,32 +61,51 @@ public:
     QString caption;
     QString sessionUser = QStringLiteral("Bob");
 
-    // FilterWorld: the doors
     // A test over a real session sets these; otherwise the fake is its own door.
     ServerLink* realServer = nullptr;
     LoginBoxes* realLogin = nullptr;
-    ServerLink& server() override { return realServer ? *realServer : *this; }
-    Records& records() override { return *this; }
-    LobbySeam& lobby() override { return *this; }
-    LoginBoxes& login() override { return realLogin ? *realLogin : *this; }
-    // FilterWorld: the window
-    void setStatus(const QString& text) override { statuses << text; }
-    void startStatusBlink() override { calls << QStringLiteral("blink"); }
-    QString player1() const override { return player1Caption; }
-    QString player2() const override { return player2Caption; }
-    void enableAcceptReject() override { calls << QStringLiteral("acceptReject"); }
+    ServerLink& server() { return realServer ? *realServer : *this; }
+    LoginBoxes& login() { return realLogin ? *realLogin : *this; }
+
+    // The game's labels and drawn board.
+    void setText(Label label, const QString& text) override
+    {
+        if (label == Label::Status)
+            statuses << text;
+    }
+    void setEnabled(Control control, bool enabled) override
+    {
+        // The four answers are enabled together; one entry stands for them.
+        if (control == Control::Accept && enabled)
+            calls << QStringLiteral("acceptReject");
+    }
     void showAutoRollPicture(bool asks) override { calls << (asks ? QStringLiteral("cube1") : QStringLiteral("cube2")); }
     void hidePlayerList() override { calls << QStringLiteral("hideLists"); }
-    void showReady(bool ready) override { calls << (ready ? QStringLiteral("readyOn") : QStringLiteral("readyOff")); }
-    void setPlayerListTip(const QString& text) override { calls << QStringLiteral("tip ") + text; }
-    void setFullScreenStatus(const QString& text) override { fullScreen << text; }
-    void message(const QString& text) override { messages << text; }
-    void showTerminal(const QString& text) override { terminal << text; }
-    void clearDice(bool localSide) override
+    void setStatusBlink(bool on) override
     {
-        calls << (localSide ? QStringLiteral("clearDice black") : QStringLiteral("clearDice white"));
+        if (on)
+            calls << QStringLiteral("blink");
     }
+    void showMiddleGameboard() override {}
+    bool refreshCheckers(Side, int) override { return false; }
+    void clearDice(DiceArea which) override
+    {
+        calls << (which == DiceArea::Black ? QStringLiteral("clearDice black") : QStringLiteral("clearDice white"));
+    }
+    void showDice(Side) override {}
     void showCube(int owner, int value) override { calls << QStringLiteral("showCube %1 %2").arg(owner).arg(value); }
+
+    // The window's face: the player lists, the ready picture and the full-screen status.
+    void showPlayerLists(bool visible) override
+    {
+        if (!visible)
+            calls << QStringLiteral("hideLists");
+    }
+    void showReady(bool ready) override { calls << (ready ? QStringLiteral("readyOn") : QStringLiteral("readyOff")); }
+    void setFullScreenStatus(const QString& text) override { fullScreen << text; }
+
+    // The server pane, sounds and pauses.
+    void showTerminal(const QString& text) override { terminal << text; }
     void playWav(const QString& name) override { sounds << name; }
     void delayMs(int ms) override
     {
@@ -80,14 +113,6 @@ public:
         if (onPause)
             onPause(ms);
     }
-    void winnerBlack() override { calls << QStringLiteral("winnerBlack"); }
-    void winnerWhite() override { calls << QStringLiteral("winnerWhite"); }
-    QString getResignType(int side) override
-    {
-        calls << QStringLiteral("resignType %1").arg(side);
-        return resignType;
-    }
-    void undoMove() override { calls << QStringLiteral("undoMove"); }
 
     // ServerLink: the unchecked send records even while not connected, so a test sees a
     // line that skipped its test; the ready toggle's rule is the session's, tested there.
@@ -108,17 +133,35 @@ public:
     void closeLogOutFile() override { calls << QStringLiteral("closeLogOutFile"); }
     void closeReplayLog() override { calls << QStringLiteral("closeReplayLog"); }
     void resetReplayIndex() override { calls << QStringLiteral("resetReplayIndex"); }
-    // LobbySeam
+    // Lobby
+    void addPlayer(const WhoRecord&) override {}
+    void removePlayer(const Logout&) override {}
+    void firstWhoListLoaded() override {}
+    void clearPlayerLists() override { calls << QStringLiteral("clearLists"); }
     void refreshPlayerList() override { calls << QStringLiteral("refreshList"); }
-    bool isGagged(const QString& name) const override { return gagged.contains(name); }
-    void showKibitz(const QString& text) override { calls << QStringLiteral("kibitz ") + text; }
-    void startWatchTimer() override { calls << QStringLiteral("watchTimer"); }
+    void setPlayerListTip(const QString& text) override { calls << QStringLiteral("tip ") + text; }
     std::optional<PlayerFacts> findPlayer(const QString& name) const override
     {
         if (!players.contains(name))
             return std::nullopt;
         return players.value(name);
     }
+    void showKibitz(const TalkLine&) override {}
+    void showShout(const TalkLine&) override {}
+    bool showInOpenChat(const QString&, const TalkLine&) override { return false; }
+    void openChat(const TalkLine&) override {}
+    void showWatcherNotice(const QString& text) override { calls << QStringLiteral("kibitz ") + text; }
+    QString formatMessageAge(qint64) const override { return QString(); }
+    void clearTalkPanes() override {}
+    void clearKibitzPane() override {}
+    void reloadCannedMenus() override {}
+    bool isGagged(const QString& name) const override { return gagged.contains(name); }
+    void loadGagList() override {}
+    void loadFriendsFile() override {}
+    void resetLists() override {}
+    void resetAutoInviteList() override {}
+    void createPlayerMenu() override {}
+    void startWatchTimer() override { calls << QStringLiteral("watchTimer"); }
     void openInvitation(const Invitation& i) override
     {
         calls << QStringList{QStringLiteral("invite"),
@@ -141,17 +184,60 @@ public:
         calls << QStringLiteral("whois %1 %2 %3").arg(name, rating, exper);
     }
     void markResumeOnly() override { calls << QStringLiteral("resumeOnly"); }
+    void closeWindows() override {}
     // LoginBoxes
     QString userNameBox() const override { return userBox; }
     QString passwordBox() const override { return passwordBoxText; }
     QString sessionUserName() const override { return sessionUser; }
     void setCaption(const QString& c) override { caption = c; }
-    // Reporter, for the commands
+    // Reporter
     void message(const QString& text, const QString&, Icon = Icon::None) override { messages << text; }
     bool ask(const QString&, const QString& = QString()) override { return true; }
-    // CommandsSeam
-    void resetMoveEntry() override { calls << QStringLiteral("resetMoveEntry"); }
-    void recountPips() override { calls << QStringLiteral("recountPips"); }
-    void openAwayDialog() override { calls << QStringLiteral("awayDialog"); }
-    void showNotifyChecked(bool checked) override { calls << QStringLiteral("notify %1").arg(checked); }
 };
+
+// The game's door over the fake's labels and board, named "You" against "Ann" at first.
+class FilterMatch : public Match {
+public:
+    explicit FilterMatch(FakeWorld& world) : w_(world)
+    {
+        quiet_.ports.connected = true;
+        attach(quiet_.services(world, world));
+        writableState().labels.player1 = QStringLiteral("You");
+        writableState().labels.player2 = QStringLiteral("Ann");
+    }
+    ~FilterMatch() override { detach(); }
+    void winnerBlack() override { w_.calls << QStringLiteral("winnerBlack"); }
+    void winnerWhite() override { w_.calls << QStringLiteral("winnerWhite"); }
+    QString getResignType(int side) const override
+    {
+        w_.calls << QStringLiteral("resignType %1").arg(side);
+        return w_.resignType;
+    }
+    void undoMove() override { w_.calls << QStringLiteral("undoMove"); }
+    void resetMoveEntry() override
+    {
+        Match::resetMoveEntry();
+        w_.calls << QStringLiteral("resetMoveEntry");
+    }
+    void recountPips() override { w_.calls << QStringLiteral("recountPips"); }
+
+private:
+    FakeWorld& w_;
+    QuietMatchParts quiet_;
+};
+
+// The commands over the fake: the away dialog and the notify check mark are recorded.
+inline CommandsParts commandsParts(FakeWorld& w, SessionFlags& flags, Match& game)
+{
+    return CommandsParts{w.server(), flags, game, w, w,
+                         [&w] { w.calls << QStringLiteral("awayDialog"); },
+                         [&w](bool checked) { w.calls << QStringLiteral("notify %1").arg(checked); }};
+}
+
+// The output filter over the fake and the given match and commands.
+inline OutputFilterParts filterParts(Settings& settings, Match& game, SessionFlags& flags, FakeWorld& w,
+                                     Commands& commands)
+{
+    return OutputFilterParts{settings, game, flags, QStringLiteral("1.0.0"), w.server(), w, w, w.login(),
+                             w, w, w, w, w, commands};
+}

@@ -50,21 +50,20 @@ struct Road {
     FakeDelay delay{log};
     FakeUi ui{log};
     FakeWav sounds{log};
-    FakePlayers players{log};
-    FakeTalk talk{log};
-    RecordingMatch game{log};
+    FakeLobby lobby{log};
+    RecordingMatch game{log, ui};
     SessionFlags flags;
     MatchLines matchLines;
     Settings settings;
-    Commands commands{world, flags, game, world, world, world};
-    OutputFilter filter{settings, game, flags, QStringLiteral("1.0.0"), world, commands};
+    Commands commands{commandsParts(world, flags, game)};
+    OutputFilter filter{filterParts(settings, game, flags, world, commands)};
     LineDispatcher dispatcher{game,
                               flags,
                               matchLines,
                               settings,
                               SessionPaths{},
-                              DispatcherLinks{world, delay, ui, world, sounds, LineRoutes{&players, &talk, &game, &filter}}};
-    LineCutter cutter{dispatcher, world, delay, players, ui, world, flags};
+                              DispatcherParts{world, delay, ui, world, sounds, &lobby, &game, &filter}};
+    LineCutter cutter{dispatcher, world, delay, lobby, ui, world, flags};
 
     Road()
     {
@@ -100,9 +99,11 @@ const LineCase kLines[] = {
     {"the user's shout: the shout pane", "17 hello all", {"shout:You shout:  hello all"}},
     {"a kibitz: the kibitz pane", "15 bob nice roll", {"kibitz:bob kibitzes:  nice roll"}},
     {"a private line: a chat window", "12 bob hello there", {"chat-new-bob:bob:  hello there"}},
-    {"plain text: the server pane", "** You're now ready to invite or join someone.",
-     {"terminal:** You're now ready to invite or join someone."}},
-    {"a whois line: the server pane", "  Rating: 1650.12 Experience: 320", {"terminal:  Rating: 1650.12 Experience: 320"}},
+    // The filter's status line is the game's, shown on the same labels as the dispatcher's.
+    {"plain text: the status line and the server pane", "** You're now ready to invite or join someone.",
+     {"status:** You're now ready to invite or join someone.", "terminal:** You're now ready to invite or join someone."}},
+    {"a whois line: the status line and the server pane", "  Rating: 1650.12 Experience: 320",
+     {"status:  Rating: 1650.12 Experience: 320", "terminal:  Rating: 1650.12 Experience: 320"}},
 
     // Indented text: a number after blanks is no protocol number.
     {"the drawn board's upper point numbers: the server pane", "    13 14 15 16 17 18       19 20 21 22 23 24",

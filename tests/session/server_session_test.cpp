@@ -24,7 +24,7 @@ struct SessionTest : ::testing::Test, SessionWorld {
     std::unique_ptr<ServerSession> session;
     QStringList captions;
 
-    void SetUp() override { session = std::make_unique<ServerSession>(context()); }
+    void SetUp() override { session = std::make_unique<ServerSession>(parts()); }
 
     QString setting(const QString& key) const { return store.get(kApplicationName, kSection, key); }
 
@@ -107,7 +107,9 @@ TEST_F(SessionTest, FirstRunOpensTheAccountDialogInstead)
     settings.prfFirstTimer = true;
     session->openLoginDialog();
     EXPECT_EQ(session->loginDialog(), nullptr);
-    EXPECT_TRUE(log.events.contains("account-dialog"));
+    // Nothing of an offline match or replay carries over, and the canned menus are read again.
+    EXPECT_EQ(log.events, (QStringList{"reset-replay-index", "close-replay-log", "close-log-file",
+                                       "auto-invites-cleared", "canned-menus", "account-dialog"}));
     session->showLoginDialog(); // what the account dialog does once an account exists
     ASSERT_NE(session->loginDialog(), nullptr);
     EXPECT_TRUE(session->loginDialog()->isVisible());

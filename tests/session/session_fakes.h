@@ -4,9 +4,12 @@
 #include "base/server_link.h"
 #include "session/event_delay.h"
 #include "session/line_input.h"
-#include "session/line_seams.h"
+#include "session/lobby.h"
+#include "session/output_filter_sink.h"
+#include "session/server_line.h"
 #include "base/records.h"
-#include "session/session_ui.h"
+#include "session/session_window.h"
+#include "support/quiet_match.h"
 #include "session/wav_player.h"
 #include "base/terminal_sink.h"
 #include "game/match.h"
@@ -88,12 +91,17 @@ private:
     EventLog& log_;
 };
 
-class FakePlayers : public PlayerListSink {
+// The lobby's door: the player list's and talk's lines, and what else the session asks.
+class FakeLobby : public Lobby {
 public:
-    explicit FakePlayers(EventLog& log) : log_(log) {}
+    explicit FakeLobby(EventLog& log) : log_(log) {}
     // The records of the last lines, for tests that read their fields.
     WhoRecord lastWho;
     Logout lastLogout;
+    QStringList gagged;
+    QStringList openChats; // captions of the open chat windows
+    QList<TalkLine> lines; // every talk line handed over, in order
+
     void addPlayer(const WhoRecord& who) override
     {
         lastWho = who;
@@ -105,17 +113,11 @@ public:
         log_.add("player-remove", logout.line);
     }
     void firstWhoListLoaded() override { log_.add("who-list-loaded"); }
+    void clearPlayerLists() override { log_.add("player-lists-cleared"); }
+    void refreshPlayerList() override { log_.add("player-list-refreshed"); }
+    void setPlayerListTip(const QString& text) override { log_.add("player-list-tip", text); }
+    std::optional<PlayerFacts> findPlayer(const QString&) const override { return std::nullopt; }
 
-private:
-    EventLog& log_;
-};
-
-class FakeTalk : public TalkSink {
-public:
-    explicit FakeTalk(EventLog& log) : log_(log) {}
-    QStringList gagged;
-    QStringList openChats; // captions of the open chat windows
-    QList<TalkLine> lines; // every line handed over, in order
     void showKibitz(const TalkLine& talk) override
     {
         lines.append(talk);
@@ -139,18 +141,41 @@ public:
         openChats.append(talk.partner);
         log_.add("chat-new-" + talk.partner, talk.shown);
     }
-    bool isGagged(const QString& name) const override { return gagged.contains(name, Qt::CaseInsensitive); }
+    void showWatcherNotice(const QString& text) override { log_.add("watcher-notice", text); }
     QString formatMessageAge(qint64 seconds) const override { return "age" + QString::number(seconds); }
+    void clearTalkPanes() override { log_.add("talk-panes-cleared"); }
+    void clearKibitzPane() override { log_.add("kibitz-cleared"); }
+    void reloadCannedMenus() override { log_.add("canned-menus"); }
+
+    bool isGagged(const QString& name) const override { return gagged.contains(name, Qt::CaseInsensitive); }
+    void loadGagList() override { log_.add("gag-list-loaded"); }
+    void loadFriendsFile() override { log_.add("friends-loaded"); }
+    void resetLists() override { log_.add("lists-reset"); }
+    void resetAutoInviteList() override { log_.add("auto-invites-cleared"); }
+    void createPlayerMenu() override {}
+
+    void openInvitation(const Invitation& invitation) override { log_.add("invitation", invitation.name); }
+    std::optional<QString> invitationRating(const QString&) const override { return std::nullopt; }
+    void showSavedCount(const QString& name, const QString& count, bool) override
+    {
+        log_.add("saved-count", name + QLatin1Char(' ') + count);
+    }
+    void showWhoisFacts(const QString& name, const QString&, const QString&) override { log_.add("whois", name); }
+    void markResumeOnly() override { log_.add("resume-only"); }
+    void closeWindows() override { log_.add("windows-closed"); }
+    void startWatchTimer() override { log_.add("watch-timer"); }
 
 private:
     EventLog& log_;
 };
 
-// The game's door, attached to nothing: it records the board lines and move texts
-// handed to it, as typed; every other call changes the game state as the game does.
+// The game's door over quiet services and the given labels (the status line and its
+// blink): it records the board lines and move texts handed to it, as typed; every other
+// call changes the game state as the game does.
 class RecordingMatch : public Match {
 public:
-    explicit RecordingMatch(EventLog& log) : log_(log) {}
+    RecordingMatch(EventLog& log, BoardUi& labels) : log_(log) { attach(quiet_.services(quiet_.view, labels)); }
+    ~RecordingMatch() override { detach(); }
     void boardLine(const BoardLineResult& b) override
     {
         log_.add("board", b.line ? formatBoardLine(*b.line) : QStringLiteral("refused, ") + b.error);
@@ -163,6 +188,7 @@ public:
 
 private:
     EventLog& log_;
+    QuietMatchParts quiet_;
 };
 
 class FakeFilter : public OutputFilterSink {
@@ -174,25 +200,40 @@ private:
     EventLog& log_;
 };
 
-class FakeUi : public SessionUi {
+// The window's face for the session, and the game's labels as far as the session
+// reaches them: the status line and its blink.
+class FakeUi : public SessionWindow, public BoardUi {
 public:
     explicit FakeUi(EventLog& log) : log_(log) {}
     QString exitCaption = QStringLiteral("Connect");
-    QString opponent;
     bool progressVisible = false;
 
+    // BoardUi
+    void setText(Label label, const QString& text) override
+    {
+        if (label == Label::Status)
+            log_.add("status", text);
+    }
+    void setEnabled(Control, bool) override {}
+    void showAutoRollPicture(bool) override {}
+    void hidePlayerList() override {}
+    void setStatusBlink(bool on) override
+    {
+        if (on)
+            log_.add("blink");
+    }
+
+    // SessionWindow
     QWidget* window() override { return nullptr; }
-    void setStatus(const QString& text) override { log_.add("status", text); }
-    void startStatusBlink() override { log_.add("blink"); }
     void setBusyCursor(bool busy) override { log_.add("busy", busy ? "on" : "off"); }
     void showClock(const QString& text) override { log_.add("clock", text); }
     void showActivityIcon(int phase) override { log_.add("icon", QString::number(phase)); }
     void showPlayerLists(bool visible) override { log_.add("player-lists", visible ? "shown" : "hidden"); }
-    void clearPlayerLists() override { log_.add("player-lists-cleared"); }
-    void setReadyPicture(bool ready) override { log_.add("ready-picture", ready ? "on" : "off"); }
-    QString opponentName() const override { return opponent; }
+    void clearPlayerCounters() override { log_.add("player-counters-cleared"); }
+    void showReady(bool ready) override { log_.add("ready-picture", ready ? "on" : "off"); }
     bool progressWindowVisible() const override { return progressVisible; }
-    void clearForNewMatch() override { log_.add("new-match-view"); }
+    void clearServerPane() override { log_.add("new-match-view"); }
+    void setFullScreenStatus(const QString& text) override { log_.add("full-screen-status", text); }
     void showShoutPane() override { log_.add("shout-pane"); }
     void enterOnlineMode() override { log_.add("online-mode"); }
     void setExitButtonCaption(const QString& caption) override
@@ -203,8 +244,6 @@ public:
     void exitProgram() override { log_.add("exit-program"); }
     void setConnectMenuEnabled(bool enabled) override { log_.add("connect-menu", enabled ? "on" : "off"); }
     void showEmptyBoard() override { log_.add("empty-board"); }
-    void releaseOfflineMatch() override { log_.add("release-offline"); }
-    void reloadCannedMenus() override { log_.add("canned-menus"); }
     void openAccountDialog() override { log_.add("account-dialog"); }
     void playConnectMusic(const QString& path) override { log_.add("music", path); }
     void neutralizeSettings() override { log_.add("neutralize"); }

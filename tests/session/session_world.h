@@ -26,19 +26,22 @@ struct SessionWorld {
     FakeRecords records{log};
     FakeWav sounds{log};
     FakeDelay delay{log};
-    FakePlayers players{log};
+    FakeLobby lobby{log};
+    QuietMatchParts quiet;
     Match model;
     GameState& game = arrangedState(model);   // arranged and checked directly
     SessionFlags flags;
     MatchLines matchLines;
     Settings settings;
 
-    // The player list is always the recording one; the other routes as given.
-    SessionContext context(LineRoutes routes = {})
+    // The match shows its status line on the recording face.
+    SessionWorld() { model.attach(quiet.services(quiet.view, ui)); }
+    ~SessionWorld() { model.detach(); }
+
+    SessionParts parts(OutputFilterSink* filter = nullptr)
     {
-        routes.players = &players;
-        return SessionContext{model,    flags,    matchLines, settings, SessionPaths{dataDir.path() + "/", programDir.path()},
-                              ui,       terminal, reporter,   store,    secrets,
-                              records,  sounds,   delay,      routes};
+        return SessionParts{model,   flags,    matchLines, settings, SessionPaths{dataDir.path() + "/", programDir.path()},
+                            ui,      lobby,    terminal,   reporter, store,
+                            secrets, records,  sounds,     delay,    filter};
     }
 };

@@ -28,7 +28,8 @@ struct QuietEngineUi : EngineUi {
     void playTalkingSound(const QString&) override {}
 };
 
-struct QuietMatch {
+// The quiet services, for a match that a test attaches to views of its own.
+struct QuietMatchParts {
     QuietGamePorts ports;
     QuietBoardView view;
     QuietEngineUi engineUi;
@@ -36,19 +37,27 @@ struct QuietMatch {
     RecordingReporter reporter;
     MatchLines lines;
     Settings settings;
+
+    MatchServices services(BoardView& shownOn, BoardUi& labels)
+    {
+        return MatchServices{{lines, shownOn, labels, ports, ports, ports, ports, ports, dice, ports, reporter},
+                             settings,
+                             engineUi,
+                             [](QString* why) {
+                                 if (why)
+                                     *why = QStringLiteral("no engine here");
+                                 return false;
+                             }};
+    }
+};
+
+struct QuietMatch : QuietMatchParts {
     Match match;
 
     QuietMatch()
     {
         ports.connected = true;
-        match.attach(MatchServices{{lines, view, ports, ports, ports, ports, ports, ports, dice, ports, reporter},
-                                   settings,
-                                   engineUi,
-                                   [](QString* why) {
-                                       if (why)
-                                           *why = QStringLiteral("no engine here");
-                                       return false;
-                                   }});
+        match.attach(services(view, ports));
     }
     ~QuietMatch() { match.detach(); }
     QuietMatch(const QuietMatch&) = delete;

@@ -3,48 +3,70 @@
 // it and does nothing else. For the benchmarks and fuzz targets of the server's road.
 #include "support/open_server_link.h"
 #include "session/event_delay.h"
-#include "session/line_seams.h"
-#include "session/session_ui.h"
+#include "session/lobby.h"
+#include "session/output_filter_sink.h"
+#include "session/session_window.h"
 #include "session/wav_player.h"
 #include "base/terminal_sink.h"
 
-struct Nothing : TerminalSink, PlayerListSink, TalkSink, OutputFilterSink, OpenServerLink, EventDelay,
-                 WavPlayer, SessionUi {
-    qint64 count = 0;
-    void showTerminal(const QString&) override { ++count; }
-    void addPlayer(const WhoRecord&) override { ++count; }
-    void removePlayer(const Logout&) override { ++count; }
-    void firstWhoListLoaded() override {}
-    void showKibitz(const TalkLine&) override { ++count; }
-    void showShout(const TalkLine&) override { ++count; }
-    bool showInOpenChat(const QString&, const TalkLine&) override { return false; }
-    void openChat(const TalkLine&) override { ++count; }
-    bool isGagged(const QString&) const override { return false; }
-    QString formatMessageAge(qint64) const override { return QString(); }
-    void processOutput(const ServerLine&) override { ++count; }
-    void delayMs(int) override {}
-    void playAndWait(const QString&) override {}
+// The window's face, doing nothing.
+struct QuietSessionWindow : SessionWindow {
     QWidget* window() override { return nullptr; }
-    void setStatus(const QString&) override {}
-    void startStatusBlink() override {}
     void setBusyCursor(bool) override {}
     void showClock(const QString&) override {}
     void showActivityIcon(int) override {}
     void showPlayerLists(bool) override {}
-    void clearPlayerLists() override {}
-    void setReadyPicture(bool) override {}
-    QString opponentName() const override { return QStringLiteral("bob"); }
+    void clearPlayerCounters() override {}
+    void showReady(bool) override {}
     bool progressWindowVisible() const override { return false; }
-    void clearForNewMatch() override {}
+    void clearServerPane() override {}
+    void setFullScreenStatus(const QString&) override {}
     void showShoutPane() override {}
     void enterOnlineMode() override {}
     void setExitButtonCaption(const QString&) override {}
     void exitProgram() override {}
     void setConnectMenuEnabled(bool) override {}
     void showEmptyBoard() override {}
-    void releaseOfflineMatch() override {}
-    void reloadCannedMenus() override {}
     void openAccountDialog() override {}
     void playConnectMusic(const QString&) override {}
     void neutralizeSettings() override {}
+};
+
+struct Nothing : TerminalSink, Lobby, OutputFilterSink, OpenServerLink, EventDelay, WavPlayer, QuietSessionWindow {
+    qint64 count = 0;
+    void showTerminal(const QString&) override { ++count; }
+    // Lobby
+    void addPlayer(const WhoRecord&) override { ++count; }
+    void removePlayer(const Logout&) override { ++count; }
+    void firstWhoListLoaded() override {}
+    void clearPlayerLists() override {}
+    void refreshPlayerList() override {}
+    void setPlayerListTip(const QString&) override {}
+    std::optional<PlayerFacts> findPlayer(const QString&) const override { return std::nullopt; }
+    void showKibitz(const TalkLine&) override { ++count; }
+    void showShout(const TalkLine&) override { ++count; }
+    bool showInOpenChat(const QString&, const TalkLine&) override { return false; }
+    void openChat(const TalkLine&) override { ++count; }
+    void showWatcherNotice(const QString&) override {}
+    QString formatMessageAge(qint64) const override { return QString(); }
+    void clearTalkPanes() override {}
+    void clearKibitzPane() override {}
+    void reloadCannedMenus() override {}
+    bool isGagged(const QString&) const override { return false; }
+    void loadGagList() override {}
+    void loadFriendsFile() override {}
+    void resetLists() override {}
+    void resetAutoInviteList() override {}
+    void createPlayerMenu() override {}
+    void openInvitation(const Invitation&) override {}
+    std::optional<QString> invitationRating(const QString&) const override { return std::nullopt; }
+    void showSavedCount(const QString&, const QString&, bool) override {}
+    void showWhoisFacts(const QString&, const QString&, const QString&) override {}
+    void markResumeOnly() override {}
+    void closeWindows() override {}
+    void startWatchTimer() override {}
+    // The filter, waits and sounds
+    void processOutput(const ServerLine&) override { ++count; }
+    void delayMs(int) override {}
+    void playAndWait(const QString&) override {}
 };

@@ -1,23 +1,21 @@
 #pragma once
-// The main window's widgets and services as the server session uses them. The main
-// window implements this; tests record the calls.
+// What the session shows in the main window that is only the window's: the busy
+// cursor, the clock and activity icon, the player-list place, the ready picture, the
+// online and offline controls, the Connect/Disconnect/Exit button and menu, the empty
+// board, the account dialog and the connect music. The status line is the game's
+// (Match::showStatus), message boxes go through Reporter and the server pane through
+// TerminalSink. The main window implements it; tests record the calls.
 #include <QString>
 
 class QWidget;
 
-class SessionUi {
+class SessionWindow {
 public:
-    virtual ~SessionUi() = default;
+    virtual ~SessionWindow() = default;
 
     // The window the login dialog is centred on and owned by; may be null.
     virtual QWidget* window() = 0;
-
-    // lblStatus
-    virtual void setStatus(const QString& text) = 0;
-    // Timer1: the status line blinks.
-    virtual void startStatusBlink() = 0;
     virtual void setBusyCursor(bool busy) = 0;
-
     // lblTime
     virtual void showClock(const QString& text) = 0;
     // The activity icon: 0 idle (drawn until the next repaint), 1 and 2 the two phases
@@ -26,18 +24,16 @@ public:
 
     // The player lists of the main and the full-screen window (picListView, picList).
     virtual void showPlayerLists(bool visible) = 0;
-    // List1 to List4 emptied; lblFriends, lblAll, lblReady read "0".
-    virtual void clearPlayerLists() = 0;
+    // lblFriends, lblAll, lblReady read "0".
+    virtual void clearPlayerCounters() = 0;
     // cmdToggleReady shows picReadyOn or picReadyOff.
-    virtual void setReadyPicture(bool ready) = 0;
-    // The opponent's name as the game names it (what lblPlayer2 shows).
-    virtual QString opponentName() const = 0;
+    virtual void showReady(bool ready) = 0;
     // frmsave is visible.
     virtual bool progressWindowVisible() const = 0;
-
-    // A match starts: cmdDouble2 shows tbarcube1; txtkibitz, RichTextBox2,
-    // txtKibitzOutput and the server pane are emptied.
-    virtual void clearForNewMatch() = 0;
+    // A match starts: the server pane is emptied.
+    virtual void clearServerPane() = 0;
+    // The full-screen window's copy of the status line.
+    virtual void setFullScreenStatus(const QString& text) = 0;
 
     // The connection opened: the shout pane becomes visible.
     virtual void showShoutPane() = 0;
@@ -53,17 +49,10 @@ public:
     virtual void setConnectMenuEnabled(bool connectEnabled) = 0;
     // BoardBuffer and BoardShow take the empty board and are repainted.
     virtual void showEmptyBoard() = 0;
-
-    // Before a connection: the replay's board index and the auto-invite list emptied,
-    // the engine released, an open replay or conversion file closed.
-    virtual void releaseOfflineMatch() = 0;
-    // The canned kibitz, shout and server line menus read again from their files.
-    virtual void reloadCannedMenus() = 0;
     // The account creation dialog, for a first run without a server account.
     virtual void openAccountDialog() = 0;
     // The connect music, once per run.
     virtual void playConnectMusic(const QString& path) = 0;
-
     // The offline reset of the whole window and the shared flags.
     virtual void neutralizeSettings() = 0;
 };

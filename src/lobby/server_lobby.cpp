@@ -1,0 +1,177 @@
+#include "lobby/server_lobby.h"
+#include "lobby/invitations.h"
+#include "lobby/lobby_lists.h"
+#include "lobby/player_panel.h"
+#include "lobby/talk.h"
+#include "lobby/watch_timer.h"
+
+ServerLobby::ServerLobby(LobbyLists& lists, std::function<QString()> dataFolder,
+                         std::function<void(const QString&)> playerListTip)
+    : lists_(lists), dataFolder_(std::move(dataFolder)), playerListTip_(std::move(playerListTip))
+{
+}
+
+void ServerLobby::addPlayer(const WhoRecord& who)
+{
+    if (players_)
+        players_->addPlayer(who);
+}
+
+void ServerLobby::removePlayer(const Logout& logout)
+{
+    if (players_)
+        players_->removePlayer(logout);
+}
+
+void ServerLobby::firstWhoListLoaded()
+{
+    if (players_)
+        players_->firstWhoListLoaded();
+}
+
+void ServerLobby::clearPlayerLists()
+{
+    if (players_)
+        players_->list().clearRows();
+}
+
+void ServerLobby::refreshPlayerList()
+{
+    if (players_)
+        players_->refresh();
+}
+
+void ServerLobby::setPlayerListTip(const QString& text)
+{
+    if (playerListTip_)
+        playerListTip_(text);
+}
+
+std::optional<PlayerFacts> ServerLobby::findPlayer(const QString& name) const
+{
+    const auto record = players_ ? players_->findPlayer(name) : std::nullopt;
+    if (!record)
+        return std::nullopt;
+    return PlayerFacts{ratingDigits(record->rating), record->experience, record->client, record->location};
+}
+
+void ServerLobby::showKibitz(const TalkLine& talk)
+{
+    if (talk_)
+        talk_->showKibitz(talk);
+}
+
+void ServerLobby::showShout(const TalkLine& talk)
+{
+    if (talk_)
+        talk_->showShout(talk);
+}
+
+bool ServerLobby::showInOpenChat(const QString& caption, const TalkLine& talk)
+{
+    return talk_ && talk_->showInOpenChat(caption, talk);
+}
+
+void ServerLobby::openChat(const TalkLine& talk)
+{
+    if (talk_)
+        talk_->openChat(talk);
+}
+
+void ServerLobby::showWatcherNotice(const QString& text)
+{
+    if (talk_)
+        talk_->showWatcherNotice(text);
+}
+
+QString ServerLobby::formatMessageAge(qint64 secondsSince1970) const
+{
+    return talk_ ? talk_->formatMessageAge(secondsSince1970) : QString();
+}
+
+void ServerLobby::clearTalkPanes()
+{
+    if (talk_)
+        talk_->clearTalkPanes();
+}
+
+void ServerLobby::clearKibitzPane()
+{
+    if (talk_)
+        talk_->clearKibitzPane();
+}
+
+void ServerLobby::reloadCannedMenus()
+{
+    if (talk_)
+        talk_->loadKibitzMenu();
+}
+
+bool ServerLobby::isGagged(const QString& name) const
+{
+    return ::isGagged(lists_, name);
+}
+
+void ServerLobby::loadGagList()
+{
+    ::loadGagList(lists_, dataFolder_());
+}
+
+void ServerLobby::loadFriendsFile()
+{
+    ::loadFriendsFile(lists_, dataFolder_());
+}
+
+void ServerLobby::resetLists()
+{
+    ::resetLists(lists_);
+}
+
+void ServerLobby::resetAutoInviteList()
+{
+    lists_.autoInviteList.clear();
+}
+
+void ServerLobby::openInvitation(const Invitation& invitation)
+{
+    if (invitations_)
+        invitations_->openIncoming(invitation.name, invitation.matchLength,
+                                   {invitation.rating, invitation.experience, invitation.client, invitation.location});
+}
+
+std::optional<QString> ServerLobby::invitationRating(const QString& name) const
+{
+    return invitations_ ? invitations_->ratingOf(name) : std::nullopt;
+}
+
+void ServerLobby::showSavedCount(const QString& name, const QString& count, bool highlight)
+{
+    if (invitations_)
+        invitations_->showSavedCount(name, count, highlight);
+}
+
+void ServerLobby::showWhoisFacts(const QString& name, const QString& rating, const QString& experience)
+{
+    if (invitations_)
+        invitations_->showWhoisFacts(name, rating, experience);
+}
+
+void ServerLobby::markResumeOnly()
+{
+    if (invitations_)
+        invitations_->markResumeOnly();
+}
+
+void ServerLobby::closeWindows()
+{
+    if (invitations_)
+        invitations_->closeAll();
+    if (talk_)
+        talk_->closeWindows();
+}
+
+void ServerLobby::startWatchTimer()
+{
+    if (watchTimer_)
+        watchTimer_->start();
+}

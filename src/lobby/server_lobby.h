@@ -1,0 +1,73 @@
+#pragma once
+// The lobby room behind its one door (session/lobby.h): its lists over the data
+// folder's files, the player panel, the invitation windows, talk (its panes, canned
+// lines and chat windows) and the watch timer.
+//
+// The pieces are made after the main window, whose panes and menus they live in, while
+// the window is handed this door when it is made: each piece is attached once it
+// exists, and until then what it would do is not done (a who line goes nowhere, nobody
+// has an invitation window open).
+#include "session/lobby.h"
+#include <QString>
+#include <functional>
+
+struct LobbyLists;
+class Invitations;
+class PlayerPanel;
+class Talk;
+class WatchTimer;
+
+class ServerLobby : public Lobby {
+public:
+    // dataFolder gives the data folder at the time of each request (the main window
+    // settles it during its load step); playerListTip sets the player list box's tool tip.
+    ServerLobby(LobbyLists& lists, std::function<QString()> dataFolder,
+                std::function<void(const QString&)> playerListTip);
+    void attach(Invitations* invitations) { invitations_ = invitations; }
+    void attach(PlayerPanel* players) { players_ = players; }
+    void attach(Talk* talk) { talk_ = talk; }
+    void attach(WatchTimer* timer) { watchTimer_ = timer; }
+
+    void addPlayer(const WhoRecord& who) override;
+    void removePlayer(const Logout& logout) override;
+    void firstWhoListLoaded() override;
+    void clearPlayerLists() override;
+    void refreshPlayerList() override;
+    void setPlayerListTip(const QString& text) override;
+    std::optional<PlayerFacts> findPlayer(const QString& name) const override;
+
+    void showKibitz(const TalkLine& talk) override;
+    void showShout(const TalkLine& talk) override;
+    bool showInOpenChat(const QString& caption, const TalkLine& talk) override;
+    void openChat(const TalkLine& talk) override;
+    void showWatcherNotice(const QString& text) override;
+    QString formatMessageAge(qint64 secondsSince1970) const override;
+    void clearTalkPanes() override;
+    void clearKibitzPane() override;
+    void reloadCannedMenus() override;
+
+    bool isGagged(const QString& name) const override;
+    void loadGagList() override;
+    void loadFriendsFile() override;
+    void resetLists() override;
+    void resetAutoInviteList() override;
+    void createPlayerMenu() override {}
+
+    void openInvitation(const Invitation& invitation) override;
+    std::optional<QString> invitationRating(const QString& name) const override;
+    void showSavedCount(const QString& name, const QString& count, bool highlight) override;
+    void showWhoisFacts(const QString& name, const QString& rating, const QString& experience) override;
+    void markResumeOnly() override;
+    void closeWindows() override;
+
+    void startWatchTimer() override;
+
+private:
+    LobbyLists& lists_;
+    std::function<QString()> dataFolder_;
+    std::function<void(const QString&)> playerListTip_;
+    Invitations* invitations_ = nullptr;
+    PlayerPanel* players_ = nullptr;
+    Talk* talk_ = nullptr;
+    WatchTimer* watchTimer_ = nullptr;
+};

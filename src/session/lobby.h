@@ -1,0 +1,97 @@
+#pragma once
+// The lobby as the session and the main window reach it: the player list, the talk
+// panes, chat windows and canned-line menus, the gag and friends lists, the invitation
+// windows and the watch timer. It carries the session's typed lines, so it is declared
+// here, below the lobby room, which implements it (lobby/server_lobby.h).
+#include "session/server_messages.h"
+
+#include <QString>
+#include <optional>
+
+// What an incoming invitation window shows.
+struct Invitation {
+    enum class Kind { Play, Resume };
+    Kind kind = Kind::Play;
+    QString name;
+    QString matchLength;          // the number, "U" for an unlimited match, or "S" to resume a saved match
+    QString rating;               // empty when the player is not in the list
+    QString experience;
+    QString client;
+    QString location;             // the window shows the flag of this country when it has one
+};
+
+// A player of the player list, as far as an invitation needs it.
+struct PlayerFacts {
+    QString rating;
+    QString experience;
+    QString client;
+    QString location;
+};
+
+class Lobby {
+public:
+    virtual ~Lobby() = default;
+
+    // The player list: a who-information line ("5") and a logout line ("8").
+    virtual void addPlayer(const WhoRecord& who) = 0;
+    virtual void removePlayer(const Logout& logout) = 0;
+    // The first who list of the run is complete and the who queries have gone out: sort
+    // by rating, mark the friends, and mark them in new rows from now on.
+    virtual void firstWhoListLoaded() = 0;
+    // The grids lose their rows; the players' records stay.
+    virtual void clearPlayerLists() = 0;
+    // Asks the server for the player list again.
+    virtual void refreshPlayerList() = 0;
+    // The tool tip of the player list box.
+    virtual void setPlayerListTip(const QString& text) = 0;
+    virtual std::optional<PlayerFacts> findPlayer(const QString& name) const = 0;
+
+    // Talk. Each talk line comes with the text its pane shows (TalkLine::shown).
+    virtual void showKibitz(const TalkLine& talk) = 0;
+    virtual void showShout(const TalkLine& talk) = 0;
+    // Gives the line to the first open chat window whose caption equals caption; false
+    // when there is none.
+    virtual bool showInOpenChat(const QString& caption, const TalkLine& talk) = 0;
+    // A new private chat window with the line's partner, showing the line.
+    virtual void openChat(const TalkLine& talk) = 0;
+    // A watcher's notice, shown whole in the kibitz pane.
+    virtual void showWatcherNotice(const QString& text) = 0;
+    // "5 minutes ago " and the like for a time in seconds since 1970 (UTC).
+    virtual QString formatMessageAge(qint64 secondsSince1970) const = 0;
+    // The offline state: empties the shout pane (the kibitz pane keeps its lines).
+    virtual void clearTalkPanes() = 0;
+    // A new match of the user: empties the kibitz pane (its full-screen copy keeps its lines).
+    virtual void clearKibitzPane() = 0;
+    // Reads the canned kibitz, shout and server lines into their menus.
+    virtual void reloadCannedMenus() = 0;
+
+    // The lists of the data folder. The gag list: true when the name is on it,
+    // whatever its letter case.
+    virtual bool isGagged(const QString& name) const = 0;
+    // Reads the data folder's "gaglist.txt" into the gag list.
+    virtual void loadGagList() = 0;
+    // Converts the data folder's "friends.txt" that the first run copied.
+    virtual void loadFriendsFile() = 0;
+    // Empties the opponent statistics, the friends list and the shouters' styles.
+    virtual void resetLists() = 0;
+    virtual void resetAutoInviteList() = 0;
+    // Creates the player list's right-click helper.
+    virtual void createPlayerMenu() = 0;
+
+    // Invitation windows. Opens a new one (it becomes the current invitation window).
+    virtual void openInvitation(const Invitation& invitation) = 0;
+    // The rating shown by the open invitation window of a player, if one is open.
+    virtual std::optional<QString> invitationRating(const QString& name) const = 0;
+    // Every open invitation window of the player shows the saved-games count,
+    // highlighted (white on red) when asked.
+    virtual void showSavedCount(const QString& name, const QString& count, bool highlight) = 0;
+    // The open invitation window of the player takes the rating and experience.
+    virtual void showWhoisFacts(const QString& name, const QString& rating, const QString& experience) = 0;
+    // The first open invitation window turns into a resume-only window.
+    virtual void markResumeOnly() = 0;
+    // Closes every private chat and invitation window.
+    virtual void closeWindows() = 0;
+
+    // The watched player is asked about from now on.
+    virtual void startWatchTimer() = 0;
+};
