@@ -8,57 +8,49 @@ PlayerMenu::PlayerMenu(PlayerMenuDoors doors, QWidget* parent)
     setObjectName(QStringLiteral("mnupopup"));
     PlayerCommands& c = d_.commands;
     PlayerPanel& p = d_.players;
-    addAction(makeItem("mnuInvite", "Invite", [&c] { c.invite(); }));
-    addAction(makeItem("mnuWatch", "Watch", [&c] { c.watch(); }));
-    addAction(makeItem("mnuWhois", "Whois", [&c] { c.whois(); }));
-    addAction(makeItem("mnuLook", "Look", [&c] { c.look(); }));
-    addAction(makeItem("mnuChat", "Chat", [&c] { c.chat(); }));
-    addAction(makeItem("mnuMessage", "message", [&c] { c.message(); }));
-    addAction(makeItem("mnuIgnore", "Ignore ", [&p] { p.ignore(); }));
+    using I = PlayerMenuItem;
+    addAction(makeItem(I::Invite, "mnuInvite", "Invite", [&c] { c.invite(); }));
+    addAction(makeItem(I::Watch, "mnuWatch", "Watch", [&c] { c.watch(); }));
+    addAction(makeItem(I::Whois, "mnuWhois", "Whois", [&c] { c.whois(); }));
+    addAction(makeItem(I::Look, "mnuLook", "Look", [&c] { c.look(); }));
+    addAction(makeItem(I::Chat, "mnuChat", "Chat", [&c] { c.chat(); }));
+    addAction(makeItem(I::Message, "mnuMessage", "message", [&c] { c.message(); }));
+    addAction(makeItem(I::Ignore, "mnuIgnore", "Ignore ", [&p] { p.ignore(); }));
 
     // The submenu's items are on while its item is.
     auto* repBot = new QMenu(QStringLiteral("RepBot"), this);
     repBot->setObjectName(QStringLiteral("mnuRepbotMenu"));
-    const std::tuple<const char*, const char*, RepBotRequest> requests[] = {
-        {"mnuRepbotList", "List RepBot", RepBotRequest::List},
-        {"mnuRepBotAsk", "Ask RepBot", RepBotRequest::Ask},
-        {"mnuRepbotVouch", "Vouch for..", RepBotRequest::Vouch},
-        {"mnuRepbotComplain", "Complain about..", RepBotRequest::Complain},
-        {"mnuRepbotWithdraw", "Withdraw...", RepBotRequest::Withdraw},
+    const std::tuple<I, const char*, const char*, RepBotRequest> requests[] = {
+        {I::RepbotList, "mnuRepbotList", "List RepBot", RepBotRequest::List},
+        {I::RepBotAsk, "mnuRepBotAsk", "Ask RepBot", RepBotRequest::Ask},
+        {I::RepbotVouch, "mnuRepbotVouch", "Vouch for..", RepBotRequest::Vouch},
+        {I::RepbotComplain, "mnuRepbotComplain", "Complain about..", RepBotRequest::Complain},
+        {I::RepbotWithdraw, "mnuRepbotWithdraw", "Withdraw...", RepBotRequest::Withdraw},
     };
-    for (const auto& [name, caption, request] : requests)
-        repBot->addAction(makeItem(name, caption, [&c, r = request] { c.repBot(r); }));
+    for (const auto& [which, name, caption, request] : requests)
+        repBot->addAction(makeItem(which, name, caption, [&c, r = request] { c.repBot(r); }));
     // Wired with nothing to run, so the main window turns it on and off with the session.
-    QAction* repBotItem = makeItem("mnuRepbot", "RepBot", [] {});
+    QAction* repBotItem = makeItem(I::Repbot, "mnuRepbot", "RepBot", [] {});
     repBotItem->setMenu(repBot);
     addAction(repBotItem);
 
-    addAction(makeItem("mnuListAddBuddy", "Friends (Add/Remove)", [&p] { p.addOrRemoveFriend(); }));
-    addAction(makeItem("mnuListRefresh", "Refresh", [&p] { p.refresh(); }));
+    addAction(makeItem(I::ListAddBuddy, "mnuListAddBuddy", "Friends (Add/Remove)", [&p] { p.addOrRemoveFriend(); }));
+    addAction(makeItem(I::ListRefresh, "mnuListRefresh", "Refresh", [&p] { p.refresh(); }));
 }
 
-QAction* PlayerMenu::makeItem(const char* name, const char* caption, std::function<void()> handler)
+QAction* PlayerMenu::makeItem(PlayerMenuItem which, const char* name, const char* caption,
+                              std::function<void()> handler)
 {
-    const QString objectName = QString::fromLatin1(name);
-    QAction* action = d_.windowCommand ? d_.windowCommand(objectName) : nullptr;
+    QAction* action = d_.windowCommand ? d_.windowCommand(which) : nullptr;
     if (action) {
         if (handler && d_.connectWindowCommand)
-            d_.connectWindowCommand(objectName, std::move(handler));
+            d_.connectWindowCommand(which, std::move(handler));
     } else {
         action = new QAction(QString::fromLatin1(caption), this);
-        action->setObjectName(objectName);
+        action->setObjectName(QString::fromLatin1(name));
         if (handler)
             connect(action, &QAction::triggered, this, [h = std::move(handler)] { h(); });
     }
-    items_.append(action);
+    items_[std::size_t(which)] = action;
     return action;
-}
-
-QAction* PlayerMenu::item(const QString& name) const
-{
-    for (QAction* action : items_) {
-        if (action->objectName() == name)
-            return action;
-    }
-    return nullptr;
 }

@@ -1,20 +1,27 @@
 #pragma once
 // The player popup menu ("Player List"): the commands for the player a right press
-// picked. Items the main window already holds as named commands (they follow the
-// online state there) are taken from it; the others are the menu's own.
+// picked. Items the main window already holds as commands (they follow the online
+// state there) are taken from it; the others are the menu's own.
 #include <QMenu>
+#include <array>
 #include <functional>
 
 class PlayerCommands;
 class PlayerPanel;
 
+enum class PlayerMenuItem {
+    Invite, Watch, Whois, Look, Chat, Message, Ignore,
+    RepbotList, RepBotAsk, RepbotVouch, RepbotComplain, RepbotWithdraw, Repbot,
+    ListAddBuddy, ListRefresh,
+};
+
 struct PlayerMenuDoors {
     PlayerCommands& commands;
     PlayerPanel& players;                  // Ignore, Friends (Add/Remove), Refresh
-    // The main window's command of a name, or null when it has none.
-    std::function<QAction*(const QString& name)> windowCommand = {};
-    // Makes the main window's command of that name run the handler.
-    std::function<void(const QString& name, std::function<void()> handler)> connectWindowCommand = {};
+    // The main window's command for an item, or null when it has none.
+    std::function<QAction*(PlayerMenuItem)> windowCommand = {};
+    // Makes the main window's command for that item run the handler.
+    std::function<void(PlayerMenuItem, std::function<void()> handler)> connectWindowCommand = {};
 };
 
 class PlayerMenu : public QMenu {
@@ -22,12 +29,11 @@ class PlayerMenu : public QMenu {
 public:
     explicit PlayerMenu(PlayerMenuDoors doors, QWidget* parent = nullptr);
 
-    // The item of a name ("mnuWatch", "mnuRepbotVouch", ...), or null.
-    QAction* item(const QString& name) const;
+    QAction* item(PlayerMenuItem which) const { return items_[std::size_t(which)]; }
 
 private:
-    QAction* makeItem(const char* name, const char* caption, std::function<void()> handler);
+    QAction* makeItem(PlayerMenuItem which, const char* name, const char* caption, std::function<void()> handler);
 
     PlayerMenuDoors d_;
-    QList<QAction*> items_;
+    std::array<QAction*, std::size_t(PlayerMenuItem::ListRefresh) + 1> items_{};
 };

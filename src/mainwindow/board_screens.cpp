@@ -9,7 +9,6 @@
 #include <QScreen>
 
 namespace {
-const QString fullScreenCommand = QStringLiteral("mnuFull");
 const QString fullScreenOnCaption = QStringLiteral("Full Screen On");
 const QString fullScreenOffCaption = QStringLiteral("Full Screen Off");
 } // namespace
@@ -38,7 +37,7 @@ void BoardScreens::attach(MainWindow& window)
     widget_ = new BoardWidget(*display_);
     window.setBoardWidget(widget_);
     setFullScreenCaption(fullScreenOnCaption);
-    window.connectCommand(fullScreenCommand, [this] { toggleFullScreen(); });
+    window.connectCommand(Control::Full, [this] { toggleFullScreen(); });
 }
 
 FullScreenWindow& BoardScreens::makeFullScreenWindow()
@@ -77,7 +76,7 @@ void BoardScreens::whenFullScreenMade(std::function<void(FullScreenWindow&)> ste
 
 void BoardScreens::setFullScreenCaption(const QString& caption)
 {
-    if (QAction* item = window_->command(fullScreenCommand))
+    if (QAction* item = window_->command(Control::Full))
         item->setText(caption);
 }
 

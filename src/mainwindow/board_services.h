@@ -1,6 +1,5 @@
 #pragma once
-// What the main window's start and exit ask of the board display. Until the display
-// is wired in, NullBoardServices stands in and does nothing.
+// What the main window's start and exit ask of the board display.
 #include <QRect>
 #include <QSize>
 #include <QString>
@@ -25,17 +24,4 @@ public:
     virtual void showEmptyBoard() = 0;
     // The activity icon of the connection: 0 idle, 1 and 2 the phases of data arriving.
     virtual void showActivityIcon(int phase) = 0;
-};
-
-class NullBoardServices : public BoardServices {
-public:
-    QString setNewBoardStyle(const QString&) override { return {}; }
-    QString readGeometry() override { return {}; }
-    void initAnimDelay() override {}
-    void showFullScreenOn() override {}
-    QRect showFullScreenOff() override { return {}; }
-    void hideFullScreenWindow() override {}
-    QSize boardSize() const override { return {}; }
-    void showEmptyBoard() override {}
-    void showActivityIcon(int) override {}
 };

@@ -34,17 +34,16 @@ void DialogWiring::connectMenus()
 {
     for (const ListFileItem& item : listFileItems()) {
         const QString fileName = QString::fromLatin1(item.fileName);
-        window_.connectCommand(QString::fromLatin1(item.command), [this, fileName] {
+        window_.connectCommand(*controlNamed(item.command), [this, fileName] {
             editListFile(window_.state().paths.dataFolder, fileName, *shell_, reporter_);
         });
     }
     for (const WebItem& item : webItems()) {
         const WebPage page = item.page;
-        window_.connectCommand(QString::fromLatin1(item.command),
-                               [this, page] { openWebPage(page, *shell_, reporter_); });
+        window_.connectCommand(*controlNamed(item.command), [this, page] { openWebPage(page, *shell_, reporter_); });
     }
-    window_.connectCommand(QStringLiteral("mnuPreference"), [this] { showPreferences(); });
-    window_.connectCommand(QStringLiteral("mnuAbout"), [this] { showAbout(); });
+    window_.connectCommand(Control::Preference, [this] { showPreferences(); });
+    window_.connectCommand(Control::About, [this] { showAbout(); });
 }
 
 void DialogWiring::showPreferences()

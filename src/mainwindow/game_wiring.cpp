@@ -41,8 +41,9 @@ GameWiring::GameWiring(MainWindow& window, BoardScreens& board, Reporter& report
     , gnubg_(std::move(engineOptions))
     , vbUi_(reporter, talk_,
              [&window](const QString& local, const QString& engine) {
-                 for (const auto& [name, text] : {std::pair{"lblwinsB", local}, std::pair{"lblwinsW", engine}}) {
-                     QLabel* wins = window.label(QString::fromLatin1(name));
+                 for (const auto& [which, text] :
+                      {std::pair{WindowLabel::WinsBlack, local}, std::pair{WindowLabel::WinsWhite, engine}}) {
+                     QLabel* wins = window.label(which);
                      wins->setText(text);
                      wins->adjustSize();
                  }
@@ -82,19 +83,19 @@ void GameWiring::connectControls()
     auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), &window_);
     QObject::connect(escape, &QShortcut::activated, &window_, [this] { window_.game().keyPress(kEscapeCharacter); });
 
-    const std::pair<const char*, std::function<void()>> handlers[] = {
-        {"cmdAccept", [this] { window_.game().accept(); }},
-        {"mnuAccept", [this] { window_.game().accept(); }},
-        {"cmdReject", [this] { window_.game().rejectButton(); }},
-        {"mnuReject", [this] { window_.game().reject(); }},
-        {"cmdUndo", [this] { window_.game().undoMove(); }},
-        {"mnuRoll", [this] { window_.game().rollAction(); }},
-        {"mnuResign", [this] { window_.game().resign(); }},
-        {"cmdDouble", [this] { window_.game().toggleDouble(); }},
-        {"mnutoggledouble", [this] { window_.game().toggleDouble(); }},
+    const std::pair<Control, std::function<void()>> handlers[] = {
+        {Control::AcceptButton, [this] { window_.game().accept(); }},
+        {Control::Accept, [this] { window_.game().accept(); }},
+        {Control::RejectButton, [this] { window_.game().rejectButton(); }},
+        {Control::Reject, [this] { window_.game().reject(); }},
+        {Control::UndoButton, [this] { window_.game().undoMove(); }},
+        {Control::Roll, [this] { window_.game().rollAction(); }},
+        {Control::Resign, [this] { window_.game().resign(); }},
+        {Control::HintButton, [this] { window_.game().toggleDouble(); }},
+        {Control::ToggleDouble, [this] { window_.game().toggleDouble(); }},
     };
-    for (const auto& [name, handler] : handlers)
-        window_.connectCommand(QString::fromLatin1(name), handler);
+    for (const auto& [control, handler] : handlers)
+        window_.connectCommand(control, handler);
     // The answers to a double wait for one.
     setDoubleAnswers(ui_, false);
     ui_.setEnabled(BoardUi::Control::Undo, false);

@@ -6,12 +6,9 @@
 #include "base/first_run.h"
 #include "base/log_files.h"
 #include "mainwindow/board_services.h"
-#include "mainwindow/dialog_services.h"
 #include "session/lobby.h"
 #include "mainwindow/log.h"
-#include "base/records.h"
 #include "mainwindow/server_pane.h"
-#include "mainwindow/session_services.h"
 #include "platform/style_conversion.h"
 #include "mainwindow/wheel_router.h"
 #include "base/secret_store.h"
@@ -25,11 +22,13 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMenuBar>
+#include <QMetaMethod>
 #include <QScreen>
 #include <QPlainTextEdit>
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <cstdio>
+#include <span>
 #include <tuple>
 
 namespace {
@@ -41,62 +40,69 @@ const QString rescued = QStringLiteral("oops.log file contains lost game data");
 const QString neutralizeFailed = QStringLiteral("error in neutralize settings ");
 const QString offlineClock = QStringLiteral("offline");
 
+constexpr WindowLabel counterLabels[] = {WindowLabel::AllPlayers, WindowLabel::ReadyPlayers, WindowLabel::Friends};
+
 const QString connectCaption = QStringLiteral("Connect");
 const QString boardLobbyToolTip = QStringLiteral("Toggle Player List / Board Views");
 
 struct ToolButtonSpec {
-    const char* name;
+    Control control;
     const char* toolTip;
     const char* caption;
     bool enabledOffline;
 };
 constexpr ToolButtonSpec toolButtons[] = {
-    {"cmdUndo", "Undo the move", "Undo", false},
-    {"cmdAccept", "Accept / Take", "Accept", false},
-    {"cmdgreedy", "Toggle Greedy", "Greedy", false},
-    {"cmdRefresh", "Refresh the board position.", "Refresh", false},
-    {"cmdReject", "Reject / Pass", "Reject", false},
-    {"cmdToggleReady", "Toggle Ready", "Ready", false},
-    {"cmdDouble", "Ask GnuBG Hint", "Hint", true},
-    {"cmdDouble2", "Toggle Auto Roll", "Auto Roll", false},
-    {"cmdTrophy", "Start a new game", "New Game", true},
+    {Control::UndoButton, "Undo the move", "Undo", false},
+    {Control::AcceptButton, "Accept / Take", "Accept", false},
+    {Control::GreedyButton, "Toggle Greedy", "Greedy", false},
+    {Control::RefreshButton, "Refresh the board position.", "Refresh", false},
+    {Control::RejectButton, "Reject / Pass", "Reject", false},
+    {Control::ReadyButton, "Toggle Ready", "Ready", false},
+    {Control::HintButton, "Ask GnuBG Hint", "Hint", true},
+    {Control::AutoRollButton, "Toggle Auto Roll", "Auto Roll", false},
+    {Control::NewGameButton, "Start a new game", "New Game", true},
 };
 
 // Commands of the online session, off while offline. They live in the window so the
 // subsystems that make them work can place them in their menus.
 struct CommandSpec {
-    const char* name;
+    Control control;
     const char* caption;
 };
+using C = Control;
 constexpr CommandSpec onlineCommands[] = {
-    {"mnuIgnore", "Ignore "}, {"mnuLeave", "Leave"},
-    {"mnuListRefresh", "Refresh"}, {"mnuLook", "Look"}, {"mnuNotify", "Toggle Notify"},
-    {"mnuReady", "Toggle Ready"}, {"mnuRefresh", "Refresh Board"}, {"mnuRepbot", "RepBot"},
-    {"mnuRepBotAsk", "Ask RepBot"}, {"mnuReport", "Toggle Report"}, {"mnuSetBoardstyle", "Set Boardstyle 3"},
-    {"mnuStopWatch", "Stop Watching"}, {"mnutoggledouble", "Toggle Double"},
-    {"mnuToggleMoreboards", "Toggle MoreBoards"}, {"mnuWatchers", "Show Watchers"},
-    {"mnuWhois", "Whois"}, {"mnuAway", "Toggle Away"}, {"mnuGreedy", "Toggle Greedy"},
-    {"mnuAutoInvite", "Auto Invite"}, {"mnuJoin", "Join"}, {"mnuSaved", "Show Dropped games"},
-    {"mnuChat", "Chat"}, {"mnuInvite", "Invite"},
+    {C::Ignore, "Ignore "}, {C::Leave, "Leave"},
+    {C::ListRefresh, "Refresh"}, {C::Look, "Look"}, {C::Notify, "Toggle Notify"},
+    {C::Ready, "Toggle Ready"}, {C::Refresh, "Refresh Board"}, {C::Repbot, "RepBot"},
+    {C::RepBotAsk, "Ask RepBot"}, {C::Report, "Toggle Report"}, {C::SetBoardstyle, "Set Boardstyle 3"},
+    {C::StopWatch, "Stop Watching"}, {C::ToggleDouble, "Toggle Double"},
+    {C::ToggleMoreboards, "Toggle MoreBoards"}, {C::Watchers, "Show Watchers"},
+    {C::Whois, "Whois"}, {C::Away, "Toggle Away"}, {C::Greedy, "Toggle Greedy"},
+    {C::AutoInvite, "Auto Invite"}, {C::Join, "Join"}, {C::Saved, "Show Dropped games"},
+    {C::Chat, "Chat"}, {C::Invite, "Invite"},
 };
 // Player commands that stay on offline: Watch sends only while online, and the friends
 // file is the user's own.
-constexpr CommandSpec offlinePlayerCommands[] = {{"mnuWatch", "Watch"}, {"mnuListAddBuddy", "Friends (Add/Remove)"}};
+constexpr CommandSpec offlinePlayerCommands[] = {{C::Watch, "Watch"}, {C::ListAddBuddy, "Friends (Add/Remove)"}};
 // Answers to a double, on while connected; the game switches them with each offer.
-constexpr CommandSpec doubleAnswers[] = {{"mnuAccept", "Accept"}, {"mnuReject", "Reject"}};
+constexpr CommandSpec doubleAnswers[] = {{C::Accept, "Accept"}, {C::Reject, "Reject"}};
 
 // The labels of names, scores and pips, and the settings that style them.
 struct LabelFont {
-    const char* names[2];
+    std::optional<WindowLabel> labels[2];
     QString Settings::*font;
     qint32 Settings::*colour;
     float Settings::*size;
 };
 const LabelFont labelFonts[] = {
-    {{"lblPlayer1", "lblPlayer2"}, &Settings::prfFontNameNames, &Settings::prfFontColorNames, &Settings::prfFontSizeNames},
-    {{"lblScore1", "lblScore2"}, &Settings::prfFontNameScore, &Settings::prfFontColorScore, &Settings::prfFontSizeScore},
-    {{"lblpipb", "lblpipw"}, &Settings::prfFontNamePips, &Settings::prfFontColorPips, &Settings::prfFontSizePips},
-    {{"lblMatch", nullptr}, &Settings::prfFontNameMatch, &Settings::prfFontColorMatch, &Settings::prfFontSizeMatch},
+    {{WindowLabel::Player1, WindowLabel::Player2}, &Settings::prfFontNameNames, &Settings::prfFontColorNames,
+     &Settings::prfFontSizeNames},
+    {{WindowLabel::Score1, WindowLabel::Score2}, &Settings::prfFontNameScore, &Settings::prfFontColorScore,
+     &Settings::prfFontSizeScore},
+    {{WindowLabel::PipsBlack, WindowLabel::PipsWhite}, &Settings::prfFontNamePips, &Settings::prfFontColorPips,
+     &Settings::prfFontSizePips},
+    {{WindowLabel::Match, std::nullopt}, &Settings::prfFontNameMatch, &Settings::prfFontColorMatch,
+     &Settings::prfFontSizeMatch},
 };
 
 QString versionText()
@@ -106,19 +112,19 @@ QString versionText()
 
 }
 
-MainWindow::MainWindow(MainWindowServices services, QWidget* parent)
+MainWindow::MainWindow(MainWindowParts parts, QWidget* parent)
     : QMainWindow(parent)
-    , services_(std::move(services))
+    , parts_(std::move(parts))
 {
     setObjectName(QStringLiteral("Mainform"));
     setWindowTitle(QStringLiteral("brenvoke"));
     state_.versionText = versionText();
-    const QString report = getRegsettings(services_.store, state_.settings, services_.screen);
+    const QString report = getRegsettings(parts_.store, state_.settings, parts_.screen);
     state_.textStyles = textStylesOf(state_.settings);
     wheel_ = new WheelRouter(this);
     buildWindow();
     if (!report.isEmpty())
-        services_.reporter.message(report, QString(), Reporter::Icon::Exclamation);
+        parts_.reporter.message(report, QString(), Reporter::Icon::Exclamation);
 }
 
 MainWindow::~MainWindow() = default;
@@ -180,22 +186,16 @@ void MainWindow::buildWindow()
     kibitzLayout->setContentsMargins(2, 2, 2, 2);
     kibitzLayout->setSpacing(2);
     kibitzLayout->setColumnStretch(2, 1);
-    const char* lowerLabels[] = {"lblPlayer1", "lblScore1", "lblpipb", "lblMatch", "lblPlayer2", "lblScore2",
-                                 "lblpipw", "lblStatus", "lblTime", "lblwinsB", "lblwinsW"};
-    for (const char* name : lowerLabels) {
-        auto* label = new QLabel(lower);
-        label->setObjectName(QString::fromLatin1(name));
-        labels_.insert(label->objectName(), label);
-    }
-    QLabel* clock = labels_.value(QStringLiteral("lblTime"));
-    clock->setParent(kibitzRow);
+    using L = WindowLabel;
+    for (L which : {L::Player1, L::Score1, L::PipsBlack, L::Match, L::Player2, L::Score2, L::PipsWhite, L::Status,
+                    L::WinsBlack, L::WinsWhite})
+        addLabel(which, lower);
+    QLabel* clock = addLabel(L::Clock, kibitzRow);
     kibitzLayout->addWidget(clock, 1, 3);
-    QPalette light = labels_.value(QStringLiteral("lblStatus"))->palette();
+    QPalette light = label(L::Status)->palette();
     light.setColor(QPalette::WindowText, Qt::white);
-    labels_.value(QStringLiteral("lblStatus"))->setPalette(light);
-    clock->setPalette(light);
-    for (const char* wins : {"lblwinsB", "lblwinsW"})
-        labels_.value(QString::fromLatin1(wins))->setPalette(light);
+    for (L which : {L::Status, L::Clock, L::WinsBlack, L::WinsWhite})
+        label(which)->setPalette(light);
 
     QWidget* right = rightPane_ = addPanel(central, "picList");
     shouts_ = addTextPane(right, "txtShouts");
@@ -203,17 +203,15 @@ void MainWindow::buildWindow()
     auto* counts = counts_ = new QGroupBox(right);
     counts->setObjectName(QStringLiteral("Frame3"));
     auto* countGrid = new QGridLayout(counts);
-    const std::pair<const char*, const char*> counters[] = {
-        {"lblAll", "Total Players"}, {"lblReady", "Ready to play"}, {"lblFriends", "Friends"}};
+    const std::pair<WindowLabel, const char*> counters[] = {{WindowLabel::AllPlayers, "Total Players"},
+                                                            {WindowLabel::ReadyPlayers, "Ready to play"},
+                                                            {WindowLabel::Friends, "Friends"}};
     countGrid->setContentsMargins(6, 2, 6, 2);
     countGrid->setVerticalSpacing(2);
     int column = 0;
-    for (const auto& [name, caption] : counters) {
-        auto* label = new QLabel(counts);
-        label->setObjectName(QString::fromLatin1(name));
+    for (const auto& [which, caption] : counters) {
         countGrid->addWidget(new QLabel(QString::fromLatin1(caption), counts), 0, column++);
-        countGrid->addWidget(label, 0, column++);
-        labels_.insert(label->objectName(), label);
+        countGrid->addWidget(addLabel(which, counts), 0, column++);
     }
     serverPane_ = new ServerPane(right, counts);
     serverPane_->setServerStyle(state_.textStyles[TextStyleId::Server]);
@@ -226,21 +224,9 @@ void MainWindow::buildToolbar()
     QWidget* toolbar = toolbar_ = addPanel(centralWidget(), "Picture1");
     auto* toolRow = new QHBoxLayout(toolbar);
     toolRow->setContentsMargins(2, 2, 2, 2);
-    auto* connectButton = new QToolButton(toolbar);
-    connectButton->setObjectName(QStringLiteral("cmdExit"));
-    connectButton->setText(connectCaption);
-    connectButton->setEnabled(false);
-    toolRow->addWidget(connectButton);
-    buttons_.insert(connectButton->objectName(), connectButton);
-    for (const auto& spec : toolButtons) {
-        auto* button = new QToolButton(toolbar);
-        button->setObjectName(QString::fromLatin1(spec.name));
-        button->setToolTip(QString::fromLatin1(spec.toolTip));
-        button->setText(QString::fromLatin1(spec.caption));
-        button->setEnabled(false);
-        toolRow->addWidget(button);
-        buttons_.insert(button->objectName(), button);
-    }
+    addToolButton(Control::ExitButton, QString(), connectCaption);
+    for (const auto& spec : toolButtons)
+        addToolButton(spec.control, QString::fromLatin1(spec.toolTip), QString::fromLatin1(spec.caption));
     auto* toggle = new QToolButton(toolbar);
     toggle->setObjectName(QStringLiteral("cmdBoardLobby"));
     toggle->setToolTip(boardLobbyToolTip);
@@ -273,7 +259,7 @@ void MainWindow::toggleBoardAndPlayerList()
 
 QSize MainWindow::boardSize() const
 {
-    const QSize size = services_.board.boardSize();
+    const QSize size = parts_.board.boardSize();
     return size.isEmpty() ? boardWithoutStyle : size;
 }
 
@@ -317,13 +303,14 @@ void MainWindow::keepControlsWhole(const PaneSizes& sizes)
     // The labels of the lower panel stand in rows from its top; the status line sits in
     // the middle of the typing row at its bottom and must stay below them.
     int labelsBottom = 0;
-    for (const char* name : {"lblPlayer1", "lblPlayer2", "lblScore1", "lblScore2", "lblpipb", "lblpipw", "lblMatch",
-                             "lblwinsB", "lblwinsW"}) {
-        const QLabel* each = labels_.value(QString::fromLatin1(name));
+    using L = WindowLabel;
+    for (L which : {L::Player1, L::Player2, L::Score1, L::Score2, L::PipsBlack, L::PipsWhite, L::Match, L::WinsBlack,
+                    L::WinsWhite}) {
+        const QLabel* each = label(which);
         if (!each->isHidden())
             labelsBottom = std::max(labelsBottom, each->geometry().bottom() + 1);
     }
-    const int statusHeight = labels_.value(QStringLiteral("lblStatus"))->height();
+    const int statusHeight = label(L::Status)->height();
     const int textPane = serverPane_->textBox()->minimumSizeHint().height();
     PaneNeeds needs;
     needs.toolbarWidth = toolbar_->sizeHint().width();
@@ -344,87 +331,84 @@ void MainWindow::relayOutLabels()
 
 void MainWindow::placeLowerLabels(const MainLayout& l)
 {
-    auto label = [this](const char* name) { return labels_.value(QString::fromLatin1(name)); };
+    using L = WindowLabel;
     for (QLabel* each : labels_)
         each->adjustSize();
     const LabelLefts lefts = placeNameLabels(
-        l.board.width(), {label("lblPlayer1")->width(), label("lblPlayer2")->width(), label("lblpipb")->width(),
-                          label("lblMatch")->width(), label("lblStatus")->width()});
+        l.board.width(), {label(L::Player1)->width(), label(L::Player2)->width(), label(L::PipsBlack)->width(),
+                          label(L::Match)->width(), label(L::Status)->width()});
     const int top = 4;
-    label("lblPlayer1")->move(lefts.player1, top);
-    label("lblPlayer2")->move(lefts.player2, top);
-    for (const char* name : {"lblScore1", "lblScore2"})
-        label(name)->resize(lefts.scoreWidth, label(name)->height());
-    label("lblScore1")->move(lefts.score1, top + labelRowHeight);
-    label("lblScore2")->move(lefts.score2, top + labelRowHeight);
-    label("lblpipb")->move(lefts.pipb, top + 2 * labelRowHeight);
-    label("lblpipw")->move(lefts.pipw, top + 2 * labelRowHeight);
+    label(L::Player1)->move(lefts.player1, top);
+    label(L::Player2)->move(lefts.player2, top);
+    for (L score : {L::Score1, L::Score2})
+        label(score)->resize(lefts.scoreWidth, label(score)->height());
+    label(L::Score1)->move(lefts.score1, top + labelRowHeight);
+    label(L::Score2)->move(lefts.score2, top + labelRowHeight);
+    label(L::PipsBlack)->move(lefts.pipb, top + 2 * labelRowHeight);
+    label(L::PipsWhite)->move(lefts.pipw, top + 2 * labelRowHeight);
     // The engine's winning chances stand under the pip counts while that setting is on.
-    label("lblwinsB")->move(lefts.pipb, top + 3 * labelRowHeight);
-    label("lblwinsW")->move(lefts.pipw, top + 3 * labelRowHeight);
-    for (const char* wins : {"lblwinsB", "lblwinsW"})
+    label(L::WinsBlack)->move(lefts.pipb, top + 3 * labelRowHeight);
+    label(L::WinsWhite)->move(lefts.pipw, top + 3 * labelRowHeight);
+    for (L wins : {L::WinsBlack, L::WinsWhite})
         label(wins)->setVisible(state_.settings.prfChance);
-    label("lblMatch")->move(lefts.match, top + labelRowHeight);
-    label("lblStatus")->move(std::max(0, lefts.status), l.statusTop - label("lblStatus")->height() / 2);
+    label(L::Match)->move(lefts.match, top + labelRowHeight);
+    label(L::Status)->move(std::max(0, lefts.status), l.statusTop - label(L::Status)->height() / 2);
 }
 
 void MainWindow::buildMenus()
 {
     QMenu* game = menuBar()->addMenu(QStringLiteral("&Game"));
     game->setObjectName(QStringLiteral("mnuGame"));
-    QAction* connect = addCommand("mnuConnect", QStringLiteral("Play Online (%1)").arg(state_.settings.prfHost));
+    QAction* connect = addCommand(C::Connect, QStringLiteral("Play Online (%1)").arg(state_.settings.prfHost));
     connect->setShortcut(Qt::Key_F9);
     game->addAction(connect);
-    game->addAction(addCommand("mnudisconnect", QStringLiteral("Disconnect")));
+    game->addAction(addCommand(C::Disconnect, QStringLiteral("Disconnect")));
     game->addSeparator();
-    QAction* offline = addCommand("mnuNew", QStringLiteral("Play offline against the computer"));
+    QAction* offline = addCommand(C::New, QStringLiteral("Play offline against the computer"));
     offline->setShortcut(Qt::Key_F3);
     game->addAction(offline);
-    QAction* loadPos = addCommand("mnuLoadJFPos", QStringLiteral("Open Jellyfish.pos file"));
+    QAction* loadPos = addCommand(C::LoadJFPos, QStringLiteral("Open Jellyfish.pos file"));
     loadPos->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_L));
     game->addAction(loadPos);
     // The match records' commands; the records make them work.
-    const std::tuple<const char*, const char*, QKeySequence> records[] = {
-        {"mnuSaveJF", "Save position as Jellyfish.pos", QKeySequence(Qt::CTRL | Qt::Key_J)},
-        {"mnuLog2mat", "Convert dravik.log to Jellyfish.mat", QKeySequence(Qt::CTRL | Qt::Key_M)},
-        {"mnuMat2log", "Convert Jellyfish.mat to dravik.log", QKeySequence()},
-        {"mnuViewSaved", "Open dravik game log file", QKeySequence()},
+    const std::tuple<Control, const char*, QKeySequence> records[] = {
+        {C::SaveJF, "Save position as Jellyfish.pos", QKeySequence(Qt::CTRL | Qt::Key_J)},
+        {C::Log2mat, "Convert dravik.log to Jellyfish.mat", QKeySequence(Qt::CTRL | Qt::Key_M)},
+        {C::Mat2log, "Convert Jellyfish.mat to dravik.log", QKeySequence()},
+        {C::ViewSaved, "Open dravik game log file", QKeySequence()},
     };
-    for (const auto& [name, caption, keys] : records) {
-        QAction* command = addCommand(name, QString::fromLatin1(caption));
+    for (const auto& [control, caption, keys] : records) {
+        QAction* command = addCommand(control, QString::fromLatin1(caption));
         command->setShortcut(keys);
         game->addAction(command);
     }
     // The board's display gives it its caption and its switch.
-    game->addAction(addCommand("mnuFull", {}));
+    game->addAction(addCommand(C::Full, {}));
     game->addSeparator();
-    QAction* exit = addCommand("mnuExit", QStringLiteral("Exit"));
+    QAction* exit = addCommand(C::Exit, QStringLiteral("Exit"));
     game->addAction(exit);
-    connectCommand(QStringLiteral("mnuExit"), [this] { exitFromMenu(); });
-    for (const auto& spec : onlineCommands)
-        addCommand(spec.name, QString::fromLatin1(spec.caption));
-    for (const auto& spec : offlinePlayerCommands)
-        addCommand(spec.name, QString::fromLatin1(spec.caption));
-    for (const auto& spec : doubleAnswers)
-        addCommand(spec.name, QString::fromLatin1(spec.caption));
+    connectCommand(C::Exit, [this] { exitFromMenu(); });
+    using Specs = std::span<const CommandSpec>;
+    for (Specs specs : {Specs(onlineCommands), Specs(offlinePlayerCommands), Specs(doubleAnswers)})
+        for (const auto& spec : specs)
+            addCommand(spec.control, QString::fromLatin1(spec.caption));
     addDialogMenu(dialogMenus().front());
 
     QMenu* action = menuBar()->addMenu(QStringLiteral("&Action"));
     action->setObjectName(QStringLiteral("mnuAction"));
-    action->addAction(addCommand("mnuRoll", QStringLiteral("Roll")));
+    action->addAction(addCommand(C::Roll, QStringLiteral("Roll")));
     for (const auto& spec : doubleAnswers)
-        action->addAction(commands_.value(QString::fromLatin1(spec.name)));
-    QAction* resign = addCommand("mnuResign", QStringLiteral("Resign"));
+        action->addAction(command(spec.control));
+    QAction* resign = addCommand(C::Resign, QStringLiteral("Resign"));
     resign->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_R));
     action->addAction(resign);
-    QAction* hint = commands_.value(QStringLiteral("mnutoggledouble"));
+    QAction* hint = command(C::ToggleDouble);
     hint->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_D));
     action->addAction(hint);
     action->addSeparator();
-    for (const char* name : {"mnuRefresh", "mnuReady", "mnuAway", "mnuGreedy", "mnuNotify", "mnuReport",
-                             "mnuToggleMoreboards", "mnuSetBoardstyle", "mnuJoin", "mnuLeave", "mnuStopWatch",
-                             "mnuWatchers", "mnuSaved", "mnuAutoInvite"})
-        action->addAction(commands_.value(QString::fromLatin1(name)));
+    for (Control each : {C::Refresh, C::Ready, C::Away, C::Greedy, C::Notify, C::Report, C::ToggleMoreboards,
+                         C::SetBoardstyle, C::Join, C::Leave, C::StopWatch, C::Watchers, C::Saved, C::AutoInvite})
+        action->addAction(command(each));
     for (const DialogMenu& menu : dialogMenus().subspan(1))
         addDialogMenu(menu);
 }
@@ -436,62 +420,72 @@ void MainWindow::addDialogMenu(const DialogMenu& spec)
     QMenu* menu = menuBar()->addMenu(QString::fromLatin1(spec.title));
     menu->setObjectName(QString::fromLatin1(spec.object));
     for (const MenuItem& item : spec.items) {
-        QAction* action = addCommand(item.command, QString::fromLatin1(item.caption));
+        const std::optional<Control> control = controlNamed(item.command);
+        Q_ASSERT(control);
+        QAction* action = addCommand(*control, QString::fromLatin1(item.caption));
         action->setVisible(action->objectName() != kHiddenCommand);
         menu->addAction(action);
     }
 }
 
-QAction* MainWindow::addCommand(const char* name, const QString& caption)
+QAction* MainWindow::addCommand(Control control, const QString& caption)
 {
     auto* action = new QAction(caption, this);
-    action->setObjectName(QString::fromLatin1(name));
+    action->setObjectName(QString::fromLatin1(objectNameOf(control)));
     action->setEnabled(false);
-    commands_.insert(action->objectName(), action);
+    commands_[std::size_t(control)] = action;
     return action;
 }
 
-QAction* MainWindow::command(const QString& name) const
+QLabel* MainWindow::addLabel(WindowLabel which, QWidget* parent)
 {
-    return commands_.value(name);
+    auto* label = new QLabel(parent);
+    label->setObjectName(QString::fromLatin1(objectNameOf(which)));
+    labels_[std::size_t(which)] = label;
+    return label;
 }
 
-bool MainWindow::connectCommand(const QString& name, std::function<void()> handler)
+bool MainWindow::connectCommand(Control control, std::function<void()> handler)
 {
-    if (QAction* action = commands_.value(name)) {
+    if (QAction* action = command(control)) {
         connect(action, &QAction::triggered, this, [handler] { handler(); });
         action->setEnabled(true);
-    } else if (QToolButton* button = buttons_.value(name)) {
+    } else if (QToolButton* button = this->button(control)) {
         connect(button, &QToolButton::clicked, this, [handler] { handler(); });
         button->setEnabled(true);
     } else {
         return false;
     }
-    wired_.insert(name);
+    wired_.set(std::size_t(control));
     return true;
 }
 
-QToolButton* MainWindow::addToolButton(const QString& name, const QString& toolTip, const QString& caption)
+QToolButton* MainWindow::makeToolButton(Control control, const QString& toolTip, const QString& caption)
 {
-    QWidget* toolbar = toolbar_;
-    auto* row = static_cast<QHBoxLayout*>(toolbar->layout());
-    auto* button = new QToolButton(toolbar);
-    button->setObjectName(name);
+    auto* button = new QToolButton(toolbar_);
+    button->setObjectName(QString::fromLatin1(objectNameOf(control)));
     button->setToolTip(toolTip);
     button->setText(caption);
     button->setEnabled(false);
-    // Before the stretch that closes the row.
-    row->insertWidget(row->count() - 1, button);
-    buttons_.insert(name, button);
+    buttons_[std::size_t(control)] = button;
     return button;
 }
 
-void MainWindow::setCommandEnabled(const QString& name, bool enabled)
+QToolButton* MainWindow::addToolButton(Control control, const QString& toolTip, const QString& caption)
 {
-    const bool on = enabled && wired_.contains(name);
-    if (QAction* action = commands_.value(name))
+    auto* row = static_cast<QHBoxLayout*>(toolbar_->layout());
+    QToolButton* button = makeToolButton(control, toolTip, caption);
+    // Before the stretch that closes the row.
+    row->insertWidget(row->count() - 1, button);
+    return button;
+}
+
+void MainWindow::setCommandEnabled(Control control, bool enabled)
+{
+    const bool on = enabled && wired_.test(std::size_t(control));
+    if (QAction* action = command(control))
         action->setEnabled(on);
-    if (QToolButton* button = buttons_.value(name))
+    if (QToolButton* button = this->button(control))
         button->setEnabled(on);
 }
 
@@ -499,32 +493,32 @@ bool MainWindow::load()
 {
     auto& s = state_.settings;
     auto& paths = state_.paths;
-    paths.programFolder = services_.programFolder;
+    paths.programFolder = parts_.programFolder;
     if (!QDir::setCurrent(paths.programFolder)) {
         failLoad(missingFiles, QStringLiteral("The program folder \"%1\" cannot be opened.").arg(paths.programFolder));
         return false;
     }
     wheel_->hook();
-    paths.documentsFolder = services_.documentsFolder();
+    paths.documentsFolder = parts_.documentsFolder();
     // Without a documents folder the data folder goes to the home folder, never to a
     // folder the user cannot write.
     if (paths.documentsFolder.isEmpty())
         paths.documentsFolder = QDir::homePath();
     if (s.prfFirstTimer) {
-        const auto firstRun = firstRunSetup(paths.documentsFolder, paths.programFolder, services_.store, services_.secrets);
+        const auto firstRun = firstRunSetup(paths.documentsFolder, paths.programFolder, parts_.store, parts_.secrets);
         if (!firstRun.notice.isEmpty())
             serverPane_->showTerminal(firstRun.notice);
         if (firstRun.ran)
-            services_.lobby.loadFriendsFile();
+            parts_.lobby.loadFriendsFile();
     }
     paths.dataFolder = QDir(paths.documentsFolder).filePath(QStringLiteral("brenvoke"));
 
     // The style variable is empty at start: the loader takes the stored style, or the
     // screen's default when none was stored.
     const QString style = s.prfBoardStyle.isEmpty()
-        ? services_.store.get(kApplicationName, settingsSection, QStringLiteral("prfBoardStyle"))
+        ? parts_.store.get(kApplicationName, settingsSection, QStringLiteral("prfBoardStyle"))
         : s.prfBoardStyle;
-    if (const QString missing = services_.board.setNewBoardStyle(style); !missing.isEmpty()) {
+    if (const QString missing = parts_.board.setNewBoardStyle(style); !missing.isEmpty()) {
         failLoad(missingFiles, missing);
         return false;
     }
@@ -532,27 +526,26 @@ bool MainWindow::load()
     layOut();
     state_.matchLines.gameLog.clear();
     state_.matchLines.watchLog.clear();
-    services_.lobby.resetAutoInviteList();
-    services_.lobby.clearPlayerLists();
-    services_.records.resetReplayIndex();
+    parts_.lobby.resetAutoInviteList();
+    parts_.lobby.clearPlayerLists();
     state_.endList = true;
-    services_.game.askToDouble(true);
+    parts_.game.askToDouble(true);
     state_.session.initOutput = true;
-    services_.lobby.createPlayerMenu();
-    if (const QString missing = services_.board.readGeometry(); !missing.isEmpty()) {
+    parts_.lobby.createPlayerMenu();
+    if (const QString missing = parts_.board.readGeometry(); !missing.isEmpty()) {
         failLoad(missingFiles, missing);
         return false;
     }
     if (!s.isAnimInit)
-        services_.board.initAnimDelay();
-    services_.lobby.loadGagList();
+        parts_.board.initAnimDelay();
+    parts_.lobby.loadGagList();
     applyLabelFonts();
     neutralizeSettings();
-    services_.lobby.resetLists();
+    parts_.lobby.resetLists();
     raise();
     activateWindow();
     if (s.prfFullScreen)
-        services_.board.showFullScreenOn();
+        parts_.board.showFullScreenOn();
     return true;
 }
 
@@ -565,7 +558,7 @@ void MainWindow::showPaneScrollBars()
 void MainWindow::applyRegularSize()
 {
     // The stored regular size, kept on the screen the window opens on.
-    const int t = std::max(1, services_.twipsPerPixel);
+    const int t = std::max(1, parts_.twipsPerPixel);
     QSize size(state_.settings.prfRegSizex / t, state_.settings.prfRegSizey / t);
     if (size.isEmpty())
         return;
@@ -580,17 +573,17 @@ void MainWindow::failLoad(const QString& heading, const QString& description)
     const QString text = heading + QStringLiteral("\r\n") + description;
     serverPane_->showTerminal(text);
     std::fprintf(stderr, "brenvoke: %s\n", qPrintable(heading.trimmed() + QLatin1Char(' ') + description));
-    services_.reporter.message(text, QStringLiteral("brenvoke"), Reporter::Icon::Critical);
+    parts_.reporter.message(text, QStringLiteral("brenvoke"), Reporter::Icon::Critical);
 }
 
 void MainWindow::applyLabelFonts()
 {
     const auto& s = state_.settings;
     for (const auto& spec : labelFonts) {
-        for (const char* name : spec.names) {
-            QLabel* label = name ? labels_.value(QString::fromLatin1(name)) : nullptr;
-            if (!label)
+        for (const std::optional<WindowLabel>& which : spec.labels) {
+            if (!which)
                 continue;
+            QLabel* label = this->label(*which);
             QFont font(s.*spec.font);
             if (s.*spec.size > 0)
                 font.setPointSizeF(s.*spec.size);
@@ -604,39 +597,38 @@ void MainWindow::applyLabelFonts()
 
 void MainWindow::neutralizeSettings()
 {
-    labels_.value(QStringLiteral("lblTime"))->setText(offlineClock);
-    services_.lobby.clearTalkPanes();
+    label(WindowLabel::Clock)->setText(offlineClock);
+    parts_.lobby.clearTalkPanes();
     serverPane_->clear();
     // Whoever the rows show may leave while the client is offline; the records stay,
     // and the next login's who list brings back the players still there.
-    services_.lobby.clearPlayerLists();
+    parts_.lobby.clearPlayerLists();
     clearPlayerCounters();
-    services_.records.closeLogOutFile();
 
     auto& flags = state_.session;
     flags.initOutput = true;
     flags.isOnline = false;
     flags.isAway = false;
     flags.isReady = false;
-    services_.game.resetToOffline();
-    services_.lobby.resetAutoInviteList();
+    parts_.game.resetToOffline();
+    parts_.lobby.resetAutoInviteList();
 
     showOfflineControls();
     // Kept with the game's record of the status line, which its blink shows again.
-    services_.game.recordStatus(statusPrefix + state_.versionText);
-    labels_.value(QStringLiteral("lblStatus"))->setText(statusPrefix + state_.versionText);
-    for (const char* name : {"lblAll", "lblReady", "lblFriends"})
-        labels_.value(QString::fromLatin1(name))->setEnabled(false);
+    parts_.game.recordStatus(statusPrefix + state_.versionText);
+    label(WindowLabel::Status)->setText(statusPrefix + state_.versionText);
+    for (WindowLabel counter : counterLabels)
+        label(counter)->setEnabled(false);
 
     auto& gameLog = state_.matchLines.gameLog;
     if (state_.settings.prfSaveAll && !gameLog.isEmpty()) {
-        const auto written = rescueToOopsLog(state_.paths.logFolder(), gameLog, services_.clock());
+        const auto written = rescueToOopsLog(state_.paths.logFolder(), gameLog, parts_.clock());
         if (!written.error.isEmpty()) {
-            services_.reporter.message(neutralizeFailed + written.error);
+            parts_.reporter.message(neutralizeFailed + written.error);
             return;
         }
         gameLog.clear();
-        services_.reporter.message(rescued);
+        parts_.reporter.message(rescued);
     }
 
     showOfflineMenus();
@@ -646,45 +638,52 @@ void MainWindow::neutralizeSettings()
 
 void MainWindow::showOfflineControls()
 {
-    setCommandEnabled(QStringLiteral("mnuConnect"), true);
-    setCommandEnabled(QStringLiteral("mnudisconnect"), false);
+    setCommandEnabled(C::Connect, true);
+    setCommandEnabled(C::Disconnect, false);
     for (const auto& spec : toolButtons)
-        setCommandEnabled(QString::fromLatin1(spec.name), spec.enabledOffline);
+        setCommandEnabled(spec.control, spec.enabledOffline);
 }
 
 void MainWindow::showOfflineMenus()
 {
     for (const auto& spec : onlineCommands)
-        setCommandEnabled(QString::fromLatin1(spec.name), false);
-    setCommandEnabled(QStringLiteral("mnuLoadJFPos"), true);
-    setCommandEnabled(QStringLiteral("mnuNew"), true);
+        setCommandEnabled(spec.control, false);
+    setCommandEnabled(C::LoadJFPos, true);
+    setCommandEnabled(C::New, true);
+}
+
+void MainWindow::setReadyPicture(bool ready)
+{
+    QToolButton* shown = button(Control::ReadyButton);
+    shown->setCheckable(true);
+    shown->setChecked(ready);
 }
 
 void MainWindow::clearPlayerCounters()
 {
-    for (const char* name : {"lblFriends", "lblAll", "lblReady"})
-        labels_.value(QString::fromLatin1(name))->setText(QStringLiteral("0"));
+    for (WindowLabel counter : counterLabels)
+        label(counter)->setText(QStringLiteral("0"));
 }
 
 void MainWindow::enterOnlineMode()
 {
     for (const auto& spec : toolButtons)
-        setCommandEnabled(QString::fromLatin1(spec.name), !spec.enabledOffline);
-    for (const char* name : {"mnuConnect", "mnuLoadJFPos", "mnuNew"})
-        setCommandEnabled(QString::fromLatin1(name), false);
-    setCommandEnabled(QStringLiteral("mnudisconnect"), true);
+        setCommandEnabled(spec.control, !spec.enabledOffline);
+    for (Control each : {C::Connect, C::LoadJFPos, C::New})
+        setCommandEnabled(each, false);
+    setCommandEnabled(C::Disconnect, true);
     for (const auto& spec : onlineCommands)
-        setCommandEnabled(QString::fromLatin1(spec.name), true);
+        setCommandEnabled(spec.control, true);
     for (const auto& spec : doubleAnswers)
-        setCommandEnabled(QString::fromLatin1(spec.name), true);
-    for (const char* name : {"lblAll", "lblReady", "lblFriends"})
-        labels_.value(QString::fromLatin1(name))->setEnabled(true);
+        setCommandEnabled(spec.control, true);
+    for (WindowLabel counter : counterLabels)
+        label(counter)->setEnabled(true);
 }
 
 void MainWindow::exitFromMenu()
 {
     // A running match is saved as dropped on this road too: the unload step does it.
-    services_.session.closeConnection();
+    emit exitChosen();
     state_.session.isOnline = false;
     close();
 }
@@ -697,7 +696,7 @@ void MainWindow::closeEvent(QCloseEvent* event)
 
 QRect MainWindow::geometryTwips() const
 {
-    const int t = services_.twipsPerPixel;
+    const int t = parts_.twipsPerPixel;
     const QRect g = geometry();
     return QRect(g.x() * t, g.y() * t, g.width() * t, g.height() * t);
 }
@@ -708,28 +707,31 @@ void MainWindow::unload()
         return;
     unloaded_ = true;
     auto& lines = state_.matchLines;
-    if (!state_.session.isExitClicked && !lines.watchLog.isEmpty() && !services_.session.writeWatchedGames()) {
-        const auto written = writeWatchedLog(state_.paths.logFolder(), lines.watchLog);
-        if (!written.error.isEmpty())
-            std::fprintf(stderr, "brenvoke: %s\n", qPrintable(errorIn(QStringLiteral("Unload"), written.error)));
+    if (!state_.session.isExitClicked && !lines.watchLog.isEmpty()) {
+        if (isSignalConnected(QMetaMethod::fromSignal(&MainWindow::watchedGamesDue))) {
+            emit watchedGamesDue();
+        } else {
+            const auto written = writeWatchedLog(state_.paths.logFolder(), lines.watchLog);
+            if (!written.error.isEmpty())
+                std::fprintf(stderr, "brenvoke: %s\n", qPrintable(errorIn(QStringLiteral("Unload"), written.error)));
+        }
     }
-    if (services_.game.state().isPlaying)
-        services_.records.saveDropped();
+    if (parts_.game.state().isPlaying)
+        emit runningMatchLeft();
     if (state_.session.isOnline)
-        services_.session.closeLoginWindow();
-    services_.board.hideFullScreenWindow();
+        emit loginWindowDue();
+    parts_.board.hideFullScreenWindow();
     const bool normal = !(windowState() & (Qt::WindowMinimized | Qt::WindowMaximized));
     hide();
 
     WindowAtExit window{normal, geometryTwips(), [this] {
-                            const QRect regular = services_.board.showFullScreenOff();
+                            const QRect regular = parts_.board.showFullScreenOff();
                             return regular.isValid() ? regular : geometryTwips();
                         }};
-    saveRegsettings(services_.store, state_.settings, window);
-    services_.records.closeReplayLog();
-    // A shown exit dialog keeps the process alive until the user closes it.
-    services_.dialogs.showExitDialog();
+    saveRegsettings(parts_.store, state_.settings, window);
+    emit replayDue();
+    emit exitDialogDue();
     wheel_->unhook();
-    services_.dialogs.closeDialogs();
-    services_.lobby.closeWindows();
+    emit dialogsDue();
+    parts_.lobby.closeWindows();
 }

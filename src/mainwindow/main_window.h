@@ -2,27 +2,26 @@
 // The main window: it reads the settings when it is made, sets up the data folder and
 // the other subsystems when it loads, brings everything to the offline state, and at
 // exit writes the watched log, saves a running match as dropped and writes every setting.
+// What other rooms do at exit they do on the window's exit signals, in their order.
 #include "game/match.h"
 #include "mainwindow/main_state.h"
 #include "mainwindow/main_layout.h"
+#include "mainwindow/window_controls.h"
 #include "base/settings_io.h"
 #include <QDateTime>
-#include <QHash>
-#include <QSet>
 #include <QMainWindow>
 #include <QPointer>
+#include <array>
+#include <bitset>
 #include <functional>
 
 class BoardServices;
 struct DialogMenu;
-class DialogServices;
 class Lobby;
-class Records;
 class Reporter;
 class SecretStore;
 class ServerPane;
 class WheelRouter;
-class SessionServices;
 class SettingsStore;
 class QAction;
 class QGroupBox;
@@ -30,15 +29,12 @@ class QLabel;
 class QPlainTextEdit;
 class QToolButton;
 
-struct MainWindowServices {
+struct MainWindowParts {
     SettingsStore& store;
     SecretStore& secrets;
     Reporter& reporter;
     Lobby& lobby;
-    Records& records;
-    DialogServices& dialogs;
     BoardServices& board;
-    SessionServices& session;
     Match& game;            // the game's door: its state, which the offline reset asks to change
     QString programFolder;
     std::function<QString()> documentsFolder;
@@ -51,7 +47,7 @@ class MainWindow : public QMainWindow {
     Q_OBJECT
 public:
     // Reads every setting.
-    explicit MainWindow(MainWindowServices services, QWidget* parent = nullptr);
+    explicit MainWindow(MainWindowParts parts, QWidget* parent = nullptr);
     ~MainWindow() override;
 
     // The load step. On a failure the user is told (message box, standard error) and
@@ -66,11 +62,11 @@ public:
 
     MainState& state() { return state_; }
     // The game's door: the match the window shows, its state and every input to it.
-    Match& game() const { return services_.game; }
+    Match& game() const { return parts_.game; }
     ServerPane& serverPane() const { return *serverPane_; }
-    // A named command of the window (its object name, as "mnuWatch"), for the subsystem
-    // that makes it work; nullptr when there is none.
-    QAction* command(const QString& name) const;
+    // A menu command of the window, for the subsystem that makes it work; nullptr for a
+    // tool button.
+    QAction* command(Control control) const { return commands_[std::size_t(control)]; }
     // The board's screen, in the place of the empty board.
     void setBoardWidget(QWidget* board);
     // The panes the rooms fill. The toolbar strip above the board; the player list's
@@ -84,28 +80,49 @@ public:
     QWidget& kibitzRow() const { return *kibitzRow_; }
     QPlainTextEdit& shoutsPane() const { return *shouts_; }
     QWidget& typingFrame() const { return *typingFrame_; }
-    // A label or tool button of the window by its object name, or nullptr.
-    QLabel* label(const QString& name) const { return labels_.value(name); }
-    QToolButton* button(const QString& name) const { return buttons_.value(name); }
+    QLabel* label(WindowLabel which) const { return labels_[std::size_t(which)]; }
+    // A tool button of the window; nullptr for a menu command or a button not yet added.
+    QToolButton* button(Control control) const { return buttons_[std::size_t(control)]; }
     // A command or button is enabled only when it is wired.
-    void setCommandEnabled(const QString& name, bool enabled);
+    void setCommandEnabled(Control control, bool enabled);
     // The connection is up: the online commands on, the offline ones off.
     void enterOnlineMode();
     // The controls of the offline state: connect on, disconnect and the online buttons off;
     // then the menus: the online ones off, offline play on.
     void showOfflineControls();
     void showOfflineMenus();
+    // The ready button shows whether the user is ready to play.
+    void setReadyPicture(bool ready);
     // The player counters read "0".
     void clearPlayerCounters();
     // The lower panel's labels follow a change of the players' names.
     void relayOutLabels();
     // The name, score, pip and match labels take their font settings.
     void applyLabelFonts();
-    // Makes a named command or tool button work. Until then it stays disabled, so
-    // nothing offers what is not there yet. False when no such name exists.
-    bool connectCommand(const QString& name, std::function<void()> handler);
+    // Makes a command or tool button work. Until then it stays disabled, so nothing
+    // offers what is not there yet. False for a tool button not yet added.
+    bool connectCommand(Control control, std::function<void()> handler);
     // A tool button of a subsystem, at the end of the toolbar's row; disabled until wired.
-    QToolButton* addToolButton(const QString& name, const QString& toolTip, const QString& caption);
+    QToolButton* addToolButton(Control control, const QString& toolTip, const QString& caption);
+
+signals:
+    // The exit's steps of other rooms, in this order; each only when its condition holds.
+    // Exit of the Game menu, before the window closes: the connection closes without a
+    // word to the server.
+    void exitChosen();
+    // Unless the user chose Exit while online: the watched games not yet in a file are
+    // due. Without a receiver the window writes every watched line itself.
+    void watchedGamesDue();
+    // A match is played: it is saved as dropped.
+    void runningMatchLeft();
+    // Online: the login window, which stores the login keys, closes.
+    void loginWindowDue();
+    // The settings are written: the replayed log closes.
+    void replayDue();
+    // The exit dialog may show; shown, it keeps the process alive until the user closes it.
+    void exitDialogDue();
+    // The other windows close.
+    void dialogsDue();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -121,7 +138,9 @@ private:
     void keepControlsWhole(const PaneSizes& sizes);
     void toggleBoardAndPlayerList();
     QSize boardSize() const;
-    QAction* addCommand(const char* name, const QString& caption);
+    QAction* addCommand(Control control, const QString& caption);
+    QLabel* addLabel(WindowLabel which, QWidget* parent);
+    QToolButton* makeToolButton(Control control, const QString& toolTip, const QString& caption);
     void addDialogMenu(const DialogMenu& menu);
     void applyRegularSize();
     void failLoad(const QString& heading, const QString& description);
@@ -129,7 +148,7 @@ private:
     void unload();
     QRect geometryTwips() const;
 
-    MainWindowServices services_;
+    MainWindowParts parts_;
     MainState state_;
     ServerPane* serverPane_ = nullptr;
     QWidget* toolbar_ = nullptr;
@@ -143,9 +162,9 @@ private:
     QWidget* typingFrame_ = nullptr;
     QGroupBox* counts_ = nullptr;
     WheelRouter* wheel_ = nullptr;
-    QHash<QString, QAction*> commands_;
-    QHash<QString, QToolButton*> buttons_;
-    QHash<QString, QLabel*> labels_;
-    QSet<QString> wired_;
+    std::array<QAction*, kControlCount> commands_{};
+    std::array<QToolButton*, kControlCount> buttons_{};
+    std::array<QLabel*, kWindowLabelCount> labels_{};
+    std::bitset<kControlCount> wired_;
     bool unloaded_ = false;
 };

@@ -44,6 +44,30 @@ private:
     QMenu& menu_;
 };
 
+// The window's command for a popup item, where the window holds one.
+std::optional<Control> windowControl(PlayerMenuItem item)
+{
+    using I = PlayerMenuItem;
+    switch (item) {
+    case I::Invite: return Control::Invite;
+    case I::Watch: return Control::Watch;
+    case I::Whois: return Control::Whois;
+    case I::Look: return Control::Look;
+    case I::Chat: return Control::Chat;
+    case I::Ignore: return Control::Ignore;
+    case I::RepBotAsk: return Control::RepBotAsk;
+    case I::Repbot: return Control::Repbot;
+    case I::ListAddBuddy: return Control::ListAddBuddy;
+    case I::ListRefresh: return Control::ListRefresh;
+    case I::Message:
+    case I::RepbotList:
+    case I::RepbotVouch:
+    case I::RepbotComplain:
+    case I::RepbotWithdraw: return std::nullopt;
+    }
+    return std::nullopt;
+}
+
 QString askWithAnswer(QWidget* parent, const QString& prompt, const QString& title, const QString& answer)
 {
     bool ok = false;
@@ -63,9 +87,13 @@ PlayerWiring::PlayerWiring(PlayerWiringParts parts)
 {
     MainWindow& w = p_.window;
     menu_ = new PlayerMenu(PlayerMenuDoors{commands_, p_.players,
-                                           [&w](const QString& name) { return w.command(name); },
-                                           [&w](const QString& name, std::function<void()> handler) {
-                                               w.connectCommand(name, std::move(handler));
+                                           [&w](PlayerMenuItem item) -> QAction* {
+                                               const std::optional<Control> control = windowControl(item);
+                                               return control ? w.command(*control) : nullptr;
+                                           },
+                                           [&w](PlayerMenuItem item, std::function<void()> handler) {
+                                               if (const std::optional<Control> control = windowControl(item))
+                                                   w.connectCommand(*control, std::move(handler));
                                            }},
                            &w);
     QObject::connect(&p_.players, &PlayerPanel::playerPicked, menu_, [this](const QPoint& at) { menu_->popup(at); });
@@ -76,7 +104,7 @@ PlayerWiring::PlayerWiring(PlayerWiringParts parts)
                      [this](const QString& name) { autoInvites_.playerReady(name); });
     wireOpponentLabel();
     wireAutoInviteMenu();
-    w.connectCommand(QStringLiteral("mnuEditStats"), [this] { openStatsViewer(); });
+    w.connectCommand(Control::EditStats, [this] { openStatsViewer(); });
 }
 
 PlayerWiring::~PlayerWiring()
@@ -88,7 +116,7 @@ PlayerWiring::~PlayerWiring()
 
 void PlayerWiring::wireOpponentLabel()
 {
-    if (QLabel* label = p_.window.label(QStringLiteral("lblPlayer2")))
+    if (QLabel* label = p_.window.label(WindowLabel::Player2))
         new OpponentLabelMouse(label, [&w = p_.window] { return w.game().state().labels.player2; }, commands_,
                                *menu_);
 }
@@ -97,7 +125,7 @@ void PlayerWiring::wireOpponentLabel()
 void PlayerWiring::wireAutoInviteMenu()
 {
     MainWindow& w = p_.window;
-    QAction* autoInvite = w.command(QStringLiteral("mnuAutoInvite"));
+    QAction* autoInvite = w.command(Control::AutoInvite);
     if (!autoInvite)
         return;
     auto* menu = new QMenu(autoInvite->text(), &w);
@@ -114,7 +142,7 @@ void PlayerWiring::wireAutoInviteMenu()
     QObject::connect(menu->actions().at(2), &QAction::triggered, &w, [this] { autoInvites_.clear(); });
     autoInvite->setMenu(menu);
     // Wired with nothing to run: the menu follows the session's state.
-    w.connectCommand(QStringLiteral("mnuAutoInvite"), [] {});
+    w.connectCommand(Control::AutoInvite, [] {});
 }
 
 void PlayerWiring::openStatsViewer()
@@ -129,12 +157,12 @@ void PlayerWiring::openStatsViewer()
                                                         return askWithAnswer(&w, prompt, title, answer);
                                                     }},
                                    &w);
-    const QString items[] = {QStringLiteral("mnuEditStats"), QStringLiteral("mnuEditFriends")};
-    for (const QString& name : items)
-        w.setCommandEnabled(name, false);
-    QObject::connect(statsViewer_, &QObject::destroyed, &w, [&w, items] {
-        for (const QString& name : items)
-            w.setCommandEnabled(name, true);
+    static constexpr Control items[] = {Control::EditStats, Control::EditFriends};
+    for (Control each : items)
+        w.setCommandEnabled(each, false);
+    QObject::connect(statsViewer_, &QObject::destroyed, &w, [&w] {
+        for (Control each : items)
+            w.setCommandEnabled(each, true);
     });
     statsViewer_->show();
 }

@@ -40,49 +40,64 @@ private:
 
 } // namespace
 
+// Each room is made once, each handed the doors it needs: the game's door (a member,
+// before all), the board's screens and the lobby's lists, then the window as the view
+// the rooms draw into, then the rooms over it from the game up: the game's services,
+// the match records, the lobby's invitations, player panel and talk, the dialogs and
+// the player commands; last the window's exit steps are connected. The session comes
+// with the load step, which sets up the data folder it works in.
 Program::Program(ProgramParts parts)
     : parts_(std::move(parts))
-    , updates_(UpdateDialogsParts{parts_.store, parts_.reporter, parts_.web, parts_.shell, parts_.starter,
-                                  parts_.binaryFolder, parts_.updatesFolder, parts_.clock})
     , lobby_(lobbyLists_, [this] { return window_->state().paths.dataFolder; },
              [this](const QString& tip) { window_->playerListView().setToolTip(tip); })
     , board_(parts_.reporter, parts_.programFolder, parts_.screenWidthPixels)
 {
-    window_ = std::make_unique<MainWindow>(MainWindowServices{
-        parts_.store, parts_.secrets, parts_.reporter, lobby_, *this, *this, board_, *this, match_, parts_.programFolder,
-        parts_.documentsFolder, parts_.screen, parts_.twipsPerPixel, parts_.clock});
+    window_ = std::make_unique<MainWindow>(MainWindowParts{parts_.store, parts_.secrets, parts_.reporter, lobby_, board_,
+                                                           match_, parts_.programFolder, parts_.documentsFolder,
+                                                           parts_.screen, parts_.twipsPerPixel, parts_.clock});
+    // A cycle, so handed over late: the window loads the board's style and asks its
+    // size, and the board's display draws the window's state on a screen the window
+    // holds; the board is made first and given the window once the window exists.
     board_.attach(*window_);
-    updates_.attach(*window_);
+    updates_ = std::make_unique<UpdateDialogs>(
+        UpdateDialogsParts{parts_.store, parts_.reporter, parts_.web, parts_.shell, parts_.starter, parts_.binaryFolder,
+                           parts_.updatesFolder, parts_.clock},
+        *window_);
     game_ = std::make_unique<GameWiring>(*window_, board_, parts_.reporter, parts_.programFolder, parts_.engine);
-    // The full-screen window's kibitz line sends through the same server port as the game.
+    // The full-screen window's kibitz line sends through the same server port as the
+    // game. A cycle, so handed over late: the game's services draw on the board's display
+    // and hold that port.
     board_.setServer(game_->server());
     MainState& s = window_->state();
+    recordFiles_ = std::make_unique<RecordsWiring>(*window_, *game_, parts_.reporter,
+                                                   parts_.chooser ? *parts_.chooser : dialogChooser_);
+    records_ = std::make_unique<MatchRecords>(
+        MatchRecordsParts{match_, s.matchLines, s.session.initFileName, game_->ui(), parts_.reporter,
+                          recordFiles_->converter(), [this] { return window_->state().paths.dataFolder; }, parts_.clock});
     starter_ = std::make_unique<OfflineMatchStarter>(match_);
     auto markReady = [this] {
         window_->state().session.isReady = true;
-        if (session_)
-            session_->ui().showReady(true);
+        window_->setReadyPicture(true);
     };
     invitations_ = std::make_unique<Invitations>(
         InviteParts{game_->server(), game_->feed(), *starter_, match_, s.settings, game_->ui(), parts_.programFolder,
-                    this, markReady,
+                    records_.get(), markReady,
                     [this](const QString& name, const QString& length) {
                         playerWiring_->autoInvites().add(name, length);
                     }},
         window_.get());
     lobby_.attach(invitations_.get());
     wirePlayerList();
-    recordFiles_ = std::make_unique<RecordsWiring>(*window_, *game_, parts_.reporter,
-                                                   parts_.chooser ? *parts_.chooser : dialogChooser_);
     dialogs_ = std::make_unique<DialogWiring>(*window_, board_, *game_, parts_.reporter, parts_.programFolder);
     wireTalk();
     // The popup's Chat and "message" reach the talk panes, which exist from here on.
     playerWiring_ = std::make_unique<PlayerWiring>(PlayerWiringParts{*window_, *players_, *invitations_, lobbyLists_,
-                                                                     game_->server(), *this, parts_.reporter,
+                                                                     game_->server(), *records_, parts_.reporter,
                                                                      game_->ui(), *talk_, markReady});
     lobby_.attach(&playerWiring_->watchTimer());
-    for (const char* name : {"mnuNew", "cmdTrophy"})
-        window_->connectCommand(QString::fromLatin1(name), [this] { playOffline(); });
+    for (Control each : {Control::New, Control::NewGameButton})
+        window_->connectCommand(each, [this] { playOffline(); });
+    connectExitSteps();
 }
 
 // The session, the records and the game go first: they refer to the window's state
@@ -131,18 +146,16 @@ void Program::wirePlayerList()
     // The main window's grid is made by finishStartup(), after the first paint.
     board_.whenFullScreenMade([this, mainView](FullScreenWindow& full) {
         // The full-screen kibitz pane shows the copy of the kibitz pane, earlier lines included.
-        if (talk_)
-            talk_->panes().showCopyIn(*full.kibitzOutput());
-        if (!players_)
-            return;
+        talk_->panes().showCopyIn(*full.kibitzOutput());
         players_->addGrid(full.playerListPane());
         full.playerListPane()->setVisible(mainView->isVisible());
     });
     new FollowVisibility(mainView, fullView, [this] { finishStartup(); });
     QObject::connect(players_.get(), &PlayerPanel::countsChanged, &w, [&w](int total, int ready, int friends) {
-        const std::pair<const char*, int> counters[] = {{"lblAll", total}, {"lblReady", ready}, {"lblFriends", friends}};
-        for (const auto& [name, count] : counters)
-            w.label(QString::fromLatin1(name))->setText(QString::number(count));
+        const std::pair<WindowLabel, int> counters[] = {
+            {WindowLabel::AllPlayers, total}, {WindowLabel::ReadyPlayers, ready}, {WindowLabel::Friends, friends}};
+        for (const auto& [which, count] : counters)
+            w.label(which)->setText(QString::number(count));
     });
 }
 
@@ -152,8 +165,7 @@ void Program::finishStartup()
         return;
     startupFinished_ = true;
     window_->showPaneScrollBars();
-    if (players_)
-        players_->addGrid(&window_->playerListView());
+    players_->addGrid(&window_->playerListView());
 }
 
 void Program::wireTalk()
@@ -180,10 +192,6 @@ bool Program::load()
 {
     if (!window_->load())
         return false;
-    MainState& s = window_->state();
-    records_ = std::make_unique<MatchRecords>(MatchRecordsContext{match_, s.matchLines, s.session.initFileName,
-                                                                  game_->ui(), parts_.reporter, recordFiles_->converter(),
-                                                                  s.paths.dataFolder, parts_.clock});
     session_ = std::make_unique<SessionWiring>(SessionWiringParts{*window_, board_, *game_, lobby_, *records_,
                                                                   parts_.store, parts_.secrets, parts_.reporter});
     session_->ui().progressWindowShown = [this] { return recordFiles_->progressWindowVisible(); };
@@ -193,6 +201,7 @@ bool Program::load()
                                                 [this](const QString& line) { game_->server().sendLine(line); },
                                                 [&flags] { return flags.isAway; }});
     };
+    connectSessionExitSteps();
     return true;
 }
 
@@ -202,70 +211,28 @@ void Program::playOffline()
         invitations_->inviteEngine();
 }
 
-void Program::closeConnection()
-{
-    if (session_)
-        session_->closeConnection();
-}
 
-void Program::closeLoginWindow()
+void Program::connectExitSteps()
 {
-    if (session_)
-        session_->closeLoginWindow();
-}
-
-bool Program::writeWatchedGames()
-{
-    return session_ && session_->writeWatchedGames();
-}
-
-void Program::saveDropped()
-{
-    if (records_)
-        records_->saveDropped();
-}
-
-void Program::saveAuto()
-{
-    if (records_)
-        records_->saveAuto();
-}
-
-void Program::loadDropped(const QString& playerName)
-{
-    if (records_)
-        records_->loadDropped(playerName);
-}
-
-void Program::closeLogOutFile()
-{
-    if (records_)
-        records_->closeLogOutFile();
-}
-
-void Program::closeReplayLog()
-{
-    if (records_)
+    MainWindow* w = window_.get();
+    QObject::connect(w, &MainWindow::runningMatchLeft, w, [this] { records_->saveDropped(); });
+    QObject::connect(w, &MainWindow::replayDue, w, [this] {
         records_->closeReplayLog();
-    // The replayed log lives with the records' commands.
-    if (recordFiles_)
+        // The replayed log lives with the records' commands.
         recordFiles_->replay().close();
-}
-
-void Program::resetReplayIndex()
-{
-    if (records_)
-        records_->resetReplayIndex();
-}
-
-bool Program::showExitDialog()
-{
-    return updates_.showExitDialog();
-}
-
-void Program::closeDialogs()
-{
-    updates_.closeDialogs();
-    if (dialogs_)
+    });
+    QObject::connect(w, &MainWindow::exitDialogDue, w, [this] { updates_->showExitDialog(); });
+    QObject::connect(w, &MainWindow::dialogsDue, w, [this] {
+        updates_->closeDialogs();
         dialogs_->closeDialogs();
+    });
+}
+
+void Program::connectSessionExitSteps()
+{
+    MainWindow* w = window_.get();
+    ServerSession* session = &session_->session();
+    QObject::connect(w, &MainWindow::exitChosen, session, [this] { session_->closeConnection(); });
+    QObject::connect(w, &MainWindow::watchedGamesDue, session, [this] { session_->writeWatchedGames(); });
+    QObject::connect(w, &MainWindow::loginWindowDue, session, [this] { session_->closeLoginWindow(); });
 }

@@ -8,16 +8,13 @@
 #include "lobby/server_lobby.h"
 #include "lobby/talk.h"
 #include "records/match_records.h"
-#include "mainwindow/dialog_services.h"
 #include "mainwindow/dialog_wiring.h"
 #include "mainwindow/board_screens.h"
 #include "mainwindow/game_wiring.h"
 #include "mainwindow/main_window.h"
 #include "mainwindow/player_wiring.h"
-#include "base/records.h"
 #include "mainwindow/records_wiring.h"
 #include "platform/file_chooser.h"
-#include "mainwindow/session_services.h"
 #include "mainwindow/session_wiring.h"
 #include "mainwindow/update_dialogs.h"
 #include <memory>
@@ -44,13 +41,13 @@ struct ProgramParts {
     QString updatesFolder = webAddress(WebPage::Updates);
 };
 
-class Program : private SessionServices, private Records, private DialogServices {
+class Program {
 public:
     explicit Program(ProgramParts parts);
-    ~Program() override;
+    ~Program();
 
-    // The window's load step, then the match records and the session over the data
-    // folder it set up. False when the load failed.
+    // The window's load step, then the session over the data folder it set up. False
+    // when the load failed.
     bool load();
     // What the first paint does not need: the panes' scroll bars and the player grid of
     // the main window. Run once the window shows (and at the latest when the player
@@ -58,16 +55,16 @@ public:
     void finishStartup();
 
     MainWindow& window() { return *window_; }
-    UpdateDialogs& updates() { return updates_; }
+    UpdateDialogs& updates() { return *updates_; }
     BoardScreens& board() { return board_; }
     GameWiring& game() { return *game_; }
     Invitations& invitations() { return *invitations_; }
     PlayerPanel& players() { return *players_; }
     PlayerWiring& playerCommands() { return *playerWiring_; }
     Talk& talk() { return *talk_; }
-    // The session and the records once the window has loaded, else null.
+    // The session once the window has loaded, else null.
     SessionWiring* session() { return session_.get(); }
-    MatchRecords* records() { return records_.get(); }
+    MatchRecords& records() { return *records_; }
     RecordsWiring& recordFiles() { return *recordFiles_; }
     DialogWiring& dialogs() { return *dialogs_; }
 
@@ -78,29 +75,19 @@ public:
 private:
     void wirePlayerList();
     void wireTalk();
-    // SessionServices: the session's, once it exists.
-    void closeConnection() override;
-    void closeLoginWindow() override;
-    bool writeWatchedGames() override;
-    // Records: the records', once they exist.
-    void saveAuto() override;
-    void saveDropped() override;
-    void loadDropped(const QString& playerName) override;
-    void closeLogOutFile() override;
-    void closeReplayLog() override;
-    void resetReplayIndex() override;
-    // DialogServices
-    bool showExitDialog() override;
-    void closeDialogs() override;
+    // The exit steps of the rooms that live as long as the program; the session's
+    // join them once it is made.
+    void connectExitSteps();
+    void connectSessionExitSteps();
 
     ProgramParts parts_;
-    UpdateDialogs updates_;
     LobbyLists lobbyLists_;
     ServerLobby lobby_;
     DialogFileChooser dialogChooser_;
     Match match_;   // the game's door, owning its state: made before every room that reads it
     BoardScreens board_;
     std::unique_ptr<MainWindow> window_;
+    std::unique_ptr<UpdateDialogs> updates_;
     std::unique_ptr<GameWiring> game_;
     std::unique_ptr<OfflineMatchStarter> starter_;
     std::unique_ptr<Invitations> invitations_;

@@ -13,15 +13,15 @@
 namespace {
 // The replay buttons, their tips and captions.
 struct ReplayButton {
-    const char* name;
+    Control control;
     const char* toolTip;
     const char* caption;
 };
 constexpr ReplayButton kReplayButtons[] = {
-    {"cmdOpen", "Open a saved log file.", "Open Log"},
-    {"cmdBack", "Step Rewind", "Rewind"},
-    {"cmdStep", "Step Forward", "Step"},
-    {"cmdAuto", "Play Auto", "Auto"},
+    {Control::OpenButton, "Open a saved log file.", "Open Log"},
+    {Control::BackButton, "Step Rewind", "Rewind"},
+    {Control::StepButton, "Step Forward", "Step"},
+    {Control::AutoButton, "Play Auto", "Auto"},
 };
 constexpr int kProgressLingerMs = 100;
 } // namespace
@@ -73,23 +73,23 @@ RecordsWiring::RecordsWiring(MainWindow& window, GameWiring& game, Reporter& rep
           [this] { prepareReplay(); }, *replay_})
 {
     game_.replayStep = [this] { return replay_->replayStep(); };
-    const std::pair<const char*, std::function<void()>> menus[] = {
-        {"mnuLog2mat", [this] { commands_.convertLog(); }},
-        {"mnuSaveJF", [this] { commands_.savePosition(); }},
-        {"mnuLoadJFPos", [this] { commands_.loadPosition(); }},
-        {"mnuViewSaved", [this] { commands_.openSavedLog(); }},
-        {"mnuMat2log", [this] { commands_.convertMatToLog(); }},
+    const std::pair<Control, std::function<void()>> menus[] = {
+        {Control::Log2mat, [this] { commands_.convertLog(); }},
+        {Control::SaveJF, [this] { commands_.savePosition(); }},
+        {Control::LoadJFPos, [this] { commands_.loadPosition(); }},
+        {Control::ViewSaved, [this] { commands_.openSavedLog(); }},
+        {Control::Mat2log, [this] { commands_.convertMatToLog(); }},
     };
-    for (const auto& [name, handler] : menus)
-        window_.connectCommand(QString::fromLatin1(name), handler);
+    for (const auto& [control, handler] : menus)
+        window_.connectCommand(control, handler);
     for (const ReplayButton& b : kReplayButtons)
-        window_.addToolButton(QString::fromLatin1(b.name), QString::fromLatin1(b.toolTip), QString::fromLatin1(b.caption));
-    window_.connectCommand(QStringLiteral("cmdOpen"), [this] { commands_.openSavedLog(); });
-    window_.connectCommand(QStringLiteral("cmdStep"), [this] { replay_->step(); });
-    window_.connectCommand(QStringLiteral("cmdAuto"), [this] { replay_->autoPlay(); });
-    window_.connectCommand(QStringLiteral("cmdBack"), [this] { replay_->back(); });
+        window_.addToolButton(b.control, QString::fromLatin1(b.toolTip), QString::fromLatin1(b.caption));
+    window_.connectCommand(Control::OpenButton, [this] { commands_.openSavedLog(); });
+    window_.connectCommand(Control::StepButton, [this] { replay_->step(); });
+    window_.connectCommand(Control::AutoButton, [this] { replay_->autoPlay(); });
+    window_.connectCommand(Control::BackButton, [this] { replay_->back(); });
     // Keys typed while Play Auto has the focus do nothing.
-    window_.button(QStringLiteral("cmdAuto"))->setFocusPolicy(Qt::NoFocus);
+    window_.button(Control::AutoButton)->setFocusPolicy(Qt::NoFocus);
     enableReplayButtons(false);
 
     // The games of a replayed log take the shout pane's place while they are shown.
@@ -125,8 +125,8 @@ void RecordsWiring::openAwayDialog(AwayServer server)
 
 void RecordsWiring::enableReplayButtons(bool enabled)
 {
-    for (const char* name : {"cmdBack", "cmdStep", "cmdAuto"})
-        if (QToolButton* b = window_.button(QString::fromLatin1(name)))
+    for (Control each : {Control::BackButton, Control::StepButton, Control::AutoButton})
+        if (QToolButton* b = window_.button(each))
             b->setEnabled(enabled);
 }
 

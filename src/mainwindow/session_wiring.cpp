@@ -53,15 +53,16 @@ SessionWiring::~SessionWiring()
 void SessionWiring::connectControls()
 {
     MainWindow& w = p_.window;
-    w.connectCommand(QStringLiteral("mnuConnect"), [this] { session_->openLoginDialog(); });
-    w.connectCommand(QStringLiteral("mnudisconnect"), [this] { session_->disconnectMenu(); });
-    w.connectCommand(QStringLiteral("cmdExit"), [this] { session_->exitButtonClicked(); });
-    QObject::connect(w.button(QStringLiteral("cmdExit")), &QToolButton::pressed, session_.get(),
+    w.connectCommand(Control::Connect, [this] { session_->openLoginDialog(); });
+    w.connectCommand(Control::Disconnect, [this] { session_->disconnectMenu(); });
+    w.connectCommand(Control::ExitButton, [this] { session_->exitButtonClicked(); });
+    QObject::connect(w.button(Control::ExitButton), &QToolButton::pressed, session_.get(),
                      [this] { session_->exitButtonPressed(); });
     for (const Commands::Row& row : Commands::table()) {
         const QString name = QString::fromLatin1(row.control);
-        w.connectCommand(name, [this, name] { commands_->trigger(name); });
-        if (QAction* action = w.command(name); action && *row.shortcut)
+        const Control control = *controlNamed(row.control);
+        w.connectCommand(control, [this, name] { commands_->trigger(name); });
+        if (QAction* action = w.command(control); action && *row.shortcut)
             action->setShortcut(QKeySequence(QString::fromLatin1(row.shortcut)));
     }
     // The online commands wait for the connection.
@@ -71,7 +72,7 @@ void SessionWiring::connectControls()
 
 void SessionWiring::showNotifyChecked(bool checked)
 {
-    if (QAction* notify = p_.window.command(QStringLiteral("mnuNotify"))) {
+    if (QAction* notify = p_.window.command(Control::Notify)) {
         notify->setCheckable(true);
         notify->setChecked(checked);
     }
@@ -86,12 +87,6 @@ void SessionWiring::openAccountDialog()
     }
     account_->show();
     account_->raise();
-}
-
-bool SessionWiring::writeWatchedGames()
-{
-    session_->writeWatchedGames();
-    return true;
 }
 
 void SessionWiring::processOutput(const ServerLine& line)

@@ -10,7 +10,6 @@
 #include "session/output_filter.h"
 #include "session/server_session.h"
 #include "mainwindow/platform_ports.h"
-#include "mainwindow/session_services.h"
 #include "mainwindow/window_session_ui.h"
 #include <QPointer>
 #include <memory>
@@ -34,7 +33,7 @@ struct SessionWiringParts {
     Reporter& reporter;
 };
 
-class SessionWiring : public SessionServices, public OutputFilterSink, public LoginOpener {
+class SessionWiring : public OutputFilterSink, public LoginOpener {
 public:
     // Built once the window has loaded: the data folder is known then.
     explicit SessionWiring(SessionWiringParts parts);
@@ -48,10 +47,12 @@ public:
     // Who opens the away dialog; nothing opens while it is not set.
     std::function<void()> awayDialogOpener;
 
-    // SessionServices
-    void closeConnection() override { session_->unloadLoginDialog(); }
-    void closeLoginWindow() override { session_->unloadLoginDialog(); }
-    bool writeWatchedGames() override;
+    // The window's exit steps: the connection closes without a word to the server; the
+    // login window, which stores the login keys, closes; the watched games not yet in a
+    // file are written.
+    void closeConnection() { session_->unloadLoginDialog(); }
+    void closeLoginWindow() { session_->unloadLoginDialog(); }
+    void writeWatchedGames() { session_->writeWatchedGames(); }
 
 private:
     void connectControls();

@@ -3,11 +3,12 @@
 #include "mainwindow/main_window.h"
 #include <QDir>
 
-void UpdateDialogs::attach(MainWindow& window)
+UpdateDialogs::UpdateDialogs(UpdateDialogsParts parts, MainWindow& window)
+    : parts_(std::move(parts))
+    , window_(window)
 {
-    window_ = &window;
     if (online())
-        window.connectCommand(QStringLiteral("mnuChecUpdate"), [this] { openUpdateCheck(); });
+        window.connectCommand(Control::ChecUpdate, [this] { openUpdateCheck(); });
 }
 
 QString UpdateDialogs::updaterPath() const
@@ -17,15 +18,15 @@ QString UpdateDialogs::updaterPath() const
 
 void UpdateDialogs::openUpdateCheck()
 {
-    if (!online() || !window_)
+    if (!online())
         return;
     if (!check_) {
-        MainState& s = window_->state();
+        MainState& s = window_.state();
         check_ = new UpdateCheckDialog(UpdateCheckParts{*parts_.web, *parts_.shell, *parts_.starter, parts_.reporter,
                                                         s.versionText, s.paths.dataFolder, updaterPath(), parts_.updatesFolder,
-                                                        [this] { window_->showMinimized(); },
-                                                        [this] { window_->close(); }, nullptr},
-                                       window_);
+                                                        [this] { window_.showMinimized(); },
+                                                        [this] { window_.close(); }, nullptr},
+                                       &window_);
         check_->setAttribute(Qt::WA_DeleteOnClose);
     }
     check_->show();
@@ -35,9 +36,9 @@ void UpdateDialogs::openUpdateCheck()
 
 bool UpdateDialogs::showExitDialog()
 {
-    if (!online() || !window_ || exit_)
+    if (!online() || exit_)
         return false;
-    MainState& s = window_->state();
+    MainState& s = window_.state();
     exit_ = std::make_unique<ExitDialog>(ExitDialogParts{parts_.store, *parts_.web, *parts_.shell, *parts_.starter,
                                                          parts_.reporter, s.versionText, s.paths.dataFolder,
                                                          updaterPath(), parts_.updatesFolder, parts_.clock});

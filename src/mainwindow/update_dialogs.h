@@ -24,9 +24,8 @@ struct UpdateDialogsParts {
 
 class UpdateDialogs {
 public:
-    explicit UpdateDialogs(UpdateDialogsParts parts) : parts_(std::move(parts)) {}
     // Wires Help's "Check for Updates" of the window.
-    void attach(MainWindow& window);
+    UpdateDialogs(UpdateDialogsParts parts, MainWindow& window);
 
     // Shows the update check, a new one unless it is open.
     void openUpdateCheck();
@@ -43,7 +42,7 @@ private:
     QString updaterPath() const;
 
     UpdateDialogsParts parts_;
-    MainWindow* window_ = nullptr;
+    MainWindow& window_;
     QPointer<UpdateCheckDialog> check_;
     std::unique_ptr<ExitDialog> exit_;
 };

@@ -5,31 +5,31 @@
 
 namespace {
 
-const char* labelName(BoardUi::Label label)
+WindowLabel windowLabel(BoardUi::Label label)
 {
     switch (label) {
-    case BoardUi::Label::Player1: return "lblPlayer1";
-    case BoardUi::Label::Player2: return "lblPlayer2";
-    case BoardUi::Label::Score1: return "lblScore1";
-    case BoardUi::Label::Score2: return "lblScore2";
-    case BoardUi::Label::Match: return "lblMatch";
-    case BoardUi::Label::Status: return "lblStatus";
-    case BoardUi::Label::PipsBlack: return "lblpipb";
-    case BoardUi::Label::PipsWhite: return "lblpipw";
+    case BoardUi::Label::Player1: return WindowLabel::Player1;
+    case BoardUi::Label::Player2: return WindowLabel::Player2;
+    case BoardUi::Label::Score1: return WindowLabel::Score1;
+    case BoardUi::Label::Score2: return WindowLabel::Score2;
+    case BoardUi::Label::Match: return WindowLabel::Match;
+    case BoardUi::Label::Status: return WindowLabel::Status;
+    case BoardUi::Label::PipsBlack: return WindowLabel::PipsBlack;
+    case BoardUi::Label::PipsWhite: return WindowLabel::PipsWhite;
     }
-    return "lblStatus";
+    return WindowLabel::Status;
 }
 
-const char* controlName(BoardUi::Control control)
+::Control windowControl(BoardUi::Control control)
 {
     switch (control) {
-    case BoardUi::Control::Accept: return "cmdAccept";
-    case BoardUi::Control::Reject: return "cmdReject";
-    case BoardUi::Control::AcceptMenu: return "mnuAccept";
-    case BoardUi::Control::RejectMenu: return "mnuReject";
-    case BoardUi::Control::Undo: return "cmdUndo";
+    case BoardUi::Control::Accept: return ::Control::AcceptButton;
+    case BoardUi::Control::Reject: return ::Control::RejectButton;
+    case BoardUi::Control::AcceptMenu: return ::Control::Accept;
+    case BoardUi::Control::RejectMenu: return ::Control::Reject;
+    case BoardUi::Control::Undo: return ::Control::UndoButton;
     }
-    return "cmdUndo";
+    return ::Control::UndoButton;
 }
 
 }
@@ -46,7 +46,7 @@ WindowBoardUi::WindowBoardUi(MainWindow& window)
 
 void WindowBoardUi::setText(Label label, const QString& text)
 {
-    QLabel* shown = window_.label(QString::fromLatin1(labelName(label)));
+    QLabel* shown = window_.label(windowLabel(label));
     shown->setText(text);
     // The name labels size themselves to their text and the labels under them follow.
     window_.relayOutLabels();
@@ -54,12 +54,12 @@ void WindowBoardUi::setText(Label label, const QString& text)
 
 void WindowBoardUi::setEnabled(Control control, bool enabled)
 {
-    window_.setCommandEnabled(QString::fromLatin1(controlName(control)), enabled);
+    window_.setCommandEnabled(windowControl(control), enabled);
 }
 
 void WindowBoardUi::showAutoRollPicture(bool askBeforeRoll)
 {
-    QToolButton* button = window_.button(QStringLiteral("cmdDouble2"));
+    QToolButton* button = window_.button(::Control::AutoRollButton);
     button->setCheckable(true);
     button->setChecked(askBeforeRoll);
 }

@@ -29,7 +29,7 @@ void WindowSessionUi::setBusyCursor(bool busy)
 
 void WindowSessionUi::showClock(const QString& text)
 {
-    window_.label(QStringLiteral("lblTime"))->setText(text);
+    window_.label(WindowLabel::Clock)->setText(text);
 }
 
 void WindowSessionUi::showActivityIcon(int phase)
@@ -52,9 +52,7 @@ void WindowSessionUi::clearPlayerCounters()
 
 void WindowSessionUi::showReady(bool ready)
 {
-    QToolButton* button = window_.button(QStringLiteral("cmdToggleReady"));
-    button->setCheckable(true);
-    button->setChecked(ready);
+    window_.setReadyPicture(ready);
 }
 
 void WindowSessionUi::clearServerPane()
@@ -74,7 +72,7 @@ void WindowSessionUi::enterOnlineMode()
 
 void WindowSessionUi::setExitButtonCaption(const QString& caption)
 {
-    window_.button(QStringLiteral("cmdExit"))->setText(caption);
+    window_.button(Control::ExitButton)->setText(caption);
 }
 
 void WindowSessionUi::exitProgram()
@@ -84,8 +82,8 @@ void WindowSessionUi::exitProgram()
 
 void WindowSessionUi::setConnectMenuEnabled(bool connectEnabled)
 {
-    window_.setCommandEnabled(QStringLiteral("mnuConnect"), connectEnabled);
-    window_.setCommandEnabled(QStringLiteral("mnudisconnect"), !connectEnabled);
+    window_.setCommandEnabled(Control::Connect, connectEnabled);
+    window_.setCommandEnabled(Control::Disconnect, !connectEnabled);
 }
 
 void WindowSessionUi::showEmptyBoard()

@@ -1,7 +1,6 @@
 #pragma once
 // Turning a finished match log into a Jellyfish match file is the converter's work.
-// The records hand it every log they save; until the converter is built the null one
-// stands in and converts nothing.
+// The records hand it every log they save.
 #include <QString>
 
 class MatchFileConverter {
@@ -9,9 +8,4 @@ public:
     virtual ~MatchFileConverter() = default;
     // logPath: a match log just written to the log folder, one line per entry.
     virtual void convert(const QString& logPath) = 0;
-};
-
-class NullMatchFileConverter : public MatchFileConverter {
-public:
-    void convert(const QString&) override {}
 };

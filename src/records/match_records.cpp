@@ -50,14 +50,14 @@ QString freeLogPath(const QString& folder, const QString& base)
 }
 } // namespace
 
-MatchRecords::MatchRecords(MatchRecordsContext context)
-    : c_(std::move(context))
+MatchRecords::MatchRecords(MatchRecordsParts parts)
+    : c_(std::move(parts))
 {
 }
 
 QString MatchRecords::logFolder() const
 {
-    return QDir(c_.dataFolder).filePath(QStringLiteral("log"));
+    return QDir(c_.dataFolder()).filePath(QStringLiteral("log"));
 }
 
 void MatchRecords::saveDropped()

@@ -17,7 +17,7 @@ class BoardUi;
 class Reporter;
 class MatchFileConverter;
 
-struct MatchRecordsContext {
+struct MatchRecordsParts {
     Match& game;                   // names the opponent; its log and play flags change through it
     MatchLines& lines;
     // The opponent part of the next saved log's name, set by the output filter at a
@@ -26,13 +26,13 @@ struct MatchRecordsContext {
     BoardUi& ui;                       // lblStatus
     Reporter& reporter;
     MatchFileConverter& converter;
-    QString dataFolder;                // holds the "log" folder
+    std::function<QString()> dataFolder;   // holds the "log" folder; known once the window loaded
     std::function<QDateTime()> now;    // local time; the saved log's name is dated by it
 };
 
 class MatchRecords : public Records {
 public:
-    explicit MatchRecords(MatchRecordsContext context);
+    explicit MatchRecords(MatchRecordsParts parts);
 
     // Writes the match's lines to "<opponent>.tmp" in the log folder and empties them.
     void saveDropped() override;
@@ -49,5 +49,5 @@ public:
     QString logFolder() const;
 
 private:
-    MatchRecordsContext c_;
+    MatchRecordsParts c_;
 };

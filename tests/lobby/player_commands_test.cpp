@@ -39,7 +39,7 @@ protected:
     void pick(const char* name) { players.rightPressRow(rowOf(name)); }
     void trigger(const char* item)
     {
-        QAction* action = menu.item(QString::fromLatin1(item));
+        QAction* action = menu.findChild<QAction*>(QString::fromLatin1(item));
         ASSERT_NE(action, nullptr) << item;
         action->trigger();
     }
@@ -105,7 +105,7 @@ TEST_F(PlayerCommandsTest, TheMenuHoldsTheItemsInTheirOrder)
     EXPECT_EQ(captions, (QStringList{"Invite", "Watch", "Whois", "Look", "Chat", "message", "Ignore ", "RepBot",
                                      "Friends (Add/Remove)", "Refresh"}));
     QStringList repBot;
-    for (const QAction* action : menu.item(QStringLiteral("mnuRepbot"))->menu()->actions())
+    for (const QAction* action : menu.item(PlayerMenuItem::Repbot)->menu()->actions())
         repBot.append(action->text());
     EXPECT_EQ(repBot, (QStringList{"List RepBot", "Ask RepBot", "Vouch for..", "Complain about..", "Withdraw..."}));
 }

@@ -16,9 +16,7 @@ struct DrawnBoard : WindowFixture {
     MainWindow& makeWith(const QString& programFolder)
     {
         drawn = std::make_unique<BoardScreens>(reporter, programFolder, 1280);
-        window = std::make_unique<MainWindow>(MainWindowServices{
-            store, secrets, reporter, lobby, records, dialogs, *drawn, session, game, programFolder,
-            [this] { return documents; }, ScreenTwips{1280 * 15, 1024 * 15}, 15, [this] { return now; }});
+        made(*drawn, programFolder);
         drawn->attach(*window);
         return *window;
     }

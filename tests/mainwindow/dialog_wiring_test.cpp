@@ -1,6 +1,7 @@
 // The preferences, the about box and the menus that lead out of the program, in the
 // running program.
 #include "../dialogs/scripted_chooser.h"
+#include "found_by_name.h"
 #include "dialogs/about_box.h"
 #include "dialogs/preferences_dialog.h"
 #include "mainwindow/server_pane.h"
@@ -30,7 +31,7 @@ struct DialogWiringTest : ProgramFixture {
         program->dialogs().useShell(shell);
         program->dialogs().useChooser(fontChooser);
     }
-    void trigger(const char* command) { window().command(QString::fromLatin1(command))->trigger(); }
+    void trigger(const char* command) { foundByName<QAction>(window(), command)->trigger(); }
     PreferencesDialog& preferences()
     {
         trigger("mnuPreference");
@@ -55,12 +56,12 @@ TEST_F(DialogWiringTest, TheMenusStandInTheBarWithAccessKeys)
         titles << menu->text();
     EXPECT_EQ(titles, (QStringList{"&Game", "&Edit", "&Action", "&Options", "&More Games", "&Kibitz", "&Shouts", "&Server",
                                            "Sounds", "&Help"}));
-    EXPECT_FALSE(window().command("mnuMoneyPlay")->isVisible());
+    EXPECT_FALSE(window().command(Control::MoneyPlay)->isVisible());
     // Theirs to wire: the update check.
-    EXPECT_FALSE(window().command("mnuChecUpdate")->isEnabled());
+    EXPECT_FALSE(window().command(Control::ChecUpdate)->isEnabled());
     for (const char* name : {"mnuEditFriends", "mnuEditBots", "mnuEditStats", "mnuPreference", "mnuPoker", "mnuNotes",
                              "mnuAbout"})
-        EXPECT_TRUE(window().command(name)->isEnabled()) << name;
+        EXPECT_TRUE(foundByName<QAction>(window(), name)->isEnabled()) << name;
 }
 
 TEST_F(DialogWiringTest, MenuCommandsOpenTheirPagesAndLists)
@@ -103,8 +104,8 @@ TEST_F(DialogWiringTest, SaveAppliesTheStyleTheFontsAndTheChancesToTheWindow)
     EXPECT_FALSE(dialog.isVisible());
     EXPECT_EQ(s.prfBoardStyle, "default");
     EXPECT_EQ(program->board().display()->style().name, "default");
-    EXPECT_TRUE(window().label("lblwinsB")->isVisible());
-    QLabel* name = window().label("lblPlayer1");
+    EXPECT_TRUE(window().label(WindowLabel::WinsBlack)->isVisible());
+    QLabel* name = window().label(WindowLabel::Player1);
     EXPECT_EQ(name->font().family(), QFont("DejaVu Serif").family());
     EXPECT_EQ(name->font().pointSizeF(), 14);
     EXPECT_EQ(name->palette().color(QPalette::WindowText), QColor(255, 0, 0));

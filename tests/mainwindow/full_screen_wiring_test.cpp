@@ -8,7 +8,7 @@
 namespace {
 
 struct FullScreenWiring : ProgramFixture {
-    QAction* item() { return window().command("mnuFull"); }
+    QAction* item() { return window().command(Control::Full); }
     BoardWidget* mainBoard() { return program->board().widget(); }
     FullScreenWindow* full() { return program->board().fullScreenWindow(); }
     void setRegularSize(QSize pixels)

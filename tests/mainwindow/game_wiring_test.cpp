@@ -28,8 +28,8 @@ TEST_F(GameOnTheBoard, ABoardLineFillsTheModelAndTheLabels)
     EXPECT_EQ(blackOn(8), 3);
     EXPECT_EQ(blackOn(13), 5);
     EXPECT_EQ(blackOn(24), 2);
-    EXPECT_EQ(window().label("lblPlayer2")->text(), "bob");
-    EXPECT_EQ(window().label("lblMatch")->text(), "3");
+    EXPECT_EQ(window().label(WindowLabel::Player2)->text(), "bob");
+    EXPECT_EQ(window().label(WindowLabel::Match)->text(), "3");
     // The checkers are drawn on the board's screen.
     EXPECT_NE(boardShow()->grab().toImage(), before);
 }
@@ -54,22 +54,22 @@ TEST_F(GameOnTheBoard, TheLowerPanelAndTheAcceptButtonReachTheGame)
     QTest::mouseClick(lower, Qt::LeftButton, {}, QPoint(5, lower->height() - 5));
     EXPECT_EQ(line.sent, QStringList{"roll "});
 
-    window().setCommandEnabled("cmdAccept", true);
-    window().button("cmdAccept")->click();
+    window().setCommandEnabled(Control::AcceptButton, true);
+    window().button(Control::AcceptButton)->click();
     EXPECT_EQ(line.sent.last(), "accept ");
-    EXPECT_FALSE(window().button("cmdAccept")->isEnabled());
+    EXPECT_FALSE(window().button(Control::AcceptButton)->isEnabled());
 }
 
 TEST_F(GameOnTheBoard, TheStatusBlinksWhileTheGameAsks)
 {
     WindowBoardUi& ui = program->game().ui();
-    window().label("lblStatus")->setText("Your turn");
+    window().label(WindowLabel::Status)->setText("Your turn");
     ui.setStatusBlink(true);
     ASSERT_TRUE(ui.isBlinking());
     ui.blinkTick();
-    const QString blinked = window().label("lblStatus")->text();
+    const QString blinked = window().label(WindowLabel::Status)->text();
     ui.blinkTick();
-    EXPECT_NE(blinked, window().label("lblStatus")->text());
+    EXPECT_NE(blinked, window().label(WindowLabel::Status)->text());
     QWidget* lower = window().findChild<QWidget*>("Picture2");
     QTest::mouseClick(lower, Qt::LeftButton, {}, QPoint(5, lower->height() - 5));
     EXPECT_FALSE(ui.isBlinking());
@@ -79,8 +79,8 @@ TEST_F(GameOnTheBoard, TheStatusBlinksWhileTheGameAsks)
 
 TEST_F(GameOnTheBoard, TheEnginesWinningChancesShowUnderThePipsOnlyWhileThatSettingIsOn)
 {
-    QLabel* local = window().label("lblwinsB");
-    QLabel* engine = window().label("lblwinsW");
+    QLabel* local = window().label(WindowLabel::WinsBlack);
+    QLabel* engine = window().label(WindowLabel::WinsWhite);
     ASSERT_TRUE(local && engine);
     window().show();
     window().relayOutLabels();
@@ -93,5 +93,5 @@ TEST_F(GameOnTheBoard, TheEnginesWinningChancesShowUnderThePipsOnlyWhileThatSett
     EXPECT_TRUE(engine->isVisible());
     EXPECT_EQ(local->text(), "52.34%");
     EXPECT_EQ(engine->text(), "47.66%");
-    EXPECT_GT(local->y(), window().label("lblpipb")->y());
+    EXPECT_GT(local->y(), window().label(WindowLabel::PipsBlack)->y());
 }

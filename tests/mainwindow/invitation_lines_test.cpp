@@ -104,8 +104,8 @@ TEST_F(InvitationLines, AfterADroppedConnectionTheNextLoginListsOnlyThosePresent
         ASSERT_TRUE(QTest::qWaitFor([&] { return !window().state().session.isOnline; }, 10000));
     }
     EXPECT_EQ(rows(), 0);
-    EXPECT_EQ(window().label("lblAll")->text(), "0");
-    EXPECT_EQ(window().label("lblReady")->text(), "0");
+    EXPECT_EQ(window().label(WindowLabel::AllPlayers)->text(), "0");
+    EXPECT_EQ(window().label(WindowLabel::ReadyPlayers)->text(), "0");
 
     // erin left meanwhile; the others are back.
     FakeFibsServer server({FakeFibsServer::send(fibs::kLoginBanner), FakeFibsServer::expectPrefix("login Brenvoke"),
@@ -113,9 +113,9 @@ TEST_F(InvitationLines, AfterADroppedConnectionTheNextLoginListsOnlyThosePresent
     ASSERT_TRUE(server.listen());
     ASSERT_NE(logIn(server.port()), nullptr);
     ASSERT_TRUE(server.waitForScriptEnd()) << server.failure().toStdString();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return window().label("lblAll")->text() == "4"; }, 10000))
-        << window().label("lblAll")->text().toStdString();
-    EXPECT_EQ(window().label("lblReady")->text(), "2");   // bob and alice; carl and dora play
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window().label(WindowLabel::AllPlayers)->text() == "4"; }, 10000))
+        << window().label(WindowLabel::AllPlayers)->text().toStdString();
+    EXPECT_EQ(window().label(WindowLabel::ReadyPlayers)->text(), "2");   // bob and alice; carl and dora play
     EXPECT_EQ(rows(), 4);
 }
 

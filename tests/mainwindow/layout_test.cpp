@@ -1,4 +1,5 @@
 #include "window_fixture.h"
+#include "found_by_name.h"
 #include "mainwindow/server_pane.h"
 #include <QAbstractButton>
 #include <QCoreApplication>
@@ -48,10 +49,7 @@ TEST_F(WindowLayout, AtItsLeastSizeTheWindowShowsEveryControlWhole)
         SCOPED_TRACE(std::to_string(style.width()) + "x" + std::to_string(style.height()));
         BoardOfStyle styled;
         styled.size = style;
-        window = std::make_unique<MainWindow>(MainWindowServices{
-            store, secrets, reporter, lobby, records, dialogs, styled, session, game, program,
-            [this] { return documents; }, ScreenTwips{1280 * 15, 1024 * 15}, 15, [this] { return now; }});
-        MainWindow& w = *window;
+        MainWindow& w = made(styled);
         ASSERT_TRUE(w.load());
         w.state().settings.prfChance = true;   // the winning chances add a row of labels
         const std::pair<const char*, const char*> texts[] = {
@@ -59,7 +57,7 @@ TEST_F(WindowLayout, AtItsLeastSizeTheWindowShowsEveryControlWhole)
             {"lblpipb", "167"}, {"lblpipw", "158"}, {"lblMatch", "7"}, {"lblwinsB", "51.23%"},
             {"lblwinsW", "48.77%"}, {"lblStatus", "It's your turn to roll or double"}};
         for (const auto& [name, text] : texts)
-            w.label(name)->setText(text);
+            foundByName<QLabel>(w, name)->setText(text);
         w.relayOutLabels();
         w.show();
         w.resize(200, 150);   // as small as the user can drag it

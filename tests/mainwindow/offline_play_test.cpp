@@ -15,7 +15,7 @@ using OfflineMenu = ProgramFixture;
 
 TEST_F(OfflineMenu, WithoutTheEngineTheUserIsToldAndNothingOpens)
 {
-    QAction* menu = window().command("mnuNew");
+    QAction* menu = window().command(Control::New);
     ASSERT_TRUE(menu->isEnabled());
     menu->trigger();
     ASSERT_EQ(reporter.texts().size(), 1);
@@ -45,7 +45,7 @@ TEST_F(OfflineMatchOnTheBoard, F3OpensTheOfflineInvitation)
 {
     if (!QFileInfo(engine.program).isExecutable())
         GTEST_SKIP() << "no " << engine.program.toStdString();
-    EXPECT_EQ(window().command("mnuNew")->shortcut(), QKeySequence(Qt::Key_F3));
+    EXPECT_EQ(window().command(Control::New)->shortcut(), QKeySequence(Qt::Key_F3));
     window().activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&window()));
     QString invitedFor;
@@ -63,14 +63,14 @@ TEST_F(OfflineMatchOnTheBoard, F3OpensTheOfflineInvitation)
     QTest::keyClick(&window(), Qt::Key_F3);
     EXPECT_EQ(invitedFor, "Invite") << reporter.texts().join("|").toStdString();
     EXPECT_TRUE(game().isBot);
-    EXPECT_EQ(window().label("lblPlayer2")->text(), "GnuBG");
+    EXPECT_EQ(window().label(WindowLabel::Player2)->text(), "GnuBG");
 }
 
 TEST_F(OfflineMatchOnTheBoard, TheNewGameButtonStartsAMatchAgainstTheEngine)
 {
     if (!QFileInfo(engine.program).isExecutable())
         GTEST_SKIP() << "no " << engine.program.toStdString();
-    QToolButton* newGame = window().button("cmdTrophy");
+    QToolButton* newGame = window().button(Control::NewGameButton);
     ASSERT_TRUE(newGame->isEnabled());
     bool invited = false;
     // The invitation window is modal: it is answered from inside its own loop.
@@ -88,8 +88,8 @@ TEST_F(OfflineMatchOnTheBoard, TheNewGameButtonStartsAMatchAgainstTheEngine)
 
     ASSERT_TRUE(invited) << reporter.texts().join("|").toStdString();
     EXPECT_TRUE(game().isBot);
-    EXPECT_EQ(window().label("lblPlayer1")->text(), "You");
-    EXPECT_EQ(window().label("lblPlayer2")->text(), "GnuBG");
+    EXPECT_EQ(window().label(WindowLabel::Player1)->text(), "You");
+    EXPECT_EQ(window().label(WindowLabel::Player2)->text(), "GnuBG");
     // The opening roll went through the line dispatcher onto the board and into the log.
     ASSERT_TRUE(QTest::qWaitFor([&] { return game().die1 > 0 || game().ismyTurn; }, 20000));
     EXPECT_FALSE(window().state().matchLines.gameLog.isEmpty());
@@ -106,7 +106,7 @@ TEST_F(OfflineMatchOnTheBoard, TheNewGameButtonStartsAMatchAgainstTheEngine)
         QTest::mousePress(board, Qt::LeftButton, {}, display.placeOf(c) + QPoint(half, half));
     }
     EXPECT_EQ(game().movesMade, 1);
-    EXPECT_TRUE(window().button("cmdUndo")->isEnabled());
+    EXPECT_TRUE(window().button(Control::UndoButton)->isEnabled());
 }
 
 }

@@ -26,8 +26,8 @@ TEST_F(OfflineReset, ShowsTheOfflineStateWithTheVersion)
     EXPECT_EQ(w.serverPane().textBox()->toPlainText(), "");
     EXPECT_FALSE(w.state().session.isOnline);
     EXPECT_FALSE(w.game().state().isPlaying);
-    EXPECT_FALSE(w.command("mnuWhois")->isEnabled());
-    EXPECT_FALSE(w.command("mnudisconnect")->isEnabled());
+    EXPECT_FALSE(w.command(Control::Whois)->isEnabled());
+    EXPECT_FALSE(w.command(Control::Disconnect)->isEnabled());
     EXPECT_FALSE(w.findChild<QToolButton*>("cmdUndo")->isEnabled());
     EXPECT_EQ(w.findChild<QToolButton*>("cmdAccept")->toolTip(), "Accept / Take");
 }
@@ -36,18 +36,19 @@ TEST_F(OfflineReset, OfflineCommandsComeOnOnceTheyAreWired)
 {
     MainWindow& w = loaded();
     // Nothing offers what does not work yet.
-    EXPECT_FALSE(w.command("mnuNew")->isEnabled());
+    EXPECT_FALSE(w.command(Control::New)->isEnabled());
     EXPECT_FALSE(w.findChild<QToolButton*>("cmdTrophy")->isEnabled());
 
-    ASSERT_TRUE(w.connectCommand("mnuNew", [] {}));
-    ASSERT_TRUE(w.connectCommand("cmdTrophy", [] {}));
-    ASSERT_TRUE(w.connectCommand("mnuWhois", [] {}));
+    ASSERT_TRUE(w.connectCommand(Control::New, [] {}));
+    ASSERT_TRUE(w.connectCommand(Control::NewGameButton, [] {}));
+    ASSERT_TRUE(w.connectCommand(Control::Whois, [] {}));
     w.neutralizeSettings();
 
-    EXPECT_TRUE(w.command("mnuNew")->isEnabled());
+    EXPECT_TRUE(w.command(Control::New)->isEnabled());
     EXPECT_TRUE(w.findChild<QToolButton*>("cmdTrophy")->isEnabled());
-    EXPECT_FALSE(w.command("mnuWhois")->isEnabled());
-    EXPECT_FALSE(w.connectCommand("mnuNoSuchThing", [] {}));
+    EXPECT_FALSE(w.command(Control::Whois)->isEnabled());
+    // A subsystem's tool button that was never added has nothing to wire.
+    EXPECT_FALSE(w.connectCommand(Control::OpenButton, [] {}));
 }
 
 TEST_F(OfflineReset, UnsavedMatchLinesAreRescuedByAppending)
@@ -85,8 +86,8 @@ TEST_F(OfflineReset, ARescueThatCannotBeWrittenKeepsTheLines)
     MainWindow& w = loaded();
     QDir(dataFile("log")).removeRecursively();
     w.state().matchLines.gameLog = QStringList{"a match line"};
-    ASSERT_TRUE(w.connectCommand("mnuNew", [] {}));
-    w.command("mnuNew")->setEnabled(false);
+    ASSERT_TRUE(w.connectCommand(Control::New, [] {}));
+    w.command(Control::New)->setEnabled(false);
 
     w.neutralizeSettings();
 
@@ -94,5 +95,5 @@ TEST_F(OfflineReset, ARescueThatCannotBeWrittenKeepsTheLines)
     ASSERT_EQ(reporter.texts().size(), 1);
     EXPECT_TRUE(reporter.texts()[0].startsWith("error in neutralize settings "));
     // The steps after the failed rescue did not run.
-    EXPECT_FALSE(w.command("mnuNew")->isEnabled());
+    EXPECT_FALSE(w.command(Control::New)->isEnabled());
 }

@@ -40,10 +40,10 @@ TEST_F(OnlineProgram, LogsInAndShowsTheServersBoard)
                                              " 1008 alice secret\r\n"));
     ASSERT_TRUE(QTest::qWaitFor([&] { return blackOn(5) == 1; }, 10000));
     EXPECT_EQ(blackOn(6), 4);
-    EXPECT_EQ(window().label("lblPlayer2")->text(), "bob");
+    EXPECT_EQ(window().label(WindowLabel::Player2)->text(), "bob");
     EXPECT_TRUE(window().state().session.isOnline);
-    EXPECT_EQ(window().button("cmdExit")->text(), "Disconnect");
-    EXPECT_TRUE(window().command("mnudisconnect")->isEnabled());
+    EXPECT_EQ(window().button(Control::ExitButton)->text(), "Disconnect");
+    EXPECT_TRUE(window().command(Control::Disconnect)->isEnabled());
 }
 
 TEST_F(OnlineProgram, ToolbarCommandsGoToTheServerAndDisconnectReturnsOffline)
@@ -54,25 +54,25 @@ TEST_F(OnlineProgram, ToolbarCommandsGoToTheServerAndDisconnectReturnsOffline)
     ASSERT_TRUE(server.listen());
     ASSERT_NE(logIn(server.port()), nullptr);
     ASSERT_TRUE(server.waitForLines(7)) << server.failure().toStdString();
-    ASSERT_TRUE(window().button("cmdDouble2")->isEnabled());
-    window().button("cmdDouble2")->click();
+    ASSERT_TRUE(window().button(Control::AutoRollButton)->isEnabled());
+    window().button(Control::AutoRollButton)->click();
     ASSERT_TRUE(server.waitForScriptEnd()) << server.failure().toStdString();
 
-    window().command("mnudisconnect")->trigger();
+    window().command(Control::Disconnect)->trigger();
     EXPECT_FALSE(window().state().session.isOnline);
-    EXPECT_EQ(window().button("cmdExit")->text(), "Connect");
-    EXPECT_TRUE(window().command("mnuConnect")->isEnabled());
+    EXPECT_EQ(window().button(Control::ExitButton)->text(), "Connect");
+    EXPECT_TRUE(window().command(Control::Connect)->isEnabled());
     EXPECT_TRUE(QTest::qWaitFor([&] { return server.clientDisconnected(); }, 10000));
 }
 
 TEST_F(OnlineProgram, AfterCancelTheExitButtonEndsTheProgramAskingFirstWhilePlaying)
 {
     window().state().settings.prfFirstTimer = false;
-    window().command("mnuConnect")->trigger();
+    window().command(Control::Connect)->trigger();
     LoginDialog* dialog = program->session()->session().loginDialog();
     ASSERT_NE(dialog, nullptr);
     dialog->cmdCancel()->click();
-    QToolButton* exit = window().button("cmdExit");
+    QToolButton* exit = window().button(Control::ExitButton);
     ASSERT_EQ(exit->text(), "Exit");
     ASSERT_TRUE(exit->isEnabled());
 
@@ -96,7 +96,7 @@ TEST_F(OnlineProgram, AfterCancelTheExitButtonEndsTheProgramAskingFirstWhilePlay
 TEST_F(OnlineProgram, OnAFirstRunConnectOffersTheAccountDialogWhichLeadsToTheLogin)
 {
     window().state().settings.prfFirstTimer = true;
-    window().command("mnuConnect")->trigger();
+    window().command(Control::Connect)->trigger();
     AccountDialog* account = program->session()->accountDialog();
     ASSERT_NE(account, nullptr);
     EXPECT_TRUE(account->isVisible());
@@ -125,9 +125,9 @@ TEST_F(OnlineProgram, PlayerListShowsTheWhoInformationInBothGrids)
     ASSERT_TRUE(server.listen());
     ASSERT_NE(logIn(server.port()), nullptr);
     ASSERT_TRUE(server.waitForScriptEnd()) << server.failure().toStdString();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return window().label("lblAll")->text() == "4"; }, 10000));
-    EXPECT_EQ(window().label("lblReady")->text(), "3");   // bob, alice and erin; dora plays
-    EXPECT_EQ(window().label("lblFriends")->text(), "1");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window().label(WindowLabel::AllPlayers)->text() == "4"; }, 10000));
+    EXPECT_EQ(window().label(WindowLabel::ReadyPlayers)->text(), "3");   // bob, alice and erin; dora plays
+    EXPECT_EQ(window().label(WindowLabel::Friends)->text(), "1");
 
     QWidget* view = window().findChild<QWidget*>("picListView");
     EXPECT_TRUE(view->isVisible());   // shown once the first who list was complete
@@ -144,14 +144,14 @@ TEST_F(OnlineProgram, PlayerListShowsTheWhoInformationInBothGrids)
     EXPECT_EQ(rows->index(0, PlayerList::Location).data().toString(), "united states");
     EXPECT_EQ(rows->index(2, PlayerList::Friend).data().toString(), "0");
 
-    window().command("mnuFull")->trigger();
+    window().command(Control::Full)->trigger();
     FullScreenWindow* full = program->board().fullScreenWindow();
     ASSERT_NE(full, nullptr);
     auto* fullGrid = full->playerListPane()->findChild<PlayerGrid*>();
     ASSERT_NE(fullGrid, nullptr);
     EXPECT_TRUE(fullGrid->isVisible());
     EXPECT_EQ(names(fullGrid), names(grid));
-    window().command("mnuFull")->trigger();
+    window().command(Control::Full)->trigger();
 
     QTest::mouseDClick(grid->viewport(), Qt::LeftButton, {},
                        grid->visualRect(grid->model()->index(2, PlayerList::Name)).center());

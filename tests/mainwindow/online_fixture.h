@@ -25,7 +25,7 @@ struct OnlineProgram : ProgramFixture {
     {
         window().state().settings.prfFirstTimer = false;
         window().state().settings.prfPort = port;
-        QAction* connect = window().command("mnuConnect");
+        QAction* connect = window().command(Control::Connect);
         EXPECT_TRUE(connect->isEnabled());
         connect->trigger();
         LoginDialog* dialog = program->session()->session().loginDialog();

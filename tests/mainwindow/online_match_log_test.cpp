@@ -57,8 +57,8 @@ TEST_F(OnlineMatch, OnlineMatchLogIsSavedAtItsEndLine)
 TEST_F(OnlineMatch, TheMatchEndIsJudgedByTheGamesNamesNotByTheLabels)
 {
     start({"alice and bob start a 3 point match."});
-    window().label("lblPlayer1")->setText("alice");
-    window().label("lblPlayer2")->setText("mallory");
+    window().label(WindowLabel::Player1)->setText("alice");
+    window().label(WindowLabel::Player2)->setText("mallory");
 
     program->session()->session().lines().splitFibString("bob wins the 3 point match 3-1 .");
 

@@ -24,7 +24,7 @@ struct PlayerCommandsProgram : ProgramFixture {
     {
         window().state().settings.prfFirstTimer = false;
         window().state().settings.prfPort = port;
-        window().command("mnuConnect")->trigger();
+        window().command(Control::Connect)->trigger();
         LoginDialog* dialog = program->session()->session().loginDialog();
         ASSERT_NE(dialog, nullptr);
         dialog->txtUserName()->setText("alice");
@@ -93,14 +93,14 @@ TEST_F(PlayerCommandsProgram, PopupCommandsAutoInviteAndWatchReachTheServer)
     // A right press on bob's row opens the menu for bob.
     PlayerMenu& menu = program->playerCommands().menu();
     EXPECT_TRUE(pressRightOn("bob"));
-    menu.item("mnuWhois")->trigger();
-    menu.item("mnuWatch")->trigger();
+    menu.item(PlayerMenuItem::Whois)->trigger();
+    menu.item(PlayerMenuItem::Watch)->trigger();
 
     ASSERT_TRUE(server.waitForScriptEnd()) << server.failure().toStdString();
     ASSERT_TRUE(QTest::qWaitFor([&] { return program->playerCommands().watchTimer().isRunning(); }, 5000));
     EXPECT_TRUE(game().isWatching);
     reporter.clear();
-    program->window().command("mnuAutoInvite")->menu()->actions().at(0)->trigger();
+    program->window().command(Control::AutoInvite)->menu()->actions().at(0)->trigger();
     EXPECT_EQ(reporter.texts(), QStringList{"Auto Invite has been cleared"});
 }
 
@@ -117,14 +117,14 @@ TEST_F(PlayerCommandsProgram, PopupChatAndMessageReachTheTalkPanes)
 
     PlayerMenu& menu = program->playerCommands().menu();
     ASSERT_TRUE(pressRightOn("bob"));
-    ASSERT_TRUE(menu.item("mnuChat")->isEnabled());
-    menu.item("mnuChat")->trigger();
+    ASSERT_TRUE(menu.item(PlayerMenuItem::Chat)->isEnabled());
+    menu.item(PlayerMenuItem::Chat)->trigger();
     ChatWindow* chat = program->talk().chats().find("bob");
     ASSERT_NE(chat, nullptr);
     EXPECT_EQ(chat->windowTitle(), "bob");
     EXPECT_TRUE(chat->isVisible());
 
-    menu.item("mnuMessage")->trigger();
+    menu.item(PlayerMenuItem::Message)->trigger();
     auto* typingBox = window().findChild<QWidget*>("Frame1")->findChild<QPlainTextEdit*>("txtType");
     ASSERT_NE(typingBox, nullptr);
     EXPECT_EQ(typingBox->toPlainText(), "message bob ");
@@ -136,15 +136,19 @@ TEST_F(PlayerCommandsProgram, PopupChatAndMessageReachTheTalkPanes)
 TEST_F(PlayerCommandsProgram, OfflineOnlyThePopupItemsThatNeedTheServerAreOff)
 {
     PlayerMenu& menu = program->playerCommands().menu();
-    const std::pair<const char*, bool> items[] = {
-        {"mnuInvite", false}, {"mnuWhois", false},  {"mnuLook", false},        {"mnuChat", false},
-        {"mnuIgnore", false}, {"mnuRepbot", false}, {"mnuListRefresh", false}, {"mnuWatch", true},
-        {"mnuMessage", true}, {"mnuListAddBuddy", true}};
+    using I = PlayerMenuItem;
+    const std::tuple<I, const char*, bool> items[] = {
+        {I::Invite, "mnuInvite", false},         {I::Whois, "mnuWhois", false},
+        {I::Look, "mnuLook", false},             {I::Chat, "mnuChat", false},
+        {I::Ignore, "mnuIgnore", false},         {I::Repbot, "mnuRepbot", false},
+        {I::ListRefresh, "mnuListRefresh", false}, {I::Watch, "mnuWatch", true},
+        {I::Message, "mnuMessage", true},        {I::ListAddBuddy, "mnuListAddBuddy", true}};
     for (int reset = 0; reset < 2; ++reset) {
-        for (const auto& [name, on] : items) {
+        for (const auto& [item, name, on] : items) {
             SCOPED_TRACE(std::string(name) + (reset ? " after the offline reset" : " at start"));
-            ASSERT_NE(menu.item(name), nullptr);
-            EXPECT_EQ(menu.item(name)->isEnabled(), on);
+            ASSERT_NE(menu.item(item), nullptr);
+            EXPECT_EQ(menu.item(item)->objectName(), name);
+            EXPECT_EQ(menu.item(item)->isEnabled(), on);
         }
         window().neutralizeSettings();
     }
@@ -152,7 +156,7 @@ TEST_F(PlayerCommandsProgram, OfflineOnlyThePopupItemsThatNeedTheServerAreOff)
 
 TEST_F(PlayerCommandsProgram, ViewStatsOpensOneViewerAtATime)
 {
-    QAction* viewStats = window().command("mnuEditStats");
+    QAction* viewStats = window().command(Control::EditStats);
     ASSERT_TRUE(viewStats->isEnabled());
     viewStats->trigger();
     StatsViewer* viewer = program->playerCommands().statsViewer();

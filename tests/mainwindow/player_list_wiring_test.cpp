@@ -15,15 +15,15 @@ TEST_F(ProgramFixture, BoardStyleRelayoutKeepsEveryPlayerRow)
     LineInput& lines = program->session()->session().lines();
     lines.splitFibString("5 alice - - 1 0 1523.45 2345 7 1765812345 8.8.8.8 JavaFibs2003 -\r\n"
                          "5 bob carol - 0 0 1700 300 7 1765812345 fibs.example.com MacFIBS -\r\n");
-    EXPECT_EQ(window().label("lblAll")->text(), "2");
-    EXPECT_EQ(window().label("lblReady")->text(), "1");
+    EXPECT_EQ(window().label(WindowLabel::AllPlayers)->text(), "2");
+    EXPECT_EQ(window().label(WindowLabel::ReadyPlayers)->text(), "1");
     const auto* grid = window().findChild<QWidget*>("picListView")->findChild<PlayerGrid*>();
     ASSERT_NE(grid, nullptr);
     ASSERT_EQ(grid->model()->rowCount(), 2);
 
     EXPECT_EQ(program->board().setNewBoardStyle(window().state().settings.prfBoardStyle), QString());
     EXPECT_EQ(grid->model()->rowCount(), 2);
-    EXPECT_EQ(window().label("lblAll")->text(), "2");
+    EXPECT_EQ(window().label(WindowLabel::AllPlayers)->text(), "2");
 }
 
 } // namespace

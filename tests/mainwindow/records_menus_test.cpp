@@ -2,6 +2,7 @@
 // replay commands with their shortcuts, the replay buttons and game list, and the
 // Jellyfish file of every saved log.
 #include "program_fixture.h"
+#include "found_by_name.h"
 #include "dialogs/away_dialog.h"
 #include "dialogs/progress_window.h"
 #include <QAction>
@@ -30,8 +31,8 @@ struct RecordsMenus : ProgramFixture {
         f.write((lines.join("\r\n") + "\r\n").toLatin1());
         return path;
     }
-    void trigger(const char* name) { window().command(QString::fromLatin1(name))->trigger(); }
-    QToolButton* button(const char* name) { return window().button(QString::fromLatin1(name)); }
+    void trigger(const char* name) { foundByName<QAction>(window(), name)->trigger(); }
+    QToolButton* button(const char* name) { return foundByName<QToolButton>(window(), name); }
 };
 
 QString board(int score1, int score2)
@@ -65,7 +66,7 @@ TEST_F(RecordsMenus, TheCommandsHaveTheirCaptionsAndShortcuts)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        QAction* action = window().command(QString::fromLatin1(c.name));
+        QAction* action = foundByName<QAction>(window(), c.name);
         ASSERT_TRUE(action);
         EXPECT_EQ(action->text(), c.caption);
         EXPECT_EQ(action->shortcut(), c.keys);
@@ -103,7 +104,7 @@ TEST_F(RecordsMenus, ConvertingAPickedLogWritesItsMatchFile)
     EXPECT_EQ(chooser.asked[0].fileName, "select a log file");
     EXPECT_EQ(chooser.asked[0].filter, "Log Files (*.log)|*.log");
     EXPECT_TRUE(QFile::exists(QDir(dataFolder()).filePath("jf_mat/202603041706_alice.mat")));
-    EXPECT_EQ(window().label("lblStatus")->text(), "brenvoke.log and JF.mat files saved..");
+    EXPECT_EQ(window().label(WindowLabel::Status)->text(), "brenvoke.log and JF.mat files saved..");
     EXPECT_TRUE(reporter.texts().isEmpty()) << reporter.texts().join("|").toStdString();
 
     // Cancelled: nothing; an empty file: said so.
@@ -136,14 +137,14 @@ TEST_F(RecordsMenus, AFileThatIsNoLogIsRefusedAndWritesNothing)
 
     EXPECT_EQ(reporter.texts(), QStringList{"13  This is not a match log: no line starts a match"});
     EXPECT_FALSE(QFile::exists(QDir(dataFolder()).filePath("jf_mat/noise.mat")));
-    EXPECT_NE(window().label("lblStatus")->text(), "brenvoke.log and JF.mat files saved..");
+    EXPECT_NE(window().label(WindowLabel::Status)->text(), "brenvoke.log and JF.mat files saved..");
 }
 
 TEST_F(RecordsMenus, ASavedLogGetsItsMatchFile)
 {
     window().state().matchLines.gameLog = kLog;
     window().state().session.initFileName = "alice";
-    program->records()->saveAuto();
+    program->records().saveAuto();
     const QStringList mats = QDir(QDir(dataFolder()).filePath("jf_mat")).entryList({"*.mat"});
     ASSERT_EQ(mats.size(), 1);
     EXPECT_TRUE(mats[0].endsWith("_alice.mat")) << mats[0].toStdString();
@@ -192,13 +193,13 @@ TEST_F(RecordsMenus, PickingAGameShowsThePipsOfItsBoard)
     auto* games = window().findChild<QListWidget*>("List1");
     ASSERT_TRUE(games);
     ASSERT_EQ(games->count(), 2);
-    EXPECT_EQ(window().label("lblpipb")->text(), "167");
-    EXPECT_EQ(window().label("lblpipw")->text(), "167");
+    EXPECT_EQ(window().label(WindowLabel::PipsBlack)->text(), "167");
+    EXPECT_EQ(window().label(WindowLabel::PipsWhite)->text(), "167");
 
     QTest::mouseClick(games->viewport(), Qt::LeftButton, {}, games->visualItemRect(games->item(1)).center());
 
-    EXPECT_EQ(window().label("lblpipb")->text(), "167");
-    EXPECT_EQ(window().label("lblpipw")->text(), "159");
+    EXPECT_EQ(window().label(WindowLabel::PipsBlack)->text(), "167");
+    EXPECT_EQ(window().label(WindowLabel::PipsWhite)->text(), "159");
 }
 
 TEST_F(RecordsMenus, SavingThePositionWritesTheRecordAndRemembersItsFolder)
@@ -243,7 +244,7 @@ TEST_F(RecordsMenus, APositionFileWithAScorePastItsLengthIsRefused)
                                             "the match length of 5"});
     EXPECT_EQ(game().blackCheckers, before.blackCheckers);
     EXPECT_FALSE(game().isBot);
-    EXPECT_NE(window().label("lblStatus")->text(), "Done");
+    EXPECT_NE(window().label(WindowLabel::Status)->text(), "Done");
 }
 
 TEST_F(RecordsMenus, ToggleAwayOpensTheDialogThatSendsTheAwayLine)

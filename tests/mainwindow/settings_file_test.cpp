@@ -8,17 +8,16 @@
 TEST_F(WindowFixture, AStartAndExitCycleWritesEveryKeyAsTextIntoTheSettingsFile)
 {
     const QString folder = root.filePath("config");
-    auto services = [&](SettingsStore& file) {
-        return MainWindowServices{file, secrets, reporter, lobby, records, dialogs, board, session, game, program,
-                                  [this] { return documents; }, ScreenTwips{1920 * 15, 1080 * 15}, 15,
-                                  [this] { return now; }};
+    auto parts = [&](SettingsStore& file) {
+        return MainWindowParts{file, secrets, reporter, lobby, board, game, program, [this] { return documents; },
+                               ScreenTwips{1920 * 15, 1080 * 15}, 15, [this] { return now; }};
     };
     QString iniPath;
     {
         // The program's store lives until the process ends, and is written out then.
         QSettingsStore file(folder);
         iniPath = file.fileName("brenvoke");
-        MainWindow w(services(file));
+        MainWindow w(parts(file));
         ASSERT_TRUE(w.load());
         w.show();
         w.state().settings.prfFontSizeNames = 10.5f;
@@ -42,7 +41,7 @@ TEST_F(WindowFixture, AStartAndExitCycleWritesEveryKeyAsTextIntoTheSettingsFile)
     EXPECT_FALSE(text.contains("@Variant")) << text.toStdString();
 
     QSettingsStore file(folder);
-    MainWindow again(services(file));
+    MainWindow again(parts(file));
     ASSERT_TRUE(again.load());
     EXPECT_FLOAT_EQ(again.state().settings.prfFontSizeNames, 10.5f);
     EXPECT_EQ(again.state().textStyles[TextStyleId::KibitzOpponent].name, "MS Sans Serif");

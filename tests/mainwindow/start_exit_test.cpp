@@ -74,9 +74,9 @@ TEST_F(StartAndExit, TheGameMenuHoldsExit)
     QMenu* game = w.menuBar()->findChild<QMenu*>("mnuGame");
     ASSERT_NE(game, nullptr);
     EXPECT_EQ(game->title(), "&Game");
-    ASSERT_NE(w.command("mnuExit"), nullptr);
-    EXPECT_TRUE(game->actions().contains(w.command("mnuExit")));
-    EXPECT_TRUE(w.command("mnuExit")->isEnabled());
+    ASSERT_NE(w.command(Control::Exit), nullptr);
+    EXPECT_TRUE(game->actions().contains(w.command(Control::Exit)));
+    EXPECT_TRUE(w.command(Control::Exit)->isEnabled());
 }
 
 TEST_F(StartAndExit, EveryExitRoadSavesARunningMatchAsDropped)
@@ -88,7 +88,7 @@ TEST_F(StartAndExit, EveryExitRoadSavesARunningMatchAsDropped)
         w.show();
         arrangedState(w.game()).isPlaying = true;
         if (fromMenu)
-            w.command("mnuExit")->trigger();
+            w.command(Control::Exit)->trigger();
         else
             w.close();
         EXPECT_EQ(records.droppedSaves, 1);
@@ -131,4 +131,46 @@ TEST_F(StartAndExit, ABadSettingIsReportedOnceAndTheStartGoesOn)
     ASSERT_EQ(reporter.texts().size(), 1);
     EXPECT_TRUE(reporter.texts()[0].startsWith("Error in GetRegsettings "));
     EXPECT_EQ(w.state().settings.prfRatingYou, 1601);
+}
+
+TEST_F(StartAndExit, TheExitStepsOfTheOtherRoomsComeInTheirOrderWhenTheirConditionHolds)
+{
+    const struct {
+        const char* road;
+        bool fromMenu;
+        bool online;
+        bool playing;
+        bool watched;
+        QStringList steps;
+    } cases[] = {
+        {"online, playing and watching: the window closed", false, true, true, true,
+         {"watched", "match", "login", "replay", "exit dialog", "dialogs"}},
+        {"Exit of the Game menu closes the connection first; the window is offline then", true, true, true, true,
+         {"exit", "watched", "match", "replay", "exit dialog", "dialogs"}},
+        {"offline, nothing played or watched", false, false, false, false, {"replay", "exit dialog", "dialogs"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.road);
+        MainWindow& w = loaded();
+        QStringList steps;
+        const std::pair<void (MainWindow::*)(), const char*> exitSignals[] = {
+            {&MainWindow::exitChosen, "exit"},       {&MainWindow::watchedGamesDue, "watched"},
+            {&MainWindow::runningMatchLeft, "match"}, {&MainWindow::loginWindowDue, "login"},
+            {&MainWindow::replayDue, "replay"},       {&MainWindow::exitDialogDue, "exit dialog"},
+            {&MainWindow::dialogsDue, "dialogs"}};
+        for (const auto& [signal, step] : exitSignals)
+            QObject::connect(&w, signal, &w, [&steps, name = QString::fromLatin1(step)] { steps << name; });
+        w.show();
+        w.state().session.isOnline = c.online;
+        arrangedState(w.game()).isPlaying = c.playing;
+        if (c.watched)
+            w.state().matchLines.watchLog = QStringList{"board:bob:carol:5"};
+        if (c.fromMenu)
+            w.command(Control::Exit)->trigger();
+        else
+            w.close();
+        EXPECT_EQ(steps, c.steps);
+        // A received step is the receiver's: the window wrote no watched log itself.
+        EXPECT_FALSE(QFileInfo::exists(dataFile("log/watched1.log")));
+    }
 }

@@ -2,6 +2,7 @@
 // windows through the dispatcher, and what the user types or picks reaches the server
 // byte for byte.
 #include "online_fixture.h"
+#include "found_by_name.h"
 #include "mainwindow/server_pane.h"
 #include <QDir>
 #include <QFile>
@@ -75,12 +76,12 @@ TEST_F(TalkProgram, TheServersTalkReachesThePanesAndTheChatWindows)
     EXPECT_EQ(window().state().session.whoSays, "bob");
 
     // The full-screen kibitz pane shows every kibitz line, those from before it was made too.
-    window().command("mnuFull")->trigger();
+    window().command(Control::Full)->trigger();
     ASSERT_NE(program->board().fullScreenWindow(), nullptr);
     auto* full = program->board().fullScreenWindow()->findChild<QTextEdit*>("RichTextBox1");
     ASSERT_NE(full, nullptr);
     EXPECT_EQ(full->toPlainText(), pane("txtKibitzOutput")->toPlainText());
-    window().command("mnuFull")->trigger();
+    window().command(Control::Full)->trigger();
 }
 
 TEST_F(TalkProgram, TypedAndCannedLinesReachTheServerAsOneLineEach)
@@ -123,11 +124,11 @@ TEST_F(TalkProgram, TypedAndCannedLinesReachTheServerAsOneLineEach)
     QTest::keyClick(typed.txtType(), Qt::Key_Return);
 
     // The full-screen window's kibitz line sends one line too.
-    window().command("mnuFull")->trigger();
+    window().command(Control::Full)->trigger();
     QLineEdit* fullKibitz = program->board().fullScreenWindow()->kibitzLine();
     fullKibitz->setText("nice\r\nroll");
     emit fullKibitz->returnPressed();
-    window().command("mnuFull")->trigger();
+    window().command(Control::Full)->trigger();
 
     ASSERT_TRUE(server.waitForScriptEnd()) << server.failure().toStdString();
     EXPECT_TRUE(server.received().endsWith("shout hi resign\r\nk gl\r\nwhisper psst\r\ntell bob fine thanks\r\n"
@@ -215,21 +216,21 @@ TEST_F(TalkLayout, TheKibitzBoxShowsALongLineWholeUnderTheKibitzPaneAtEveryWindo
                                                          {"lblPlayer2", "bob"},
                                                          {"lblStatus", "It's your turn to roll or double"}};
     for (const auto& [name, text] : texts)
-        window().label(name)->setText(text);
+        foundByName<QLabel>(window(), name)->setText(text);
     window().relayOutLabels();
     QLineEdit* box = program->talk().typed().txtkibitz();
     box->setText(said);
     QWidget* panel = window().findChild<QWidget*>("Picture2");
     QWidget* pane = window().findChild<QWidget*>("txtKibitzOutput");
     const QWidget* parts[] = {box, program->talk().typed().opKibitz(), program->talk().typed().opWhisper(),
-                              window().label("lblTime"), window().label("lblStatus")};
+                              window().label(WindowLabel::Clock), window().label(WindowLabel::Status)};
     for (const int width : {200, 1029, 1280, 1600}) {
         window().resize(width, 800);
         QCoreApplication::processEvents();
         SCOPED_TRACE(window().width());
         EXPECT_GE(box->width(), box->fontMetrics().horizontalAdvance(said) + 12);
         EXPECT_GE(box->width(), pane->width() - 8);
-        EXPECT_GE(window().label("lblTime")->width(), window().label("lblTime")->sizeHint().width());
+        EXPECT_GE(window().label(WindowLabel::Clock)->width(), window().label(WindowLabel::Clock)->sizeHint().width());
         for (const QWidget* part : parts) {
             const QRect at(part->mapTo(panel, QPoint(0, 0)), part->size());
             EXPECT_TRUE(panel->rect().contains(at)) << part->objectName().toStdString();

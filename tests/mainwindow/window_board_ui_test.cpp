@@ -18,13 +18,13 @@ TEST_F(BoardLabels, TheGameWritesTheLabelsAndThePipsFollowTheNames)
     ui.setText(BoardUi::Label::Score2, "3");
     ui.setText(BoardUi::Label::Status, "Welcome");
 
-    EXPECT_EQ(w.label("lblPlayer2")->text(), "bob_the_builder");
-    EXPECT_EQ(w.label("lblStatus")->text(), "Welcome");
-    EXPECT_EQ(w.label("lblpipb")->text(), "167");
-    EXPECT_EQ(w.label("lblPlayer1")->x(), qRound(0.5 * 640 + 20));
-    EXPECT_EQ(w.label("lblpipb")->x(), w.label("lblScore1")->x());
-    EXPECT_EQ(w.label("lblScore2")->width(), w.label("lblpipb")->width());
-    const QLabel* p2 = w.label("lblPlayer2");
+    EXPECT_EQ(w.label(WindowLabel::Player2)->text(), "bob_the_builder");
+    EXPECT_EQ(w.label(WindowLabel::Status)->text(), "Welcome");
+    EXPECT_EQ(w.label(WindowLabel::PipsBlack)->text(), "167");
+    EXPECT_EQ(w.label(WindowLabel::Player1)->x(), qRound(0.5 * 640 + 20));
+    EXPECT_EQ(w.label(WindowLabel::PipsBlack)->x(), w.label(WindowLabel::Score1)->x());
+    EXPECT_EQ(w.label(WindowLabel::Score2)->width(), w.label(WindowLabel::PipsBlack)->width());
+    const QLabel* p2 = w.label(WindowLabel::Player2);
     EXPECT_EQ(p2->x(), 640 - p2->width() - p2->width() / 2);
 }
 
@@ -32,15 +32,15 @@ TEST_F(BoardLabels, AnswersToADoubleAreSwitchedWhenWired)
 {
     MainWindow& w = loaded();
     WindowBoardUi ui(w);
-    ASSERT_TRUE(w.connectCommand("cmdAccept", [] {}));
-    ASSERT_TRUE(w.connectCommand("mnuAccept", [] {}));
+    ASSERT_TRUE(w.connectCommand(Control::AcceptButton, [] {}));
+    ASSERT_TRUE(w.connectCommand(Control::Accept, [] {}));
     setDoubleAnswers(ui, true);
-    EXPECT_TRUE(w.button("cmdAccept")->isEnabled());
-    EXPECT_TRUE(w.command("mnuAccept")->isEnabled());
+    EXPECT_TRUE(w.button(Control::AcceptButton)->isEnabled());
+    EXPECT_TRUE(w.command(Control::Accept)->isEnabled());
     // Not wired yet: stays off.
-    EXPECT_FALSE(w.button("cmdReject")->isEnabled());
+    EXPECT_FALSE(w.button(Control::RejectButton)->isEnabled());
     setDoubleAnswers(ui, false);
-    EXPECT_FALSE(w.button("cmdAccept")->isEnabled());
+    EXPECT_FALSE(w.button(Control::AcceptButton)->isEnabled());
 }
 
 TEST_F(BoardLabels, TheStatusBlinksUntilStopped)
@@ -52,5 +52,5 @@ TEST_F(BoardLabels, TheStatusBlinksUntilStopped)
     ui.setStatusBlink(false);
     EXPECT_FALSE(ui.isBlinking());
     ui.showAutoRollPicture(true);
-    EXPECT_TRUE(w.button("cmdDouble2")->isChecked());
+    EXPECT_TRUE(w.button(Control::AutoRollButton)->isChecked());
 }

@@ -4,11 +4,9 @@
 #include "support/memory_settings_store.h"
 #include "support/recording_reporter.h"
 #include "mainwindow/board_services.h"
-#include "mainwindow/dialog_services.h"
 #include "support/quiet_session.h"
 #include "mainwindow/main_window.h"
 #include "base/records.h"
-#include "mainwindow/session_services.h"
 #include "support/arranged_state.h"
 #include <QDir>
 #include <QTemporaryDir>
@@ -25,8 +23,17 @@ struct CountingRecords : Records {
     int droppedSaves = 0;
 };
 
-struct BoardWithMissingFile : NullBoardServices {
+// A board display that draws nothing; its style load reports what the test makes missing.
+struct BoardWithMissingFile : BoardServices {
     QString setNewBoardStyle(const QString&) override { return missing; }
+    QString readGeometry() override { return {}; }
+    void initAnimDelay() override {}
+    void showFullScreenOn() override {}
+    QRect showFullScreenOff() override { return {}; }
+    void hideFullScreenWindow() override {}
+    QSize boardSize() const override { return {}; }
+    void showEmptyBoard() override {}
+    void showActivityIcon(int) override {}
     QString missing;
 };
 
@@ -39,9 +46,7 @@ struct WindowFixture : ::testing::Test {
     RecordingReporter reporter;
     Nothing lobby;   // the lobby's door, quiet
     CountingRecords records;
-    NullDialogServices dialogs;
     BoardWithMissingFile board;
-    NullSessionServices session;
     Match game;
     std::unique_ptr<MainWindow> window;
     QDateTime now{QDate(2026, 12, 15), QTime(21, 0)};
@@ -53,9 +58,18 @@ struct WindowFixture : ::testing::Test {
     }
     MainWindow& make()
     {
-        window = std::make_unique<MainWindow>(MainWindowServices{
-            store, secrets, reporter, lobby, records, dialogs, board, session, game, program,
-            [this] { return documents; }, ScreenTwips{1280 * 15, 1024 * 15}, 15, [this] { return now; }});
+        return made(board);
+    }
+    // A window over another board; no session, so the window writes the watched games
+    // itself, and no exit dialog.
+    MainWindow& made(BoardServices& shown, const QString& programFolder = {})
+    {
+        window = std::make_unique<MainWindow>(MainWindowParts{store, secrets, reporter, lobby, shown, game,
+                                                              programFolder.isEmpty() ? program : programFolder,
+                                                              [this] { return documents; },
+                                                              ScreenTwips{1280 * 15, 1024 * 15}, 15,
+                                                              [this] { return now; }});
+        QObject::connect(window.get(), &MainWindow::runningMatchLeft, [this] { records.saveDropped(); });
         return *window;
     }
     MainWindow& loaded()

@@ -10,39 +10,39 @@ TEST_F(SessionView, OnlineModeSwitchesTheWiredCommandsAndTheResetSwitchesThemBac
 {
     MainWindow& w = loaded();
     WindowSessionUi ui(w, board);
-    for (const char* name : {"mnuConnect", "mnudisconnect", "mnuNew", "mnuWhois", "cmdUndo", "cmdTrophy"})
-        ASSERT_TRUE(w.connectCommand(name, [] {})) << name;
+    using C = Control;
+    for (C control : {C::Connect, C::Disconnect, C::New, C::Whois, C::UndoButton, C::NewGameButton})
+        ASSERT_TRUE(w.connectCommand(control, [] {})) << objectNameOf(control);
     w.neutralizeSettings();
 
     // Each command as the online mode leaves it; the reset turns every one around.
-    const std::pair<const char*, bool> online[] = {{"mnuConnect", false}, {"mnuNew", false},
-                                                   {"mnudisconnect", true}, {"mnuWhois", true},
-                                                   {"cmdUndo", true},       {"cmdTrophy", false}};
-    auto enabled = [&w](const char* name) {
-        return w.command(name) ? w.command(name)->isEnabled() : w.button(name)->isEnabled();
+    const std::pair<C, bool> online[] = {{C::Connect, false},   {C::New, false},       {C::Disconnect, true},
+                                         {C::Whois, true},      {C::UndoButton, true}, {C::NewGameButton, false}};
+    auto enabled = [&w](C control) {
+        return w.command(control) ? w.command(control)->isEnabled() : w.button(control)->isEnabled();
     };
     ui.enterOnlineMode();
     for (const auto& [name, on] : online)
-        EXPECT_EQ(enabled(name), on) << name << " online";
+        EXPECT_EQ(enabled(name), on) << objectNameOf(name) << " online";
     ui.neutralizeSettings();
     for (const auto& [name, on] : online)
-        EXPECT_EQ(enabled(name), !on) << name << " offline";
+        EXPECT_EQ(enabled(name), !on) << objectNameOf(name) << " offline";
 }
 
 TEST_F(SessionView, ShowsWhatTheSessionTellsIt)
 {
     MainWindow& w = loaded();
     WindowSessionUi ui(w, board);
-    EXPECT_EQ(w.button("cmdExit")->text(), "Connect");
+    EXPECT_EQ(w.button(Control::ExitButton)->text(), "Connect");
     ui.setExitButtonCaption("Disconnect");
-    EXPECT_EQ(w.button("cmdExit")->text(), "Disconnect");
+    EXPECT_EQ(w.button(Control::ExitButton)->text(), "Disconnect");
     ui.showClock("09:15:00 PM");
-    EXPECT_EQ(w.label("lblTime")->text(), "09:15:00 PM");
-    w.label("lblAll")->setText("12");
+    EXPECT_EQ(w.label(WindowLabel::Clock)->text(), "09:15:00 PM");
+    w.label(WindowLabel::AllPlayers)->setText("12");
     ui.clearPlayerCounters();
-    EXPECT_EQ(w.label("lblAll")->text(), "0");
+    EXPECT_EQ(w.label(WindowLabel::AllPlayers)->text(), "0");
     ui.showReady(true);
-    EXPECT_TRUE(w.button("cmdToggleReady")->isChecked());
+    EXPECT_TRUE(w.button(Control::ReadyButton)->isChecked());
     ui.showPlayerLists(true);
     w.show();
     EXPECT_TRUE(w.findChild<QWidget*>("picListView")->isVisible());

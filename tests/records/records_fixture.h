@@ -46,8 +46,8 @@ protected:
     RecordingReporter reporter;
     RecordingConverter converter;
     QDateTime clock{QDate(2026, 3, 4), QTime(17, 6, 59)};
-    MatchRecords records{MatchRecordsContext{model, lines, initFileName, ui, reporter, converter, dataFolder,
-                                             [this] { return clock; }}};
+    MatchRecords records{MatchRecordsParts{model, lines, initFileName, ui, reporter, converter, [this] { return dataFolder; },
+                                           [this] { return clock; }}};
 
     QString logFile(const QString& name) const { return QDir(records.logFolder()).filePath(name); }
     static QByteArray bytesOf(const QString& path)

@@ -1,0 +1,47 @@
+#include "mainwindow/window_controls.h"
+#include <algorithm>
+#include <array>
+#include <iterator>
+
+namespace {
+
+// In the order of the enum.
+constexpr std::array<const char*, kControlCount> controlNames{
+    "mnuConnect", "mnudisconnect", "mnuNew", "mnuLoadJFPos", "mnuSaveJF", "mnuLog2mat", "mnuMat2log", "mnuViewSaved",
+    "mnuFull", "mnuExit",
+    "mnuIgnore", "mnuLeave", "mnuListRefresh", "mnuLook", "mnuNotify", "mnuReady", "mnuRefresh", "mnuRepbot",
+    "mnuRepBotAsk", "mnuReport", "mnuSetBoardstyle", "mnuStopWatch", "mnutoggledouble", "mnuToggleMoreboards",
+    "mnuWatchers", "mnuWhois", "mnuAway", "mnuGreedy", "mnuAutoInvite", "mnuJoin", "mnuSaved", "mnuChat", "mnuInvite",
+    "mnuWatch", "mnuListAddBuddy",
+    "mnuAccept", "mnuReject", "mnuRoll", "mnuResign",
+    "mnuEditFriends", "mnuEditKibitz", "mnuEditShouts", "mnuEditServer", "mnuEditGag", "mnuEditBots", "mnuEditStats",
+    "mnuPreference", "mnuMoneyPlay", "mnuPoker", "mnuGin", "mnusport", "mnuVideopoker", "mnuBlackjack", "mnuNotes",
+    "mnuForum", "mnuChecUpdate", "mnuContact", "mnuAbout",
+    "cmdExit", "cmdUndo", "cmdAccept", "cmdgreedy", "cmdRefresh", "cmdReject", "cmdToggleReady", "cmdDouble",
+    "cmdDouble2", "cmdTrophy", "cmdOpen", "cmdBack", "cmdStep", "cmdAuto",
+};
+
+constexpr std::array<const char*, kWindowLabelCount> labelNames{
+    "lblPlayer1", "lblScore1", "lblpipb", "lblMatch", "lblPlayer2", "lblScore2", "lblpipw", "lblStatus", "lblTime",
+    "lblwinsB", "lblwinsW", "lblAll", "lblReady", "lblFriends",
+};
+
+} // namespace
+
+const char* objectNameOf(Control control)
+{
+    return controlNames[std::size_t(control)];
+}
+
+const char* objectNameOf(WindowLabel label)
+{
+    return labelNames[std::size_t(label)];
+}
+
+std::optional<Control> controlNamed(std::string_view objectName)
+{
+    const auto found = std::find(controlNames.begin(), controlNames.end(), objectName);
+    if (found == controlNames.end())
+        return std::nullopt;
+    return Control(std::distance(controlNames.begin(), found));
+}
