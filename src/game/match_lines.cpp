@@ -1,12 +1,12 @@
 #include "game/match_lines.h"
 #include "game/game_state.h"
+#include "game/match_start_lines.h"
 #include "base/split_string.h"
 
 namespace {
 // How the server tells, to both players, that a saved match goes on: "You are now
 // playing with dan. Your running match was loaded." or "dan has joined you. Your
 // running match was loaded."
-const QString kResumed = QStringLiteral("Your running match was loaded.");
 } // namespace
 
 void logMatchLine(const MatchFlags& flags, MatchLines& lines, const QString& line)
@@ -23,7 +23,7 @@ void logMatchLine(const MatchFlags& flags, MatchLines& lines, const QString& lin
 
 void matchLogStarts(MatchLines& lines, const QString& startLine)
 {
-    if (lines.resumable.empty() || !startLine.contains(kResumed))
+    if (lines.resumable.empty() || !startLine.contains(matchstart::runningMatchLoaded))
         return;
     const QStringList words = splitString(startLine, u" .");
     for (auto it = lines.resumable.begin(); it != lines.resumable.end(); ++it) {

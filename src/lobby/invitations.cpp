@@ -1,4 +1,5 @@
 #include "lobby/invitations.h"
+#include "session/commands.h"
 #include "game/match.h"
 #include "game/side_names.h"
 #include "base/settings.h"
@@ -9,7 +10,6 @@ namespace {
 const QString kInvitationCaption = QStringLiteral("Invitation ");
 const QString kInvitationWord = QStringLiteral("Invitation");
 const QString kUnknown = QStringLiteral("-");
-const QString kShowSavedCount = QStringLiteral("show savedcount ");
 
 // A window that does not block leaves the focus where it is (the board, a typed line).
 void showWithoutFocus(InviteWindow* window)
@@ -82,7 +82,7 @@ void Invitations::openOwn(const QString& name, const InviteFacts& facts, bool pl
     window->makeOwnInvitation(playing);
     window->showFacts(facts);
     if (doors_.server.isConnected())
-        doors_.server.sendLine(kShowSavedCount + name + QLatin1Char(' '));
+        doors_.server.sendLine(command_text::showSavedCount + name + QLatin1Char(' '));
     Match& game = doors_.game;
     if (!game.state().isBot) {
         showWithoutFocus(window);

@@ -1,4 +1,5 @@
 #include "lobby/invite_window.h"
+#include "game/match_start_lines.h"
 #include "base/server_link.h"
 #include "game/game_ports.h"
 #include "game/match.h"
@@ -44,8 +45,6 @@ const QString kAutoInvited = QStringLiteral("will be auto invited when ready");
 const QString kDeclined = QStringLiteral("You declined the invitation");
 const QString kJoinCommand = QStringLiteral("join ");
 const QString kRollCommand = QStringLiteral("roll ");
-const QString kJoinedPrefix = QStringLiteral("** Player GnuBG has joined you for a ");
-const QString kJoinedSuffix = QStringLiteral(" point match.");
 // The lengths offered; any other may be typed, "U" among them.
 const QStringList kLengths{QStringLiteral(" S"), QStringLiteral(" 1"), QStringLiteral(" 3"), QStringLiteral(" 5"),
                            QStringLiteral(" 7"), QStringLiteral(" 9"), QStringLiteral("11"), QStringLiteral("13"),
@@ -381,7 +380,7 @@ void InviteWindow::startOffline(const QString& lengthText)
         return;
     d_.settings.prfLastMatchLength = length;
     d_.game.startOfflineMatch(length, chkSelfPlay_->isChecked());
-    d_.feed.feedLine(kJoinedPrefix + QString::number(length) + kJoinedSuffix);
+    d_.feed.feedLine(matchstart::joinedLine(sidename::engine, length));
     d_.offline.newGnubgGame();
 }
 

@@ -2,6 +2,7 @@
 #include "base/split_string.h"
 #include "records/log_text.h"
 #include "records/log_to_mat.h"
+#include "game/match_start_lines.h"
 #include <QDir>
 #include <QFileInfo>
 
@@ -88,8 +89,7 @@ void Conversion::line(const QString& text)
         left_ = t.at(0);
         right_ = t.at(2);
         if (first)
-            result.lines = QStringList{QStringLiteral("** Player ") + left_ + QStringLiteral(" has joined you for a ")
-                                       + QString::number(matchLength_) + QStringLiteral(" point match.")};
+            result.lines = QStringList{matchstart::joinedLine(left_, matchLength_)};
         result.lines << QStringLiteral("Starting a new game with ") + left_ + QLatin1Char('.');
         inRecord_ = true;
         return;

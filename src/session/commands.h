@@ -30,6 +30,7 @@ inline const QString setBoardstyle3 = QStringLiteral("set boardstyle 3 ");
 inline const QString unwatch = QStringLiteral("unwatch");
 inline const QString showWatchers = QStringLiteral("show watchers ");
 inline const QString showSaved = QStringLiteral("show saved ");
+inline const QString showSavedCount = QStringLiteral("show savedcount ");
 }
 
 // What the commands are built from: the doors they use, and what the session's wiring

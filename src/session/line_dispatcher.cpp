@@ -3,6 +3,7 @@
 #include "game/game_state.h"
 #include "game/match.h"
 #include "game/match_lines.h"
+#include "game/match_start_lines.h"
 #include "game/side_names.h"
 #include "base/server_link.h"
 #include "session/commands.h"
@@ -34,10 +35,10 @@ constexpr QStringView kOfflineLineEnds = u"\r\n\"";
 
 // Texts that mark the start of a match the user plays.
 constexpr QStringView kMatchStartMarks[] = {
-    u" are now playing ",
-    u" has joined you for a ",
-    u"** Player ",
-    u"Your running match was loaded.",
+    matchstart::nowPlaying,
+    matchstart::joinedYouFor,
+    matchstart::playerPrefix,
+    matchstart::runningMatchLoaded,
 };
 
 constexpr char kTruncateError[] = "Error in truncateString";

@@ -39,7 +39,6 @@ const QString clickAcceptReject = QStringLiteral(" Click Accept or Reject");
 const QString resignWarning = QStringLiteral("Warning.. possible incorrect resign by opponent");
 const QString welcome = QStringLiteral("Welcome to FIBS");
 const QString toggleReportAnswer = QStringLiteral("toggle report ");
-const QString showSavedCount = QStringLiteral("show savedcount ");
 
 constexpr int doublePauseMs = 3000;
 constexpr int dancePauseMs = 1500;
@@ -506,5 +505,5 @@ void OutputFilter::invitation(const FilterLine& l, bool resume)
     const bool unlimited = l.t(6) == QLatin1String("unlimited");
     inv.matchLength = isNumber(l.t(6)) ? l.t(6) : unlimited ? QStringLiteral("U") : QStringLiteral("S");
     lobby_.openInvitation(inv);
-    sendWhenConnected(showSavedCount + name + QLatin1Char(' '));
+    sendWhenConnected(command_text::showSavedCount + name + QLatin1Char(' '));
 }
