@@ -7,21 +7,23 @@
 
 namespace {
 
+using D = DialogCommand;
+
 constexpr MenuItem editItems[] = {
-    {"mnuEditFriends", "Edit Friends.txt"}, {"mnuEditKibitz", "Edit Kibitz.txt"},
-    {"mnuEditShouts", "Edit Shouts.txt"},   {"mnuEditServer", "Edit Server.txt"},
-    {"mnuEditGag", "Edit gaglist.txt"},     {"mnuEditBots", "Edit bots.txt"},
-    {"mnuEditStats", "View Stats"},
+    {D::EditFriends, "Edit Friends.txt"}, {D::EditKibitz, "Edit Kibitz.txt"},
+    {D::EditShouts, "Edit Shouts.txt"},   {D::EditServer, "Edit Server.txt"},
+    {D::EditGag, "Edit gaglist.txt"},     {D::EditBots, "Edit bots.txt"},
+    {D::EditStats, "View Stats"},
 };
-constexpr MenuItem optionItems[] = {{"mnuPreference", "Preferences"}};
+constexpr MenuItem optionItems[] = {{D::Preference, "Preferences"}};
 constexpr MenuItem moreGamesItems[] = {
-    {"mnuMoneyPlay", "Online Backgammon for money"}, {"mnuPoker", "Poker"},
-    {"mnuGin", "Gin Rummy"},                         {"mnusport", "Sports Bet"},
-    {"mnuVideopoker", "Video Poker"},                {"mnuBlackjack", "Blackjack "},
+    {D::MoneyPlay, "Online Backgammon for money"}, {D::Poker, "Poker"},
+    {D::Gin, "Gin Rummy"},                         {D::Sport, "Sports Bet"},
+    {D::Videopoker, "Video Poker"},                {D::Blackjack, "Blackjack "},
 };
 constexpr MenuItem helpItems[] = {
-    {"mnuNotes", "Getting Started"}, {"mnuForum", "Support Forum"}, {"mnuChecUpdate", "Check for Updates"},
-    {"mnuContact", "Contact"},       {"mnuAbout", "About Brenvoke"},
+    {D::Notes, "Getting Started"}, {D::Forum, "Support Forum"}, {D::ChecUpdate, "Check for Updates"},
+    {D::Contact, "Contact"},       {D::About, "About Brenvoke"},
 };
 constexpr DialogMenu menus[] = {
     {"mnuEdit", "&Edit", editItems},
@@ -30,17 +32,28 @@ constexpr DialogMenu menus[] = {
     {"mnuHelp", "&Help", helpItems},
 };
 
+constexpr bool menusHoldEachCommandInOrder()
+{
+    std::size_t next = 0;
+    for (const DialogMenu& menu : menus)
+        for (const MenuItem& item : menu.items)
+            if (item.command != DialogCommand(next++))
+                return false;
+    return next == kDialogCommandCount;
+}
+static_assert(menusHoldEachCommandInOrder(), "every command in one menu, in the order of DialogCommand");
+
 constexpr ListFileItem listFiles[] = {
-    {"mnuEditFriends", "friends.txt"}, {"mnuEditKibitz", "kibitz.txt"}, {"mnuEditShouts", "shouts.txt"},
-    {"mnuEditServer", "server.txt"},   {"mnuEditGag", "gaglist.txt"},   {"mnuEditBots", "bots.txt"},
+    {D::EditFriends, "friends.txt"}, {D::EditKibitz, "kibitz.txt"}, {D::EditShouts, "shouts.txt"},
+    {D::EditServer, "server.txt"},   {D::EditGag, "gaglist.txt"},   {D::EditBots, "bots.txt"},
 };
 
 constexpr WebItem webPages[] = {
-    {"mnuMoneyPlay", WebPage::OnlineBackgammon}, {"mnuPoker", WebPage::Poker},
-    {"mnuGin", WebPage::Poker},                  {"mnusport", WebPage::Casino},
-    {"mnuVideopoker", WebPage::Casino},          {"mnuBlackjack", WebPage::Casino},
-    {"mnuNotes", WebPage::QuickStart},           {"mnuForum", WebPage::SupportForum},
-    {"mnuContact", WebPage::Contact},
+    {D::MoneyPlay, WebPage::OnlineBackgammon}, {D::Poker, WebPage::Poker},
+    {D::Gin, WebPage::Poker},                  {D::Sport, WebPage::Casino},
+    {D::Videopoker, WebPage::Casino},          {D::Blackjack, WebPage::Casino},
+    {D::Notes, WebPage::QuickStart},           {D::Forum, WebPage::SupportForum},
+    {D::Contact, WebPage::Contact},
 };
 
 const QString kServerList = QStringLiteral("server.txt");

@@ -4,13 +4,23 @@
 #include "base/web_addresses.h"
 #include <QString>
 #include <QStringList>
+#include <cstddef>
 #include <span>
 
 class Reporter;
 class ShellExecutor;
 
+// The commands of these menus, in the menu bar's order.
+enum class DialogCommand {
+    EditFriends, EditKibitz, EditShouts, EditServer, EditGag, EditBots, EditStats,
+    Preference,
+    MoneyPlay, Poker, Gin, Sport, Videopoker, Blackjack,
+    Notes, Forum, ChecUpdate, Contact, About,
+};
+inline constexpr std::size_t kDialogCommandCount = std::size_t(DialogCommand::About) + 1;
+
 struct MenuItem {
-    const char* command;   // the command's object name
+    DialogCommand command;
     const char* caption;
 };
 
@@ -24,18 +34,18 @@ struct DialogMenu {
 std::span<const DialogMenu> dialogMenus();
 
 // Commands that stay out of sight.
-inline const QString kHiddenCommand = QStringLiteral("mnuMoneyPlay");
+inline constexpr DialogCommand kHiddenCommand = DialogCommand::MoneyPlay;
 
 // The Edit menu's list files of the data folder.
 struct ListFileItem {
-    const char* command;
+    DialogCommand command;
     const char* fileName;
 };
 std::span<const ListFileItem> listFileItems();
 
 // The web pages of the More Games and Help menus.
 struct WebItem {
-    const char* command;
+    DialogCommand command;
     WebPage page;
 };
 std::span<const WebItem> webItems();

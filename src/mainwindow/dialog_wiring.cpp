@@ -6,6 +6,7 @@
 #include "display/board_style.h"
 #include "display/geometry_editor.h"
 #include "mainwindow/board_screens.h"
+#include "mainwindow/control_joins.h"
 #include "mainwindow/game_wiring.h"
 #include "mainwindow/main_window.h"
 #include "mainwindow/server_pane.h"
@@ -34,13 +35,13 @@ void DialogWiring::connectMenus()
 {
     for (const ListFileItem& item : listFileItems()) {
         const QString fileName = QString::fromLatin1(item.fileName);
-        window_.connectCommand(*controlNamed(item.command), [this, fileName] {
+        window_.connectCommand(controlOf(item.command), [this, fileName] {
             editListFile(window_.state().paths.dataFolder, fileName, *shell_, reporter_);
         });
     }
     for (const WebItem& item : webItems()) {
         const WebPage page = item.page;
-        window_.connectCommand(*controlNamed(item.command), [this, page] { openWebPage(page, *shell_, reporter_); });
+        window_.connectCommand(controlOf(item.command), [this, page] { openWebPage(page, *shell_, reporter_); });
     }
     window_.connectCommand(Control::Preference, [this] { showPreferences(); });
     window_.connectCommand(Control::About, [this] { showAbout(); });

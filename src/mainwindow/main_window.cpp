@@ -6,6 +6,7 @@
 #include "base/first_run.h"
 #include "base/log_files.h"
 #include "mainwindow/board_services.h"
+#include "mainwindow/control_joins.h"
 #include "session/lobby.h"
 #include "mainwindow/log.h"
 #include "mainwindow/server_pane.h"
@@ -420,10 +421,8 @@ void MainWindow::addDialogMenu(const DialogMenu& spec)
     QMenu* menu = menuBar()->addMenu(QString::fromLatin1(spec.title));
     menu->setObjectName(QString::fromLatin1(spec.object));
     for (const MenuItem& item : spec.items) {
-        const std::optional<Control> control = controlNamed(item.command);
-        Q_ASSERT(control);
-        QAction* action = addCommand(*control, QString::fromLatin1(item.caption));
-        action->setVisible(action->objectName() != kHiddenCommand);
+        QAction* action = addCommand(controlOf(item.command), QString::fromLatin1(item.caption));
+        action->setVisible(item.command != kHiddenCommand);
         menu->addAction(action);
     }
 }

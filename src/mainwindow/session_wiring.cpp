@@ -4,6 +4,7 @@
 #include "game/game_state.h"
 #include "platform/sound_player.h"
 #include "mainwindow/board_screens.h"
+#include "mainwindow/control_joins.h"
 #include "mainwindow/game_wiring.h"
 #include "mainwindow/main_window.h"
 #include "mainwindow/server_pane.h"
@@ -37,7 +38,7 @@ SessionWiring::SessionWiring(SessionWiringParts parts)
 
     p_.game.server().attach(session_.get());
     p_.game.feed().attach(&session_->lines());
-    p_.game.toggleDouble = [this] { commands_->trigger(QStringLiteral("cmdDouble2")); };
+    p_.game.toggleDouble = [this] { commands_->trigger(Commands::Command::AutoRollButton); };
     ui_.accountDialogOpener = [this] { openAccountDialog(); };
     connectControls();
 }
@@ -59,9 +60,9 @@ void SessionWiring::connectControls()
     QObject::connect(w.button(Control::ExitButton), &QToolButton::pressed, session_.get(),
                      [this] { session_->exitButtonPressed(); });
     for (const Commands::Row& row : Commands::table()) {
-        const QString name = QString::fromLatin1(row.control);
-        const Control control = *controlNamed(row.control);
-        w.connectCommand(control, [this, name] { commands_->trigger(name); });
+        const Commands::Command command = row.command;
+        const Control control = controlOf(command);
+        w.connectCommand(control, [this, command] { commands_->trigger(command); });
         if (QAction* action = w.command(control); action && *row.shortcut)
             action->setShortcut(QKeySequence(QString::fromLatin1(row.shortcut)));
     }

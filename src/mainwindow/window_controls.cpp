@@ -1,7 +1,5 @@
 #include "mainwindow/window_controls.h"
-#include <algorithm>
 #include <array>
-#include <iterator>
 
 namespace {
 
@@ -36,12 +34,4 @@ const char* objectNameOf(Control control)
 const char* objectNameOf(WindowLabel label)
 {
     return labelNames[std::size_t(label)];
-}
-
-std::optional<Control> controlNamed(std::string_view objectName)
-{
-    const auto found = std::find(controlNames.begin(), controlNames.end(), objectName);
-    if (found == controlNames.end())
-        return std::nullopt;
-    return Control(std::distance(controlNames.begin(), found));
 }

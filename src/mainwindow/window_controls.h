@@ -3,8 +3,6 @@
 // object name tests and accessibility find it by. The window holds every one in a slot
 // of its kind, so a use names its control and the compiler checks it.
 #include <cstddef>
-#include <optional>
-#include <string_view>
 
 enum class Control {
     // The Game menu.
@@ -34,6 +32,3 @@ inline constexpr std::size_t kWindowLabelCount = std::size_t(WindowLabel::Friend
 // The object names ("mnuWatch", "cmdAccept", "lblStatus").
 const char* objectNameOf(Control control);
 const char* objectNameOf(WindowLabel label);
-// The control a row of another room's table names by its object name; joined once, when
-// the row is wired.
-std::optional<Control> controlNamed(std::string_view objectName);

@@ -14,28 +14,39 @@ namespace {
 const QString greedyWithContact = QStringLiteral("Greedy Bearoff  with contact ?.. Not a good idea");
 const QString notOpen = QStringLiteral("Connection to Fibs is not open");
 
+using C = Commands::Command;
 using G = Commands::Guard;
 namespace t = command_text;
 
-const std::array<Commands::Row, 17> rows{{
-    {"cmdDouble2", "Toggle Auto Roll", "", &t::toggleDouble, G::Connected},
-    {"cmdgreedy", "Toggle Greedy", "", &t::toggleGreedy, G::Greedy},
-    {"mnuGreedy", "Toggle Greedy", "", &t::toggleGreedy, G::Greedy},
-    {"cmdRefresh", "Refresh the board position.", "", &t::board, G::Refresh},
-    {"mnuRefresh", "Refresh Board", "", &t::board, G::Refresh},
-    {"cmdToggleReady", "Toggle Ready", "", &t::toggleReady, G::Ready},
-    {"mnuReady", "Toggle Ready", "", &t::toggleReady, G::Ready},
-    {"mnuAway", "Toggle Away", "", &t::back, G::Away},
-    {"mnuJoin", "Join", "", &t::join, G::ConnectedWhilePlaying},
-    {"mnuLeave", "Leave", "", &t::leave, G::ConnectedWhilePlaying},
-    {"mnuNotify", "Toggle Notify", "", &t::toggleNotify, G::Notify},
-    {"mnuReport", "Toggle Report", "", &t::toggleReport, G::Connected},
-    {"mnuToggleMoreboards", "Toggle MoreBoards", "", &t::toggleMoreboards, G::Connected},
-    {"mnuSetBoardstyle", "Set Boardstyle 3", "", &t::setBoardstyle3, G::Connected},
-    {"mnuStopWatch", "Stop Watching", "", &t::unwatch, G::StopWatch},
-    {"mnuWatchers", "Show Watchers", "Ctrl+W", &t::showWatchers, G::Connected},
-    {"mnuSaved", "Show Dropped games", "Ctrl+S", &t::showSaved, G::Connected},
+constexpr std::array<Commands::Row, Commands::kCommandCount> rows{{
+    {C::AutoRollButton, "Toggle Auto Roll", "", &t::toggleDouble, G::Connected},
+    {C::GreedyButton, "Toggle Greedy", "", &t::toggleGreedy, G::Greedy},
+    {C::Greedy, "Toggle Greedy", "", &t::toggleGreedy, G::Greedy},
+    {C::RefreshButton, "Refresh the board position.", "", &t::board, G::Refresh},
+    {C::Refresh, "Refresh Board", "", &t::board, G::Refresh},
+    {C::ReadyButton, "Toggle Ready", "", &t::toggleReady, G::Ready},
+    {C::Ready, "Toggle Ready", "", &t::toggleReady, G::Ready},
+    {C::Away, "Toggle Away", "", &t::back, G::Away},
+    {C::Join, "Join", "", &t::join, G::ConnectedWhilePlaying},
+    {C::Leave, "Leave", "", &t::leave, G::ConnectedWhilePlaying},
+    {C::Notify, "Toggle Notify", "", &t::toggleNotify, G::Notify},
+    {C::Report, "Toggle Report", "", &t::toggleReport, G::Connected},
+    {C::ToggleMoreboards, "Toggle MoreBoards", "", &t::toggleMoreboards, G::Connected},
+    {C::SetBoardstyle, "Set Boardstyle 3", "", &t::setBoardstyle3, G::Connected},
+    {C::StopWatch, "Stop Watching", "", &t::unwatch, G::StopWatch},
+    {C::Watchers, "Show Watchers", "Ctrl+W", &t::showWatchers, G::Connected},
+    {C::Saved, "Show Dropped games", "Ctrl+S", &t::showSaved, G::Connected},
 }};
+
+// A command finds its row by its place.
+constexpr bool inCommandOrder()
+{
+    for (std::size_t i = 0; i < rows.size(); ++i)
+        if (rows[i].command != Commands::Command(i))
+            return false;
+    return true;
+}
+static_assert(inCommandOrder(), "one row per command, in the order of Commands::Command");
 
 } // namespace
 
@@ -60,14 +71,9 @@ Commands::Commands(CommandsParts parts)
 {
 }
 
-bool Commands::trigger(const QString& control)
+void Commands::trigger(Command command)
 {
-    const auto row = std::find_if(rows.begin(), rows.end(),
-                                  [&](const Row& r) { return control == QLatin1String(r.control); });
-    if (row == rows.end())
-        return false;
-    run(*row);
-    return true;
+    run(rows[std::size_t(command)]);
 }
 
 void Commands::run(const Row& row)

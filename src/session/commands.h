@@ -1,10 +1,11 @@
 #pragma once
-// The one-line commands and toggles of the tool bar and the Action menu. Each control
-// is a row of a table: its object name, its tool tip or caption, the exact text it
-// sends and the guard under which it sends. A few rows have a rule of their own
+// The one-line commands and toggles of the tool bar and the Action menu. Each command
+// is a row of a table: which it is, its tool tip or caption, the exact text it sends
+// and the guard under which it sends. A few rows have a rule of their own
 // (greedy bear-offs, refresh, away, notify, ready).
 #include "game/checkers.h"
 #include <QString>
+#include <cstddef>
 #include <functional>
 #include <span>
 
@@ -52,6 +53,13 @@ bool hasGreedyContact(const CheckerArray& black, const CheckerArray& white);
 
 class Commands {
 public:
+    // What the table offers, one row each and in this order: a tool button's command and
+    // its menu item's are rows of their own, for the tool tip and the caption differ.
+    enum class Command {
+        AutoRollButton, GreedyButton, Greedy, RefreshButton, Refresh, ReadyButton, Ready, Away, Join, Leave,
+        Notify, Report, ToggleMoreboards, SetBoardstyle, StopWatch, Watchers, Saved,
+    };
+    static constexpr std::size_t kCommandCount = std::size_t(Command::Saved) + 1;
     enum class Guard {
         Connected,             // sent when connected, else nothing
         ConnectedWhilePlaying, // and only while a match is played
@@ -63,7 +71,7 @@ public:
         StopWatch,             // connected, else a message box
     };
     struct Row {
-        const char* control;   // object name of the button or menu item
+        Command command;
         const char* label;     // tool tip of a button, caption of a menu item
         const char* shortcut;  // empty when none
         const QString* text;   // the line sent
@@ -73,8 +81,7 @@ public:
 
     explicit Commands(CommandsParts parts);
 
-    // Runs the command of a control; false when no row names the control.
-    bool trigger(const QString& control);
+    void trigger(Command command);
 
     void refreshBoard();       // also run by the output filter
 

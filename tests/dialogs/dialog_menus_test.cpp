@@ -92,50 +92,51 @@ TEST_F(ListFiles, AFailureToOpenIsReported)
 
 TEST(DialogMenus, EveryCommandHasItsCaptionAndItsTarget)
 {
+    using D = DialogCommand;
     struct Case {
         const char* menu;
-        const char* command;
+        DialogCommand command;
         const char* caption;
         QString target;   // a web address, a list file, or empty for a dialog
     };
     const Case cases[] = {
-        {"&Edit", "mnuEditFriends", "Edit Friends.txt", "friends.txt"},
-        {"&Edit", "mnuEditKibitz", "Edit Kibitz.txt", "kibitz.txt"},
-        {"&Edit", "mnuEditShouts", "Edit Shouts.txt", "shouts.txt"},
-        {"&Edit", "mnuEditServer", "Edit Server.txt", "server.txt"},
-        {"&Edit", "mnuEditGag", "Edit gaglist.txt", "gaglist.txt"},
-        {"&Edit", "mnuEditBots", "Edit bots.txt", "bots.txt"},
-        {"&Edit", "mnuEditStats", "View Stats", {}},
-        {"&Options", "mnuPreference", "Preferences", {}},
-        {"&More Games", "mnuMoneyPlay", "Online Backgammon for money",
+        {"&Edit", D::EditFriends, "Edit Friends.txt", "friends.txt"},
+        {"&Edit", D::EditKibitz, "Edit Kibitz.txt", "kibitz.txt"},
+        {"&Edit", D::EditShouts, "Edit Shouts.txt", "shouts.txt"},
+        {"&Edit", D::EditServer, "Edit Server.txt", "server.txt"},
+        {"&Edit", D::EditGag, "Edit gaglist.txt", "gaglist.txt"},
+        {"&Edit", D::EditBots, "Edit bots.txt", "bots.txt"},
+        {"&Edit", D::EditStats, "View Stats", {}},
+        {"&Options", D::Preference, "Preferences", {}},
+        {"&More Games", D::MoneyPlay, "Online Backgammon for money",
          "https://www.pokerpartner.example/backgammon/online.html"},
-        {"&More Games", "mnuPoker", "Poker", "https://www.pokerpartner.example/"},
-        {"&More Games", "mnuGin", "Gin Rummy", "https://www.pokerpartner.example/"},
-        {"&More Games", "mnusport", "Sports Bet", "https://www.casinopartner.example/?affiliate=brenvoke"},
-        {"&More Games", "mnuVideopoker", "Video Poker", "https://www.casinopartner.example/?affiliate=brenvoke"},
-        {"&More Games", "mnuBlackjack", "Blackjack ", "https://www.casinopartner.example/?affiliate=brenvoke"},
-        {"&Help", "mnuNotes", "Getting Started", "https://www.brenvoke.example/quickstart.html"},
-        {"&Help", "mnuForum", "Support Forum", "https://www.gammonpartner.example/forums/index.php"},
-        {"&Help", "mnuChecUpdate", "Check for Updates", {}},
-        {"&Help", "mnuContact", "Contact", "https://www.gammonpartner.example/saywhat2.html"},
-        {"&Help", "mnuAbout", "About Brenvoke", {}},
+        {"&More Games", D::Poker, "Poker", "https://www.pokerpartner.example/"},
+        {"&More Games", D::Gin, "Gin Rummy", "https://www.pokerpartner.example/"},
+        {"&More Games", D::Sport, "Sports Bet", "https://www.casinopartner.example/?affiliate=brenvoke"},
+        {"&More Games", D::Videopoker, "Video Poker", "https://www.casinopartner.example/?affiliate=brenvoke"},
+        {"&More Games", D::Blackjack, "Blackjack ", "https://www.casinopartner.example/?affiliate=brenvoke"},
+        {"&Help", D::Notes, "Getting Started", "https://www.brenvoke.example/quickstart.html"},
+        {"&Help", D::Forum, "Support Forum", "https://www.gammonpartner.example/forums/index.php"},
+        {"&Help", D::ChecUpdate, "Check for Updates", {}},
+        {"&Help", D::Contact, "Contact", "https://www.gammonpartner.example/saywhat2.html"},
+        {"&Help", D::About, "About Brenvoke", {}},
     };
     QStringList seen;
     for (const DialogMenu& menu : dialogMenus()) {
         for (const MenuItem& item : menu.items)
-            seen << QString("%1|%2|%3").arg(menu.title, item.command, item.caption);
+            seen << QString("%1|%2|%3").arg(menu.title).arg(int(item.command)).arg(item.caption);
     }
     QStringList expected;
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.command);
-        expected << QString("%1|%2|%3").arg(c.menu, c.command, c.caption);
+        SCOPED_TRACE(c.caption);
+        expected << QString("%1|%2|%3").arg(c.menu).arg(int(c.command)).arg(c.caption);
         QString target;
         for (const ListFileItem& item : listFileItems()) {
-            if (qstrcmp(item.command, c.command) == 0)
+            if (item.command == c.command)
                 target = item.fileName;
         }
         for (const WebItem& item : webItems()) {
-            if (qstrcmp(item.command, c.command) == 0)
+            if (item.command == c.command)
                 target = webAddress(item.page);
         }
         EXPECT_EQ(target, c.target);

@@ -1,36 +1,12 @@
-#include "program_fixture.h"
-#include "support/fake_web_access.h"
-#include "support/recording_program_starter.h"
-#include "support/recording_shell_executor.h"
+#include "site_program_fixture.h"
 #include <QAction>
 #include <QFile>
 #include <QPushButton>
 
 namespace {
 
-// The program with the maker's site at hand (a fake one): Help's update check and the
-// exit dialog exist.
-struct UpdateWiringTest : ProgramFixture {
-    void adjustParts(ProgramParts& parts) override
-    {
-        parts.web = &web;
-        parts.shell = &shell;
-        parts.starter = &starter;
-        parts.binaryFolder = "/opt/brenvoke/bin";
-        parts.updatesFolder = "https://site.test/updates/";
-        parts.clock = [] { return QDateTime(QDate(2026, 12, 16), QTime(10, 0)); };
-    }
-    void SetUp() override
-    {
-        // Fetched yesterday: no exit goes to the web unless a test says so.
-        store.save("brenvoke", "Preferences", "timestamp", "2026-12-15T10:00:00");
-        ProgramFixture::SetUp();
-    }
+struct UpdateWiringTest : SiteProgram {
     QAction* checkForUpdates() { return window().findChild<QAction*>("mnuChecUpdate"); }
-
-    FakeWebAccess web;
-    RecordingShellExecutor shell;
-    RecordingProgramStarter starter;
 };
 
 TEST_F(UpdateWiringTest, HelpChecksForUpdatesAndDownloadEndsTheClient)

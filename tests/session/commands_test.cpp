@@ -27,8 +27,10 @@ struct Fixture {
     }
 };
 
+using C = Commands::Command;
+
 struct CommandCase {
-    const char* control;
+    Commands::Command command;
     bool connected;
     bool playing;
     QStringList sent;
@@ -40,36 +42,36 @@ struct CommandCase {
 const QString notOpen = QStringLiteral("Connection to Fibs is not open");
 
 const CommandCase commandCases[] = {
-    {"cmdDouble2", true, false, {"toggle double "}, {}, {}, {}},
-    {"cmdDouble2", false, false, {}, {}, {}, {}},
-    {"cmdgreedy", true, false, {"toggle greedy"}, {}, {}, {}},
-    {"mnuGreedy", true, false, {"toggle greedy"}, {}, {}, {}},
-    {"mnuGreedy", false, false, {}, {}, {}, {}},
-    {"cmdRefresh", true, false, {"board "}, {"resetMoveEntry", "recountPips"}, {}, {}},
-    {"mnuRefresh", true, false, {"board "}, {"resetMoveEntry", "recountPips"}, {}, {}},
-    {"cmdRefresh", false, false, {}, {"resetMoveEntry", "recountPips"}, {}, {notOpen}},
-    {"cmdToggleReady", true, false, {"toggle ready "}, {}, {}, {}},
-    {"mnuReady", true, false, {"toggle ready "}, {}, {}, {}},
-    {"mnuReady", false, false, {}, {}, {}, {}},
-    {"mnuAway", true, false, {}, {"awayDialog"}, {}, {}},
-    {"mnuJoin", true, true, {"join "}, {}, {}, {}},
-    {"mnuJoin", true, false, {}, {}, {}, {}},
-    {"mnuLeave", true, true, {"leave "}, {}, {}, {}},
-    {"mnuLeave", true, false, {}, {}, {}, {}},
-    {"mnuLeave", false, true, {}, {}, {}, {}},
-    {"mnuNotify", true, false, {"toggle notify"}, {"notify 1"}, {}, {}},
-    {"mnuNotify", false, false, {}, {}, {}, {}},
-    {"mnuReport", true, false, {"toggle report"}, {}, {}, {}},
-    {"mnuReport", false, false, {}, {}, {}, {}},
-    {"mnuToggleMoreboards", true, false, {"toggle moreboards "}, {}, {}, {}},
-    {"mnuSetBoardstyle", true, false, {"set boardstyle 3 "}, {}, {}, {}},
-    {"mnuSetBoardstyle", false, false, {}, {}, {}, {}},
-    {"mnuStopWatch", true, false, {"unwatch"}, {}, {}, {}},
-    {"mnuStopWatch", false, false, {}, {}, {notOpen}, {}},
-    {"mnuWatchers", true, false, {"show watchers "}, {}, {}, {}},
-    {"mnuWatchers", false, false, {}, {}, {}, {}},
-    {"mnuSaved", true, false, {"show saved "}, {}, {}, {}},
-    {"mnuSaved", false, false, {}, {}, {}, {}},
+    {C::AutoRollButton, true, false, {"toggle double "}, {}, {}, {}},
+    {C::AutoRollButton, false, false, {}, {}, {}, {}},
+    {C::GreedyButton, true, false, {"toggle greedy"}, {}, {}, {}},
+    {C::Greedy, true, false, {"toggle greedy"}, {}, {}, {}},
+    {C::Greedy, false, false, {}, {}, {}, {}},
+    {C::RefreshButton, true, false, {"board "}, {"resetMoveEntry", "recountPips"}, {}, {}},
+    {C::Refresh, true, false, {"board "}, {"resetMoveEntry", "recountPips"}, {}, {}},
+    {C::RefreshButton, false, false, {}, {"resetMoveEntry", "recountPips"}, {}, {notOpen}},
+    {C::ReadyButton, true, false, {"toggle ready "}, {}, {}, {}},
+    {C::Ready, true, false, {"toggle ready "}, {}, {}, {}},
+    {C::Ready, false, false, {}, {}, {}, {}},
+    {C::Away, true, false, {}, {"awayDialog"}, {}, {}},
+    {C::Join, true, true, {"join "}, {}, {}, {}},
+    {C::Join, true, false, {}, {}, {}, {}},
+    {C::Leave, true, true, {"leave "}, {}, {}, {}},
+    {C::Leave, true, false, {}, {}, {}, {}},
+    {C::Leave, false, true, {}, {}, {}, {}},
+    {C::Notify, true, false, {"toggle notify"}, {"notify 1"}, {}, {}},
+    {C::Notify, false, false, {}, {}, {}, {}},
+    {C::Report, true, false, {"toggle report"}, {}, {}, {}},
+    {C::Report, false, false, {}, {}, {}, {}},
+    {C::ToggleMoreboards, true, false, {"toggle moreboards "}, {}, {}, {}},
+    {C::SetBoardstyle, true, false, {"set boardstyle 3 "}, {}, {}, {}},
+    {C::SetBoardstyle, false, false, {}, {}, {}, {}},
+    {C::StopWatch, true, false, {"unwatch"}, {}, {}, {}},
+    {C::StopWatch, false, false, {}, {}, {notOpen}, {}},
+    {C::Watchers, true, false, {"show watchers "}, {}, {}, {}},
+    {C::Watchers, false, false, {}, {}, {}, {}},
+    {C::Saved, true, false, {"show saved "}, {}, {}, {}},
+    {C::Saved, false, false, {}, {}, {}, {}},
 };
 
 CheckerArray side(std::initializer_list<int> points, int rest)
@@ -88,14 +90,16 @@ CheckerArray side(std::initializer_list<int> points, int rest)
 TEST(Commands, TableOfControlsAndTheBytesTheySend)
 {
     for (const CommandCase& c : commandCases) {
-        SCOPED_TRACE(QStringLiteral("%1 %2 %3")
-                         .arg(c.control, c.connected ? "connected" : "not connected", c.playing ? "playing" : "")
+        const Commands::Row& row = Commands::table()[std::size_t(c.command)];
+        SCOPED_TRACE(QStringLiteral("row %1 (%2) %3 %4")
+                         .arg(QString::number(int(c.command)), row.label, c.connected ? "connected" : "not connected",
+                              c.playing ? "playing" : "")
                          .toStdString());
         Fixture f;
         f.w.connected = c.connected;
         f.game.isPlaying = c.playing;
         f.game.die1 = 3;
-        ASSERT_TRUE(f.commands.trigger(QString::fromLatin1(c.control)));
+        f.commands.trigger(c.command);
         EXPECT_EQ(f.w.sent, c.sent);
         EXPECT_EQ(f.w.calls, c.calls);
         EXPECT_EQ(f.w.messages, c.messages);
@@ -103,12 +107,11 @@ TEST(Commands, TableOfControlsAndTheBytesTheySend)
     }
 }
 
-TEST(Commands, EveryRowOfTheTableHasAControlTheMainWindowCanFind)
+TEST(Commands, EveryCommandHasOneRowInItsPlace)
 {
-    Fixture f;
-    for (const Commands::Row& row : Commands::table())
-        EXPECT_TRUE(f.commands.trigger(QString::fromLatin1(row.control))) << row.control;
-    EXPECT_FALSE(f.commands.trigger(QStringLiteral("cmdNoSuchThing")));
+    ASSERT_EQ(Commands::table().size(), Commands::kCommandCount);
+    for (std::size_t i = 0; i < Commands::kCommandCount; ++i)
+        EXPECT_EQ(Commands::table()[i].command, Commands::Command(i)) << "row " << i;
 }
 
 TEST(Commands, RefreshResetsTheDiceAndTakesTheNextBoardAsFresh)
@@ -117,7 +120,7 @@ TEST(Commands, RefreshResetsTheDiceAndTakesTheNextBoardAsFresh)
     f.w.connected = false;
     f.game.die1 = 6;
     f.game.die2 = 2;
-    f.commands.trigger(QStringLiteral("cmdRefresh"));
+    f.commands.trigger(C::RefreshButton);
     EXPECT_EQ(f.game.die1, 0);
     EXPECT_EQ(f.game.die2, 0);
     EXPECT_TRUE(f.game.gameInit);
@@ -128,11 +131,11 @@ TEST(Commands, AwayWhileAwaySendsBackAndOfflineNothing)
     Fixture f;
     f.flags.isAway = true;
     f.w.connected = false; // no state test: only the online flag counts
-    f.commands.trigger(QStringLiteral("mnuAway"));
+    f.commands.trigger(C::Away);
     EXPECT_EQ(f.w.sent, QStringList{"back "});
     EXPECT_TRUE(f.flags.isAway) << "the server's answer clears it";
     f.flags.isOnline = false;
-    f.commands.trigger(QStringLiteral("mnuAway"));
+    f.commands.trigger(C::Away);
     EXPECT_EQ(f.w.sent.size(), 1);
     EXPECT_TRUE(f.w.calls.isEmpty());
 }
@@ -140,10 +143,10 @@ TEST(Commands, AwayWhileAwaySendsBackAndOfflineNothing)
 TEST(Commands, NotifyCheckMarkFollowsTheSentClicks)
 {
     Fixture f;
-    f.commands.trigger(QStringLiteral("mnuNotify"));
-    f.commands.trigger(QStringLiteral("mnuNotify"));
+    f.commands.trigger(C::Notify);
+    f.commands.trigger(C::Notify);
     f.w.connected = false;
-    f.commands.trigger(QStringLiteral("mnuNotify"));
+    f.commands.trigger(C::Notify);
     EXPECT_EQ(f.w.calls, (QStringList{"notify 1", "notify 0"}));
     EXPECT_FALSE(f.flags.notifyChecked);
 }
@@ -172,7 +175,7 @@ TEST(Commands, GreedyContactRule)
         Fixture f;
         f.game.blackCheckers = c.black;
         f.game.whiteCheckers = c.white;
-        f.commands.trigger(QStringLiteral("mnuGreedy"));
+        f.commands.trigger(C::Greedy);
         EXPECT_EQ(f.w.sent, c.contact ? QStringList{} : QStringList{"toggle greedy"});
         EXPECT_EQ(f.w.messages, c.contact ? QStringList{"Greedy Bearoff  with contact ?.. Not a good idea"}
                                           : QStringList{});
@@ -184,6 +187,6 @@ TEST(Commands, GreedyContactAnswersEvenWhenNotConnected)
     Fixture f;
     f.w.connected = false;
     f.game.blackCheckers = side({26}, 27);
-    f.commands.trigger(QStringLiteral("cmdgreedy"));
+    f.commands.trigger(C::GreedyButton);
     EXPECT_EQ(f.w.messages.size(), 1);
 }
