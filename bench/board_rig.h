@@ -64,7 +64,7 @@ struct BoardRig {
     SeededDice dice{1};
     BoardDisplay display{gs, settings, geometry, quiet, sound, quiet, reporter, clock};
     QTemporaryDir userData;
-    GameContext ctx{{matchLines, display, quiet, quiet, quiet, quiet, quiet, quiet, dice, quiet, reporter}, gs,
+    PlayParts ctx{{matchLines, display, quiet, quiet, quiet, quiet, quiet, quiet, dice, quiet, reporter}, gs,
                     settings, quiet};
     MatchPlay game{ctx};
     std::unique_ptr<BoardWidget> board;   // made once the style gives the board's size

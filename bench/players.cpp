@@ -8,9 +8,9 @@
 #include "base/reporter.h"
 #include "base/server_link.h"
 #include "base/settings.h"
-#include "base/terminal_sink.h"
+#include "base/server_pane_ui.h"
 #include "game/match.h"
-#include "lobby/lobby_lists.h"
+#include "lobby/known_players.h"
 #include "lobby/location_table.h"
 #include "lobby/player_panel.h"
 #include "platform/program_folder.h"
@@ -31,7 +31,7 @@ constexpr int kPlayers = 2000;
 constexpr int kLookups = 100000;
 constexpr int kRuns = 5;
 
-struct Quiet : OpenServerLink, Reporter, TerminalSink {
+struct Quiet : OpenServerLink, Reporter, ServerPaneUi {
     void message(const QString&, const QString&, Icon) override {}
     bool ask(const QString&, const QString&) override { return false; }
     void showTerminal(const QString&) override {}
@@ -95,10 +95,10 @@ int main(int argc, char** argv)
     for (int run = 0; run < kRuns; ++run) {
         QTemporaryDir dir;
         Quiet quiet;
-        LobbyLists lists;
+        KnownPlayers lists;
         Settings settings;
         Match game;
-        PlayerPanel panel(PlayerPanelDoors{lists, settings, game, quiet, quiet, quiet, [&] { return dir.path(); },
+        PlayerPanel panel(PlayerPanelParts{lists, settings, game, quiet, quiet, quiet, [&] { return dir.path(); },
                                            table, nullptr, nullptr, nullptr});
         panel.locations().ensureLoaded();
         QWidget mainHost;

@@ -15,7 +15,7 @@
 #include "game/match.h"
 #include "support/arranged_state.h"
 #include "game/match_lines.h"
-#include "lobby/lobby_lists.h"
+#include "lobby/known_players.h"
 #include "lobby/server_lobby.h"
 #include "lobby/talk.h"
 #include "platform/shell_executor.h"
@@ -82,7 +82,7 @@ int main(int argc, char** argv)
     Match game;
     arrangedState(game).labels.player1 = QStringLiteral("You");
     arrangedState(game).labels.player2 = QStringLiteral("bob");
-    LobbyLists lists;
+    KnownPlayers lists;
     lists.gagList = {QStringLiteral("spammer")};
     const QDateTime now = QDateTime::currentDateTime();
 
@@ -101,7 +101,7 @@ int main(int argc, char** argv)
 
     Talk talk(TalkParts{nothing, quiet, nothing, quiet, [&quiet]() -> ShellExecutor& { return quiet; }, settings,
                         styles, game.state(), lists, [] { return QString(); }, QString(), [now] { return now; }, 15},
-              TalkPlaces{*kibitz, *shouts, typingFrame, kibitzRow, window, [] {}});
+              TalkPaneParts{*kibitz, *shouts, typingFrame, kibitzRow, window, [] {}});
     talk.panes().showCopyIn(fullScreenCopy);
 
     SessionFlags flags;

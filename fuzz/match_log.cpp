@@ -23,7 +23,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     fuzz::RoadRig rig;
     qsizetype games = 0;
     LogReplay* replay = nullptr;
-    LogReplay log(LogReplayDoors{[&](const QString& block) {
+    LogReplay log(LogReplayParts{[&](const QString& block) {
                                      rig.flags.replayStep = replay->replayStep();
                                      rig.dispatcher.splitFibString(block);
                                  },

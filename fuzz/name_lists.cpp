@@ -2,7 +2,7 @@
 // older quoted friends file converted, and a name appended to the gag list keeps every
 // name that stood in it before.
 #include "fuzz_support.h"
-#include "lobby/lobby_lists.h"
+#include "lobby/known_players.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
@@ -11,7 +11,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     fuzz::writeFile(dir + QStringLiteral("/friends.txt"), text);
     fuzz::writeFile(dir + QStringLiteral("/gaglist.txt"), text);
 
-    LobbyLists lists;
+    KnownPlayers lists;
     loadFriendsFile(lists, dir);
     const QStringList converted = lists.friendsList;
     resetLists(lists);

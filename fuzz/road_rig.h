@@ -14,7 +14,7 @@
 #include "base/settings.h"
 #include "base/text_styles.h"
 #include "game/match_lines.h"
-#include "lobby/lobby_lists.h"
+#include "lobby/known_players.h"
 #include "lobby/player_panel.h"
 #include "lobby/server_lobby.h"
 #include "lobby/talk.h"
@@ -57,7 +57,7 @@ struct RoadRig {
     RecordingShellExecutor shell;
     Settings settings;
     TextStyles styles = textStylesOf(settings);
-    LobbyLists lists;
+    KnownPlayers lists;
     SessionFlags flags;
     QString data = roadDataFolder();
 
@@ -67,12 +67,12 @@ struct RoadRig {
     QWidget* typingFrame = new QWidget(&window);
     QWidget* kibitzRow = new QWidget(&window);
 
-    PlayerPanel players{PlayerPanelDoors{lists, settings, match, nothing, reporter, nothing, [this] { return data; },
+    PlayerPanel players{PlayerPanelParts{lists, settings, match, nothing, reporter, nothing, [this] { return data; },
                                          data + QStringLiteral("/sortedworld.txt"), nullptr, nullptr, nullptr}};
     Talk talk{TalkParts{nothing, reporter, nothing, sound, [this]() -> ShellExecutor& { return shell; }, settings,
                         styles, match.state(), lists, [this] { return data; }, data,
                         [] { return QDateTime(QDate(2026, 3, 14), QTime(15, 7, 9), Qt::UTC); }, 15},
-              TalkPlaces{*kibitz, *shouts, *typingFrame, *kibitzRow, window, [] {}}};
+              TalkPaneParts{*kibitz, *shouts, *typingFrame, *kibitzRow, window, [] {}}};
     ServerLobby lobby{lists, [this] { return data; }, nullptr};
     Commands commands{commandsParts(world, flags, match)};
     OutputFilter filter{filterParts(settings, match, flags, world, commands)};

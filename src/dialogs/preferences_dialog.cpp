@@ -1,7 +1,7 @@
 #include "dialogs/preferences_dialog.h"
 #include "base/file_exists.h"
 #include "dialogs/preference_values.h"
-#include "dialogs/preferences_host.h"
+#include "dialogs/preferences_ui.h"
 #include "display/board_style.h"
 #include "display/geometry_editor.h"
 #include "base/reporter.h"

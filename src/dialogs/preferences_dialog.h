@@ -11,7 +11,7 @@
 #include <functional>
 
 class FontChooser;
-class PreferencesHost;
+class PreferencesUi;
 class Reporter;
 class QCheckBox;
 class QComboBox;
@@ -24,7 +24,7 @@ class QTabWidget;
 struct PreferencesParts {
     Settings& settings;
     TextStyles& textStyles;
-    PreferencesHost& host;
+    PreferencesUi& host;
     Reporter& reporter;
     FontChooser& chooser;
     QString programFolder;                 // holds "pics"

@@ -7,7 +7,7 @@
 #include "platform/sound_player.h"
 #include "base/error_text.h"
 #include "base/settings.h"
-#include "base/terminal_sink.h"
+#include "base/server_pane_ui.h"
 
 #include <QPainter>
 
@@ -54,9 +54,9 @@ int pauseAfterRoll(bool localSide, const RollPause& p)
     return ms + 500;
 }
 
-BoardDisplay::BoardDisplay(const GameState& game, Settings& settings, Geometry& geometry, BoardHost& host,
-                           SoundPlayer& sound, TerminalSink& terminal, Reporter& reporter, FrameClock& clock)
-    : game_(game), settings_(settings), geometry_(geometry), host_(host), sound_(sound), terminal_(terminal),
+BoardDisplay::BoardDisplay(const GameState& game, Settings& settings, Geometry& geometry, BoardMoments& moments,
+                           SoundPlayer& sound, ServerPaneUi& terminal, Reporter& reporter, FrameClock& clock)
+    : game_(game), settings_(settings), geometry_(geometry), moments_(moments), sound_(sound), terminal_(terminal),
       reporter_(reporter), clock_(clock)
 {
 }
@@ -244,7 +244,7 @@ void BoardDisplay::showMiddleGameboard()
     buffer_ = empty_.copy();
     drawSide(Black, nullptr);
     drawSide(White, nullptr);
-    host_.applyDeadCubeRule();
+    moments_.applyDeadCubeRule();
     if (game_.theCubeVal <= 1)
         showCube(0, 1);
     else

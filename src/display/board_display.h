@@ -27,7 +27,7 @@ struct GameState;
 struct Settings;
 class Reporter;
 class SoundPlayer;
-class TerminalSink;
+class ServerPaneUi;
 
 // A view that shows boardShow. Told which rectangle changed; `now` asks for the change
 // to reach the screen before the call returns (the frames of a glide).
@@ -37,14 +37,14 @@ public:
     virtual void boardChanged(const QRect& rect, bool now) = 0;
 };
 
-// What the board needs from the program around it.
-class BoardHost {
+// The board's moments the game acts on: a full repaint and a drawn roll.
+class BoardMoments {
 public:
-    virtual ~BoardHost() = default;
-    // The full repaint's moment for the dead-cube rule (isCubeDead below): the host
+    virtual ~BoardMoments() = default;
+    // The full repaint's moment for the dead-cube rule (isCubeDead below): the game
     // stops the double prompts once doubling cannot help the local side.
     virtual void applyDeadCubeRule() = 0;
-    // A roll has been drawn: the host paces play (pauseAfterRoll below).
+    // A roll has been drawn: the game paces play (pauseAfterRoll below).
     virtual void rollShown(bool localSide) = 0;
 };
 
@@ -70,8 +70,8 @@ int pauseAfterRoll(bool localSide, const RollPause& p);
 
 class BoardDisplay : public BoardView {
 public:
-    BoardDisplay(const GameState& game, Settings& settings, Geometry& geometry, BoardHost& host, SoundPlayer& sound,
-                 TerminalSink& terminal, Reporter& reporter, FrameClock& clock);
+    BoardDisplay(const GameState& game, Settings& settings, Geometry& geometry, BoardMoments& moments, SoundPlayer& sound,
+                 ServerPaneUi& terminal, Reporter& reporter, FrameClock& clock);
 
     // Board style. A name that is no style folder falls back to the first start's
     // choice; a style that cannot be loaded is reported with the file it lacks and
@@ -107,7 +107,7 @@ public:
     bool refreshCheckers(Side side, int index) override;
     void clearDice(DiceArea area) override;
     void clearAllCubes();
-    // The dice sound, die1 and die2 as that side's roll, then the host's pause.
+    // The dice sound, die1 and die2 as that side's roll, then the game's pause.
     void showDice(Side side) override;
     void showCube(int side, int cubeVal) override;
     // Top-left corner of cube place 1..5 (centre, offered to black, offered to white,
@@ -149,9 +149,9 @@ private:
     const GameState& game_;
     Settings& settings_;
     Geometry& geometry_;
-    BoardHost& host_;
+    BoardMoments& moments_;
     SoundPlayer& sound_;
-    TerminalSink& terminal_;
+    ServerPaneUi& terminal_;
     Reporter& reporter_;
     FrameClock& clock_;
 

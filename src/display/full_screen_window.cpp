@@ -8,7 +8,7 @@
 #include "base/server_link.h"
 #include "platform/twips.h"
 #include "base/settings.h"
-#include "base/terminal_sink.h"
+#include "base/server_pane_ui.h"
 #include "game/captions.h"
 
 #include <QDir>
@@ -41,7 +41,7 @@ int index(BoardUi::Label which)
 } // namespace
 
 FullScreenWindow::FullScreenWindow(BoardDisplay& display, const GameState& game, Settings& settings,
-                                   ServerLink& server, TerminalSink& terminal, const QString& programDir,
+                                   ServerLink& server, ServerPaneUi& terminal, const QString& programDir,
                                    QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::FramelessWindowHint | Qt::Tool), display_(display), game_(game),
       settings_(settings), server_(server), terminal_(terminal), programDir_(programDir)

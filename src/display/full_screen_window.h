@@ -18,7 +18,7 @@ class QLabel;
 class QLineEdit;
 class QTextEdit;
 class ServerLink;
-class TerminalSink;
+class ServerPaneUi;
 struct GameState;
 struct Settings;
 
@@ -26,7 +26,7 @@ class FullScreenWindow : public QWidget {
     Q_OBJECT
 public:
     FullScreenWindow(BoardDisplay& display, const GameState& game, Settings& settings, ServerLink& server,
-                     TerminalSink& terminal, const QString& programDir, QWidget* parent = nullptr);
+                     ServerPaneUi& terminal, const QString& programDir, QWidget* parent = nullptr);
 
     BoardWidget* board() const { return board_; }
     // picList: laid exactly over the board, hidden at first; the lobby puts its grid here.
@@ -86,7 +86,7 @@ private:
     const GameState& game_;
     Settings& settings_;
     ServerLink& server_;
-    TerminalSink& terminal_;
+    ServerPaneUi& terminal_;
     QString programDir_;
 
     BoardWidget* board_ = nullptr;

@@ -3,13 +3,13 @@
 // (names, match length, scores), the Crawford rule, the orientation, the checkers, the
 // dice of the side on roll, and offline the engine's side of the turn.
 #include "game/board_line.h"
-#include "game/game_context.h"
+#include "game/play_parts.h"
 #include "game/move_text_reader.h"
 #include "game/roll_actions.h"
 
 class BoardReader {
 public:
-    BoardReader(GameContext& ctx, MoveTextReader& moves, RollActions& rolls)
+    BoardReader(PlayParts& ctx, MoveTextReader& moves, RollActions& rolls)
         : ctx_(ctx), moves_(moves), rolls_(rolls) {}
 
     // A line whose first token is "board", as read from the line's one cut. A
@@ -32,7 +32,7 @@ private:
     void setOnlineFlags();
     void afterBoardOutput();
 
-    GameContext& ctx_;
+    PlayParts& ctx_;
     MoveTextReader& moves_;
     RollActions& rolls_;
 };

@@ -2,11 +2,11 @@
 // Single checker moves on the position model, the hits they make, and the winners'
 // checkers going to their tray. Checker numbers are record indexes 0..14; places are
 // numbered as in checkers.h.
-#include "game/game_context.h"
+#include "game/play_parts.h"
 
 class CheckerMover {
 public:
-    explicit CheckerMover(GameContext& ctx) : ctx_(ctx) {}
+    explicit CheckerMover(PlayParts& ctx) : ctx_(ctx) {}
 
     // Moves the top checker of the point where black record `checker` stands to
     // `destination` (below 1 means black's tray). On return `checker` holds the record
@@ -26,5 +26,5 @@ public:
 private:
     bool moveChecker(BoardView::Side side, int& checker, int& destination, bool playSound);
     void allToTray(BoardView::Side side);
-    GameContext& ctx_;
+    PlayParts& ctx_;
 };

@@ -13,9 +13,9 @@ public:
 
 // Short sounds of the sound folder by name ("move", "hit", "dance", "ding"); silent when
 // sounds are off; never blocks.
-class SoundPort {
+class SoundEffects {
 public:
-    virtual ~SoundPort() = default;
+    virtual ~SoundEffects() = default;
     virtual void playWav(const QString& name) = 0;
 };
 

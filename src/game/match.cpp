@@ -8,7 +8,7 @@
 // refers to the offline match before it is built: nothing of it runs before an input
 // comes. The offline match drives the play for hints and self-play.
 struct Match::Room {
-    Room(GameState& gs, const MatchServices& s)
+    Room(GameState& gs, const MatchParts& s)
         : ctx{s, gs, s.settings, offline}
         , offline(ctx, s.settings, s.vbUi, s.startEngine)
         , play(ctx)
@@ -16,7 +16,7 @@ struct Match::Room {
         offline.setActions(&play);
     }
 
-    GameContext ctx;
+    PlayParts ctx;
     OfflineMatch offline;
     MatchPlay play;
 };
@@ -24,7 +24,7 @@ struct Match::Room {
 Match::Match() = default;
 Match::~Match() = default;
 
-void Match::attach(const MatchServices& services)
+void Match::attach(const MatchParts& services)
 {
     room_.reset();
     room_ = std::make_unique<Room>(state_, services);

@@ -21,7 +21,7 @@
 #include "game/board_line.h"
 #include "game/board_press.h"
 #include "game/board_ui.h"
-#include "game/game_services.h"
+#include "game/game_parts.h"
 #include "game/game_state.h"
 #include "game/move_text.h"
 #include <functional>
@@ -33,7 +33,7 @@ struct Settings;
 
 // What the game plays with, by reference: the window's services, the settings, and
 // what the offline match needs to start the engine and show its chances.
-struct MatchServices : GameServices {
+struct MatchParts : GameParts {
     Settings& settings;         // read by the play; the offline ratings are written to it
     EngineUi& vbUi;             // shows the winning chances of offline play
     // Starts the engine for offline play; false and the reason when it cannot.
@@ -51,7 +51,7 @@ public:
     const GameState& state() const { return state_; }
 
     // The play starts over these services, which outlive it or are detached first.
-    void attach(const MatchServices& services);
+    void attach(const MatchParts& services);
     void detach();
 
     // The line dispatcher: board lines and move texts, typed from its one cut of the line.
@@ -185,7 +185,7 @@ public:
 
 protected:
     // Only for a stand-in that a test derives from the door, to arrange a state directly;
-    // the game's own objects write the state through the GameContext the door builds.
+    // the game's own objects write the state through the PlayParts the door builds.
     GameState& writableState() { return state_; }
 
 private:

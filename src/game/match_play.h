@@ -1,5 +1,5 @@
 #pragma once
-// The game room's playing objects over one GameContext: the checker mover, the move
+// The game room's playing objects over one PlayParts: the checker mover, the move
 // text and board line readers, the roll actions and the turn controller, built in the
 // order they refer to each other. Other rooms never see it: the game's door (match.h)
 // builds one over its own state when the main window attaches the services, and the
@@ -31,7 +31,7 @@ void cutBoardOutput(Game& game, const QString& line)
 
 class MatchPlay {
 public:
-    explicit MatchPlay(GameContext& ctx)
+    explicit MatchPlay(PlayParts& ctx)
         : ctx_(ctx), mover_(ctx), moves_(ctx, mover_), rolls_(ctx, mover_), reader_(ctx, moves_, rolls_),
           turn_(ctx, mover_, rolls_)
     {
@@ -67,7 +67,7 @@ public:
     CheckerMover& mover() { return mover_; }
 
 private:
-    GameContext& ctx_;
+    PlayParts& ctx_;
     CheckerMover mover_;
     MoveTextReader moves_;
     RollActions rolls_;

@@ -1,12 +1,12 @@
 #pragma once
 // Plays a move text's pairs on the model, one single move after the other.
 #include "game/checker_mover.h"
-#include "game/game_context.h"
+#include "game/play_parts.h"
 #include "game/move_text.h"
 
 class MoveTextReader {
 public:
-    MoveTextReader(GameContext& ctx, CheckerMover& mover) : ctx_(ctx), mover_(mover) {}
+    MoveTextReader(PlayParts& ctx, CheckerMover& mover) : ctx_(ctx), mover_(mover) {}
 
     // The local side's move text ("You move 8-5 6-5").
     void showBlackMoves(const MoveText& moves, bool mirrored);
@@ -17,6 +17,6 @@ public:
 private:
     bool playPairs(const MoveText& moves, MoverSide side, bool mirrored, const QString& procedure);
     void checksAfterEngineMove();
-    GameContext& ctx_;
+    PlayParts& ctx_;
     CheckerMover& mover_;
 };

@@ -62,7 +62,7 @@ QString points(int n, const QString& one, const QString& many)
 
 } // namespace
 
-OfflineMatch::OfflineMatch(GameContext& ctx, Settings& settings, EngineUi& vbUi, EngineStarter startEngine)
+OfflineMatch::OfflineMatch(PlayParts& ctx, Settings& settings, EngineUi& vbUi, EngineStarter startEngine)
     : ctx_(ctx), settings_(settings), vbUi_(vbUi), startEngine_(std::move(startEngine))
 {
 }

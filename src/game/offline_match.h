@@ -5,7 +5,7 @@
 // dispatcher, so the server pane, the output filter and the match lines follow the
 // same road as online play; its board lines go to the game at once and into the match
 // lines as the dispatcher logs a server's.
-#include "game/game_context.h"
+#include "game/play_parts.h"
 #include "game/game_ports.h"
 #include "game/offline_rating.h"
 #include "game/offline_start_position.h"
@@ -21,7 +21,7 @@ public:
 
     // settings is the writable copy the ratings go to (ctx.settings reads the same
     // object); vbUi shows the winning chances.
-    OfflineMatch(GameContext& ctx, Settings& settings, EngineUi& vbUi, EngineStarter startEngine);
+    OfflineMatch(PlayParts& ctx, Settings& settings, EngineUi& vbUi, EngineStarter startEngine);
 
     // The game play this match drives for hints and self-play (built over the same
     // context after this object).
@@ -67,7 +67,7 @@ private:
     void hintMove();
     void cubeAdvice();
 
-    GameContext& ctx_;
+    PlayParts& ctx_;
     Settings& settings_;
     EngineUi& vbUi_;
     EngineStarter startEngine_;

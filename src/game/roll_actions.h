@@ -3,13 +3,13 @@
 // resignation and the status blink; online each becomes a server command, offline
 // they play against the engine.
 #include "game/checker_mover.h"
-#include "game/game_context.h"
+#include "game/play_parts.h"
 
 class BoardReader;
 
 class RollActions {
 public:
-    RollActions(GameContext& ctx, CheckerMover& mover) : ctx_(ctx), mover_(mover) {}
+    RollActions(PlayParts& ctx, CheckerMover& mover) : ctx_(ctx), mover_(mover) {}
     // Who reads the board line of an offline roll (built after this object).
     void readRollsWith(BoardReader& reader) { reader_ = &reader; }
 
@@ -23,7 +23,7 @@ public:
     void statusBlink();         // one tick of the 1200 ms blink timer
 
 private:
-    GameContext& ctx_;
+    PlayParts& ctx_;
     CheckerMover& mover_;
     BoardReader* reader_ = nullptr;
 };

@@ -5,12 +5,12 @@
 // undo takes the entered moves back. The display says what a press is on.
 #include "game/board_press.h"
 #include "game/checker_mover.h"
-#include "game/game_context.h"
+#include "game/play_parts.h"
 #include "game/roll_actions.h"
 
 class TurnController {
 public:
-    TurnController(GameContext& ctx, CheckerMover& mover, RollActions& rolls)
+    TurnController(PlayParts& ctx, CheckerMover& mover, RollActions& rolls)
         : ctx_(ctx), mover_(mover), rolls_(rolls) {}
 
     // A mouse press on the board.
@@ -27,7 +27,7 @@ private:
     void resetEntry();
     void offerDouble();
     void commit();
-    GameContext& ctx_;
+    PlayParts& ctx_;
     CheckerMover& mover_;
     RollActions& rolls_;
 };

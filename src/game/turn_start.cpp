@@ -2,7 +2,7 @@
 
 namespace {
 
-void showDice(GameContext& ctx, BoardView::Side side)
+void showDice(PlayParts& ctx, BoardView::Side side)
 {
     GameState& gs = ctx.gs;
     gs.turnMoves.fill(TurnMove{});
@@ -15,12 +15,12 @@ void showDice(GameContext& ctx, BoardView::Side side)
 
 } // namespace
 
-void showBlackDice(GameContext& ctx)
+void showBlackDice(PlayParts& ctx)
 {
     showDice(ctx, BoardView::Side::Black);
 }
 
-void showWhiteDice(GameContext& ctx)
+void showWhiteDice(PlayParts& ctx)
 {
     showDice(ctx, BoardView::Side::White);
 }

@@ -1,11 +1,11 @@
 #pragma once
 // Showing a roll: the entered moves are emptied, the turn-start snapshot that undo
 // returns to is taken, and the dice are drawn.
-#include "game/game_context.h"
+#include "game/play_parts.h"
 #include <cmath>
 
-void showBlackDice(GameContext& ctx);
-void showWhiteDice(GameContext& ctx);
+void showBlackDice(PlayParts& ctx);
+void showWhiteDice(PlayParts& ctx);
 
 // A wait in seconds as whole milliseconds, halves to the even neighbour.
 inline int secondsToMs(double seconds)

@@ -3,7 +3,7 @@
 #include "base/reporter.h"
 #include "base/server_link.h"
 #include "game/match.h"
-#include "lobby/lobby_lists.h"
+#include "lobby/known_players.h"
 #include "lobby/match_length.h"
 #include "lobby/opponent_stats.h"
 #include <algorithm>
@@ -20,7 +20,7 @@ const QString kRepBot = QStringLiteral("repbot");
 
 } // namespace
 
-AutoInvites::AutoInvites(AutoInviteDoors doors) : d_(std::move(doors)) {}
+AutoInvites::AutoInvites(AutoInviteParts doors) : d_(std::move(doors)) {}
 
 void AutoInvites::add(const QString& name, const QString& length)
 {

@@ -13,10 +13,10 @@ class Match;
 class Records;
 class Reporter;
 class ServerLink;
-struct LobbyLists;
+struct KnownPlayers;
 
-struct AutoInviteDoors {
-    LobbyLists& lists;
+struct AutoInviteParts {
+    KnownPlayers& lists;
     ServerLink& server;
     Match& game;
     Records& records;                  // a resume first loads the saved match's lines
@@ -29,7 +29,7 @@ struct AutoInviteDoors {
 
 class AutoInvites {
 public:
-    explicit AutoInvites(AutoInviteDoors doors);
+    explicit AutoInvites(AutoInviteParts doors);
 
     // The invitation window's entry: length is its trimmed length text; a text that is
     // not a number, "S" or "U" is kept as a single blank. Only a positive number of
@@ -50,5 +50,5 @@ public:
     void playerReady(const QString& name);
 
 private:
-    AutoInviteDoors d_;
+    AutoInviteParts d_;
 };

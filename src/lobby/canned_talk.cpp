@@ -4,7 +4,7 @@
 #include "base/reporter.h"
 #include "base/server_link.h"
 #include "base/settings.h"
-#include "base/terminal_sink.h"
+#include "base/server_pane_ui.h"
 #include "game/game_state.h"
 #include "platform/shell_executor.h"
 #include <QAction>

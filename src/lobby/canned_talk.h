@@ -17,7 +17,7 @@ class QWidget;
 class Reporter;
 class ServerLink;
 class ShellExecutor;
-class TerminalSink;
+class ServerPaneUi;
 struct MatchFlags;
 struct Settings;
 
@@ -30,7 +30,7 @@ QString replaceDateTime(const QString& text, const QTime& time);
 struct CannedParts {
     ServerLink& server;
     Reporter& reporter;
-    TerminalSink& terminal;
+    ServerPaneUi& terminal;
     std::function<ShellExecutor&()> shell;
     const Settings& settings;
     const MatchFlags& game;                // tokenPlayer: whom "playername" names

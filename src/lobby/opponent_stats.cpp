@@ -1,5 +1,5 @@
 #include "lobby/opponent_stats.h"
-#include "lobby/lobby_lists.h"
+#include "lobby/known_players.h"
 #include <algorithm>
 #include <cmath>
 
@@ -15,17 +15,17 @@ auto* firstNamed(Lists& lists, const QString& name)
 
 } // namespace
 
-const OpponentStats* findOpponentStats(const LobbyLists& lists, const QString& name)
+const OpponentStats* findOpponentStats(const KnownPlayers& lists, const QString& name)
 {
     return firstNamed(lists, name);
 }
 
-OpponentStats* findOpponentStats(LobbyLists& lists, const QString& name)
+OpponentStats* findOpponentStats(KnownPlayers& lists, const QString& name)
 {
     return firstNamed(lists, name);
 }
 
-void makeRatingStat(LobbyLists& lists, const QString& name, const QString& personality)
+void makeRatingStat(KnownPlayers& lists, const QString& name, const QString& personality)
 {
     if (OpponentStats* found = findOpponentStats(lists, name)) {
         found->personality = personality;

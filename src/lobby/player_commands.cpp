@@ -25,7 +25,7 @@ QString repBotWord(RepBotRequest request)
 
 } // namespace
 
-PlayerCommands::PlayerCommands(PlayerCommandsDoors doors) : d_(std::move(doors)) {}
+PlayerCommands::PlayerCommands(PlayerCommandsParts doors) : d_(std::move(doors)) {}
 
 QString PlayerCommands::name() const
 {

@@ -11,7 +11,7 @@ class PlayerPanel;
 class ServerLink;
 class TalkCommands;
 
-struct PlayerCommandsDoors {
+struct PlayerCommandsParts {
     ServerLink& server;
     TalkCommands& talk;
     PlayerPanel& players;       // who was picked, and the rows of the player list
@@ -25,7 +25,7 @@ enum class RepBotRequest { List, Ask, Vouch, Complain, Withdraw };
 
 class PlayerCommands {
 public:
-    explicit PlayerCommands(PlayerCommandsDoors doors);
+    explicit PlayerCommands(PlayerCommandsParts doors);
 
     void invite();
     void watch();
@@ -45,5 +45,5 @@ private:
     QString name() const;
     void sendAbout(const QString& command);
 
-    PlayerCommandsDoors d_;
+    PlayerCommandsParts d_;
 };

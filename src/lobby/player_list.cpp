@@ -1,6 +1,6 @@
 #include "lobby/player_list.h"
 #include "base/settings.h"
-#include "lobby/lobby_lists.h"
+#include "lobby/known_players.h"
 #include "lobby/player_icons.h"
 
 namespace {
@@ -48,7 +48,7 @@ QString ratingDigits(int rating)
     return QString::number(rating);
 }
 
-PlayerList::PlayerList(const LobbyLists& lists, const Settings& settings,
+PlayerList::PlayerList(const KnownPlayers& lists, const Settings& settings,
                        std::function<QString(const QString&)> locate, QObject* parent)
     : QAbstractTableModel(parent), lists_(lists), settings_(settings), locate_(std::move(locate))
 {

@@ -14,7 +14,7 @@
 #include <optional>
 #include <vector>
 
-struct LobbyLists;
+struct KnownPlayers;
 struct Settings;
 
 class PlayerList : public QAbstractTableModel {
@@ -23,7 +23,7 @@ public:
     enum Column { StatusIcon, Name, Rating, Experience, Friend, Location, Client, Status, Host, StatusRating,
                   ColumnCount };
     // locate: the location of a host (asked once per player, at his first who line).
-    PlayerList(const LobbyLists& lists, const Settings& settings, std::function<QString(const QString&)> locate,
+    PlayerList(const KnownPlayers& lists, const Settings& settings, std::function<QString(const QString&)> locate,
                QObject* parent = nullptr);
 
     // A who-information line: the player's record is made or updated, and his row
@@ -71,7 +71,7 @@ private:
     QString friendMark(const PlayerRecord& r) const;
     bool isFriendRecord(const PlayerRecord& r) const;
 
-    const LobbyLists& lists_;
+    const KnownPlayers& lists_;
     const Settings& settings_;
     std::function<QString(const QString&)> locate_;
     std::vector<PlayerRecord> records_;

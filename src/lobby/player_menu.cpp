@@ -2,7 +2,7 @@
 #include "lobby/player_commands.h"
 #include "lobby/player_panel.h"
 
-PlayerMenu::PlayerMenu(PlayerMenuDoors doors, QWidget* parent)
+PlayerMenu::PlayerMenu(PlayerMenuParts doors, QWidget* parent)
     : QMenu(QStringLiteral("Player List"), parent), d_(std::move(doors))
 {
     setObjectName(QStringLiteral("mnupopup"));

@@ -15,7 +15,7 @@ enum class PlayerMenuItem {
     ListAddBuddy, ListRefresh,
 };
 
-struct PlayerMenuDoors {
+struct PlayerMenuParts {
     PlayerCommands& commands;
     PlayerPanel& players;                  // Ignore, Friends (Add/Remove), Refresh
     // The main window's command for an item, or null when it has none.
@@ -27,13 +27,13 @@ struct PlayerMenuDoors {
 class PlayerMenu : public QMenu {
     Q_OBJECT
 public:
-    explicit PlayerMenu(PlayerMenuDoors doors, QWidget* parent = nullptr);
+    explicit PlayerMenu(PlayerMenuParts doors, QWidget* parent = nullptr);
 
     QAction* item(PlayerMenuItem which) const { return items_[std::size_t(which)]; }
 
 private:
     QAction* makeItem(PlayerMenuItem which, const char* name, const char* caption, std::function<void()> handler);
 
-    PlayerMenuDoors d_;
+    PlayerMenuParts d_;
     std::array<QAction*, std::size_t(PlayerMenuItem::ListRefresh) + 1> items_{};
 };

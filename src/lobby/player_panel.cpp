@@ -3,9 +3,9 @@
 #include "base/reporter.h"
 #include "base/server_link.h"
 #include "base/settings.h"
-#include "base/terminal_sink.h"
+#include "base/server_pane_ui.h"
 #include "game/match.h"
-#include "lobby/lobby_lists.h"
+#include "lobby/known_players.h"
 #include "lobby/player_grid.h"
 #include <QEvent>
 #include <QTimer>
@@ -49,7 +49,7 @@ PlayerRecord playerRecordOf(const WhoRecord& who)
     return r;
 }
 
-PlayerPanel::PlayerPanel(PlayerPanelDoors doors, QObject* parent)
+PlayerPanel::PlayerPanel(PlayerPanelParts doors, QObject* parent)
     : QObject(parent)
     , d_(std::move(doors))
     , locations_(d_.locationTable, [this](const QString& text) { d_.terminal.showTerminal(text); })

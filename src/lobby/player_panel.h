@@ -15,9 +15,9 @@
 class PlayerGrid;
 class Reporter;
 class ServerLink;
-class TerminalSink;
+class ServerPaneUi;
 class Match;
-struct LobbyLists;
+struct KnownPlayers;
 struct Settings;
 
 // The player last picked with a right press in a grid, for the player popup's commands.
@@ -27,13 +27,13 @@ struct PickedPlayer {
     bool isListViewClick = false;
 };
 
-struct PlayerPanelDoors {
-    LobbyLists& lists;
+struct PlayerPanelParts {
+    KnownPlayers& lists;
     const Settings& settings;
     Match& game;                   // picks the player whom canned lines name
     ServerLink& server;
     Reporter& reporter;
-    TerminalSink& terminal;            // the server pane: failures
+    ServerPaneUi& terminal;            // the server pane: failures
     std::function<QString()> dataFolder;
     QString locationTable;             // the program folder's "sortedworld.txt"
     // The invitation window for a player's row.
@@ -50,7 +50,7 @@ PlayerRecord playerRecordOf(const WhoRecord& who);
 class PlayerPanel : public QObject {
     Q_OBJECT
 public:
-    explicit PlayerPanel(PlayerPanelDoors doors, QObject* parent = nullptr);
+    explicit PlayerPanel(PlayerPanelParts doors, QObject* parent = nullptr);
     ~PlayerPanel() override;
 
     // A grid filling the host widget (the main window's player view, the full-screen
@@ -103,7 +103,7 @@ private:
     void reloadFriends();
     void emitCounts();
 
-    PlayerPanelDoors d_;
+    PlayerPanelParts d_;
     IpLocation locations_;
     PlayerList list_;
     PlayerSort sort_;

@@ -1,11 +1,11 @@
 #include "lobby/server_lobby.h"
 #include "lobby/invitations.h"
-#include "lobby/lobby_lists.h"
+#include "lobby/known_players.h"
 #include "lobby/player_panel.h"
 #include "lobby/talk.h"
 #include "lobby/watch_timer.h"
 
-ServerLobby::ServerLobby(LobbyLists& lists, std::function<QString()> dataFolder,
+ServerLobby::ServerLobby(KnownPlayers& lists, std::function<QString()> dataFolder,
                          std::function<void(const QString&)> playerListTip)
     : lists_(lists), dataFolder_(std::move(dataFolder)), playerListTip_(std::move(playerListTip))
 {

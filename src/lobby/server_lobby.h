@@ -11,7 +11,7 @@
 #include <QString>
 #include <functional>
 
-struct LobbyLists;
+struct KnownPlayers;
 class Invitations;
 class PlayerPanel;
 class Talk;
@@ -21,7 +21,7 @@ class ServerLobby : public Lobby {
 public:
     // dataFolder gives the data folder at the time of each request (the main window
     // settles it during its load step); playerListTip sets the player list box's tool tip.
-    ServerLobby(LobbyLists& lists, std::function<QString()> dataFolder,
+    ServerLobby(KnownPlayers& lists, std::function<QString()> dataFolder,
                 std::function<void(const QString&)> playerListTip);
     void attach(Invitations* invitations) { invitations_ = invitations; }
     void attach(PlayerPanel* players) { players_ = players; }
@@ -63,7 +63,7 @@ public:
     void startWatchTimer() override;
 
 private:
-    LobbyLists& lists_;
+    KnownPlayers& lists_;
     std::function<QString()> dataFolder_;
     std::function<void(const QString&)> playerListTip_;
     Invitations* invitations_ = nullptr;

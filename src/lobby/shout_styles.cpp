@@ -1,5 +1,5 @@
 #include "lobby/shout_styles.h"
-#include "lobby/lobby_lists.h"
+#include "lobby/known_players.h"
 
 int ShoutStyles::styleOf(const QString& shouter)
 {

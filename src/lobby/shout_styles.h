@@ -6,18 +6,18 @@
 #include <QHash>
 #include <QString>
 
-struct LobbyLists;
+struct KnownPlayers;
 
 class ShoutStyles {
 public:
     static constexpr int kStyles = 6;
 
-    explicit ShoutStyles(LobbyLists& lists) : lists_(lists) {}
+    explicit ShoutStyles(KnownPlayers& lists) : lists_(lists) {}
     // The style (1 to 6) of the shouter, exactly as written; a new name takes the next.
     int styleOf(const QString& shouter);
 
 private:
-    LobbyLists& lists_;
+    KnownPlayers& lists_;
     QHash<QString, int> index_;   // name -> its place in lists_.shouterStyles
     std::size_t indexed_ = 0;     // entries of the table the index holds
 };

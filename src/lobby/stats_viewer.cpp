@@ -1,7 +1,7 @@
 #include "lobby/stats_viewer.h"
 #include "base/reporter.h"
 #include "base/server_link.h"
-#include "lobby/lobby_lists.h"
+#include "lobby/known_players.h"
 #include "lobby/opponent_stats.h"
 #include <QGridLayout>
 #include <QLabel>
@@ -38,7 +38,7 @@ QLineEdit* box(const char* name, const QString& text, QWidget* parent)
 
 } // namespace
 
-StatsViewer::StatsViewer(StatsViewerDoors doors, QWidget* parent)
+StatsViewer::StatsViewer(StatsViewerParts doors, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::WindowStaysOnTopHint | Qt::MSWindowsFixedSizeDialogHint)
     , d_(std::move(doors))
 {

@@ -12,10 +12,10 @@ class QMenu;
 class QAction;
 class Reporter;
 class ServerLink;
-struct LobbyLists;
+struct KnownPlayers;
 
-struct StatsViewerDoors {
-    const LobbyLists& lists;
+struct StatsViewerParts {
+    const KnownPlayers& lists;
     ServerLink& server;
     Reporter& reporter;
     std::function<QString()> dataFolder;
@@ -26,7 +26,7 @@ struct StatsViewerDoors {
 class StatsViewer : public QDialog {
     Q_OBJECT
 public:
-    explicit StatsViewer(StatsViewerDoors doors, QWidget* parent = nullptr);
+    explicit StatsViewer(StatsViewerParts doors, QWidget* parent = nullptr);
 
     // The popup's commands, on the selected opponent.
     void addFriend();
@@ -42,7 +42,7 @@ private:
     void showSelected();
     QString selectedName() const;
 
-    StatsViewerDoors d_;
+    StatsViewerParts d_;
     QLineEdit* txtGames_;
     QLineEdit* txtWon_;
     QLineEdit* txtRatio_;

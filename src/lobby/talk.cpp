@@ -1,10 +1,10 @@
 #include "lobby/talk.h"
-#include "lobby/lobby_lists.h"
+#include "lobby/known_players.h"
 #include "lobby/message_age.h"
 #include "game/game_state.h"
 #include <QLineEdit>
 
-Talk::Talk(TalkParts parts, TalkPlaces places)
+Talk::Talk(TalkParts parts, TalkPaneParts places)
     : parts_(std::move(parts))
     , style_(parts_.styles, parts_.settings, parts_.sound)
     , panes_(std::make_unique<TalkPanes>(style_, parts_.game, parts_.lists, places.kibitzPane, places.shoutPane))

@@ -22,22 +22,22 @@ class Reporter;
 class ServerLink;
 class ShellExecutor;
 class SoundPlayer;
-class TerminalSink;
+class ServerPaneUi;
 struct GameState;
-struct LobbyLists;
+struct KnownPlayers;
 struct Settings;
 struct TextStyles;
 
 struct TalkParts {
     ServerLink& server;
     Reporter& reporter;
-    TerminalSink& terminal;               // the server pane
+    ServerPaneUi& terminal;               // the server pane
     SoundPlayer& sound;
     std::function<ShellExecutor&()> shell;
     Settings& settings;
     const TextStyles& styles;
     const GameState& game;                // the players' names, tokenPlayer
-    LobbyLists& lists;                    // the gag list, the shouters' styles
+    KnownPlayers& lists;                    // the gag list, the shouters' styles
     std::function<QString()> dataFolder;
     QString programFolder;
     std::function<QDateTime()> clock;     // local time; ages use its UTC
@@ -45,7 +45,7 @@ struct TalkParts {
 };
 
 // Where talk shows in the main window.
-struct TalkPlaces {
+struct TalkPaneParts {
     QPlainTextEdit& kibitzPane;
     QPlainTextEdit& shoutPane;
     QWidget& typingFrame;
@@ -56,7 +56,7 @@ struct TalkPlaces {
 
 class Talk : public TalkCommands {
 public:
-    Talk(TalkParts parts, TalkPlaces places);
+    Talk(TalkParts parts, TalkPaneParts places);
     ~Talk() override;
 
     // The dispatcher's lines, through the lobby's door.

@@ -17,7 +17,7 @@ TextStyleId shoutStyle(int n)
 
 } // namespace
 
-TalkPanes::TalkPanes(TalkStyle& style, const ViewState& game, LobbyLists& lists, QPlainTextEdit& kibitz,
+TalkPanes::TalkPanes(TalkStyle& style, const ViewState& game, KnownPlayers& lists, QPlainTextEdit& kibitz,
                      QPlainTextEdit& shouts)
     : style_(style), game_(game), shouters_(lists), kibitz_(kibitz), shouts_(shouts)
 {

@@ -22,7 +22,7 @@ struct ViewState;
 
 class TalkPanes : public QObject {
 public:
-    TalkPanes(TalkStyle& style, const ViewState& game, LobbyLists& lists, QPlainTextEdit& kibitz,
+    TalkPanes(TalkStyle& style, const ViewState& game, KnownPlayers& lists, QPlainTextEdit& kibitz,
               QPlainTextEdit& shouts);
     ~TalkPanes();
     TalkPanes(const TalkPanes&) = delete;

@@ -156,12 +156,12 @@ void BoardScreens::showEmptyBoard()
 
 void BoardScreens::applyDeadCubeRule()
 {
-    if (host_)
-        host_->applyDeadCubeRule();
+    if (moments_)
+        moments_->applyDeadCubeRule();
 }
 
 void BoardScreens::rollShown(bool localSide)
 {
-    if (host_)
-        host_->rollShown(localSide);
+    if (moments_)
+        moments_->rollShown(localSide);
 }

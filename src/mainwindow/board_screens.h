@@ -7,7 +7,7 @@
 #include "display/full_screen_window.h"
 #include "display/geometry.h"
 #include "game/game_ports.h"
-#include "mainwindow/board_services.h"
+#include "mainwindow/window_board.h"
 #include <QPointer>
 #include <functional>
 #include <memory>
@@ -16,7 +16,7 @@ class MainWindow;
 class Reporter;
 class SoundPlayer;
 
-class BoardScreens : public BoardServices, public BoardHost {
+class BoardScreens : public WindowBoard, public BoardMoments {
 public:
     BoardScreens(Reporter& reporter, QString programFolder, int screenWidthPixels);
     ~BoardScreens() override;
@@ -28,8 +28,8 @@ public:
     const Geometry& geometry() const { return geometry_; }
     BoardWidget* widget() const { return widget_; }
     SoundPlayer& sound() const { return *sound_; }
-    // The game's host of the board; until one is set the board's requests change nothing.
-    void setHost(BoardHost* host) { host_ = host; }
+    // Where the game takes the board's moments; until it is set they change nothing.
+    void setMoments(BoardMoments* moments) { moments_ = moments; }
     // The server the full-screen window's kibitz line sends to; set before the window
     // is first shown full screen.
     void setServer(ServerLink& server) { server_ = &server; }
@@ -41,7 +41,7 @@ public:
     // The menu item's switch between the two modes.
     void toggleFullScreen();
 
-    // BoardServices
+    // WindowBoard
     QString setNewBoardStyle(const QString& name) override;
     QString readGeometry() override;
     void initAnimDelay() override;
@@ -54,7 +54,7 @@ public:
     // The activity icon is drawn by the connection's timer once the display draws it.
     void showActivityIcon(int) override {}
 
-    // BoardHost: handed on to the game's host.
+    // BoardMoments: handed on to the game's.
     void applyDeadCubeRule() override;
     void rollShown(bool localSide) override;
 
@@ -71,7 +71,7 @@ private:
     std::unique_ptr<SoundPlayer> sound_;
     std::unique_ptr<BoardDisplay> display_;
     QPointer<BoardWidget> widget_;  // owned by the window once attached
-    BoardHost* host_ = nullptr;
+    BoardMoments* moments_ = nullptr;
     ServerLink* server_ = nullptr;
     QPointer<FullScreenWindow> fullScreen_;   // a window of its own; deleted with the display
     std::function<void(FullScreenWindow&)> fullScreenMade_;

@@ -4,7 +4,7 @@
 // dialogs, and the preferences change the window's board, labels and panes.
 #include "dialogs/about_box.h"
 #include "dialogs/preferences_dialog.h"
-#include "dialogs/preferences_host.h"
+#include "dialogs/preferences_ui.h"
 #include "platform/font_chooser.h"
 #include "platform/shell_executor.h"
 #include <QPointer>
@@ -14,7 +14,7 @@ class GameWiring;
 class MainWindow;
 class Reporter;
 
-class DialogWiring : private PreferencesHost {
+class DialogWiring : private PreferencesUi {
 public:
     DialogWiring(MainWindow& window, BoardScreens& board, GameWiring& game, Reporter& reporter,
                  QString programFolder);
@@ -36,7 +36,7 @@ public:
 
 private:
     void connectMenus();
-    // PreferencesHost
+    // PreferencesUi
     Geometry geometry() const override;
     bool applyBoardStyle(const QString& name) override;
     void showGeometryTest() override;

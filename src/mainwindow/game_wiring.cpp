@@ -49,25 +49,25 @@ GameWiring::GameWiring(MainWindow& window, BoardScreens& board, Reporter& report
                  }
              })
     , vb_(gnubg_, window.state().settings, vbUi_, programFolder)
-    , host_(window.game(), window.state().settings, ui_, server_, pauses_,
+    , moments_(window.game(), window.state().settings, ui_, server_, pauses_,
             [this] {
                 if (toggleDouble)
                     toggleDouble();
             },
             [this] { return replayStep && replayStep(); })
 {
-    window.game().attach(MatchServices{{window.state().matchLines, *board.display(), ui_, vb_, server_, feed_, sound_,
+    window.game().attach(MatchParts{{window.state().matchLines, *board.display(), ui_, vb_, server_, feed_, sound_,
                                         pauses_, dice_, window.serverPane(), reporter},
                                        window.state().settings, vbUi_,
                                        [this](QString* why) { return vb_.initialize(why); }});
-    board_.setHost(&host_);
+    board_.setMoments(&moments_);
     ui_.blinkTick = [this] { window_.game().statusBlink(); };
     connectControls();
 }
 
 GameWiring::~GameWiring()
 {
-    board_.setHost(nullptr);
+    board_.setMoments(nullptr);
     window_.game().detach();
 }
 

@@ -3,7 +3,7 @@
 // board and the window's labels, the sounds and pauses, the server link, the line feed
 // and the engine. It attaches them to the window's game for as long as it lives, and
 // hands the board's clicks, buttons, menus, Esc and blink timer to the game's door.
-#include "display/game_board_host.h"
+#include "display/game_board_moments.h"
 #include "game/dice.h"
 #include "game/game_ports.h"
 #include "game/match.h"
@@ -63,5 +63,5 @@ private:
     GnubgLibrary gnubg_;
     WindowEngineUi vbUi_;
     GnuVB vb_;
-    GameBoardHost host_;
+    GameBoardMoments moments_;
 };

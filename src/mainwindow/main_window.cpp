@@ -5,7 +5,7 @@
 #include "dialogs/dialog_menus.h"
 #include "base/first_run.h"
 #include "base/log_files.h"
-#include "mainwindow/board_services.h"
+#include "mainwindow/window_board.h"
 #include "mainwindow/control_joins.h"
 #include "session/lobby.h"
 #include "mainwindow/log.h"

@@ -15,7 +15,7 @@
 #include <bitset>
 #include <functional>
 
-class BoardServices;
+class WindowBoard;
 struct DialogMenu;
 class Lobby;
 class Reporter;
@@ -34,7 +34,7 @@ struct MainWindowParts {
     SecretStore& secrets;
     Reporter& reporter;
     Lobby& lobby;
-    BoardServices& board;
+    WindowBoard& board;
     Match& game;            // the game's door: its state, which the offline reset asks to change
     QString programFolder;
     std::function<QString()> documentsFolder;

@@ -10,7 +10,7 @@
 class Reporter;
 class SoundPlayer;
 
-class PlatformSound : public SoundPort {
+class PlatformSound : public SoundEffects {
 public:
     explicit PlatformSound(SoundPlayer& player) : player_(player) {}
     void playWav(const QString& name) override;

@@ -2,7 +2,7 @@
 #include "game/board_ui.h"
 #include "game/game_state.h"
 #include "lobby/invitations.h"
-#include "lobby/lobby_lists.h"
+#include "lobby/known_players.h"
 #include "lobby/player_menu.h"
 #include "lobby/player_panel.h"
 #include "lobby/stats_viewer.h"
@@ -79,14 +79,14 @@ QString askWithAnswer(QWidget* parent, const QString& prompt, const QString& tit
 
 PlayerWiring::PlayerWiring(PlayerWiringParts parts)
     : p_(std::move(parts))
-    , commands_(PlayerCommandsDoors{p_.server, p_.talk, p_.players, p_.window.state().session.whoSays,
+    , commands_(PlayerCommandsParts{p_.server, p_.talk, p_.players, p_.window.state().session.whoSays,
                                     [this](const PlayerRow& row) { p_.invitations.processDblClick(row); }})
-    , autoInvites_(AutoInviteDoors{p_.lists, p_.server, p_.window.game(), p_.records, p_.reporter, p_.ui,
+    , autoInvites_(AutoInviteParts{p_.lists, p_.server, p_.window.game(), p_.records, p_.reporter, p_.ui,
                                    [this] { return !p_.invitations.openWindows().isEmpty(); },
                                    [this] { return p_.window.state().session.theusername; }, p_.markReady})
 {
     MainWindow& w = p_.window;
-    menu_ = new PlayerMenu(PlayerMenuDoors{commands_, p_.players,
+    menu_ = new PlayerMenu(PlayerMenuParts{commands_, p_.players,
                                            [&w](PlayerMenuItem item) -> QAction* {
                                                const std::optional<Control> control = windowControl(item);
                                                return control ? w.command(*control) : nullptr;
@@ -150,7 +150,7 @@ void PlayerWiring::openStatsViewer()
     if (statsViewer_)
         return;
     MainWindow& w = p_.window;
-    statsViewer_ = new StatsViewer(StatsViewerDoors{p_.lists, p_.server, p_.reporter,
+    statsViewer_ = new StatsViewer(StatsViewerParts{p_.lists, p_.server, p_.reporter,
                                                     [&w] { return w.state().paths.dataFolder; },
                                                     [&w](const QString& prompt, const QString& title,
                                                          const QString& answer) {

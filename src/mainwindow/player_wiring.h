@@ -18,13 +18,13 @@ class Records;
 class Reporter;
 class ServerLink;
 class TalkCommands;
-struct LobbyLists;
+struct KnownPlayers;
 
 struct PlayerWiringParts {
     MainWindow& window;
     PlayerPanel& players;
     Invitations& invitations;
-    LobbyLists& lists;
+    KnownPlayers& lists;
     ServerLink& server;
     Records& records;
     Reporter& reporter;

@@ -48,7 +48,7 @@ private:
 // with the load step, which sets up the data folder it works in.
 Program::Program(ProgramParts parts)
     : parts_(std::move(parts))
-    , lobby_(lobbyLists_, [this] { return window_->state().paths.dataFolder; },
+    , lobby_(knownPlayers_, [this] { return window_->state().paths.dataFolder; },
              [this](const QString& tip) { window_->playerListView().setToolTip(tip); })
     , board_(parts_.reporter, parts_.programFolder, parts_.screenWidthPixels)
 {
@@ -91,7 +91,7 @@ Program::Program(ProgramParts parts)
     dialogs_ = std::make_unique<DialogWiring>(*window_, board_, *game_, parts_.reporter, parts_.programFolder);
     wireTalk();
     // The popup's Chat and "message" reach the talk panes, which exist from here on.
-    playerWiring_ = std::make_unique<PlayerWiring>(PlayerWiringParts{*window_, *players_, *invitations_, lobbyLists_,
+    playerWiring_ = std::make_unique<PlayerWiring>(PlayerWiringParts{*window_, *players_, *invitations_, knownPlayers_,
                                                                      game_->server(), *records_, parts_.reporter,
                                                                      game_->ui(), *talk_, markReady});
     lobby_.attach(&playerWiring_->watchTimer());
@@ -130,8 +130,8 @@ void Program::wirePlayerList()
         FullScreenWindow* full = board_.fullScreenWindow();
         return full ? full->playerListPane() : nullptr;
     };
-    players_ = std::make_unique<PlayerPanel>(PlayerPanelDoors{
-        lobbyLists_, s.settings, match_, game_->server(), parts_.reporter, w.serverPane(),
+    players_ = std::make_unique<PlayerPanel>(PlayerPanelParts{
+        knownPlayers_, s.settings, match_, game_->server(), parts_.reporter, w.serverPane(),
         [this] { return window_->state().paths.dataFolder; },
         QDir(parts_.programFolder).filePath(QStringLiteral("sortedworld.txt")),
         [this](const PlayerRow& row) { invitations_->processDblClick(row); },
@@ -175,9 +175,9 @@ void Program::wireTalk()
     talk_ = std::make_unique<Talk>(
         TalkParts{game_->server(), parts_.reporter, w.serverPane(), board_.sound(),
                   [this]() -> ShellExecutor& { return dialogs_->shell(); }, s.settings, s.textStyles, w.game().state(),
-                  lobbyLists_, [this] { return window_->state().paths.dataFolder; }, parts_.programFolder,
+                  knownPlayers_, [this] { return window_->state().paths.dataFolder; }, parts_.programFolder,
                   parts_.clock, parts_.twipsPerPixel},
-        TalkPlaces{w.kibitzPane(), w.shoutsPane(), w.typingFrame(), w.kibitzRow(), w,
+        TalkPaneParts{w.kibitzPane(), w.shoutsPane(), w.typingFrame(), w.kibitzRow(), w,
                    [&w] { w.serverPane().textBox()->moveCursor(QTextCursor::End); }});
     // The canned lines' menus stand before Help, the last menu of the bar.
     const QList<QAction*> bar = w.menuBar()->actions();

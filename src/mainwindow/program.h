@@ -2,7 +2,7 @@
 // The whole running program: the main window with every subsystem wired into it. The
 // executable builds one over the platform's stores; tests build one over memory stores.
 #include "lobby/invitations.h"
-#include "lobby/lobby_lists.h"
+#include "lobby/known_players.h"
 #include "lobby/offline_match_starter.h"
 #include "lobby/player_panel.h"
 #include "lobby/server_lobby.h"
@@ -81,7 +81,7 @@ private:
     void connectSessionExitSteps();
 
     ProgramParts parts_;
-    LobbyLists lobbyLists_;
+    KnownPlayers knownPlayers_;
     ServerLobby lobby_;
     DialogFileChooser dialogChooser_;
     Match match_;   // the game's door, owning its state: made before every room that reads it

@@ -29,7 +29,7 @@ constexpr int kProgressLingerMs = 100;
 RecordsWiring::RecordsWiring(MainWindow& window, GameWiring& game, Reporter& reporter, FileChooser& chooser)
     : window_(window)
     , game_(game)
-    , matchFile_(JellyfishMatchFileDoors{
+    , matchFile_(JellyfishMatchFileParts{
           [&window] { return window.state().paths.dataFolder; }, reporter, window.serverPane(),
           [&window, &game](const QString& text) {
               window.game().showStatus(game.ui(), text);
@@ -55,14 +55,14 @@ RecordsWiring::RecordsWiring(MainWindow& window, GameWiring& game, Reporter& rep
                           p->hide();
                   });
               }}})
-    , replay_(std::make_unique<LogReplay>(LogReplayDoors{
+    , replay_(std::make_unique<LogReplay>(LogReplayParts{
           [this](const QString& block) {
               window_.state().session.replayStep = replay_->replayStep();
               game_.feed().feedLine(block);
           },
           [&reporter](const QString& text) { reporter.message(text); },
           [this](bool on) { enableReplayButtons(on); }, [this](const QStringList& g) { showGames(g); }}))
-    , commands_(RecordCommandDoors{
+    , commands_(RecordCommandParts{
           chooser, reporter, [&window] { return window.state().session.isOnline; },
           [&window] { return window.state().paths.dataFolder; }, matchFile_,
           [&window]() -> const GameState& { return window.game().state(); }, window.state().settings.jellypath,

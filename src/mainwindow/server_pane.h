@@ -4,14 +4,14 @@
 // holds new text back while the user reads.
 #include "base/font_setting.h"
 #include "mainwindow/server_pane_text.h"
-#include "base/terminal_sink.h"
+#include "base/server_pane_ui.h"
 #include <QObject>
 
 class QCheckBox;
 class QPlainTextEdit;
 class QWidget;
 
-class ServerPane : public QObject, public TerminalSink {
+class ServerPane : public QObject, public ServerPaneUi {
     Q_OBJECT
 public:
     // The text box and the check box go where the window's layout wants them.

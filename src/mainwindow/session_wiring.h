@@ -33,7 +33,7 @@ struct SessionWiringParts {
     Reporter& reporter;
 };
 
-class SessionWiring : public OutputFilterSink, public LoginOpener {
+class SessionWiring : public TextLineFilter, public LoginOpener {
 public:
     // Built once the window has loaded: the data folder is known then.
     explicit SessionWiring(SessionWiringParts parts);
@@ -58,7 +58,7 @@ private:
     void connectControls();
     void openAccountDialog();
 
-    // OutputFilterSink: the filter, then the log of an online match it saw end.
+    // TextLineFilter: the filter, then the log of an online match it saw end.
     void processOutput(const ServerLine& line) override;
     // LoginOpener
     void showLoginDialog() override { session_->showLoginDialog(); }

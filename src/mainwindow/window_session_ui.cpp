@@ -1,5 +1,5 @@
 #include "mainwindow/window_session_ui.h"
-#include "mainwindow/board_services.h"
+#include "mainwindow/window_board.h"
 #include "game/game_state.h"
 #include "mainwindow/main_window.h"
 #include "mainwindow/server_pane.h"
@@ -9,7 +9,7 @@
 #include <QToolButton>
 #include <QUrl>
 
-WindowSessionUi::WindowSessionUi(MainWindow& window, BoardServices& board)
+WindowSessionUi::WindowSessionUi(MainWindow& window, WindowBoard& board)
     : window_(window)
     , board_(board)
 {

@@ -2,18 +2,18 @@
 // The main window as the server session shows things in it: its clock, activity icon,
 // player-list place, ready picture, and the buttons and menus of the online and
 // offline states.
-#include "session/session_window.h"
+#include "session/session_ui.h"
 #include "mainwindow/wait_cursor.h"
 #include "platform/sound_module.h"
 #include <functional>
 #include <memory>
 
-class BoardServices;
+class WindowBoard;
 class MainWindow;
 
-class WindowSessionUi : public SessionWindow {
+class WindowSessionUi : public SessionUi {
 public:
-    WindowSessionUi(MainWindow& window, BoardServices& board);
+    WindowSessionUi(MainWindow& window, WindowBoard& board);
     ~WindowSessionUi() override;
 
     // Who opens the account dialog; nothing opens while it is not set.
@@ -44,7 +44,7 @@ public:
 
 private:
     MainWindow& window_;
-    BoardServices& board_;
+    WindowBoard& board_;
     std::unique_ptr<SoundOutput> music_;
     WaitCursor cursor_;
 };

@@ -1,6 +1,6 @@
 #include "records/jellyfish_match_file.h"
 #include "base/reporter.h"
-#include "base/terminal_sink.h"
+#include "base/server_pane_ui.h"
 #include "records/log.h"
 #include "records/log_text.h"
 #include "records/log_to_mat.h"
@@ -16,7 +16,7 @@ const QString kCannotRead = QStringLiteral("53  ");
 const QString kCannotWrite = QStringLiteral("75  ");
 } // namespace
 
-JellyfishMatchFile::JellyfishMatchFile(JellyfishMatchFileDoors doors)
+JellyfishMatchFile::JellyfishMatchFile(JellyfishMatchFileParts doors)
     : d_(std::move(doors))
 {
 }

@@ -6,7 +6,7 @@
 #include <functional>
 
 class Reporter;
-class TerminalSink;
+class ServerPaneUi;
 
 // The progress window while a log is converted.
 struct ConversionProgress {
@@ -15,17 +15,17 @@ struct ConversionProgress {
     std::function<void()> close;
 };
 
-struct JellyfishMatchFileDoors {
+struct JellyfishMatchFileParts {
     std::function<QString()> dataFolder;             // holds "jf_mat"
     Reporter& reporter;
-    TerminalSink& terminal;
+    ServerPaneUi& terminal;
     std::function<void(const QString&)> showStatus;  // the status line
     ConversionProgress progress;
 };
 
 class JellyfishMatchFile : public MatchFileConverter {
 public:
-    explicit JellyfishMatchFile(JellyfishMatchFileDoors doors);
+    explicit JellyfishMatchFile(JellyfishMatchFileParts doors);
 
     // Converts the log and writes its match file. A log that cannot be read or
     // converted, or a file that cannot be written, is reported and leaves no file (an
@@ -35,5 +35,5 @@ public:
     QString matPathOf(const QString& logPath) const;
 
 private:
-    JellyfishMatchFileDoors d_;
+    JellyfishMatchFileParts d_;
 };

@@ -22,7 +22,7 @@ constexpr int kShortestLine = 3;
 
 } // namespace
 
-LogReplay::LogReplay(LogReplayDoors doors, QObject* parent)
+LogReplay::LogReplay(LogReplayParts doors, QObject* parent)
     : QObject(parent), d_(std::move(doors))
 {
 }

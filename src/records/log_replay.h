@@ -14,7 +14,7 @@
 #include <functional>
 #include <vector>
 
-struct LogReplayDoors {
+struct LogReplayParts {
     std::function<void(const QString& block)> feed;          // the line dispatcher
     std::function<void(const QString& text)> message;       // a message box
     std::function<void(bool enabled)> enableButtons;        // Step, Auto and Back
@@ -24,7 +24,7 @@ struct LogReplayDoors {
 class LogReplay : public QObject {
     Q_OBJECT
 public:
-    explicit LogReplay(LogReplayDoors doors, QObject* parent = nullptr);
+    explicit LogReplay(LogReplayParts doors, QObject* parent = nullptr);
 
     // Starts the replay of these log lines in step mode: indexes them, shows the game
     // list and feeds the first block. False (and the log is closed, with a message)
@@ -58,7 +58,7 @@ private:
     void showBoardAt(qsizetype line);
     QString indexLines();
 
-    LogReplayDoors d_;
+    LogReplayParts d_;
     QStringList lines_;
     std::vector<qsizetype> boards_;
     std::vector<qsizetype> games_;

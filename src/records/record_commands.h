@@ -14,7 +14,7 @@ class Reporter;
 struct GameState;
 struct OfflineStartPosition;
 
-struct RecordCommandDoors {
+struct RecordCommandParts {
     FileChooser& chooser;
     Reporter& reporter;
     std::function<bool()> isOnline;
@@ -30,7 +30,7 @@ struct RecordCommandDoors {
 
 class RecordCommands {
 public:
-    explicit RecordCommands(RecordCommandDoors doors) : d_(std::move(doors)) {}
+    explicit RecordCommands(RecordCommandParts doors) : d_(std::move(doors)) {}
 
     void convertLog();          // "Convert dravik.log to Jellyfish.mat"
     void savePosition();        // "Save position as Jellyfish.pos"
@@ -42,5 +42,5 @@ private:
     QString folder(const char* name) const;
     // A log picked offline that is not empty, or an empty text (told why when it matters).
     QString pickLog(const QString& onlineText, const FileChoice& choice, const QString& emptyText);
-    RecordCommandDoors d_;
+    RecordCommandParts d_;
 };

@@ -28,7 +28,7 @@ struct AccountConversation::Row {
     int next;
 };
 
-AccountConversation::AccountConversation(AccountDoors& doors) : doors_(doors)
+AccountConversation::AccountConversation(AccountUi& doors) : doors_(doors)
 {
 }
 

@@ -6,9 +6,9 @@
 #include <QString>
 
 // What the conversation does to the dialog and its connection.
-class AccountDoors {
+class AccountUi {
 public:
-    virtual ~AccountDoors() = default;
+    virtual ~AccountUi() = default;
     virtual void send(const QString& text) = 0;         // CR LF is added
     virtual void setStatus(const QString& text) = 0;
     virtual void message(const QString& text) = 0;
@@ -29,7 +29,7 @@ public:
     // always holds what a step looks for.
     static constexpr int maxCollected = 16 * 1024;
 
-    explicit AccountConversation(AccountDoors& doors);
+    explicit AccountConversation(AccountUi& doors);
 
     // A new opening of the dialog begins at the first step with no ticks counted.
     void startAfresh();
@@ -44,7 +44,7 @@ public:
     struct Row;
 
 private:
-    AccountDoors& doors_;
+    AccountUi& doors_;
     int step_ = 0;
     int ticks_ = 0;
     QString collected_;

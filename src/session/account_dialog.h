@@ -24,7 +24,7 @@ public:
     virtual void showLoginDialog() = 0;
 };
 
-class AccountDialog : public QDialog, private AccountDoors {
+class AccountDialog : public QDialog, private AccountUi {
     Q_OBJECT
 public:
     static constexpr int stepIntervalMs = 2000;
@@ -51,7 +51,7 @@ private:
     void onConnected();
     void onLost(const QString& why);
 
-    // AccountDoors
+    // AccountUi
     void send(const QString& text) override;
     void setStatus(const QString& text) override;
     void message(const QString& text) override;

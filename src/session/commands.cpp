@@ -4,7 +4,7 @@
 #include "base/reporter.h"
 #include "base/server_link.h"
 #include "session/session_flags.h"
-#include "base/terminal_sink.h"
+#include "base/server_pane_ui.h"
 
 #include <algorithm>
 #include <array>

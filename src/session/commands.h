@@ -11,7 +11,7 @@
 
 class ServerLink;
 class Reporter;
-class TerminalSink;
+class ServerPaneUi;
 struct SessionFlags;
 class Match;
 
@@ -41,7 +41,7 @@ struct CommandsParts {
     SessionFlags& flags;
     Match& game;
     Reporter& reporter;
-    TerminalSink& terminal;
+    ServerPaneUi& terminal;
     std::function<void()> openAwayDialog;             // nothing opens while it is not set
     std::function<void(bool checked)> showNotifyChecked;
 };

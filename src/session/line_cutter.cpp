@@ -6,8 +6,8 @@
 #include "session/lobby.h"
 #include "session/server_line.h"
 #include "session/session_flags.h"
-#include "session/session_window.h"
-#include "base/terminal_sink.h"
+#include "session/session_ui.h"
+#include "base/server_pane_ui.h"
 #include "game/board_line.h"
 
 #include <QScopedValueRollback>
@@ -85,7 +85,7 @@ qsizetype runInBoardLength(QStringView line)
 } // namespace
 
 LineCutter::LineCutter(LineInput& dispatcher, ServerLink& server, EventDelay& delay, Lobby& lobby,
-                       SessionWindow& window, TerminalSink& terminal, SessionFlags& flags, QObject* parent)
+                       SessionUi& window, ServerPaneUi& terminal, SessionFlags& flags, QObject* parent)
     : QObject(parent)
     , dispatcher_(dispatcher)
     , server_(server)

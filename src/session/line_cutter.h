@@ -30,8 +30,8 @@ class EventDelay;
 class LineInput;
 class Lobby;
 class ServerLink;
-class SessionWindow;
-class TerminalSink;
+class SessionUi;
+class ServerPaneUi;
 struct SessionFlags;
 
 class LineCutter : public QObject {
@@ -40,8 +40,8 @@ public:
     static constexpr int kQuietMs = 500;
     static constexpr qsizetype kMaxLineLength = 64 * 1024;
 
-    LineCutter(LineInput& dispatcher, ServerLink& server, EventDelay& delay, Lobby& lobby, SessionWindow& window,
-               TerminalSink& terminal, SessionFlags& flags, QObject* parent = nullptr);
+    LineCutter(LineInput& dispatcher, ServerLink& server, EventDelay& delay, Lobby& lobby, SessionUi& window,
+               ServerPaneUi& terminal, SessionFlags& flags, QObject* parent = nullptr);
 
     // One chunk as the connection delivered it.
     void processFibsString(const QString& chunk);
@@ -67,8 +67,8 @@ private:
     ServerLink& server_;
     EventDelay& delay_;
     Lobby& lobby_;
-    SessionWindow& window_;
-    TerminalSink& terminal_;
+    SessionUi& window_;
+    ServerPaneUi& terminal_;
     SessionFlags& flags_;
 
     QString tail_;

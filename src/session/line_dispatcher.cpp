@@ -9,19 +9,19 @@
 #include "session/commands.h"
 #include "session/event_delay.h"
 #include "session/lobby.h"
-#include "session/output_filter_sink.h"
+#include "session/text_line_filter.h"
 #include "session/server_line.h"
 #include "session/server_messages.h"
 #include "session/server_names.h"
 #include "session/session_flags.h"
-#include "session/session_window.h"
+#include "session/session_ui.h"
 #include "session/wav_player.h"
 #include "base/error_text.h"
 #include "base/file_exists.h"
 #include "base/settings.h"
 #include "base/split_string.h"
 #include "base/text_convert.h"
-#include "base/terminal_sink.h"
+#include "base/server_pane_ui.h"
 
 #include <QDir>
 #include <QStringMatcher>
@@ -110,13 +110,13 @@ constexpr TalkRow kLaterTalkRows[] = {
 };
 
 // Without an output filter its lines are only shown.
-class TerminalFilter : public OutputFilterSink {
+class TerminalFilter : public TextLineFilter {
 public:
-    explicit TerminalFilter(TerminalSink& terminal) : terminal_(terminal) {}
+    explicit TerminalFilter(ServerPaneUi& terminal) : terminal_(terminal) {}
     void processOutput(const ServerLine& line) override { terminal_.showTerminal(line.text()); }
 
 private:
-    TerminalSink& terminal_;
+    ServerPaneUi& terminal_;
 };
 
 } // namespace
@@ -158,7 +158,7 @@ struct DispatchState {
     SessionPaths paths;
     DispatcherParts links;
     TerminalFilter terminalFilter;
-    OutputFilterSink& filter;
+    TextLineFilter& filter;
     std::function<void()> hideLoginDialog;
     int dataArrivalPhase = 0;
     // Every line is searched for these while no match is played.

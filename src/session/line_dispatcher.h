@@ -19,10 +19,10 @@
 class EventDelay;
 class Lobby;
 class Match;
-class OutputFilterSink;
+class TextLineFilter;
 class ServerLink;
-class SessionWindow;
-class TerminalSink;
+class SessionUi;
+class ServerPaneUi;
 class WavPlayer;
 struct MatchLines;
 struct SessionFlags;
@@ -35,12 +35,12 @@ struct Settings;
 struct DispatcherParts {
     ServerLink& server;
     EventDelay& delay;
-    SessionWindow& window;
-    TerminalSink& terminal;
+    SessionUi& window;
+    ServerPaneUi& terminal;
     WavPlayer& sounds;
     Lobby* lobby = nullptr;
     Match* game = nullptr;
-    OutputFilterSink* filter = nullptr;
+    TextLineFilter* filter = nullptr;
 };
 
 struct SessionPaths {

@@ -9,14 +9,14 @@
 #include "session/event_delay.h"
 #include "session/lobby.h"
 #include "session/login_boxes.h"
-#include "session/session_window.h"
+#include "session/session_ui.h"
 #include "base/reporter.h"
 #include "game/game_ports.h"
 #include "session/server_messages.h"
 #include "session/server_names.h"
 #include "session/session_flags.h"
 #include "base/settings.h"
-#include "base/terminal_sink.h"
+#include "base/server_pane_ui.h"
 
 #include <QScopedValueRollback>
 #include <array>

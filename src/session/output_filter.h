@@ -7,7 +7,7 @@
 // Lines that arrive while a line is still being handled (during a pause or a message
 // box, whose event loops let the socket deliver more) are queued and handled after
 // it, in the server's order.
-#include "session/output_filter_sink.h"
+#include "session/text_line_filter.h"
 #include "session/server_line.h"
 #include <QString>
 #include <QStringList>
@@ -22,9 +22,9 @@ class Match;
 class Records;
 class Reporter;
 class ServerLink;
-class SessionWindow;
-class SoundPort;
-class TerminalSink;
+class SessionUi;
+class SoundEffects;
+class ServerPaneUi;
 struct SessionFlags;
 struct Settings;
 
@@ -38,10 +38,10 @@ struct OutputFilterParts {
     Records& records;
     Lobby& lobby;
     LoginBoxes& login;
-    SessionWindow& window;
+    SessionUi& window;
     Reporter& reporter;     // message boxes
-    TerminalSink& terminal; // the server pane
-    SoundPort& sounds;      // a sound of the sound folder by name, never blocking
+    ServerPaneUi& terminal; // the server pane
+    SoundEffects& sounds;      // a sound of the sound folder by name, never blocking
     EventDelay& delay;      // a pause with events processed
     Commands& commands;
 };
@@ -56,7 +56,7 @@ struct FilterLine {
     QString t(int i) const;
 };
 
-class OutputFilter : public OutputFilterSink {
+class OutputFilter : public TextLineFilter {
 public:
     explicit OutputFilter(OutputFilterParts parts);
 

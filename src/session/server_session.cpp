@@ -13,10 +13,10 @@
 #include "session/login_dialog.h"
 #include "session/server_hosts.h"
 #include "session/session_flags.h"
-#include "session/session_window.h"
+#include "session/session_ui.h"
 #include "session/watched_games.h"
 #include "base/settings.h"
-#include "base/terminal_sink.h"
+#include "base/server_pane_ui.h"
 
 #include <QCheckBox>
 #include <QCoreApplication>

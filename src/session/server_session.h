@@ -27,9 +27,9 @@ struct SessionParts {
     MatchLines& matchLines;
     const Settings& settings;
     SessionPaths paths;
-    SessionWindow& window;
+    SessionUi& window;
     Lobby& lobby;
-    TerminalSink& terminal;
+    ServerPaneUi& terminal;
     Reporter& reporter;
     SettingsStore& store;       // "username" and "remember"
     SecretStore& secrets;       // the remembered password, never in the settings
@@ -37,7 +37,7 @@ struct SessionParts {
     WavPlayer& sounds;
     EventDelay& delay;
     // Where the output filter's lines go; null shows them in the server pane only.
-    OutputFilterSink* filter = nullptr;
+    TextLineFilter* filter = nullptr;
 };
 
 class ServerSession : public QObject, public ServerLink, public LoginBoxes {

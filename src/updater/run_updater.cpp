@@ -24,10 +24,10 @@ int runUpdate(QApplication& app)
     return runUpdater(app,
                       UpgradeSetup{QCoreApplication::applicationDirPath(), runtimeFolder(), webAddress(WebPage::Updates),
                                    makerPublicKey(), updaterVersion()},
-                      UpgradeDoors{web, reporter, starter});
+                      UpgradeParts{web, reporter, starter});
 }
 
-int runUpdater(QApplication& app, UpgradeSetup setup, UpgradeDoors doors)
+int runUpdater(QApplication& app, UpgradeSetup setup, UpgradeParts doors)
 {
     // Between the progress dialog and the message boxes no window shows for a moment.
     app.setQuitOnLastWindowClosed(false);

@@ -46,7 +46,7 @@ void LaterDeleter::operator()(QObject* object) const
     object->deleteLater();
 }
 
-Upgrade::Upgrade(UpgradeSetup setup, UpgradeDoors doors, QObject* parent)
+Upgrade::Upgrade(UpgradeSetup setup, UpgradeParts doors, QObject* parent)
     : QObject(parent), setup_(std::move(setup)), doors_(doors), manifestSink_(&manifestBytes_),
       signatureSink_(&signatureBytes_)
 {

@@ -21,7 +21,7 @@ struct UpgradeSetup {
     QString buildVersion;   // this updater's version, the one of the client it came with
 };
 
-struct UpgradeDoors {
+struct UpgradeParts {
     WebAccess& web;
     Reporter& reporter;
     ProgramStarter& starter;
@@ -45,7 +45,7 @@ class Upgrade : public QObject {
 public:
     enum class Outcome { Updated, Unreachable, Failed };
 
-    Upgrade(UpgradeSetup setup, UpgradeDoors doors, QObject* parent = nullptr);
+    Upgrade(UpgradeSetup setup, UpgradeParts doors, QObject* parent = nullptr);
     ~Upgrade() override;
 
     // Begins the update; finished follows once.
@@ -72,7 +72,7 @@ private:
     void releaseLocks();
 
     UpgradeSetup setup_;
-    UpgradeDoors doors_;
+    UpgradeParts doors_;
     std::unique_ptr<QLockFile> updaterLock_;
     std::unique_ptr<QLockFile> clientLock_;
     QTimer clientPoll_;

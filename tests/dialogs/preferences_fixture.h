@@ -3,7 +3,7 @@
 // with a program folder of drawn board styles and a data folder of its own.
 #include "base/text_styles.h"
 #include "dialogs/preferences_dialog.h"
-#include "dialogs/preferences_host.h"
+#include "dialogs/preferences_ui.h"
 #include "scripted_chooser.h"
 #include "support/recording_reporter.h"
 #include <QCheckBox>
@@ -18,7 +18,7 @@
 #include <gtest/gtest.h>
 #include <memory>
 
-struct RecordingHost : PreferencesHost {
+struct RecordingHost : PreferencesUi {
     Geometry geometry() const override { return shown; }
     bool applyBoardStyle(const QString& name) override
     {

@@ -11,7 +11,7 @@
 #include <gtest/gtest.h>
 #include <vector>
 
-class RecordingHost : public BoardHost {
+class RecordingHost : public BoardMoments {
 public:
     void applyDeadCubeRule() override { ++deadCubeChecks; }
     void rollShown(bool localSide) override { rolls.push_back(localSide); }

@@ -16,7 +16,7 @@ protected:
     QuietGame quiet;
     MatchLines lines;
     SeededDice dice{1};
-    GameContext ctx{{lines, display, quiet, quiet, quiet, quiet, quiet, quiet, dice, quiet, reporter}, game, settings,
+    PlayParts ctx{{lines, display, quiet, quiet, quiet, quiet, quiet, quiet, dice, quiet, reporter}, game, settings,
                     quiet};
     MatchPlay actions{ctx};
 };

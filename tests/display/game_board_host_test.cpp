@@ -1,4 +1,4 @@
-#include "display/game_board_host.h"
+#include "display/game_board_moments.h"
 #include "game/captions.h"
 #include "game/match.h"
 #include "quiet_game.h"
@@ -18,7 +18,7 @@ struct RecordingPauses : QuietGame {
 
 } // namespace
 
-TEST(GameBoardHost, DeadCubeStopsTheDoublePrompts)
+TEST(GameBoardMoments, DeadCubeStopsTheDoublePrompts)
 {
     struct Case { const char* name; bool bot; bool match; bool playing; int score; int cube; bool ask; bool toggled; };
     const Case cases[] = {
@@ -35,7 +35,7 @@ TEST(GameBoardHost, DeadCubeStopsTheDoublePrompts)
         Settings settings;
         RecordingPauses around;
         int toggles = 0;
-        GameBoardHost host(game, settings, around, around, around, [&] { ++toggles; }, [] { return false; });
+        GameBoardMoments host(game, settings, around, around, around, [&] { ++toggles; }, [] { return false; });
         showMatchLength(gs.labels, around, 5);
         showScore(gs.labels, around, true, c.score);
         gs.isBot = c.bot;
@@ -50,7 +50,7 @@ TEST(GameBoardHost, DeadCubeStopsTheDoublePrompts)
     }
 }
 
-TEST(GameBoardHost, PausesAfterTheOpponentsRoll)
+TEST(GameBoardMoments, PausesAfterTheOpponentsRoll)
 {
     Match game;
     GameState& gs = arrangedState(game);   // arranged directly
@@ -58,7 +58,7 @@ TEST(GameBoardHost, PausesAfterTheOpponentsRoll)
     settings.prfDelay = 1.5;
     RecordingPauses around;
     bool stepping = false;
-    GameBoardHost host(game, settings, around, around, around, {}, [&] { return stepping; });
+    GameBoardMoments host(game, settings, around, around, around, {}, [&] { return stepping; });
     gs.isBot = true;
     host.rollShown(false);
     host.rollShown(true);

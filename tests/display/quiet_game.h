@@ -5,7 +5,7 @@
 #include "display/board_display.h"
 #include "support/quiet_game_ports.h"
 
-struct QuietGame : QuietGamePorts, BoardHost {
+struct QuietGame : QuietGamePorts, BoardMoments {
     void applyDeadCubeRule() override {}
     void rollShown(bool) override {}
 };

@@ -84,7 +84,7 @@ protected:
     GnubgLibrary library;
     RecordingEngineUi vbUi;
     GnuVB vb{library, settings, vbUi, QString()};
-    GameContext ctx{{lines, view, ui, vb, server, feed, sound, pauses, dice, terminal, reporter}, gs, settings, offline};
+    PlayParts ctx{{lines, view, ui, vb, server, feed, sound, pauses, dice, terminal, reporter}, gs, settings, offline};
     MatchPlay game{ctx};
     OfflineMatch match{ctx, settings, vbUi, [this](QString* why) { return vb.initialize(why); }};
 };

@@ -125,7 +125,7 @@ public:
     std::function<void(const QString&)> onLine;   // what the dispatcher would do with it
 };
 
-class FakeSound : public SoundPort {
+class FakeSound : public SoundEffects {
 public:
     void playWav(const QString& n) override { played << n; }
     QStringList played;
@@ -155,7 +155,7 @@ public:
     QStringList calls;
 };
 
-class FakeTerminal : public TerminalSink {
+class FakeTerminal : public ServerPaneUi {
 public:
     void showTerminal(const QString& t) override { lines << t; }
     QStringList lines;
@@ -190,7 +190,7 @@ protected:
     FakeOffline offline;
     FakeTerminal terminal;
     FakeReporter reporter;
-    GameContext ctx{{lines, view, ui, engine, server, feed, sound, pauses, dice, terminal, reporter}, gs, settings, offline};
+    PlayParts ctx{{lines, view, ui, engine, server, feed, sound, pauses, dice, terminal, reporter}, gs, settings, offline};
     MatchPlay game{ctx};
 
     void goOnline(const QString& me = QStringLiteral("You"))

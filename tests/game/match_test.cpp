@@ -17,9 +17,9 @@ protected:
         settings.prfRatingYou = 1500;
         settings.prfRatingGnu = 1500;
     }
-    MatchServices services()
+    MatchParts services()
     {
-        return MatchServices{{lines, view, ui, engine, server, feed, sound, pauses, dice, terminal, reporter},
+        return MatchParts{{lines, view, ui, engine, server, feed, sound, pauses, dice, terminal, reporter},
                              settings, chances, [this](QString*) {
                                  ++engineStarts;
                                  return true;

@@ -50,7 +50,7 @@ TEST(OfflineLog, ASeededMatchIsLoggedLineForLine)
     FakeTerminal terminal;
     FakeReporter reporter;
     RecordingEngineUi chances;
-    GameContext ctx{{lines, view, ui, engine, server, feed, sound, pauses, dice, terminal, reporter}, gs, settings, offline};
+    PlayParts ctx{{lines, view, ui, engine, server, feed, sound, pauses, dice, terminal, reporter}, gs, settings, offline};
     MatchPlay game(ctx);
     feed.game = &game;
     OfflineMatch match(ctx, settings, chances, [](QString*) { return true; });

@@ -40,7 +40,7 @@ protected:
     ScriptedDice scripted;
     RecordingEngineUi chances;
     bool engineStarts = true;
-    GameContext ctx2{{lines, view, ui, engine, server, recFeed, sound, pauses, scripted, terminal, reporter}, gs, settings, offline};
+    PlayParts ctx2{{lines, view, ui, engine, server, recFeed, sound, pauses, scripted, terminal, reporter}, gs, settings, offline};
     MatchPlay game2{ctx2};
     OfflineMatch match{ctx2, settings, chances, [this](QString* why) {
                            if (!engineStarts)

@@ -196,8 +196,8 @@ protected:
     PlayerPanel players{parts.doors()};
     RecordingTalk talk;
     QString whoSays;
-    PlayerCommands commands{PlayerCommandsDoors{parts.server, talk, players, whoSays, nullptr}};
-    PlayerMenu menu{PlayerMenuDoors{commands, players}};
+    PlayerCommands commands{PlayerCommandsParts{parts.server, talk, players, whoSays, nullptr}};
+    PlayerMenu menu{PlayerMenuParts{commands, players}};
 };
 
 TEST_F(AccessibilityTree, WindowsAndThePopupStayInTheTreeAfterAnInvitationCloses)

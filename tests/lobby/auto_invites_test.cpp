@@ -10,7 +10,7 @@ protected:
     FakeRecords records;
     bool inviting = false;
     int readyMarks = 0;
-    AutoInvites invites{AutoInviteDoors{parts.lists, parts.server, parts.model, records, parts.reporter, ui,
+    AutoInvites invites{AutoInviteParts{parts.lists, parts.server, parts.model, records, parts.reporter, ui,
                                         [this] { return inviting; }, [] { return QStringLiteral("me"); },
                                         [this] { ++readyMarks; }}};
     PlayerPanel players{parts.doors()};

@@ -1,6 +1,6 @@
 #include "lobby/invitations.h"
 #include "lobby/server_lobby.h"
-#include "lobby/lobby_lists.h"
+#include "lobby/known_players.h"
 #include "lobby/player_panel.h"
 #include "lobby_test_fakes.h"
 #include "support/recording_reporter.h"
@@ -46,15 +46,15 @@ protected:
     QTemporaryDir programDir;
     InviteFixture fx;
     Invitations invitations{fx.doorsWithProgramFolder(programDir.path())};
-    LobbyLists lists;
+    KnownPlayers lists;
     FakeServerLink link;
     RecordingReporter reporter;
     FakeTerminal terminal;
-    PlayerPanel players{PlayerPanelDoors{lists, fx.settings, fx.model, link, reporter, terminal,
+    PlayerPanel players{PlayerPanelParts{lists, fx.settings, fx.model, link, reporter, terminal,
                                          [] { return QString(); }, QString(), nullptr, nullptr, nullptr}};
     ServerLobby filter = lobbyOver(lists, invitations, players);
 
-    static ServerLobby lobbyOver(LobbyLists& lists, Invitations& invitations, PlayerPanel& players)
+    static ServerLobby lobbyOver(KnownPlayers& lists, Invitations& invitations, PlayerPanel& players)
     {
         ServerLobby lobby(lists, [] { return QString(); }, nullptr);
         lobby.attach(&invitations);

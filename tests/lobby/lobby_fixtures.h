@@ -3,7 +3,7 @@
 // line describes him.
 #include "base/settings.h"
 #include "game/match.h"
-#include "lobby/lobby_lists.h"
+#include "lobby/known_players.h"
 #include "lobby/player_panel.h"
 #include "lobby/player_record.h"
 #include "lobby_test_fakes.h"
@@ -35,7 +35,7 @@ struct DataFolder {
 // What a player panel acts on, over a temporary data folder; the location table is
 // the folder's "sortedworld.txt".
 struct PanelParts : DataFolder {
-    LobbyLists lists;
+    KnownPlayers lists;
     Settings settings;
     Match model;
     GameState& game = arrangedState(model);   // arranged and checked directly
@@ -43,7 +43,7 @@ struct PanelParts : DataFolder {
     RecordingReporter reporter;
     FakeTerminal terminal;
 
-    PlayerPanelDoors doors(std::function<void(const PlayerRow&)> openInvitation = nullptr,
+    PlayerPanelParts doors(std::function<void(const PlayerRow&)> openInvitation = nullptr,
                            std::function<QString(const QString&, const QString&)> askText = nullptr,
                            std::function<void()> showPlayerViews = nullptr)
     {

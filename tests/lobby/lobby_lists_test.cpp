@@ -1,4 +1,4 @@
-#include "lobby/lobby_lists.h"
+#include "lobby/known_players.h"
 #include "lobby_fixtures.h"
 #include <QDir>
 #include <QFile>
@@ -9,7 +9,7 @@ namespace {
 
 class ListFiles : public ::testing::Test, public DataFolder {
 protected:
-    LobbyLists lists;
+    KnownPlayers lists;
 };
 
 TEST_F(ListFiles, GagListTakesEveryLineWithoutItsLineEnd)

@@ -9,7 +9,7 @@
 #include "lobby/offline_starter.h"
 #include "base/server_link.h"
 #include "base/settings.h"
-#include "base/terminal_sink.h"
+#include "base/server_pane_ui.h"
 #include "support/arranged_state.h"
 #include <QStringList>
 
@@ -125,7 +125,7 @@ struct FakeServerLink : ServerLink {
     void toggleReady() override { sendLine(QStringLiteral("toggle ready ")); }
 };
 
-struct FakeTerminal : TerminalSink {
+struct FakeTerminal : ServerPaneUi {
     QStringList lines;
     void showTerminal(const QString& text) override { lines.append(text); }
 };

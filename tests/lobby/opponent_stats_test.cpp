@@ -25,7 +25,7 @@ TEST(WinRatio, IsRoundedToAWholePercentHalvesToEven)
 
 TEST(MakeRatingStat, OneRecordPerExactNameWithTheLaterTag)
 {
-    LobbyLists lists;
+    KnownPlayers lists;
     makeRatingStat(lists, QStringLiteral("bob"), QStringLiteral("Good"));
     makeRatingStat(lists, QStringLiteral("bob"), QStringLiteral("Monkey"));
     makeRatingStat(lists, QStringLiteral("Bob"), QStringLiteral("Average"));
@@ -39,7 +39,7 @@ TEST(MakeRatingStat, OneRecordPerExactNameWithTheLaterTag)
 class StatsViewerTest : public ::testing::Test {
 protected:
     DataFolder data;
-    LobbyLists lists;
+    KnownPlayers lists;
     FakeServerLink server;
     RecordingReporter reporter;
     QStringList answers;   // what the input boxes answer, in turn
@@ -48,7 +48,7 @@ protected:
 
     void open()
     {
-        viewer = std::make_unique<StatsViewer>(StatsViewerDoors{
+        viewer = std::make_unique<StatsViewer>(StatsViewerParts{
             lists, server, reporter, [this] { return data.dir.path(); },
             [this](const QString& prompt, const QString& title, const QString& answer) {
                 asked.append(prompt + u'|' + title + u'|' + answer);

@@ -19,9 +19,9 @@ protected:
     PlayerPanel players{parts.doors([this](const PlayerRow& row) { invitations.append(rowText(row)); })};
     RecordingTalk talk;
     QString whoSays;
-    PlayerCommands commands{PlayerCommandsDoors{parts.server, talk, players, whoSays,
+    PlayerCommands commands{PlayerCommandsParts{parts.server, talk, players, whoSays,
                                                 [this](const PlayerRow& row) { invitations.append(rowText(row)); }}};
-    PlayerMenu menu{PlayerMenuDoors{commands, players}};
+    PlayerMenu menu{PlayerMenuParts{commands, players}};
 
     void SetUp() override
     {

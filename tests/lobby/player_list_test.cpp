@@ -1,4 +1,4 @@
-#include "lobby/lobby_lists.h"
+#include "lobby/known_players.h"
 #include "lobby/player_icons.h"
 #include "lobby/player_list.h"
 #include "lobby/player_sort.h"
@@ -18,7 +18,7 @@ PlayerRecord player(const char* name, int rating, PlayerStatus status = PlayerSt
 }
 
 struct ListFixture : ::testing::Test {
-    LobbyLists lists;
+    KnownPlayers lists;
     Settings settings;
     QStringList located;
     PlayerList list{lists, settings, [this](const QString& host) {

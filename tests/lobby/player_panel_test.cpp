@@ -1,4 +1,4 @@
-#include "lobby/lobby_lists.h"
+#include "lobby/known_players.h"
 #include "lobby/player_grid.h"
 #include "lobby/player_panel.h"
 #include "lobby_fixtures.h"

@@ -1,6 +1,6 @@
 // Real who-information and logout lines as FIBS sends them, read by the session's
 // typed records, into the player list's rows and pictures.
-#include "lobby/lobby_lists.h"
+#include "lobby/known_players.h"
 #include "lobby/player_icons.h"
 #include "lobby/player_panel.h"
 #include "lobby_fixtures.h"

@@ -1,10 +1,10 @@
-#include "lobby/lobby_lists.h"
+#include "lobby/known_players.h"
 #include "lobby/shout_styles.h"
 #include <gtest/gtest.h>
 
 TEST(ShoutStyles, NewShoutersTakeTheSixStylesInTurnAndKeepTheirs)
 {
-    LobbyLists lists;
+    KnownPlayers lists;
     ShoutStyles styles(lists);
     const struct {
         const char* shouter;
@@ -20,7 +20,7 @@ TEST(ShoutStyles, NewShoutersTakeTheSixStylesInTurnAndKeepTheirs)
 
 TEST(ShoutStyles, HaveNoCapOnTheNumberOfShouters)
 {
-    LobbyLists lists;
+    KnownPlayers lists;
     ShoutStyles styles(lists);
     constexpr int many = 40000;   // more than a 16-bit table could hold
     for (int i = 0; i < many; ++i)
@@ -31,7 +31,7 @@ TEST(ShoutStyles, HaveNoCapOnTheNumberOfShouters)
 
 TEST(ShoutStyles, StartAgainAfterTheListsAreReset)
 {
-    LobbyLists lists;
+    KnownPlayers lists;
     ShoutStyles styles(lists);
     styles.styleOf("A");
     styles.styleOf("B");

@@ -7,7 +7,7 @@
 #include "support/recording_sound_player.h"
 #include "base/text_styles.h"
 #include "game/captions.h"
-#include "lobby/lobby_lists.h"
+#include "lobby/known_players.h"
 #include "lobby/styled_append.h"
 #include "lobby/talk.h"
 #include "platform/style_conversion.h"
@@ -58,7 +58,7 @@ struct TalkRig {
     Settings settings;
     TextStyles styles = textStylesOf(settings);
     GameState game;
-    LobbyLists lists;
+    KnownPlayers lists;
     QDateTime now = QDateTime(QDate(2026, 3, 14), QTime(15, 7, 9), Qt::UTC);
     QWidget window;
     QPlainTextEdit* kibitz = new QPlainTextEdit(&window);
@@ -75,7 +75,7 @@ struct TalkRig {
         talk = std::make_unique<Talk>(
             TalkParts{server, reporter, terminal, sound, [this]() -> ShellExecutor& { return shell; }, settings,
                       styles, game, lists, [this] { return data.path(); }, "/nowhere", [this] { return now; }, 15},
-            TalkPlaces{*kibitz, *shouts, *typingFrame, *kibitzRow, window, [this] { ++serverPaneScrolls; }});
+            TalkPaneParts{*kibitz, *shouts, *typingFrame, *kibitzRow, window, [this] { ++serverPaneScrolls; }});
         window.resize(640, 400);
         kibitz->setGeometry(0, 0, 320, 200);
         shouts->setGeometry(320, 0, 320, 200);

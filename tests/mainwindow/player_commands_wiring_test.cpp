@@ -5,7 +5,7 @@
 #include "program_fixture.h"
 #include "lobby/chat_window.h"
 #include "lobby/invite_window.h"
-#include "lobby/lobby_lists.h"
+#include "lobby/known_players.h"
 #include "lobby/player_grid.h"
 #include "lobby/player_list.h"
 #include "session/login_dialog.h"

@@ -3,7 +3,7 @@
 #include "support/memory_secret_store.h"
 #include "support/memory_settings_store.h"
 #include "support/recording_reporter.h"
-#include "mainwindow/board_services.h"
+#include "mainwindow/window_board.h"
 #include "support/quiet_session.h"
 #include "mainwindow/main_window.h"
 #include "base/records.h"
@@ -24,7 +24,7 @@ struct CountingRecords : Records {
 };
 
 // A board display that draws nothing; its style load reports what the test makes missing.
-struct BoardWithMissingFile : BoardServices {
+struct BoardWithMissingFile : WindowBoard {
     QString setNewBoardStyle(const QString&) override { return missing; }
     QString readGeometry() override { return {}; }
     void initAnimDelay() override {}
@@ -62,7 +62,7 @@ struct WindowFixture : ::testing::Test {
     }
     // A window over another board; no session, so the window writes the watched games
     // itself, and no exit dialog.
-    MainWindow& made(BoardServices& shown, const QString& programFolder = {})
+    MainWindow& made(WindowBoard& shown, const QString& programFolder = {})
     {
         window = std::make_unique<MainWindow>(MainWindowParts{store, secrets, reporter, lobby, shown, game,
                                                               programFolder.isEmpty() ? program : programFolder,

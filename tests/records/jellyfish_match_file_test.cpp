@@ -1,6 +1,6 @@
 // Writing the Jellyfish match file of a saved log: its name and folder, the notices,
 // the progress window, and failures that leave no file behind.
-#include "base/terminal_sink.h"
+#include "base/server_pane_ui.h"
 #include "records/jellyfish_match_file.h"
 #include "support/recording_reporter.h"
 #include <QDir>
@@ -10,7 +10,7 @@
 
 namespace {
 
-class RecordingTerminal : public TerminalSink {
+class RecordingTerminal : public ServerPaneUi {
 public:
     void showTerminal(const QString& text) override { lines << text; }
     QStringList lines;
@@ -24,7 +24,7 @@ protected:
     RecordingTerminal terminal;
     QString status;
     QStringList progress;
-    JellyfishMatchFile converter{JellyfishMatchFileDoors{
+    JellyfishMatchFile converter{JellyfishMatchFileParts{
         [this] { return data; }, reporter, terminal, [this](const QString& s) { status = s; },
         ConversionProgress{[this](const QString& task) { progress << "show " + task; },
                            [this](int p) { progress << QString::number(p); }, [this] { progress << "close"; }}}};

@@ -41,7 +41,7 @@ struct Recorder {
     QStringList messages;
     QStringList games;
     bool buttons = false;
-    LogReplayDoors doors()
+    LogReplayParts doors()
     {
         return {[this](const QString& b) { fed << b; }, [this](const QString& m) { messages << m; },
                 [this](bool on) { buttons = on; }, [this](const QStringList& g) { games = g; }};

@@ -268,7 +268,7 @@ TEST(AccountStore, AKeyringThatRefusesLeavesTheOldPasswordWhereItWas)
 
 TEST(AccountConversation, CollectedTextStaysBounded)
 {
-    struct NoDoors : AccountDoors {
+    struct NoDoors : AccountUi {
         void send(const QString&) override {}
         void setStatus(const QString&) override {}
         void message(const QString&) override {}

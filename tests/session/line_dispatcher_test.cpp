@@ -47,7 +47,7 @@ struct DispatcherTest : ::testing::Test {
     Settings settings;
     std::unique_ptr<LineDispatcher> dispatcher = make(&lobby, &board, &filter);
 
-    std::unique_ptr<LineDispatcher> make(Lobby* toLobby, Match* toGame, OutputFilterSink* toFilter)
+    std::unique_ptr<LineDispatcher> make(Lobby* toLobby, Match* toGame, TextLineFilter* toFilter)
     {
         auto d = std::make_unique<LineDispatcher>(
             board, flags, matchLines, settings, SessionPaths{dataDir.path() + "/", programDir.path()},

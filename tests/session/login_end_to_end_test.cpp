@@ -20,8 +20,8 @@ namespace {
 
 // The filter needs the session (login boxes, sender) and the session needs a filter
 // route: this closes the circle.
-struct FilterRoute : OutputFilterSink {
-    OutputFilterSink* filter = nullptr;
+struct FilterRoute : TextLineFilter {
+    TextLineFilter* filter = nullptr;
     void processOutput(const ServerLine& line) override { filter->processOutput(line); }
 };
 

@@ -19,7 +19,7 @@
 #include "base/settings.h"
 #include "session/login_boxes.h"
 #include "support/quiet_session.h"
-#include "base/terminal_sink.h"
+#include "base/server_pane_ui.h"
 #include "support/qt_print.h"
 #include "support/quiet_match.h"
 
@@ -33,11 +33,11 @@ class FakeWorld : public ServerLink,
                   public Lobby,
                   public LoginBoxes,
                   public Reporter,
-                  public TerminalSink,
-                  public QuietSessionWindow,
+                  public ServerPaneUi,
+                  public QuietSessionUi,
                   public BoardUi,
                   public BoardView,
-                  public SoundPort,
+                  public SoundEffects,
                   public EventDelay {
 public:
     // What the program shows and where it stands.

@@ -5,13 +5,13 @@
 #include "session/event_delay.h"
 #include "session/line_input.h"
 #include "session/lobby.h"
-#include "session/output_filter_sink.h"
+#include "session/text_line_filter.h"
 #include "session/server_line.h"
 #include "base/records.h"
-#include "session/session_window.h"
+#include "session/session_ui.h"
 #include "support/quiet_match.h"
 #include "session/wav_player.h"
-#include "base/terminal_sink.h"
+#include "base/server_pane_ui.h"
 #include "game/match.h"
 
 #include <QStringList>
@@ -82,7 +82,7 @@ private:
     EventLog& log_;
 };
 
-class FakeTerminal : public TerminalSink {
+class FakeTerminal : public ServerPaneUi {
 public:
     explicit FakeTerminal(EventLog& log) : log_(log) {}
     void showTerminal(const QString& text) override { log_.add("terminal", text); }
@@ -191,7 +191,7 @@ private:
     QuietMatchParts quiet_;
 };
 
-class FakeFilter : public OutputFilterSink {
+class FakeFilter : public TextLineFilter {
 public:
     explicit FakeFilter(EventLog& log) : log_(log) {}
     void processOutput(const ServerLine& line) override { log_.add("filter", line.text()); }
@@ -202,7 +202,7 @@ private:
 
 // The window's face for the session, and the game's labels as far as the session
 // reaches them: the status line and its blink.
-class FakeUi : public SessionWindow, public BoardUi {
+class FakeUi : public SessionUi, public BoardUi {
 public:
     explicit FakeUi(EventLog& log) : log_(log) {}
     QString exitCaption = QStringLiteral("Connect");
@@ -223,7 +223,7 @@ public:
             log_.add("blink");
     }
 
-    // SessionWindow
+    // SessionUi
     QWidget* window() override { return nullptr; }
     void setBusyCursor(bool busy) override { log_.add("busy", busy ? "on" : "off"); }
     void showClock(const QString& text) override { log_.add("clock", text); }

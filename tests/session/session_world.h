@@ -38,7 +38,7 @@ struct SessionWorld {
     SessionWorld() { model.attach(quiet.services(quiet.view, ui)); }
     ~SessionWorld() { model.detach(); }
 
-    SessionParts parts(OutputFilterSink* filter = nullptr)
+    SessionParts parts(TextLineFilter* filter = nullptr)
     {
         return SessionParts{model,   flags,    matchLines, settings, SessionPaths{dataDir.path() + "/", programDir.path()},
                             ui,      lobby,    terminal,   reporter, store,

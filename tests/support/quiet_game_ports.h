@@ -5,12 +5,12 @@
 #include "game/board_ui.h"
 #include "game/engine.h"
 #include "game/game_ports.h"
-#include "base/terminal_sink.h"
+#include "base/server_pane_ui.h"
 
 #include <QStringList>
 #include <array>
 
-struct QuietGamePorts : BoardUi, Engine, ServerLink, LineFeed, SoundPort, Pauses, OfflineGame, TerminalSink {
+struct QuietGamePorts : BoardUi, Engine, ServerLink, LineFeed, SoundEffects, Pauses, OfflineGame, ServerPaneUi {
     void setText(Label label, const QString& text) override { labels[std::size_t(label)] = text; }
     QString text(Label label) const { return labels[std::size_t(label)]; }
     void setEnabled(Control, bool) override {}

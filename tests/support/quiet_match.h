@@ -38,9 +38,9 @@ struct QuietMatchParts {
     MatchLines lines;
     Settings settings;
 
-    MatchServices services(BoardView& shownOn, BoardUi& labels)
+    MatchParts services(BoardView& shownOn, BoardUi& labels)
     {
-        return MatchServices{{lines, shownOn, labels, ports, ports, ports, ports, ports, dice, ports, reporter},
+        return MatchParts{{lines, shownOn, labels, ports, ports, ports, ports, ports, dice, ports, reporter},
                              settings,
                              engineUi,
                              [](QString* why) {

@@ -4,13 +4,13 @@
 #include "support/open_server_link.h"
 #include "session/event_delay.h"
 #include "session/lobby.h"
-#include "session/output_filter_sink.h"
-#include "session/session_window.h"
+#include "session/text_line_filter.h"
+#include "session/session_ui.h"
 #include "session/wav_player.h"
-#include "base/terminal_sink.h"
+#include "base/server_pane_ui.h"
 
 // The window's face, doing nothing.
-struct QuietSessionWindow : SessionWindow {
+struct QuietSessionUi : SessionUi {
     QWidget* window() override { return nullptr; }
     void setBusyCursor(bool) override {}
     void showClock(const QString&) override {}
@@ -32,7 +32,7 @@ struct QuietSessionWindow : SessionWindow {
     void neutralizeSettings() override {}
 };
 
-struct Nothing : TerminalSink, Lobby, OutputFilterSink, OpenServerLink, EventDelay, WavPlayer, QuietSessionWindow {
+struct Nothing : ServerPaneUi, Lobby, TextLineFilter, OpenServerLink, EventDelay, WavPlayer, QuietSessionUi {
     qint64 count = 0;
     void showTerminal(const QString&) override { ++count; }
     // Lobby

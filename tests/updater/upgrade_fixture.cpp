@@ -33,7 +33,7 @@ UpgradeSetup UpgradeFixture::setup() const
 
 Upgrade::Outcome UpgradeFixture::runUpgrade(const std::function<void(Upgrade&)>& meanwhile)
 {
-    Upgrade upgrade(setup(), UpgradeDoors{web_, reporter_, starter_});
+    Upgrade upgrade(setup(), UpgradeParts{web_, reporter_, starter_});
     std::optional<Upgrade::Outcome> outcome;
     QObject::connect(&upgrade, &Upgrade::finished, [&](Upgrade::Outcome o) { outcome = o; });
     upgrade.start();

@@ -172,7 +172,7 @@ TEST_F(UpgradeTest, ASiteThatDoesNotAnswerEndsQuietly)
     probe.close();
     UpgradeSetup unanswered = setup();
     unanswered.updatesFolder = QStringLiteral("https://127.0.0.1:%1/updates/").arg(closedPort);
-    Upgrade upgrade(unanswered, UpgradeDoors{web_, reporter_, starter_});
+    Upgrade upgrade(unanswered, UpgradeParts{web_, reporter_, starter_});
     std::optional<Upgrade::Outcome> outcome;
     QObject::connect(&upgrade, &Upgrade::finished, [&](Upgrade::Outcome o) { outcome = o; });
     upgrade.start();

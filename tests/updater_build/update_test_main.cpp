@@ -45,5 +45,5 @@ int main(int argc, char** argv)
                       UpgradeSetup{QCoreApplication::applicationDirPath(), runtimeFolder(),
                                    qEnvironmentVariable("BRENVOKE_TEST_UPDATE_FOLDER"),
                                    QByteArray::fromHex(qgetenv("BRENVOKE_TEST_UPDATE_KEY")), updaterVersion()},
-                      UpgradeDoors{web, reporter, starter});
+                      UpgradeParts{web, reporter, starter});
 }

@@ -2,8 +2,8 @@
 #include <QString>
 
 // Where every subsystem sends its output and errors: the server pane.
-class TerminalSink {
+class ServerPaneUi {
 public:
-    virtual ~TerminalSink() = default;
+    virtual ~ServerPaneUi() = default;
     virtual void showTerminal(const QString& text) = 0;
 };

@@ -1,18 +1,18 @@
-#include "display/game_board_host.h"
+#include "display/game_board_moments.h"
 
 #include "game/game_state.h"
 #include "game/game_ports.h"
 #include "game/match.h"
 #include "base/settings.h"
 
-GameBoardHost::GameBoardHost(Match& game, const Settings& settings, BoardUi& ui, ServerLink& server,
+GameBoardMoments::GameBoardMoments(Match& game, const Settings& settings, BoardUi& ui, ServerLink& server,
                              Pauses& pauses, std::function<void()> toggleDouble, std::function<bool()> replayStep)
     : game_(game), settings_(settings), ui_(ui), server_(server), pauses_(pauses),
       toggleDouble_(std::move(toggleDouble)), replayStep_(std::move(replayStep))
 {
 }
 
-void GameBoardHost::applyDeadCubeRule()
+void GameBoardMoments::applyDeadCubeRule()
 {
     const GameState& gs = game_.state();
     if (!isCubeDead(gs.labels.matchLength, gs.labels.score1.value_or(0), gs.theCubeVal, gs.isCrawford))
@@ -28,7 +28,7 @@ void GameBoardHost::applyDeadCubeRule()
     }
 }
 
-void GameBoardHost::rollShown(bool localSide)
+void GameBoardMoments::rollShown(bool localSide)
 {
     const GameState& gs = game_.state();
     const RollPause p{server_.isOnline(), gs.isWatching, gs.isBot, gs.selfPlay,

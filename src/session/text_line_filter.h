@@ -3,8 +3,8 @@ class ServerLine;
 
 // The last stage of a received text line: the line dispatcher hands every text line
 // that is neither numbered nor a board line to this, cut once.
-class OutputFilterSink {
+class TextLineFilter {
 public:
-    virtual ~OutputFilterSink() = default;
+    virtual ~TextLineFilter() = default;
     virtual void processOutput(const ServerLine& line) = 0;
 };

@@ -9,22 +9,22 @@ class LineFeed;
 class Pauses;
 class Reporter;
 class ServerLink;
-class SoundPort;
-class TerminalSink;
+class SoundEffects;
+class ServerPaneUi;
 struct MatchLines;
 
 // What the main window attaches to the game's door (game/match.h), and what every
-// playing object reaches through its GameContext.
-struct GameServices {
+// playing object reaches through its PlayParts.
+struct GameParts {
     MatchLines& lines;
     BoardView& view;
     BoardUi& ui;
     Engine& engine;
     ServerLink& server;
     LineFeed& feed;
-    SoundPort& sound;
+    SoundEffects& sound;
     Pauses& pauses;
     DiceSource& dice;
-    TerminalSink& terminal;
+    ServerPaneUi& terminal;
     Reporter& reporter;
 };

@@ -1,4 +1,4 @@
-#include "lobby/lobby_lists.h"
+#include "lobby/known_players.h"
 #include "lobby/log.h"
 #include "base/text_file.h"
 #include <QDir>
@@ -32,17 +32,17 @@ QStringList readLines(const QString& path)
 
 } // namespace
 
-void loadGagList(LobbyLists& lists, const QString& dataFolder)
+void loadGagList(KnownPlayers& lists, const QString& dataFolder)
 {
     lists.gagList = readLines(listPath(dataFolder, kGagListFile));
 }
 
-bool isGagged(const LobbyLists& lists, const QString& name)
+bool isGagged(const KnownPlayers& lists, const QString& name)
 {
     return name.isEmpty() || lists.gagList.contains(name, Qt::CaseInsensitive);
 }
 
-void resetLists(LobbyLists& lists)
+void resetLists(KnownPlayers& lists)
 {
     lists.opponentStats.clear();
     lists.friendsList.clear();
@@ -50,7 +50,7 @@ void resetLists(LobbyLists& lists)
     lists.shouterStyles.clear();
 }
 
-void loadFriendsFile(LobbyLists& lists, const QString& dataFolder)
+void loadFriendsFile(KnownPlayers& lists, const QString& dataFolder)
 {
     lists.friendsList.clear();
     const QString path = listPath(dataFolder, kFriendsFile);
@@ -70,7 +70,7 @@ void loadFriendsFile(LobbyLists& lists, const QString& dataFolder)
         qCWarning(lcLobby) << "friends file not rewritten:" << path << failure;
 }
 
-void loadFriendsList(LobbyLists& lists, const QString& dataFolder)
+void loadFriendsList(KnownPlayers& lists, const QString& dataFolder)
 {
     if (lists.friendsLoaded)
         return;
@@ -81,7 +81,7 @@ void loadFriendsList(LobbyLists& lists, const QString& dataFolder)
     lists.friendsLoaded = true;
 }
 
-bool isFriend(const LobbyLists& lists, const QString& name)
+bool isFriend(const KnownPlayers& lists, const QString& name)
 {
     return lists.friendsLoaded && lists.friendsList.contains(name);
 }

@@ -31,7 +31,7 @@ struct AutoInvite {
     QString matchLength;
 };
 
-struct LobbyLists {
+struct KnownPlayers {
     QStringList friendsList;
     bool friendsLoaded = false;   // friendsList holds the friends file (isLoaded)
     QStringList gagList;
@@ -46,27 +46,27 @@ inline constexpr char16_t kGagListFile[] = u"gaglist.txt";
 
 // Reads the data folder's gag list, one name a line. A missing or unreadable file
 // leaves what was read so far (nothing when it is missing).
-void loadGagList(LobbyLists& lists, const QString& dataFolder);
+void loadGagList(KnownPlayers& lists, const QString& dataFolder);
 
 // True when the name is on the gag list, whatever its letter case. An empty name counts
 // as gagged: only a line that names nobody asks for one.
-bool isGagged(const LobbyLists& lists, const QString& name);
+bool isGagged(const KnownPlayers& lists, const QString& name);
 
 // Empties the opponent statistics, the friends list and the shouters' styles.
-void resetLists(LobbyLists& lists);
+void resetLists(KnownPlayers& lists);
 
 // Converts the friends file the first run copied: the older form held every name in
 // double quotes. The names, quoted or not (empty ones skipped), become the friends
 // list, and a file that held a line wrapped in quotes is written back plain, one a
 // line; quotes anywhere else stay. Nothing is reported.
-void loadFriendsFile(LobbyLists& lists, const QString& dataFolder);
+void loadFriendsFile(KnownPlayers& lists, const QString& dataFolder);
 
 // Reads the friends file into the friends list when it is not loaded yet; a missing or
 // empty file loads nothing (and the list stays not loaded).
-void loadFriendsList(LobbyLists& lists, const QString& dataFolder);
+void loadFriendsList(KnownPlayers& lists, const QString& dataFolder);
 
 // The name stands in the loaded friends list, exactly as written.
-bool isFriend(const LobbyLists& lists, const QString& name);
+bool isFriend(const KnownPlayers& lists, const QString& name);
 
 // Appends the name as the last line of the data folder's list file, creating it, and
 // first ending a last line that has no line break. The file is replaced whole or not

@@ -4,9 +4,9 @@
 #include "display/geometry.h"
 #include <QString>
 
-class PreferencesHost {
+class PreferencesUi {
 public:
-    virtual ~PreferencesHost() = default;
+    virtual ~PreferencesUi() = default;
     // The board's geometry as the board uses it now.
     virtual Geometry geometry() const = 0;
     // Loads the style's pictures, lays the board out again and reads its geometry.

@@ -4,17 +4,17 @@
 #include "game/dice.h"
 #include "game/engine.h"
 #include "game/game_ports.h"
-#include "game/game_services.h"
+#include "game/game_parts.h"
 #include "game/game_state.h"
 #include "game/match_lines.h"
 #include "base/reporter.h"
 #include "base/settings.h"
-#include "base/terminal_sink.h"
+#include "base/server_pane_ui.h"
 
 // Everything the game play works with: the services, the game state, the settings and
 // the offline match, by reference. The game's door builds one over its own state and
 // the attached services; the game's own tests build one over fakes.
-struct GameContext : GameServices {
+struct PlayParts : GameParts {
     GameState& gs;
     const Settings& settings;
     OfflineGame& offline;

@@ -1,5 +1,5 @@
 #pragma once
-// The board's host in the running program: the dead-cube rule of the full repaint and
+// The board's moments in the running program: the dead-cube rule of the full repaint and
 // the pause after a shown roll, over the game's model and ports.
 #include "display/board_display.h"
 
@@ -10,11 +10,11 @@ class Match;
 class Pauses;
 class ServerLink;
 
-class GameBoardHost : public BoardHost {
+class GameBoardMoments : public BoardMoments {
 public:
     // `toggleDouble` is the click of cmdDouble2 ("toggle double " to the server);
     // `replayStep` tells whether a replay runs step by step.
-    GameBoardHost(Match& game, const Settings& settings, BoardUi& ui, ServerLink& server, Pauses& pauses,
+    GameBoardMoments(Match& game, const Settings& settings, BoardUi& ui, ServerLink& server, Pauses& pauses,
                   std::function<void()> toggleDouble, std::function<bool()> replayStep);
 
     void applyDeadCubeRule() override;

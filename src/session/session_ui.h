@@ -4,14 +4,14 @@
 // online and offline controls, the Connect/Disconnect/Exit button and menu, the empty
 // board, the account dialog and the connect music. The status line is the game's
 // (Match::showStatus), message boxes go through Reporter and the server pane through
-// TerminalSink. The main window implements it; tests record the calls.
+// ServerPaneUi. The main window implements it; tests record the calls.
 #include <QString>
 
 class QWidget;
 
-class SessionWindow {
+class SessionUi {
 public:
-    virtual ~SessionWindow() = default;
+    virtual ~SessionUi() = default;
 
     // The window the login dialog is centred on and owned by; may be null.
     virtual QWidget* window() = 0;

@@ -4,9 +4,9 @@
 #include <QSize>
 #include <QString>
 
-class BoardServices {
+class WindowBoard {
 public:
-    virtual ~BoardServices() = default;
+    virtual ~WindowBoard() = default;
     // Loads the board style (the stored one when the name is empty). Returns what is
     // missing, or empty text.
     virtual QString setNewBoardStyle(const QString& name) = 0;
