@@ -146,8 +146,11 @@ CubeAnswer GnubgLibrary::cubeDecision(const EngineBoard& board, int onRoll, cons
     if (cube.crawford || cube.owner == 0)
         return {};
     GnubgProcess& base = process(0);
-    const QString verdict = base.request(gnubgBoardLine(board, onRoll, cube, 0, 0, false));
-    const QString answer = base.request(gnubgBoardLine(board, onRoll, cube, 0, 0, true));
+    // The offered double's line is written while the engine judges the first.
+    QString offered;
+    const QString verdict = base.request(gnubgBoardLine(board, onRoll, cube, 0, 0, false),
+                                         [&] { offered = gnubgBoardLine(board, onRoll, cube, 0, 0, true); });
+    const QString answer = base.request(offered);
     const bool doubles = verdict == QLatin1String("double");
     const bool takes = answer == QLatin1String("take") || answer == QLatin1String("beaver");
     if (!doubles && verdict != QLatin1String("roll"))
