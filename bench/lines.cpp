@@ -107,7 +107,7 @@ int main(int argc, char** argv)
         LineDispatcher dispatcher(game, flags, matchLines, settings, SessionPaths{},
                                   DispatcherParts{nothing, nothing, nothing, nothing, nothing, &nothing, nullptr,
                                                   &nothing});
-        LineCutter cutter(dispatcher, nothing, nothing, nothing, nothing, nothing, flags);
+        LineCutter cutter(dispatcher, nothing, nothing, nothing, nothing, flags);
         nothing.count = 0;
         QElapsedTimer timer;
         timer.start();

@@ -107,7 +107,7 @@ int main(int argc, char** argv)
     SessionFlags flags;
     flags.isOnline = true;
     MatchLines matchLines;
-    ServerLobby lobby(lists, [] { return QString(); }, nullptr);
+    ServerLobby lobby(ServerLobbyParts{lists, [] { return QString(); }});
     lobby.attach(&talk);
     LineDispatcher dispatcher(game, flags, matchLines, settings, SessionPaths{},
                               DispatcherParts{nothing, nothing, nothing, nothing, nothing, &lobby, nullptr, &nothing});

@@ -82,7 +82,7 @@ struct RoadRig {
                               settings,
                               SessionPaths{data + QLatin1Char('/'), data},
                               DispatcherParts{nothing, delay, nothing, nothing, nothing, &lobby, &match, &filter}};
-    LineCutter cutter{dispatcher, nothing, delay, lobby, nothing, nothing, flags};
+    LineCutter cutter{dispatcher, nothing, delay, lobby, nothing, flags};
 
     RoadRig()
     {

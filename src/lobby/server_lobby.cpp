@@ -5,9 +5,8 @@
 #include "lobby/talk.h"
 #include "lobby/watch_timer.h"
 
-ServerLobby::ServerLobby(KnownPlayers& lists, std::function<QString()> dataFolder,
-                         std::function<void(const QString&)> playerListTip)
-    : lists_(lists), dataFolder_(std::move(dataFolder)), playerListTip_(std::move(playerListTip))
+ServerLobby::ServerLobby(ServerLobbyParts parts)
+    : p_(std::move(parts))
 {
 }
 
@@ -33,6 +32,15 @@ void ServerLobby::clearPlayerLists()
 {
     if (players_)
         players_->list().clearRows();
+    // After the rows: the friends counter counts the friends list, which stays.
+    if (p_.clearPlayerCounters)
+        p_.clearPlayerCounters();
+}
+
+void ServerLobby::showPlayerLists(bool visible)
+{
+    if (p_.showPlayerLists)
+        p_.showPlayerLists(visible);
 }
 
 void ServerLobby::refreshPlayerList()
@@ -43,8 +51,8 @@ void ServerLobby::refreshPlayerList()
 
 void ServerLobby::setPlayerListTip(const QString& text)
 {
-    if (playerListTip_)
-        playerListTip_(text);
+    if (p_.playerListTip)
+        p_.playerListTip(text);
 }
 
 std::optional<PlayerFacts> ServerLobby::findPlayer(const QString& name) const
@@ -109,27 +117,27 @@ void ServerLobby::reloadCannedMenus()
 
 bool ServerLobby::isGagged(const QString& name) const
 {
-    return ::isGagged(lists_, name);
+    return ::isGagged(p_.lists, name);
 }
 
 void ServerLobby::loadGagList()
 {
-    ::loadGagList(lists_, dataFolder_());
+    ::loadGagList(p_.lists, p_.dataFolder());
 }
 
 void ServerLobby::loadFriendsFile()
 {
-    ::loadFriendsFile(lists_, dataFolder_());
+    ::loadFriendsFile(p_.lists, p_.dataFolder());
 }
 
 void ServerLobby::resetLists()
 {
-    ::resetLists(lists_);
+    ::resetLists(p_.lists);
 }
 
 void ServerLobby::resetAutoInviteList()
 {
-    lists_.autoInviteList.clear();
+    p_.lists.autoInviteList.clear();
 }
 
 void ServerLobby::openInvitation(const Invitation& invitation)

@@ -17,12 +17,25 @@ class PlayerPanel;
 class Talk;
 class WatchTimer;
 
+// What the lobby's door is built from: its lists, the data folder and the window's
+// places of the player list. A place left unset is not shown.
+struct ServerLobbyParts {
+    KnownPlayers& lists;
+    // The data folder at the time of each request (the main window settles it during
+    // its load step).
+    std::function<QString()> dataFolder;
+    // The player list box's tool tip.
+    std::function<void(const QString&)> playerListTip = {};
+    // The main window's player view shown (and raised) or hidden; the full-screen
+    // window's follows it.
+    std::function<void(bool)> showPlayerLists = {};
+    // lblAll, lblReady and lblFriends read "0".
+    std::function<void()> clearPlayerCounters = {};
+};
+
 class ServerLobby : public Lobby {
 public:
-    // dataFolder gives the data folder at the time of each request (the main window
-    // settles it during its load step); playerListTip sets the player list box's tool tip.
-    ServerLobby(KnownPlayers& lists, std::function<QString()> dataFolder,
-                std::function<void(const QString&)> playerListTip);
+    explicit ServerLobby(ServerLobbyParts parts);
     void attach(Invitations* invitations) { invitations_ = invitations; }
     void attach(PlayerPanel* players) { players_ = players; }
     void attach(Talk* talk) { talk_ = talk; }
@@ -32,6 +45,7 @@ public:
     void removePlayer(const Logout& logout) override;
     void firstWhoListLoaded() override;
     void clearPlayerLists() override;
+    void showPlayerLists(bool visible) override;
     void refreshPlayerList() override;
     void setPlayerListTip(const QString& text) override;
     std::optional<PlayerFacts> findPlayer(const QString& name) const override;
@@ -63,9 +77,7 @@ public:
     void startWatchTimer() override;
 
 private:
-    KnownPlayers& lists_;
-    std::function<QString()> dataFolder_;
-    std::function<void(const QString&)> playerListTip_;
+    ServerLobbyParts p_;
     Invitations* invitations_ = nullptr;
     PlayerPanel* players_ = nullptr;
     Talk* talk_ = nullptr;

@@ -602,7 +602,6 @@ void MainWindow::neutralizeSettings()
     // Whoever the rows show may leave while the client is offline; the records stay,
     // and the next login's who list brings back the players still there.
     parts_.lobby.clearPlayerLists();
-    clearPlayerCounters();
 
     auto& flags = state_.session;
     flags.initOutput = true;

@@ -34,6 +34,14 @@ void WaitingWavPlayer::playAndWait(const QString& path)
         output->playToEnd(path, longestWaitMs);
 }
 
+void PlatformMusic::playMusic(const QString& path)
+{
+    if (!output_)
+        output_ = newSoundOutput(soundModuleFolder());
+    if (output_)
+        output_->playMusic(path);
+}
+
 void WindowEngineUi::processEvents()
 {
     QCoreApplication::processEvents();

@@ -1,11 +1,14 @@
 #pragma once
 #include <functional>
 // The game's small ports over the platform: sounds, waits, the engine wrapper's window
-// needs, and a sound played to its end.
+// needs, a sound played to its end and the connect music.
 #include "game/game_ports.h"
 #include "game/engine.h"
+#include "session/music_player.h"
 #include "session/wav_player.h"
 #include "mainwindow/wait_cursor.h"
+#include "platform/sound_output.h"
+#include <memory>
 
 class Reporter;
 class SoundPlayer;
@@ -32,6 +35,17 @@ class WaitingWavPlayer : public WavPlayer {
 public:
     static constexpr int longestWaitMs = 15000;
     void playAndWait(const QString& path) override;
+};
+
+// The connect music through the sound module's output, made at the first piece: a run
+// that plays no music never loads the module for it. Without an audio device the music
+// is simply not heard.
+class PlatformMusic : public MusicPlayer {
+public:
+    void playMusic(const QString& path) override;
+
+private:
+    std::unique_ptr<SoundOutput> output_;
 };
 
 class WindowEngineUi : public EngineUi {

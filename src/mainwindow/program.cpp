@@ -48,8 +48,15 @@ private:
 // with the load step, which sets up the data folder it works in.
 Program::Program(ProgramParts parts)
     : parts_(std::move(parts))
-    , lobby_(knownPlayers_, [this] { return window_->state().paths.dataFolder; },
-             [this](const QString& tip) { window_->playerListView().setToolTip(tip); })
+    , lobby_(ServerLobbyParts{knownPlayers_, [this] { return window_->state().paths.dataFolder; },
+                              [this](const QString& tip) { window_->playerListView().setToolTip(tip); },
+                              [this](bool visible) {
+                                  QWidget& list = window_->playerListView();
+                                  list.setVisible(visible);
+                                  if (visible)
+                                      list.raise();
+                              },
+                              [this] { window_->clearPlayerCounters(); }})
     , board_(parts_.reporter, parts_.programFolder, parts_.screenWidthPixels)
 {
     window_ = std::make_unique<MainWindow>(MainWindowParts{parts_.store, parts_.secrets, parts_.reporter, lobby_, board_,

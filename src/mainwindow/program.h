@@ -60,6 +60,7 @@ public:
     GameWiring& game() { return *game_; }
     Invitations& invitations() { return *invitations_; }
     PlayerPanel& players() { return *players_; }
+    Lobby& lobby() { return lobby_; }
     PlayerWiring& playerCommands() { return *playerWiring_; }
     Talk& talk() { return *talk_; }
     // The session once the window has loaded, else null.

@@ -22,7 +22,7 @@ SessionWiring::SessionWiring(SessionWiringParts parts)
     session_ = std::make_unique<ServerSession>(
         SessionParts{game, s.session, s.matchLines, s.settings,
                      SessionPaths{s.paths.dataFolder + QLatin1Char('/'), s.paths.programFolder}, ui_, p_.lobby,
-                     p_.window.serverPane(), p_.reporter, p_.store, p_.secrets, p_.records, wav_, delay_, this});
+                     p_.window.serverPane(), p_.reporter, p_.store, p_.secrets, p_.records, wav_, music_, delay_, this});
     commands_ = std::make_unique<Commands>(CommandsParts{
         *session_, s.session, game, p_.reporter, p_.window.serverPane(),
         [this] {
@@ -39,7 +39,6 @@ SessionWiring::SessionWiring(SessionWiringParts parts)
     p_.game.server().attach(session_.get());
     p_.game.feed().attach(&session_->lines());
     p_.game.toggleDouble = [this] { commands_->trigger(Commands::Command::AutoRollButton); };
-    ui_.accountDialogOpener = [this] { openAccountDialog(); };
     connectControls();
 }
 
@@ -48,7 +47,6 @@ SessionWiring::~SessionWiring()
     p_.game.server().attach(nullptr);
     p_.game.feed().attach(nullptr);
     p_.game.toggleDouble = nullptr;
-    delete account_;
 }
 
 void SessionWiring::connectControls()
@@ -77,17 +75,6 @@ void SessionWiring::showNotifyChecked(bool checked)
         notify->setCheckable(true);
         notify->setChecked(checked);
     }
-}
-
-void SessionWiring::openAccountDialog()
-{
-    if (!account_) {
-        accountLink_ = std::make_unique<TcpAccountLink>();
-        account_ = new AccountDialog(p_.window.state().settings, *accountLink_, p_.store, p_.secrets, p_.reporter,
-                                     *this, {kDefaultServerHost, kCloneServerHost}, &p_.window);
-    }
-    account_->show();
-    account_->raise();
 }
 
 void SessionWiring::processOutput(const ServerLine& line)

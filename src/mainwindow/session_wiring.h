@@ -2,8 +2,6 @@
 // The server session in the running program: the connection and its dialogs, the line
 // dispatcher handing lines to the game, the lobby and the output filter, the one-line
 // commands of the tool bar and the menus, and the window's face for the session.
-#include "session/account_dialog.h"
-#include "session/account_link.h"
 #include "session/commands.h"
 #include "session/event_delay.h"
 #include "session/login_dialog.h"
@@ -11,7 +9,6 @@
 #include "session/server_session.h"
 #include "mainwindow/platform_ports.h"
 #include "mainwindow/window_session_ui.h"
-#include <QPointer>
 #include <memory>
 
 class BoardScreens;
@@ -33,7 +30,7 @@ struct SessionWiringParts {
     Reporter& reporter;
 };
 
-class SessionWiring : public TextLineFilter, public LoginOpener {
+class SessionWiring : public TextLineFilter {
 public:
     // Built once the window has loaded: the data folder is known then.
     explicit SessionWiring(SessionWiringParts parts);
@@ -42,7 +39,6 @@ public:
     ServerSession& session() { return *session_; }
     Commands& commands() { return *commands_; }
     OutputFilter& filter() { return *filter_; }
-    AccountDialog* accountDialog() const { return account_; }
     WindowSessionUi& ui() { return ui_; }
     // Who opens the away dialog; nothing opens while it is not set.
     std::function<void()> awayDialogOpener;
@@ -56,23 +52,18 @@ public:
 
 private:
     void connectControls();
-    void openAccountDialog();
 
     // TextLineFilter: the filter, then the log of an online match it saw end.
     void processOutput(const ServerLine& line) override;
-    // LoginOpener
-    void showLoginDialog() override { session_->showLoginDialog(); }
-
     void showNotifyChecked(bool checked);
 
     SessionWiringParts p_;
     WindowSessionUi ui_;
     WaitingWavPlayer wav_;
+    PlatformMusic music_;
     PlatformSound sound_;
     ProcessingDelay delay_;
     std::unique_ptr<ServerSession> session_;
     std::unique_ptr<Commands> commands_;
     std::unique_ptr<OutputFilter> filter_;
-    std::unique_ptr<TcpAccountLink> accountLink_;
-    QPointer<AccountDialog> account_;
 };

@@ -37,19 +37,6 @@ void WindowSessionUi::showActivityIcon(int phase)
     board_.showActivityIcon(phase);
 }
 
-void WindowSessionUi::showPlayerLists(bool visible)
-{
-    QWidget* list = &window_.playerListView();
-    list->setVisible(visible);
-    if (visible)
-        list->raise();
-}
-
-void WindowSessionUi::clearPlayerCounters()
-{
-    window_.clearPlayerCounters();
-}
-
 void WindowSessionUi::showReady(bool ready)
 {
     window_.setReadyPicture(ready);
@@ -89,21 +76,6 @@ void WindowSessionUi::setConnectMenuEnabled(bool connectEnabled)
 void WindowSessionUi::showEmptyBoard()
 {
     board_.showEmptyBoard();
-}
-
-void WindowSessionUi::openAccountDialog()
-{
-    if (accountDialogOpener)
-        accountDialogOpener();
-}
-
-void WindowSessionUi::playConnectMusic(const QString& path)
-{
-    // Without an audio device the music is simply not heard.
-    if (!music_)
-        music_ = newSoundOutput(soundModuleFolder());
-    if (music_)
-        music_->playMusic(path);
 }
 
 void WindowSessionUi::neutralizeSettings()

@@ -6,7 +6,6 @@
 #include "session/lobby.h"
 #include "session/server_line.h"
 #include "session/session_flags.h"
-#include "session/session_ui.h"
 #include "base/server_pane_ui.h"
 #include "game/board_line.h"
 
@@ -85,13 +84,12 @@ qsizetype runInBoardLength(QStringView line)
 } // namespace
 
 LineCutter::LineCutter(LineInput& dispatcher, ServerLink& server, EventDelay& delay, Lobby& lobby,
-                       SessionUi& window, ServerPaneUi& terminal, SessionFlags& flags, QObject* parent)
+                       ServerPaneUi& terminal, SessionFlags& flags, QObject* parent)
     : QObject(parent)
     , dispatcher_(dispatcher)
     , server_(server)
     , delay_(delay)
     , lobby_(lobby)
-    , window_(window)
     , terminal_(terminal)
     , flags_(flags)
 {
@@ -226,5 +224,5 @@ void LineCutter::sendWhoQueries()
     server_.sendLineUnchecked(QLatin1String(kWhoPlaying));
     delay_.delayMs(kWhoQueryWaitMs);
     lobby_.firstWhoListLoaded();
-    window_.showPlayerLists(true);
+    lobby_.showPlayerLists(true);
 }

@@ -30,7 +30,6 @@ class EventDelay;
 class LineInput;
 class Lobby;
 class ServerLink;
-class SessionUi;
 class ServerPaneUi;
 struct SessionFlags;
 
@@ -40,8 +39,8 @@ public:
     static constexpr int kQuietMs = 500;
     static constexpr qsizetype kMaxLineLength = 64 * 1024;
 
-    LineCutter(LineInput& dispatcher, ServerLink& server, EventDelay& delay, Lobby& lobby, SessionUi& window,
-               ServerPaneUi& terminal, SessionFlags& flags, QObject* parent = nullptr);
+    LineCutter(LineInput& dispatcher, ServerLink& server, EventDelay& delay, Lobby& lobby, ServerPaneUi& terminal,
+               SessionFlags& flags, QObject* parent = nullptr);
 
     // One chunk as the connection delivered it.
     void processFibsString(const QString& chunk);
@@ -67,7 +66,6 @@ private:
     ServerLink& server_;
     EventDelay& delay_;
     Lobby& lobby_;
-    SessionUi& window_;
     ServerPaneUi& terminal_;
     SessionFlags& flags_;
 

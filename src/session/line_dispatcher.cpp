@@ -192,7 +192,8 @@ struct DispatchState {
         if (links.lobby)
             links.lobby->clearKibitzPane();
         links.window.clearServerPane();
-        links.window.showPlayerLists(false);
+        if (links.lobby)
+            links.lobby->showPlayerLists(false);
     }
 
     void showStatus(const QString& text)

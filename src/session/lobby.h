@@ -38,8 +38,11 @@ public:
     // The first who list of the run is complete and the who queries have gone out: sort
     // by rating, mark the friends, and mark them in new rows from now on.
     virtual void firstWhoListLoaded() = 0;
-    // The grids lose their rows; the players' records stay.
+    // The grids lose their rows and the counters (lblAll, lblReady, lblFriends) read
+    // "0"; the players' records stay.
     virtual void clearPlayerLists() = 0;
+    // The player lists of the main and the full-screen window (picListView, picList).
+    virtual void showPlayerLists(bool visible) = 0;
     // Asks the server for the player list again.
     virtual void refreshPlayerList() = 0;
     // The tool tip of the player list box.

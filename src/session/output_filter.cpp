@@ -347,7 +347,7 @@ std::span<const OutputFilter::Row> OutputFilter::rows()
          [](M f, L l) {
              f.setStatus(l.text);
              f.game_.startWatching();
-             f.p_.window.showPlayerLists(false);
+             f.lobby_.showPlayerLists(false);
              f.lobby_.startWatchTimer();
          }},
         {[](F f, L l) {

@@ -7,10 +7,12 @@
 #include "base/secret_store.h"
 #include "base/settings_store.h"
 #include "platform/tcp_socket.h"
+#include "session/account_link.h"
 #include "session/commands.h"
 #include "session/line_cutter.h"
 #include "session/lobby.h"
 #include "session/login_dialog.h"
+#include "session/music_player.h"
 #include "session/server_hosts.h"
 #include "session/session_flags.h"
 #include "session/session_ui.h"
@@ -89,8 +91,7 @@ ServerSession::ServerSession(SessionParts parts, QObject* parent)
         if (dialog_)
             dialog_->hide();
     });
-    cutter_ = std::make_unique<LineCutter>(*dispatcher_, *this, c_.delay, c_.lobby, c_.window, c_.terminal,
-                                           c_.flags);
+    cutter_ = std::make_unique<LineCutter>(*dispatcher_, *this, c_.delay, c_.lobby, c_.terminal, c_.flags);
 
     timer2_.setInterval(kTimerMs);
     connect(&timer2_, &QTimer::timeout, this, &ServerSession::timerTick);
@@ -108,6 +109,8 @@ ServerSession::ServerSession(SessionParts parts, QObject* parent)
 
 ServerSession::~ServerSession()
 {
+    // The account dialog lives in the window; it refers to its link and to this session.
+    delete account_;
     delete dialog_;
 }
 
@@ -178,10 +181,21 @@ void ServerSession::openLoginDialog()
 
     c_.lobby.reloadCannedMenus();
     if (c_.settings.prfFirstTimer) {
-        c_.window.openAccountDialog();
+        openAccountDialog();
         return;
     }
     showLoginDialog();
+}
+
+void ServerSession::openAccountDialog()
+{
+    if (!account_) {
+        accountLink_ = std::make_unique<TcpAccountLink>();
+        account_ = new AccountDialog(c_.settings, *accountLink_, c_.store, c_.secrets, c_.reporter, *this,
+                                     {kDefaultServerHost, kCloneServerHost}, c_.window.window());
+    }
+    account_->show();
+    account_->raise();
 }
 
 void ServerSession::showLoginDialog()
@@ -217,7 +231,7 @@ void ServerSession::loadLoginDialog()
         unloadLoginDialog();
     });
     connect(dialog_, &LoginDialog::createClicked, this, [this] {
-        c_.window.openAccountDialog();
+        openAccountDialog();
         unloadLoginDialog();
     });
     connect(dialog_, &LoginDialog::closeRequested, this, &ServerSession::unloadLoginDialog);
@@ -324,7 +338,7 @@ void ServerSession::onSocketConnected()
     emit connectionOpened();
     if (c_.settings.prfSWelcome && !c_.flags.welcomeSoundPlayed) {
         c_.flags.welcomeSoundPlayed = true;
-        c_.window.playConnectMusic(QDir(c_.paths.programDir).filePath(QLatin1String(kConnectMusic)));
+        c_.music.playMusic(QDir(c_.paths.programDir).filePath(QLatin1String(kConnectMusic)));
     }
 }
 
@@ -406,7 +420,6 @@ void ServerSession::endSession()
 {
     c_.flags.initOutput = true;
     c_.lobby.clearPlayerLists();
-    c_.window.clearPlayerCounters();
     c_.window.setBusyCursor(false);
     c_.window.setConnectMenuEnabled(true);
     c_.game.stopLogging();

@@ -5,6 +5,7 @@
 // through the session as its ServerLink.
 #include "base/server_link.h"
 #include "game/match.h"
+#include "session/account_dialog.h"
 #include "session/line_dispatcher.h"
 #include "session/login_boxes.h"
 
@@ -15,6 +16,8 @@
 
 class LineCutter;
 class LoginDialog;
+class MusicPlayer;
+class TcpAccountLink;
 class Records;
 class Reporter;
 class SecretStore;
@@ -25,7 +28,8 @@ struct SessionParts {
     Match& game;            // the game's door: its state, status line and the changes a session asks for
     SessionFlags& flags;
     MatchLines& matchLines;
-    const Settings& settings;
+    // Read by the session; the account dialog marks the first run done.
+    Settings& settings;
     SessionPaths paths;
     SessionUi& window;
     Lobby& lobby;
@@ -35,12 +39,13 @@ struct SessionParts {
     SecretStore& secrets;       // the remembered password, never in the settings
     Records& records;
     WavPlayer& sounds;
+    MusicPlayer& music;     // the connect music
     EventDelay& delay;
     // Where the output filter's lines go; null shows them in the server pane only.
     TextLineFilter* filter = nullptr;
 };
 
-class ServerSession : public QObject, public ServerLink, public LoginBoxes {
+class ServerSession : public QObject, public ServerLink, public LoginBoxes, public LoginOpener {
     Q_OBJECT
 public:
     explicit ServerSession(SessionParts parts, QObject* parent = nullptr);
@@ -60,13 +65,15 @@ public:
     LineCutter& cutter() { return *cutter_; }
     // The login dialog while it is loaded, else null.
     LoginDialog* loginDialog() const { return dialog_; }
+    // The account dialog once a first run or the login dialog's Create opened it, else null.
+    AccountDialog* accountDialog() const { return account_; }
 
     // Game menu "Play Online" (and the Connect button): the dialog, or on a first run
     // the account dialog.
     void openLoginDialog();
     // The login dialog loaded afresh (closing any connection) and shown; the account
     // dialog opens it this way once the user has an account.
-    void showLoginDialog();
+    void showLoginDialog() override;
     // The Connect/Disconnect/Exit button: a mouse press on it, then its click.
     void exitButtonPressed();
     void exitButtonClicked();
@@ -94,6 +101,8 @@ signals:
 
 private:
     void loadLoginDialog();
+    // The account creation dialog, for a user without a server account; made once.
+    void openAccountDialog();
     void onConnectClicked();
     void onSocketConnected();
     void onSocketClosed();
@@ -109,6 +118,9 @@ private:
     std::unique_ptr<LineDispatcher> dispatcher_;
     std::unique_ptr<LineCutter> cutter_;
     QPointer<LoginDialog> dialog_;
+    // The account dialog's own connection; it outlives the dialog.
+    std::unique_ptr<TcpAccountLink> accountLink_;
+    QPointer<AccountDialog> account_;
     QTimer timer2_;
     int activityTicks_ = 0;
     int connectAttempts_ = 0;

@@ -1,10 +1,10 @@
 #pragma once
 // What the session shows in the main window that is only the window's: the busy
-// cursor, the clock and activity icon, the player-list place, the ready picture, the
-// online and offline controls, the Connect/Disconnect/Exit button and menu, the empty
-// board, the account dialog and the connect music. The status line is the game's
-// (Match::showStatus), message boxes go through Reporter and the server pane through
-// ServerPaneUi. The main window implements it; tests record the calls.
+// cursor, the clock and activity icon, the ready picture, the online and offline
+// controls, the Connect/Disconnect/Exit button and menu, the empty board and the offline
+// reset. The status line is the game's (Match::showStatus), the player lists are the
+// lobby's, message boxes go through Reporter and the server pane through ServerPaneUi.
+// The main window implements it; tests record the calls.
 #include <QString>
 
 class QWidget;
@@ -22,10 +22,6 @@ public:
     // of data arriving.
     virtual void showActivityIcon(int phase) = 0;
 
-    // The player lists of the main and the full-screen window (picListView, picList).
-    virtual void showPlayerLists(bool visible) = 0;
-    // lblFriends, lblAll, lblReady read "0".
-    virtual void clearPlayerCounters() = 0;
     // cmdToggleReady shows picReadyOn or picReadyOff.
     virtual void showReady(bool ready) = 0;
     // frmsave is visible.
@@ -49,10 +45,6 @@ public:
     virtual void setConnectMenuEnabled(bool connectEnabled) = 0;
     // BoardBuffer and BoardShow take the empty board and are repainted.
     virtual void showEmptyBoard() = 0;
-    // The account creation dialog, for a first run without a server account.
-    virtual void openAccountDialog() = 0;
-    // The connect music, once per run.
-    virtual void playConnectMusic(const QString& path) = 0;
     // The offline reset of the whole window and the shared flags.
     virtual void neutralizeSettings() = 0;
 };

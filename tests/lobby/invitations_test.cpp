@@ -56,7 +56,7 @@ protected:
 
     static ServerLobby lobbyOver(KnownPlayers& lists, Invitations& invitations, PlayerPanel& players)
     {
-        ServerLobby lobby(lists, [] { return QString(); }, nullptr);
+        ServerLobby lobby(ServerLobbyParts{lists, [] { return QString(); }});
         lobby.attach(&invitations);
         lobby.attach(&players);
         return lobby;
@@ -289,7 +289,7 @@ TEST_F(InvitationsTest, GagListComesFromTheDataFolderAndWindowsCloseWithTheLobby
     ASSERT_TRUE(gag.open(QIODevice::WriteOnly));
     gag.write("Spammer\r\n");
     gag.close();
-    ServerLobby lobby(lists, [&data] { return data.path(); }, nullptr);
+    ServerLobby lobby(ServerLobbyParts{lists, [&data] { return data.path(); }});
     lobby.closeWindows();
     lobby.attach(&invitations);
     lobby.loadGagList();

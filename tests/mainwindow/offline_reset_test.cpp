@@ -21,7 +21,7 @@ TEST_F(OfflineReset, ShowsTheOfflineStateWithTheVersion)
     EXPECT_EQ(w.findChild<QLabel*>("lblStatus")->text(), "brenvoke Backgammon ver." + w.state().versionText);
     EXPECT_TRUE(w.state().versionText.contains(QRegularExpression("^\\d+\\.\\d+\\.\\d+$")));
     EXPECT_EQ(w.findChild<QLabel*>("lblTime")->text(), "offline");
-    EXPECT_EQ(w.findChild<QLabel*>("lblAll")->text(), "0");
+    // The counters' "0" is the lobby's (player_list_wiring_test.cpp).
     EXPECT_FALSE(w.findChild<QLabel*>("lblAll")->isEnabled());
     EXPECT_EQ(w.serverPane().textBox()->toPlainText(), "");
     EXPECT_FALSE(w.state().session.isOnline);

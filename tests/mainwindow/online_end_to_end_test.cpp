@@ -97,7 +97,7 @@ TEST_F(OnlineProgram, OnAFirstRunConnectOffersTheAccountDialogWhichLeadsToTheLog
 {
     window().state().settings.prfFirstTimer = true;
     window().command(Control::Connect)->trigger();
-    AccountDialog* account = program->session()->accountDialog();
+    AccountDialog* account = program->session()->session().accountDialog();
     ASSERT_NE(account, nullptr);
     EXPECT_TRUE(account->isVisible());
     EXPECT_EQ(program->session()->session().loginDialog(), nullptr);

@@ -26,6 +26,45 @@ TEST_F(ProgramFixture, BoardStyleRelayoutKeepsEveryPlayerRow)
     EXPECT_EQ(window().label(WindowLabel::AllPlayers)->text(), "2");
 }
 
+// The lobby's door, and the offline reset through it, empty the grid and its counters.
+TEST_F(ProgramFixture, ClearingThePlayerListsEmptiesTheGridAndItsCounters)
+{
+    const std::pair<const char*, std::function<void()>> clears[] = {
+        {"the lobby's door", [this] { program->lobby().clearPlayerLists(); }},
+        {"the offline reset", [this] { window().neutralizeSettings(); }},
+    };
+    const auto* grid = window().findChild<QWidget*>("picListView")->findChild<PlayerGrid*>();
+    ASSERT_NE(grid, nullptr);
+    const WindowLabel counters[] = {WindowLabel::AllPlayers, WindowLabel::ReadyPlayers, WindowLabel::Friends};
+    for (const auto& [name, clear] : clears) {
+        SCOPED_TRACE(name);
+        program->session()->session().lines().splitFibString(
+            "5 alice - - 1 0 1523.45 2345 7 1765812345 8.8.8.8 JavaFibs2003 -\r\n");
+        ASSERT_EQ(grid->model()->rowCount(), 1);
+        for (WindowLabel counter : counters)
+            window().label(counter)->setText("12");
+
+        clear();
+        EXPECT_EQ(grid->model()->rowCount(), 0);
+        for (WindowLabel counter : counters) {
+            SCOPED_TRACE(window().label(counter)->objectName().toStdString());
+            EXPECT_EQ(window().label(counter)->text(), "0");
+        }
+    }
+}
+
+// The lobby's door shows and hides the window's player view.
+TEST_F(ProgramFixture, TheLobbyShowsAndHidesThePlayerView)
+{
+
+    QWidget* view = window().findChild<QWidget*>("picListView");
+    program->lobby().showPlayerLists(true);
+    window().show();
+    EXPECT_TRUE(view->isVisible());
+    program->lobby().showPlayerLists(false);
+    EXPECT_FALSE(view->isVisible());
+}
+
 } // namespace
 
 TEST_F(ProgramFixture, TheGridHeadersShowTheirCaptionsWholeInTheDefaultWindow)

@@ -38,12 +38,6 @@ TEST_F(SessionView, ShowsWhatTheSessionTellsIt)
     EXPECT_EQ(w.button(Control::ExitButton)->text(), "Disconnect");
     ui.showClock("09:15:00 PM");
     EXPECT_EQ(w.label(WindowLabel::Clock)->text(), "09:15:00 PM");
-    w.label(WindowLabel::AllPlayers)->setText("12");
-    ui.clearPlayerCounters();
-    EXPECT_EQ(w.label(WindowLabel::AllPlayers)->text(), "0");
     ui.showReady(true);
     EXPECT_TRUE(w.button(Control::ReadyButton)->isChecked());
-    ui.showPlayerLists(true);
-    w.show();
-    EXPECT_TRUE(w.findChild<QWidget*>("picListView")->isVisible());
 }

@@ -25,10 +25,9 @@ struct CutterTest : ::testing::Test {
     FakeSender sender{log};
     FakeDelay delay{log};
     FakeLobby lobby{log};
-    FakeUi ui{log};
     FakeTerminal terminal{log};
     SessionFlags flags;
-    LineCutter cutter{input, sender, delay, lobby, ui, terminal, flags};
+    LineCutter cutter{input, sender, delay, lobby, terminal, flags};
 
     void feed(const QStringList& chunks)
     {

@@ -95,12 +95,7 @@ public:
     void showDice(Side) override {}
     void showCube(int owner, int value) override { calls << QStringLiteral("showCube %1 %2").arg(owner).arg(value); }
 
-    // The window's face: the player lists, the ready picture and the full-screen status.
-    void showPlayerLists(bool visible) override
-    {
-        if (!visible)
-            calls << QStringLiteral("hideLists");
-    }
+    // The window's face: the ready picture and the full-screen status.
     void showReady(bool ready) override { calls << (ready ? QStringLiteral("readyOn") : QStringLiteral("readyOff")); }
     void setFullScreenStatus(const QString& text) override { fullScreen << text; }
 
@@ -138,6 +133,11 @@ public:
     void removePlayer(const Logout&) override {}
     void firstWhoListLoaded() override {}
     void clearPlayerLists() override { calls << QStringLiteral("clearLists"); }
+    void showPlayerLists(bool visible) override
+    {
+        if (!visible)
+            calls << QStringLiteral("hideLists");
+    }
     void refreshPlayerList() override { calls << QStringLiteral("refreshList"); }
     void setPlayerListTip(const QString& text) override { calls << QStringLiteral("tip ") + text; }
     std::optional<PlayerFacts> findPlayer(const QString& name) const override

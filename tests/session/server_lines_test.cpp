@@ -63,7 +63,7 @@ struct Road {
                               settings,
                               SessionPaths{},
                               DispatcherParts{world, delay, ui, world, sounds, &lobby, &game, &filter}};
-    LineCutter cutter{dispatcher, world, delay, lobby, ui, world, flags};
+    LineCutter cutter{dispatcher, world, delay, lobby, world, flags};
 
     Road()
     {

@@ -109,7 +109,15 @@ TEST_F(SessionTest, FirstRunOpensTheAccountDialogInstead)
     EXPECT_EQ(session->loginDialog(), nullptr);
     // Nothing of an offline match or replay carries over, and the canned menus are read again.
     EXPECT_EQ(log.events, (QStringList{"reset-replay-index", "close-replay-log", "close-log-file",
-                                       "auto-invites-cleared", "canned-menus", "account-dialog"}));
+                                       "auto-invites-cleared", "canned-menus"}));
+    AccountDialog* account = session->accountDialog();
+    ASSERT_NE(account, nullptr);
+    EXPECT_TRUE(account->isVisible());
+    // Opened again, it is the same dialog.
+    account->hide();
+    session->openLoginDialog();
+    EXPECT_EQ(session->accountDialog(), account);
+    EXPECT_TRUE(account->isVisible());
     session->showLoginDialog(); // what the account dialog does once an account exists
     ASSERT_NE(session->loginDialog(), nullptr);
     EXPECT_TRUE(session->loginDialog()->isVisible());
@@ -122,9 +130,11 @@ TEST_F(SessionTest, CancelAndCreateCloseTheDialog)
     EXPECT_EQ(ui.exitCaption, "Exit");
     EXPECT_EQ(setting("remember"), "False"); // the unload stored the login data
 
+    EXPECT_EQ(session->accountDialog(), nullptr);
     openDialog()->cmdGuest()->click();
     EXPECT_EQ(session->loginDialog(), nullptr);
-    EXPECT_TRUE(log.events.contains("account-dialog"));
+    ASSERT_NE(session->accountDialog(), nullptr);
+    EXPECT_TRUE(session->accountDialog()->isVisible());
 }
 
 TEST_F(SessionTest, RememberedPasswordLivesInTheKeyringOnly)
@@ -260,6 +270,38 @@ TEST_F(SessionTest, ASessionLeavesNothingOfOfflinePlayInTheGame)
     session->exitButtonClicked();
     EXPECT_EQ(ui.exitCaption, "Connect");
     EXPECT_FALSE(seen.isLogging);
+}
+
+// The connect music plays at the first connection of a run, when the preferences ask
+// for it.
+TEST_F(SessionTest, ConnectMusicPlaysOncePerRunWhenAskedFor)
+{
+    struct Case {
+        const char* name;
+        bool welcome;
+        bool playedBefore;
+        bool plays;
+    };
+    const Case cases[] = {
+        {"asked for, first connection of the run", true, false, true},
+        {"asked for, played already this run", true, true, false},
+        {"not asked for", false, false, false},
+    };
+    const QString music = QDir(programDir.path()).filePath("wavs/ambient.mp3");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        session = std::make_unique<ServerSession>(parts());
+        flags = SessionFlags{};
+        flags.welcomeSoundPlayed = c.playedBefore;
+        settings.prfSWelcome = c.welcome;
+        log.events.clear();
+        FakeFibsServer server;
+        ASSERT_TRUE(server.listen());
+        connectTo(server.port());
+        ASSERT_TRUE(waitFor([&] { return flags.isOnline && server.clientConnected(); }));
+        EXPECT_EQ(log.of("music"), c.plays ? QStringList{music} : QStringList{});
+        EXPECT_EQ(flags.welcomeSoundPlayed, c.welcome || c.playedBefore);
+    }
 }
 
 struct ConnectedSessionTest : SessionTest {

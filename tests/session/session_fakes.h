@@ -10,6 +10,7 @@
 #include "base/records.h"
 #include "session/session_ui.h"
 #include "support/quiet_match.h"
+#include "session/music_player.h"
 #include "session/wav_player.h"
 #include "base/server_pane_ui.h"
 #include "game/match.h"
@@ -114,6 +115,7 @@ public:
     }
     void firstWhoListLoaded() override { log_.add("who-list-loaded"); }
     void clearPlayerLists() override { log_.add("player-lists-cleared"); }
+    void showPlayerLists(bool visible) override { log_.add("player-lists", visible ? "shown" : "hidden"); }
     void refreshPlayerList() override { log_.add("player-list-refreshed"); }
     void setPlayerListTip(const QString& text) override { log_.add("player-list-tip", text); }
     std::optional<PlayerFacts> findPlayer(const QString&) const override { return std::nullopt; }
@@ -228,8 +230,6 @@ public:
     void setBusyCursor(bool busy) override { log_.add("busy", busy ? "on" : "off"); }
     void showClock(const QString& text) override { log_.add("clock", text); }
     void showActivityIcon(int phase) override { log_.add("icon", QString::number(phase)); }
-    void showPlayerLists(bool visible) override { log_.add("player-lists", visible ? "shown" : "hidden"); }
-    void clearPlayerCounters() override { log_.add("player-counters-cleared"); }
     void showReady(bool ready) override { log_.add("ready-picture", ready ? "on" : "off"); }
     bool progressWindowVisible() const override { return progressVisible; }
     void clearServerPane() override { log_.add("new-match-view"); }
@@ -244,18 +244,18 @@ public:
     void exitProgram() override { log_.add("exit-program"); }
     void setConnectMenuEnabled(bool enabled) override { log_.add("connect-menu", enabled ? "on" : "off"); }
     void showEmptyBoard() override { log_.add("empty-board"); }
-    void openAccountDialog() override { log_.add("account-dialog"); }
-    void playConnectMusic(const QString& path) override { log_.add("music", path); }
     void neutralizeSettings() override { log_.add("neutralize"); }
 
 private:
     EventLog& log_;
 };
 
-class FakeWav : public WavPlayer {
+// The session's sounds: waves played to their end and the connect music.
+class FakeWav : public WavPlayer, public MusicPlayer {
 public:
     explicit FakeWav(EventLog& log) : log_(log) {}
     void playAndWait(const QString& path) override { log_.add("sound", path); }
+    void playMusic(const QString& path) override { log_.add("music", path); }
 
 private:
     EventLog& log_;

@@ -42,6 +42,6 @@ struct SessionWorld {
     {
         return SessionParts{model,   flags,    matchLines, settings, SessionPaths{dataDir.path() + "/", programDir.path()},
                             ui,      lobby,    terminal,   reporter, store,
-                            secrets, records,  sounds,     delay,    filter};
+                            secrets, records,  sounds,     sounds,   delay, filter};
     }
 };

@@ -15,8 +15,6 @@ struct QuietSessionUi : SessionUi {
     void setBusyCursor(bool) override {}
     void showClock(const QString&) override {}
     void showActivityIcon(int) override {}
-    void showPlayerLists(bool) override {}
-    void clearPlayerCounters() override {}
     void showReady(bool) override {}
     bool progressWindowVisible() const override { return false; }
     void clearServerPane() override {}
@@ -27,8 +25,6 @@ struct QuietSessionUi : SessionUi {
     void exitProgram() override {}
     void setConnectMenuEnabled(bool) override {}
     void showEmptyBoard() override {}
-    void openAccountDialog() override {}
-    void playConnectMusic(const QString&) override {}
     void neutralizeSettings() override {}
 };
 
@@ -40,6 +36,7 @@ struct Nothing : ServerPaneUi, Lobby, TextLineFilter, OpenServerLink, EventDelay
     void removePlayer(const Logout&) override { ++count; }
     void firstWhoListLoaded() override {}
     void clearPlayerLists() override {}
+    void showPlayerLists(bool) override {}
     void refreshPlayerList() override {}
     void setPlayerListTip(const QString&) override {}
     std::optional<PlayerFacts> findPlayer(const QString&) const override { return std::nullopt; }
