@@ -73,7 +73,7 @@ struct RoadRig {
                         styles, match.state(), lists, [this] { return data; }, data,
                         [] { return QDateTime(QDate(2026, 3, 14), QTime(15, 7, 9), Qt::UTC); }, 15},
               TalkPaneParts{*kibitz, *shouts, *typingFrame, *kibitzRow, window, [] {}}};
-    ServerLobby lobby{lists, [this] { return data; }, nullptr};
+    ServerLobby lobby{ServerLobbyParts{lists, [this] { return data; }}};
     Commands commands{commandsParts(world, flags, match)};
     OutputFilter filter{filterParts(settings, match, flags, world, commands)};
     LineDispatcher dispatcher{match,
