@@ -4,6 +4,7 @@
 #include <array>
 #include <charconv>
 #include <cstdlib>
+#include <type_traits>
 
 namespace {
 
@@ -12,19 +13,21 @@ constexpr int MaxCheckers = 15;
 // numbers the game counts points in.
 constexpr int MaxCube = 1 << 30;
 
-// Fields 4..53 in file order, so reading and writing walk the same list.
-std::array<int*, BoardLine::FieldCount - 3> numberFields(BoardLine& l)
+// Fields 4..53 in file order, so reading and writing walk the same list; the writer
+// walks a const line, without a copy.
+template <class Line, class Int = std::conditional_t<std::is_const_v<Line>, const int, int>>
+std::array<Int*, BoardLine::FieldCount - 3> numberFields(Line& l)
 {
-    std::array<int*, BoardLine::FieldCount - 3> f{};
+    std::array<Int*, BoardLine::FieldCount - 3> f{};
     std::size_t i = 0;
-    for (int* p : {&l.matchLength, &l.score1, &l.score2})
+    for (Int* p : {&l.matchLength, &l.score1, &l.score2})
         f[i++] = p;
-    for (int& v : l.board)
+    for (Int& v : l.board)
         f[i++] = &v;
     f[i++] = &l.turn;
-    for (int& v : l.dice)
+    for (Int& v : l.dice)
         f[i++] = &v;
-    for (int* p : {&l.cube, &l.mayDouble1, &l.mayDouble2, &l.wasDoubled, &l.colour, &l.direction,
+    for (Int* p : {&l.cube, &l.mayDouble1, &l.mayDouble2, &l.wasDoubled, &l.colour, &l.direction,
                    &l.home, &l.orientation, &l.off1, &l.off2, &l.onBar1, &l.onBar2, &l.canMove,
                    &l.forcedMove, &l.didCrawford, &l.redoubles})
         f[i++] = p;
@@ -155,10 +158,9 @@ QString formatBoardLine(const BoardLine& line)
 {
     // The numbers are written as digits into one buffer and made text once: the
     // engine is sent such a line with every request.
-    BoardLine copy = line;
     std::array<char, BoardLine::FieldCount * 12> digits;
     char* end = digits.data();
-    for (const int* v : numberFields(copy)) {
+    for (const int* v : numberFields(line)) {
         *end++ = ':';
         end = std::to_chars(end, digits.data() + digits.size(), *v).ptr;
     }
