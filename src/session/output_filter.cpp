@@ -88,17 +88,13 @@ QString FilterLine::t(int i) const
 
 OutputFilter::OutputFilter(OutputFilterParts parts)
     : p_(std::move(parts))
-    , settings_(p_.settings)
-    , game_(p_.game)
-    , flags_(p_.flags)
-    , lobby_(p_.lobby)
 {
 }
 
 void OutputFilter::connectionOpened()
 {
     loginAnswered_ = false;
-    flags_.readyToggleAwaited = false;
+    p_.flags.readyToggleAwaited = false;
 }
 
 void OutputFilter::processOutput(const ServerLine& line)
@@ -122,7 +118,7 @@ void OutputFilter::filterLine(const ServerLine& cut)
         for (const Row& row : rows())
             if (row.when(*this, l))
                 row.react(*this, l);
-        if (settings_.prfFullScreen)
+        if (p_.settings.prfFullScreen)
             p_.window.setFullScreenStatus(line);
         p_.terminal.showTerminal(line);
     } catch (const std::exception& e) {
@@ -137,13 +133,13 @@ void OutputFilter::sendWhenConnected(const QString& text)
 
 void OutputFilter::sound(const QString& wav, bool enabled)
 {
-    if (!settings_.prfDisableSounds && enabled)
+    if (!p_.settings.prfDisableSounds && enabled)
         p_.sounds.playWav(wav);
 }
 
 void OutputFilter::setStatus(const QString& text)
 {
-    game_.showStatus(text);
+    p_.game.showStatus(text);
 }
 
 void OutputFilter::message(const QString& text)
@@ -153,12 +149,17 @@ void OutputFilter::message(const QString& text)
 
 bool OutputFilter::isLocal(const QString& name) const
 {
-    return name == game_.state().labels.player1;
+    return name == p_.game.state().labels.player1;
 }
 
 bool OutputFilter::isOpponent(const QString& name) const
 {
-    return name == game_.state().labels.player2;
+    return name == p_.game.state().labels.player2;
+}
+
+bool OutputFilter::userPlays() const
+{
+    return (p_.flags.isOnline || p_.game.state().isBot) && p_.game.state().labels.player1 == sidename::you;
 }
 
 std::span<const OutputFilter::Row> OutputFilter::rows()
@@ -168,21 +169,21 @@ std::span<const OutputFilter::Row> OutputFilter::rows()
     using L = const FilterLine&;
     static const std::array<Row, 46> table{{
         {[](F, L l) { return l.text == QLatin1String("** You did already roll the dice."); },
-         [](M f, L) { f.game_.myTurnToRoll(); }},
+         [](M f, L) { f.p_.game.myTurnToRoll(); }},
         {[](F, L l) { return l.n == 5 && l.t(2) == QLatin1String("has") && l.t(4) == QLatin1String("saved"); },
          [](M f, L l) { f.savedCount(l); }},
         {[](F, L l) { return l.text.contains(QLatin1String("is playing with")); },
-         [](M f, L l) { f.lobby_.setPlayerListTip(l.text); }},
+         [](M f, L l) { f.p_.lobby.setPlayerListTip(l.text); }},
         {[](F, L l) { return l.text.contains(QLatin1String("** There is no one called")); },
-         [](M f, L) { f.lobby_.refreshPlayerList(); }},
+         [](M f, L) { f.p_.lobby.refreshPlayerList(); }},
         {[](F, L l) { return l.text.contains(QLatin1String("wanted to resign")); },
          [](M f, L l) {
-             f.game_.startStatusBlink();
+             f.p_.game.startStatusBlink();
              f.setStatus(l.text);
          }},
         {[](F, L l) { return l.text.contains(QLatin1String("didn't double or resign")); },
          [](M f, L) {
-             f.game_.undoMove();
+             f.p_.game.undoMove();
              f.sendWhenConnected(command_text::board);
          }},
         {[](F, L l) { return l.text.startsWith(QLatin1String("You gag ")); },
@@ -190,7 +191,7 @@ std::span<const OutputFilter::Row> OutputFilter::rows()
         {[](F, L l) { return l.text.startsWith(QLatin1String("You ungag ")); },
          [](M f, L l) { f.message(l.text); }},
         {[](F, L l) { return l.text.startsWith(QLatin1String("** Will send rawboards after rolling")); },
-         [](M f, L) { f.settings_.prfFirstTimer = false; }},
+         [](M f, L) { f.p_.settings.prfFirstTimer = false; }},
         {[](F, L l) { return l.text.contains(QLatin1String("O |")); }, // the server draws boards as text
          [](M f, L) {
              if (!f.p_.server.isConnected())
@@ -202,39 +203,39 @@ std::span<const OutputFilter::Row> OutputFilter::rows()
         {[](F, L l) { return l.text.startsWith(QLatin1String("** You will be informed about")); },
          [](M f, L) { f.sendWhenConnected(toggleReportAnswer); }},
         {[](F, L l) { return l.text.startsWith(QLatin1String("is already playing")); },
-         [](M f, L) { f.lobby_.refreshPlayerList(); }},
+         [](M f, L) { f.p_.lobby.refreshPlayerList(); }},
         {[](F, L l) { return l.text.startsWith(QLatin1String("You're away")); },
          [](M f, L) {
-             f.flags_.isAway = true;
+             f.p_.flags.isAway = true;
              f.message(youAreAway);
          }},
         {[](F, L l) { return l.text.startsWith(QLatin1String("** You're not away")); },
-         [](M f, L) { f.flags_.isAway = false; }},
+         [](M f, L) { f.p_.flags.isAway = false; }},
         {[](F, L l) { return l.text.startsWith(QLatin1String("Welcome back")); },
-         [](M f, L) { f.flags_.isAway = false; }},
+         [](M f, L) { f.p_.flags.isAway = false; }},
         {[](F, L l) { return l.text == QLatin1String("** You're now ready to invite or join someone."); },
          [](M f, L l) {
              f.setStatus(l.text);
              f.p_.window.showReady(true);
-             f.flags_.isReady = true;
-             f.flags_.readyToggleAwaited = false;
+             f.p_.flags.isReady = true;
+             f.p_.flags.readyToggleAwaited = false;
          }},
         {[](F, L l) { return l.text == QLatin1String("** You're now refusing to play with someone."); },
          [](M f, L l) {
              f.setStatus(l.text);
              f.p_.window.showReady(false);
-             f.flags_.isReady = false;
-             f.flags_.readyToggleAwaited = false;
+             f.p_.flags.isReady = false;
+             f.p_.flags.readyToggleAwaited = false;
          }},
         {[](F, L l) { return l.text == QLatin1String("** You won't be asked if you want to double."); },
          [](M f, L) {
-             f.game_.askToDouble(false);
-             f.game_.showAutoRollPicture(false);
+             f.p_.game.askToDouble(false);
+             f.p_.game.showAutoRollPicture(false);
          }},
         {[](F, L l) { return l.text == QLatin1String("** You will be asked if you want to double."); },
          [](M f, L) {
-             f.game_.askToDouble(true);
-             f.game_.showAutoRollPicture(true);
+             f.p_.game.askToDouble(true);
+             f.p_.game.showAutoRollPicture(true);
          }},
         {[](F, L l) { return l.n > 1 && l.t(1) == QLatin1String("Starting"); },
          [](M f, L l) { f.setStatus(l.text); }},
@@ -253,14 +254,14 @@ std::span<const OutputFilter::Row> OutputFilter::rows()
         {[](F f, L l) { return startsWithName(l.text, QStringLiteral("turn: "), f.p_.login.sessionUserName()); },
          [](M f, L) { f.setStatus(yourTurn); }},
         {[](F, L l) { return l.text.startsWith(QLatin1String("WARNING:")); },
-         [](M f, L) { f.lobby_.markResumeOnly(); }},
+         [](M f, L) { f.p_.lobby.markResumeOnly(); }},
         {[](F, L l) { return l.text.contains(QLatin1String("The game was saved")); },
          [](M f, L l) { f.savedGame(l); }},
-        {[](F f, L l) { return f.flags_.isOnline && l.text.contains(QLatin1String("roll or double")); },
+        {[](F f, L l) { return f.p_.flags.isOnline && l.text.contains(QLatin1String("roll or double")); },
          [](M f, L l) {
              f.setStatus(l.text);
-             f.game_.startStatusBlink();
-             f.game_.askToDouble(true);
+             f.p_.game.startStatusBlink();
+             f.p_.game.askToDouble(true);
          }},
         {[](F, L l) { return l.text.contains(QLatin1String("Type 'join' if you want to play")); },
          [](M f, L) {
@@ -268,8 +269,8 @@ std::span<const OutputFilter::Row> OutputFilter::rows()
              if (!f.p_.server.isConnected())
                  return;
              f.p_.server.sendLine(command_text::join);
-             f.game_.askToDouble(true);
-             f.game_.showAutoRollPicture(true);
+             f.p_.game.askToDouble(true);
+             f.p_.game.showAutoRollPicture(true);
          }},
         {[](F f, L) {
              const QString name = f.p_.login.userNameBox();
@@ -301,28 +302,28 @@ std::span<const OutputFilter::Row> OutputFilter::rows()
          },
          [](M f, L l) { f.resignOffer(l); }},
         {[](F f, L l) {
-             return !f.game_.state().isBot && l.n > 5 && f.isLocal(l.t(1))
+             return !f.p_.game.state().isBot && l.n > 5 && f.isLocal(l.t(1))
                  && (l.t(2) == QLatin1String("wins") || l.t(2) == QLatin1String("win"));
          },
          [](M f, L l) {
              f.setStatus(l.text);
-             f.game_.winnerBlack();
+             f.p_.game.winnerBlack();
          }},
         {[](F f, L l) {
-             return !f.game_.state().isBot && l.n > 5 && f.isOpponent(l.t(1)) && l.t(2) == QLatin1String("wins");
+             return !f.p_.game.state().isBot && l.n > 5 && f.isOpponent(l.t(1)) && l.t(2) == QLatin1String("wins");
          },
          [](M f, L l) {
              f.setStatus(l.text);
-             f.game_.winnerWhite();
+             f.p_.game.winnerWhite();
          }},
         {[](F f, L l) {
-             return (f.flags_.isOnline || f.game_.state().isBot) && f.game_.state().labels.player1 == sidename::you && l.n > 6
-                 && f.isLocal(l.t(1)) && l.t(2) == QLatin1String("win") && l.t(6) == QLatin1String("match");
+             return f.userPlays() && l.n > 6 && f.isLocal(l.t(1)) && l.t(2) == QLatin1String("win")
+                 && l.t(6) == QLatin1String("match");
          },
          [](M f, L) { f.matchEnd(true); }},
         {[](F f, L l) {
-             return (f.flags_.isOnline || f.game_.state().isBot) && f.game_.state().labels.player1 == sidename::you && l.n > 6
-                 && f.isOpponent(l.t(1)) && l.t(2) == QLatin1String("wins") && l.t(6) == QLatin1String("match");
+             return f.userPlays() && l.n > 6 && f.isOpponent(l.t(1)) && l.t(2) == QLatin1String("wins")
+                 && l.t(6) == QLatin1String("match");
          },
          [](M f, L) { f.matchEnd(false); }},
         {[](F, L l) { return l.n == 3 && l.t(1) == QLatin1String("Information"); },
@@ -331,7 +332,7 @@ std::span<const OutputFilter::Row> OutputFilter::rows()
          [](M f, L l) {
              f.setStatus(l.text);
              if (l.n == 4)
-                 f.lobby_.showWhoisFacts(f.whoisName_, l.t(2), l.t(4));
+                 f.p_.lobby.showWhoisFacts(f.whoisName_, l.t(2), l.t(4));
          }},
         {[](F, L l) {
              return l.n > 4 && l.t(2) == QLatin1String("wants") && l.t(3) == QLatin1String("to")
@@ -346,21 +347,21 @@ std::span<const OutputFilter::Row> OutputFilter::rows()
         {[](F, L l) { return l.n > 2 && l.t(2) == QLatin1String("now") && l.t(3) == QLatin1String("watching"); },
          [](M f, L l) {
              f.setStatus(l.text);
-             f.game_.startWatching();
-             f.lobby_.showPlayerLists(false);
-             f.lobby_.startWatchTimer();
+             f.p_.game.startWatching();
+             f.p_.lobby.showPlayerLists(false);
+             f.p_.lobby.startWatchTimer();
          }},
         {[](F f, L l) {
              const QString t2 = l.t(2);
              return l.n > 3
                  && (t2 == QLatin1String("starts") || t2 == QLatin1String("is") || t2 == QLatin1String("stops"))
-                 && l.t(3) == QLatin1String("watching") && !f.lobby_.isGagged(l.t(1));
+                 && l.t(3) == QLatin1String("watching") && !f.p_.lobby.isGagged(l.t(1));
          },
-         [](M f, L l) { f.lobby_.showWatcherNotice(l.text); }},
-        {[](F f, L l) { return f.flags_.firstPass && l.text.startsWith(QLatin1String("** Last login:")); },
+         [](M f, L l) { f.p_.lobby.showWatcherNotice(l.text); }},
+        {[](F f, L l) { return f.p_.flags.firstPass && l.text.startsWith(QLatin1String("** Last login:")); },
          [](M f, L) {
              f.setStatus(welcome);
-             f.flags_.firstPass = false;
+             f.p_.flags.firstPass = false;
          }},
     }};
     return table;
@@ -371,7 +372,7 @@ void OutputFilter::login()
     const QString password = p_.login.passwordBox();
     if (password.isEmpty()) {
         message(blankPassword);
-        settings_.prfConnectAuto = false;
+        p_.settings.prfConnectAuto = false;
         return;
     }
     p_.server.sendLineUnchecked(QStringLiteral("login Brenvoke") + p_.versionText + QStringLiteral(" 1008 ")
@@ -389,57 +390,57 @@ void OutputFilter::savedCount(const FilterLine& l)
     if (countOk && saved > highSavedCount) {
         // A rating that does not read as one (an empty label, or what a "Rating:" line
         // put there: "inf", "1e15") leaves the colours.
-        const std::optional<double> rating = readRating(lobby_.invitationRating(l.t(1)).value_or(QString()));
+        const std::optional<double> rating = readRating(p_.lobby.invitationRating(l.t(1)).value_or(QString()));
         highlight = rating && qRound(*rating) < lowRating;
     }
-    lobby_.showSavedCount(l.t(1), count, highlight);
+    p_.lobby.showSavedCount(l.t(1), count, highlight);
 }
 
 void OutputFilter::savedGame(const FilterLine& l)
 {
     setStatus(l.text);
-    game_.matchSaved();
-    if (settings_.prfToggleReady && flags_.isReady)
+    p_.game.matchSaved();
+    if (p_.settings.prfToggleReady && p_.flags.isReady)
         p_.server.toggleReady();
-    sound(QStringLiteral("dropped"), settings_.prfSDropped);
+    sound(QStringLiteral("dropped"), p_.settings.prfSDropped);
     p_.records.saveDropped();
 }
 
 void OutputFilter::doubled(const FilterLine& l)
 {
     if (l.t(2) == QLatin1String("doubles."))
-        game_.doubleOffered();
-    setStatus(game_.state().isBot ? engineDoubles : l.text);
-    if (game_.state().isPlaying)
-        game_.enableDoubleAnswers();
-    game_.cubeDoubled(isLocal(l.t(1)));
-    sound(QStringLiteral("ding"), settings_.prfSDouble);
+        p_.game.doubleOffered();
+    setStatus(p_.game.state().isBot ? engineDoubles : l.text);
+    if (p_.game.state().isPlaying)
+        p_.game.enableDoubleAnswers();
+    p_.game.cubeDoubled(isLocal(l.t(1)));
+    sound(QStringLiteral("ding"), p_.settings.prfSDouble);
     // A replay running on by itself stops a moment at each double.
-    if (!flags_.isOnline && !flags_.replayStep && !game_.state().isBot)
+    if (!p_.flags.isOnline && !p_.flags.replayStep && !p_.game.state().isBot)
         p_.delay.delayMs(doublePauseMs);
 }
 
 void OutputFilter::dance(const FilterLine& l)
 {
-    sound(QStringLiteral("dance"), settings_.prfSDance);
+    sound(QStringLiteral("dance"), p_.settings.prfSDance);
     setStatus(l.text);
     p_.delay.delayMs(dancePauseMs);
     if (isLocal(l.t(1)))
-        game_.danced(true);
+        p_.game.danced(true);
     if (isOpponent(l.t(1)))
-        game_.danced(false);
+        p_.game.danced(false);
 }
 
 void OutputFilter::resignOffer(const FilterLine& l)
 {
-    sound(QStringLiteral("ding"), settings_.prfSDouble);
-    game_.enableDoubleAnswers();
+    sound(QStringLiteral("ding"), p_.settings.prfSDouble);
+    p_.game.enableDoubleAnswers();
     const QString offer = joinTokens(l, {1, 2, 3, 4, 8, 9}) + QLatin1Char('.');
-    if (!(game_.state().isPlaying && flags_.isOnline)) {
+    if (!(p_.game.state().isPlaying && p_.flags.isOnline)) {
         setStatus(offer);
         return;
     }
-    const QString text = l.t(3) == QLatin1String("wanted") ? game_.state().labels.player2 + opponentResigns
+    const QString text = l.t(3) == QLatin1String("wanted") ? p_.game.state().labels.player2 + opponentResigns
                                                            : offer + clickAcceptReject;
     // Warn when fewer points are offered than a gammon or backgammon the opponent's
     // position would give, unless a single game already decides the match. Counted in
@@ -447,55 +448,55 @@ void OutputFilter::resignOffer(const FilterLine& l)
     // and the cube may overflow.
     bool ok = false;
     const qint64 points = l.t(8).toLongLong(&ok);
-    const GameState& gs = game_.state();
+    const GameState& gs = p_.game.state();
     const qint64 cube = gs.theCubeVal;
     if (gs.thematchlength > 1 && ok && gs.theMatchscore1 + cube < gs.thematchlength && points < gs.thematchlength) {
-        const QString type = game_.getResignType(1);
+        const QString type = p_.game.getResignType(1);
         if ((points < 2 * cube && type == resignGammon) || (points < 3 * cube && type == resignBackgammon))
             message(resignWarning);
     }
-    game_.startStatusBlink();
+    p_.game.startStatusBlink();
     setStatus(text);
 }
 
 void OutputFilter::matchEnd(bool won)
 {
     if (won)
-        sound(QStringLiteral("won"), settings_.prfSWon);
+        sound(QStringLiteral("won"), p_.settings.prfSWon);
     else
-        sound(QStringLiteral("lost"), settings_.prfSLost);
-    game_.matchEnded();
-    if (!settings_.prfSaveAll)
+        sound(QStringLiteral("lost"), p_.settings.prfSLost);
+    p_.game.matchEnded();
+    if (!p_.settings.prfSaveAll)
         return;
     // The opponent's name becomes part of a file name; anything but a plain name
     // leaves the default.
-    const QString opponent = game_.state().labels.player2;
-    flags_.initFileName = isServerName(opponent) ? opponent : QString();
-    flags_.saveAutoFlag = true;
-    if (game_.state().isBot)
+    const QString opponent = p_.game.state().labels.player2;
+    p_.flags.initFileName = isServerName(opponent) ? opponent : QString();
+    p_.flags.saveAutoFlag = true;
+    if (p_.game.state().isBot)
         p_.records.saveAuto();
 }
 
 void OutputFilter::invitation(const FilterLine& l, bool resume)
 {
     const QString name = l.t(1);
-    if (lobby_.isGagged(name))
+    if (p_.lobby.isGagged(name))
         return;
-    if (!settings_.prfDisableSounds)
+    if (!p_.settings.prfDisableSounds)
         p_.sounds.playWav(QStringLiteral("bell"));
     Invitation inv;
     inv.name = name;
-    game_.pickPlayer(name);
+    p_.game.pickPlayer(name);
     if (resume) {
         inv.kind = Invitation::Kind::Resume;
         inv.matchLength = QStringLiteral("S");
-        lobby_.openInvitation(inv);
+        p_.lobby.openInvitation(inv);
         // The name reaches a file name of the records.
         if (isServerName(name))
             p_.records.loadDropped(name);
         return;
     }
-    if (const auto facts = lobby_.findPlayer(name)) {
+    if (const auto facts = p_.lobby.findPlayer(name)) {
         inv.rating = facts->rating;
         inv.experience = facts->experience;
         inv.client = facts->client;
@@ -504,6 +505,6 @@ void OutputFilter::invitation(const FilterLine& l, bool resume)
     // "an unlimited match" offers a new match without a length, never a resume.
     const bool unlimited = l.t(6) == QLatin1String("unlimited");
     inv.matchLength = isNumber(l.t(6)) ? l.t(6) : unlimited ? QStringLiteral("U") : QStringLiteral("S");
-    lobby_.openInvitation(inv);
+    p_.lobby.openInvitation(inv);
     sendWhenConnected(command_text::showSavedCount + name + QLatin1Char(' '));
 }

@@ -76,6 +76,8 @@ private:
     void sound(const QString& wav, bool enabled);
     bool isLocal(const QString& name) const;
     bool isOpponent(const QString& name) const;
+    // The user plays this match himself, online or against the engine.
+    bool userPlays() const;
     void setStatus(const QString& text);
     void message(const QString& text);
 
@@ -90,10 +92,6 @@ private:
     void sendWhenConnected(const QString& text);
 
     OutputFilterParts p_;
-    Settings& settings_;
-    Match& game_;
-    SessionFlags& flags_;
-    Lobby& lobby_;
 
     QString whoisName_;
     bool isGuestWarned_ = false;
