@@ -4,6 +4,7 @@
 #include <QStringList>
 #include <algorithm>
 #include <charconv>
+#include <utility>
 #include <cmath>
 
 using engineboard::Bar;
@@ -81,6 +82,17 @@ QString evaluationRequest(const QString& boardLine, int plies, bool cubeful)
     if (plies > 0)
         out += QLatin1String(" prune");
     return out;
+}
+
+// The 21 different rolls, the higher die first.
+constexpr std::array<std::pair<int, int>, 21> distinctRolls()
+{
+    std::array<std::pair<int, int>, 21> rolls{};
+    std::size_t i = 0;
+    for (int a = 1; a <= 6; ++a)
+        for (int b = 1; b <= a; ++b)
+            rolls[i++] = {a, b};
+    return rolls;
 }
 
 // The same cube seen from the other side, which is on roll after a play.
@@ -205,10 +217,7 @@ int GnubgLibrary::luck(const EngineBoard& board, int onRoll, const EngineCube& c
     checkDice(die1, die2);
     // The 21 rolls in turn; each roll's move request is made ready while the engine
     // evaluates the play of the roll before.
-    std::vector<std::pair<int, int>> rolls;
-    for (int a = 1; a <= 6; ++a)
-        for (int b = 1; b <= a; ++b)
-            rolls.emplace_back(a, b);
+    constexpr auto rolls = distinctRolls();
     double sum = 0;
     double rolled = 0;
     MoveAsk next = moveAsk(board, onRoll, cube, rolls[0].first, rolls[0].second);
