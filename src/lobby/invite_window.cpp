@@ -103,7 +103,7 @@ InviteWindow::InviteWindow(InviteParts doors, const QString& name, QWidget* pare
         auto* quick = new QPushButton(QString::fromLatin1(length), picMatch_);
         quick->setObjectName(QStringLiteral("cmd") + QString::fromLatin1(length));
         quickRow->addWidget(quick);
-        connect(quick, &QPushButton::clicked, this, [this, quick] { quickInvite(quick->text()); });
+        connect(quick, &QPushButton::clicked, this, [this, length] { quickInvite(QString::fromLatin1(length)); });
         buttons.append(quick);
     }
     picFlagContainer_ = new QFrame(this);
@@ -178,14 +178,21 @@ void InviteWindow::setMatchLength(const QString& text)
 
 void InviteWindow::makeAnswer()
 {
-    cmdInvite_->setText(kJoin);
+    setAction(Action::Join);
+    watchDeclines_ = true;
     cmdWatch_->setText(kDecline);
     picMatch_->hide();
 }
 
 bool InviteWindow::isAnswer() const
 {
-    return cmdInvite_->text() == kJoin;
+    return action_ == Action::Join;
+}
+
+void InviteWindow::setAction(Action action)
+{
+    action_ = action;
+    cmdInvite_->setText(action == Action::Invite ? kInvite : action == Action::AutoInvite ? kAutoInvite : kJoin);
 }
 
 void InviteWindow::makeOwnInvitation(bool playing)
@@ -193,7 +200,7 @@ void InviteWindow::makeOwnInvitation(bool playing)
     lblInvite_->setText(name_);
     picMatch_->show();
     if (playing)
-        cmdInvite_->setText(kAutoInvite);
+        setAction(Action::AutoInvite);
 }
 
 void InviteWindow::disableWatch()
@@ -203,7 +210,7 @@ void InviteWindow::disableWatch()
 
 void InviteWindow::makeResumeOnly()
 {
-    cmdInvite_->setText(kInvite);
+    setAction(Action::Invite);
     combo1_->setEditText(kResume);
     setWindowTitle(kResumeOnlyCaption);
 }
@@ -260,10 +267,10 @@ bool InviteWindow::eventFilter(QObject* watched, QEvent* e)
         armed_ = true;
         const auto* press = static_cast<QMouseEvent*>(e);
         if (watched == cmdInvite_ && press->button() == Qt::RightButton) {
-            if (cmdInvite_->text() == kInvite)
-                cmdInvite_->setText(kAutoInvite);
-            else if (cmdInvite_->text() == kAutoInvite)
-                cmdInvite_->setText(kInvite);
+            if (action_ == Action::Invite)
+                setAction(Action::AutoInvite);
+            else if (action_ == Action::AutoInvite)
+                setAction(Action::Invite);
         }
     }
     return QDialog::eventFilter(watched, e);
@@ -321,21 +328,24 @@ void InviteWindow::act()
 {
     acting_ = false;
     armed_ = false;
-    const QString caption = cmdInvite_->text();
     const QString length = combo1_->currentText().trimmed();
-    if (caption == kInvite) {
+    switch (action_) {
+    case Action::Invite:
         if (connected())
             inviteOnline(length);
         else if (d_.game.state().isBot && !d_.server.isOnline())
             startOffline(length);
-    } else if (caption == kJoin) {
+        break;
+    case Action::Join:
         if (connected())
             joinOnline(length);
-    } else if (caption == kAutoInvite) {
+        break;
+    case Action::AutoInvite:
         if (d_.addAutoInvite)
             d_.addAutoInvite(name_, length);
         setStatus(name_ + QLatin1Char(' ') + kAutoInvited);
         d_.game.autoInviteRecorded(pointsOf(length));
+        break;
     }
     emit answered();
     emit invited();
@@ -389,7 +399,7 @@ void InviteWindow::onWatch()
     if (!armed_)
         return;
     armed_ = false;
-    if (cmdWatch_->text() == kDecline) {
+    if (watchDeclines_) {
         setStatus(kDeclined);
     } else if (connected()) {
         d_.server.sendLine(kWatchCommand + name_);

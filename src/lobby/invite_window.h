@@ -109,6 +109,11 @@ private:
     QLabel* picFlag_;
     QComboBox* combo1_;
     QCheckBox* chkSelfPlay_;
+    // What the action button does; its caption ("Invite", "Auto Invite", "Join") shows it.
+    enum class Action { Invite, AutoInvite, Join };
+    void setAction(Action action);
+    Action action_ = Action::Invite;
+    bool watchDeclines_ = false; // the watch button reads "Decline": it answers no
     bool armed_ = false;        // a button of this window was pressed with the mouse
     bool acting_ = false;       // the action waits for pending events to run
 };
