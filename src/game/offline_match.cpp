@@ -392,7 +392,7 @@ void OfflineMatch::hintMove()
     }
     if (gs.selfPlay) {
         const double delay = ctx_.settings.prfDelay;
-        ctx_.pauses.sleepMs(delay > 0 ? static_cast<int>(std::nearbyint(delay * 1000)) : kSelfPlayPauseMs);
+        ctx_.pauses.pauseMs(delay > 0 ? static_cast<int>(std::nearbyint(delay * 1000)) : kSelfPlayPauseMs);
     }
     const bool overBefore = gs.gameOver;
     actions_->showBlackMoves(sidename::youMove + gs.bestMovePlayer);

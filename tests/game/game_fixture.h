@@ -133,10 +133,11 @@ public:
 
 class FakePauses : public Pauses {
 public:
-    void sleepMs(int ms) override { slept.push_back(ms); }
+    void pauseMs(int ms) override { paused.push_back(ms); }
     void delayMs(int ms) override { delayed.push_back(ms); }
     void processEvents() override {}
-    std::vector<int> slept;
+    bool ended() const override { return false; }
+    std::vector<int> paused;
     std::vector<int> delayed;
 };
 
