@@ -10,6 +10,7 @@
 #include "engine/gnu_vb.h"
 #include "engine/gnubg_library.h"
 #include "session/line_input.h"
+#include "mainwindow/engine_notices.h"
 #include "mainwindow/platform_ports.h"
 #include "mainwindow/session_link.h"
 #include "mainwindow/window_board_ui.h"
@@ -50,6 +51,8 @@ public:
 
 private:
     void connectControls();
+    // The engine's waits end with the game's, and what they mean is shown.
+    GnubgProcess::Options withWaits(GnubgProcess::Options options);
 
     MainWindow& window_;
     BoardScreens& board_;
@@ -60,6 +63,7 @@ private:
     WaitingWavPlayer talk_;
     SessionLink server_;
     DispatcherFeed feed_;
+    EngineNotices notices_;
     GnubgLibrary gnubg_;
     WindowEngineUi vbUi_;
     GnuVB vb_;
