@@ -134,6 +134,7 @@ bool OfflineMatch::startFromPosition(const OfflineStartPosition& position)
 void OfflineMatch::prepareNewMatch()
 {
     GameState& gs = ctx_.gs;
+    engineStoodIn_ = false;
     gs.isBot = true;
     gs.isMatchOver = false;
     for (auto c : {BoardUi::Control::Accept, BoardUi::Control::Reject})
@@ -257,7 +258,14 @@ void OfflineMatch::endMatch(bool localWon)
     gs.isPlaying = false;
     gs.gameOver = true;
     gs.isMatchOver = true;
-    getRatings(gs.thematchlength, localWon);
+    if (engineStoodIn_) {
+        // The engine played for the local side: the match is not the player's, and his
+        // rating stays as it was.
+        const OfflineRatings kept{settings_.prfRatingYou, settings_.prfRatingGnu};
+        showNames(ctx_.gs.labels, ctx_.ui, localRatingLabel(kept), engineRatingLabel(kept));
+    } else {
+        getRatings(gs.thematchlength, localWon);
+    }
 }
 
 void OfflineMatch::checkOfflineGameEnd(const QString& resignText)
@@ -372,6 +380,8 @@ void OfflineMatch::toggleDouble()
         return;
     if (!gs.ismyTurn && !gs.isDoubled)
         return;
+    if (gs.selfPlay)
+        engineStoodIn_ = true;
     if (gs.die1 > 0 || gs.die2 > 0) {
         if (gs.ismyTurn)
             hintMove();
