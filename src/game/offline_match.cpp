@@ -165,6 +165,8 @@ void OfflineMatch::newGnubgGame()
 
 void OfflineMatch::showStartBoard()
 {
+    if (ctx_.pauses.ended())
+        return;
     GameState& gs = ctx_.gs;
     gs.theCubeVal = 1;
     gs.blackOwnsCube = false;
@@ -205,7 +207,9 @@ void OfflineMatch::showStartBoard()
         actions_->boardLine(checkedBoardLine(std::move(line)));
     if (gs.selfPlay) {
         gs.isLogging = false;
-        while (gs.selfPlay && !gs.gameOver && !gs.isMatchOver && actions_) {
+        // A step waits inside (pauses, the engine): once the program is ending the match
+        // stops there, and the nested games unwind.
+        while (gs.selfPlay && !gs.gameOver && !gs.isMatchOver && actions_ && !ctx_.pauses.ended()) {
             if (!gs.ismyTurn && !gs.isDoubled) {
                 // The engine's turn ended without handing over: no step could act,
                 // so stop rather than spin; the game goes on by hand.
@@ -271,7 +275,7 @@ void OfflineMatch::endMatch(bool localWon)
 void OfflineMatch::checkOfflineGameEnd(const QString& resignText)
 {
     GameState& gs = ctx_.gs;
-    if (!gs.isBot)
+    if (!gs.isBot || ctx_.pauses.ended())
         return;
     const bool localWon = gs.blackPips == 0;
     if ((!localWon && gs.whitePips != 0) || scored_)
@@ -314,10 +318,10 @@ void OfflineMatch::checkOfflineGameEnd(const QString& resignText)
 }
 
 // A refused double scores the stake before the double, once per game; 0 when this
-// game is already scored.
+// game is already scored, or the program is ending.
 int OfflineMatch::refusedDoubleStake()
 {
-    if (scored_)
+    if (scored_ || ctx_.pauses.ended())
         return 0;
     scored_ = true;
     GameState& gs = ctx_.gs;
@@ -376,7 +380,7 @@ void OfflineMatch::getRatings(int matchLength, bool won)
 void OfflineMatch::toggleDouble()
 {
     GameState& gs = ctx_.gs;
-    if (!gs.isBot || ctx_.server.isOnline() || !actions_)
+    if (!gs.isBot || ctx_.server.isOnline() || !actions_ || ctx_.pauses.ended())
         return;
     if (!gs.ismyTurn && !gs.isDoubled)
         return;

@@ -48,6 +48,9 @@ public:
     std::function<void()> toggleDouble;
     // Whether a replay runs step by step.
     std::function<bool()> replayStep;
+    // The program is ending: the game's waits and the engine's requests end now, so an
+    // offline match running around them stops and the program can end.
+    void endWaits() { pauses_.end(); }
 
 private:
     void connectControls();

@@ -222,6 +222,7 @@ void Program::playOffline()
 void Program::connectExitSteps()
 {
     MainWindow* w = window_.get();
+    QObject::connect(w, &MainWindow::programEnding, w, [this] { game_->endWaits(); });
     QObject::connect(w, &MainWindow::runningMatchLeft, w, [this] { records_->saveDropped(); });
     QObject::connect(w, &MainWindow::replayDue, w, [this] {
         records_->closeReplayLog();

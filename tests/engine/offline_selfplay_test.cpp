@@ -157,3 +157,29 @@ TEST_F(RealEngineMatch, AOnePointMatchTheEngineLeadsIsTheEnginesInTheLogAndTheMa
     EXPECT_TRUE(matLines.last().startsWith(QStringLiteral(" Wins "))) << mat.text.toStdString();
 }
 
+TEST_F(RealEngineMatch, TheProgramEndingInsideAWaitStopsTheMatchWhereItIs)
+{
+    ASSERT_TRUE(match.prepareMatch(false)) << reporter.messages.join(" / ").toStdString();
+    int waits = 0;
+    qsizetype linesAtTheEnd = -1;   // in the server pane
+    pauses.inside = [&] {
+        if (++waits == 6) {
+            pauses.programEnded = true;
+            linesAtTheEnd = terminal.lines.size();
+        }
+    };
+    gs.thematchlength = 3;
+    gs.selfPlay = true;
+    gs.isNewMatch = true;
+    gs.isPlaying = true;
+    match.newGnubgGame();
+
+    ASSERT_GT(linesAtTheEnd, 0) << "the match never waited";
+    EXPECT_FALSE(gs.isMatchOver);
+    EXPECT_EQ(feed.seen.filter(QStringLiteral("Starting a new game")).size(), 1);
+    // The move under way is finished; nothing more is rolled.
+    const QStringList after = terminal.lines.mid(linesAtTheEnd);
+    EXPECT_TRUE(after.filter(QRegularExpression(QStringLiteral(" rolls? "))).isEmpty()) << after.join(" / ").toStdString();
+    EXPECT_EQ(gs.theMatchscore1 + gs.thematchscore2, 0);
+    EXPECT_EQ(settings.prfRatingYou, 1500);
+}
