@@ -374,7 +374,7 @@ QWidget* PreferencesDialog::buildSampleGroup(SampleGroup group, const QString& t
     auto* font = named(new QPushButton(QStringLiteral("font"), frame), fontButton);
     auto* back = named(new QPushButton(QStringLiteral("bkground"), frame), backButton);
     connect(font, &QPushButton::clicked, this, [this, group] {
-        if (samples_.chooseFont(group, parts_.chooser, this))
+        if (samples_.chooseFont(group, sampleBackground(group), parts_.chooser, this))
             showSamples();
     });
     connect(back, &QPushButton::clicked, this, [this, group] {
@@ -481,6 +481,17 @@ void PreferencesDialog::showTray()
     const QImage picture(tray);
     if (!picture.isNull())
         tray_->setPixmap(QPixmap::fromImage(picture));
+}
+
+qint32 PreferencesDialog::sampleBackground(SampleGroup group) const
+{
+    if (group != SampleGroup::Labels)
+        return samples_.at(samples_.shown(group)).back;
+    // The board labels stand on the tray picture: its colour on the whole.
+    const QPixmap tray = tray_->pixmap();
+    if (tray.isNull())
+        return storedColour(tray_->palette().color(QPalette::Window));
+    return storedColour(tray.toImage().scaled(1, 1, Qt::IgnoreAspectRatio, Qt::SmoothTransformation).pixelColor(0, 0));
 }
 
 QStringList PreferencesDialog::offeredStyles() const

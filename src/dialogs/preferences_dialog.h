@@ -67,6 +67,8 @@ private:
     void showRatings();
     bool showPreview(const QString& style);
     void showTray();
+    // The colour the shown sample of a group stands on.
+    qint32 sampleBackground(SampleGroup group) const;
     QString geometryTestPath() const;
     QString testDataFolder() const;
     QString testedStyle() const;
