@@ -19,7 +19,7 @@ class QLabel;
 class QLineEdit;
 class QRadioButton;
 class QSlider;
-class QTabWidget;
+class TabPages;
 
 struct PreferencesParts {
     Settings& settings;
@@ -75,7 +75,7 @@ private:
 
     PreferencesParts parts_;
     FontSamples samples_;
-    QTabWidget* tabs_ = nullptr;
+    TabPages* tabs_ = nullptr;
     QHash<QString, QCheckBox*> checks_;
     QLineEdit* host_ = nullptr;
     QLineEdit* port_ = nullptr;
