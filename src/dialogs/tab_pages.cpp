@@ -3,6 +3,7 @@
 #include <QAccessibleWidget>
 #include <QHash>
 #include <QPointer>
+#include <utility>
 
 namespace {
 
@@ -14,6 +15,11 @@ public:
     int index() const { return index_; }
     bool isValid() const override { return bar_ && index_ < bar_->count(); }
     QObject* object() const override { return nullptr; }
+    QWindow* window() const override
+    {
+        const QAccessibleInterface* bar = parent();
+        return bar ? bar->window() : nullptr;
+    }
     QAccessibleInterface* parent() const override { return QAccessible::queryAccessibleInterface(bar_.data()); }
     QAccessibleInterface* child(int) const override { return nullptr; }
     int childCount() const override { return 0; }
@@ -96,8 +102,10 @@ public:
     {
         if (index < 0 || index >= bar()->count())
             return nullptr;
-        if (const auto known = tabs_.constFind(index); known != tabs_.constEnd())
-            return QAccessible::accessibleInterface(*known);
+        if (const auto known = tabs_.constFind(index); known != tabs_.constEnd()) {
+            if (QAccessibleInterface* tab = QAccessible::accessibleInterface(*known))
+                return tab;
+        }
         auto* tab = new TabAccessible(bar(), index);
         tabs_.insert(index, QAccessible::registerAccessibleInterface(tab));
         return tab;
