@@ -12,9 +12,17 @@
 #include "online_fixture.h"
 #include "session/account_dialog.h"
 #include "support/atspi/atspi_client.h"
+#include <QComboBox>
+#include <QDialog>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QSlider>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
+#include <QVBoxLayout>
 
 namespace {
 
@@ -70,6 +78,44 @@ struct AccessibilityTree : OnlineProgram {
 };
 
 } // namespace
+
+TEST_F(AccessibilityTree, TheWalkReportsEachUnnamedControlByRoleAndPath)
+{
+    QDialog window;
+    window.setWindowTitle(QStringLiteral("Walked"));
+    auto* layout = new QVBoxLayout(&window);
+    const auto add = [&](QWidget* widget, const char* name) {
+        widget->setObjectName(QString::fromLatin1(name));
+        layout->addWidget(widget);
+        return widget;
+    };
+    add(new QLineEdit, "bare");
+    auto* caption = new QLabel(QStringLiteral("Captioned"));
+    layout->addWidget(caption);
+    caption->setBuddy(add(new QLineEdit, "captioned"));
+    add(new QSlider(Qt::Horizontal), "speed")->setAccessibleName(QStringLiteral("Speed"));
+    auto* lengths = static_cast<QComboBox*>(add(new QComboBox, "lengths"));
+    lengths->addItems({QStringLiteral(" 3"), QStringLiteral(" 5")});
+    auto* frame = static_cast<QGroupBox*>(add(new QGroupBox(QStringLiteral("server")), "frame"));
+    auto* inFrame = new QHBoxLayout(frame);
+    for (const char* name : {"host", "port"}) {
+        auto* box = new QLineEdit(frame);
+        box->setObjectName(QString::fromLatin1(name));
+        inFrame->addWidget(box);
+    }
+    window.show();
+
+    const QStringList found = unnamedIn(&window);
+    const QStringList expected{
+        "text at dialog[0] \"Walked\" / text[0] {bare}",
+        "combo box named only by its value at dialog[0] \"Walked\" / combo box[4] \"3\" {lengths}",
+        "text named only by its frame's title at dialog[0] \"Walked\" / panel[5] \"server\" {frame} / "
+        "text[0] \"server\" {host}",
+        "text named only by its frame's title at dialog[0] \"Walked\" / panel[5] \"server\" {frame} / "
+        "text[1] \"server\" {port}",
+    };
+    EXPECT_EQ(found, expected) << listed(found);
+}
 
 TEST_F(AccessibilityTree, TheLoginWindowNamesEveryControl)
 {
