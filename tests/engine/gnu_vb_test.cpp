@@ -433,3 +433,51 @@ TEST(GnuVbRealEngine, ResignsOnlyWhenTheLocalSideHasWon)
         EXPECT_EQ(ui.local, QString::fromLatin1(c.localChance));
     }
 }
+
+TEST(GnuVbRealEngine, CubeVerdictsAreJudgedAtTheScoreAsItStands)
+{
+    if (!QFile::exists(defaultEngineProgram))
+        GTEST_SKIP() << "gnubg is not installed";
+    GnubgLibrary library;
+    Settings settings;
+    FakeUi ui;
+    GnuVB vb(library, settings, ui, QString());
+    ASSERT_TRUE(vb.initialize(nullptr));
+    using Stacks = std::initializer_list<std::pair<int, int>>;
+    const Stacks nearlyARace = {{4, 2}, {5, 3}, {6, 5}, {8, 3}, {13, 2}};
+    const Stacks behindIt = {{4, 2}, {5, 2}, {6, 5}, {8, 3}, {13, 3}};
+    const Stacks raceAhead = {{6, 3}, {7, 3}, {8, 3}, {9, 3}, {10, 3}};
+    const Stacks raceBehind = {{7, 3}, {8, 3}, {9, 3}, {10, 3}, {12, 3}};
+    struct Case {
+        const char* name;
+        Stacks onRoll, other;
+        int whichSide, length, score1, score2, cube;
+        bool blackOwnsCube;
+        const char* verdict;   // gnubg's own proper cube action at 0 plies
+    };
+    const Case cases[] = {
+        {"post-Crawford, the local side 1-4 of 5", nearlyARace, behindIt, 0, 5, 1, 4, 1, false, "DOUBLE PASS"},
+        {"post-Crawford, a sure gammon for the local side at 0-2 of 3", {{1, 2}}, {{7, 5}, {8, 5}, {9, 5}}, 0, 3, 0, 2, 1,
+         false, "TOO GOOD"},
+        {"the local side redoubles to 8 at 1-0 of 7", nearlyARace, behindIt, 0, 7, 1, 0, 4, true, "NO DOUBLE"},
+        {"the engine doubles at 4-2 of 7", raceAhead, raceBehind, 1, 7, 2, 4, 1, false, "DOUBLE PASS"},
+        {"the engine doubles at 2-4 of 7", raceAhead, raceBehind, 1, 7, 4, 2, 1, false, "DOUBLE TAKE"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EngineQuery q;
+        for (auto [distance, count] : c.onRoll)
+            q.board[std::size_t(c.whichSide)][std::size_t(distance)] += count;
+        for (auto [distance, count] : c.other)
+            q.board[std::size_t(1 - c.whichSide)][std::size_t(distance)] += count;
+        q.board[0][0] = 15 - checkersOnBoard(q.board, 0);
+        q.board[1][0] = 15 - checkersOnBoard(q.board, 1);
+        q.whichSide = c.whichSide;
+        q.matchLength = c.length;
+        q.score1 = c.score1;
+        q.score2 = c.score2;
+        q.cubeVal = c.cube;
+        q.blackOwnsCube = c.blackOwnsCube;
+        EXPECT_EQ(vb.cubeDecision(q), QString::fromLatin1(c.verdict));
+    }
+}
