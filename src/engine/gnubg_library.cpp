@@ -108,14 +108,19 @@ EngineCube turned(EngineCube cube)
 
 GnubgLibrary::GnubgLibrary() : GnubgLibrary(GnubgProcess::Options{}) {}
 
-GnubgLibrary::GnubgLibrary(GnubgProcess::Options options) : options_(std::move(options)) {}
-
-GnubgProcess& GnubgLibrary::process(int plies)
+GnubgLibrary::GnubgLibrary(GnubgProcess::Options options)
+    : GnubgLibrary([options = std::move(options)](int plies) { return std::make_unique<GnubgProcess>(options, plies); })
 {
-    auto& p = processes_[std::size_t(std::clamp(plies, 0, maxPlies))];
-    if (!p)
-        p = std::make_unique<GnubgProcess>(options_, std::clamp(plies, 0, maxPlies));
-    return *p;
+}
+
+GnubgLibrary::GnubgLibrary(GnubgMaker make) : make_(std::move(make)) {}
+
+Gnubg& GnubgLibrary::gnubg(int plies)
+{
+    auto& g = gnubgs_[std::size_t(std::clamp(plies, 0, maxPlies))];
+    if (!g)
+        g = make_(std::clamp(plies, 0, maxPlies));
+    return *g;
 }
 
 GnubgLibrary::Probabilities GnubgLibrary::probabilities(const EngineBoard& board, int onRoll,
@@ -123,7 +128,7 @@ GnubgLibrary::Probabilities GnubgLibrary::probabilities(const EngineBoard& board
                                                         const std::function<void()>& meanwhile)
 {
     const QString answer =
-        process(0).request(evaluationRequest(gnubgBoardLine(board, onRoll, cube, 0, 0, false), plies, cubeful), meanwhile);
+        gnubg(0).request(evaluationRequest(gnubgBoardLine(board, onRoll, cube, 0, 0, false), plies, cubeful), meanwhile);
     Probabilities out;
     std::array<double, 6> v{};
     if (!readNumbers(answer, v))
@@ -157,7 +162,7 @@ CubeAnswer GnubgLibrary::cubeDecision(const EngineBoard& board, int onRoll, cons
     // No double in the Crawford game or while the other side holds the cube.
     if (cube.crawford || cube.owner == 0)
         return {};
-    GnubgProcess& base = process(0);
+    Gnubg& base = gnubg(0);
     // The offered double's line is written while the engine judges the first.
     QString offered;
     const QString verdict = base.request(gnubgBoardLine(board, onRoll, cube, 0, 0, false),
@@ -189,7 +194,7 @@ Play GnubgLibrary::searched(const EngineBoard& board, int onRoll, const MoveAsk&
         return legalPlays(board, onRoll, ask.die1, ask.die2).front();
     std::vector<Play> plays;
     const QString text =
-        process(plies).request(ask.line, [&] { plays = legalPlays(board, onRoll, ask.die1, ask.die2); });
+        gnubg(plies).request(ask.line, [&] { plays = legalPlays(board, onRoll, ask.die1, ask.die2); });
     std::vector<CheckerStep> steps;
     if (parseGnubgMove(text, steps)) {
         EngineBoard after = board;
