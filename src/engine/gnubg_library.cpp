@@ -68,6 +68,17 @@ bool readNumbers(const QString& answer, std::array<double, 6>& v)
     return at == end;
 }
 
+// Whether an evaluation's numbers can be what the engine means by them: five
+// probabilities, then a match winning chance (a match) or an equity of at most a
+// backgammon either way (money). A number outside (a broken or replaced engine, NaN
+// or infinity among them) makes the whole answer a failed one.
+bool plausible(const std::array<double, 6>& v, bool match)
+{
+    const auto within = [](double x, double low, double high) { return x >= low && x <= high; };
+    return std::all_of(v.begin(), v.begin() + 5, [&](double p) { return within(p, 0, 1); })
+        && (match ? within(v[5], 0, 1) : within(v[5], -3, 3));
+}
+
 // "evaluation fibsboard <line> plies N cubeful|cubeless[ prune]", joined in one buffer:
 // an evaluation goes out with most requests.
 QString evaluationRequest(const QString& boardLine, int plies, bool cubeful)
@@ -133,6 +144,8 @@ GnubgLibrary::Probabilities GnubgLibrary::probabilities(const EngineBoard& board
     std::array<double, 6> v{};
     if (!readNumbers(answer, v))
         throw EngineError(QStringLiteral("GNU Backgammon gave an evaluation that cannot be read: %1").arg(answer));
+    if (!plausible(v, cube.matchLength > 0))
+        throw EngineError(QStringLiteral("GNU Backgammon gave an evaluation out of range: %1").arg(answer));
     std::copy(v.begin(), v.begin() + 5, out.p);
     out.last = v[5];
     return out;
