@@ -384,17 +384,43 @@ TEST(GnuVbStart, InitializeStartsTheEngineOrSaysWhyNot)
     EXPECT_EQ(broken.cubeDecision(q), QString());
 }
 
-TEST(GnuVbRealEngine, ResignsOnlyWhenTheLocalSideHasWon)
-{
-    if (!QFile::exists(defaultEngineProgram))
-        GTEST_SKIP() << "gnubg is not installed";
+namespace {
+
+class GnuVbRealEngine : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        if (!QFile::exists(defaultEngineProgram))
+            GTEST_SKIP() << "gnubg is not installed";
+        ASSERT_TRUE(vb.initialize(nullptr));
+    }
     GnubgLibrary library;
     Settings settings;
     FakeUi ui;
-    GnuVB vb(library, settings, ui, QString());
-    ASSERT_TRUE(vb.initialize(nullptr));
+    GnuVB vb{library, settings, ui, QString()};
+};
+
+using Stacks = std::initializer_list<std::pair<int, int>>;
+
+// The local side's and the engine's checkers, (distance, count) each; those not named
+// are borne off.
+EngineBoard boardOf(Stacks local, Stacks engine)
+{
+    EngineBoard board{};
+    for (auto [distance, count] : local)
+        board[0][std::size_t(distance)] += count;
+    for (auto [distance, count] : engine)
+        board[1][std::size_t(distance)] += count;
+    board[0][0] = 15 - checkersOnBoard(board, 0);
+    board[1][0] = 15 - checkersOnBoard(board, 1);
+    return board;
+}
+
+} // namespace
+
+TEST_F(GnuVbRealEngine, ResignsOnlyWhenTheLocalSideHasWon)
+{
     vb.setRandom([] { return 0.0; });
-    using Stacks = std::initializer_list<std::pair<int, int>>;
     const Stacks lostRace = {{9, 1}, {8, 1}, {6, 3}, {5, 3}, {4, 1}};
     const Stacks lastThree = {{1, 1}, {2, 1}, {3, 1}};
     struct Case {
@@ -418,12 +444,7 @@ TEST(GnuVbRealEngine, ResignsOnlyWhenTheLocalSideHasWon)
         SCOPED_TRACE(c.name);
         ui.messages.clear();
         EngineQuery q;
-        for (auto [distance, count] : c.local)
-            q.board[0][std::size_t(distance)] += count;
-        for (auto [distance, count] : c.engine)
-            q.board[1][std::size_t(distance)] += count;
-        q.board[0][0] = 15 - checkersOnBoard(q.board, 0);
-        q.board[1][0] = 15 - checkersOnBoard(q.board, 1);
+        q.board = boardOf(c.local, c.engine);
         q.matchLength = c.length;
         q.score1 = c.score1;
         q.score2 = c.score2;
@@ -434,16 +455,8 @@ TEST(GnuVbRealEngine, ResignsOnlyWhenTheLocalSideHasWon)
     }
 }
 
-TEST(GnuVbRealEngine, CubeVerdictsAreJudgedAtTheScoreAsItStands)
+TEST_F(GnuVbRealEngine, CubeVerdictsAreJudgedAtTheScoreAsItStands)
 {
-    if (!QFile::exists(defaultEngineProgram))
-        GTEST_SKIP() << "gnubg is not installed";
-    GnubgLibrary library;
-    Settings settings;
-    FakeUi ui;
-    GnuVB vb(library, settings, ui, QString());
-    ASSERT_TRUE(vb.initialize(nullptr));
-    using Stacks = std::initializer_list<std::pair<int, int>>;
     const Stacks nearlyARace = {{4, 2}, {5, 3}, {6, 5}, {8, 3}, {13, 2}};
     const Stacks behindIt = {{4, 2}, {5, 2}, {6, 5}, {8, 3}, {13, 3}};
     const Stacks raceAhead = {{6, 3}, {7, 3}, {8, 3}, {9, 3}, {10, 3}};
@@ -465,19 +478,14 @@ TEST(GnuVbRealEngine, CubeVerdictsAreJudgedAtTheScoreAsItStands)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        EngineQuery q;
-        for (auto [distance, count] : c.onRoll)
-            q.board[std::size_t(c.whichSide)][std::size_t(distance)] += count;
-        for (auto [distance, count] : c.other)
-            q.board[std::size_t(1 - c.whichSide)][std::size_t(distance)] += count;
-        q.board[0][0] = 15 - checkersOnBoard(q.board, 0);
-        q.board[1][0] = 15 - checkersOnBoard(q.board, 1);
-        q.whichSide = c.whichSide;
-        q.matchLength = c.length;
-        q.score1 = c.score1;
-        q.score2 = c.score2;
-        q.cubeVal = c.cube;
-        q.blackOwnsCube = c.blackOwnsCube;
+        const bool local = c.whichSide == 0;
+        const EngineQuery q{.board = local ? boardOf(c.onRoll, c.other) : boardOf(c.other, c.onRoll),
+                            .whichSide = c.whichSide,
+                            .cubeVal = c.cube,
+                            .blackOwnsCube = c.blackOwnsCube,
+                            .matchLength = c.length,
+                            .score1 = c.score1,
+                            .score2 = c.score2};
         EXPECT_EQ(vb.cubeDecision(q), QString::fromLatin1(c.verdict));
     }
 }
