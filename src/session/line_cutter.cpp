@@ -93,9 +93,6 @@ LineCutter::LineCutter(LineInput& dispatcher, ServerLink& server, EventDelay& de
     , terminal_(terminal)
     , flags_(flags)
 {
-    quietTimer_.setSingleShot(true);
-    quietTimer_.setInterval(kQuietMs);
-    connect(&quietTimer_, &QTimer::timeout, this, &LineCutter::quietTimeElapsed);
 }
 
 bool LineCutter::isPrompt(const QString& tail)
@@ -111,38 +108,36 @@ void LineCutter::processFibsString(const QString& chunk)
 {
     queue_.append(chunk);
     if (!busy_)
-        run(false);
+        run();
 }
 
-void LineCutter::quietTimeElapsed()
+void LineCutter::connectionEnded()
 {
-    if (!busy_ && !tail_.isEmpty())
-        run(true);
+    // While a chunk is being cut, the cutting loop hands the tail on when it is done.
+    endPending_ = true;
+    if (!busy_)
+        run();
 }
 
 void LineCutter::clear()
 {
     ++generation_;
-    quietTimer_.stop();
+    endPending_ = false;
     tail_.clear();
     dropping_ = false;
     queue_.clear();
 }
 
-void LineCutter::run(bool flushTail)
+void LineCutter::run()
 {
     // Cleared on every path out, so a chunk that arrives after the current one is cut
     // again directly.
     const QScopedValueRollback busy(busy_, true);
-    quietTimer_.stop();
-    if (flushTail) {
-        const QString line = std::exchange(tail_, QString());
-        dispatch(line);
-    }
     while (!queue_.isEmpty())
         cutChunk(queue_.takeFirst());
-    if (!tail_.isEmpty())
-        quietTimer_.start();
+    // The connection's last text, after every chunk that came before its end.
+    if (std::exchange(endPending_, false) && !tail_.isEmpty())
+        dispatch(std::exchange(tail_, QString()));
 }
 
 void LineCutter::cutChunk(const QString& chunk)

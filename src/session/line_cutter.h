@@ -3,10 +3,11 @@
 // order, each handed once to the line dispatcher.
 //
 // A chunk may end inside a line. That unterminated tail is kept and joined with the
-// next chunk, so no line is split in two or glued to another. The server's prompts
-// ("login: " and the like) come without a line end; a tail that is such a prompt is
-// handed on at once. Any other tail is handed on after a short quiet time, so text
-// the server never ends is not held for ever.
+// next chunk until the line's end arrives, however long the link pauses inside it, so
+// no line is split in two or glued to another. The server's prompts ("login: " and
+// the like) come without a line end and wait for an answer; a tail that is such a
+// prompt is handed on at once. When the server closes the connection, the tail is its
+// last text and goes on as a line.
 //
 // A line is never longer than kMaxLineLength characters: a server that keeps sending
 // without a line end gets its text handed on cut there, the rest of that line dropped
@@ -24,7 +25,6 @@
 #include <QObject>
 #include <QString>
 #include <QStringList>
-#include <QTimer>
 
 class EventDelay;
 class LineInput;
@@ -36,7 +36,6 @@ struct SessionFlags;
 class LineCutter : public QObject {
     Q_OBJECT
 public:
-    static constexpr int kQuietMs = 500;
     static constexpr qsizetype kMaxLineLength = 64 * 1024;
 
     LineCutter(LineInput& dispatcher, ServerLink& server, EventDelay& delay, Lobby& lobby, ServerPaneUi& terminal,
@@ -47,15 +46,15 @@ public:
     // A new connection: nothing of the old one is carried over.
     void clear();
 
+    // The server closed the connection: the held tail goes to the dispatcher as a line.
+    void connectionEnded();
+
     const QString& heldTail() const { return tail_; }
-    bool quietTimerActive() const { return quietTimer_.isActive(); }
-    // The quiet time is over: the held tail goes to the dispatcher as a line.
-    void quietTimeElapsed();
 
     static bool isPrompt(const QString& tail);
 
 private:
-    void run(bool flushTail);
+    void run();
     void cutChunk(const QString& chunk);
     void holdPiece(QStringView piece);
     void dispatch(const QString& text);
@@ -74,7 +73,8 @@ private:
     bool dropping_ = false;
     QStringList queue_;
     bool busy_ = false;
+    // The connection ended while a chunk was being cut: the tail goes on after it.
+    bool endPending_ = false;
     // Counts clear(); a chunk being cut stops when a new connection began meanwhile.
     quint64 generation_ = 0;
-    QTimer quietTimer_;
 };

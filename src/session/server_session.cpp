@@ -99,10 +99,7 @@ ServerSession::ServerSession(SessionParts parts, QObject* parent)
     // The socket does not signal data again while its signal is still being handled,
     // and handling a chunk may wait with events processed: what arrived meanwhile is
     // read here, or it would lie unread until the server sends more.
-    connect(socket_.get(), &TcpSocket::dataArrival, this, [this] {
-        for (QString chunk = socket_->getData(); !chunk.isEmpty(); chunk = socket_->getData())
-            cutter_->processFibsString(chunk);
-    });
+    connect(socket_.get(), &TcpSocket::dataArrival, this, &ServerSession::readReceived);
     connect(socket_.get(), &TcpSocket::closed, this, &ServerSession::onSocketClosed);
     connect(socket_.get(), &TcpSocket::error, this, &ServerSession::onSocketError);
 }
@@ -342,6 +339,12 @@ void ServerSession::onSocketConnected()
     }
 }
 
+void ServerSession::readReceived()
+{
+    for (QString chunk = socket_->getData(); !chunk.isEmpty(); chunk = socket_->getData())
+        cutter_->processFibsString(chunk);
+}
+
 void ServerSession::saveRunningMatch()
 {
     // Before the offline reset empties the match lines.
@@ -353,6 +356,9 @@ void ServerSession::onSocketClosed()
 {
     if (dialog_ && dialog_->isVisible())
         setCaption(QLatin1String(kLoginFailedCaption));
+    // The server's last text may lack its line end; it belongs to the match still.
+    readReceived();
+    cutter_->connectionEnded();
     saveRunningMatch();
     c_.window.neutralizeSettings();
     QCoreApplication::processEvents();

@@ -105,6 +105,8 @@ private:
     void openAccountDialog();
     void onConnectClicked();
     void onSocketConnected();
+    // Everything the socket holds goes to the line cutter.
+    void readReceived();
     void onSocketClosed();
     void onSocketError(int number, const QString& description);
     void endSession();

@@ -423,6 +423,19 @@ TEST_F(SessionTest, ServerClosingSavesTheMatchBeforeTheReset)
     EXPECT_EQ(setting("username"), "alice"); // the unload stored the login data
 }
 
+// The server's last text lacks its line end; closing the connection ends that line,
+// which is handed on before the return to the offline state.
+TEST_F(SessionTest, TheServersLastTextIsHandedOnWhenItCloses)
+{
+    FakeFibsServer server({FakeFibsServer::send("1 alice 1765812000 here\r\nToo many users, try again"),
+                           FakeFibsServer::close()});
+    ASSERT_TRUE(server.listen());
+    connectTo(server.port());
+    ASSERT_TRUE(waitForEvent("neutralize"));
+    EXPECT_EQ(log.events.filter(QRegularExpression("^(terminal:Too.*|neutralize)$")),
+              (QStringList{"terminal:Too many users, try again", "neutralize"}));
+}
+
 TEST_F(SessionTest, SocketErrorSavesTheMatchBeforeTheReset)
 {
     LoginDialog* dialog = openDialog();
