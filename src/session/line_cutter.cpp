@@ -111,10 +111,11 @@ void LineCutter::processFibsString(const QString& chunk)
         run();
 }
 
-void LineCutter::connectionEnded()
+void LineCutter::connectionEnded(std::function<void()> afterwards)
 {
-    // While a chunk is being cut, the cutting loop hands the tail on when it is done.
     endPending_ = true;
+    afterEnd_ = std::move(afterwards);
+    // While a chunk is being cut, the cutting loop hands the tail on when it is done.
     if (!busy_)
         run();
 }
@@ -123,6 +124,7 @@ void LineCutter::clear()
 {
     ++generation_;
     endPending_ = false;
+    afterEnd_ = nullptr;
     tail_.clear();
     dropping_ = false;
     queue_.clear();
@@ -130,14 +132,23 @@ void LineCutter::clear()
 
 void LineCutter::run()
 {
-    // Cleared on every path out, so a chunk that arrives after the current one is cut
-    // again directly.
-    const QScopedValueRollback busy(busy_, true);
-    while (!queue_.isEmpty())
-        cutChunk(queue_.takeFirst());
-    // The connection's last text, after every chunk that came before its end.
-    if (std::exchange(endPending_, false) && !tail_.isEmpty())
-        dispatch(std::exchange(tail_, QString()));
+    std::function<void()> afterEnd;
+    {
+        // Cleared on every path out, so a chunk that arrives after the current one is
+        // cut again directly.
+        const QScopedValueRollback busy(busy_, true);
+        while (!queue_.isEmpty())
+            cutChunk(queue_.takeFirst());
+        // The connection's last text, after every chunk that came before its end.
+        if (std::exchange(endPending_, false)) {
+            if (!tail_.isEmpty())
+                dispatch(std::exchange(tail_, QString()));
+            afterEnd = std::exchange(afterEnd_, nullptr);
+        }
+    }
+    // Outside the cutting, so what it does may meet a new connection's text.
+    if (afterEnd)
+        afterEnd();
 }
 
 void LineCutter::cutChunk(const QString& chunk)

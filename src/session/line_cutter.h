@@ -6,8 +6,8 @@
 // next chunk until the line's end arrives, however long the link pauses inside it, so
 // no line is split in two or glued to another. The server's prompts ("login: " and
 // the like) come without a line end and wait for an answer; a tail that is such a
-// prompt is handed on at once. When the server closes the connection, the tail is its
-// last text and goes on as a line.
+// prompt is handed on at once. When the connection ends, the tail is its last text and
+// goes on as a line.
 //
 // A line is never longer than kMaxLineLength characters: a server that keeps sending
 // without a line end gets its text handed on cut there, the rest of that line dropped
@@ -16,7 +16,7 @@
 //
 // Handing on a line can wait with events processed (the who queries below, and the
 // dispatcher's own waits); chunks that arrive meanwhile are queued and cut once the
-// current chunk is done.
+// current chunk is done, and the end of the connection is handled after them.
 //
 // The server at times leaves out the line end after a board line, so the next line
 // runs straight into it; the two are handed on as two lines.
@@ -25,6 +25,7 @@
 #include <QObject>
 #include <QString>
 #include <QStringList>
+#include <functional>
 
 class EventDelay;
 class LineInput;
@@ -46,8 +47,10 @@ public:
     // A new connection: nothing of the old one is carried over.
     void clear();
 
-    // The server closed the connection: the held tail goes to the dispatcher as a line.
-    void connectionEnded();
+    // The connection ended: once every chunk before the end is cut, the held tail goes
+    // to the dispatcher as a line, then afterwards runs (at once when nothing is being
+    // cut). A new connection drops what was still to follow the end of the old one.
+    void connectionEnded(std::function<void()> afterwards = {});
 
     const QString& heldTail() const { return tail_; }
 
@@ -75,6 +78,7 @@ private:
     bool busy_ = false;
     // The connection ended while a chunk was being cut: the tail goes on after it.
     bool endPending_ = false;
+    std::function<void()> afterEnd_;
     // Counts clear(); a chunk being cut stops when a new connection began meanwhile.
     quint64 generation_ = 0;
 };

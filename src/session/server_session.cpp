@@ -100,8 +100,10 @@ ServerSession::ServerSession(SessionParts parts, QObject* parent)
     // and handling a chunk may wait with events processed: what arrived meanwhile is
     // read here, or it would lie unread until the server sends more.
     connect(socket_.get(), &TcpSocket::dataArrival, this, &ServerSession::readReceived);
-    connect(socket_.get(), &TcpSocket::closed, this, &ServerSession::onSocketClosed);
-    connect(socket_.get(), &TcpSocket::error, this, &ServerSession::onSocketError);
+    connect(socket_.get(), &TcpSocket::closed, this, [this] { afterItsText([this] { onSocketClosed(); }); });
+    connect(socket_.get(), &TcpSocket::error, this, [this](int number, const QString& description) {
+        afterItsText([this, number, description] { onSocketError(number, description); });
+    });
 }
 
 ServerSession::~ServerSession()
@@ -345,6 +347,14 @@ void ServerSession::readReceived()
         cutter_->processFibsString(chunk);
 }
 
+void ServerSession::afterItsText(std::function<void()> handleEnd)
+{
+    // The last line may lack its line end; and lines still to be handed on (a wait
+    // inside the dispatcher let the end overtake them) belong to the match still.
+    readReceived();
+    cutter_->connectionEnded(std::move(handleEnd));
+}
+
 void ServerSession::saveRunningMatch()
 {
     // Before the offline reset empties the match lines.
@@ -356,9 +366,6 @@ void ServerSession::onSocketClosed()
 {
     if (dialog_ && dialog_->isVisible())
         setCaption(QLatin1String(kLoginFailedCaption));
-    // The server's last text may lack its line end; it belongs to the match still.
-    readReceived();
-    cutter_->connectionEnded();
     saveRunningMatch();
     c_.window.neutralizeSettings();
     QCoreApplication::processEvents();

@@ -3,6 +3,7 @@
 #include "session_fakes.h"
 #include "support/qt_print.h"
 
+#include <QRegularExpression>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -168,30 +169,46 @@ TEST_F(CutterTest, AnUnfinishedLineWaitsForItsEndThroughPauses)
     EXPECT_TRUE(cutter.heldTail().isEmpty());
 }
 
-// The server's last text before it closed the connection may lack its line end.
+// The server's last text before the connection ended may lack its line end; what the
+// session does at the end follows it.
 TEST_F(CutterTest, TheEndOfTheConnectionHandsOnTheHeldTail)
 {
     flags.whoQueriesSent = true;
     feed({"abc\r\nbob logs out. The game was sa", "ved."});
     EXPECT_EQ(lines(), QStringList{"abc"});
-    cutter.connectionEnded();
-    EXPECT_EQ(lines(), (QStringList{"abc", "bob logs out. The game was saved."}));
+    cutter.connectionEnded([&] { log.add("ended"); });
+    EXPECT_EQ(log.events, (QStringList{"line:abc", "line:bob logs out. The game was saved.", "ended"}));
     EXPECT_TRUE(cutter.heldTail().isEmpty());
     cutter.connectionEnded();
     EXPECT_EQ(lines().size(), 2);
 }
 
 // A connection that ends while a line is handed on (here inside the who queries'
-// wait) hands its tail on after the chunks that came before the end.
+// wait) is handled after the chunks that came before its end, and its tail.
 TEST_F(CutterTest, AnEndDuringAWaitFollowsTheChunksBeforeIt)
 {
     delay.duringNextWait = [&] {
         cutter.processFibsString("ial line\r\nlast");
-        cutter.connectionEnded();
+        cutter.connectionEnded([&] { log.add("ended"); });
+        EXPECT_FALSE(log.events.contains("ended"));
     };
     feed({"6\r\nafter\r\npart"});
-    EXPECT_EQ(lines(), (QStringList{"6", "after", "partial line", "last"}));
+    EXPECT_EQ(log.events.filter(QRegularExpression("^(line:|ended)")),
+              (QStringList{"line:6", "line:after", "line:partial line", "line:last", "ended"}));
     EXPECT_TRUE(cutter.heldTail().isEmpty());
+}
+
+// A new connection begun before the old one's end was handled drops that end.
+TEST_F(CutterTest, ANewConnectionDropsTheOldOnesEnd)
+{
+    delay.duringNextWait = [&] {
+        cutter.processFibsString("old\r\n");
+        cutter.connectionEnded([&] { log.add("ended"); });
+        cutter.clear();
+        cutter.processFibsString("new\r\n");
+    };
+    feed({"6\r\n"});
+    EXPECT_EQ(log.events.filter(QRegularExpression("^(line:|ended)")), (QStringList{"line:6", "line:new"}));
 }
 
 TEST_F(CutterTest, NewConnectionDropsTheHeldTail)
