@@ -119,7 +119,7 @@ struct RoadRig {
                               lines,
                               settings,
                               SessionPaths{data + QLatin1Char('/'), data},
-                              DispatcherParts{nothing, delay, nothing, nothing, nothing, &lobby, &match, &filter}};
+                              DispatcherParts{nothing, delay, nothing, nothing, nothing, &lobby, &match, &filter, &world}};
     LineCutter cutter{dispatcher, nothing, delay, lobby, nothing, flags};
 
     // What the event loop would still do with the text: the panes write their lines,

@@ -86,7 +86,8 @@ ServerSession::ServerSession(SessionParts parts, QObject* parent)
 {
     dispatcher_ = std::make_unique<LineDispatcher>(
         c_.game, c_.flags, c_.matchLines, c_.settings, c_.paths,
-        DispatcherParts{*this, c_.delay, c_.window, c_.terminal, c_.sounds, &c_.lobby, &c_.game, c_.filter});
+        DispatcherParts{*this, c_.delay, c_.window, c_.terminal, c_.sounds, &c_.lobby, &c_.game, c_.filter,
+                        &c_.records});
     dispatcher_->setLoginDialogHider([this] {
         if (dialog_)
             dialog_->hide();
