@@ -84,9 +84,8 @@ qsizetype runInBoardLength(QStringView line)
 } // namespace
 
 LineCutter::LineCutter(LineInput& dispatcher, ServerLink& server, EventDelay& delay, Lobby& lobby,
-                       ServerPaneUi& terminal, SessionFlags& flags, QObject* parent)
-    : QObject(parent)
-    , dispatcher_(dispatcher)
+                       ServerPaneUi& terminal, SessionFlags& flags)
+    : dispatcher_(dispatcher)
     , server_(server)
     , delay_(delay)
     , lobby_(lobby)

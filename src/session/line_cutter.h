@@ -22,7 +22,6 @@
 // runs straight into it; the two are handed on as two lines.
 //
 // After the first who list of the run (a line "6") the who queries go out once.
-#include <QObject>
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -34,13 +33,14 @@ class ServerLink;
 class ServerPaneUi;
 struct SessionFlags;
 
-class LineCutter : public QObject {
-    Q_OBJECT
+class LineCutter {
 public:
     static constexpr qsizetype kMaxLineLength = 64 * 1024;
 
     LineCutter(LineInput& dispatcher, ServerLink& server, EventDelay& delay, Lobby& lobby, ServerPaneUi& terminal,
-               SessionFlags& flags, QObject* parent = nullptr);
+               SessionFlags& flags);
+    LineCutter(const LineCutter&) = delete;
+    LineCutter& operator=(const LineCutter&) = delete;
 
     // One chunk as the connection delivered it.
     void processFibsString(const QString& chunk);
