@@ -119,7 +119,7 @@ struct RoadRig {
                               lines,
                               settings,
                               SessionPaths{data + QLatin1Char('/'), data},
-                              DispatcherParts{nothing, delay, nothing, nothing, nothing, &lobby, &match, &filter}};
+                              DispatcherParts{nothing, delay, nothing, nothing, nothing, &lobby, &match, &filter, &world}};
     LineCutter cutter{dispatcher, nothing, delay, lobby, nothing, flags};
 
     // What the event loop would still do with the text: the panes write their lines,
@@ -136,7 +136,8 @@ struct RoadRig {
 // Received text, cut into chunks where the input says, through the rig's line cutter:
 // the text from the front; each chunk's length (1 to 512) is taken from the end of the
 // input, two bytes at a time, so a mutation can move any cut onto any byte. Then the
-// server falls quiet and the held tail goes on as a line. afterChunk runs after each.
+// server closes the connection and the held tail goes on as a line. afterChunk runs
+// after each.
 inline void receiveInChunks(RoadRig& rig, const uint8_t* data, size_t size,
                             const std::function<void()>& afterChunk = {})
 {
@@ -148,7 +149,7 @@ inline void receiveInChunks(RoadRig& rig, const uint8_t* data, size_t size,
         if (afterChunk)
             afterChunk();
     }
-    rig.cutter.quietTimeElapsed();
+    rig.cutter.connectionEnded();
     if (afterChunk)
         afterChunk();
 }

@@ -17,6 +17,7 @@
 #include "session/session_ui.h"
 #include "session/wav_player.h"
 #include "base/error_text.h"
+#include "base/records.h"
 #include "base/file_exists.h"
 #include "base/settings.h"
 #include "base/split_string.h"
@@ -188,6 +189,12 @@ struct DispatchState {
     {
         if (links.game)
             links.game->matchStarts();
+        // A saved match resumed without its lines read back (the user typed the
+        // invitation as a server command): they are read now, so that its log still
+        // holds the whole match.
+        const QString resumed = resumedOpponent(line);
+        if (links.records && isServerName(resumed) && !matchLines.resumable.contains(resumed))
+            links.records->loadDropped(resumed);
         matchLogStarts(matchLines, line);
         if (links.lobby)
             links.lobby->clearKibitzPane();
