@@ -1,0 +1,7 @@
+#pragma once
+// Open popup menus in the accessibility tree. Qt lists a program's windows as the
+// children of its application object but leaves its popup menus out, so a screen reader
+// that looks for the player menu (or any popup) among the program's windows finds
+// nothing there, although the menu names the application as its parent. From the first
+// call on, the application's children are its windows followed by the menus open now.
+void listOpenMenusInAccessibilityTree();
