@@ -9,6 +9,11 @@
 
 namespace {
 
+// What a screen reader calls the grid, and what it shows.
+const QString kGridName = QStringLiteral("Player List");
+const QString kGridDescription = QStringLiteral(
+    "Everyone logged on to the server: status, name, rating, experience, friend, location, client and host.");
+
 // The share of the grid's width of columns 0 to 8.
 constexpr std::array<double, 9> kWidths{0.03, 0.18, 0.10, 0.10, 0.07, 0.16, 0.10, 0.10, 0.25};
 
@@ -18,6 +23,8 @@ PlayerGrid::PlayerGrid(PlayerSort& sort, QWidget* parent)
     : QTableView(parent), sort_(sort)
 {
     setObjectName(QStringLiteral("MSFlexGrid1"));
+    setAccessibleName(kGridName);
+    setAccessibleDescription(kGridDescription);
     setModel(&sort);
     setSelectionBehavior(QAbstractItemView::SelectRows);
     setSelectionMode(QAbstractItemView::SingleSelection);
@@ -31,7 +38,6 @@ PlayerGrid::PlayerGrid(PlayerSort& sort, QWidget* parent)
     verticalHeader()->setDefaultSectionSize(kPlayerPictureSize + 4);
     horizontalHeader()->setSectionsClickable(true);
     horizontalHeader()->setHighlightSections(false);
-    setColumnHidden(PlayerList::StatusRating, true);
     connect(horizontalHeader(), &QHeaderView::sectionClicked, this, &PlayerGrid::headerClicked);
 }
 

@@ -2,7 +2,7 @@
 // One player grid: a view of the player list through its sorting proxy. The main
 // window's player view and the full-screen window each hold one; both show the same
 // rows in the same order. Column widths are fractions of the grid's width; the
-// statusRating column is hidden.
+// statusRating column, which only orders the rows, is not among them.
 //
 // A header click asks for a sort; a double click or a right press acts on the player
 // under the mouse only: never on the header, on empty space or on a row selected

@@ -10,6 +10,7 @@
 #include "lobby_test_fakes.h"
 #include "recording_talk.h"
 #include "support/atspi/atspi_client.h"
+#include "support/qt_print.h"
 #include <QPushButton>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -71,6 +72,39 @@ TEST_F(AccessibilityTree, WindowsAndThePopupStayInTheTreeAfterAnInvitationCloses
     const QStringList items = atspi.childNames(popup);
     EXPECT_TRUE(items.contains("Watch") && items.contains("Friends (Add/Remove)")) << items.join(u',').toStdString();
     menu.hide();
+}
+
+// The grid reads as a named table of the columns a user sees: the status pictures
+// say the status, and the hidden column that only orders the rows is not there.
+TEST_F(AccessibilityTree, PlayerGridIsANamedTableOfTheColumnsShown)
+{
+    QWidget host;
+    host.setWindowTitle(QStringLiteral("players"));
+    host.resize(900, 300);
+    players.addGrid(&host);
+    players.whoLine(testPlayer("carol", 1700, PlayerStatus::Ready));
+    players.whoLine(testPlayer("bob", 1600, PlayerStatus::Playing));
+    host.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&host));
+    const auto window = atspi.window(QStringLiteral("players"));
+    ASSERT_TRUE(window);
+    const auto table = atspi.find(*window, QStringLiteral("table"));
+    ASSERT_TRUE(table);
+
+    EXPECT_EQ(atspi.name(*table), "Player List");
+    EXPECT_TRUE(atspi.description(*table).contains("rating")) << atspi.description(*table).toStdString();
+    EXPECT_EQ(atspi.columnCount(*table), 9);
+    EXPECT_FALSE(atspi.childNames(*table).contains("Ready1700")) << atspi.childNames(*table).join(u',').toStdString();
+    const struct {
+        int row;
+        int column;
+        const char* name;
+    } cells[] = {{0, 0, "Ready"}, {1, 0, "Playing"}, {0, 1, "carol"}, {0, 4, "Not a friend"}};
+    for (const auto& cell : cells) {
+        SCOPED_TRACE(cell.name);
+        EXPECT_EQ(atspi.name(atspi.cell(*table, cell.row, cell.column)), cell.name);
+    }
+    EXPECT_EQ(atspi.name(atspi.columnHeader(*table, 0)), "Status icon");
 }
 
 } // namespace

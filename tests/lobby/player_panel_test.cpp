@@ -227,7 +227,8 @@ TEST_F(GridFixture, BothGridsShowTheSameRowsInTheSameOrder)
 {
     EXPECT_EQ(shown(mainGrid), (QStringList{"alice", "carol", "bob"}));   // by rating
     EXPECT_EQ(shown(fullGrid), shown(mainGrid));
-    EXPECT_TRUE(mainGrid->isColumnHidden(PlayerList::StatusRating));
+    // The statusRating column only orders the rows: the grids show the columns before it.
+    EXPECT_EQ(mainGrid->model()->columnCount(), int(PlayerList::StatusRating));
     EXPECT_NEAR(mainGrid->columnWidth(PlayerList::Host), 0.25 * mainGrid->viewport()->width(), 1.0);
     // A header click in the full-screen grid sorts both.
     const QHeaderView* header = fullGrid->horizontalHeader();
