@@ -3,6 +3,7 @@
 // an auto invitation, the invitation sent once he is ready, the watch timer the
 // server's watching line starts, and the popup's talk commands reaching the talk panes.
 #include "program_fixture.h"
+#include "support/qt_print.h"
 #include "lobby/chat_window.h"
 #include "lobby/invite_window.h"
 #include "lobby/known_players.h"
@@ -15,6 +16,8 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QKeySequence>
+#include <QLabel>
 #include <QTest>
 
 namespace {
@@ -166,6 +169,30 @@ TEST_F(PlayerCommandsProgram, ViewStatsOpensOneViewerAtATime)
     viewer->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(viewStats->isEnabled());
+}
+
+// Tab reaches the opponent's name; there the Menu key or Shift+F10 opens the menu for
+// the player it names, as a right press on it does. No name, no menu.
+TEST_F(PlayerCommandsProgram, MenuKeyOnTheOpponentsNameOpensHisMenu)
+{
+    QLabel* name = window().label(WindowLabel::Player2);
+    ASSERT_NE(name, nullptr);
+    EXPECT_TRUE(name->focusPolicy() & Qt::TabFocus);
+    PlayerMenu& menu = program->playerCommands().menu();
+    const std::pair<Qt::Key, Qt::KeyboardModifiers> keys[] = {{Qt::Key_Menu, Qt::NoModifier},
+                                                              {Qt::Key_F10, Qt::ShiftModifier}};
+    for (const auto& [key, modifiers] : keys) {
+        SCOPED_TRACE(QKeySequence(key | modifiers).toString().toStdString());
+        game().labels.player2 = QStringLiteral("bob");
+        QTest::keyClick(name, key, modifiers);
+        ASSERT_TRUE(menu.isVisible());
+        EXPECT_EQ(program->players().picked().whoSelected, "bob");
+        EXPECT_EQ(window().state().session.whoSays, "bob");
+        menu.hide();
+        game().labels.player2.clear();
+        QTest::keyClick(name, key, modifiers);
+        EXPECT_FALSE(menu.isVisible());
+    }
 }
 
 } // namespace
