@@ -11,6 +11,9 @@
 #include "recording_talk.h"
 #include "support/atspi/atspi_client.h"
 #include "support/qt_print.h"
+#include <QDir>
+#include <QImage>
+#include <QTemporaryDir>
 #include <QPushButton>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -105,6 +108,47 @@ TEST_F(AccessibilityTree, PlayerGridIsANamedTableOfTheColumnsShown)
         EXPECT_EQ(atspi.name(atspi.cell(*table, cell.row, cell.column)), cell.name);
     }
     EXPECT_EQ(atspi.name(atspi.columnHeader(*table, 0)), "Status icon");
+}
+
+// A screen reader reads each fact of the invitation window with its caption and what it
+// is, the length box with "Match Length", and the flag by its country.
+TEST_F(AccessibilityTree, InvitationWindowReadsEachFactWithItsCaption)
+{
+    QTemporaryDir programDir;
+    QDir(programDir.path()).mkpath(QStringLiteral("pics/flags"));
+    QImage flag(6, 4, QImage::Format_RGB32);
+    flag.fill(Qt::red);
+    ASSERT_TRUE(flag.save(QDir(programDir.path()).filePath(QStringLiteral("pics/flags/Germany.jpg")), "PNG"));
+    Invitations own{fx.doorsWithProgramFolder(programDir.path())};
+    own.processDblClick({QStringLiteral("bob"), QStringLiteral("1723"), QStringLiteral("812"), false,
+                         QStringLiteral("Germany"), QStringLiteral("BRENVOKE"), PlayerStatus::Ready});
+    const auto window = atspi.window(QStringLiteral("Invitation bob"));
+    ASSERT_TRUE(window) << atspi.windowNames().join(u',').toStdString();
+
+    const struct {
+        const char* role;
+        const char* value;
+        const char* caption;
+    } facts[] = {{"label", "1723", "rating"},     {"label", "812", "experience"}, {"label", "BRENVOKE", "client"},
+                 {"label", "Germany", "location"}, {"label", "?", "dropped"},     {"combo box", " 1", "Match Length"}};
+    for (const auto& fact : facts) {
+        SCOPED_TRACE(fact.caption);
+        const auto shown = atspi.find(*window, QString::fromLatin1(fact.role), QString::fromLatin1(fact.value));
+        ASSERT_TRUE(shown);
+        QStringList captions;
+        for (const AtspiObject& label : atspi.related(*shown, AtspiRelation::LabelledBy))
+            captions.append(atspi.name(label));
+        EXPECT_EQ(captions, QStringList{fact.caption});
+        EXPECT_FALSE(atspi.description(*shown).isEmpty());
+    }
+    const auto box = atspi.find(*window, QStringLiteral("combo box"));
+    ASSERT_TRUE(box);
+    const auto typing = atspi.find(*box, QStringLiteral("text"));
+    ASSERT_TRUE(typing);
+    EXPECT_EQ(atspi.name(*typing), "Match Length");
+    const auto picture = atspi.find(*window, QStringLiteral("graphic"));
+    ASSERT_TRUE(picture);
+    EXPECT_EQ(atspi.name(*picture), "Flag of Germany");
 }
 
 } // namespace
