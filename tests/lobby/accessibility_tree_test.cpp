@@ -10,6 +10,8 @@
 #include "lobby_test_fakes.h"
 #include "recording_talk.h"
 #include "support/atspi/atspi_client.h"
+#include "support/recording_window_manager.h"
+#include "talk_fixture.h"
 #include "support/qt_print.h"
 #include <QDir>
 #include <QImage>
@@ -149,6 +151,51 @@ TEST_F(AccessibilityTree, InvitationWindowReadsEachFactWithItsCaption)
     const auto picture = atspi.find(*window, QStringLiteral("graphic"));
     ASSERT_TRUE(picture);
     EXPECT_EQ(atspi.name(*picture), "Flag of Germany");
+}
+
+// An incoming invitation and a player's first line arrive as windows of their own kind
+// (a dialog and a frame), raised above the others, with the window manager asked to show
+// them to the user, while the focus stays where the user types.
+TEST_F(AccessibilityTree, ArrivingWindowsAreRaisedWindowsTheWindowManagerIsAskedToShow)
+{
+    RecordingWindowManager windowManager;
+    ASSERT_TRUE(windowManager.start()) << "another window manager runs on this display";
+    TalkRig rig;
+    TalkLine firstLine;
+    firstLine.kind = TalkLine::Kind::Say;
+    firstLine.partner = firstLine.speaker = QStringLiteral("carol");
+    firstLine.shown = QStringLiteral("carol:  hi");
+    InviteWindow* invitation = invitations.openIncoming(QStringLiteral("bob"), QStringLiteral("5"), {});
+    rig.talk->openChat(firstLine);
+    ChatWindow* chat = rig.talk->chats().find(QStringLiteral("carol"));
+    ASSERT_NE(chat, nullptr);
+
+    const struct {
+        QWidget* window;
+        const char* name;
+        const char* role;
+    } arrived[] = {{invitation, "Invitation bob", "dialog"}, {chat, "carol", "frame"}};
+    for (const auto& a : arrived) {
+        SCOPED_TRACE(a.name);
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(a.window));
+        const WId id = a.window->winId();
+        EXPECT_TRUE(QTest::qWaitFor([&] { return windowManager.askedFor(id).raised; }, 5000));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return windowManager.askedFor(id).attention; }, 5000));
+        EXPECT_FALSE(windowManager.askedFor(id).activated);
+        EXPECT_FALSE(a.window->isActiveWindow());
+        const auto window = atspi.window(QString::fromLatin1(a.name));
+        ASSERT_TRUE(window) << atspi.windowNames().join(u',').toStdString();
+        EXPECT_EQ(atspi.roleName(*window), a.role);
+    }
+    // The chat window's two panes say whose conversation they hold.
+    const auto chatWindow = atspi.window(QStringLiteral("carol"));
+    ASSERT_TRUE(chatWindow);
+    for (const char* pane : {"Conversation with carol", "Your line to carol"}) {
+        SCOPED_TRACE(pane);
+        const auto found = atspi.find(*chatWindow, QStringLiteral("text"), QString::fromLatin1(pane));
+        ASSERT_TRUE(found) << atspi.childNames(*chatWindow).join(u',').toStdString();
+        EXPECT_FALSE(atspi.description(*found).isEmpty());
+    }
 }
 
 } // namespace
