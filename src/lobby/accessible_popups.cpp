@@ -1,6 +1,7 @@
 #include "lobby/accessible_popups.h"
 #include <QAccessible>
 #include <QAccessibleObject>
+#include <QAction>
 #include <QApplication>
 #include <QMenu>
 
@@ -30,11 +31,13 @@ public:
 
 private:
     // The popup menus on the screen, in the order the application lists its widgets.
+    // A menu of the menu bar or a submenu is in the tree already, under its item.
     static QList<QMenu*> openMenus()
     {
         QList<QMenu*> open;
         for (QWidget* widget : QApplication::topLevelWidgets()) {
-            if (auto* menu = qobject_cast<QMenu*>(widget); menu && menu->isVisible())
+            auto* menu = qobject_cast<QMenu*>(widget);
+            if (menu && menu->isVisible() && menu->menuAction()->associatedObjects().isEmpty())
                 open.append(menu);
         }
         return open;
