@@ -7,8 +7,7 @@
 #include "lobby/chat_window.h"
 #include "lobby/invite_window.h"
 #include "lobby/known_players.h"
-#include "lobby/player_grid.h"
-#include "lobby/player_list.h"
+#include "player_grid_cells.h"
 #include "session/login_dialog.h"
 #include "support/fake_fibs_server.h"
 #include <QAction>
@@ -53,21 +52,8 @@ struct PlayerCommandsProgram : ProgramFixture {
         menu.hide();
         return opened;
     }
-    PlayerGrid* grid() const
-    {
-        return program->window().findChild<QWidget*>("picListView")->findChild<PlayerGrid*>();
-    }
-    // The centre of the player's name cell, in the grid's viewport.
-    QPoint cellOf(const char* name) const
-    {
-        const QAbstractItemModel* model = grid()->model();
-        for (int row = 0; row < model->rowCount(); ++row) {
-            const QModelIndex index = model->index(row, PlayerList::Name);
-            if (index.data().toString() == QLatin1String(name))
-                return grid()->visualRect(index).center();
-        }
-        return {-1, -1};
-    }
+    PlayerGrid* grid() const { return mainPlayerGrid(program->window()); }
+    QPoint cellOf(const char* name) const { return nameCellOf(grid(), name); }
 };
 
 TEST_F(PlayerCommandsProgram, PopupCommandsAutoInviteAndWatchReachTheServer)

@@ -6,8 +6,7 @@
 #include "online_fixture.h"
 #include "lobby/invitations.h"
 #include "lobby/invite_window.h"
-#include "lobby/player_grid.h"
-#include "lobby/player_list.h"
+#include "player_grid_cells.h"
 #include "lobby/player_menu.h"
 #include "support/atspi/atspi_client.h"
 #include <QTest>
@@ -24,21 +23,8 @@ struct AccessibilityTreeOfTheProgram : OnlineProgram {
             return;
         ASSERT_TRUE(waitUntilListed(atspi));
     }
-    PlayerGrid* grid() const
-    {
-        return program->window().findChild<QWidget*>("picListView")->findChild<PlayerGrid*>();
-    }
-    // The centre of the player's name cell, in the grid's viewport.
-    QPoint cellOf(const char* name) const
-    {
-        const QAbstractItemModel* model = grid()->model();
-        for (int row = 0; row < model->rowCount(); ++row) {
-            const QModelIndex index = model->index(row, PlayerList::Name);
-            if (index.data().toString() == QLatin1String(name))
-                return grid()->visualRect(index).center();
-        }
-        return {-1, -1};
-    }
+    PlayerGrid* grid() const { return mainPlayerGrid(program->window()); }
+    QPoint cellOf(const char* name) const { return nameCellOf(grid(), name); }
 
     // The popup menu among the program's windows, as a screen reader lists them.
     std::optional<AtspiObject> openPopup() const
