@@ -193,8 +193,24 @@ TEST_F(AccessibilityTree, TheAboutBoxNamesItsLogoCreditsAndLink)
     EXPECT_FALSE(atspi.description(link).isEmpty());
 }
 
-// The main window's, the invitation's and the chat's controls are named apart from the
-// dialogs; run these with --gtest_also_run_disabled_tests until their names are in.
+TEST_F(AccessibilityTree, TheInvitationWindowNamesEveryControl)
+{
+    FakeFibsServer server(bobsScript());
+    goOnlineWithBob(server);
+    const QStringList unnamed = unnamedIn(program->invitations().current());
+    EXPECT_TRUE(unnamed.isEmpty()) << listed(unnamed);
+}
+
+TEST_F(AccessibilityTree, TheChatWindowNamesEveryControl)
+{
+    FakeFibsServer server(bobsScript());
+    goOnlineWithBob(server);
+    const QStringList unnamed = unnamedIn(program->talk().chats().find("bob"));
+    EXPECT_TRUE(unnamed.isEmpty()) << listed(unnamed);
+}
+
+// The main window's controls are named apart from the dialogs; run these with
+// --gtest_also_run_disabled_tests until their names are in.
 TEST_F(AccessibilityTree, DISABLED_TheMainWindowOfflineNamesEveryControl)
 {
     const QStringList unnamed = unnamedIn(&window());
@@ -206,21 +222,5 @@ TEST_F(AccessibilityTree, DISABLED_TheMainWindowOnlineNamesEveryControl)
     FakeFibsServer server(bobsScript());
     goOnlineWithBob(server);
     const QStringList unnamed = unnamedIn(&window());
-    EXPECT_TRUE(unnamed.isEmpty()) << listed(unnamed);
-}
-
-TEST_F(AccessibilityTree, DISABLED_TheInvitationWindowNamesEveryControl)
-{
-    FakeFibsServer server(bobsScript());
-    goOnlineWithBob(server);
-    const QStringList unnamed = unnamedIn(program->invitations().current());
-    EXPECT_TRUE(unnamed.isEmpty()) << listed(unnamed);
-}
-
-TEST_F(AccessibilityTree, DISABLED_TheChatWindowNamesEveryControl)
-{
-    FakeFibsServer server(bobsScript());
-    goOnlineWithBob(server);
-    const QStringList unnamed = unnamedIn(program->talk().chats().find("bob"));
     EXPECT_TRUE(unnamed.isEmpty()) << listed(unnamed);
 }
