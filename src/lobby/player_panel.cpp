@@ -73,7 +73,7 @@ PlayerGrid* PlayerPanel::addGrid(QWidget* host)
     layout->addWidget(grid);
     connect(grid, &PlayerGrid::headerClicked, this, &PlayerPanel::sortByColumn);
     connect(grid, &PlayerGrid::playerDoubleClicked, this, &PlayerPanel::doubleClickRow);
-    connect(grid, &PlayerGrid::playerRightPressed, this, [this](int row, const QPoint& at) {
+    connect(grid, &PlayerGrid::playerMenuAsked, this, [this](int row, const QPoint& at) {
         rightPressRow(row);
         emit playerPicked(at);
     });

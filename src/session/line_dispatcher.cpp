@@ -108,6 +108,8 @@ constexpr TalkRow kLaterTalkRows[] = {
     {"14", TalkLine::Kind::Whisper, 1, Speaker::Sender, " whispers: ", 4, false, Pane::Kibitz, SoundGate::Talk},
     {"16", TalkLine::Kind::Say, 2, Speaker::You, ": ", 4, false, Pane::Chat, SoundGate::None},
     {"12", TalkLine::Kind::Say, 2, Speaker::Sender, ": ", 4, true, Pane::Chat, SoundGate::Talk},
+    // The server's alert (bots send them too) is a private line from its sender.
+    {"20", TalkLine::Kind::Say, 2, Speaker::Sender, ": ", 4, true, Pane::Chat, SoundGate::Talk},
 };
 
 // Without an output filter its lines are only shown.

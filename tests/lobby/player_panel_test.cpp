@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QFile>
 #include <QHeaderView>
+#include <QContextMenuEvent>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -227,7 +228,8 @@ TEST_F(GridFixture, BothGridsShowTheSameRowsInTheSameOrder)
 {
     EXPECT_EQ(shown(mainGrid), (QStringList{"alice", "carol", "bob"}));   // by rating
     EXPECT_EQ(shown(fullGrid), shown(mainGrid));
-    EXPECT_TRUE(mainGrid->isColumnHidden(PlayerList::StatusRating));
+    // The statusRating column only orders the rows: the grids show the columns before it.
+    EXPECT_EQ(mainGrid->model()->columnCount(), int(PlayerList::StatusRating));
     EXPECT_NEAR(mainGrid->columnWidth(PlayerList::Host), 0.25 * mainGrid->viewport()->width(), 1.0);
     // A header click in the full-screen grid sorts both.
     const QHeaderView* header = fullGrid->horizontalHeader();
@@ -265,6 +267,50 @@ TEST_F(GridFixture, RightPressPicksThePlayerUnderTheMouseOnly)
     QTest::mousePress(mainGrid->horizontalHeader()->viewport(), Qt::RightButton, {}, QPoint(60, 5));
     EXPECT_EQ(popups.count(), 1);
     EXPECT_EQ(panel.picked().whoSelected, QStringLiteral("bob"));
+}
+
+// The keys that open a context menu open the selected row's player menu in either grid,
+// at that row; other keys, and the keys with no row selected, pick nobody.
+TEST_F(GridFixture, MenuKeyPicksTheSelectedPlayer)
+{
+    QSignalSpy popups(&panel, &PlayerPanel::playerPicked);
+    const struct {
+        const char* what;
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        bool opens;
+    } keys[] = {
+        {"Menu", Qt::Key_Menu, Qt::NoModifier, true},
+        {"Shift+F10", Qt::Key_F10, Qt::ShiftModifier, true},
+        {"F10", Qt::Key_F10, Qt::NoModifier, false},
+        {"Ctrl+Menu", Qt::Key_Menu, Qt::ControlModifier, false},
+    };
+    for (PlayerGrid* grid : {mainGrid, fullGrid}) {
+        for (const auto& k : keys) {
+            SCOPED_TRACE(std::string(k.what) + (grid == mainGrid ? " in the main grid" : " in the full-screen grid"));
+            popups.clear();
+            grid->selectRow(2);
+            QTest::keyClick(grid, k.key, k.modifiers);
+            ASSERT_EQ(popups.count(), k.opens ? 1 : 0);
+            if (!k.opens)
+                continue;
+            EXPECT_EQ(panel.picked().whoSelected, QStringLiteral("bob"));
+            EXPECT_TRUE(panel.picked().isListViewClick);
+            EXPECT_EQ(popups.first().first().toPoint(), grid->viewport()->mapToGlobal(centreOfRow(grid, 2)));
+            panel.rightPressRow(0);   // someone else, so the next key shows its own pick
+        }
+    }
+    // The platform's own request for a menu from the keyboard does the same.
+    popups.clear();
+    mainGrid->selectRow(1);
+    QContextMenuEvent request(QContextMenuEvent::Keyboard, QPoint(1, 1));
+    QCoreApplication::sendEvent(mainGrid, &request);
+    EXPECT_EQ(popups.count(), 1);
+    EXPECT_EQ(panel.picked().whoSelected, QStringLiteral("carol"));
+    popups.clear();
+    mainGrid->clearSelection();
+    QTest::keyClick(mainGrid, Qt::Key_Menu);
+    EXPECT_EQ(popups.count(), 0);
 }
 
 } // namespace

@@ -9,9 +9,12 @@
 #include "lobby/chat_windows.h"
 #include "lobby/invitations.h"
 #include "lobby/invite_window.h"
+#include "lobby/player_menu.h"
 #include "online_fixture.h"
+#include "player_grid_cells.h"
 #include "session/account_dialog.h"
 #include "support/atspi/atspi_client.h"
+#include "support/qt_print.h"
 #include <QComboBox>
 #include <QDialog>
 #include <QGroupBox>
@@ -52,6 +55,15 @@ struct AccessibilityTree : OnlineProgram {
         return atspi.unnamedControls(object);
     }
     static std::string listed(const QStringList& found) { return found.join(QLatin1Char('\n')).toStdString(); }
+    // The popup menu among the program's windows, as a screen reader lists them.
+    std::optional<AtspiObject> openPopup() const
+    {
+        for (const AtspiObject& each : atspi.windows()) {
+            if (atspi.roleName(each) == QLatin1String("popup menu"))
+                return each;
+        }
+        return std::nullopt;
+    }
 
     void trigger(Control control) { window().command(control)->trigger(); }
     PreferencesDialog* openPreferences()
@@ -193,8 +205,58 @@ TEST_F(AccessibilityTree, TheAboutBoxNamesItsLogoCreditsAndLink)
     EXPECT_FALSE(atspi.description(link).isEmpty());
 }
 
-// The main window's, the invitation's and the chat's controls are named apart from the
-// dialogs; run these with --gtest_also_run_disabled_tests until their names are in.
+TEST_F(AccessibilityTree, TheInvitationWindowNamesEveryControl)
+{
+    FakeFibsServer server(bobsScript());
+    goOnlineWithBob(server);
+    const QStringList unnamed = unnamedIn(program->invitations().current());
+    EXPECT_TRUE(unnamed.isEmpty()) << listed(unnamed);
+}
+
+TEST_F(AccessibilityTree, TheChatWindowNamesEveryControl)
+{
+    FakeFibsServer server(bobsScript());
+    goOnlineWithBob(server);
+    const QStringList unnamed = unnamedIn(program->talk().chats().find("bob"));
+    EXPECT_TRUE(unnamed.isEmpty()) << listed(unnamed);
+}
+
+// The player popup as a user meets it: logged in, a player invited through his
+// invitation window, then his row pressed with the right button. A screen reader finds
+// the open popup among the program's windows, and its items in it.
+TEST_F(AccessibilityTree, ThePlayerPopupIsInTheTreeAfterAnInvitation)
+{
+    QList<FakeFibsServer::Step> script = loginScript();
+    script << FakeFibsServer::expect("show savedcount bob ") << FakeFibsServer::expect("invite bob 1");
+    FakeFibsServer server(script);
+    ASSERT_TRUE(server.listen());
+    logIn(server.port());
+    PlayerGrid* grid = mainPlayerGrid(window());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return nameCellOf(grid, "bob").x() >= 0 && grid->isVisible(); }, 10000));
+
+    QTest::mouseDClick(grid->viewport(), Qt::LeftButton, {}, nameCellOf(grid, "bob"));
+    InviteWindow* invitation = program->invitations().current();
+    ASSERT_NE(invitation, nullptr);
+    ASSERT_TRUE(atspi.window("Invitation bob")) << atspi.windowNames().join(u',').toStdString();
+    QTest::mouseClick(invitation->findChild<QPushButton*>("cmdInvite"), Qt::LeftButton);
+    ASSERT_TRUE(server.waitForScriptEnd()) << server.failure().toStdString();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return program->invitations().openWindows().isEmpty(); }, 5000));
+
+    PlayerMenu& menu = program->playerCommands().menu();
+    QTest::mousePress(grid->viewport(), Qt::RightButton, {}, nameCellOf(grid, "bob"));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&menu));
+    const auto popup = openPopup();
+    ASSERT_TRUE(popup) << "the program's windows: " << atspi.windowNames().join(u',').toStdString();
+    EXPECT_EQ(atspi.name(*popup), "Player List");
+    const QStringList items = atspi.childNames(*popup);
+    EXPECT_TRUE(items.contains("Whois") && items.contains("Invite")) << items.join(u',').toStdString();
+    menu.hide();
+    // A closed popup leaves the tree with the menu.
+    EXPECT_FALSE(openPopup());
+}
+
+// The main window's controls are named apart from the dialogs; run these with
+// --gtest_also_run_disabled_tests until their names are in.
 TEST_F(AccessibilityTree, DISABLED_TheMainWindowOfflineNamesEveryControl)
 {
     const QStringList unnamed = unnamedIn(&window());
@@ -206,21 +268,5 @@ TEST_F(AccessibilityTree, DISABLED_TheMainWindowOnlineNamesEveryControl)
     FakeFibsServer server(bobsScript());
     goOnlineWithBob(server);
     const QStringList unnamed = unnamedIn(&window());
-    EXPECT_TRUE(unnamed.isEmpty()) << listed(unnamed);
-}
-
-TEST_F(AccessibilityTree, DISABLED_TheInvitationWindowNamesEveryControl)
-{
-    FakeFibsServer server(bobsScript());
-    goOnlineWithBob(server);
-    const QStringList unnamed = unnamedIn(program->invitations().current());
-    EXPECT_TRUE(unnamed.isEmpty()) << listed(unnamed);
-}
-
-TEST_F(AccessibilityTree, DISABLED_TheChatWindowNamesEveryControl)
-{
-    FakeFibsServer server(bobsScript());
-    goOnlineWithBob(server);
-    const QStringList unnamed = unnamedIn(program->talk().chats().find("bob"));
     EXPECT_TRUE(unnamed.isEmpty()) << listed(unnamed);
 }

@@ -173,6 +173,11 @@ TEST_F(DispatcherTest, TalkLines)
         {"9 bob soon hi there", {"terminal:Error in splitfibstring message time is not a number: soon"}},
         {"12 bob hi there", {"chat-new-bob:bob:  hi there"}},
         {"16 bob fine thanks", {"chat-bob:You:  fine thanks"}},
+        // An alert goes where its sender's tells go.
+        {"20 RepBot bob has 12 vouches", {"chat-new-RepBot:RepBot:  bob has 12 vouches"}},
+        {"20 RepBot thanks", {"chat-RepBot:RepBot:  thanks"}},
+        {"20 carl listen", {}},
+        {"20 dora", {}},
         {"12 carl hi", {}},
         {"12 GammonBot_7 hi", {}},
     };
@@ -296,6 +301,7 @@ TEST_F(DispatcherTest, TalkLinesArriveTyped)
         {"10 bob", K::MessageDelivered, false, "", "", " bob"},
         {"16 bob fine, thanks", K::Say, true, "You", "bob", " fine, thanks"},
         {"12 carl hi", K::Say, false, "carl", "carl", " hi"},
+        {"20 RepBot bob, vouched: 3", K::Say, false, "RepBot", "RepBot", " bob, vouched: 3"},
         {"9 bob 1040515752 hello, how: are you", K::StoredMessage, false, "bob", "", " hello, how: are you"},
     };
     for (const Case& c : cases) {

@@ -154,10 +154,18 @@ std::optional<AtspiObject> AtspiClient::application() const
     return std::nullopt;
 }
 
-QStringList AtspiClient::windowNames() const
+QList<AtspiObject> AtspiClient::windows() const
 {
     const auto app = application();
-    return app ? childNames(*app) : QStringList();
+    return app ? children(*app) : QList<AtspiObject>();
+}
+
+QStringList AtspiClient::windowNames() const
+{
+    QStringList names;
+    for (const AtspiObject& window : windows())
+        names.append(name(window));
+    return names;
 }
 
 std::optional<AtspiObject> AtspiClient::window(const QString& windowName) const
@@ -219,12 +227,17 @@ void AtspiClient::collectUnnamed(const AtspiObject& object, const QString& path,
 
 bool AtspiClient::isLabelled(const AtspiObject& object) const
 {
-    constexpr quint32 labelledBy = 2;   // the AT-SPI relation type
+    return !related(object, AtspiRelation::LabelledBy).isEmpty();
+}
+
+QList<AtspiObject> AtspiClient::related(const AtspiObject& object, AtspiRelation relation) const
+{
+    QList<AtspiObject> found;
     const QDBusMessage reply = call(object, "org.a11y.atspi.Accessible", "GetRelationSet", {});
     if (reply.type() != QDBusMessage::ReplyMessage || reply.arguments().isEmpty())
-        return false;
+        return found;
+    // a(ua(so)): each relation's type and the objects it points at.
     const QDBusArgument relations = reply.arguments().constFirst().value<QDBusArgument>();
-    bool labelled = false;
     relations.beginArray();
     while (!relations.atEnd()) {
         quint32 type = 0;
@@ -232,10 +245,46 @@ bool AtspiClient::isLabelled(const AtspiObject& object) const
         relations.beginStructure();
         relations >> type >> targets;
         relations.endStructure();
-        labelled = labelled || (type == labelledBy && !targets.isEmpty());
+        if (type == quint32(relation))
+            found += targets;
     }
     relations.endArray();
-    return labelled;
+    return found;
+}
+
+std::optional<AtspiObject> AtspiClient::find(const AtspiObject& root, const QString& role,
+                                             const std::optional<QString>& wanted) const
+{
+    if (roleName(root) == role && (!wanted || name(root) == *wanted))
+        return root;
+    for (const AtspiObject& child : children(root)) {
+        if (auto found = find(child, role, wanted))
+            return found;
+    }
+    return std::nullopt;
+}
+
+int AtspiClient::columnCount(const AtspiObject& table) const
+{
+    return propertyOf(table, "org.a11y.atspi.Table", "NColumns").toInt();
+}
+
+AtspiObject AtspiClient::cell(const AtspiObject& table, int row, int column) const
+{
+    return objectIn(call(table, "org.a11y.atspi.Table", "GetAccessibleAt", {row, column}));
+}
+
+AtspiObject AtspiClient::columnHeader(const AtspiObject& table, int column) const
+{
+    return objectIn(call(table, "org.a11y.atspi.Table", "GetColumnHeader", {column}));
+}
+
+AtspiObject AtspiClient::objectIn(const QDBusMessage& reply) const
+{
+    AtspiObject found;
+    if (reply.type() == QDBusMessage::ReplyMessage && !reply.arguments().isEmpty())
+        reply.arguments().constFirst().value<QDBusArgument>() >> found;
+    return found;
 }
 
 bool AtspiClient::isOneOfItsItems(const AtspiObject& combo, const QString& comboName) const
@@ -277,11 +326,16 @@ QDBusMessage AtspiClient::call(const AtspiObject& object, const char* interface,
 
 QString AtspiClient::property(const AtspiObject& object, const char* property) const
 {
+    return propertyOf(object, "org.a11y.atspi.Accessible", property).toString();
+}
+
+QVariant AtspiClient::propertyOf(const AtspiObject& object, const char* interface, const char* property) const
+{
     const QDBusMessage reply = call(object, "org.freedesktop.DBus.Properties", "Get",
-                                    {QStringLiteral("org.a11y.atspi.Accessible"), QString::fromLatin1(property)});
+                                    {QString::fromLatin1(interface), QString::fromLatin1(property)});
     if (reply.type() != QDBusMessage::ReplyMessage || reply.arguments().isEmpty())
-        return QString();
-    return reply.arguments().constFirst().value<QDBusVariant>().variant().toString();
+        return QVariant();
+    return reply.arguments().constFirst().value<QDBusVariant>().variant();
 }
 
 bool atspiRun()

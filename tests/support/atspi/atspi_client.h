@@ -26,6 +26,8 @@ const QDBusArgument& operator>>(const QDBusArgument& in, AtspiObject& object);
 
 // The AT-SPI states the tests read (the numbers of the AT-SPI state set).
 enum class AtspiState { Focused = 12, Selectable = 22, Selected = 23, Showing = 25 };
+// The AT-SPI relations the tests read.
+enum class AtspiRelation : quint32 { LabelFor = 1, LabelledBy = 2 };
 
 class AtspiClient {
 public:
@@ -46,12 +48,23 @@ public:
     QStringList childNames(const AtspiObject& object) const;
     // Whether a label on the screen names the object (the labelled-by relation).
     bool isLabelled(const AtspiObject& object) const;
+    // The objects the object stands in that relation to.
+    QList<AtspiObject> related(const AtspiObject& object, AtspiRelation relation) const;
+    // The first object under root (depth first, root included) of that role, and of
+    // that name when one is given.
+    std::optional<AtspiObject> find(const AtspiObject& root, const QString& role,
+                                    const std::optional<QString>& name = std::nullopt) const;
+    // A table's number of columns, one of its cells and a column's header.
+    int columnCount(const AtspiObject& table) const;
+    AtspiObject cell(const AtspiObject& table, int row, int column) const;
+    AtspiObject columnHeader(const AtspiObject& table, int column) const;
 
     // The names of the programs the registry lists.
     QStringList applicationNames() const;
     // This program as the registry lists it, if it does.
     std::optional<AtspiObject> application() const;
-    // The names of the program's windows in the tree.
+    // The program's windows in the tree, and their names.
+    QList<AtspiObject> windows() const;
     QStringList windowNames() const;
     // The program's window of that name, once it is in the tree (waits a while).
     std::optional<AtspiObject> window(const QString& name) const;
@@ -69,6 +82,8 @@ private:
     QDBusMessage call(const AtspiObject& object, const char* interface, const char* method,
                       const QVariantList& arguments) const;
     QString property(const AtspiObject& object, const char* property) const;
+    QVariant propertyOf(const AtspiObject& object, const char* interface, const char* property) const;
+    AtspiObject objectIn(const QDBusMessage& reply) const;
     void collectUnnamed(const AtspiObject& object, const QString& path, QStringList& found) const;
     bool isOneOfItsItems(const AtspiObject& combo, const QString& comboName) const;
 
