@@ -1,5 +1,6 @@
 #include "mainwindow/main_window.h"
 #include "base/reporter.h"
+#include "mainwindow/flow_layout.h"
 #include "game/board_ui.h"
 #include "base/error_text.h"
 #include "dialogs/dialog_menus.h"
@@ -203,38 +204,46 @@ void MainWindow::buildWindow()
     typingFrame_ = addPanel(right, "Frame1");
     auto* counts = counts_ = new QGroupBox(right);
     counts->setObjectName(QStringLiteral("Frame3"));
-    auto* countGrid = new QGridLayout(counts);
+    auto* countRows = new QVBoxLayout(counts);
+    countRows->setContentsMargins(6, 2, 6, 2);
+    countRows->setSpacing(2);
+    // Each caption close beside its number, the pairs further apart.
+    auto* countPairs = new QHBoxLayout;
+    countPairs->setSpacing(12);
+    countRows->addLayout(countPairs);
     const std::pair<WindowLabel, const char*> counters[] = {{WindowLabel::AllPlayers, "Total Players"},
                                                             {WindowLabel::ReadyPlayers, "Ready to play"},
                                                             {WindowLabel::Friends, "Friends"}};
-    countGrid->setContentsMargins(6, 2, 6, 2);
-    countGrid->setVerticalSpacing(2);
-    int column = 0;
     for (const auto& [which, caption] : counters) {
-        countGrid->addWidget(new QLabel(QString::fromLatin1(caption), counts), 0, column++);
-        countGrid->addWidget(addLabel(which, counts), 0, column++);
+        auto* pair = new QWidget(counts);
+        auto* row = new QHBoxLayout(pair);
+        row->setContentsMargins(0, 0, 0, 0);
+        row->addWidget(new QLabel(QString::fromLatin1(caption), pair));
+        row->addWidget(addLabel(which, pair));
+        countPairs->addWidget(pair);
     }
+    countPairs->addStretch();
     serverPane_ = new ServerPane(right, counts);
     serverPane_->setServerStyle(state_.textStyles[TextStyleId::Server]);
-    countGrid->addWidget(serverPane_->holdBox(), 1, 0, 1, column);
+    countRows->addWidget(serverPane_->holdBox());
     layOut();
 }
 
 void MainWindow::buildToolbar()
 {
     QWidget* toolbar = toolbar_ = addPanel(centralWidget(), "Picture1");
-    auto* toolRow = new QHBoxLayout(toolbar);
+    // The buttons wrap onto a second row on a narrow window rather than fall off its edge.
+    auto* toolRow = new FlowLayout(toolbar, 2);
     toolRow->setContentsMargins(2, 2, 2, 2);
-    addToolButton(Control::ExitButton, QString(), connectCaption);
     for (const auto& spec : toolButtons)
         addToolButton(spec.control, QString::fromLatin1(spec.toolTip), QString::fromLatin1(spec.caption));
+    addToolButton(Control::ExitButton, QString(), connectCaption);
     auto* toggle = new QToolButton(toolbar);
     toggle->setObjectName(QStringLiteral("cmdBoardLobby"));
     toggle->setToolTip(boardLobbyToolTip);
     toggle->setText(QStringLiteral("Board / Player List"));
     connect(toggle, &QToolButton::clicked, this, &MainWindow::toggleBoardAndPlayerList);
     toolRow->addWidget(toggle);
-    toolRow->addStretch();
 }
 
 void MainWindow::setBoardWidget(QWidget* board)
@@ -274,7 +283,7 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event)
 void MainWindow::layOut()
 {
     QWidget* central = centralWidget();
-    const PaneSizes sizes{central->size(), boardSize(), toolbar_->sizeHint().height(), typingFrameHeight,
+    const PaneSizes sizes{central->size(), boardSize(), toolbar_->heightForWidth(central->width()), typingFrameHeight,
                           kibitzInputHeight, shoutsTop};
     const MainLayout l = layoutMainWindow(sizes);
     toolbar_->setGeometry(l.toolbar.adjusted(0, 0, std::max(0, l.rightPane.width()), 0));
@@ -314,15 +323,24 @@ void MainWindow::keepControlsWhole(const PaneSizes& sizes)
     const int statusHeight = label(L::Status)->height();
     const int textPane = serverPane_->textBox()->minimumSizeHint().height();
     PaneNeeds needs;
-    needs.toolbarWidth = toolbar_->sizeHint().width();
+    // The toolbar's buttons wrap: it needs the width of its widest button, and at the
+    // least width the height of the rows it then takes.
+    needs.toolbarWidth = toolbar_->minimumSizeHint().width();
     needs.counts = counts_->sizeHint();
     needs.textPaneHeight = textPane;
     needs.lowerPanelHeight = std::max(labelsBottom + kibitzInputHeight - kibitzInputHeight / 2 + statusHeight / 2,
                                       textPane + kibitzInputHeight);
-    const QSize client = minimumClientSize(sizes, needs);
-    const QSize wanted(client.width(), client.height() + menuBar()->sizeHint().height());
-    if (minimumSize() != wanted)
+    PaneSizes least = sizes;
+    least.toolbarHeight = toolbar_->heightForWidth(minimumClientSize(sizes, needs).width());
+    const QSize client = minimumClientSize(least, needs);
+    leastWhole_ = QSize(client.width(), client.height() + menuBar()->sizeHint().height());
+    // Never more than the screen holds: a window that cannot be made as small as its
+    // screen would leave part of it out of reach.
+    const QSize wanted = leastWhole_.boundedTo(largestOnScreen());
+    if (minimumSize() != wanted) {
         setMinimumSize(wanted);
+        fitIntoScreen();
+    }
 }
 
 void MainWindow::relayOutLabels()
@@ -472,10 +490,8 @@ QToolButton* MainWindow::makeToolButton(Control control, const QString& toolTip,
 
 QToolButton* MainWindow::addToolButton(Control control, const QString& toolTip, const QString& caption)
 {
-    auto* row = static_cast<QHBoxLayout*>(toolbar_->layout());
     QToolButton* button = makeToolButton(control, toolTip, caption);
-    // Before the stretch that closes the row.
-    row->insertWidget(row->count() - 1, button);
+    toolbar_->layout()->addWidget(button);
     return button;
 }
 
@@ -556,14 +572,62 @@ void MainWindow::showPaneScrollBars()
 
 void MainWindow::applyRegularSize()
 {
-    // The stored regular size, kept on the screen the window opens on.
+    // The stored regular size, or the screen's when none is stored, fitted into the
+    // screen the window opens on.
     const int t = std::max(1, parts_.twipsPerPixel);
-    QSize size(state_.settings.prfRegSizex / t, state_.settings.prfRegSizey / t);
+    const QSize size(state_.settings.prfRegSizex / t, state_.settings.prfRegSizey / t);
     if (size.isEmpty())
         return;
-    if (const QScreen* screen = this->screen())
-        size = size.boundedTo(screen->availableGeometry().size());
-    resize(size);
+    resize(size.boundedTo(largestOnScreen()));
+    fitIntoScreen();
+}
+
+QMargins MainWindow::frameAround() const
+{
+    const QRect frame = frameGeometry();
+    const QRect inner = geometry();
+    return QMargins(inner.left() - frame.left(), inner.top() - frame.top(), frame.right() - inner.right(),
+                    frame.bottom() - inner.bottom());
+}
+
+QSize MainWindow::largestOnScreen() const
+{
+    const QScreen* screen = this->screen();
+    if (!screen)
+        return QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    return screen->availableGeometry().size().shrunkBy(frameAround()).expandedTo(QSize(1, 1));
+}
+
+void MainWindow::fitIntoScreen()
+{
+    // In full screen the window is the menu strip, placed by the full-screen window.
+    const QScreen* screen = this->screen();
+    if (!screen || state_.settings.prfFullScreen || (windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)))
+        return;
+    const QSize largest = largestOnScreen();
+    if (width() > largest.width() || height() > largest.height())
+        resize(size().boundedTo(largest));
+    const QRect available = screen->availableGeometry();
+    const QRect frame = frameGeometry();
+    const QPoint inside(std::clamp(frame.left(), available.left(), available.right() + 1 - frame.width()),
+                        std::clamp(frame.top(), available.top(), available.bottom() + 1 - frame.height()));
+    if (inside != frame.topLeft())
+        move(inside);
+}
+
+bool MainWindow::event(QEvent* event)
+{
+    const bool handled = QMainWindow::event(event);
+    // The window manager tells the frame's size only once the window is on the screen:
+    // then the window is fitted again, its frame included.
+    if (event->type() == QEvent::Move || event->type() == QEvent::Resize || event->type() == QEvent::Show) {
+        if (const QMargins frame = frameAround(); frame != fittedFrame_) {
+            fittedFrame_ = frame;
+            layOut();
+            fitIntoScreen();
+        }
+    }
+    return handled;
 }
 
 void MainWindow::failLoad(const QString& heading, const QString& description)

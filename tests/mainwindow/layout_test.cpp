@@ -1,5 +1,6 @@
 #include "window_fixture.h"
 #include "found_by_name.h"
+#include "screen_room.h"
 #include "mainwindow/server_pane.h"
 #include <QAbstractButton>
 #include <QCoreApplication>
@@ -7,6 +8,7 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QToolButton>
+#include <optional>
 
 using WindowLayout = WindowFixture;
 
@@ -62,9 +64,46 @@ TEST_F(WindowLayout, AtItsLeastSizeTheWindowShowsEveryControlWhole)
         w.show();
         w.resize(200, 150);   // as small as the user can drag it
         QCoreApplication::processEvents();
+        // The least size shows every control whole, as far as the screen has room for it:
+        // the window never stays larger than its screen.
         EXPECT_EQ(w.size(), w.minimumSize());
+        EXPECT_EQ(w.minimumSize(), w.leastWholeSize().boundedTo(roomOnScreen(w)));
+        EXPECT_TRUE(frameOnScreen(w));
+        w.resize(w.leastWholeSize());
+        QCoreApplication::processEvents();
         EXPECT_GE(w.centralWidget()->width(), style.width());
         EXPECT_EQ(cutControl(w.centralWidget()).toStdString(), "");
+        w.close();
+        window.reset();
+    }
+}
+
+TEST_F(WindowLayout, TheWindowWithItsFrameOpensInsideTheScreen)
+{
+    struct Case {
+        const char* what;
+        std::optional<QSize> stored;   // pixels; none: the screen's size, the first start's
+        bool keepsStoredSize;
+    };
+    const Case cases[] = {
+        {"the first start's size, the screen's", std::nullopt, false},
+        {"a size stored on a larger screen", QSize(2000, 1600), false},
+        {"a size the screen holds", QSize(700, 700), true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (c.stored) {
+            store.save("brenvoke", "Preferences", "width", QString::number(c.stored->width() * 15));
+            store.save("brenvoke", "Preferences", "height", QString::number(c.stored->height() * 15));
+        }
+        MainWindow& w = loaded();
+        w.show();
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(frameOnScreen(w)) << w.frameGeometry().width() << "x" << w.frameGeometry().height();
+        if (c.keepsStoredSize)
+            EXPECT_EQ(w.size(), c.stored->expandedTo(w.minimumSize()));
+        else
+            EXPECT_EQ(w.size(), roomOnScreen(w));
         w.close();
         window.reset();
     }
