@@ -156,6 +156,14 @@ void BoardScreens::showEmptyBoard()
         display_->setStyle(display_->style());
 }
 
+void BoardScreens::describeBoardSoon()
+{
+    if (widget_)
+        widget_->describeSoon();
+    if (fullScreen_)
+        fullScreen_->board()->describeSoon();
+}
+
 void BoardScreens::applyDeadCubeRule()
 {
     if (moments_)

@@ -346,6 +346,7 @@ void MainWindow::keepControlsWhole(const PaneSizes& sizes)
 void MainWindow::relayOutLabels()
 {
     layOut();
+    parts_.board.describeBoardSoon();
 }
 
 void MainWindow::placeLowerLabels(const MainLayout& l)
