@@ -1,5 +1,7 @@
 #include "mainwindow/main_window.h"
 #include "base/reporter.h"
+#include "base/accessible_names.h"
+#include "display/board_description.h"
 #include "mainwindow/flow_layout.h"
 #include "game/board_ui.h"
 #include "base/error_text.h"
@@ -41,8 +43,20 @@ const QString statusPrefix = QStringLiteral("brenvoke Backgammon ver.");
 const QString rescued = QStringLiteral("oops.log file contains lost game data");
 const QString neutralizeFailed = QStringLiteral("error in neutralize settings ");
 const QString offlineClock = QStringLiteral("offline");
+const QString kChanceOf = QStringLiteral("Chance to win of ");
+const QString kClock = QStringLiteral("Clock");
 
-constexpr WindowLabel counterLabels[] = {WindowLabel::AllPlayers, WindowLabel::ReadyPlayers, WindowLabel::Friends};
+// The counters under the server pane: their caption and what a screen reader says they count.
+struct CounterSpec {
+    WindowLabel label;
+    const char* caption;
+    const char* counts;
+};
+constexpr CounterSpec counters[] = {
+    {WindowLabel::AllPlayers, "Total Players", "Players logged on to the server"},
+    {WindowLabel::ReadyPlayers, "Ready to play", "Players ready to play"},
+    {WindowLabel::Friends, "Friends", "Friends logged on to the server"},
+};
 
 const QString connectCaption = QStringLiteral("Connect");
 const QString boardLobbyToolTip = QStringLiteral("Toggle Player List / Board Views");
@@ -141,10 +155,12 @@ constexpr int kibitzInputHeight = 52;
 constexpr int shoutsTop = 6;
 constexpr int labelRowHeight = 22;
 
-QPlainTextEdit* addTextPane(QWidget* parent, const char* name)
+QPlainTextEdit* addTextPane(QWidget* parent, const char* name, const QString& spoken, const QString& holds)
 {
     auto* pane = new QPlainTextEdit(parent);
     pane->setObjectName(QString::fromLatin1(name));
+    pane->setAccessibleName(spoken);
+    pane->setAccessibleDescription(holds);
     pane->setReadOnly(true);
     // Always on from showPaneScrollBars(), after the first paint.
     pane->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
@@ -179,7 +195,7 @@ void MainWindow::buildWindow()
     playerListView_->hide();
 
     QWidget* lower = lowerPanel_ = addPanel(central, "Picture2", QColor(0x2b, 0x2b, 0x2b));
-    kibitzOutput_ = addTextPane(lower, "txtKibitzOutput");
+    kibitzOutput_ = addTextPane(lower, "txtKibitzOutput", accessible::kibitzPane, accessible::kibitzPaneText);
     // Like the shouts' typing frame: the kibitz box across the first line, under the
     // whole kibitz pane; its kibitz or whisper choice (put in by talk) and the clock on
     // the second.
@@ -193,6 +209,7 @@ void MainWindow::buildWindow()
                     L::WinsBlack, L::WinsWhite})
         addLabel(which, lower);
     QLabel* clock = addLabel(L::Clock, kibitzRow);
+    clock->setAccessibleDescription(kClock);
     kibitzLayout->addWidget(clock, 1, 3);
     QPalette light = label(L::Status)->palette();
     light.setColor(QPalette::WindowText, Qt::white);
@@ -200,7 +217,7 @@ void MainWindow::buildWindow()
         label(which)->setPalette(light);
 
     QWidget* right = rightPane_ = addPanel(central, "picList");
-    shouts_ = addTextPane(right, "txtShouts");
+    shouts_ = addTextPane(right, "txtShouts", accessible::shoutPane, accessible::shoutPaneText);
     typingFrame_ = addPanel(right, "Frame1");
     auto* counts = counts_ = new QGroupBox(right);
     counts->setObjectName(QStringLiteral("Frame3"));
@@ -211,20 +228,21 @@ void MainWindow::buildWindow()
     auto* countPairs = new QHBoxLayout;
     countPairs->setSpacing(12);
     countRows->addLayout(countPairs);
-    const std::pair<WindowLabel, const char*> counters[] = {{WindowLabel::AllPlayers, "Total Players"},
-                                                            {WindowLabel::ReadyPlayers, "Ready to play"},
-                                                            {WindowLabel::Friends, "Friends"}};
-    for (const auto& [which, caption] : counters) {
+    for (const CounterSpec& spec : counters) {
         auto* pair = new QWidget(counts);
         auto* row = new QHBoxLayout(pair);
         row->setContentsMargins(0, 0, 0, 0);
-        row->addWidget(new QLabel(QString::fromLatin1(caption), pair));
-        row->addWidget(addLabel(which, pair));
+        row->addWidget(new QLabel(QString::fromLatin1(spec.caption), pair));
+        QLabel* number = addLabel(spec.label, pair);
+        number->setAccessibleDescription(QString::fromLatin1(spec.counts));
+        row->addWidget(number);
         countPairs->addWidget(pair);
     }
     countPairs->addStretch();
     serverPane_ = new ServerPane(right, counts);
     serverPane_->setServerStyle(state_.textStyles[TextStyleId::Server]);
+    serverPane_->textBox()->setAccessibleName(accessible::serverPane);
+    serverPane_->textBox()->setAccessibleDescription(accessible::serverPaneText);
     countRows->addWidget(serverPane_->holdBox());
     layOut();
 }
@@ -373,6 +391,18 @@ void MainWindow::placeLowerLabels(const MainLayout& l)
         label(wins)->setVisible(state_.settings.prfChance);
     label(L::Match)->move(lefts.match, top + labelRowHeight);
     label(L::Status)->move(std::max(0, lefts.status), l.statusTop - label(L::Status)->height() / 2);
+    describeLabels();
+}
+
+void MainWindow::describeLabels()
+{
+    const LabelValues& values = parts_.game.state().labels;
+    for (int i = 0; i < BoardUi::LabelCount; ++i) {
+        const auto which = BoardUi::Label(i);
+        label(windowLabelOf(which))->setAccessibleDescription(describeLabel(which, values));
+    }
+    label(WindowLabel::WinsBlack)->setAccessibleDescription(kChanceOf + sideName(values, true));
+    label(WindowLabel::WinsWhite)->setAccessibleDescription(kChanceOf + sideName(values, false));
 }
 
 void MainWindow::buildMenus()
@@ -680,8 +710,7 @@ void MainWindow::neutralizeSettings()
     // Kept with the game's record of the status line, which its blink shows again.
     parts_.game.recordStatus(statusPrefix + state_.versionText);
     label(WindowLabel::Status)->setText(statusPrefix + state_.versionText);
-    for (WindowLabel counter : counterLabels)
-        label(counter)->setEnabled(false);
+    greyCounters(true);
 
     auto& gameLog = state_.matchLines.gameLog;
     if (state_.settings.prfSaveAll && !gameLog.isEmpty()) {
@@ -724,8 +753,8 @@ void MainWindow::setReadyPicture(bool ready)
 
 void MainWindow::clearPlayerCounters()
 {
-    for (WindowLabel counter : counterLabels)
-        label(counter)->setText(QStringLiteral("0"));
+    for (const CounterSpec& counter : counters)
+        label(counter.label)->setText(QStringLiteral("0"));
 }
 
 void MainWindow::enterOnlineMode()
@@ -739,8 +768,19 @@ void MainWindow::enterOnlineMode()
         setCommandEnabled(spec.control, true);
     for (const auto& spec : doubleAnswers)
         setCommandEnabled(spec.control, true);
-    for (WindowLabel counter : counterLabels)
-        label(counter)->setEnabled(true);
+    greyCounters(false);
+}
+
+void MainWindow::greyCounters(bool grey)
+{
+    // Greyed by their colour, not disabled: a screen reader would call a disabled counter
+    // unavailable, and its number is still worth reading.
+    const QPalette normal = counts_->palette();
+    QPalette shown = normal;
+    if (grey)
+        shown.setColor(QPalette::WindowText, normal.color(QPalette::Disabled, QPalette::WindowText));
+    for (const CounterSpec& counter : counters)
+        label(counter.label)->setPalette(shown);
 }
 
 void MainWindow::exitFromMenu()

@@ -142,6 +142,10 @@ private:
     void buildToolbar();
     void layOut();
     void placeLowerLabels(const MainLayout& layout);
+    // Each label of the lower panel says what it shows, for the players it now names.
+    void describeLabels();
+    // The counters look greyed while offline.
+    void greyCounters(bool grey);
     // The window's frame around its inner area; nothing before the window manager tells.
     QMargins frameAround() const;
     // The largest inner size at which the window with its frame fits the screen's free area.

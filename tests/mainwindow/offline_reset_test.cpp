@@ -21,8 +21,13 @@ TEST_F(OfflineReset, ShowsTheOfflineStateWithTheVersion)
     EXPECT_EQ(w.findChild<QLabel*>("lblStatus")->text(), "brenvoke Backgammon ver." + w.state().versionText);
     EXPECT_TRUE(w.state().versionText.contains(QRegularExpression("^\\d+\\.\\d+\\.\\d+$")));
     EXPECT_EQ(w.findChild<QLabel*>("lblTime")->text(), "offline");
-    // The counters' "0" is the lobby's (player_list_wiring_test.cpp).
-    EXPECT_FALSE(w.findChild<QLabel*>("lblAll")->isEnabled());
+    // The counters' "0" is the lobby's (player_list_wiring_test.cpp). They look greyed,
+    // but stay enabled: a screen reader reads a disabled counter as unavailable.
+    const QLabel* all = w.findChild<QLabel*>("lblAll");
+    EXPECT_TRUE(all->isEnabled());
+    EXPECT_EQ(all->palette().color(QPalette::WindowText), all->palette().color(QPalette::Disabled, QPalette::WindowText));
+    w.enterOnlineMode();
+    EXPECT_NE(all->palette().color(QPalette::WindowText), all->palette().color(QPalette::Disabled, QPalette::WindowText));
     EXPECT_EQ(w.serverPane().textBox()->toPlainText(), "");
     EXPECT_FALSE(w.state().session.isOnline);
     EXPECT_FALSE(w.game().state().isPlaying);
