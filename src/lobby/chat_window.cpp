@@ -5,6 +5,7 @@
 #include "base/settings.h"
 #include "lobby/styled_append.h"
 #include "lobby/enter_key.h"
+#include "lobby/typing_box.h"
 #include "lobby/talk_text.h"
 #include <QCloseEvent>
 #include <QPlainTextEdit>
@@ -47,6 +48,7 @@ ChatWindow::ChatWindow(ChatParts parts, const QString& partner)
     input_->setObjectName(QStringLiteral("txtChatSend"));
     input_->setGeometry(pixels(kInputTwips, t));
     input_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    makeOneLineTypingBox(*input_);
     input_->installEventFilter(this);
 }
 

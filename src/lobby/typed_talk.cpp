@@ -2,6 +2,7 @@
 #include "base/one_line.h"
 #include "base/server_link.h"
 #include "lobby/enter_key.h"
+#include "lobby/typing_box.h"
 #include "base/accessible_names.h"
 #include <QButtonGroup>
 #include <QGridLayout>
@@ -47,6 +48,7 @@ TypedTalk::TypedTalk(TypedParts parts, QWidget& typingFrame, QWidget& kibitzRow)
     txtType_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     txtType_->setAccessibleName(accessible::typingBox);
     txtType_->setAccessibleDescription(accessible::typingBoxText);
+    makeOneLineTypingBox(*txtType_);
     txtType_->installEventFilter(this);
     cmdShoutsSend_->setObjectName(QStringLiteral("cmdShoutsSend"));
     group(this, opShouts_, opTerminal_);

@@ -3,6 +3,7 @@
 #include "base/accessible_names.h"
 #include "display/board_description.h"
 #include "mainwindow/flow_layout.h"
+#include "mainwindow/tab_order.h"
 #include "game/board_ui.h"
 #include "base/error_text.h"
 #include "dialogs/dialog_menus.h"
@@ -275,6 +276,11 @@ void MainWindow::setBoardWidget(QWidget* board)
     board->show();
     playerListView_->raise();
     layOut();
+}
+
+void MainWindow::orderTabs()
+{
+    orderTabsByPanes({toolbar_, board_, playerListView_, lowerPanel_, rightPane_});
 }
 
 void MainWindow::toggleBoardAndPlayerList()

@@ -111,6 +111,10 @@ public:
     // The window, frame included, within the screen's free area: made smaller where it
     // is larger, moved where it stands out.
     void fitIntoScreen();
+    // Tab goes through the panes as they stand: the toolbar, the board (or the player
+    // list over it), the kibitz pane with its box and choices, then the right pane's
+    // shouts, typing box and choices, server pane and its check box.
+    void orderTabs();
 
 signals:
     // The exit's steps of other rooms, in this order; each only when its condition holds.
