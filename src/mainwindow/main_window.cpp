@@ -396,6 +396,12 @@ void MainWindow::placeLowerLabels(const MainLayout& l)
     for (L wins : {L::WinsBlack, L::WinsWhite})
         label(wins)->setVisible(state_.settings.prfChance);
     label(L::Match)->move(lefts.match, top + labelRowHeight);
+    // A short name leaves a number under it reaching past the panel's edge: kept inside.
+    const int panelWidth = l.lowerPanel.width();
+    for (QLabel* each : labels_) {
+        if (each->parentWidget() == lowerPanel_ && each != label(L::Status) && each->geometry().right() >= panelWidth)
+            each->move(std::max(0, panelWidth - each->width()), each->y());
+    }
     label(L::Status)->move(std::max(0, lefts.status), l.statusTop - label(L::Status)->height() / 2);
     describeLabels();
 }

@@ -109,6 +109,25 @@ TEST_F(WindowLayout, TheWindowWithItsFrameOpensInsideTheScreen)
     }
 }
 
+TEST_F(WindowLayout, ANumberUnderAShortNameStaysInsideThePanel)
+{
+    MainWindow& w = loaded();
+    w.show();
+    // An opponent with no name yet: his pip count used to stand half past the edge.
+    w.label(WindowLabel::Player2)->setText("");
+    w.label(WindowLabel::PipsBlack)->setText("167");
+    w.label(WindowLabel::PipsWhite)->setText("149");
+    w.label(WindowLabel::Score2)->setText("12");
+    w.relayOutLabels();
+    const QWidget* panel = w.findChild<QWidget*>("Picture2");
+    for (WindowLabel each : {WindowLabel::PipsWhite, WindowLabel::Score2}) {
+        const QLabel* shown = w.label(each);
+        SCOPED_TRACE(shown->objectName().toStdString());
+        EXPECT_TRUE(panel->rect().contains(shown->geometry()));
+        EXPECT_GE(shown->width(), shown->sizeHint().width());
+    }
+}
+
 TEST_F(WindowLayout, PanesFollowTheWindowsSize)
 {
     MainWindow& w = loaded();
