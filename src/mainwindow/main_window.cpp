@@ -3,6 +3,7 @@
 #include "base/accessible_names.h"
 #include "display/board_description.h"
 #include "mainwindow/flow_layout.h"
+#include "mainwindow/status_line.h"
 #include "mainwindow/tab_order.h"
 #include "game/board_ui.h"
 #include "base/error_text.h"
@@ -196,6 +197,7 @@ void MainWindow::buildWindow()
     playerListView_->hide();
 
     QWidget* lower = lowerPanel_ = addPanel(central, "Picture2", QColor(0x2b, 0x2b, 0x2b));
+    lower->installEventFilter(this);
     kibitzOutput_ = addTextPane(lower, "txtKibitzOutput", accessible::kibitzPane, accessible::kibitzPaneText);
     // Like the shouts' typing frame: the kibitz box across the first line, under the
     // whole kibitz pane; its kibitz or whisper choice (put in by talk) and the clock on
@@ -301,6 +303,10 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == centralWidget() && event->type() == QEvent::Resize)
         layOut();
+    // A label of the lower panel was given a text of another size: it is laid out
+    // again, so no text shows cut, whoever set it.
+    if (watched == lowerPanel_ && event->type() == QEvent::LayoutRequest)
+        layOut();
     return QMainWindow::eventFilter(watched, event);
 }
 
@@ -399,10 +405,18 @@ void MainWindow::placeLowerLabels(const MainLayout& l)
     // A short name leaves a number under it reaching past the panel's edge: kept inside.
     const int panelWidth = l.lowerPanel.width();
     for (QLabel* each : labels_) {
-        if (each->parentWidget() == lowerPanel_ && each != label(L::Status) && each->geometry().right() >= panelWidth)
+        if (each->parentWidget() == lowerPanel_ && each != status_ && each->geometry().right() >= panelWidth)
             each->move(std::max(0, panelWidth - each->width()), each->y());
     }
-    label(L::Status)->move(std::max(0, lefts.status), l.statusTop - label(L::Status)->height() / 2);
+    // The status line stands beside the kibitz row, centred where the rules put it and
+    // cut with an ellipsis where the room is narrower than its text.
+    const int roomLeft = l.kibitzInput.right() + 1;
+    const int room = std::max(0, panelWidth - roomLeft);
+    const int whole = status_->sizeHint().width();
+    status_->fitTo(std::min(whole, room));
+    const int centred = std::max(0, lefts.status) + (whole - status_->width()) / 2;
+    status_->move(std::clamp(centred, roomLeft, roomLeft + room - status_->width()),
+                  l.statusTop - status_->height() / 2);
     describeLabels();
 }
 
@@ -499,7 +513,7 @@ QAction* MainWindow::addCommand(Control control, const QString& caption)
 
 QLabel* MainWindow::addLabel(WindowLabel which, QWidget* parent)
 {
-    auto* label = new QLabel(parent);
+    QLabel* label = which == WindowLabel::Status ? status_ = new StatusLine(parent) : new QLabel(parent);
     label->setObjectName(QString::fromLatin1(objectNameOf(which)));
     labels_[std::size_t(which)] = label;
     return label;
@@ -721,7 +735,8 @@ void MainWindow::neutralizeSettings()
     showOfflineControls();
     // Kept with the game's record of the status line, which its blink shows again.
     parts_.game.recordStatus(statusPrefix + state_.versionText);
-    label(WindowLabel::Status)->setText(statusPrefix + state_.versionText);
+    status_->setText(statusPrefix + state_.versionText);
+    relayOutLabels();
     greyCounters(true);
 
     auto& gameLog = state_.matchLines.gameLog;

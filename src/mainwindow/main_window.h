@@ -29,6 +29,7 @@ class QGroupBox;
 class QLabel;
 class QPlainTextEdit;
 class QToolButton;
+class StatusLine;
 
 struct MainWindowParts {
     SettingsStore& store;
@@ -185,6 +186,7 @@ private:
     std::array<QAction*, kControlCount> commands_{};
     std::array<QToolButton*, kControlCount> buttons_{};
     std::array<QLabel*, kWindowLabelCount> labels_{};
+    StatusLine* status_ = nullptr;   // also labels_'s Status
     QMargins fittedFrame_;           // the frame the window was last fitted with
     QSize leastWhole_;
     std::bitset<kControlCount> wired_;

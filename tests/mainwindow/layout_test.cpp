@@ -3,11 +3,13 @@
 #include "screen_room.h"
 #include "mainwindow/server_pane.h"
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QCoreApplication>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QToolButton>
+#include <functional>
 #include <optional>
 
 using WindowLayout = WindowFixture;
@@ -125,6 +127,58 @@ TEST_F(WindowLayout, ANumberUnderAShortNameStaysInsideThePanel)
         SCOPED_TRACE(shown->objectName().toStdString());
         EXPECT_TRUE(panel->rect().contains(shown->geometry()));
         EXPECT_GE(shown->width(), shown->sizeHint().width());
+    }
+}
+
+TEST_F(WindowLayout, TheStatusLineShowsEveryTextWholeOrCutWithAnEllipsis)
+{
+    const QString tooLong = QString("You win the game and get 2 points. Congratulations! ").repeated(4).trimmed();
+    struct Case {
+        const char* what;
+        std::function<void(MainWindow&)> give;
+        QString expected;
+        bool whole;
+    };
+    const QString version = "brenvoke Backgammon ver.";
+    const Case cases[] = {
+        {"the version, after the connection dropped and an empty status",
+         [](MainWindow& w) {
+             w.label(WindowLabel::Status)->setText("");
+             w.relayOutLabels();
+             w.neutralizeSettings();
+         },
+         version, true},
+        {"a text set straight on the label",
+         [](MainWindow& w) { w.label(WindowLabel::Status)->setText("It's your turn to roll or double"); },
+         "It's your turn to roll or double", true},
+        {"a text wider than its room", [&](MainWindow& w) { w.label(WindowLabel::Status)->setText(tooLong); }, tooLong,
+         false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        MainWindow& w = loaded();
+        w.show();
+        QCoreApplication::processEvents();
+        c.give(w);
+        QCoreApplication::processEvents();
+        const QLabel* status = w.label(WindowLabel::Status);
+        EXPECT_TRUE(status->text().startsWith(c.expected));
+        const QWidget* panel = w.findChild<QWidget*>("Picture2");
+        const QWidget* kibitzRow = w.findChild<QWidget*>("picKibitz");
+        EXPECT_TRUE(panel->rect().contains(status->geometry()));
+        EXPECT_GT(status->x(), kibitzRow->geometry().right());
+        if (c.whole) {
+            EXPECT_EQ(status->width(), status->sizeHint().width());
+            EXPECT_EQ(status->toolTip(), "");
+        } else {
+            // Cut where it cannot fit; the whole text stays for the tool tip and a screen reader.
+            EXPECT_LT(status->width(), status->sizeHint().width());
+            EXPECT_EQ(status->toolTip(), tooLong);
+            EXPECT_EQ(QAccessible::queryAccessibleInterface(const_cast<QLabel*>(status))->text(QAccessible::Name),
+                      tooLong);
+        }
+        w.close();
+        window.reset();
     }
 }
 
