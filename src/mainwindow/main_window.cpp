@@ -719,6 +719,7 @@ void MainWindow::neutralizeSettings()
 {
     label(WindowLabel::Clock)->setText(offlineClock);
     parts_.lobby.clearTalkPanes();
+    parts_.lobby.clearKibitzPane();
     serverPane_->clear();
     // Whoever the rows show may leave while the client is offline; the records stay,
     // and the next login's who list brings back the players still there.

@@ -1,4 +1,6 @@
 #include "window_fixture.h"
+#include "program_fixture.h"
+#include <QCoreApplication>
 #include "mainwindow/server_pane.h"
 #include <QAction>
 #include <QFile>
@@ -101,4 +103,20 @@ TEST_F(OfflineReset, ARescueThatCannotBeWrittenKeepsTheLines)
     EXPECT_TRUE(reporter.texts()[0].startsWith("error in neutralize settings "));
     // The steps after the failed rescue did not run.
     EXPECT_FALSE(w.command(Control::New)->isEnabled());
+}
+
+namespace {
+using OfflineResetOfTheProgram = ProgramFixture;
+} // namespace
+
+TEST_F(OfflineResetOfTheProgram, EmptiesTheKibitzShoutAndServerPanes)
+{
+    program->lobby().showWatcherNotice("bob starts watching you.");
+    window().serverPane().showTerminal("a line from the server");
+    QCoreApplication::processEvents();
+    ASSERT_EQ(window().kibitzPane().toPlainText(), "bob starts watching you.");
+    window().neutralizeSettings();
+    QCoreApplication::processEvents();
+    for (const QPlainTextEdit* pane : {&window().kibitzPane(), &window().shoutsPane(), window().serverPane().textBox()})
+        EXPECT_EQ(pane->toPlainText(), "") << pane->objectName().toStdString();
 }
