@@ -5,6 +5,7 @@
 #include "base/settings.h"
 #include "lobby/styled_append.h"
 #include "lobby/enter_key.h"
+#include "lobby/typing_box.h"
 #include "lobby/talk_text.h"
 #include <QAccessible>
 #include <QAccessibleWidget>
@@ -69,6 +70,7 @@ ChatWindow::ChatWindow(ChatParts parts, const QString& partner)
     input_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     input_->setAccessibleName(kInputName + partner);
     input_->setAccessibleDescription(kInputDescription);
+    makeOneLineTypingBox(*input_);
     input_->installEventFilter(this);
 }
 

@@ -173,6 +173,7 @@ void Program::finishStartup()
     startupFinished_ = true;
     window_->showPaneScrollBars();
     players_->addGrid(&window_->playerListView());
+    window_->orderTabs();
 }
 
 void Program::wireTalk()
