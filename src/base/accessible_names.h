@@ -16,4 +16,6 @@ inline const QString typingBox = QStringLiteral("Typing box");
 inline const QString typingBoxText = QStringLiteral("Enter sends a shout, or a server command with Server chosen");
 inline const QString serverPane = QStringLiteral("Server pane");
 inline const QString serverPaneText = QStringLiteral("The server's lines and the program's notices");
+inline const QString replayGames = QStringLiteral("Games of the replayed log");
+inline const QString replayGamesText = QStringLiteral("Choosing a game shows it on the board from its start");
 } // namespace accessible

@@ -255,15 +255,13 @@ TEST_F(AccessibilityTree, ThePlayerPopupIsInTheTreeAfterAnInvitation)
     EXPECT_FALSE(openPopup());
 }
 
-// The main window's controls are named apart from the dialogs; run these with
-// --gtest_also_run_disabled_tests until their names are in.
-TEST_F(AccessibilityTree, DISABLED_TheMainWindowOfflineNamesEveryControl)
+TEST_F(AccessibilityTree, TheMainWindowOfflineNamesEveryControl)
 {
     const QStringList unnamed = unnamedIn(&window());
     EXPECT_TRUE(unnamed.isEmpty()) << listed(unnamed);
 }
 
-TEST_F(AccessibilityTree, DISABLED_TheMainWindowOnlineNamesEveryControl)
+TEST_F(AccessibilityTree, TheMainWindowOnlineNamesEveryControl)
 {
     FakeFibsServer server(bobsScript());
     goOnlineWithBob(server);
