@@ -88,19 +88,7 @@ bool isFriend(const KnownPlayers& lists, const QString& name)
 
 QString appendListName(const QString& dataFolder, const char16_t* file, const QString& name)
 {
-    const QString path = listPath(dataFolder, file);
-    QByteArray text;
-    QFile old(path);
-    if (old.exists()) {
-        if (!old.open(QIODevice::ReadOnly))
-            return old.errorString();
-        text = old.readAll();
-        if (old.error() != QFileDevice::NoError)
-            return old.errorString();
-    }
-    if (!text.isEmpty() && !text.endsWith('\n'))
-        text += "\r\n";
-    return replaceFile(path, text + crlfLines({name}));
+    return appendLines(listPath(dataFolder, file), {name});
 }
 
 QString writeFriendsFile(const QString& dataFolder, const QStringList& names)
