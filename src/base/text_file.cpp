@@ -13,7 +13,7 @@ QByteArray crlfLines(const QStringList& lines)
 
 QString cannotSave(const QString& path, const QString& reason)
 {
-    return QStringLiteral("cannot save ") + QDir::toNativeSeparators(path) + QStringLiteral(": ") + reason;
+    return QStringLiteral("Cannot save ") + QDir::toNativeSeparators(path) + QStringLiteral(": ") + reason;
 }
 
 QString replaceFile(const QString& path, const QByteArray& bytes)

@@ -11,7 +11,7 @@ class QSaveFile;
 // One entry per line, each ended by CR LF, in Latin-1.
 QByteArray crlfLines(const QStringList& lines);
 
-// Why a file could not be saved, naming it: "cannot save <path>: <reason>".
+// Why a file could not be saved, naming it: "Cannot save <path>: <reason>".
 QString cannotSave(const QString& path, const QString& reason);
 
 // Replaces the file by these bytes only once they are all written; on any failure the

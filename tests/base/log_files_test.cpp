@@ -79,7 +79,7 @@ TEST(OopsLog, ARescueTheDiskHasNoRoomForLeavesTheEarlierOnesWhole)
     }
 
     EXPECT_EQ(written.path, "");
-    EXPECT_EQ(written.error, "cannot save " + QDir::toNativeSeparators(log.filePath("oops.log")) + ": File too large");
+    EXPECT_EQ(written.error, "Cannot save " + QDir::toNativeSeparators(log.filePath("oops.log")) + ": File too large");
     EXPECT_EQ(readFile(log.filePath("oops.log")), before);
 }
 

@@ -51,7 +51,7 @@ TEST(ReplaceFile, AWriteThatDoesNotReachTheDiskLeavesTheOldFileAndSaysWhy)
             failure = replaceFile(path, "alice\r\nbob\r\n");
         }
 
-        EXPECT_EQ(failure, "cannot save " + QDir::toNativeSeparators(path) + ": File too large");
+        EXPECT_EQ(failure, "Cannot save " + QDir::toNativeSeparators(path) + ": File too large");
         EXPECT_EQ(readFile(path), "alice\r\n");
         EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files), QStringList{"friends.txt"});
     }
@@ -65,8 +65,8 @@ TEST(ReplaceFile, AFolderThatCannotHoldTheFileIsNamed)
 
     const QString failure = replaceFile(path, "bob\r\n");
 
-    EXPECT_TRUE(failure.startsWith("cannot save " + QDir::toNativeSeparators(path) + ": ")) << failure.toStdString();
-    EXPECT_GT(failure.size(), ("cannot save " + path + ": ").size());
+    EXPECT_TRUE(failure.startsWith("Cannot save " + QDir::toNativeSeparators(path) + ": ")) << failure.toStdString();
+    EXPECT_GT(failure.size(), ("Cannot save " + path + ": ").size());
     EXPECT_EQ(readFile(folder.filePath("data")), "a file, not a folder");
 }
 
