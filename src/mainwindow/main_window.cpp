@@ -1,5 +1,6 @@
 #include "mainwindow/main_window.h"
 #include "base/reporter.h"
+#include "base/save_again.h"
 #include "game/board_ui.h"
 #include "base/error_text.h"
 #include "dialogs/dialog_menus.h"
@@ -39,6 +40,8 @@ const QString loadingFailed = QStringLiteral("There was an error loading setting
 const QString statusPrefix = QStringLiteral("brenvoke Backgammon ver.");
 const QString rescued = QStringLiteral("oops.log file contains lost game data");
 const QString neutralizeFailed = QStringLiteral("error in neutralize settings ");
+const QString settingsLost =
+    QStringLiteral("The settings of this run are lost when the program ends; the file keeps those it held before.");
 const QString offlineClock = QStringLiteral("offline");
 
 constexpr WindowLabel counterLabels[] = {WindowLabel::AllPlayers, WindowLabel::ReadyPlayers, WindowLabel::Friends};
@@ -727,6 +730,7 @@ void MainWindow::unload()
                             return regular.isValid() ? regular : geometryTwips();
                         }};
     saveRegsettings(parts_.store, state_.settings, window);
+    offerSaveAgain(parts_.reporter, [this] { return parts_.store.flush(); }, settingsLost);
     emit replayDue();
     emit exitDialogDue();
     wheel_->unhook();

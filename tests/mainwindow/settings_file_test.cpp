@@ -1,7 +1,10 @@
 #include "platform/qsettings_store.h"
+#include "support/file_size_limit.h"
 #include "window_fixture.h"
+#include <QDir>
 #include <QFile>
 #include <QRegularExpression>
+#include <optional>
 
 // The whole road through the real settings file: a start and an exit leave every key
 // in the INI file as text, and the next start reads them back.
@@ -45,4 +48,59 @@ TEST_F(WindowFixture, AStartAndExitCycleWritesEveryKeyAsTextIntoTheSettingsFile)
     ASSERT_TRUE(again.load());
     EXPECT_FLOAT_EQ(again.state().settings.prfFontSizeNames, 10.5f);
     EXPECT_EQ(again.state().textStyles[TextStyleId::KibitzOpponent].name, "MS Sans Serif");
+}
+
+// The disk has no room for the settings at exit: the file keeps the settings it held,
+// and the player is told which file and why, and may try again once he made room.
+TEST_F(WindowFixture, SettingsTheDiskHasNoRoomForAtExitLeaveTheFileAndAreOfferedAgain)
+{
+    const QString folder = root.filePath("config");
+    auto parts = [&](SettingsStore& file) {
+        return MainWindowParts{file, secrets, reporter, lobby, board, game, program, [this] { return documents; },
+                               ScreenTwips{1920 * 15, 1080 * 15}, 15, [this] { return now; }};
+    };
+    const auto fileText = [](const QString& path) {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
+    };
+    struct Case {
+        const char* what;
+        bool tryAgain;
+    };
+    for (const Case c : {Case{"the player lets them go", false}, Case{"the player makes room", true}}) {
+        SCOPED_TRACE(c.what);
+        QDir(folder).removeRecursively();
+        reporter.clear();
+        QString iniPath;
+        {
+            QSettingsStore file(folder);
+            iniPath = file.fileName("brenvoke");
+            MainWindow w(parts(file));
+            ASSERT_TRUE(w.load());
+            w.close();
+        }
+        const QByteArray before = fileText(iniPath);
+        ASSERT_TRUE(before.contains("prfRatingGnu=1500"));
+
+        QSettingsStore file(folder);
+        MainWindow w(parts(file));
+        ASSERT_TRUE(w.load());
+        w.state().settings.prfRatingGnu = 1612;
+        std::optional<FileSizeLimit> full;
+        full.emplace(200);   // a little room, less than the settings need
+        reporter.queueAnswer(c.tryAgain);
+        reporter.beforeYes([&] { full.reset(); });
+        w.close();
+        full.reset();
+
+        ASSERT_EQ(reporter.entries().size(), 1);
+        EXPECT_EQ(reporter.entries().front().kind, RecordingReporter::Entry::Kind::Question);
+        EXPECT_EQ(reporter.texts().front(),
+                  "Cannot save " + QDir::toNativeSeparators(iniPath) + ": File too large\nThe settings of this run are "
+                  "lost when the program ends; the file keeps those it held before. Try again?");
+        const QByteArray after = fileText(iniPath);
+        EXPECT_EQ(after.contains("prfRatingGnu=1612"), c.tryAgain);
+        if (!c.tryAgain)
+            EXPECT_EQ(after, before);
+    }
 }
