@@ -115,6 +115,8 @@ signals:
     void watchedGamesDue();
     // A match is played: it is saved as dropped.
     void runningMatchLeft();
+    // Matches whose files a full or read-only disk refused get their last try.
+    void unsavedMatchesDue();
     // Online: the login window, which stores the login keys, closes.
     void loginWindowDue();
     // The settings are written: the replayed log closes.
