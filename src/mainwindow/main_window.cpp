@@ -719,7 +719,7 @@ void MainWindow::unload()
     }
     if (parts_.game.state().isPlaying)
         emit runningMatchLeft();
-    emit unsavedMatchesDue();
+    emit unsavedFilesDue();
     if (state_.session.isOnline)
         emit loginWindowDue();
     parts_.board.hideFullScreenWindow();

@@ -4,7 +4,9 @@
 #include "lobby_fixtures.h"
 #include "lobby_test_fakes.h"
 #include "session/server_line.h"
+#include "support/file_size_limit.h"
 #include "support/recording_reporter.h"
+#include "support/qt_print.h"
 #include "player_row_text.h"
 #include <QDir>
 #include <QFile>
@@ -148,6 +150,61 @@ TEST_F(PanelFixture, RemovingAFriendDropsEveryLineOfHimAndHisMark)
     EXPECT_EQ(reporter.entries()[0].title, QStringLiteral("Remove from List"));
     EXPECT_EQ(read("friends.txt"), QByteArray("alice\r\n"));
     EXPECT_EQ(panel.list().data(panel.list().index(0, PlayerList::Friend)).toString(), QStringLiteral("*"));
+}
+
+// The disk refuses the friends file: the player reads which file and that the change is
+// kept; the friend is marked, and the next change, with room again, saves both.
+TEST_F(PanelFixture, AFriendTheDiskRefusesIsMarkedToldAndSavedWithTheNextChange)
+{
+    write("friends.txt", "alice\r\n");
+    panel.whoLine(player("bob", 1500));
+    panel.whoLine(player("carol", 1500));
+    panel.firstWhoListLoaded();
+    pick("bob");
+    reporter.queueAnswer(true);
+    {
+        const FileSizeLimit full(0);
+        panel.addOrRemoveFriend();
+    }
+
+    ASSERT_FALSE(terminal.lines.isEmpty());
+    EXPECT_EQ(terminal.lines.last(), QString("Error in mnuListAddBuddy_Click Cannot save " +
+                                          QDir::toNativeSeparators(path("friends.txt")) +
+                                          ": File too large The change is kept, to be saved with the next change to "
+                                          "the list or when the program ends."));
+    EXPECT_EQ(read("friends.txt"), QByteArray("alice\r\n"));
+    EXPECT_EQ(panel.friends(), 2);
+    EXPECT_EQ(panel.list().data(panel.list().index(0, PlayerList::Friend)).toString(), QStringLiteral("0"));
+
+    const qsizetype told = terminal.lines.size();
+    pick("carol");
+    reporter.queueAnswer(true);
+    panel.addOrRemoveFriend();
+
+    EXPECT_EQ(read("friends.txt"), QByteArray("alice\r\nbob\r\ncarol\r\n"));
+    EXPECT_EQ(panel.friends(), 3);
+    EXPECT_EQ(terminal.lines.size(), told);
+}
+
+TEST_F(PanelFixture, APlayerIgnoredWhileTheDiskRefusesTheGagListIsIgnoredAllTheSame)
+{
+    write("gaglist.txt", "loudmouth\r\n");
+    loadGagList(lists, dir.path());
+    panel.whoLine(player("Spammer", 1500));
+    pick("Spammer");
+    reporter.queueAnswer(true);
+    {
+        const FileSizeLimit full(0);
+        panel.ignore();
+    }
+
+    ASSERT_FALSE(terminal.lines.isEmpty());
+    EXPECT_EQ(terminal.lines.last(), QString("Error in mnuIgnore_Click Cannot save " +
+                                          QDir::toNativeSeparators(path("gaglist.txt")) +
+                                          ": File too large The change is kept, to be saved with the next change to "
+                                          "the list or when the program ends."));
+    EXPECT_EQ(read("gaglist.txt"), QByteArray("loudmouth\r\n"));
+    EXPECT_TRUE(isGagged(lists, QStringLiteral("spammer")));
 }
 
 TEST_F(PanelFixture, ATypedNameIsAddedTrimmedAndCancelAddsNothing)
