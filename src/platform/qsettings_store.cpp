@@ -85,11 +85,7 @@ bool QSettingsStore::save(const QString& application, const QString& section, co
         write(application, file);
     else
         flushSoon();
-    if (!file.failure.isEmpty()) {
-        qCWarning(lcPlatform) << "cannot write setting" << key << ":" << file.failure;
-        return false;
-    }
-    return true;
+    return file.failure.isEmpty();
 }
 
 QString QSettingsStore::write(const QString& application, File& file)
@@ -102,6 +98,8 @@ QString QSettingsStore::write(const QString& application, File& file)
         file.failure = replaceFile(path, iniText(file.values));
     if (file.failure.isEmpty())
         file.unsaved = false;
+    else
+        qCWarning(lcPlatform) << "settings not written:" << file.failure;
     return file.failure;
 }
 
