@@ -30,6 +30,21 @@ struct PanelFixture : ::testing::Test, PanelParts {
     PlayerPanel panel{doors([this](const PlayerRow& row) { invitations.append(rowText(row)); },
                             [this](const QString&, const QString&) { return typed; }, [this] { ++viewsShown; })};
 
+    // The server pane's line for a list change the full disk refused.
+    QString toldKept(const char* procedure, const char* file) const
+    {
+        return QStringLiteral("Error in %1 Cannot save %2: File too large ")
+                   .arg(QLatin1String(procedure), QDir::toNativeSeparators(path(file))) +
+               kListChangeKept;
+    }
+    // The player picks him and says Yes to the command while the disk has no room.
+    void onAFullDisk(const char* name, void (PlayerPanel::*command)())
+    {
+        pick(name);
+        reporter.queueAnswer(true);
+        const FileSizeLimit full(0);
+        (panel.*command)();
+    }
     void pick(const char* name)
     {
         for (int row = 0; row < panel.list().rowCount(); ++row) {
@@ -160,18 +175,10 @@ TEST_F(PanelFixture, AFriendTheDiskRefusesIsMarkedToldAndSavedWithTheNextChange)
     panel.whoLine(player("bob", 1500));
     panel.whoLine(player("carol", 1500));
     panel.firstWhoListLoaded();
-    pick("bob");
-    reporter.queueAnswer(true);
-    {
-        const FileSizeLimit full(0);
-        panel.addOrRemoveFriend();
-    }
+    onAFullDisk("bob", &PlayerPanel::addOrRemoveFriend);
 
     ASSERT_FALSE(terminal.lines.isEmpty());
-    EXPECT_EQ(terminal.lines.last(), QString("Error in mnuListAddBuddy_Click Cannot save " +
-                                          QDir::toNativeSeparators(path("friends.txt")) +
-                                          ": File too large The change is kept, to be saved with the next change to "
-                                          "the list or when the program ends."));
+    EXPECT_EQ(terminal.lines.last(), toldKept("mnuListAddBuddy_Click", "friends.txt"));
     EXPECT_EQ(read("friends.txt"), QByteArray("alice\r\n"));
     EXPECT_EQ(panel.friends(), 2);
     EXPECT_EQ(panel.list().data(panel.list().index(0, PlayerList::Friend)).toString(), QStringLiteral("0"));
@@ -191,18 +198,10 @@ TEST_F(PanelFixture, APlayerIgnoredWhileTheDiskRefusesTheGagListIsIgnoredAllTheS
     write("gaglist.txt", "loudmouth\r\n");
     loadGagList(lists, dir.path());
     panel.whoLine(player("Spammer", 1500));
-    pick("Spammer");
-    reporter.queueAnswer(true);
-    {
-        const FileSizeLimit full(0);
-        panel.ignore();
-    }
+    onAFullDisk("Spammer", &PlayerPanel::ignore);
 
     ASSERT_FALSE(terminal.lines.isEmpty());
-    EXPECT_EQ(terminal.lines.last(), QString("Error in mnuIgnore_Click Cannot save " +
-                                          QDir::toNativeSeparators(path("gaglist.txt")) +
-                                          ": File too large The change is kept, to be saved with the next change to "
-                                          "the list or when the program ends."));
+    EXPECT_EQ(terminal.lines.last(), toldKept("mnuIgnore_Click", "gaglist.txt"));
     EXPECT_EQ(read("gaglist.txt"), QByteArray("loudmouth\r\n"));
     EXPECT_TRUE(isGagged(lists, QStringLiteral("spammer")));
 }

@@ -4,28 +4,37 @@
 #include <QDir>
 #include <QFile>
 #include <QRegularExpression>
+#include <functional>
 #include <optional>
+
+// A window over the real settings store, in the home's "config" folder.
+struct SettingsFileTest : WindowFixture {
+    QString folder = root.filePath("config");
+    MainWindowParts parts(SettingsStore& file)
+    {
+        return MainWindowParts{file, secrets, reporter, lobby, board, game, program, [this] { return documents; },
+                               ScreenTwips{1920 * 15, 1080 * 15}, 15, [this] { return now; }};
+    }
+    // One run over a store of its own: loaded, changed, closed, and the store written
+    // out as it ends, as the program's. Returns the settings file.
+    QString runOnce(const std::function<void(MainWindow&)>& change = {})
+    {
+        QSettingsStore file(folder);
+        MainWindow w(parts(file));
+        EXPECT_TRUE(w.load());
+        w.show();
+        if (change)
+            change(w);
+        w.close();
+        return file.fileName("brenvoke");
+    }
+};
 
 // The whole road through the real settings file: a start and an exit leave every key
 // in the INI file as text, and the next start reads them back.
-TEST_F(WindowFixture, AStartAndExitCycleWritesEveryKeyAsTextIntoTheSettingsFile)
+TEST_F(SettingsFileTest, AStartAndExitCycleWritesEveryKeyAsTextIntoTheSettingsFile)
 {
-    const QString folder = root.filePath("config");
-    auto parts = [&](SettingsStore& file) {
-        return MainWindowParts{file, secrets, reporter, lobby, board, game, program, [this] { return documents; },
-                               ScreenTwips{1920 * 15, 1080 * 15}, 15, [this] { return now; }};
-    };
-    QString iniPath;
-    {
-        // The program's store lives until the process ends, and is written out then.
-        QSettingsStore file(folder);
-        iniPath = file.fileName("brenvoke");
-        MainWindow w(parts(file));
-        ASSERT_TRUE(w.load());
-        w.show();
-        w.state().settings.prfFontSizeNames = 10.5f;
-        w.close();
-    }
+    const QString iniPath = runOnce([](MainWindow& w) { w.state().settings.prfFontSizeNames = 10.5f; });
     QFile ini(iniPath);
     ASSERT_TRUE(ini.open(QIODevice::ReadOnly | QIODevice::Text));
     const QString text = QString::fromUtf8(ini.readAll());
@@ -52,13 +61,8 @@ TEST_F(WindowFixture, AStartAndExitCycleWritesEveryKeyAsTextIntoTheSettingsFile)
 
 // The disk has no room for the settings at exit: the file keeps the settings it held,
 // and the player is told which file and why, and may try again once he made room.
-TEST_F(WindowFixture, SettingsTheDiskHasNoRoomForAtExitLeaveTheFileAndAreOfferedAgain)
+TEST_F(SettingsFileTest, SettingsTheDiskHasNoRoomForAtExitLeaveTheFileAndAreOfferedAgain)
 {
-    const QString folder = root.filePath("config");
-    auto parts = [&](SettingsStore& file) {
-        return MainWindowParts{file, secrets, reporter, lobby, board, game, program, [this] { return documents; },
-                               ScreenTwips{1920 * 15, 1080 * 15}, 15, [this] { return now; }};
-    };
     const auto fileText = [](const QString& path) {
         QFile file(path);
         return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
@@ -71,14 +75,7 @@ TEST_F(WindowFixture, SettingsTheDiskHasNoRoomForAtExitLeaveTheFileAndAreOffered
         SCOPED_TRACE(c.what);
         QDir(folder).removeRecursively();
         reporter.clear();
-        QString iniPath;
-        {
-            QSettingsStore file(folder);
-            iniPath = file.fileName("brenvoke");
-            MainWindow w(parts(file));
-            ASSERT_TRUE(w.load());
-            w.close();
-        }
+        const QString iniPath = runOnce();
         const QByteArray before = fileText(iniPath);
         ASSERT_TRUE(before.contains("prfRatingGnu=1500"));
 

@@ -113,9 +113,7 @@ TEST_F(RecordsTest, ADroppedMatchTheDiskRefusesIsNamedKeptForAResumeAndSavedNext
 {
     for (const DiskFault& fault : diskFaults()) {
         SCOPED_TRACE(fault.what);
-        QDir(records.logFolder()).removeRecursively();
-        reporter.clear();
-        lines.resumable.clear();
+        startAfresh();
         arrangedState(model).labels.player2 = "bob";
         lines.gameLog = kMatch;
 
@@ -123,10 +121,7 @@ TEST_F(RecordsTest, ADroppedMatchTheDiskRefusesIsNamedKeptForAResumeAndSavedNext
         records.saveDropped();
         fault.off(*this);
 
-        EXPECT_EQ(reporter.texts(),
-                  QStringList{"Error in SaveDropped " + fault.named(*this, "bob.tmp") +
-                              "\nThe match log was not saved. Its lines are kept, to be saved again with the next "
-                              "match or when the program ends."});
+        EXPECT_EQ(reporter.texts(), QStringList{"Error in SaveDropped " + fault.named(*this, "bob.tmp") + "\n" + kLinesKept});
         EXPECT_TRUE(lines.gameLog.isEmpty());
         EXPECT_FALSE(QFile::exists(logFile("bob.tmp")));
 

@@ -100,6 +100,18 @@ protected:
         };
     }
     std::optional<FileSizeLimit> full;
+    // Told with a match the disk refused.
+    static inline const QString kLinesKept = QStringLiteral(
+        "The match log was not saved. Its lines are kept, to be saved again with the next match or when the "
+        "program ends.");
+    // A fresh log folder and nothing told, saved or offered yet, for the next case.
+    void startAfresh()
+    {
+        QDir(records.logFolder()).removeRecursively();
+        reporter.clear();
+        converter.converted.clear();
+        lines.resumable.clear();
+    }
 
     // Every file below the test's folder that is not directly in the log folder.
     QStringList filesOutsideLog() const

@@ -162,9 +162,7 @@ TEST_F(RecordsTest, ALogTheDiskRefusesIsNamedAndSavedWithTheNextMatch)
 {
     for (const DiskFault& fault : diskFaults()) {
         SCOPED_TRACE(fault.what);
-        QDir(records.logFolder()).removeRecursively();
-        reporter.clear();
-        converter.converted.clear();
+        startAfresh();
         writeBytes(logFile("bob.tmp"), "dropped earlier\r\n");
         initFileName = "bob";
         lines.gameLog = kMatch;
@@ -173,9 +171,7 @@ TEST_F(RecordsTest, ALogTheDiskRefusesIsNamedAndSavedWithTheNextMatch)
         records.saveAuto();
         fault.off(*this);
 
-        EXPECT_EQ(reporter.texts(),
-                  QStringList{fault.named(*this, "202603041706_bob.log") + "\nThe match log was not saved. Its lines are "
-                              "kept, to be saved again with the next match or when the program ends."});
+        EXPECT_EQ(reporter.texts(), QStringList{fault.named(*this, "202603041706_bob.log") + "\n" + kLinesKept});
         EXPECT_TRUE(lines.gameLog.isEmpty());
         EXPECT_TRUE(converter.converted.isEmpty());
         EXPECT_EQ(bytesOf(logFile("bob.tmp")), "dropped earlier\r\n");
@@ -206,8 +202,7 @@ TEST_F(RecordsTest, AtTheEndALogStillRefusedIsOfferedAgainUntilSavedOrLetGo)
         RecordingReporter player;
         MatchRecords atExit{MatchRecordsParts{model, lines, initFileName, ui, player, converter,
                                               [this] { return dataFolder; }, [this] { return clock; }}};
-        QDir(records.logFolder()).removeRecursively();
-        converter.converted.clear();
+        startAfresh();
         const DiskFault fault = diskFaults().front();
         player.beforeYes([&] { fault.off(*this); });
         fault.on(*this);
