@@ -25,6 +25,13 @@ QString QSettingsStore::fileName(const QString& application) const
     return QDir(folder_).filePath(application + QStringLiteral(".ini"));
 }
 
+// The copy is read once and removed: it needs no safe replacement, only all its bytes.
+static bool writeCopy(const QString& path, const QByteArray& bytes)
+{
+    QFile copy(path);
+    return copy.open(QIODevice::WriteOnly) && copy.write(bytes) == bytes.size() && copy.flush();
+}
+
 std::map<QString, QString> QSettingsStore::read(const QString& path) const
 {
     QString readFrom = path;
@@ -32,7 +39,7 @@ std::map<QString, QString> QSettingsStore::read(const QString& path) const
         if (!copies_)
             copies_ = std::make_unique<QTemporaryDir>();
         const QString copy = copies_->filePath(QString::number(++copiesMade_) + QStringLiteral(".ini"));
-        if (copies_->isValid() && replaceFile(copy, file.readAll()).isEmpty())
+        if (copies_->isValid() && writeCopy(copy, file.readAll()))
             readFrom = copy;
     }
     std::map<QString, QString> values;
