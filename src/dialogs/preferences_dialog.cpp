@@ -588,7 +588,7 @@ void PreferencesDialog::save()
 
     // A pending geometry test becomes the geometry of the style it was made for.
     if (fileExists(geometryTestPath()))
-        keepGeometryTestFile(GeometryFiles{parts_.programFolder, testDataFolder(), testedStyle()});
+        keepGeometryTestFile(GeometryFiles{parts_.programFolder, testDataFolder(), testedStyle()}, parts_.reporter);
     testStyle_.clear();
     const QString style = styles_->currentText();
     if (!style.isEmpty() && style != s.prfBoardStyle)

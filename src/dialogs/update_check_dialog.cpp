@@ -1,4 +1,5 @@
 #include "dialogs/update_check_dialog.h"
+#include "base/text_file.h"
 #include "base/file_exists.h"
 #include "base/program_files.h"
 #include "base/web_addresses.h"
@@ -15,7 +16,6 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRegularExpression>
-#include <QSaveFile>
 #include <QScrollArea>
 #include <QVBoxLayout>
 
@@ -162,9 +162,8 @@ void UpdateCheckDialog::answered(const DownloadResult& result)
         qCInfo(lcDialogs) << "no answer about the latest version:" << result.error;
         return;
     }
-    QSaveFile copy(QDir(parts_.dataFolder).filePath(kAnswerFile));
-    if (!copy.open(QIODevice::WriteOnly) || copy.write(answer_) != answer_.size() || !copy.commit())
-        qCWarning(lcDialogs) << "cannot keep the answer in" << copy.fileName() << copy.errorString();
+    if (const QString failure = replaceFile(QDir(parts_.dataFolder).filePath(kAnswerFile), answer_); !failure.isEmpty())
+        qCWarning(lcDialogs) << "the answer is not kept:" << failure;
     stopCheck();
     const QString latest = QString::fromUtf8(answer_);
     lblstatus_->setText(kLatestVersion + latest);

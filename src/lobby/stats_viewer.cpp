@@ -150,8 +150,8 @@ void StatsViewer::addFriend()
         d_.reporter.message(kAlreadyFriend);
         return;
     }
-    if (const QString failure = appendListName(d_.dataFolder(), kFriendsFile, name); !failure.isEmpty())
-        d_.reporter.message(kErrorPrefix + failure);
+    if (const QString failure = ::addFriend(d_.lists, d_.dataFolder(), name); !failure.isEmpty())
+        d_.reporter.message(kErrorPrefix + failure + QLatin1Char(' ') + kListChangeKept);
 }
 
 void StatsViewer::sendMessage()

@@ -5,6 +5,7 @@
 #include "mainwindow/flow_layout.h"
 #include "mainwindow/status_line.h"
 #include "mainwindow/tab_order.h"
+#include "base/save_again.h"
 #include "game/board_ui.h"
 #include "base/error_text.h"
 #include "dialogs/dialog_menus.h"
@@ -44,6 +45,8 @@ const QString loadingFailed = QStringLiteral("There was an error loading setting
 const QString statusPrefix = QStringLiteral("brenvoke Backgammon ver.");
 const QString rescued = QStringLiteral("oops.log file contains lost game data");
 const QString neutralizeFailed = QStringLiteral("error in neutralize settings ");
+const QString settingsLost =
+    QStringLiteral("The settings of this run are lost when the program ends; the file keeps those it held before.");
 const QString offlineClock = QStringLiteral("offline");
 const QString kChanceOf = QStringLiteral("Chance to win of ");
 const QString kClock = QStringLiteral("Clock");
@@ -849,6 +852,7 @@ void MainWindow::unload()
     }
     if (parts_.game.state().isPlaying)
         emit runningMatchLeft();
+    emit unsavedFilesDue();
     if (state_.session.isOnline)
         emit loginWindowDue();
     parts_.board.hideFullScreenWindow();
@@ -860,6 +864,7 @@ void MainWindow::unload()
                             return regular.isValid() ? regular : geometryTwips();
                         }};
     saveRegsettings(parts_.store, state_.settings, window);
+    offerSaveAgain(parts_.reporter, [this] { return parts_.store.flush(); }, settingsLost);
     emit replayDue();
     emit exitDialogDue();
     wheel_->unhook();

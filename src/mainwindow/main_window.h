@@ -127,6 +127,9 @@ signals:
     void watchedGamesDue();
     // A match is played: it is saved as dropped.
     void runningMatchLeft();
+    // What a full or read-only disk refused to save (match logs, list changes) gets its
+    // last try.
+    void unsavedFilesDue();
     // Online: the login window, which stores the login keys, closes.
     void loginWindowDue();
     // The settings are written: the replayed log closes.

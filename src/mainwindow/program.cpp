@@ -224,6 +224,10 @@ void Program::connectExitSteps()
 {
     MainWindow* w = window_.get();
     QObject::connect(w, &MainWindow::runningMatchLeft, w, [this] { records_->saveDropped(); });
+    QObject::connect(w, &MainWindow::unsavedFilesDue, w, [this] {
+        records_->saveUnsavedAtExit();
+        lobby_.saveUnsavedListsAtExit(parts_.reporter);
+    });
     QObject::connect(w, &MainWindow::replayDue, w, [this] {
         records_->closeReplayLog();
         // The replayed log lives with the records' commands.

@@ -1,4 +1,5 @@
 #include "updater/upgrade.h"
+#include "base/text_file.h"
 #include "base/program_files.h"
 #include "base/reporter.h"
 #include "platform/program_starter.h"
@@ -12,7 +13,6 @@
 #include <QFile>
 #include <QLockFile>
 #include <QProgressDialog>
-#include <QSaveFile>
 #include <QTemporaryFile>
 #include <QUrl>
 
@@ -178,9 +178,9 @@ QString Upgrade::installedVersion() const
 // The update stands without it; the next one then knows only this updater's version.
 void Upgrade::keepManifest()
 {
-    QSaveFile kept(QDir(setup_.programFolder).filePath(kManifestName));
-    if (!kept.open(QIODevice::WriteOnly) || kept.write(manifestBytes_) != manifestBytes_.size() || !kept.commit())
-        qCWarning(lcUpdater) << "cannot keep the manifest in" << kept.fileName() << kept.errorString();
+    if (const QString failure = replaceFile(QDir(setup_.programFolder).filePath(kManifestName), manifestBytes_);
+        !failure.isEmpty())
+        qCWarning(lcUpdater) << "the manifest is not kept:" << failure;
 }
 
 void Upgrade::downloadProgram()

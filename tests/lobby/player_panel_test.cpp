@@ -4,7 +4,9 @@
 #include "lobby_fixtures.h"
 #include "lobby_test_fakes.h"
 #include "session/server_line.h"
+#include "support/file_size_limit.h"
 #include "support/recording_reporter.h"
+#include "support/qt_print.h"
 #include "player_row_text.h"
 #include <QDir>
 #include <QFile>
@@ -29,6 +31,21 @@ struct PanelFixture : ::testing::Test, PanelParts {
     PlayerPanel panel{doors([this](const PlayerRow& row) { invitations.append(rowText(row)); },
                             [this](const QString&, const QString&) { return typed; }, [this] { ++viewsShown; })};
 
+    // The server pane's line for a list change the full disk refused.
+    QString toldKept(const char* procedure, const char* file) const
+    {
+        return QStringLiteral("Error in %1 Cannot save %2: File too large ")
+                   .arg(QLatin1String(procedure), QDir::toNativeSeparators(path(file))) +
+               kListChangeKept;
+    }
+    // The player picks him and says Yes to the command while the disk has no room.
+    void onAFullDisk(const char* name, void (PlayerPanel::*command)())
+    {
+        pick(name);
+        reporter.queueAnswer(true);
+        const FileSizeLimit full(0);
+        (panel.*command)();
+    }
     void pick(const char* name)
     {
         for (int row = 0; row < panel.list().rowCount(); ++row) {
@@ -149,6 +166,45 @@ TEST_F(PanelFixture, RemovingAFriendDropsEveryLineOfHimAndHisMark)
     EXPECT_EQ(reporter.entries()[0].title, QStringLiteral("Remove from List"));
     EXPECT_EQ(read("friends.txt"), QByteArray("alice\r\n"));
     EXPECT_EQ(panel.list().data(panel.list().index(0, PlayerList::Friend)).toString(), QStringLiteral("*"));
+}
+
+// The disk refuses the friends file: the player reads which file and that the change is
+// kept; the friend is marked, and the next change, with room again, saves both.
+TEST_F(PanelFixture, AFriendTheDiskRefusesIsMarkedToldAndSavedWithTheNextChange)
+{
+    write("friends.txt", "alice\r\n");
+    panel.whoLine(player("bob", 1500));
+    panel.whoLine(player("carol", 1500));
+    panel.firstWhoListLoaded();
+    onAFullDisk("bob", &PlayerPanel::addOrRemoveFriend);
+
+    ASSERT_FALSE(terminal.lines.isEmpty());
+    EXPECT_EQ(terminal.lines.last(), toldKept("mnuListAddBuddy_Click", "friends.txt"));
+    EXPECT_EQ(read("friends.txt"), QByteArray("alice\r\n"));
+    EXPECT_EQ(panel.friends(), 2);
+    EXPECT_EQ(panel.list().data(panel.list().index(0, PlayerList::Friend)).toString(), QStringLiteral("0"));
+
+    const qsizetype told = terminal.lines.size();
+    pick("carol");
+    reporter.queueAnswer(true);
+    panel.addOrRemoveFriend();
+
+    EXPECT_EQ(read("friends.txt"), QByteArray("alice\r\nbob\r\ncarol\r\n"));
+    EXPECT_EQ(panel.friends(), 3);
+    EXPECT_EQ(terminal.lines.size(), told);
+}
+
+TEST_F(PanelFixture, APlayerIgnoredWhileTheDiskRefusesTheGagListIsIgnoredAllTheSame)
+{
+    write("gaglist.txt", "loudmouth\r\n");
+    loadGagList(lists, dir.path());
+    panel.whoLine(player("Spammer", 1500));
+    onAFullDisk("Spammer", &PlayerPanel::ignore);
+
+    ASSERT_FALSE(terminal.lines.isEmpty());
+    EXPECT_EQ(terminal.lines.last(), toldKept("mnuIgnore_Click", "gaglist.txt"));
+    EXPECT_EQ(read("gaglist.txt"), QByteArray("loudmouth\r\n"));
+    EXPECT_TRUE(isGagged(lists, QStringLiteral("spammer")));
 }
 
 TEST_F(PanelFixture, ATypedNameIsAddedTrimmedAndCancelAddsNothing)
