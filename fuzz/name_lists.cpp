@@ -25,7 +25,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const QStringList before = lists.gagList;
     for (const QString& name : before)
         fuzz::require(isGagged(lists, name), "a name of the gag list is gagged");
-    fuzz::require(appendListName(dir, kGagListFile, QStringLiteral("newcomer")).isEmpty(), "a name is appended");
+    fuzz::require(addGagged(lists, dir, QStringLiteral("newcomer")).isEmpty(), "a name is appended");
     loadGagList(lists, dir);
     fuzz::require(lists.gagList == before + QStringList{QStringLiteral("newcomer")},
                   "appending a name keeps the names before it");

@@ -4,7 +4,11 @@
 // to quiet services, the lobby's player panel and the talk panes with their chat
 // windows, behind the lobby's door. What lies beyond the rooms (the window, sounds, the server) is the quiet or
 // recording stand-ins of the tests. Waits are the program's own, short in this build.
+//
+// The output filter reaches the lobby through a recording stand-in, or, with the
+// invitation windows attached, through the lobby's door as the dispatcher does.
 #include "fuzz_support.h"
+#include <fuzzer/FuzzedDataProvider.h>
 #include "../tests/session/output_filter_test_fakes.h"
 #include "support/quiet_match.h"
 #include "support/quiet_session.h"
@@ -14,7 +18,9 @@
 #include "base/settings.h"
 #include "base/text_styles.h"
 #include "game/match_lines.h"
+#include "lobby/invitations.h"
 #include "lobby/known_players.h"
+#include "lobby/offline_starter.h"
 #include "lobby/player_panel.h"
 #include "lobby/server_lobby.h"
 #include "lobby/talk.h"
@@ -27,6 +33,7 @@
 
 #include <QDateTime>
 #include <QHBoxLayout>
+#include <QImage>
 #include <QPlainTextEdit>
 #include <QWidget>
 
@@ -41,12 +48,38 @@ inline QString roadDataFolder()
         writeFile(dir + QStringLiteral("/gaglist.txt"), "spammer\r\n");
         writeFile(dir + QStringLiteral("/sortedworld.txt"),
                   "16777216,16777471,\"aruba\"\r\n1342177280,1358954495,\"france\"\r\n");
+        // The program folder is the data folder here: an invitation window shows this flag.
+        QImage flag(6, 4, QImage::Format_RGB32);
+        flag.fill(Qt::blue);
+        QDir().mkpath(dir + QStringLiteral("/pics/flags"));
+        if (!flag.save(dir + QStringLiteral("/pics/flags/france.jpg"), "PNG"))
+            abort();
         return dir;
     }();
     return path;
 }
 
+// Where an offline match would start: nowhere, no line of the road starts one.
+struct NoOfflineStart : LineFeed, OfflineStarter {
+    void feedLine(const QString&) override {}
+    void newGnubgGame() override {}
+};
+
 struct RoadRig {
+    enum class Reach { Road, InvitationWindows };
+    explicit RoadRig(Reach r = Reach::Road) : reach(r)
+    {
+        new QHBoxLayout(kibitzRow);
+        flags.isOnline = true;
+        lobby.attach(&players);
+        lobby.attach(&talk);
+        if (reach == Reach::InvitationWindows)
+            lobby.attach(&invitations);
+        loadGagList(lists, data);
+    }
+    ~RoadRig() { finish(); }
+
+    const Reach reach;
     FakeWorld world;                 // the output filter's doors and the match's labels and board
     FilterMatch match{world};
     Nothing nothing;                 // the window, the wave player, the server pane
@@ -73,26 +106,21 @@ struct RoadRig {
                         styles, match.state(), lists, [this] { return data; }, data,
                         [] { return QDateTime(QDate(2026, 3, 14), QTime(15, 7, 9), Qt::UTC); }, 15},
               TalkPaneParts{*kibitz, *shouts, *typingFrame, *kibitzRow, window, [] {}}};
+    NoOfflineStart noOfflineStart;
+    Invitations invitations{InviteParts{world.server(), noOfflineStart, noOfflineStart, match, settings, world, data,
+                                        &world, [] {}, [](const QString&, const QString&) {}},
+                            &window};
     ServerLobby lobby{ServerLobbyParts{lists, [this] { return data; }}};
     Commands commands{commandsParts(world, flags, match)};
-    OutputFilter filter{filterParts(settings, match, flags, world, commands)};
+    OutputFilter filter{
+        filterParts(settings, match, flags, world, commands, reach == Reach::InvitationWindows ? &lobby : nullptr)};
     LineDispatcher dispatcher{match,
                               flags,
                               lines,
                               settings,
                               SessionPaths{data + QLatin1Char('/'), data},
-                              DispatcherParts{nothing, delay, nothing, nothing, nothing, &lobby, &match, &filter}};
+                              DispatcherParts{nothing, delay, nothing, nothing, nothing, &lobby, &match, &filter, &world}};
     LineCutter cutter{dispatcher, nothing, delay, lobby, nothing, flags};
-
-    RoadRig()
-    {
-        new QHBoxLayout(kibitzRow);
-        flags.isOnline = true;
-        lobby.attach(&players);
-        lobby.attach(&talk);
-        loadGagList(lists, data);
-    }
-    ~RoadRig() { finish(); }
 
     // What the event loop would still do with the text: the panes write their lines,
     // the chat windows close, objects left for deletion go.
@@ -100,8 +128,30 @@ struct RoadRig {
     {
         QCoreApplication::processEvents();
         talk.closeWindows();
+        invitations.closeAll();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 };
+
+// Received text, cut into chunks where the input says, through the rig's line cutter:
+// the text from the front; each chunk's length (1 to 512) is taken from the end of the
+// input, two bytes at a time, so a mutation can move any cut onto any byte. Then the
+// server closes the connection and the held tail goes on as a line. afterChunk runs
+// after each.
+inline void receiveInChunks(RoadRig& rig, const uint8_t* data, size_t size,
+                            const std::function<void()>& afterChunk = {})
+{
+    FuzzedDataProvider input(data, size);
+    while (input.remaining_bytes() > 0) {
+        const size_t length = input.ConsumeIntegralInRange<size_t>(1, 512);
+        const std::string chunk = input.ConsumeBytesAsString(length);
+        rig.cutter.processFibsString(QString::fromLatin1(chunk.data(), static_cast<qsizetype>(chunk.size())));
+        if (afterChunk)
+            afterChunk();
+    }
+    rig.cutter.connectionEnded();
+    if (afterChunk)
+        afterChunk();
+}
 
 } // namespace fuzz

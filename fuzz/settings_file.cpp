@@ -1,8 +1,10 @@
 // The settings file as a user might have edited it: every key is read (a bad value gives
 // its default and one report), and what the program then writes reads back without a
-// report and writes the same texts again.
+// report and writes the same texts again; the file the store writes of them reads back
+// as the same texts.
 #include "fuzz_support.h"
 #include "base/settings_io.h"
+#include "platform/ini_text.h"
 #include "platform/qsettings_store.h"
 #include "support/memory_settings_store.h"
 
@@ -47,5 +49,19 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             fprintf(stderr, "written first: %s\nwritten again: %s\n", qPrintable(firstWrite[i]),
                     qPrintable(secondWrite[i]));
     fuzz::require(secondWrite == firstWrite, "what was read back is written the same");
+
+    std::map<QString, QString> values;
+    for (const QString& key : once.keys(QStringLiteral("brenvoke"), settingsSection))
+        values[settingsSection + QLatin1Char('/') + key] = once.get(QStringLiteral("brenvoke"), settingsSection, key);
+    const QString storeDir = fuzz::folder() + QStringLiteral("/written");
+    fuzz::writeFile(storeDir + QStringLiteral("/brenvoke.ini"), iniText(values));
+    const QSettingsStore reopened(storeDir);
+    for (const QString& key : once.keys(QStringLiteral("brenvoke"), settingsSection)) {
+        const QString value = once.get(QStringLiteral("brenvoke"), settingsSection, key);
+        if (reopened.get(QStringLiteral("brenvoke"), settingsSection, key) != value)
+            fprintf(stderr, "%s written as: %s\n", qPrintable(key), qPrintable(value));
+        fuzz::require(reopened.get(QStringLiteral("brenvoke"), settingsSection, key) == value,
+                      "the store's file reads back as the texts it was given");
+    }
     return 0;
 }

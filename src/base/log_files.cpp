@@ -22,10 +22,9 @@ LogWrite rescueToOopsLog(const QString& logFolder, const QStringList& lines, con
     if (lines.isEmpty())
         return {};
     const QString path = QDir(logFolder).filePath(QStringLiteral("oops.log"));
-    QFile file(path);
     const QString separator = QStringLiteral("----- rescued ") + when.toString(Qt::ISODate) + QStringLiteral(" -----");
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Append)
-        || file.write(crlfLines(QStringList{separator} + lines)) < 0 || !file.flush())
-        return {{}, file.errorString()};
+    // Earlier rescues stay whole whatever becomes of this one.
+    if (const QString failure = appendLines(path, QStringList{separator} + lines); !failure.isEmpty())
+        return {{}, failure};
     return {path, {}};
 }

@@ -14,7 +14,12 @@ public:
     virtual ~SettingsStore() = default;
     virtual QString get(const QString& application, const QString& section, const QString& key,
                         const QString& defaultValue = QString()) const = 0;
-    // False when the value could not be stored.
+    // False when the value could not be written to its file; it is kept, and goes
+    // with the next write.
     virtual bool save(const QString& application, const QString& section, const QString& key,
                       const QString& value) = 0;
+    // Writes every value not written yet. Returns why a file could not be written,
+    // naming it (one line a file), empty when all are written. A store that keeps
+    // nothing on disk has nothing to write.
+    virtual QString flush() { return QString(); }
 };

@@ -13,6 +13,9 @@ namespace {
 const QString kCaption = QStringLiteral("About Brenvoke");
 const QString kVersionPrefix = QStringLiteral("Version ");
 constexpr QSize kIconSize(36, 36);
+// What a screen reader says of the picture and the link.
+const QString kIconName = QStringLiteral("Brenvoke logo");
+const QString kLinkDescription = QStringLiteral("Opens the maker's home page in the browser");
 
 } // namespace
 
@@ -52,6 +55,7 @@ AboutBox::AboutBox(QString versionText, const QIcon& icon, ShellExecutor& shell,
     picture->setObjectName(QStringLiteral("picIcon"));
     picture->setFixedSize(kIconSize);
     picture->setPixmap(icon.pixmap(kIconSize));
+    picture->setAccessibleName(kIconName);
     top->addWidget(picture);
     auto* heading = new QVBoxLayout;
     auto* link = new QLabel(this);
@@ -66,6 +70,7 @@ AboutBox::AboutBox(QString versionText, const QIcon& icon, ShellExecutor& shell,
     link->setFocusPolicy(Qt::TabFocus);
     link->setCursor(Qt::PointingHandCursor);
     connect(link, &QLabel::linkActivated, this, &AboutBox::openLink);
+    link->setAccessibleDescription(kLinkDescription);
     heading->addWidget(link);
     version_ = new QLabel(this);
     version_->setObjectName(QStringLiteral("lblVersion"));
@@ -88,6 +93,7 @@ AboutBox::AboutBox(QString versionText, const QIcon& icon, ShellExecutor& shell,
     palette.setColor(QPalette::Text, QColor(0xe0, 0xe0, 0xe0));
     credits->setPalette(palette);
     credits->setFixedSize(300, 120);
+    creditsHeading->setBuddy(credits);
     layout->addWidget(credits, 0, Qt::AlignHCenter);
 
     auto* ok = new QPushButton(QStringLiteral("OK"), this);

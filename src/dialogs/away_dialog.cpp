@@ -9,6 +9,9 @@ const QString kCaption = QStringLiteral("Away Message");
 const QString kBack = QStringLiteral("back ");
 const QString kAway = QStringLiteral("away ");
 constexpr int kTextWidthPixels = 165;   // 2475 twips
+// The text box has no caption on the screen; a screen reader names it so.
+const QString kTextName = QStringLiteral("Away message");
+const QString kTextDescription = QStringLiteral("Ok tells the server you are away, with this text");
 } // namespace
 
 AwayDialog::AwayDialog(AwayServer server, QWidget* parent)
@@ -22,6 +25,8 @@ AwayDialog::AwayDialog(AwayServer server, QWidget* parent)
     text_->setObjectName(QStringLiteral("Combo1"));
     text_->setEditable(true);
     text_->setMinimumWidth(kTextWidthPixels);
+    text_->setAccessibleName(kTextName);
+    text_->setAccessibleDescription(kTextDescription);
     auto* ok = new QPushButton(QStringLiteral("Ok"), this);
     ok->setObjectName(QStringLiteral("Command1"));
     ok->setDefault(true);

@@ -2,8 +2,8 @@
 #include "base/file_exists.h"
 #include "dialogs/web_pages.h"
 #include "base/reporter.h"
+#include "base/text_file.h"
 #include <QDir>
-#include <QFile>
 
 namespace {
 
@@ -59,15 +59,14 @@ constexpr WebItem webPages[] = {
 const QString kServerList = QStringLiteral("server.txt");
 const QString kBotsList = QStringLiteral("bots.txt");
 
-bool appendDefaultBots(const QString& path)
+// The file is missing or empty, so appending the list is writing it whole. Returns
+// the failure's description, empty on success.
+QString writeDefaultBots(const QString& path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::Append))
-        return false;
     QByteArray text;
     for (const QString& name : defaultBots())
         text += name.toLatin1() + "\r\n\r\n";
-    return file.write(text) == text.size();
+    return replaceFile(path, text);
 }
 
 } // namespace
@@ -108,10 +107,8 @@ void editListFile(const QString& dataFolder, const QString& fileName, ShellExecu
         }
         if (fileName != kBotsList)
             return;
-        // Appending, so an empty file receives the list too.
-        if (!appendDefaultBots(path)) {
-            reporter.message(QStringLiteral("The file \"%1\" cannot be written.").arg(path), QString(),
-                             Reporter::Icon::Exclamation);
+        if (const QString failure = writeDefaultBots(path); !failure.isEmpty()) {
+            reporter.message(failure, QString(), Reporter::Icon::Exclamation);
             return;
         }
     }

@@ -95,8 +95,9 @@ std::optional<QDate> readTimestamp(const QString& text)
 QString nextBannerCounter(const QString& stored)
 {
     bool number = false;
-    const int counter = stored.toInt(&number) + 1;
-    return QString::number(number && counter <= kLastCounter ? counter : 1);
+    const int counter = stored.toInt(&number);
+    // Tested before the step, so that no stored number can overflow it.
+    return QString::number(number && counter >= 1 && counter < kLastCounter ? counter + 1 : 1);
 }
 
 ExitDialog::ExitDialog(ExitDialogParts parts, QWidget* parent)

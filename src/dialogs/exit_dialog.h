@@ -92,5 +92,6 @@ private:
 // A stored "timestamp": ISO text, or the older month/day/year form with or without a
 // time; nothing for any other text.
 std::optional<QDate> readTimestamp(const QString& text);
-// The exit counter after this exit, from the stored text.
+// The exit counter after this exit, from the stored text: one step on from 1 to 24,
+// and 1 after 25 or from anything that is not a counter from 1 to 25.
 QString nextBannerCounter(const QString& stored);

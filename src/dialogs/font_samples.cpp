@@ -117,13 +117,13 @@ void FontSamples::store(Settings& s, TextStyles& styles) const
     }
 }
 
-bool FontSamples::chooseFont(SampleGroup group, FontChooser& chooser, QWidget* parent)
+bool FontSamples::chooseFont(SampleGroup group, qint32 background, FontChooser& chooser, QWidget* parent)
 {
     Sample& sample = samples_[size_t(shown(group))];
     const FontSetting& f = sample.font;
     // The chooser opens on everything the sample shows, so confirming it changes nothing.
     const auto chosen = chooser.chooseFont(
-        ChosenFont{f.name, f.size, f.bold, f.italic, f.strikethrough, f.underline, f.colour}, parent);
+        ChosenFont{f.name, f.size, f.bold, f.italic, f.strikethrough, f.underline, f.colour}, background, parent);
     if (!chosen)
         return false;
     FontSetting font;

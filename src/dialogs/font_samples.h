@@ -45,8 +45,9 @@ public:
     int shown(SampleGroup group) const { return shown_[size_t(group)]; }
     void show(int index);
 
-    // The font chooser on the shown sample of the group; true when the user chose.
-    bool chooseFont(SampleGroup group, FontChooser& chooser, QWidget* parent);
+    // The font chooser on the shown sample of the group, whose text stands on
+    // `background`; true when the user chose.
+    bool chooseFont(SampleGroup group, qint32 background, FontChooser& chooser, QWidget* parent);
     // The colour chooser for the background of the group's samples (the shouts' six, the
     // three kibitz samples); true when the user chose.
     bool chooseBackground(SampleGroup group, FontChooser& chooser, QWidget* parent);

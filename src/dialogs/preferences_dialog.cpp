@@ -2,6 +2,7 @@
 #include "base/file_exists.h"
 #include "dialogs/preference_values.h"
 #include "dialogs/preferences_ui.h"
+#include "dialogs/tab_pages.h"
 #include "display/board_style.h"
 #include "display/geometry_editor.h"
 #include "base/reporter.h"
@@ -21,7 +22,6 @@
 #include <QRadioButton>
 #include <QShowEvent>
 #include <QSlider>
-#include <QTabWidget>
 #include <QVBoxLayout>
 
 namespace {
@@ -35,6 +35,17 @@ const QString kGeometryWarning = QStringLiteral(
 const QString kGeometryNote =
     QStringLiteral("Click the configure button to see the changes, click save when you are done");
 const QString kTestFile = QStringLiteral("testdata.txt");
+// What a screen reader says of the controls whose captions do not say it all.
+const QString kHostDescription = QStringLiteral("The host name of the server %1");
+const QString kPortDescription = QStringLiteral("The port number of the server %1");
+const QString kStylesCaption = QStringLiteral("Board style");
+const QString kStylesDescription = QStringLiteral("The board's pictures; the preview below shows the one picked");
+const QString kPreviewName = QStringLiteral("Preview of the board style");
+const QString kTrayName = QStringLiteral("The board labels' background");
+const QString kSpeedDescription =
+    QStringLiteral("Checker animation speed, from Slower at the left end to Faster at the right end");
+const QString kRatingYouDescription = QStringLiteral("Your offline rating against GnuBG");
+const QString kRatingGnuDescription = QStringLiteral("GnuBG's offline rating against you");
 constexpr int kResetRating = 1500;
 constexpr QSize kPreviewSize(200, 150);
 constexpr QSize kTraySize(260, 60);
@@ -88,7 +99,7 @@ PreferencesDialog::PreferencesDialog(PreferencesParts parts, QWidget* parent)
     setModal(false);
     auto* layout = new QVBoxLayout(this);
     layout->setSizeConstraint(QLayout::SetFixedSize);
-    tabs_ = named(new QTabWidget(this), "SSTab1");
+    tabs_ = named(new TabPages(this), "SSTab1");
     tabs_->addTab(buildFibsTab(), QStringLiteral("FiBs"));
     tabs_->addTab(buildBoardTab(), QStringLiteral("Board"));
     tabs_->addTab(buildSoundsTab(), QStringLiteral("Sounds"));
@@ -136,10 +147,18 @@ QWidget* PreferencesDialog::buildFibsTab()
                              const char* portName) {
         auto* frame = new QGroupBox(host, tab);
         auto* grid = new QGridLayout(frame);
-        grid->addWidget(caption(QStringLiteral("Host"), frame), 0, 0, Qt::AlignHCenter);
-        grid->addWidget(caption(QStringLiteral("Port"), frame), 0, 1, Qt::AlignHCenter);
+        auto* hostCaption = caption(QStringLiteral("Host"), frame);
+        auto* portCaption = caption(QStringLiteral("Port"), frame);
+        grid->addWidget(hostCaption, 0, 0, Qt::AlignHCenter);
+        grid->addWidget(portCaption, 0, 1, Qt::AlignHCenter);
         hostBox = named(new QLineEdit(host, frame), hostName);
         portBox = named(new QLineEdit(QString::number(kDefaultServerPort), frame), portName);
+        // Named by their own captions, not by the frame's server name; the frame says
+        // which server they belong to.
+        hostCaption->setBuddy(hostBox);
+        portCaption->setBuddy(portBox);
+        hostBox->setAccessibleDescription(kHostDescription.arg(host));
+        portBox->setAccessibleDescription(kPortDescription.arg(host));
         for (QLineEdit* box : {hostBox, portBox})
             box->setAlignment(Qt::AlignHCenter);
         portBox->setMaximumWidth(70);
@@ -168,6 +187,11 @@ QWidget* PreferencesDialog::buildBoardTab()
     auto* left = new QVBoxLayout;
     styles_ = named(new QComboBox(tab), "comboBoards");
     styles_->addItems(loadableStyles(parts_.programFolder));
+    styles_->setAccessibleDescription(kStylesDescription);
+    // A combo box is read by its caption and its value: it needs a caption of its own.
+    auto* stylesCaption = caption(kStylesCaption, tab);
+    stylesCaption->setBuddy(styles_);
+    left->addWidget(stylesCaption);
     connect(styles_, &QComboBox::activated, this, [this] {
         if (!showPreview(styles_->currentText()))
             parts_.reporter.message(kPreviewFailed + QStringLiteral("the picture \"")
@@ -179,13 +203,17 @@ QWidget* PreferencesDialog::buildBoardTab()
     preview_->setFixedSize(kPreviewSize);
     preview_->setFrameShape(QFrame::Box);
     preview_->setScaledContents(true);
+    preview_->setAccessibleName(kPreviewName);
     left->addWidget(preview_);
     for (const CheckSetting& c : checkSettings()) {
         if (c.place == CheckPlace::Board)
             left->addWidget(addCheck(c.objectName));
     }
-    left->addWidget(caption(QStringLiteral("Animation Speed"), tab));
+    auto* speedCaption = caption(QStringLiteral("Animation Speed"), tab);
+    left->addWidget(speedCaption);
     speed_ = named(new QSlider(Qt::Horizontal, tab), "HScroll1");
+    speedCaption->setBuddy(speed_);
+    speed_->setAccessibleDescription(kSpeedDescription);
     speed_->setRange(0, 1000);
     speed_->setSingleStep(10);
     speed_->setPageStep(100);
@@ -297,6 +325,8 @@ QWidget* PreferencesDialog::buildEngineTab()
     };
     ratingYou_ = ratingLabel("lblRatingsYou");
     ratingGnu_ = ratingLabel("lblRatingsGnubg");
+    ratingYou_->setAccessibleDescription(kRatingYouDescription);
+    ratingGnu_->setAccessibleDescription(kRatingGnuDescription);
     ratingGrid->addWidget(ratingYou_, 1, 0);
     ratingGrid->addWidget(ratingGnu_, 1, 1);
     auto* reset = named(new QPushButton(QStringLiteral("&Reset"), ratings), "cmdRatingsReset");
@@ -339,6 +369,7 @@ QWidget* PreferencesDialog::buildSampleGroup(SampleGroup group, const QString& t
         tray_ = named(new QLabel(frame), "picTray");
         tray_->setFixedSize(kTraySize);
         tray_->setScaledContents(true);
+        tray_->setAccessibleName(kTrayName);
         tray_->setAutoFillBackground(true);
         QPalette palette = tray_->palette();
         palette.setColor(QPalette::Window, QColor(0x40, 0x40, 0x40));
@@ -374,7 +405,7 @@ QWidget* PreferencesDialog::buildSampleGroup(SampleGroup group, const QString& t
     auto* font = named(new QPushButton(QStringLiteral("font"), frame), fontButton);
     auto* back = named(new QPushButton(QStringLiteral("bkground"), frame), backButton);
     connect(font, &QPushButton::clicked, this, [this, group] {
-        if (samples_.chooseFont(group, parts_.chooser, this))
+        if (samples_.chooseFont(group, sampleBackground(group), parts_.chooser, this))
             showSamples();
     });
     connect(back, &QPushButton::clicked, this, [this, group] {
@@ -483,6 +514,17 @@ void PreferencesDialog::showTray()
         tray_->setPixmap(QPixmap::fromImage(picture));
 }
 
+qint32 PreferencesDialog::sampleBackground(SampleGroup group) const
+{
+    if (group != SampleGroup::Labels)
+        return samples_.at(samples_.shown(group)).back;
+    // The board labels stand on the tray picture: its colour on the whole.
+    const QPixmap tray = tray_->pixmap();
+    if (tray.isNull())
+        return storedColour(tray_->palette().color(QPalette::Window));
+    return storedColour(tray.toImage().scaled(1, 1, Qt::IgnoreAspectRatio, Qt::SmoothTransformation).pixelColor(0, 0));
+}
+
 QStringList PreferencesDialog::offeredStyles() const
 {
     QStringList styles;
@@ -546,7 +588,7 @@ void PreferencesDialog::save()
 
     // A pending geometry test becomes the geometry of the style it was made for.
     if (fileExists(geometryTestPath()))
-        keepGeometryTestFile(GeometryFiles{parts_.programFolder, testDataFolder(), testedStyle()});
+        keepGeometryTestFile(GeometryFiles{parts_.programFolder, testDataFolder(), testedStyle()}, parts_.reporter);
     testStyle_.clear();
     const QString style = styles_->currentText();
     if (!style.isEmpty() && style != s.prfBoardStyle)

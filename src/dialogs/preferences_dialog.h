@@ -19,7 +19,7 @@ class QLabel;
 class QLineEdit;
 class QRadioButton;
 class QSlider;
-class QTabWidget;
+class TabPages;
 
 struct PreferencesParts {
     Settings& settings;
@@ -67,13 +67,15 @@ private:
     void showRatings();
     bool showPreview(const QString& style);
     void showTray();
+    // The colour the shown sample of a group stands on.
+    qint32 sampleBackground(SampleGroup group) const;
     QString geometryTestPath() const;
     QString testDataFolder() const;
     QString testedStyle() const;
 
     PreferencesParts parts_;
     FontSamples samples_;
-    QTabWidget* tabs_ = nullptr;
+    TabPages* tabs_ = nullptr;
     QHash<QString, QCheckBox*> checks_;
     QLineEdit* host_ = nullptr;
     QLineEdit* port_ = nullptr;

@@ -1,4 +1,5 @@
 #include "dialogs/update_check_dialog.h"
+#include "base/text_file.h"
 #include "base/file_exists.h"
 #include "base/program_files.h"
 #include "base/web_addresses.h"
@@ -7,13 +8,14 @@
 #include "dialogs/updater_start.h"
 #include "platform/shell_executor.h"
 #include "platform/twips.h"
+#include "updater/release_version.h"
 #include <QCloseEvent>
 #include <QDir>
 #include <QFile>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
-#include <QSaveFile>
+#include <QRegularExpression>
 #include <QScrollArea>
 #include <QVBoxLayout>
 
@@ -29,6 +31,14 @@ constexpr int kTicksBeforeAsking = 4;
 constexpr int kTicksBeforeGivingUp = 10;
 constexpr int kWidthTwips = 3480;
 constexpr int kHeightTwips = 2265;
+
+// The site's text begins with the latest version; anything else may follow it.
+bool offersNewerVersion(const QString& answer, const QString& running)
+{
+    const QString latest = answer.section(QRegularExpression(QStringLiteral("\\s+")), 0, 0, QString::SectionSkipEmpty);
+    const auto order = compareVersions(latest, running);
+    return order && std::is_gt(*order);
+}
 } // namespace
 
 UpdateCheckDialog::UpdateCheckDialog(UpdateCheckParts parts, QWidget* parent)
@@ -65,6 +75,8 @@ UpdateCheckDialog::UpdateCheckDialog(UpdateCheckParts parts, QWidget* parent)
     cmdUpdate_->setObjectName(QStringLiteral("cmdUpdate"));
     cmdUpdate_->setFont(bold);
     cmdUpdate_->setAutoDefault(false);
+    // Offered only once a check has found a newer version: the updater ends the client.
+    cmdUpdate_->setEnabled(false);
     cmdOK_ = new QPushButton(QStringLiteral("Close"), this);
     cmdOK_->setObjectName(QStringLiteral("cmdOK"));
     cmdOK_->setDefault(true);
@@ -101,6 +113,7 @@ void UpdateCheckDialog::activate()
     if (checking())
         return;
     timerTicks_ = 0;
+    cmdUpdate_->setEnabled(false);
     parts_.ticks->start();
 }
 
@@ -149,11 +162,12 @@ void UpdateCheckDialog::answered(const DownloadResult& result)
         qCInfo(lcDialogs) << "no answer about the latest version:" << result.error;
         return;
     }
-    QSaveFile copy(QDir(parts_.dataFolder).filePath(kAnswerFile));
-    if (!copy.open(QIODevice::WriteOnly) || copy.write(answer_) != answer_.size() || !copy.commit())
-        qCWarning(lcDialogs) << "cannot keep the answer in" << copy.fileName() << copy.errorString();
+    if (const QString failure = replaceFile(QDir(parts_.dataFolder).filePath(kAnswerFile), answer_); !failure.isEmpty())
+        qCWarning(lcDialogs) << "the answer is not kept:" << failure;
     stopCheck();
-    lblstatus_->setText(kLatestVersion + QString::fromUtf8(answer_));
+    const QString latest = QString::fromUtf8(answer_);
+    lblstatus_->setText(kLatestVersion + latest);
+    cmdUpdate_->setEnabled(offersNewerVersion(latest, parts_.versionText));
 }
 
 void UpdateCheckDialog::stopCheck()

@@ -31,6 +31,8 @@ struct UpdateCheckParts {
 // Help's "Check for Updates": asks the maker's site for the latest version and shows
 // it, blinking its status line meanwhile and giving up on the eleventh blink. Each
 // activation starts a check unless one is under way; a check counts its ticks from 0.
+// Download is offered only while the last check's answer begins with a version newer
+// than the running one: it ends the client, which no failed check should cost the user.
 // The dialog keeps its size whatever the site sends; a long text scrolls.
 class UpdateCheckDialog : public QDialog {
     Q_OBJECT

@@ -83,6 +83,7 @@ void BoardDisplay::setStyle(const BoardStyle& style)
     // empty board, so the window's first paint waits for no copies of it.
     buffer_ = empty_;
     shown_ = empty_;
+    drawn_ = {};
     prepareSprites();
     notify(shown_.rect(), false);
 }

@@ -9,6 +9,7 @@
 //                full-screen window's) shows this one image, so they always agree
 // Checker places come from the geometry (display/geometry.h); checker, dice and cube
 // sprites are the style's sheets with their colour key made transparent.
+#include "display/board_description.h"
 #include "display/board_style.h"
 #include "display/frame_clock.h"
 #include "display/geometry.h"
@@ -122,6 +123,10 @@ public:
     // The first start's speed: a glide across the board in about half a second.
     void initAnimDelay();
 
+    // The game state the board draws, and the dice and cube as drawn last.
+    const GameState& game() const { return game_; }
+    const DrawnDiceAndCube& drawnDiceAndCube() const { return drawn_; }
+
     int checkerWidth() const { return checkerSize_.width(); }
     int checkerHeight() const { return checkerSize_.height(); }
 
@@ -163,5 +168,6 @@ private:
     QSize checkerSize_;
     CheckerPlaces places_;
     CubePlaces cubePlaces_{};
+    DrawnDiceAndCube drawn_;
     QList<BoardScreen*> screens_;
 };

@@ -7,6 +7,13 @@ BoardWidget::BoardWidget(BoardDisplay& display, QWidget* parent) : QWidget(paren
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
     setFixedSize(display_.boardSize());
+    // Tab only: a click on the board plays and leaves the focus where the user types.
+    setFocusPolicy(Qt::TabFocus);
+    setAccessibleName(kBoardName);
+    describeTimer_.setSingleShot(true);
+    describeTimer_.setInterval(0);
+    connect(&describeTimer_, &QTimer::timeout, this, &BoardWidget::describe);
+    describe();
     display_.addScreen(this);
 }
 
@@ -20,8 +27,23 @@ QSize BoardWidget::sizeHint() const
     return display_.boardSize();
 }
 
+void BoardWidget::describeSoon()
+{
+    if (!describeTimer_.isActive())
+        describeTimer_.start();
+}
+
+void BoardWidget::describe()
+{
+    // Set only when it changes: each change is an event a screen reader may announce.
+    const QString description = describeBoard(display_.game(), display_.drawnDiceAndCube());
+    if (description != accessibleDescription())
+        setAccessibleDescription(description);
+}
+
 void BoardWidget::boardChanged(const QRect& rect, bool now)
 {
+    describeSoon();
     // A new style brings a new board size.
     if (size() != display_.boardSize())
         setFixedSize(display_.boardSize());
@@ -39,6 +61,23 @@ void BoardWidget::paintEvent(QPaintEvent* event)
     const QImage& shown = display_.shownImage();
     const QRect r = event->rect();
     p.drawImage(r.topLeft(), shown, r);
+    // The picture has no focus frame of its own: the keyboard's place must show.
+    if (hasFocus()) {
+        p.setPen(QPen(palette().color(QPalette::Highlight), 2, Qt::DashLine));
+        p.drawRect(rect().adjusted(1, 1, -1, -1));
+    }
+}
+
+void BoardWidget::focusInEvent(QFocusEvent* event)
+{
+    QWidget::focusInEvent(event);
+    update();
+}
+
+void BoardWidget::focusOutEvent(QFocusEvent* event)
+{
+    QWidget::focusOutEvent(event);
+    update();
 }
 
 void BoardWidget::mousePressEvent(QMouseEvent* event)

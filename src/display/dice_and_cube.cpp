@@ -42,6 +42,9 @@ void BoardDisplay::clearDice(DiceArea area)
         restoreFromEmpty(r);
         show(r);
     }
+    const bool blackShown = drawn_.diceOf == Side::Black;
+    if (drawn_.diceOf && (area == DiceArea::Both || (area == DiceArea::Black) == blackShown))
+        drawn_.diceOf.reset();
 }
 
 void BoardDisplay::drawDice(Colour c)
@@ -59,6 +62,8 @@ void BoardDisplay::drawDice(Colour c)
         const QImage& face = sprites_.dice[c][values[i]];
         QPainter(&buffer_).drawImage(xs[i], y, face);
         show(QRect(QPoint(xs[i], y), face.size()));
+        drawn_.diceOf = c == Black ? Side::Black : Side::White;
+        drawn_.dice[i] = values[i];
     }
 }
 
@@ -117,6 +122,9 @@ void BoardDisplay::showCube(int side, int cubeVal)
         if (side == 1 || side == 2)
             clearDice(DiceArea::Both);   // an offered cube stands in a dice area
     }
+    drawn_.crawford = face == 7;
+    drawn_.cubePlace = face == 0 ? std::nullopt : std::optional<int>(at);
+    drawn_.cubeValue = cubeVal;
     if (face == 0)
         return;
     const QImage& sprite = sprites_.cube[face];

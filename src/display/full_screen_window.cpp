@@ -1,9 +1,11 @@
 #include "display/full_screen_window.h"
 
+#include "display/board_description.h"
 #include "display/board_display.h"
 #include "display/board_style.h"
 #include "display/board_widget.h"
 #include "display/log.h"
+#include "base/accessible_names.h"
 #include "base/one_line.h"
 #include "base/server_link.h"
 #include "platform/twips.h"
@@ -91,8 +93,12 @@ FullScreenWindow::FullScreenWindow(BoardDisplay& display, const GameState& game,
     kibitzOutput_ = new QTextEdit(kibitzPanel_);
     kibitzOutput_->setObjectName(QStringLiteral("RichTextBox1"));
     kibitzOutput_->setReadOnly(true);
+    kibitzOutput_->setAccessibleName(accessible::kibitzPane);
+    kibitzOutput_->setAccessibleDescription(accessible::kibitzPaneText);
     kibitzLine_ = new QLineEdit(kibitzPanel_);
     kibitzLine_->setObjectName(QStringLiteral("txtkibitz"));
+    kibitzLine_->setAccessibleName(accessible::kibitzBox);
+    kibitzLine_->setAccessibleDescription(accessible::kibitzLineText);
     kibitz->addWidget(kibitzOutput_);
     kibitz->addWidget(kibitzLine_);
     connect(kibitzLine_, &QLineEdit::returnPressed, this, &FullScreenWindow::sendKibitz);
@@ -144,6 +150,7 @@ void FullScreenWindow::showLabel(BoardUi::Label which, const QString& text)
     if (which == BoardUi::Label::Status)
         status_ = text;
     label(which)->setText(text);
+    label(which)->setAccessibleDescription(describeLabel(which, game_.labels));
 }
 
 void FullScreenWindow::copyLabels(std::initializer_list<BoardUi::Label> which)

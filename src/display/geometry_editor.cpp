@@ -1,10 +1,11 @@
 #include "display/geometry_editor.h"
+#include "base/text_file.h"
 
 #include "base/reporter.h"
 
 #include <QFile>
 #include <QRegularExpression>
-#include <QSaveFile>
+#include <filesystem>
 
 namespace {
 
@@ -40,27 +41,30 @@ bool writeGeometryTestFile(const GeometryFiles& files, const GeometryFields& fie
             return false;
         }
     }
-    const QString path = files.userPath(kTestFile);
-    if (!QFile::exists(path))
-        QFile::copy(files.masterPath(), path);
     QByteArray text;
     for (std::size_t i = 0; i < fields.size(); ++i)
         text += QByteArray(kKeys[i]) + ' ' + fields[i].toLatin1() + "\r\n";
-    QSaveFile out(path);
-    if (!out.open(QIODevice::WriteOnly))
+    if (const QString failure = replaceFile(files.userPath(kTestFile), text); !failure.isEmpty()) {
+        reporter.message(failure);
         return false;
-    out.write(text);
-    return out.commit();
+    }
+    return true;
 }
 
-bool keepGeometryTestFile(const GeometryFiles& files)
+bool keepGeometryTestFile(const GeometryFiles& files, Reporter& reporter)
 {
     const QString test = files.userPath(kTestFile);
     if (!QFile::exists(test))
         return false;
     const QString kept = files.userPath(QStringLiteral("data.txt"));
-    QFile::remove(kept);
-    return QFile::rename(test, kept);
+    // One rename that replaces the old geometry: it stays until the new one is there.
+    std::error_code error;
+    std::filesystem::rename(QFile::encodeName(test).toStdString(), QFile::encodeName(kept).toStdString(), error);
+    if (error) {
+        reporter.message(cannotSave(kept, QString::fromStdString(error.message())));
+        return false;
+    }
+    return true;
 }
 
 void dropGeometryTestFile(const GeometryFiles& files)

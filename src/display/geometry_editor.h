@@ -25,11 +25,12 @@ GeometryFields geometryFields(const Geometry& g);
 // blanks around it allowed.
 bool isEditorNumber(const QString& field);
 
-// Checks the fields (reporting the first bad one once) and writes "testdata.txt",
-// seeding it from the style's master when missing. False when nothing was written.
+// Checks the fields (reporting the first bad one once) and writes "testdata.txt"
+// whole, reporting a failed write. False when nothing was written.
 bool writeGeometryTestFile(const GeometryFiles& files, const GeometryFields& fields, Reporter& reporter);
 
-// Save: the test file becomes the style's per-user geometry and is removed.
-bool keepGeometryTestFile(const GeometryFiles& files);
+// Save: the test file becomes the style's per-user geometry and is removed. False
+// when there was none, or it could not take the geometry's place (reported).
+bool keepGeometryTestFile(const GeometryFiles& files, Reporter& reporter);
 // Cancel: the test file is removed.
 void dropGeometryTestFile(const GeometryFiles& files);

@@ -1,4 +1,5 @@
 #include "display/geometry_file.h"
+#include "base/text_file.h"
 
 #include "display/log.h"
 #include "base/file_exists.h"
@@ -7,7 +8,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 namespace {
 
@@ -29,11 +29,7 @@ bool copyFile(const QString& from, const QString& to)
         return false;
     const QByteArray bytes = in.readAll();
     QDir().mkpath(QFileInfo(to).absolutePath());
-    QSaveFile out(to);
-    if (!out.open(QIODevice::WriteOnly))
-        return false;
-    out.write(bytes);
-    return out.commit();
+    return replaceFile(to, bytes).isEmpty();
 }
 
 } // namespace

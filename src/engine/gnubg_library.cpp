@@ -68,6 +68,17 @@ bool readNumbers(const QString& answer, std::array<double, 6>& v)
     return at == end;
 }
 
+// Whether an evaluation's numbers can be what the engine means by them: five
+// probabilities, then a match winning chance (a match) or an equity of at most a
+// backgammon either way (money). A number outside (a broken or replaced engine, NaN
+// or infinity among them) makes the whole answer a failed one.
+bool plausible(const std::array<double, 6>& v, bool match)
+{
+    const auto within = [](double x, double low, double high) { return x >= low && x <= high; };
+    return std::all_of(v.begin(), v.begin() + 5, [&](double p) { return within(p, 0, 1); })
+        && (match ? within(v[5], 0, 1) : within(v[5], -3, 3));
+}
+
 // "evaluation fibsboard <line> plies N cubeful|cubeless[ prune]", joined in one buffer:
 // an evaluation goes out with most requests.
 QString evaluationRequest(const QString& boardLine, int plies, bool cubeful)
@@ -108,14 +119,19 @@ EngineCube turned(EngineCube cube)
 
 GnubgLibrary::GnubgLibrary() : GnubgLibrary(GnubgProcess::Options{}) {}
 
-GnubgLibrary::GnubgLibrary(GnubgProcess::Options options) : options_(std::move(options)) {}
-
-GnubgProcess& GnubgLibrary::process(int plies)
+GnubgLibrary::GnubgLibrary(GnubgProcess::Options options)
+    : GnubgLibrary([options = std::move(options)](int plies) { return std::make_unique<GnubgProcess>(options, plies); })
 {
-    auto& p = processes_[std::size_t(std::clamp(plies, 0, maxPlies))];
-    if (!p)
-        p = std::make_unique<GnubgProcess>(options_, std::clamp(plies, 0, maxPlies));
-    return *p;
+}
+
+GnubgLibrary::GnubgLibrary(GnubgMaker make) : make_(std::move(make)) {}
+
+Gnubg& GnubgLibrary::gnubg(int plies)
+{
+    auto& g = gnubgs_[std::size_t(std::clamp(plies, 0, maxPlies))];
+    if (!g)
+        g = make_(std::clamp(plies, 0, maxPlies));
+    return *g;
 }
 
 GnubgLibrary::Probabilities GnubgLibrary::probabilities(const EngineBoard& board, int onRoll,
@@ -123,11 +139,13 @@ GnubgLibrary::Probabilities GnubgLibrary::probabilities(const EngineBoard& board
                                                         const std::function<void()>& meanwhile)
 {
     const QString answer =
-        process(0).request(evaluationRequest(gnubgBoardLine(board, onRoll, cube, 0, 0, false), plies, cubeful), meanwhile);
+        gnubg(0).request(evaluationRequest(gnubgBoardLine(board, onRoll, cube, 0, 0, false), plies, cubeful), meanwhile);
     Probabilities out;
     std::array<double, 6> v{};
     if (!readNumbers(answer, v))
         throw EngineError(QStringLiteral("GNU Backgammon gave an evaluation that cannot be read: %1").arg(answer));
+    if (!plausible(v, cube.matchLength > 0))
+        throw EngineError(QStringLiteral("GNU Backgammon gave an evaluation out of range: %1").arg(answer));
     std::copy(v.begin(), v.begin() + 5, out.p);
     out.last = v[5];
     return out;
@@ -157,7 +175,7 @@ CubeAnswer GnubgLibrary::cubeDecision(const EngineBoard& board, int onRoll, cons
     // No double in the Crawford game or while the other side holds the cube.
     if (cube.crawford || cube.owner == 0)
         return {};
-    GnubgProcess& base = process(0);
+    Gnubg& base = gnubg(0);
     // The offered double's line is written while the engine judges the first.
     QString offered;
     const QString verdict = base.request(gnubgBoardLine(board, onRoll, cube, 0, 0, false),
@@ -189,7 +207,7 @@ Play GnubgLibrary::searched(const EngineBoard& board, int onRoll, const MoveAsk&
         return legalPlays(board, onRoll, ask.die1, ask.die2).front();
     std::vector<Play> plays;
     const QString text =
-        process(plies).request(ask.line, [&] { plays = legalPlays(board, onRoll, ask.die1, ask.die2); });
+        gnubg(plies).request(ask.line, [&] { plays = legalPlays(board, onRoll, ask.die1, ask.die2); });
     std::vector<CheckerStep> steps;
     if (parseGnubgMove(text, steps)) {
         EngineBoard after = board;

@@ -2,7 +2,8 @@
 // The engine's judgements over GNU Backgammon itself. Measured on this road: a 0-ply
 // evaluation of a board line answers in well under a millisecond, while the engine's
 // Python bridge costs about 10 ms per call whatever the plies, so every request goes
-// through the socket of a gnubg process (gnubg_process.h):
+// through the socket of a gnubg process (gnubg_process.h, behind gnubg.h, which the
+// tests and the fuzz targets stand in for):
 //   evaluation   "evaluation fibsboard <line> plies N cubeful|cubeless", on the 0-ply process
 //   best move    the board line with the dice: the engine's own move search (its move
 //                filter, cubeful), on the process whose chequer play searches at the
@@ -34,9 +35,13 @@
 class GnubgLibrary : public EngineLibrary {
 public:
     static constexpr int maxPlies = 3;
+    // Makes the gnubg whose chequer play searches at plies (0..3), at its first request.
+    using GnubgMaker = std::function<std::unique_ptr<Gnubg>(int plies)>;
 
     GnubgLibrary();
     explicit GnubgLibrary(GnubgProcess::Options options);
+    // Over gnubgs that stand in for the processes (tests, fuzzing).
+    explicit GnubgLibrary(GnubgMaker make);
 
     void initialise() override;
     Evaluation evaluate(const EngineBoard& board, int onRoll, const EngineCube& cube, int plies, bool cubeful) override;
@@ -45,8 +50,10 @@ public:
                   int plies) override;
     int luck(const EngineBoard& board, int onRoll, const EngineCube& cube, int die1, int die2) override;
 
-    // The process whose chequer play searches at plies (0..3), made at first need.
-    GnubgProcess& process(int plies);
+    // The gnubg whose chequer play searches at plies (0..3), made at first need.
+    Gnubg& gnubg(int plies);
+    // The same as the child process it is; only for a library made over processes.
+    GnubgProcess& process(int plies) { return dynamic_cast<GnubgProcess&>(gnubg(plies)); }
 
 private:
     struct Probabilities {
@@ -54,7 +61,7 @@ private:
         double last = 0;    // cubeful equity / match winning chance, or cubeless equity
         double cubelessEquity() const { return 2 * p[0] - 1 + p[1] - p[3] + p[2] - p[4]; }
     };
-    // meanwhile, when given, runs while the engine evaluates (GnubgProcess::request).
+    // meanwhile, when given, runs while the engine evaluates (Gnubg::request).
     Probabilities probabilities(const EngineBoard& board, int onRoll, const EngineCube& cube, int plies,
                                 bool cubeful, const std::function<void()>& meanwhile = {});
     // Cubeless 0-ply equity for the mover after the play.
@@ -68,6 +75,6 @@ private:
     static MoveAsk moveAsk(const EngineBoard& board, int onRoll, const EngineCube& cube, int die1, int die2);
     Play searched(const EngineBoard& board, int onRoll, const MoveAsk& ask, int plies);
 
-    GnubgProcess::Options options_;
-    std::array<std::unique_ptr<GnubgProcess>, maxPlies + 1> processes_;
+    GnubgMaker make_;
+    std::array<std::unique_ptr<Gnubg>, maxPlies + 1> gnubgs_;
 };

@@ -147,7 +147,8 @@ void GnubgProcess::start()
     const QString commandsPath = dir_->filePath(QStringLiteral("start.cmd"));
     QFile commands(commandsPath);
     if (!commands.open(QIODevice::WriteOnly)
-        || commands.write(startCommands(plies_, QFile::encodeName(socketPath)).toLocal8Bit()) < 0)
+        || commands.write(startCommands(plies_, QFile::encodeName(socketPath)).toLocal8Bit()) < 0
+        || !commands.flush())
         throw EngineError(QStringLiteral("GNU Backgammon could not start: %1").arg(commands.errorString()));
     commands.close();
 

@@ -21,6 +21,7 @@
 // The child dies with the client however the client ends (it is told to at its start),
 // and the private folder of a client that ended without removing it is removed at the
 // next start of any client.
+#include "engine/gnubg.h"
 #include <QString>
 #include <functional>
 #include <memory>
@@ -47,7 +48,7 @@ struct EngineNotice {
 // the engine room starts is there and can be run, else the message naming it.
 QString engineProgramProblem(const QString& program = defaultEngineProgram);
 
-class GnubgProcess {
+class GnubgProcess : public Gnubg {
 public:
     struct Options {
         QString program = defaultEngineProgram;
@@ -82,7 +83,7 @@ public:
     // when needed. Throws EngineError. meanwhile, when given, runs once while the
     // engine works on the line, so the caller's own work costs no extra time; a
     // meanwhile that throws leaves no answer behind (the process is ended).
-    QString request(const QString& line, const std::function<void()>& meanwhile = {});
+    QString request(const QString& line, const std::function<void()>& meanwhile = {}) override;
     // The running child's process id, 0 when none runs.
     qint64 processId() const;
     // The private folder of the running child, empty when none runs.

@@ -17,9 +17,11 @@ QString gnubgBoardLine(const EngineBoard& board, int onRoll, const EngineCube& c
     l.player1 = sidename::you;
     l.player2 = sidename::engine;
     l.matchLength = cube.matchLength;
-    // The engine's socket reads the first score as that of the side not on roll.
-    l.score1 = cube.score[0];
-    l.score2 = cube.score[1];
+    // The engine's socket reads the first score as that of the side not on roll; on a
+    // line with a pending double it turns the line to the side that answers, scores
+    // included, so there the first score is that of the side on roll.
+    l.score1 = doubled ? cube.score[1] : cube.score[0];
+    l.score2 = doubled ? cube.score[0] : cube.score[1];
     // 26 places: 0 the other side's bar, 1..24 the points of the side on roll, 25 its bar.
     l.board[0] = -other[Bar];
     for (int n = 1; n <= 24; ++n)

@@ -292,7 +292,6 @@ void Match::inviteSent(const QString& name, int points)
 
 void Match::joinedResumedMatch(const QString& name)
 {
-    state_.isPlaying = true;
     state_.isWatching = false;
     state_.tokenPlayer = name;
 }

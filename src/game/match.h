@@ -174,7 +174,9 @@ public:
     // or an unlimited match, which leaves the offered length as it was.
     // An invitation to the player went out: the user watches no more once it names points.
     void inviteSent(const QString& name, int points);
-    // The user joined the player's invitation to resume their saved match.
+    // The user joined the player's invitation to resume their saved match. The match
+    // is played from the server's line that resumes it, as every match is: that line
+    // puts the saved lines back in front of the log.
     void joinedResumedMatch(const QString& name);
     // The user joined the player's invitation to a new match.
     void joinedNewMatch(const QString& name, int points);

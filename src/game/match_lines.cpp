@@ -3,12 +3,6 @@
 #include "game/match_start_lines.h"
 #include "base/split_string.h"
 
-namespace {
-// How the server tells, to both players, that a saved match goes on: "You are now
-// playing with dan. Your running match was loaded." or "dan has joined you. Your
-// running match was loaded."
-} // namespace
-
 void logMatchLine(const MatchFlags& flags, MatchLines& lines, const QString& line)
 {
     if (!flags.isLogging)
@@ -21,16 +15,26 @@ void logMatchLine(const MatchFlags& flags, MatchLines& lines, const QString& lin
         lines.watchLog.append(line);
 }
 
+QString resumedOpponent(const QString& startLine)
+{
+    if (!startLine.contains(matchstart::runningMatchLoaded))
+        return QString();
+    // The joiner reads "... playing with dan.", the inviter "dan has joined you.".
+    const QStringList words = splitString(startLine, u" .");
+    const qsizetype with = words.indexOf(QLatin1String("with"));
+    if (with >= 0 && with + 1 < words.size())
+        return words.at(with + 1);
+    if (words.size() > 1 && words.at(1) == QLatin1String("has"))
+        return words.front();
+    return QString();
+}
+
 void matchLogStarts(MatchLines& lines, const QString& startLine)
 {
-    if (lines.resumable.empty() || !startLine.contains(matchstart::runningMatchLoaded))
+    const QString opponent = resumedOpponent(startLine);
+    const auto saved = opponent.isEmpty() ? lines.resumable.end() : lines.resumable.find(opponent);
+    if (saved == lines.resumable.end())
         return;
-    const QStringList words = splitString(startLine, u" .");
-    for (auto it = lines.resumable.begin(); it != lines.resumable.end(); ++it) {
-        if (!words.contains(it->first))
-            continue;
-        lines.gameLog = it->second + lines.gameLog;
-        lines.resumable.erase(it);
-        return;
-    }
+    lines.gameLog = saved->second + lines.gameLog;
+    lines.resumable.erase(saved);
 }

@@ -24,6 +24,11 @@ struct MatchLines {
 // the match watched; a numbered line of the server's client protocol never does.
 void logMatchLine(const MatchFlags& flags, MatchLines& lines, const QString& line);
 
+// The opponent whose saved match the server says this line resumes: "dan" of "You are
+// now playing with dan. Your running match was loaded." and of "dan has joined you.
+// Your running match was loaded."; empty for any other line.
+QString resumedOpponent(const QString& startLine);
+
 // A match starts with this line. When the server says it resumed the saved match of
 // an opponent whose lines were read back, those lines come first in gameLog; any other
 // match starts without them, and they wait for their own resume.

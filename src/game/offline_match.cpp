@@ -113,6 +113,9 @@ bool OfflineMatch::startFromPosition(const OfflineStartPosition& position)
 {
     if (!startEngine())
         return false;
+    // The board line of an offline game names no one: the match is the user's against
+    // the engine, also when no match was played before.
+    showNames(ctx_.gs.labels, ctx_.ui, sidename::you, sidename::engine);
     prepareNewMatch();
     GameState& gs = ctx_.gs;
     gs.theCubeVal = std::max(position.cubeValue, 1);

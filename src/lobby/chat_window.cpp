@@ -5,7 +5,10 @@
 #include "base/settings.h"
 #include "lobby/styled_append.h"
 #include "lobby/enter_key.h"
+#include "lobby/typing_box.h"
 #include "lobby/talk_text.h"
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QCloseEvent>
 #include <QPlainTextEdit>
 
@@ -19,9 +22,23 @@ constexpr QRect kWindowTwips(0, 0, 4830, 3435);
 constexpr QRect kHistoryTwips(120, 135, 4515, 2655);
 constexpr QRect kInputTwips(135, 2895, 4500, 435);
 
+// What a screen reader says of the two panes; the partner's name follows.
+const QString kHistoryName = QStringLiteral("Conversation with ");
+const QString kHistoryDescription = QStringLiteral("Your lines and your partner's, as the server passes them on");
+const QString kInputName = QStringLiteral("Your line to ");
+const QString kInputDescription = QStringLiteral("Enter sends it");
+
 QRect pixels(const QRect& twips, int t)
 {
     return QRect(twips.x() / t, twips.y() / t, twips.width() / t, twips.height() / t);
+}
+
+// A plain widget made a window reads as a filler; a chat window is a window of its own.
+QAccessibleInterface* chatWindowAccessible(const QString& className, QObject* object)
+{
+    if (className == QLatin1String(ChatWindow::staticMetaObject.className()) && object && object->isWidgetType())
+        return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Window);
+    return nullptr;
 }
 
 
@@ -35,6 +52,8 @@ ChatWindow::ChatWindow(ChatParts parts, const QString& partner)
     , history_(new QPlainTextEdit(this))
     , input_(new QPlainTextEdit(this))
 {
+    static const bool accessibleAsWindow = (QAccessible::installFactory(&chatWindowAccessible), true);
+    Q_UNUSED(accessibleAsWindow);
     setObjectName(QStringLiteral("frmChat"));
     setAttribute(Qt::WA_DeleteOnClose);
     setAttribute(Qt::WA_ShowWithoutActivating);
@@ -44,9 +63,14 @@ ChatWindow::ChatWindow(ChatParts parts, const QString& partner)
     history_->setObjectName(QStringLiteral("RichTextBox2"));
     history_->setGeometry(pixels(kHistoryTwips, t));
     makeTalkPane(*history_);
+    history_->setAccessibleName(kHistoryName + partner);
+    history_->setAccessibleDescription(kHistoryDescription);
     input_->setObjectName(QStringLiteral("txtChatSend"));
     input_->setGeometry(pixels(kInputTwips, t));
     input_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    input_->setAccessibleName(kInputName + partner);
+    input_->setAccessibleDescription(kInputDescription);
+    makeOneLineTypingBox(*input_);
     input_->installEventFilter(this);
 }
 

@@ -1,4 +1,5 @@
 #include "lobby/chat_windows.h"
+#include "lobby/present_window.h"
 #include "lobby/talk_text.h"
 
 ChatWindows::~ChatWindows()
@@ -23,7 +24,7 @@ ChatWindow* ChatWindows::open(const QString& partner)
     windows_.removeAll(QPointer<ChatWindow>());
     auto* window = new ChatWindow(parts_, partner);
     windows_.append(window);
-    window->show();
+    presentWithoutFocus(*window);
     return window;
 }
 

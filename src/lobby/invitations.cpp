@@ -1,4 +1,5 @@
 #include "lobby/invitations.h"
+#include "lobby/present_window.h"
 #include "session/commands.h"
 #include "game/match.h"
 #include "game/side_names.h"
@@ -10,13 +11,6 @@ namespace {
 const QString kInvitationCaption = QStringLiteral("Invitation ");
 const QString kInvitationWord = QStringLiteral("Invitation");
 const QString kUnknown = QStringLiteral("-");
-
-// A window that does not block leaves the focus where it is (the board, a typed line).
-void showWithoutFocus(InviteWindow* window)
-{
-    window->setAttribute(Qt::WA_ShowWithoutActivating);
-    window->show();
-}
 
 } // namespace
 
@@ -85,7 +79,7 @@ void Invitations::openOwn(const QString& name, const InviteFacts& facts, bool pl
         doors_.server.sendLine(command_text::showSavedCount + name + QLatin1Char(' '));
     Match& game = doors_.game;
     if (!game.state().isBot) {
-        showWithoutFocus(window);
+        presentWithoutFocus(*window);
         return;
     }
     window->setMatchLength(QString::number(game.offlineMatchLength(doors_.settings.prfLastMatchLength)));
@@ -108,7 +102,7 @@ InviteWindow* Invitations::openIncoming(const QString& name, const QString& leng
     window->makeAnswer();
     window->showFacts(facts);
     window->setMatchLength(length);
-    showWithoutFocus(window);
+    presentWithoutFocus(*window);
     return window;
 }
 

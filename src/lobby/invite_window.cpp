@@ -21,6 +21,7 @@
 #include <QPointer>
 #include <QTimer>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPixmap>
 #include <QPushButton>
 #include <tuple>
@@ -50,6 +51,15 @@ const QStringList kLengths{QStringLiteral(" S"), QStringLiteral(" 1"), QStringLi
                            QStringLiteral(" 7"), QStringLiteral(" 9"), QStringLiteral("11"), QStringLiteral("13"),
                            QStringLiteral("15"), QStringLiteral("17"), QStringLiteral("19"), QStringLiteral("21")};
 constexpr int kDefaultIndex = 1;
+// What a screen reader says of the player's facts and the flag.
+const QString kNameDescription = QStringLiteral("The player");
+const QString kRatingDescription = QStringLiteral("The player's rating");
+const QString kExperienceDescription = QStringLiteral("The player's experience: the points he has played");
+const QString kClientDescription = QStringLiteral("The program the player uses");
+const QString kLocationDescription = QStringLiteral("Where the player is");
+const QString kSavedDescription = QStringLiteral("The number of unfinished matches the server keeps for the player");
+const QString kLengthDescription = QStringLiteral("The match length: points, S to resume a saved match, U unlimited");
+const QString kFlagOf = QStringLiteral("Flag of ");
 
 QLabel* namedLabel(const char* name, QWidget* parent)
 {
@@ -125,17 +135,24 @@ InviteWindow::InviteWindow(InviteParts doors, const QString& name, QWidget* pare
 
     auto* grid = new QGridLayout(this);
     int row = 0;
+    lblInvite_->setAccessibleDescription(kNameDescription);
     grid->addWidget(lblInvite_, row, 0, 1, 2);
     grid->addWidget(picFlagContainer_, row++, 2);
-    const std::pair<const char*, QLabel*> facts[] = {
-        {"rating", lblRating_}, {"experience", lblExper_}, {"client", lblClient_},
-        {"location", lblLocation_}, {"dropped", lblSaved_}};
-    for (const auto& [caption, label] : facts) {
-        grid->addWidget(new QLabel(tr(caption), this), row, 0);
-        grid->addWidget(label, row++, 1, 1, 2);
+    // Each caption is bound to the box or fact it names, so a screen reader reads them
+    // together; the description says what the fact is.
+    const std::tuple<const char*, QWidget*, const QString&> captioned[] = {
+        {"rating", lblRating_, kRatingDescription}, {"experience", lblExper_, kExperienceDescription},
+        {"client", lblClient_, kClientDescription}, {"location", lblLocation_, kLocationDescription},
+        {"dropped", lblSaved_, kSavedDescription}, {"Match Length", combo1_, kLengthDescription}};
+    for (const auto& [caption, named, description] : captioned) {
+        auto* label = new QLabel(tr(caption), this);
+        label->setBuddy(named);
+        named->setAccessibleDescription(description);
+        grid->addWidget(label, row, 0);
+        grid->addWidget(named, row++, 1, 1, 2);
     }
-    grid->addWidget(new QLabel(tr("Match Length"), this), row, 0);
-    grid->addWidget(combo1_, row++, 1, 1, 2);
+    // The box's typing part is what takes the focus.
+    combo1_->lineEdit()->setAccessibleName(tr("Match Length"));
     grid->addWidget(picMatch_, row++, 0, 1, 3);
     grid->addWidget(chkSelfPlay_, row++, 0, 1, 3);
     grid->addWidget(cmdInvite_, row, 0);
@@ -165,8 +182,10 @@ void InviteWindow::showFacts(const InviteFacts& facts)
     // The facts may come again (the player invites again): the flag follows them.
     const QString flag = flagPath(d_.programFolder, shown_.location);
     const bool hasFlag = !flag.isEmpty() && fileExists(flag);
-    if (hasFlag)
+    if (hasFlag) {
         picFlag_->setPixmap(QPixmap(flag));
+        picFlag_->setAccessibleName(kFlagOf + shown_.location.trimmed());
+    }
     picFlagContainer_->setVisible(hasFlag);
 }
 

@@ -3,6 +3,7 @@
 #include "base/text_file.h"
 #include <QDir>
 #include <QFile>
+#include <functional>
 
 namespace {
 
@@ -86,24 +87,77 @@ bool isFriend(const KnownPlayers& lists, const QString& name)
     return lists.friendsLoaded && lists.friendsList.contains(name);
 }
 
-QString appendListName(const QString& dataFolder, const char16_t* file, const QString& name)
+namespace {
+
+// One list over its file, as the changes above treat it.
+struct ListFile {
+    QStringList& list;
+    bool& unsaved;
+    QString path;
+};
+
+// The file takes the list whole; the change waits no more once it did.
+QString writeWhole(const ListFile& file)
 {
-    const QString path = listPath(dataFolder, file);
-    QByteArray text;
-    QFile old(path);
-    if (old.exists()) {
-        if (!old.open(QIODevice::ReadOnly))
-            return old.errorString();
-        text = old.readAll();
-        if (old.error() != QFileDevice::NoError)
-            return old.errorString();
-    }
-    if (!text.isEmpty() && !text.endsWith('\n'))
-        text += "\r\n";
-    return replaceFile(path, text + crlfLines({name}));
+    const QString failure = replaceFile(file.path, crlfLines(file.list));
+    file.unsaved = !failure.isEmpty();
+    return failure;
 }
 
-QString writeFriendsFile(const QString& dataFolder, const QStringList& names)
+QString addName(const ListFile& file, const QString& name, const std::function<void()>& loadFirst)
 {
-    return replaceFile(listPath(dataFolder, kFriendsFile), crlfLines(names));
+    if (file.unsaved) {
+        file.list.append(name);
+        return writeWhole(file);
+    }
+    const QString failure = appendLines(file.path, {name});
+    if (!failure.isEmpty()) {
+        loadFirst();
+        file.list.append(name);
+        file.unsaved = true;
+    }
+    return failure;
+}
+
+ListFile friendsFile(KnownPlayers& lists, const QString& dataFolder)
+{
+    return {lists.friendsList, lists.friendsUnsaved, listPath(dataFolder, kFriendsFile)};
+}
+
+ListFile gagFile(KnownPlayers& lists, const QString& dataFolder)
+{
+    return {lists.gagList, lists.gagUnsaved, listPath(dataFolder, kGagListFile)};
+}
+
+} // namespace
+
+QString addFriend(KnownPlayers& lists, const QString& dataFolder, const QString& name)
+{
+    return addName(friendsFile(lists, dataFolder), name, [&] {
+        loadFriendsList(lists, dataFolder);
+        lists.friendsLoaded = true;
+    });
+}
+
+QString addGagged(KnownPlayers& lists, const QString& dataFolder, const QString& name)
+{
+    return addName(gagFile(lists, dataFolder), name, [] {});
+}
+
+QString removeFriend(KnownPlayers& lists, const QString& dataFolder, const QString& name)
+{
+    lists.friendsList.removeAll(name);
+    return writeWhole(friendsFile(lists, dataFolder));
+}
+
+QString saveUnsavedLists(KnownPlayers& lists, const QString& dataFolder)
+{
+    QStringList failures;
+    for (const ListFile& file : {friendsFile(lists, dataFolder), gagFile(lists, dataFolder)}) {
+        if (file.unsaved) {
+            if (const QString failure = writeWhole(file); !failure.isEmpty())
+                failures.append(failure);
+        }
+    }
+    return failures.join(QLatin1Char('\n'));
 }

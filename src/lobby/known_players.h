@@ -34,7 +34,11 @@ struct AutoInvite {
 struct KnownPlayers {
     QStringList friendsList;
     bool friendsLoaded = false;   // friendsList holds the friends file (isLoaded)
+    // A change of the list that its file refused (a full or read-only disk): the list
+    // holds it, and the next change writes the file whole from the list.
+    bool friendsUnsaved = false;
     QStringList gagList;
+    bool gagUnsaved = false;
     std::vector<OpponentStats> opponentStats;
     std::vector<ShouterStyle> shouterStyles;
     std::vector<AutoInvite> autoInviteList;
@@ -68,11 +72,22 @@ void loadFriendsList(KnownPlayers& lists, const QString& dataFolder);
 // The name stands in the loaded friends list, exactly as written.
 bool isFriend(const KnownPlayers& lists, const QString& name);
 
-// Appends the name as the last line of the data folder's list file, creating it, and
-// first ending a last line that has no line break. The file is replaced whole or not
-// at all. Returns the failure's description, empty on success.
-QString appendListName(const QString& dataFolder, const char16_t* file, const QString& name);
+// Told with a list change its file refused.
+inline const QString kListChangeKept =
+    QStringLiteral("The change is kept, to be saved with the next change to the list or when the program ends.");
 
-// Writes the friends file as these names, one a line, replacing it whole. Returns the
-// failure's description, empty on success.
-QString writeFriendsFile(const QString& dataFolder, const QStringList& names);
+// The name as the last line of the friends or the gag file, creating it, and first
+// ending a last line that has no line break; the file is replaced whole or not at all.
+// While an earlier change waits, the file is written whole from the list, the name with
+// it. A change the file refuses joins the list (a friends list not loaded yet loads
+// first) and waits for the next change. Returns the failure naming the file, empty on
+// success.
+QString addFriend(KnownPlayers& lists, const QString& dataFolder, const QString& name);
+QString addGagged(KnownPlayers& lists, const QString& dataFolder, const QString& name);
+
+// The friends file written whole without the name; the list loses him too when the
+// file refuses it, and the change waits as above.
+QString removeFriend(KnownPlayers& lists, const QString& dataFolder, const QString& name);
+
+// Writes the list changes that wait, each file whole. Returns the failures, one a line.
+QString saveUnsavedLists(KnownPlayers& lists, const QString& dataFolder);

@@ -1,4 +1,5 @@
 #include "lobby/player_grid.h"
+#include "lobby/menu_key.h"
 #include "lobby/player_icons.h"
 #include "lobby/player_list.h"
 #include "lobby/player_sort.h"
@@ -9,6 +10,12 @@
 
 namespace {
 
+// What a screen reader calls the grid, and what it shows.
+const QString kGridName = QStringLiteral("Player List");
+const QString kGridDescription = QStringLiteral(
+    "Everyone logged on to the server: status, name, rating, experience, friend, location, client and host. "
+    "The Menu key or Shift+F10 opens the selected player's menu.");
+
 // The share of the grid's width of columns 0 to 8.
 constexpr std::array<double, 9> kWidths{0.03, 0.18, 0.10, 0.10, 0.07, 0.16, 0.10, 0.10, 0.25};
 
@@ -18,6 +25,8 @@ PlayerGrid::PlayerGrid(PlayerSort& sort, QWidget* parent)
     : QTableView(parent), sort_(sort)
 {
     setObjectName(QStringLiteral("MSFlexGrid1"));
+    setAccessibleName(kGridName);
+    setAccessibleDescription(kGridDescription);
     setModel(&sort);
     setSelectionBehavior(QAbstractItemView::SelectRows);
     setSelectionMode(QAbstractItemView::SingleSelection);
@@ -31,7 +40,6 @@ PlayerGrid::PlayerGrid(PlayerSort& sort, QWidget* parent)
     verticalHeader()->setDefaultSectionSize(kPlayerPictureSize + 4);
     horizontalHeader()->setSectionsClickable(true);
     horizontalHeader()->setHighlightSections(false);
-    setColumnHidden(PlayerList::StatusRating, true);
     connect(horizontalHeader(), &QHeaderView::sectionClicked, this, &PlayerGrid::headerClicked);
 }
 
@@ -70,7 +78,38 @@ void PlayerGrid::mousePressEvent(QMouseEvent* event)
     if (row < 0)
         return;
     selectRow(indexAt(at).row());
-    emit playerRightPressed(row, event->globalPosition().toPoint());
+    emit playerMenuAsked(row, event->globalPosition().toPoint());
+}
+
+void PlayerGrid::keyPressEvent(QKeyEvent* event)
+{
+    if (!isMenuKeyPress(event)) {
+        QTableView::keyPressEvent(event);
+        return;
+    }
+    event->accept();
+    askMenuOfSelectedRow();
+}
+
+void PlayerGrid::contextMenuEvent(QContextMenuEvent* event)
+{
+    if (isKeyboardMenuRequest(event)) {
+        event->accept();
+        askMenuOfSelectedRow();
+        return;
+    }
+    QTableView::contextMenuEvent(event);
+}
+
+// The menu opens on the row's name, brought into view first.
+void PlayerGrid::askMenuOfSelectedRow()
+{
+    const QModelIndexList rows = selectionModel() ? selectionModel()->selectedRows(PlayerList::Name) : QModelIndexList();
+    if (rows.isEmpty())
+        return;
+    const QModelIndex name = rows.constFirst();
+    scrollTo(name);
+    emit playerMenuAsked(sort_.mapToSource(name).row(), viewport()->mapToGlobal(visualRect(name).center()));
 }
 
 void PlayerGrid::mouseDoubleClickEvent(QMouseEvent* event)

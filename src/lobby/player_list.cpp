@@ -9,6 +9,10 @@ const char* const kHeaders[PlayerList::ColumnCount] = {"",       "Name",   "Rati
                                                        "Location", "Client", "Status", "Host",       "statusRating"};
 const QString kFriendMark = QStringLiteral("0");
 const QString kNoFriendMark = QStringLiteral("*");
+// What a screen reader says for the cells that show a picture or a mark.
+const QString kStatusIconHeader = QStringLiteral("Status icon");
+const QString kIsFriend = QStringLiteral("Friend");
+const QString kIsNoFriend = QStringLiteral("Not a friend");
 
 // Names, clients and hosts stand at the left, the other columns centred.
 QVariant alignmentOf(int column)
@@ -242,6 +246,13 @@ QVariant PlayerList::data(const QModelIndex& index, int role) const
             return playerPicture(PlayerPicture::Friend);
         return {};
     }
+    if (role == Qt::AccessibleTextRole) {
+        if (column == StatusIcon)
+            return statusText(r.status);
+        if (column == Friend)
+            return isFriendRecord(r) ? kIsFriend : kIsNoFriend;
+        return {};
+    }
     if (role == Qt::TextAlignmentRole)
         return alignmentOf(column);
     return {};
@@ -253,6 +264,8 @@ QVariant PlayerList::headerData(int section, Qt::Orientation orientation, int ro
         return {};
     if (role == Qt::DisplayRole)
         return QString::fromLatin1(kHeaders[section]);
+    if (role == Qt::AccessibleTextRole && section == StatusIcon)
+        return kStatusIconHeader;
     if (role == Qt::TextAlignmentRole)
         return alignmentOf(section);
     return {};

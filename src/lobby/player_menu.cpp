@@ -1,4 +1,5 @@
 #include "lobby/player_menu.h"
+#include "lobby/accessible_popups.h"
 #include "lobby/player_commands.h"
 #include "lobby/player_panel.h"
 
@@ -6,6 +7,9 @@ PlayerMenu::PlayerMenu(PlayerMenuParts doors, QWidget* parent)
     : QMenu(QStringLiteral("Player List"), parent), d_(std::move(doors))
 {
     setObjectName(QStringLiteral("mnupopup"));
+    // A popup has no window title for a screen reader to read: its caption names it.
+    setAccessibleName(title());
+    listOpenMenusInAccessibilityTree();
     PlayerCommands& c = d_.commands;
     PlayerPanel& p = d_.players;
     using I = PlayerMenuItem;

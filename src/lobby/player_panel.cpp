@@ -73,7 +73,7 @@ PlayerGrid* PlayerPanel::addGrid(QWidget* host)
     layout->addWidget(grid);
     connect(grid, &PlayerGrid::headerClicked, this, &PlayerPanel::sortByColumn);
     connect(grid, &PlayerGrid::playerDoubleClicked, this, &PlayerPanel::doubleClickRow);
-    connect(grid, &PlayerGrid::playerRightPressed, this, [this](int row, const QPoint& at) {
+    connect(grid, &PlayerGrid::playerMenuAsked, this, [this](int row, const QPoint& at) {
         rightPressRow(row);
         emit playerPicked(at);
     });
@@ -176,8 +176,9 @@ void PlayerPanel::ignore()
         return;
     if (!d_.reporter.ask(kIgnoreQuestion + name + kIgnoreQuestionEnd, kIgnoreTitle))
         return;
-    if (const QString failure = appendListName(dataFolder(), kGagListFile, name); !failure.isEmpty()) {
-        d_.terminal.showTerminal(errorIn(QStringLiteral("mnuIgnore_Click"), failure));
+    if (const QString failure = addGagged(d_.lists, dataFolder(), name); !failure.isEmpty()) {
+        // The list has him: he is ignored while the file waits.
+        d_.terminal.showTerminal(errorIn(QStringLiteral("mnuIgnore_Click"), failure) + QLatin1Char(' ') + kListChangeKept);
         return;
     }
     loadGagList(d_.lists, dataFolder());
@@ -201,17 +202,20 @@ void PlayerPanel::addOrRemoveFriend()
     if (!isFriend) {
         if (!d_.reporter.ask(kAddQuestion + name + kClosing + kAddQuestionEnd, kAddTitle))
             return;
-        failure = appendListName(dataFolder(), kFriendsFile, name.trimmed());
+        failure = addFriend(d_.lists, dataFolder(), name.trimmed());
     } else {
         if (!d_.reporter.ask(kRemoveQuestion + name + kClosing + kRemoveQuestionEnd, kRemoveTitle))
             return;
-        QStringList kept = d_.lists.friendsList;
-        kept.removeAll(name.trimmed());
-        failure = writeFriendsFile(dataFolder(), kept);
+        failure = removeFriend(d_.lists, dataFolder(), name.trimmed());
     }
-    if (!failure.isEmpty())
-        d_.terminal.showTerminal(errorIn(QStringLiteral("mnuListAddBuddy_Click"), failure));
     picked_.whoSelected.clear();
+    if (!failure.isEmpty()) {
+        // The file still holds the list before the change: the list itself is marked.
+        d_.terminal.showTerminal(errorIn(QStringLiteral("mnuListAddBuddy_Click"), failure) + QLatin1Char(' ') +
+                                 kListChangeKept);
+        list_.friendsChanged();
+        return;
+    }
     reloadFriends();
 }
 

@@ -93,7 +93,7 @@ public:
 signals:
     // Total Players, Ready to play, Friends.
     void countsChanged(int total, int ready, int friends);
-    // A right press picked a player (the popup menu opens here).
+    // A right press or the menu key picked a player (the popup menu opens here).
     void playerPicked(const QPoint& globalPos);
     // A who line showed the player ready to play.
     void playerReady(const QString& name);

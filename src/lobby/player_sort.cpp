@@ -74,13 +74,19 @@ void PlayerSort::sortByColumn(int column)
     column_ = column;
     frozen_ = false;
     ranks_.clear();
-    sort(column, Qt::AscendingOrder);
+    // The Status column stands for the statusRating column the grids do not show.
+    sort(column == PlayerList::StatusRating ? int(PlayerList::Status) : column, Qt::AscendingOrder);
     if (kept_ != Kept::None)
         return;
     for (int row = 0; row < rowCount(); ++row)
         ranks_.insert(list_.sequenceOfRow(mapToSource(index(row, 0)).row()), row);
     frozen_ = true;
     invalidate();
+}
+
+bool PlayerSort::filterAcceptsColumn(int sourceColumn, const QModelIndex&) const
+{
+    return sourceColumn != PlayerList::StatusRating;
 }
 
 bool PlayerSort::lessThan(const QModelIndex& left, const QModelIndex& right) const

@@ -9,6 +9,9 @@
 // friends first; Location, Client and Host descending (as numbers where both cells
 // are numbers); Status by group (Ready, Playing, Idle), then the rating, highest
 // first. Equal cells fall back on the name, so the order never depends on chance.
+//
+// The grids see the list without its statusRating column: it only orders the rows, and
+// a screen reader would read its "Ready1700" cells as a column of their own.
 #include <QHash>
 #include <QSortFilterProxyModel>
 
@@ -28,6 +31,7 @@ public:
     Kept kept() const { return kept_; }
 
 protected:
+    bool filterAcceptsColumn(int sourceColumn, const QModelIndex& sourceParent) const override;
     bool lessThan(const QModelIndex& left, const QModelIndex& right) const override;
 
 private:

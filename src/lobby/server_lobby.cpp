@@ -4,6 +4,11 @@
 #include "lobby/player_panel.h"
 #include "lobby/talk.h"
 #include "lobby/watch_timer.h"
+#include "base/save_again.h"
+
+namespace {
+const QString kListChangesLost = QStringLiteral("The changes to the list are lost when the program ends.");
+} // namespace
 
 ServerLobby::ServerLobby(ServerLobbyParts parts)
     : p_(std::move(parts))
@@ -176,6 +181,11 @@ void ServerLobby::closeWindows()
         invitations_->closeAll();
     if (talk_)
         talk_->closeWindows();
+}
+
+void ServerLobby::saveUnsavedListsAtExit(Reporter& reporter)
+{
+    offerSaveAgain(reporter, [this] { return saveUnsavedLists(p_.lists, p_.dataFolder()); }, kListChangesLost);
 }
 
 void ServerLobby::startWatchTimer()

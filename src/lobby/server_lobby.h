@@ -12,6 +12,7 @@
 #include <functional>
 
 struct KnownPlayers;
+class Reporter;
 class Invitations;
 class PlayerPanel;
 class Talk;
@@ -73,6 +74,9 @@ public:
     void showWhoisFacts(const QString& name, const QString& rating, const QString& experience) override;
     void markResumeOnly() override;
     void closeWindows() override;
+    // List changes the disk refused get their last try; the player is asked while the
+    // files still refuse them.
+    void saveUnsavedListsAtExit(Reporter& reporter);
 
     void startWatchTimer() override;
 

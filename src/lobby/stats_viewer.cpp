@@ -60,8 +60,15 @@ StatsViewer::StatsViewer(StatsViewerParts doors, QWidget* parent)
     connect(cmdClose, &QPushButton::clicked, this, &QDialog::close);
 
     auto* grid = new QGridLayout(this);
-    grid->addWidget(new QLabel(tr("Points"), this), 0, 0);
-    grid->addWidget(new QLabel(tr("iWon"), this), 0, 1);
+    // The captions name their boxes for a screen reader; the ratio and the list have none.
+    auto* points = new QLabel(tr("Points"), this);
+    points->setBuddy(txtGames_);
+    auto* won = new QLabel(tr("iWon"), this);
+    won->setBuddy(txtWon_);
+    txtRatio_->setAccessibleName(tr("Ratio won"));
+    list1_->setAccessibleName(tr("Opponents of this run"));
+    grid->addWidget(points, 0, 0);
+    grid->addWidget(won, 0, 1);
     grid->addWidget(txtGames_, 1, 0);
     grid->addWidget(txtWon_, 1, 1);
     grid->addWidget(txtRatio_, 1, 2);
@@ -143,8 +150,8 @@ void StatsViewer::addFriend()
         d_.reporter.message(kAlreadyFriend);
         return;
     }
-    if (const QString failure = appendListName(d_.dataFolder(), kFriendsFile, name); !failure.isEmpty())
-        d_.reporter.message(kErrorPrefix + failure);
+    if (const QString failure = ::addFriend(d_.lists, d_.dataFolder(), name); !failure.isEmpty())
+        d_.reporter.message(kErrorPrefix + failure + QLatin1Char(' ') + kListChangeKept);
 }
 
 void StatsViewer::sendMessage()

@@ -15,7 +15,7 @@ class ServerLink;
 struct KnownPlayers;
 
 struct StatsViewerParts {
-    const KnownPlayers& lists;
+    KnownPlayers& lists;   // a friend added while the disk refuses the file joins it
     ServerLink& server;
     Reporter& reporter;
     std::function<QString()> dataFolder;

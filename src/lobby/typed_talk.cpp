@@ -2,6 +2,8 @@
 #include "base/one_line.h"
 #include "base/server_link.h"
 #include "lobby/enter_key.h"
+#include "lobby/typing_box.h"
+#include "base/accessible_names.h"
 #include <QButtonGroup>
 #include <QGridLayout>
 #include <QLineEdit>
@@ -44,6 +46,9 @@ TypedTalk::TypedTalk(TypedParts parts, QWidget& typingFrame, QWidget& kibitzRow)
     txtType_->setObjectName(QStringLiteral("txtType"));
     txtType_->setFont(QFont(QStringLiteral("Arial"), 9));
     txtType_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    txtType_->setAccessibleName(accessible::typingBox);
+    txtType_->setAccessibleDescription(accessible::typingBoxText);
+    makeOneLineTypingBox(*txtType_);
     txtType_->installEventFilter(this);
     cmdShoutsSend_->setObjectName(QStringLiteral("cmdShoutsSend"));
     group(this, opShouts_, opTerminal_);
@@ -67,6 +72,8 @@ TypedTalk::TypedTalk(TypedParts parts, QWidget& typingFrame, QWidget& kibitzRow)
     dark.setColor(QPalette::Base, Qt::black);
     dark.setColor(QPalette::Text, Qt::white);
     txtkibitz_->setPalette(dark);
+    txtkibitz_->setAccessibleName(accessible::kibitzBox);
+    txtkibitz_->setAccessibleDescription(accessible::kibitzBoxText);
     txtkibitz_->installEventFilter(this);
     connect(txtkibitz_, &QLineEdit::returnPressed, this, &TypedTalk::sendKibitz);
     group(this, opKibitz_, opWhisper_);

@@ -108,6 +108,8 @@ QRect BoardScreens::showFullScreenOff()
         return {};
     fullScreen_->showFullScreenOff(*window_);
     setFullScreenCaption(fullScreenOnCaption);
+    // The stored regular size may be larger than this screen.
+    window_->fitIntoScreen();
     const TwipsPerPixel t = twipsPerPixel(window_->screen());
     const QRect g = window_->geometry();
     return QRect(g.x() * t.x, g.y() * t.y, g.width() * t.x, g.height() * t.y);
@@ -152,6 +154,14 @@ void BoardScreens::showEmptyBoard()
 {
     if (display_)
         display_->setStyle(display_->style());
+}
+
+void BoardScreens::describeBoardSoon()
+{
+    if (widget_)
+        widget_->describeSoon();
+    if (fullScreen_)
+        fullScreen_->board()->describeSoon();
 }
 
 void BoardScreens::applyDeadCubeRule()

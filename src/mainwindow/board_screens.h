@@ -53,6 +53,7 @@ public:
     void showEmptyBoard() override;
     // The activity icon is drawn by the connection's timer once the display draws it.
     void showActivityIcon(int) override {}
+    void describeBoardSoon() override;
 
     // BoardMoments: handed on to the game's.
     void applyDeadCubeRule() override;

@@ -1,5 +1,11 @@
 #include "mainwindow/main_window.h"
 #include "base/reporter.h"
+#include "base/accessible_names.h"
+#include "display/board_description.h"
+#include "mainwindow/flow_layout.h"
+#include "mainwindow/status_line.h"
+#include "mainwindow/tab_order.h"
+#include "base/save_again.h"
 #include "game/board_ui.h"
 #include "base/error_text.h"
 #include "dialogs/dialog_menus.h"
@@ -39,9 +45,23 @@ const QString loadingFailed = QStringLiteral("There was an error loading setting
 const QString statusPrefix = QStringLiteral("brenvoke Backgammon ver.");
 const QString rescued = QStringLiteral("oops.log file contains lost game data");
 const QString neutralizeFailed = QStringLiteral("error in neutralize settings ");
+const QString settingsLost =
+    QStringLiteral("The settings of this run are lost when the program ends; the file keeps those it held before.");
 const QString offlineClock = QStringLiteral("offline");
+const QString kChanceOf = QStringLiteral("Chance to win of ");
+const QString kClock = QStringLiteral("Clock");
 
-constexpr WindowLabel counterLabels[] = {WindowLabel::AllPlayers, WindowLabel::ReadyPlayers, WindowLabel::Friends};
+// The counters under the server pane: their caption and what a screen reader says they count.
+struct CounterSpec {
+    WindowLabel label;
+    const char* caption;
+    const char* counts;
+};
+constexpr CounterSpec counters[] = {
+    {WindowLabel::AllPlayers, "Total Players", "Players logged on to the server"},
+    {WindowLabel::ReadyPlayers, "Ready to play", "Players ready to play"},
+    {WindowLabel::Friends, "Friends", "Friends logged on to the server"},
+};
 
 const QString connectCaption = QStringLiteral("Connect");
 const QString boardLobbyToolTip = QStringLiteral("Toggle Player List / Board Views");
@@ -140,10 +160,12 @@ constexpr int kibitzInputHeight = 52;
 constexpr int shoutsTop = 6;
 constexpr int labelRowHeight = 22;
 
-QPlainTextEdit* addTextPane(QWidget* parent, const char* name)
+QPlainTextEdit* addTextPane(QWidget* parent, const char* name, const QString& spoken, const QString& holds)
 {
     auto* pane = new QPlainTextEdit(parent);
     pane->setObjectName(QString::fromLatin1(name));
+    pane->setAccessibleName(spoken);
+    pane->setAccessibleDescription(holds);
     pane->setReadOnly(true);
     // Always on from showPaneScrollBars(), after the first paint.
     pane->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
@@ -178,7 +200,8 @@ void MainWindow::buildWindow()
     playerListView_->hide();
 
     QWidget* lower = lowerPanel_ = addPanel(central, "Picture2", QColor(0x2b, 0x2b, 0x2b));
-    kibitzOutput_ = addTextPane(lower, "txtKibitzOutput");
+    lower->installEventFilter(this);
+    kibitzOutput_ = addTextPane(lower, "txtKibitzOutput", accessible::kibitzPane, accessible::kibitzPaneText);
     // Like the shouts' typing frame: the kibitz box across the first line, under the
     // whole kibitz pane; its kibitz or whisper choice (put in by talk) and the clock on
     // the second.
@@ -192,6 +215,7 @@ void MainWindow::buildWindow()
                     L::WinsBlack, L::WinsWhite})
         addLabel(which, lower);
     QLabel* clock = addLabel(L::Clock, kibitzRow);
+    clock->setAccessibleDescription(kClock);
     kibitzLayout->addWidget(clock, 1, 3);
     QPalette light = label(L::Status)->palette();
     light.setColor(QPalette::WindowText, Qt::white);
@@ -199,42 +223,51 @@ void MainWindow::buildWindow()
         label(which)->setPalette(light);
 
     QWidget* right = rightPane_ = addPanel(central, "picList");
-    shouts_ = addTextPane(right, "txtShouts");
+    shouts_ = addTextPane(right, "txtShouts", accessible::shoutPane, accessible::shoutPaneText);
     typingFrame_ = addPanel(right, "Frame1");
     auto* counts = counts_ = new QGroupBox(right);
     counts->setObjectName(QStringLiteral("Frame3"));
-    auto* countGrid = new QGridLayout(counts);
-    const std::pair<WindowLabel, const char*> counters[] = {{WindowLabel::AllPlayers, "Total Players"},
-                                                            {WindowLabel::ReadyPlayers, "Ready to play"},
-                                                            {WindowLabel::Friends, "Friends"}};
-    countGrid->setContentsMargins(6, 2, 6, 2);
-    countGrid->setVerticalSpacing(2);
-    int column = 0;
-    for (const auto& [which, caption] : counters) {
-        countGrid->addWidget(new QLabel(QString::fromLatin1(caption), counts), 0, column++);
-        countGrid->addWidget(addLabel(which, counts), 0, column++);
+    auto* countRows = new QVBoxLayout(counts);
+    countRows->setContentsMargins(6, 2, 6, 2);
+    countRows->setSpacing(2);
+    // Each caption close beside its number, the pairs further apart.
+    auto* countPairs = new QHBoxLayout;
+    countPairs->setSpacing(12);
+    countRows->addLayout(countPairs);
+    for (const CounterSpec& spec : counters) {
+        auto* pair = new QWidget(counts);
+        auto* row = new QHBoxLayout(pair);
+        row->setContentsMargins(0, 0, 0, 0);
+        row->addWidget(new QLabel(QString::fromLatin1(spec.caption), pair));
+        QLabel* number = addLabel(spec.label, pair);
+        number->setAccessibleDescription(QString::fromLatin1(spec.counts));
+        row->addWidget(number);
+        countPairs->addWidget(pair);
     }
+    countPairs->addStretch();
     serverPane_ = new ServerPane(right, counts);
     serverPane_->setServerStyle(state_.textStyles[TextStyleId::Server]);
-    countGrid->addWidget(serverPane_->holdBox(), 1, 0, 1, column);
+    serverPane_->textBox()->setAccessibleName(accessible::serverPane);
+    serverPane_->textBox()->setAccessibleDescription(accessible::serverPaneText);
+    countRows->addWidget(serverPane_->holdBox());
     layOut();
 }
 
 void MainWindow::buildToolbar()
 {
     QWidget* toolbar = toolbar_ = addPanel(centralWidget(), "Picture1");
-    auto* toolRow = new QHBoxLayout(toolbar);
+    // The buttons wrap onto a second row on a narrow window rather than fall off its edge.
+    auto* toolRow = new FlowLayout(toolbar, 2);
     toolRow->setContentsMargins(2, 2, 2, 2);
-    addToolButton(Control::ExitButton, QString(), connectCaption);
     for (const auto& spec : toolButtons)
         addToolButton(spec.control, QString::fromLatin1(spec.toolTip), QString::fromLatin1(spec.caption));
+    addToolButton(Control::ExitButton, QString(), connectCaption);
     auto* toggle = new QToolButton(toolbar);
     toggle->setObjectName(QStringLiteral("cmdBoardLobby"));
     toggle->setToolTip(boardLobbyToolTip);
     toggle->setText(QStringLiteral("Board / Player List"));
     connect(toggle, &QToolButton::clicked, this, &MainWindow::toggleBoardAndPlayerList);
     toolRow->addWidget(toggle);
-    toolRow->addStretch();
 }
 
 void MainWindow::setBoardWidget(QWidget* board)
@@ -248,6 +281,11 @@ void MainWindow::setBoardWidget(QWidget* board)
     board->show();
     playerListView_->raise();
     layOut();
+}
+
+void MainWindow::orderTabs()
+{
+    orderTabsByPanes({toolbar_, board_, playerListView_, lowerPanel_, rightPane_});
 }
 
 void MainWindow::toggleBoardAndPlayerList()
@@ -268,13 +306,17 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == centralWidget() && event->type() == QEvent::Resize)
         layOut();
+    // A label of the lower panel was given a text of another size: it is laid out
+    // again, so no text shows cut, whoever set it.
+    if (watched == lowerPanel_ && event->type() == QEvent::LayoutRequest)
+        layOut();
     return QMainWindow::eventFilter(watched, event);
 }
 
 void MainWindow::layOut()
 {
     QWidget* central = centralWidget();
-    const PaneSizes sizes{central->size(), boardSize(), toolbar_->sizeHint().height(), typingFrameHeight,
+    const PaneSizes sizes{central->size(), boardSize(), toolbar_->heightForWidth(central->width()), typingFrameHeight,
                           kibitzInputHeight, shoutsTop};
     const MainLayout l = layoutMainWindow(sizes);
     toolbar_->setGeometry(l.toolbar.adjusted(0, 0, std::max(0, l.rightPane.width()), 0));
@@ -314,20 +356,30 @@ void MainWindow::keepControlsWhole(const PaneSizes& sizes)
     const int statusHeight = label(L::Status)->height();
     const int textPane = serverPane_->textBox()->minimumSizeHint().height();
     PaneNeeds needs;
-    needs.toolbarWidth = toolbar_->sizeHint().width();
+    // The toolbar's buttons wrap: it needs the width of its widest button, and at the
+    // least width the height of the rows it then takes.
+    needs.toolbarWidth = toolbar_->minimumSizeHint().width();
     needs.counts = counts_->sizeHint();
     needs.textPaneHeight = textPane;
     needs.lowerPanelHeight = std::max(labelsBottom + kibitzInputHeight - kibitzInputHeight / 2 + statusHeight / 2,
                                       textPane + kibitzInputHeight);
-    const QSize client = minimumClientSize(sizes, needs);
-    const QSize wanted(client.width(), client.height() + menuBar()->sizeHint().height());
-    if (minimumSize() != wanted)
+    PaneSizes least = sizes;
+    least.toolbarHeight = toolbar_->heightForWidth(minimumClientSize(sizes, needs).width());
+    const QSize client = minimumClientSize(least, needs);
+    leastWhole_ = QSize(client.width(), client.height() + menuBar()->sizeHint().height());
+    // Never more than the screen holds: a window that cannot be made as small as its
+    // screen would leave part of it out of reach.
+    const QSize wanted = leastWhole_.boundedTo(largestOnScreen());
+    if (minimumSize() != wanted) {
         setMinimumSize(wanted);
+        fitIntoScreen();
+    }
 }
 
 void MainWindow::relayOutLabels()
 {
     layOut();
+    parts_.board.describeBoardSoon();
 }
 
 void MainWindow::placeLowerLabels(const MainLayout& l)
@@ -353,7 +405,33 @@ void MainWindow::placeLowerLabels(const MainLayout& l)
     for (L wins : {L::WinsBlack, L::WinsWhite})
         label(wins)->setVisible(state_.settings.prfChance);
     label(L::Match)->move(lefts.match, top + labelRowHeight);
-    label(L::Status)->move(std::max(0, lefts.status), l.statusTop - label(L::Status)->height() / 2);
+    // A short name leaves a number under it reaching past the panel's edge: kept inside.
+    const int panelWidth = l.lowerPanel.width();
+    for (QLabel* each : labels_) {
+        if (each->parentWidget() == lowerPanel_ && each != status_ && each->geometry().right() >= panelWidth)
+            each->move(std::max(0, panelWidth - each->width()), each->y());
+    }
+    // The status line stands beside the kibitz row, centred where the rules put it and
+    // cut with an ellipsis where the room is narrower than its text.
+    const int roomLeft = l.kibitzInput.right() + 1;
+    const int room = std::max(0, panelWidth - roomLeft);
+    const int whole = status_->sizeHint().width();
+    status_->fitTo(std::min(whole, room));
+    const int centred = std::max(0, lefts.status) + (whole - status_->width()) / 2;
+    status_->move(std::clamp(centred, roomLeft, roomLeft + room - status_->width()),
+                  l.statusTop - status_->height() / 2);
+    describeLabels();
+}
+
+void MainWindow::describeLabels()
+{
+    const LabelValues& values = parts_.game.state().labels;
+    for (int i = 0; i < BoardUi::LabelCount; ++i) {
+        const auto which = BoardUi::Label(i);
+        label(windowLabelOf(which))->setAccessibleDescription(describeLabel(which, values));
+    }
+    label(WindowLabel::WinsBlack)->setAccessibleDescription(kChanceOf + sideName(values, true));
+    label(WindowLabel::WinsWhite)->setAccessibleDescription(kChanceOf + sideName(values, false));
 }
 
 void MainWindow::buildMenus()
@@ -438,7 +516,7 @@ QAction* MainWindow::addCommand(Control control, const QString& caption)
 
 QLabel* MainWindow::addLabel(WindowLabel which, QWidget* parent)
 {
-    auto* label = new QLabel(parent);
+    QLabel* label = which == WindowLabel::Status ? status_ = new StatusLine(parent) : new QLabel(parent);
     label->setObjectName(QString::fromLatin1(objectNameOf(which)));
     labels_[std::size_t(which)] = label;
     return label;
@@ -472,10 +550,8 @@ QToolButton* MainWindow::makeToolButton(Control control, const QString& toolTip,
 
 QToolButton* MainWindow::addToolButton(Control control, const QString& toolTip, const QString& caption)
 {
-    auto* row = static_cast<QHBoxLayout*>(toolbar_->layout());
     QToolButton* button = makeToolButton(control, toolTip, caption);
-    // Before the stretch that closes the row.
-    row->insertWidget(row->count() - 1, button);
+    toolbar_->layout()->addWidget(button);
     return button;
 }
 
@@ -556,14 +632,62 @@ void MainWindow::showPaneScrollBars()
 
 void MainWindow::applyRegularSize()
 {
-    // The stored regular size, kept on the screen the window opens on.
+    // The stored regular size, or the screen's when none is stored, fitted into the
+    // screen the window opens on.
     const int t = std::max(1, parts_.twipsPerPixel);
-    QSize size(state_.settings.prfRegSizex / t, state_.settings.prfRegSizey / t);
+    const QSize size(state_.settings.prfRegSizex / t, state_.settings.prfRegSizey / t);
     if (size.isEmpty())
         return;
-    if (const QScreen* screen = this->screen())
-        size = size.boundedTo(screen->availableGeometry().size());
-    resize(size);
+    resize(size.boundedTo(largestOnScreen()));
+    fitIntoScreen();
+}
+
+QMargins MainWindow::frameAround() const
+{
+    const QRect frame = frameGeometry();
+    const QRect inner = geometry();
+    return QMargins(inner.left() - frame.left(), inner.top() - frame.top(), frame.right() - inner.right(),
+                    frame.bottom() - inner.bottom());
+}
+
+QSize MainWindow::largestOnScreen() const
+{
+    const QScreen* screen = this->screen();
+    if (!screen)
+        return QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    return screen->availableGeometry().size().shrunkBy(frameAround()).expandedTo(QSize(1, 1));
+}
+
+void MainWindow::fitIntoScreen()
+{
+    // In full screen the window is the menu strip, placed by the full-screen window.
+    const QScreen* screen = this->screen();
+    if (!screen || state_.settings.prfFullScreen || (windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)))
+        return;
+    const QSize largest = largestOnScreen();
+    if (width() > largest.width() || height() > largest.height())
+        resize(size().boundedTo(largest));
+    const QRect available = screen->availableGeometry();
+    const QRect frame = frameGeometry();
+    const QPoint inside(std::clamp(frame.left(), available.left(), available.right() + 1 - frame.width()),
+                        std::clamp(frame.top(), available.top(), available.bottom() + 1 - frame.height()));
+    if (inside != frame.topLeft())
+        move(inside);
+}
+
+bool MainWindow::event(QEvent* event)
+{
+    const bool handled = QMainWindow::event(event);
+    // The window manager tells the frame's size only once the window is on the screen:
+    // then the window is fitted again, its frame included.
+    if (event->type() == QEvent::Move || event->type() == QEvent::Resize || event->type() == QEvent::Show) {
+        if (const QMargins frame = frameAround(); frame != fittedFrame_) {
+            fittedFrame_ = frame;
+            layOut();
+            fitIntoScreen();
+        }
+    }
+    return handled;
 }
 
 void MainWindow::failLoad(const QString& heading, const QString& description)
@@ -598,6 +722,7 @@ void MainWindow::neutralizeSettings()
 {
     label(WindowLabel::Clock)->setText(offlineClock);
     parts_.lobby.clearTalkPanes();
+    parts_.lobby.clearKibitzPane();
     serverPane_->clear();
     // Whoever the rows show may leave while the client is offline; the records stay,
     // and the next login's who list brings back the players still there.
@@ -614,9 +739,9 @@ void MainWindow::neutralizeSettings()
     showOfflineControls();
     // Kept with the game's record of the status line, which its blink shows again.
     parts_.game.recordStatus(statusPrefix + state_.versionText);
-    label(WindowLabel::Status)->setText(statusPrefix + state_.versionText);
-    for (WindowLabel counter : counterLabels)
-        label(counter)->setEnabled(false);
+    status_->setText(statusPrefix + state_.versionText);
+    relayOutLabels();
+    greyCounters(true);
 
     auto& gameLog = state_.matchLines.gameLog;
     if (state_.settings.prfSaveAll && !gameLog.isEmpty()) {
@@ -659,8 +784,8 @@ void MainWindow::setReadyPicture(bool ready)
 
 void MainWindow::clearPlayerCounters()
 {
-    for (WindowLabel counter : counterLabels)
-        label(counter)->setText(QStringLiteral("0"));
+    for (const CounterSpec& counter : counters)
+        label(counter.label)->setText(QStringLiteral("0"));
 }
 
 void MainWindow::enterOnlineMode()
@@ -674,8 +799,19 @@ void MainWindow::enterOnlineMode()
         setCommandEnabled(spec.control, true);
     for (const auto& spec : doubleAnswers)
         setCommandEnabled(spec.control, true);
-    for (WindowLabel counter : counterLabels)
-        label(counter)->setEnabled(true);
+    greyCounters(false);
+}
+
+void MainWindow::greyCounters(bool grey)
+{
+    // Greyed by their colour, not disabled: a screen reader would call a disabled counter
+    // unavailable, and its number is still worth reading.
+    const QPalette normal = counts_->palette();
+    QPalette shown = normal;
+    if (grey)
+        shown.setColor(QPalette::WindowText, normal.color(QPalette::Disabled, QPalette::WindowText));
+    for (const CounterSpec& counter : counters)
+        label(counter.label)->setPalette(shown);
 }
 
 void MainWindow::exitFromMenu()
@@ -717,6 +853,7 @@ void MainWindow::unload()
     }
     if (parts_.game.state().isPlaying)
         emit runningMatchLeft();
+    emit unsavedFilesDue();
     if (state_.session.isOnline)
         emit loginWindowDue();
     parts_.board.hideFullScreenWindow();
@@ -728,6 +865,7 @@ void MainWindow::unload()
                             return regular.isValid() ? regular : geometryTwips();
                         }};
     saveRegsettings(parts_.store, state_.settings, window);
+    offerSaveAgain(parts_.reporter, [this] { return parts_.store.flush(); }, settingsLost);
     emit replayDue();
     emit exitDialogDue();
     wheel_->unhook();

@@ -10,6 +10,7 @@
 #include "base/settings_io.h"
 #include <QDateTime>
 #include <QMainWindow>
+#include <QMargins>
 #include <QPointer>
 #include <array>
 #include <bitset>
@@ -28,6 +29,7 @@ class QGroupBox;
 class QLabel;
 class QPlainTextEdit;
 class QToolButton;
+class StatusLine;
 
 struct MainWindowParts {
     SettingsStore& store;
@@ -104,6 +106,16 @@ public:
     bool connectCommand(Control control, std::function<void()> handler);
     // A tool button of a subsystem, at the end of the toolbar's row; disabled until wired.
     QToolButton* addToolButton(Control control, const QString& toolTip, const QString& caption);
+    // The least size at which every control shows whole; the window's least size unless
+    // the screen is smaller.
+    QSize leastWholeSize() const { return leastWhole_; }
+    // The window, frame included, within the screen's free area: made smaller where it
+    // is larger, moved where it stands out.
+    void fitIntoScreen();
+    // Tab goes through the panes as they stand: the toolbar, the board (or the player
+    // list over it), the kibitz pane with its box and choices, then the right pane's
+    // shouts, typing box and choices, server pane and its check box.
+    void orderTabs();
 
 signals:
     // The exit's steps of other rooms, in this order; each only when its condition holds.
@@ -118,6 +130,9 @@ signals:
     void watchedGamesDue();
     // A match is played: it is saved as dropped.
     void runningMatchLeft();
+    // What a full or read-only disk refused to save (match logs, list changes) gets its
+    // last try.
+    void unsavedFilesDue();
     // Online: the login window, which stores the login keys, closes.
     void loginWindowDue();
     // The settings are written: the replayed log closes.
@@ -128,6 +143,7 @@ signals:
     void dialogsDue();
 
 protected:
+    bool event(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -137,6 +153,14 @@ private:
     void buildToolbar();
     void layOut();
     void placeLowerLabels(const MainLayout& layout);
+    // Each label of the lower panel says what it shows, for the players it now names.
+    void describeLabels();
+    // The counters look greyed while offline.
+    void greyCounters(bool grey);
+    // The window's frame around its inner area; nothing before the window manager tells.
+    QMargins frameAround() const;
+    // The largest inner size at which the window with its frame fits the screen's free area.
+    QSize largestOnScreen() const;
     // The window's least size: the one at which the layout shows every control whole.
     void keepControlsWhole(const PaneSizes& sizes);
     void toggleBoardAndPlayerList();
@@ -168,6 +192,9 @@ private:
     std::array<QAction*, kControlCount> commands_{};
     std::array<QToolButton*, kControlCount> buttons_{};
     std::array<QLabel*, kWindowLabelCount> labels_{};
+    StatusLine* status_ = nullptr;   // also labels_'s Status
+    QMargins fittedFrame_;           // the frame the window was last fitted with
+    QSize leastWhole_;
     std::bitset<kControlCount> wired_;
     bool unloaded_ = false;
 };

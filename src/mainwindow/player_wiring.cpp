@@ -3,6 +3,7 @@
 #include "game/game_state.h"
 #include "lobby/invitations.h"
 #include "lobby/known_players.h"
+#include "lobby/menu_key.h"
 #include "lobby/player_menu.h"
 #include "lobby/player_panel.h"
 #include "lobby/stats_viewer.h"
@@ -16,22 +17,29 @@
 
 namespace {
 
-// The opponent's name label: a right press opens the player menu for the player it
-// names, a double click opens a private chat with him.
-class OpponentLabelMouse : public QObject {
+// The opponent's name label: a right press, or the Menu key or Shift+F10 while it has
+// the focus (Tab reaches it), opens the player menu for the player it names; a double
+// click opens a private chat with him.
+class OpponentLabelInput : public QObject {
 public:
     // named: the opponent the label names, as the game keeps it (the label is not read back).
-    OpponentLabelMouse(QLabel* label, std::function<QString()> named, PlayerCommands& commands, QMenu& menu)
-        : QObject(label), named_(std::move(named)), commands_(commands), menu_(menu)
+    OpponentLabelInput(QLabel* label, std::function<QString()> named, PlayerCommands& commands, QMenu& menu)
+        : QObject(label), label_(*label), named_(std::move(named)), commands_(commands), menu_(menu)
     {
+        label->setFocusPolicy(Qt::TabFocus);
         label->installEventFilter(this);
     }
     bool eventFilter(QObject*, QEvent* event) override
     {
+        if (isMenuKeyPress(event) || isKeyboardMenuRequest(event)) {
+            openMenu(label_.mapToGlobal(label_.rect().bottomLeft()));
+            event->accept();
+            return true;
+        }
         if (event->type() == QEvent::MouseButtonPress) {
             auto* press = static_cast<QMouseEvent*>(event);
-            if (press->button() == Qt::RightButton && commands_.pickOpponentLabel(named_()))
-                menu_.popup(press->globalPosition().toPoint());
+            if (press->button() == Qt::RightButton)
+                openMenu(press->globalPosition().toPoint());
         } else if (event->type() == QEvent::MouseButtonDblClick) {
             commands_.chatWithOpponentLabel(named_());
         }
@@ -39,6 +47,13 @@ public:
     }
 
 private:
+    void openMenu(const QPoint& at)
+    {
+        if (commands_.pickOpponentLabel(named_()))
+            menu_.popup(at);
+    }
+
+    QLabel& label_;
     std::function<QString()> named_;
     PlayerCommands& commands_;
     QMenu& menu_;
@@ -117,7 +132,7 @@ PlayerWiring::~PlayerWiring()
 void PlayerWiring::wireOpponentLabel()
 {
     if (QLabel* label = p_.window.label(WindowLabel::Player2))
-        new OpponentLabelMouse(label, [&w = p_.window] { return w.game().state().labels.player2; }, commands_,
+        new OpponentLabelInput(label, [&w = p_.window] { return w.game().state().labels.player2; }, commands_,
                                *menu_);
 }
 

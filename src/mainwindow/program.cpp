@@ -173,6 +173,7 @@ void Program::finishStartup()
     startupFinished_ = true;
     window_->showPaneScrollBars();
     players_->addGrid(&window_->playerListView());
+    window_->orderTabs();
 }
 
 void Program::wireTalk()
@@ -224,6 +225,10 @@ void Program::connectExitSteps()
     MainWindow* w = window_.get();
     QObject::connect(w, &MainWindow::programEnding, w, [this] { game_->endWaits(); });
     QObject::connect(w, &MainWindow::runningMatchLeft, w, [this] { records_->saveDropped(); });
+    QObject::connect(w, &MainWindow::unsavedFilesDue, w, [this] {
+        records_->saveUnsavedAtExit();
+        lobby_.saveUnsavedListsAtExit(parts_.reporter);
+    });
     QObject::connect(w, &MainWindow::replayDue, w, [this] {
         records_->closeReplayLog();
         // The replayed log lives with the records' commands.

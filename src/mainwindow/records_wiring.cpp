@@ -1,4 +1,5 @@
 #include "mainwindow/records_wiring.h"
+#include "base/accessible_names.h"
 #include "mainwindow/game_wiring.h"
 #include "mainwindow/main_window.h"
 #include "mainwindow/server_pane.h"
@@ -95,6 +96,8 @@ RecordsWiring::RecordsWiring(MainWindow& window, GameWiring& game, Reporter& rep
     // The games of a replayed log take the shout pane's place while they are shown.
     games_ = new QListWidget(window_.shoutsPane().parentWidget());
     games_->setObjectName(QStringLiteral("List1"));
+    games_->setAccessibleName(accessible::replayGames);
+    games_->setAccessibleDescription(accessible::replayGamesText);
     games_->hide();
     QObject::connect(games_, &QListWidget::itemClicked, games_, [this](QListWidgetItem* item) {
         if (!window_.state().session.isOnline)

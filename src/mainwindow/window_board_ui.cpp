@@ -5,21 +5,6 @@
 
 namespace {
 
-WindowLabel windowLabel(BoardUi::Label label)
-{
-    switch (label) {
-    case BoardUi::Label::Player1: return WindowLabel::Player1;
-    case BoardUi::Label::Player2: return WindowLabel::Player2;
-    case BoardUi::Label::Score1: return WindowLabel::Score1;
-    case BoardUi::Label::Score2: return WindowLabel::Score2;
-    case BoardUi::Label::Match: return WindowLabel::Match;
-    case BoardUi::Label::Status: return WindowLabel::Status;
-    case BoardUi::Label::PipsBlack: return WindowLabel::PipsBlack;
-    case BoardUi::Label::PipsWhite: return WindowLabel::PipsWhite;
-    }
-    return WindowLabel::Status;
-}
-
 ::Control windowControl(BoardUi::Control control)
 {
     switch (control) {
@@ -46,7 +31,7 @@ WindowBoardUi::WindowBoardUi(MainWindow& window)
 
 void WindowBoardUi::setText(Label label, const QString& text)
 {
-    QLabel* shown = window_.label(windowLabel(label));
+    QLabel* shown = window_.label(windowLabelOf(label));
     shown->setText(text);
     // The name labels size themselves to their text and the labels under them follow.
     window_.relayOutLabels();

@@ -35,3 +35,18 @@ const char* objectNameOf(WindowLabel label)
 {
     return labelNames[std::size_t(label)];
 }
+
+WindowLabel windowLabelOf(BoardUi::Label label)
+{
+    switch (label) {
+    case BoardUi::Label::Player1: return WindowLabel::Player1;
+    case BoardUi::Label::Player2: return WindowLabel::Player2;
+    case BoardUi::Label::Score1: return WindowLabel::Score1;
+    case BoardUi::Label::Score2: return WindowLabel::Score2;
+    case BoardUi::Label::Match: return WindowLabel::Match;
+    case BoardUi::Label::Status: return WindowLabel::Status;
+    case BoardUi::Label::PipsBlack: return WindowLabel::PipsBlack;
+    case BoardUi::Label::PipsWhite: return WindowLabel::PipsWhite;
+    }
+    return WindowLabel::Status;
+}

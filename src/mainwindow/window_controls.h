@@ -2,6 +2,7 @@
 // The main window's commands (menu items and tool buttons) and its labels, each with the
 // object name tests and accessibility find it by. The window holds every one in a slot
 // of its kind, so a use names its control and the compiler checks it.
+#include "game/board_ui.h"
 #include <cstddef>
 
 enum class Control {
@@ -32,3 +33,6 @@ inline constexpr std::size_t kWindowLabelCount = std::size_t(WindowLabel::Friend
 // The object names ("mnuWatch", "cmdAccept", "lblStatus").
 const char* objectNameOf(Control control);
 const char* objectNameOf(WindowLabel label);
+
+// The window's label that shows a board label of the game.
+WindowLabel windowLabelOf(BoardUi::Label label);

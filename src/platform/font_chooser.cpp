@@ -41,7 +41,7 @@ QCheckBox* checkBox(const char* name, const QString& caption, bool checked, QWid
 
 } // namespace
 
-FontChooserDialog::FontChooserDialog(const ChosenFont& preset, QWidget* parent)
+FontChooserDialog::FontChooserDialog(const ChosenFont& preset, qint32 background, QWidget* parent)
     : QDialog(parent)
     , family_(new QComboBox(this))
     , size_(new SizeBox(this))
@@ -84,6 +84,12 @@ FontChooserDialog::FontChooserDialog(const ChosenFont& preset, QWidget* parent)
     sample_->setAlignment(Qt::AlignCenter);
     sample_->setMinimumSize(280, 60);
     sample_->setFrameShape(QFrame::StyledPanel);
+    // On the background the text will have, not the dialog's own: a light text colour
+    // chosen for a dark pane stays readable here too.
+    sample_->setAutoFillBackground(true);
+    QPalette samplePalette = sample_->palette();
+    samplePalette.setColor(QPalette::Window, colourOf(background));
+    sample_->setPalette(samplePalette);
 
     auto* form = new QFormLayout;
     form->addRow(QStringLiteral("&Font:"), family_);
@@ -136,9 +142,9 @@ void FontChooserDialog::showSample()
     sample_->setPalette(palette);
 }
 
-std::optional<ChosenFont> QtFontChooser::chooseFont(const ChosenFont& preset, QWidget* parent)
+std::optional<ChosenFont> QtFontChooser::chooseFont(const ChosenFont& preset, qint32 background, QWidget* parent)
 {
-    FontChooserDialog box(preset, parent);
+    FontChooserDialog box(preset, background, parent);
     if (box.exec() != QDialog::Accepted)
         return std::nullopt;
     return box.chosen();

@@ -26,8 +26,9 @@ struct ChosenFont {
 class FontChooser {
 public:
     virtual ~FontChooser() = default;
-    // Opens on `preset`; nothing when the user cancels.
-    virtual std::optional<ChosenFont> chooseFont(const ChosenFont& preset, QWidget* parent) = 0;
+    // Opens on `preset`, its sample drawn on `background`, the colour the text will
+    // stand on; nothing when the user cancels.
+    virtual std::optional<ChosenFont> chooseFont(const ChosenFont& preset, qint32 background, QWidget* parent) = 0;
     virtual std::optional<qint32> chooseColour(qint32 preset, QWidget* parent) = 0;
 };
 
@@ -36,12 +37,12 @@ inline constexpr double kSmallestFontSize = 8;
 inline constexpr double kLargestFontSize = 24;
 
 // The font chooser's window: the family, a size from 8 to 24 points, bold, italic,
-// strikeout, underline and the text colour, with a sample line. A family this computer
-// lacks is offered under its own name, so the font keeps its family unless the user
-// picks another one.
+// strikeout, underline and the text colour, with a sample line in the text colour on
+// the background the text will have. A family this computer lacks is offered under its
+// own name, so the font keeps its family unless the user picks another one.
 class FontChooserDialog : public QDialog {
 public:
-    explicit FontChooserDialog(const ChosenFont& preset, QWidget* parent = nullptr);
+    FontChooserDialog(const ChosenFont& preset, qint32 background, QWidget* parent = nullptr);
 
     // What the dialog shows now.
     ChosenFont chosen() const;
@@ -73,6 +74,6 @@ private:
 // The dialog above, and Qt's colour dialog.
 class QtFontChooser : public FontChooser {
 public:
-    std::optional<ChosenFont> chooseFont(const ChosenFont& preset, QWidget* parent) override;
+    std::optional<ChosenFont> chooseFont(const ChosenFont& preset, qint32 background, QWidget* parent) override;
     std::optional<qint32> chooseColour(qint32 preset, QWidget* parent) override;
 };

@@ -1,4 +1,5 @@
 #include "platform/http_web_access.h"
+#include "base/text_file.h"
 #include "platform/log.h"
 #include <QEventLoop>
 #include <QNetworkReply>
@@ -253,8 +254,10 @@ DownloadResult HttpWebAccess::downloadFile(const QString& address, const QString
     const DownloadResult outcome = outcomeOf(*reply, address);
     if (!outcome)
         return outcome;
-    if (file.write(reply->readAll()) < 0 || !file.commit())
+    if (file.write(reply->readAll()) < 0)
         return failed(QStringLiteral("Cannot write ") + localFile + QStringLiteral(": ") + file.errorString());
+    if (const QString failure = commitSaveFile(file); !failure.isEmpty())
+        return failed(failure);
     return {true, {}};
 }
 

@@ -7,16 +7,21 @@
 #include "records/log_names.h"
 #include "records/match_file_converter.h"
 #include "base/error_text.h"
+#include "base/save_again.h"
 #include "base/text_file.h"
 #include "records/log_text.h"
 #include <QDir>
 #include <QFile>
 #include <optional>
+#include <utility>
 
 namespace {
 const QString kSaveDropped = QStringLiteral("SaveDropped");
 const QString kNoDataSaved = QStringLiteral("sorry..no data was saved");
 const QString kResumeNotSaved = QStringLiteral("This resume will not save as JF.mat");
+const QString kLinesKept = QStringLiteral(
+    "The match log was not saved. Its lines are kept, to be saved again with the next match or when the program ends.");
+const QString kLinesLost = QStringLiteral("The lines of this match are lost when the program ends.");
 // The name of a finished log whose opponent is not known (offline play) or not usable.
 const QString kSessionName = QStringLiteral("session");
 // A dropped match whose opponent name cannot be a file name is still kept, under this
@@ -48,6 +53,12 @@ QString freeLogPath(const QString& folder, const QString& base)
         path = pathInLogFolder(folder, base + QLatin1Char('_') + QString::number(n) + kLogSuffix);
     return path;
 }
+void removeDropped(const QString& folder, const QString& opponent)
+{
+    const QString dropped = pathInLogFolder(folder, opponent + kDroppedSuffix);
+    if (QFile::exists(dropped))
+        QFile::remove(dropped);
+}
 } // namespace
 
 MatchRecords::MatchRecords(MatchRecordsParts parts)
@@ -62,29 +73,26 @@ QString MatchRecords::logFolder() const
 
 void MatchRecords::saveDropped()
 {
+    saveUnsaved();
     QStringList& gameLog = c_.lines.gameLog;
     // An empty match would replace an earlier dropped match with the same opponent.
     if (gameLog.isEmpty())
         return;
-    const QString folder = logFolder();
-    const QString name = plainOr(c_.game.state().labels.player2, kDroppedName);
-    QString error = makeFolder(folder);
-    if (error.isEmpty())
-        error = replaceFile(pathInLogFolder(folder, name + kDroppedSuffix), crlfLines(gameLog));
-    if (!error.isEmpty()) {
-        // The lines stay, so a later save or the offline reset's rescue still has them.
-        qCWarning(lcRecords) << "saving the dropped match failed:" << error;
-        c_.reporter.message(errorIn(kSaveDropped, error));
-        return;
+    UnsavedMatch match{true, plainOr(c_.game.state().labels.player2, kDroppedName), {}, std::exchange(gameLog, {})};
+    if (const QString failure = write(match); !failure.isEmpty()) {
+        qCWarning(lcRecords) << "saving the dropped match failed:" << failure;
+        c_.reporter.message(errorIn(kSaveDropped, failure) + QLatin1Char('\n') + kLinesKept);
+        keep(std::move(match));
     }
-    gameLog.clear();
 }
 
 void MatchRecords::loadDropped(const QString& playerName)
 {
-    const QString path = isPlainLogName(playerName)
-        ? pathInLogFolder(logFolder(), playerName + kDroppedSuffix) : QString();
-    const std::optional<QStringList> lines = path.isEmpty() ? std::nullopt : readTextLines(path);
+    std::optional<QStringList> lines;
+    if (const UnsavedMatch* kept = keptDropped(playerName))
+        lines = kept->lines;
+    else if (isPlainLogName(playerName))
+        lines = readTextLines(pathInLogFolder(logFolder(), playerName + kDroppedSuffix));
     if (!lines) {
         c_.lines.resumable.erase(playerName);
         c_.game.showStatus(c_.ui, kResumeNotSaved);
@@ -102,33 +110,88 @@ void MatchRecords::saveAuto()
 {
     if (c_.game.state().selfPlay)
         return;
-    const QString folder = logFolder();
-    if (const QString error = makeFolder(folder); !error.isEmpty()) {
-        c_.reporter.message(error);
-        return;
-    }
+    saveUnsaved();
     const QString name = plainOr(c_.initFileName, kSessionName);
     QStringList& gameLog = c_.lines.gameLog;
-    const bool empty = gameLog.isEmpty();
-    QString path;
-    if (!empty) {
-        path = freeLogPath(folder, c_.now().toString(kStampFormat) + QLatin1Char('_') + name);
-        const QString error = replaceFile(path, crlfLines(gameLog));
-        if (!error.isEmpty()) {
-            // The lines stay for the offline reset's rescue.
-            qCWarning(lcRecords) << "saving the match log failed:" << error;
+    if (gameLog.isEmpty()) {
+        if (const QString error = makeFolder(logFolder()); !error.isEmpty()) {
             c_.reporter.message(error);
             return;
         }
-    }
-    gameLog.clear();
-    c_.game.matchEnded();
-    if (empty)
+        c_.game.matchEnded();
         c_.reporter.message(kNoDataSaved);
-    else
-        c_.converter.convert(path);
-    const QString dropped = pathInLogFolder(folder, name + kDroppedSuffix);
-    if (QFile::exists(dropped))
-        QFile::remove(dropped);
+        removeDropped(logFolder(), name);
+        forgetDropped(name);
+        c_.initFileName.clear();
+        return;
+    }
+    UnsavedMatch match{false, name, c_.now().toString(kStampFormat) + QLatin1Char('_') + name,
+                       std::exchange(gameLog, {})};
+    c_.game.matchEnded();
     c_.initFileName.clear();
+    if (const QString failure = write(match); !failure.isEmpty()) {
+        qCWarning(lcRecords) << "saving the match log failed:" << failure;
+        c_.reporter.message(failure + QLatin1Char('\n') + kLinesKept);
+        keep(std::move(match));
+    }
+}
+
+QString MatchRecords::write(const UnsavedMatch& match)
+{
+    const QString folder = logFolder();
+    if (const QString error = makeFolder(folder); !error.isEmpty())
+        return error;
+    if (match.dropped) {
+        const QString failure =
+            replaceFile(pathInLogFolder(folder, match.opponent + kDroppedSuffix), crlfLines(match.lines));
+        if (failure.isEmpty())
+            forgetDropped(match.opponent);
+        return failure;
+    }
+    const QString path = freeLogPath(folder, match.logName);
+    if (const QString failure = replaceFile(path, crlfLines(match.lines)); !failure.isEmpty())
+        return failure;
+    // The finished log holds what its dropped match held.
+    removeDropped(folder, match.opponent);
+    forgetDropped(match.opponent);
+    c_.converter.convert(path);
+    return QString();
+}
+
+void MatchRecords::keep(UnsavedMatch match)
+{
+    // Of one opponent's dropped matches only the last is kept, as in its file.
+    if (match.dropped)
+        forgetDropped(match.opponent);
+    unsaved_.push_back(std::move(match));
+}
+
+void MatchRecords::saveUnsaved()
+{
+    // Taken out first: a conversion processes events, and a save may run inside it.
+    for (UnsavedMatch& match : std::exchange(unsaved_, {})) {
+        if (const QString failure = write(match); !failure.isEmpty()) {
+            qCWarning(lcRecords) << "a kept match is still not saved:" << failure;
+            keep(std::move(match));
+        }
+    }
+}
+
+void MatchRecords::saveUnsavedAtExit()
+{
+    for (const UnsavedMatch& match : std::exchange(unsaved_, {}))
+        offerSaveAgain(c_.reporter, [&] { return write(match); }, kLinesLost);
+}
+
+void MatchRecords::forgetDropped(const QString& opponent)
+{
+    std::erase_if(unsaved_, [&](const UnsavedMatch& m) { return m.dropped && m.opponent == opponent; });
+}
+
+const MatchRecords::UnsavedMatch* MatchRecords::keptDropped(const QString& opponent) const
+{
+    for (const UnsavedMatch& m : unsaved_)
+        if (m.dropped && m.opponent == opponent)
+            return &m;
+    return nullptr;
 }

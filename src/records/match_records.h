@@ -9,7 +9,9 @@
 #include "base/records.h"
 #include <QDateTime>
 #include <QString>
+#include <QStringList>
 #include <functional>
+#include <vector>
 
 class Match;
 struct MatchLines;
@@ -41,6 +43,12 @@ public:
     // Writes the finished match's lines to "<yyyyMMddHHmm>_<initFileName>.log".
     void saveAuto() override;
 
+    // A match whose file could not be written (a full or read-only disk) keeps its
+    // lines here, out of the next match's log; each later save writes them first, and
+    // a resume finds a dropped match here as in its file. At the end of the program
+    // they are tried once more, and the player is asked about each that still fails.
+    void saveUnsavedAtExit();
+
     // No log is replayed or written through a file left open yet: nothing to close.
     void closeLogOutFile() override {}
     void closeReplayLog() override {}
@@ -49,5 +57,19 @@ public:
     QString logFolder() const;
 
 private:
+    struct UnsavedMatch {
+        bool dropped = false;   // "<opponent>.tmp"; otherwise a finished log
+        QString opponent;       // a plain name: the files are named after it
+        QString logName;        // a finished log's "<yyyyMMddHHmm>_<opponent>"
+        QStringList lines;
+    };
+    // Returns the failure, naming the file, empty when the match is in its file.
+    QString write(const UnsavedMatch& match);
+    void keep(UnsavedMatch match);
+    void saveUnsaved();
+    void forgetDropped(const QString& opponent);
+    const UnsavedMatch* keptDropped(const QString& opponent) const;
+
     MatchRecordsParts c_;
+    std::vector<UnsavedMatch> unsaved_;
 };

@@ -14,6 +14,8 @@
 #include <QRegularExpressionValidator>
 #include <QTimer>
 
+#include <utility>
+
 namespace {
 
 const QString caption = QStringLiteral("Create a new fibs username/password  ");
@@ -83,11 +85,16 @@ AccountDialog::AccountDialog(Settings& settings, AccountLink& link, SettingsStor
     paintStatus(lblStatus_, false);
 
     auto* grid = new QGridLayout(this);
-    grid->addWidget(new QLabel(QStringLiteral("Username"), this), 0, 0);
-    grid->addWidget(txtUsername_, 0, 1);
-    grid->addWidget(new QLabel(QStringLiteral("Password"), this), 1, 0);
-    grid->addWidget(txtPassword_, 1, 1);
-    grid->addWidget(combo1_, 2, 0, 1, 2);
+    // Each box bound to its caption, which names it for a screen reader; the host
+    // chooser gets one too, as a combo box is read by its caption and its value.
+    const std::pair<const char*, QWidget*> rows[] = {
+        {"Username", txtUsername_}, {"Password", txtPassword_}, {"Host", combo1_}};
+    for (int row = 0; row < 3; ++row) {
+        auto* caption = new QLabel(QString::fromLatin1(rows[row].first), this);
+        caption->setBuddy(rows[row].second);
+        grid->addWidget(caption, row, 0);
+        grid->addWidget(rows[row].second, row, 1);
+    }
     grid->addWidget(cmdCreate_, 3, 0, 1, 2);
     grid->addWidget(cmdExit_, 4, 0, 1, 2);
     grid->addWidget(lblStatus_, 5, 0, 1, 2);

@@ -84,18 +84,14 @@ qsizetype runInBoardLength(QStringView line)
 } // namespace
 
 LineCutter::LineCutter(LineInput& dispatcher, ServerLink& server, EventDelay& delay, Lobby& lobby,
-                       ServerPaneUi& terminal, SessionFlags& flags, QObject* parent)
-    : QObject(parent)
-    , dispatcher_(dispatcher)
+                       ServerPaneUi& terminal, SessionFlags& flags)
+    : dispatcher_(dispatcher)
     , server_(server)
     , delay_(delay)
     , lobby_(lobby)
     , terminal_(terminal)
     , flags_(flags)
 {
-    quietTimer_.setSingleShot(true);
-    quietTimer_.setInterval(kQuietMs);
-    connect(&quietTimer_, &QTimer::timeout, this, &LineCutter::quietTimeElapsed);
 }
 
 bool LineCutter::isPrompt(const QString& tail)
@@ -111,38 +107,47 @@ void LineCutter::processFibsString(const QString& chunk)
 {
     queue_.append(chunk);
     if (!busy_)
-        run(false);
+        run();
 }
 
-void LineCutter::quietTimeElapsed()
+void LineCutter::connectionEnded(std::function<void()> afterwards)
 {
-    if (!busy_ && !tail_.isEmpty())
-        run(true);
+    endPending_ = true;
+    afterEnd_ = std::move(afterwards);
+    // While a chunk is being cut, the cutting loop hands the tail on when it is done.
+    if (!busy_)
+        run();
 }
 
 void LineCutter::clear()
 {
     ++generation_;
-    quietTimer_.stop();
+    endPending_ = false;
+    afterEnd_ = nullptr;
     tail_.clear();
     dropping_ = false;
     queue_.clear();
 }
 
-void LineCutter::run(bool flushTail)
+void LineCutter::run()
 {
-    // Cleared on every path out, so a chunk that arrives after the current one is cut
-    // again directly.
-    const QScopedValueRollback busy(busy_, true);
-    quietTimer_.stop();
-    if (flushTail) {
-        const QString line = std::exchange(tail_, QString());
-        dispatch(line);
+    std::function<void()> afterEnd;
+    {
+        // Cleared on every path out, so a chunk that arrives after the current one is
+        // cut again directly.
+        const QScopedValueRollback busy(busy_, true);
+        while (!queue_.isEmpty())
+            cutChunk(queue_.takeFirst());
+        // The connection's last text, after every chunk that came before its end.
+        if (std::exchange(endPending_, false)) {
+            if (!tail_.isEmpty())
+                dispatch(std::exchange(tail_, QString()));
+            afterEnd = std::exchange(afterEnd_, nullptr);
+        }
     }
-    while (!queue_.isEmpty())
-        cutChunk(queue_.takeFirst());
-    if (!tail_.isEmpty())
-        quietTimer_.start();
+    // Outside the cutting, so what it does may meet a new connection's text.
+    if (afterEnd)
+        afterEnd();
 }
 
 void LineCutter::cutChunk(const QString& chunk)

@@ -3,10 +3,11 @@
 // order, each handed once to the line dispatcher.
 //
 // A chunk may end inside a line. That unterminated tail is kept and joined with the
-// next chunk, so no line is split in two or glued to another. The server's prompts
-// ("login: " and the like) come without a line end; a tail that is such a prompt is
-// handed on at once. Any other tail is handed on after a short quiet time, so text
-// the server never ends is not held for ever.
+// next chunk until the line's end arrives, however long the link pauses inside it, so
+// no line is split in two or glued to another. The server's prompts ("login: " and
+// the like) come without a line end and wait for an answer; a tail that is such a
+// prompt is handed on at once. When the connection ends, the tail is its last text and
+// goes on as a line.
 //
 // A line is never longer than kMaxLineLength characters: a server that keeps sending
 // without a line end gets its text handed on cut there, the rest of that line dropped
@@ -15,16 +16,15 @@
 //
 // Handing on a line can wait with events processed (the who queries below, and the
 // dispatcher's own waits); chunks that arrive meanwhile are queued and cut once the
-// current chunk is done.
+// current chunk is done, and the end of the connection is handled after them.
 //
 // The server at times leaves out the line end after a board line, so the next line
 // runs straight into it; the two are handed on as two lines.
 //
 // After the first who list of the run (a line "6") the who queries go out once.
-#include <QObject>
 #include <QString>
 #include <QStringList>
-#include <QTimer>
+#include <functional>
 
 class EventDelay;
 class LineInput;
@@ -33,29 +33,31 @@ class ServerLink;
 class ServerPaneUi;
 struct SessionFlags;
 
-class LineCutter : public QObject {
-    Q_OBJECT
+class LineCutter {
 public:
-    static constexpr int kQuietMs = 500;
     static constexpr qsizetype kMaxLineLength = 64 * 1024;
 
     LineCutter(LineInput& dispatcher, ServerLink& server, EventDelay& delay, Lobby& lobby, ServerPaneUi& terminal,
-               SessionFlags& flags, QObject* parent = nullptr);
+               SessionFlags& flags);
+    LineCutter(const LineCutter&) = delete;
+    LineCutter& operator=(const LineCutter&) = delete;
 
     // One chunk as the connection delivered it.
     void processFibsString(const QString& chunk);
     // A new connection: nothing of the old one is carried over.
     void clear();
 
+    // The connection ended: once every chunk before the end is cut, the held tail goes
+    // to the dispatcher as a line, then afterwards runs (at once when nothing is being
+    // cut). A new connection drops what was still to follow the end of the old one.
+    void connectionEnded(std::function<void()> afterwards = {});
+
     const QString& heldTail() const { return tail_; }
-    bool quietTimerActive() const { return quietTimer_.isActive(); }
-    // The quiet time is over: the held tail goes to the dispatcher as a line.
-    void quietTimeElapsed();
 
     static bool isPrompt(const QString& tail);
 
 private:
-    void run(bool flushTail);
+    void run();
     void cutChunk(const QString& chunk);
     void holdPiece(QStringView piece);
     void dispatch(const QString& text);
@@ -74,7 +76,9 @@ private:
     bool dropping_ = false;
     QStringList queue_;
     bool busy_ = false;
+    // The connection ended while a chunk was being cut: the tail goes on after it.
+    bool endPending_ = false;
+    std::function<void()> afterEnd_;
     // Counts clear(); a chunk being cut stops when a new connection began meanwhile.
     quint64 generation_ = 0;
-    QTimer quietTimer_;
 };

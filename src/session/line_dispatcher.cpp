@@ -17,6 +17,7 @@
 #include "session/session_ui.h"
 #include "session/wav_player.h"
 #include "base/error_text.h"
+#include "base/records.h"
 #include "base/file_exists.h"
 #include "base/settings.h"
 #include "base/split_string.h"
@@ -107,6 +108,8 @@ constexpr TalkRow kLaterTalkRows[] = {
     {"14", TalkLine::Kind::Whisper, 1, Speaker::Sender, " whispers: ", 4, false, Pane::Kibitz, SoundGate::Talk},
     {"16", TalkLine::Kind::Say, 2, Speaker::You, ": ", 4, false, Pane::Chat, SoundGate::None},
     {"12", TalkLine::Kind::Say, 2, Speaker::Sender, ": ", 4, true, Pane::Chat, SoundGate::Talk},
+    // The server's alert (bots send them too) is a private line from its sender.
+    {"20", TalkLine::Kind::Say, 2, Speaker::Sender, ": ", 4, true, Pane::Chat, SoundGate::Talk},
 };
 
 // Without an output filter its lines are only shown.
@@ -188,6 +191,12 @@ struct DispatchState {
     {
         if (links.game)
             links.game->matchStarts();
+        // A saved match resumed without its lines read back (the user typed the
+        // invitation as a server command): they are read now, so that its log still
+        // holds the whole match.
+        const QString resumed = resumedOpponent(line);
+        if (links.records && isServerName(resumed) && !matchLines.resumable.contains(resumed))
+            links.records->loadDropped(resumed);
         matchLogStarts(matchLines, line);
         if (links.lobby)
             links.lobby->clearKibitzPane();

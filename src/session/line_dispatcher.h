@@ -19,6 +19,7 @@
 class EventDelay;
 class Lobby;
 class Match;
+class Records;
 class TextLineFilter;
 class ServerLink;
 class SessionUi;
@@ -30,8 +31,8 @@ struct Settings;
 
 // What the dispatcher is built from. The rooms that take the dispatched lines may be
 // left null: then the player list's and the filter's lines are shown in the server
-// pane, talk goes nowhere (nobody is gagged), and the lines that would change the
-// game's state change nothing.
+// pane, talk goes nowhere (nobody is gagged), the lines that would change the game's
+// state change nothing, and a resumed match is logged from its resume on.
 struct DispatcherParts {
     ServerLink& server;
     EventDelay& delay;
@@ -41,6 +42,7 @@ struct DispatcherParts {
     Lobby* lobby = nullptr;
     Match* game = nullptr;
     TextLineFilter* filter = nullptr;
+    Records* records = nullptr;
 };
 
 struct SessionPaths {

@@ -61,9 +61,10 @@ public:
     virtual void showWatcherNotice(const QString& text) = 0;
     // "5 minutes ago " and the like for a time in seconds since 1970 (UTC).
     virtual QString formatMessageAge(qint64 secondsSince1970) const = 0;
-    // The offline state: empties the shout pane (the kibitz pane keeps its lines).
+    // The offline state: empties the shout pane.
     virtual void clearTalkPanes() = 0;
-    // A new match of the user: empties the kibitz pane (its full-screen copy keeps its lines).
+    // A new match of the user, and the offline state: empties the kibitz pane (its
+    // full-screen copy keeps its lines).
     virtual void clearKibitzPane() = 0;
     // Reads the canned kibitz, shout and server lines into their menus.
     virtual void reloadCannedMenus() = 0;

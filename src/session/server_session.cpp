@@ -86,7 +86,8 @@ ServerSession::ServerSession(SessionParts parts, QObject* parent)
 {
     dispatcher_ = std::make_unique<LineDispatcher>(
         c_.game, c_.flags, c_.matchLines, c_.settings, c_.paths,
-        DispatcherParts{*this, c_.delay, c_.window, c_.terminal, c_.sounds, &c_.lobby, &c_.game, c_.filter});
+        DispatcherParts{*this, c_.delay, c_.window, c_.terminal, c_.sounds, &c_.lobby, &c_.game, c_.filter,
+                        &c_.records});
     dispatcher_->setLoginDialogHider([this] {
         if (dialog_)
             dialog_->hide();
@@ -99,12 +100,11 @@ ServerSession::ServerSession(SessionParts parts, QObject* parent)
     // The socket does not signal data again while its signal is still being handled,
     // and handling a chunk may wait with events processed: what arrived meanwhile is
     // read here, or it would lie unread until the server sends more.
-    connect(socket_.get(), &TcpSocket::dataArrival, this, [this] {
-        for (QString chunk = socket_->getData(); !chunk.isEmpty(); chunk = socket_->getData())
-            cutter_->processFibsString(chunk);
+    connect(socket_.get(), &TcpSocket::dataArrival, this, &ServerSession::readReceived);
+    connect(socket_.get(), &TcpSocket::closed, this, [this] { afterItsText([this] { onSocketClosed(); }); });
+    connect(socket_.get(), &TcpSocket::error, this, [this](int number, const QString& description) {
+        afterItsText([this, number, description] { onSocketError(number, description); });
     });
-    connect(socket_.get(), &TcpSocket::closed, this, &ServerSession::onSocketClosed);
-    connect(socket_.get(), &TcpSocket::error, this, &ServerSession::onSocketError);
 }
 
 ServerSession::~ServerSession()
@@ -340,6 +340,20 @@ void ServerSession::onSocketConnected()
         c_.flags.welcomeSoundPlayed = true;
         c_.music.playMusic(QDir(c_.paths.programDir).filePath(QLatin1String(kConnectMusic)));
     }
+}
+
+void ServerSession::readReceived()
+{
+    for (QString chunk = socket_->getData(); !chunk.isEmpty(); chunk = socket_->getData())
+        cutter_->processFibsString(chunk);
+}
+
+void ServerSession::afterItsText(std::function<void()> handleEnd)
+{
+    // The last line may lack its line end; and lines still to be handed on (a wait
+    // inside the dispatcher let the end overtake them) belong to the match still.
+    readReceived();
+    cutter_->connectionEnded(std::move(handleEnd));
 }
 
 void ServerSession::saveRunningMatch()

@@ -12,6 +12,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QTimer>
+#include <functional>
 #include <memory>
 
 class LineCutter;
@@ -105,6 +106,11 @@ private:
     void openAccountDialog();
     void onConnectClicked();
     void onSocketConnected();
+    // Everything the socket holds goes to the line cutter.
+    void readReceived();
+    // The connection ended: handleEnd runs once the text received before the end is
+    // handed on.
+    void afterItsText(std::function<void()> handleEnd);
     void onSocketClosed();
     void onSocketError(int number, const QString& description);
     void endSession();

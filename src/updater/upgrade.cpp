@@ -1,4 +1,5 @@
 #include "updater/upgrade.h"
+#include "base/text_file.h"
 #include "base/program_files.h"
 #include "base/reporter.h"
 #include "platform/program_starter.h"
@@ -12,7 +13,6 @@
 #include <QFile>
 #include <QLockFile>
 #include <QProgressDialog>
-#include <QSaveFile>
 #include <QTemporaryFile>
 #include <QUrl>
 
@@ -87,6 +87,7 @@ void Upgrade::pollClient()
     if (ended_)
         return;
     if (clientLock_->tryLock(0)) {
+        clientEnded_ = true;
         clientPoll_.stop();
         dialog_.reset();
         return prepareDownloadFile();
@@ -121,8 +122,8 @@ void Upgrade::fetchSignature()
     fetchSmall(kSignatureName, signatureSink_, kSignatureMaxBytes, &Upgrade::checkManifest);
 }
 
-// The manifest and its signature: a site that does not answer at all ends the update
-// quietly, as when there is no connection; any other failure is shown.
+// The manifest and its signature, the first the site is asked for: a site that does not
+// answer at all is told apart from one that answers wrong.
 void Upgrade::fetchSmall(const QString& fileName, QBuffer& into, qint64 maxBytes, void (Upgrade::*next)())
 {
     into.open(QIODevice::WriteOnly | QIODevice::Truncate);
@@ -130,10 +131,9 @@ void Upgrade::fetchSmall(const QString& fileName, QBuffer& into, qint64 maxBytes
     connect(transfer_.get(), &WebTransfer::finished, this, [this, &into, fileName, next](const DownloadResult& result) {
         into.close();
         transfer_.reset();
-        if (result.unreachable) {
-            qCInfo(lcUpdater) << "the site cannot be reached:" << result.error;
-            return finish(Outcome::Unreachable);
-        }
+        if (result.unreachable)
+            return fail(QStringLiteral("Nothing was downloaded: the update site cannot be reached (%1).").arg(result.error),
+                        Outcome::Unreachable);
         if (!result.ok)
             return fail(QStringLiteral("Cannot fetch %1: %2").arg(fileName, result.error));
         (this->*next)();
@@ -178,9 +178,9 @@ QString Upgrade::installedVersion() const
 // The update stands without it; the next one then knows only this updater's version.
 void Upgrade::keepManifest()
 {
-    QSaveFile kept(QDir(setup_.programFolder).filePath(kManifestName));
-    if (!kept.open(QIODevice::WriteOnly) || kept.write(manifestBytes_) != manifestBytes_.size() || !kept.commit())
-        qCWarning(lcUpdater) << "cannot keep the manifest in" << kept.fileName() << kept.errorString();
+    if (const QString failure = replaceFile(QDir(setup_.programFolder).filePath(kManifestName), manifestBytes_);
+        !failure.isEmpty())
+        qCWarning(lcUpdater) << "the manifest is not kept:" << failure;
 }
 
 void Upgrade::downloadProgram()
@@ -224,10 +224,7 @@ void Upgrade::checkAndInstall()
     doors_.reporter.message(kUpdateSuccessText, kUpdateSuccessTitle, Reporter::Icon::Information);
     // The new client takes its own lock.
     releaseLocks();
-    const QString program = QDir(setup_.programFolder).filePath(kProgramFileName);
-    if (const QString error = doors_.starter.startProgram(program); !error.isEmpty())
-        doors_.reporter.message(QStringLiteral("The new version could not be started: ") + error, {},
-                                Reporter::Icon::Exclamation);
+    startClient(QStringLiteral("The new version could not be started: "));
     finish(Outcome::Updated);
 }
 
@@ -244,9 +241,17 @@ void Upgrade::showDialog(const QString& label, int maximum)
     dialog_->show();
 }
 
+void Upgrade::startClient(const QString& ifNot)
+{
+    const QString program = QDir(setup_.programFolder).filePath(kProgramFileName);
+    if (const QString error = doors_.starter.startProgram(program); !error.isEmpty())
+        doors_.reporter.message(ifNot + error, {}, Reporter::Icon::Exclamation);
+}
+
 // Nothing is in place yet when anything fails: the temporary download goes, the
-// program stays as it was.
-void Upgrade::fail(const QString& reason)
+// program stays as it was. A client that has ended for this update is started again,
+// so that a failed update never leaves the user without his client.
+void Upgrade::fail(const QString& reason, Outcome outcome)
 {
     if (ended_)
         return;
@@ -260,8 +265,13 @@ void Upgrade::fail(const QString& reason)
     }
     releaseLocks();
     ended_ = true;
-    doors_.reporter.message(kUpdateFailureText + QStringLiteral("\n\n") + reason, {}, Reporter::Icon::Exclamation);
-    emit finished(Outcome::Failed);
+    QString text = kUpdateFailureText + QStringLiteral("\n\n") + reason;
+    if (clientEnded_)
+        text += QStringLiteral("\n\n") + kClientStartedAgainText;
+    doors_.reporter.message(text, {}, Reporter::Icon::Exclamation);
+    if (clientEnded_)
+        startClient(QStringLiteral("Brenvoke could not be started again: "));
+    emit finished(outcome);
 }
 
 void Upgrade::finish(Outcome outcome)

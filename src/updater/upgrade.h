@@ -33,8 +33,8 @@ struct UpgradeParts {
 // size, hash and signature, and only then puts it in place and starts it. A release
 // that is not newer than the installed version is refused before anything is
 // downloaded: a signed old release served again would bring back its faults. Any failure
-// leaves the program as it was, starts nothing and says so; a site that cannot be
-// reached at all ends quietly.
+// leaves the program as it was and says why; once the client has ended for the update,
+// a failure starts it again as it was and says so too.
 // The dialog may be let go inside its own cancel signal.
 struct LaterDeleter {
     void operator()(QObject* object) const;
@@ -67,7 +67,8 @@ private:
     void downloadProgram();
     void checkAndInstall();
     void showDialog(const QString& label, int maximum);
-    void fail(const QString& reason);
+    void startClient(const QString& ifNot);
+    void fail(const QString& reason, Outcome outcome = Outcome::Failed);
     void finish(Outcome outcome);
     void releaseLocks();
 
@@ -85,5 +86,6 @@ private:
     UpdateManifest manifest_;
     WebTransferPtr transfer_;
     bool started_ = false;
+    bool clientEnded_ = false;  // this update holds the ended client's lock
     bool ended_ = false;
 };

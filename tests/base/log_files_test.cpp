@@ -1,4 +1,6 @@
 #include "base/log_files.h"
+#include "support/file_size_limit.h"
+#include "support/qt_print.h"
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -60,6 +62,25 @@ TEST(OopsLog, ASecondRescueKeepsTheFirst)
     EXPECT_EQ(readFile(log.filePath("oops.log")),
               "----- rescued 2026-12-15T20:00:00 -----\r\nfirst match\r\n"
               "----- rescued 2026-12-15T21:30:00 -----\r\nsecond match\r\nits last line\r\n");
+}
+
+TEST(OopsLog, ARescueTheDiskHasNoRoomForLeavesTheEarlierOnesWhole)
+{
+    QTemporaryDir log;
+    const QDateTime when(QDate(2026, 12, 15), QTime(20, 0));
+    ASSERT_EQ(rescueToOopsLog(log.path(), {"first match"}, when).error, "");
+    const QByteArray before = readFile(log.filePath("oops.log"));
+
+    LogWrite written;
+    {
+        // Room for the start of the new rescue only.
+        const FileSizeLimit full(before.size() + 10);
+        written = rescueToOopsLog(log.path(), {"second match"}, when);
+    }
+
+    EXPECT_EQ(written.path, "");
+    EXPECT_EQ(written.error, "Cannot save " + QDir::toNativeSeparators(log.filePath("oops.log")) + ": File too large");
+    EXPECT_EQ(readFile(log.filePath("oops.log")), before);
 }
 
 TEST(OopsLog, AMissingFolderIsReported)

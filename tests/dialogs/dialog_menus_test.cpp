@@ -1,4 +1,5 @@
 #include "dialogs/dialog_menus.h"
+#include "support/file_size_limit.h"
 #include "support/recording_reporter.h"
 #include "support/recording_shell_executor.h"
 #include <QDir>
@@ -79,6 +80,17 @@ TEST_F(ListFiles, TheBotsListIsWrittenWhenMissingOrEmpty)
     write("bots.txt", "");
     edit("bots.txt");
     EXPECT_EQ(read("bots.txt"), expected) << "an empty file receives the list";
+}
+
+TEST_F(ListFiles, ABotsListTheDiskHasNoRoomForIsReportedAndNotOpened)
+{
+    {
+        const FileSizeLimit full(0);
+        edit("bots.txt");
+    }
+    EXPECT_EQ(reporter.texts(), QStringList{"Cannot save " + QDir::toNativeSeparators(path("bots.txt")) + ": File too large"});
+    EXPECT_TRUE(shell.opened().isEmpty());
+    EXPECT_EQ(read("bots.txt"), "");
 }
 
 TEST_F(ListFiles, AFailureToOpenIsReported)

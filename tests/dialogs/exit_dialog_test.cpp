@@ -86,7 +86,14 @@ TEST_F(ExitDialogTest, TheCounterAdvancesAtEveryExit)
     const struct {
         const char* stored;
         const char* next;
-    } cases[] = {{"1", "2"}, {"5", "6"}, {"24", "25"}, {"25", "1"}, {"x", "1"}, {"", "1"}, {"26", "1"}};
+    } cases[] = {
+        {"1", "2"}, {"5", "6"}, {"24", "25"}, {"25", "1"}, {"26", "1"},
+        // Out of range, however far: no step may overflow.
+        {"0", "1"}, {"-1", "1"}, {"-2147483648", "1"}, {"2147483647", "1"}, {"2147483648", "1"},
+        {"99999999999999999999", "1"},
+        // Not a whole number.
+        {"x", "1"}, {"", "1"}, {"5x", "1"}, {"2.5", "1"},
+    };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.stored);
         setStored("winnerbannerCtr", c.stored);

@@ -70,7 +70,7 @@ TEST_F(FontSamplesTest, BoldAndSizeChangesReachTheSettingText)
         SCOPED_TRACE(c.text);
         samples.show(c.option);
         chooser.fonts.push_back(c.answer);
-        ASSERT_TRUE(samples.chooseFont(c.group, chooser, nullptr));
+        ASSERT_TRUE(samples.chooseFont(c.group, 0, chooser, nullptr));
         EXPECT_EQ(storedText(c.id), c.text);
         EXPECT_EQ(styles[c.id].source, c.text);
     }
@@ -82,7 +82,7 @@ TEST_F(FontSamplesTest, TheChooserOpensOnTheShownSampleAndCancelChangesNothing)
 {
     samples.show(1);
     const Sample before = samples.at(1);
-    EXPECT_FALSE(samples.chooseFont(SampleGroup::Shouts, chooser, nullptr));
+    EXPECT_FALSE(samples.chooseFont(SampleGroup::Shouts, 0, chooser, nullptr));
     ASSERT_EQ(chooser.fontPresets.size(), 1);
     EXPECT_EQ(chooser.fontPresets[0], chosen("Comic Sans MS", 10, false, 65535));
     EXPECT_EQ(samples.at(1).font, before.font);
@@ -90,9 +90,9 @@ TEST_F(FontSamplesTest, TheChooserOpensOnTheShownSampleAndCancelChangesNothing)
 
     // A bold sample opens a bold chooser, so confirming it keeps the sample bold.
     chooser.fonts.push_back(chosen("Comic Sans MS", 11, true, 65535));
-    ASSERT_TRUE(samples.chooseFont(SampleGroup::Shouts, chooser, nullptr));
+    ASSERT_TRUE(samples.chooseFont(SampleGroup::Shouts, 0, chooser, nullptr));
     chooser.fonts.push_back(std::nullopt);
-    samples.chooseFont(SampleGroup::Shouts, chooser, nullptr);
+    samples.chooseFont(SampleGroup::Shouts, 0, chooser, nullptr);
     EXPECT_TRUE(chooser.fontPresets.last().bold);
     EXPECT_EQ(chooser.fontPresets.last().size, 11);
 }
@@ -121,7 +121,7 @@ TEST_F(FontSamplesTest, BoardLabelsKeepNameColourAndSize)
 {
     samples.show(FontSamples::first(SampleGroup::Labels) + 3);   // match
     chooser.fonts.push_back(ChosenFont{"DejaVu Serif", 15.5, true, true, true, true, 0x00ffff});
-    ASSERT_TRUE(samples.chooseFont(SampleGroup::Labels, chooser, nullptr));
+    ASSERT_TRUE(samples.chooseFont(SampleGroup::Labels, 0, chooser, nullptr));
     samples.store(settings, styles);
     EXPECT_EQ(settings.prfFontNameMatch, "DejaVu Serif");
     EXPECT_EQ(settings.prfFontColorMatch, 0x00ffff);

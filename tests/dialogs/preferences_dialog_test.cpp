@@ -2,6 +2,7 @@
 #include "dialogs/preference_values.h"
 #include "display/style_fixture.h"
 #include "support/qt_print.h"
+#include "platform/style_conversion.h"
 #include <QApplication>
 #include <QDoubleSpinBox>
 #include <QFontDatabase>
@@ -341,4 +342,33 @@ TEST_F(PreferencesFixture, ChoosingOnlyASizeKeepsAFontThisComputerLacks)
     click("cmdOk");
     EXPECT_EQ(fontSettingText(settings, TextStyleId::KibitzYou), "65535~" + missing + "~14~False~False~0~False~False~400");
     EXPECT_EQ(styles[TextStyleId::KibitzYou].name, missing);
+}
+
+TEST_F(PreferencesFixture, TheFontChooserDrawsTheShownSampleOnTheBackgroundItWillHave)
+{
+    settings.prfFontShoutsBackcolor = 0x102030;
+    settings.prfKibitzBackColor = QString::number(0x405060);
+    open();
+    const struct {
+        const char* option;
+        const char* fontButton;
+        QColor background;
+    } cases[] = {
+        {"opShout4", "cmdChangeFont", colourOf(0x102030)},
+        {"opKibitzWatcher", "cmdChangeFont2", colourOf(0x405060)},
+        {"opServer", "cmdChangeFont2", Qt::black},
+        // The board labels stand on the style's tray picture, a brown one here.
+        {"opPips", "cmdChangeFont3", QColor(90, 60, 30)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.option);
+        child<QRadioButton>(c.option)->click();
+        click(c.fontButton);
+        ASSERT_FALSE(chooser.fontBackgrounds.isEmpty());
+        const QColor given = colourOf(chooser.fontBackgrounds.last());
+        // The tray is a JPEG picture: its colour comes back within a few steps.
+        EXPECT_NEAR(given.red(), c.background.red(), 3);
+        EXPECT_NEAR(given.green(), c.background.green(), 3);
+        EXPECT_NEAR(given.blue(), c.background.blue(), 3);
+    }
 }

@@ -7,9 +7,10 @@
 
 class ScriptedFontChooser : public FontChooser {
 public:
-    std::optional<ChosenFont> chooseFont(const ChosenFont& preset, QWidget*) override
+    std::optional<ChosenFont> chooseFont(const ChosenFont& preset, qint32 background, QWidget*) override
     {
         fontPresets.append(preset);
+        fontBackgrounds.append(background);
         if (fonts.empty())
             return std::nullopt;
         auto answer = fonts.front();
@@ -29,5 +30,6 @@ public:
     std::deque<std::optional<ChosenFont>> fonts;
     std::deque<std::optional<qint32>> colours;
     QList<ChosenFont> fontPresets;
+    QList<qint32> fontBackgrounds;
     QList<qint32> colourPresets;
 };

@@ -14,6 +14,7 @@
 #include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace {
@@ -40,6 +41,14 @@ protected:
             ticks_->fire();
             QCoreApplication::processEvents();
         }
+    }
+    // A check whose answer names a newer version than the running 1.0.0.
+    void offerNewerVersion()
+    {
+        web_.serve(kAddress, "2.2\r\n");
+        dialog_->activate();
+        ticks(4);
+        ASSERT_TRUE(button("cmdUpdate")->isEnabled());
     }
     QByteArray copy() const
     {
@@ -208,8 +217,58 @@ TEST_F(UpdateCheckDialogTest, ClosingInTheFirstTwoSecondsAsksNothing)
     EXPECT_TRUE(web_.requests().isEmpty());
 }
 
+TEST_F(UpdateCheckDialogTest, DownloadIsOfferedOnlyForANewerVersion)
+{
+    const struct {
+        const char* what;
+        std::function<void()> arrange;
+        bool offered;
+    } cases[] = {
+        {"newer", [&] { web_.serve(kAddress, "2.2\r\n"); }, true},
+        {"newer, with words after it", [&] { web_.serve(kAddress, "1.0.1 is out, with a faster board"); }, true},
+        {"a newer part of any length", [&] { web_.serve(kAddress, "1.0.10"); }, true},
+        {"the running version", [&] { web_.serve(kAddress, "1.0.0\r\n"); }, false},
+        {"the running version, shorter", [&] { web_.serve(kAddress, "1.0"); }, false},
+        {"older", [&] { web_.serve(kAddress, "0.9.9"); }, false},
+        {"empty", [&] { web_.serve(kAddress, ""); }, false},
+        {"no version first", [&] { web_.serve(kAddress, "Version 2.2"); }, false},
+        {"not a version", [&] { web_.serve(kAddress, "2.2-beta"); }, false},
+        {"too long to be one", [&] { web_.serve(kAddress, "9.9" + QByteArray(64 * 1024, ' ')); }, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        c.arrange();
+        dialog_->activate();
+        EXPECT_FALSE(button("cmdUpdate")->isEnabled()) << "not while the check is under way";
+        ticks(4);
+        ASSERT_FALSE(dialog_->checking());
+        EXPECT_EQ(button("cmdUpdate")->isEnabled(), c.offered);
+    }
+}
+
+// Help, Check for Updates with no site to reach: pressing Download would end the
+// client for an update that cannot come.
+TEST_F(UpdateCheckDialogTest, DownloadIsNotOfferedAfterACheckThatCouldNotConnect)
+{
+    EXPECT_FALSE(button("cmdUpdate")->isEnabled()) << "before any check";
+    web_.serve(kAddress, "2.2");
+    dialog_->activate();
+    ticks(4);
+    ASSERT_TRUE(button("cmdUpdate")->isEnabled());
+    // The next check, with the network gone, takes the offer back.
+    web_.setOnline(false);
+    dialog_->activate();
+    ticks(11);
+    EXPECT_EQ(status(), "Sorry...could not connect to server");
+    EXPECT_FALSE(button("cmdUpdate")->isEnabled());
+    button("cmdUpdate")->click();
+    EXPECT_TRUE(starter_.started().isEmpty());
+    EXPECT_EQ(closed_, 0);
+}
+
 TEST_F(UpdateCheckDialogTest, DownloadStartsTheUpdaterAndEndsTheClient)
 {
+    offerNewerVersion();
     button("cmdUpdate")->click();
     EXPECT_EQ(starter_.started(), QStringList{"/opt/brenvoke/update"});
     EXPECT_EQ(minimised_, 1);
@@ -220,6 +279,7 @@ TEST_F(UpdateCheckDialogTest, DownloadStartsTheUpdaterAndEndsTheClient)
 TEST_F(UpdateCheckDialogTest, AnUpdaterThatCannotStartIsReportedAndTheDialogStays)
 {
     starter_.failWith("No such file or directory");
+    offerNewerVersion();
     button("cmdUpdate")->click();
     EXPECT_EQ(reporter_.texts(), QStringList{"Could not launch update No such file or directory\r\n"
                                              "Please run update from your brenvoke program files folder"});

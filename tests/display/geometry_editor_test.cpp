@@ -1,5 +1,6 @@
 #include "display/geometry_editor.h"
 #include "geometry_file_fixture.h"
+#include "support/file_size_limit.h"
 
 #include <gtest/gtest.h>
 
@@ -53,13 +54,47 @@ TEST_F(GeometryFileTest, EditorSaveKeepsTheTestFileAndCancelDropsIt)
 {
     ASSERT_TRUE(writeGeometryTestFile(files, kGoodFields, reporter));
     const QByteArray test = read(dir.filePath("data/testdata.txt"));
-    EXPECT_TRUE(keepGeometryTestFile(files));
+    EXPECT_TRUE(keepGeometryTestFile(files, reporter));
     EXPECT_EQ(read(dir.filePath("data/wooddata.txt")), test);
     EXPECT_EQ(read(dir.filePath("data/testdata.txt")), "");
-    EXPECT_FALSE(keepGeometryTestFile(files));   // nothing to keep
+    EXPECT_FALSE(keepGeometryTestFile(files, reporter));   // nothing to keep
 
     ASSERT_TRUE(writeGeometryTestFile(files, kGoodFields, reporter));
     dropGeometryTestFile(files);
     EXPECT_EQ(read(dir.filePath("data/testdata.txt")), "");
     EXPECT_EQ(read(dir.filePath("data/wooddata.txt")), test);
+}
+
+TEST_F(GeometryFileTest, EditorWriteTheDiskHasNoRoomForKeepsTheEarlierTestAndSaysWhy)
+{
+    ASSERT_TRUE(writeGeometryTestFile(files, kGoodFields, reporter));
+    const QByteArray before = read(dir.filePath("data/testdata.txt"));
+    GeometryFields fields = kGoodFields;
+    fields[0] = "31";
+
+    bool written = true;
+    {
+        const FileSizeLimit full(0);
+        written = writeGeometryTestFile(files, fields, reporter);
+    }
+
+    EXPECT_FALSE(written);
+    EXPECT_EQ(read(dir.filePath("data/testdata.txt")), before);
+    EXPECT_EQ(reporter.texts(),
+              QStringList{"Cannot save " + QDir::toNativeSeparators(dir.filePath("data/testdata.txt")) + ": File too large"});
+}
+
+TEST_F(GeometryFileTest, EditorSaveThatCannotTakeTheGeometrysPlaceSaysSoAndKeepsTheTest)
+{
+    ASSERT_TRUE(writeGeometryTestFile(files, kGoodFields, reporter));
+    const QByteArray test = read(dir.filePath("data/testdata.txt"));
+    // A folder where the style's geometry file belongs cannot be replaced by a file.
+    QDir(dir.path()).mkpath("data/wooddata.txt/inside");
+
+    EXPECT_FALSE(keepGeometryTestFile(files, reporter));
+
+    EXPECT_EQ(read(dir.filePath("data/testdata.txt")), test);
+    ASSERT_EQ(reporter.texts().size(), 1);
+    EXPECT_TRUE(reporter.texts().front().startsWith(
+        "Cannot save " + QDir::toNativeSeparators(dir.filePath("data/wooddata.txt")) + ": "));
 }

@@ -399,17 +399,43 @@ TEST(GnuVbStart, InitializeStartsTheEngineOrSaysWhyNot)
     EXPECT_EQ(broken.cubeDecision(q), QString());
 }
 
-TEST(GnuVbRealEngine, ResignsOnlyWhenTheLocalSideHasWon)
-{
-    if (!QFile::exists(defaultEngineProgram))
-        GTEST_SKIP() << "gnubg is not installed";
+namespace {
+
+class GnuVbRealEngine : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        if (!QFile::exists(defaultEngineProgram))
+            GTEST_SKIP() << "gnubg is not installed";
+        ASSERT_TRUE(vb.initialize(nullptr));
+    }
     GnubgLibrary library;
     Settings settings;
     FakeUi ui;
-    GnuVB vb(library, settings, ui, QString());
-    ASSERT_TRUE(vb.initialize(nullptr));
+    GnuVB vb{library, settings, ui, QString()};
+};
+
+using Stacks = std::initializer_list<std::pair<int, int>>;
+
+// The local side's and the engine's checkers, (distance, count) each; those not named
+// are borne off.
+EngineBoard boardOf(Stacks local, Stacks engine)
+{
+    EngineBoard board{};
+    for (auto [distance, count] : local)
+        board[0][std::size_t(distance)] += count;
+    for (auto [distance, count] : engine)
+        board[1][std::size_t(distance)] += count;
+    board[0][0] = 15 - checkersOnBoard(board, 0);
+    board[1][0] = 15 - checkersOnBoard(board, 1);
+    return board;
+}
+
+} // namespace
+
+TEST_F(GnuVbRealEngine, ResignsOnlyWhenTheLocalSideHasWon)
+{
     vb.setRandom([] { return 0.0; });
-    using Stacks = std::initializer_list<std::pair<int, int>>;
     const Stacks lostRace = {{9, 1}, {8, 1}, {6, 3}, {5, 3}, {4, 1}};
     const Stacks lastThree = {{1, 1}, {2, 1}, {3, 1}};
     struct Case {
@@ -433,12 +459,7 @@ TEST(GnuVbRealEngine, ResignsOnlyWhenTheLocalSideHasWon)
         SCOPED_TRACE(c.name);
         ui.messages.clear();
         EngineQuery q;
-        for (auto [distance, count] : c.local)
-            q.board[0][std::size_t(distance)] += count;
-        for (auto [distance, count] : c.engine)
-            q.board[1][std::size_t(distance)] += count;
-        q.board[0][0] = 15 - checkersOnBoard(q.board, 0);
-        q.board[1][0] = 15 - checkersOnBoard(q.board, 1);
+        q.board = boardOf(c.local, c.engine);
         q.matchLength = c.length;
         q.score1 = c.score1;
         q.score2 = c.score2;
@@ -446,5 +467,40 @@ TEST(GnuVbRealEngine, ResignsOnlyWhenTheLocalSideHasWon)
         EXPECT_EQ(vb.resignDecision(q), QString::fromLatin1(c.resign));
         EXPECT_EQ(ui.messages.join(u'/'), QString::fromLatin1(c.message));
         EXPECT_EQ(ui.local, QString::fromLatin1(c.localChance));
+    }
+}
+
+TEST_F(GnuVbRealEngine, CubeVerdictsAreJudgedAtTheScoreAsItStands)
+{
+    const Stacks nearlyARace = {{4, 2}, {5, 3}, {6, 5}, {8, 3}, {13, 2}};
+    const Stacks behindIt = {{4, 2}, {5, 2}, {6, 5}, {8, 3}, {13, 3}};
+    const Stacks raceAhead = {{6, 3}, {7, 3}, {8, 3}, {9, 3}, {10, 3}};
+    const Stacks raceBehind = {{7, 3}, {8, 3}, {9, 3}, {10, 3}, {12, 3}};
+    struct Case {
+        const char* name;
+        Stacks onRoll, other;
+        int whichSide, length, score1, score2, cube;
+        bool blackOwnsCube;
+        const char* verdict;   // gnubg's own proper cube action at 0 plies
+    };
+    const Case cases[] = {
+        {"post-Crawford, the local side 1-4 of 5", nearlyARace, behindIt, 0, 5, 1, 4, 1, false, "DOUBLE PASS"},
+        {"post-Crawford, a sure gammon for the local side at 0-2 of 3", {{1, 2}}, {{7, 5}, {8, 5}, {9, 5}}, 0, 3, 0, 2, 1,
+         false, "TOO GOOD"},
+        {"the local side redoubles to 8 at 1-0 of 7", nearlyARace, behindIt, 0, 7, 1, 0, 4, true, "NO DOUBLE"},
+        {"the engine doubles at 4-2 of 7", raceAhead, raceBehind, 1, 7, 2, 4, 1, false, "DOUBLE PASS"},
+        {"the engine doubles at 2-4 of 7", raceAhead, raceBehind, 1, 7, 4, 2, 1, false, "DOUBLE TAKE"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const bool local = c.whichSide == 0;
+        const EngineQuery q{.board = local ? boardOf(c.onRoll, c.other) : boardOf(c.other, c.onRoll),
+                            .whichSide = c.whichSide,
+                            .cubeVal = c.cube,
+                            .blackOwnsCube = c.blackOwnsCube,
+                            .matchLength = c.length,
+                            .score1 = c.score1,
+                            .score2 = c.score2};
+        EXPECT_EQ(vb.cubeDecision(q), QString::fromLatin1(c.verdict));
     }
 }

@@ -96,6 +96,12 @@ constexpr int Unchecked = -1;
 
 const std::initializer_list<Stack> lostRaceOfOnePoint = {{9, 1}, {8, 1}, {6, 3}, {5, 3}, {4, 1}};
 const std::initializer_list<Stack> lastThree = {{1, 1}, {2, 1}, {3, 1}};
+// Contact that has all but become a race: the side on roll 2D4HBwDYfQ4GAA, 71.5% to win.
+const EngineBoard nearlyARace =
+    position({{4, 2}, {5, 3}, {6, 5}, {8, 3}, {13, 2}}, {{4, 2}, {5, 2}, {6, 5}, {8, 3}, {13, 3}});
+// A race of 120 pips against 138, wN2dAwDg7u4AAA: near the take point at most scores.
+const EngineBoard raceAhead =
+    position({{6, 3}, {7, 3}, {8, 3}, {9, 3}, {10, 3}}, {{7, 3}, {8, 3}, {9, 3}, {10, 3}, {12, 3}});
 
 } // namespace
 
@@ -141,6 +147,21 @@ TEST_F(RealEngine, AnswersAreGnubgsOwnAtEveryScore)
          matchAt(7, 0, 0, false, 2, 1), 9718, 0, 0, 6264, 1, 0},
         {"gammonish: too good", position({{1, 3}, {2, 3}, {3, 3}, {4, 3}, {5, 3}}, {{25, 2}, {19, 5}, {18, 4}, {14, 4}}),
          matchAt(7, 0, 0), 9885, 9885, 0, 6378, 2, 0},
+        // Take or pass where it turns on the score: the answer to a double is the
+        // taker's at the score as it stands, not at the score seen the other way round.
+        // Match ids, in turn: cAmgAEAACAAE, cAlgACAAAAAE, UgngAAAACAAE, cAngAEAAEAAE,
+        // cAngACAAIAAE, UQkgAVAAEAAE, UQkgASAAKAAE.
+        {"post-Crawford, the trailer doubles: double, pass", nearlyARace, matchAt(5, 1, 4), 7153, 22, 11, 3226, 1, 0},
+        {"post-Crawford, a sure gammon for the trailer: too good, pass", position({{1, 2}}, {{7, 5}, {8, 5}, {9, 5}}),
+         matchAt(3, 0, 2), 10000, 10000, 0, 5000, 2, 0},
+        {"a redouble to 8 that decides the match: no redouble, take", nearlyARace, matchAt(7, 1, 0, false, 4, 1), 7153,
+         22, 11, 7350, 0, 1},
+        {"uneven score, the trailer doubles: double, take", raceAhead, matchAt(7, 2, 4), 8055, 1, 1, 4248, 1, 1},
+        {"uneven score, the leader doubles: double, pass", raceAhead, matchAt(7, 4, 2), 8055, 1, 1, 7436, 1, 0},
+        {"uneven score, the trailer redoubles: redouble, pass", raceAhead, matchAt(9, 2, 5, false, 2, 1), 8055, 1, 1,
+         4227, 1, 0},
+        {"uneven score, the leader redoubles: redouble, take", raceAhead, matchAt(9, 5, 2, false, 2, 1), 8055, 1, 1, 8305,
+         1, 1},
     };
     const auto near = [](int expected, int actual) { return expected == Unchecked || std::abs(expected - actual) <= 1; };
     for (const Case& c : cases) {
@@ -466,7 +487,7 @@ TEST(EngineProcess, AnEvaluationIsReadOnlyWhenItHoldsExactlySixNumbers)
     struct Case { const char* answer; bool ok; int win; int last; };
     const Case cases[] = {
         {"0.523400 0.120000 0.010000 0.100000 0.005000 0.561234", true, 5234, 5612},
-        {"  0.523400  0.120000 0.010000 0.100000 0.005000 -0.100000 ", true, 5234, -1000},
+        {"  0.523400  0.120000 0.010000 0.100000 0.005000 0.100000 ", true, 5234, 1000},
         {"1 0 0 0 0 1.5e-1", true, 10000, 1500},
         {"0.523400 0.120000 0.010000 0.100000 0.005000", false, 0, 0},
         {"0.523400 0.120000 0.010000 0.100000 0.005000 0.561234 7", false, 0, 0},
@@ -575,9 +596,10 @@ TEST(GnubgText, BoardLineOfTheStartPosition)
 
 TEST(GnubgText, CubeFieldsSayWhoHoldsTheCubeAndTheScoresSayWhetherItIsTheCrawfordGame)
 {
-    // The engine reads the first score as that of the side not on roll, a line on which
-    // neither side may double as a pending double, and the Crawford game from a side
-    // 1-away with field 52 at 0.
+    // The engine reads the first score as that of the side not on roll (on a line with a
+    // pending double, which it turns to the side that answers, that of the side on roll),
+    // a line on which neither side may double as a pending double, and the Crawford game
+    // from a side 1-away with field 52 at 0.
     struct Case {
         const char* name;
         EngineCube cube;
@@ -591,7 +613,9 @@ TEST(GnubgText, CubeFieldsSayWhoHoldsTheCubeAndTheScoresSayWhetherItIsTheCrawfor
         {"the Crawford game", matchAt(7, 0, 6, true), false, 6, 0, 1, 1, 0, 0},
         {"after the Crawford game", matchAt(7, 0, 6), false, 6, 0, 1, 1, 0, 1},
         {"a 1-point match", matchAt(1, 0, 0), false, 0, 0, 1, 1, 0, 0},
-        {"a double of the side on roll", matchAt(7, 3, 1), true, 1, 3, 1, 1, 1, 0},
+        {"a double of the side on roll", matchAt(7, 3, 1), true, 3, 1, 1, 1, 1, 0},
+        {"a redouble of the side on roll, 1-away after the Crawford game", matchAt(7, 6, 2, false, 2, 1), true, 6, 2, 1,
+         0, 1, 1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -401,3 +401,17 @@ TEST_F(OfflineMatchTest, ALastCheckerBorneOffEndsTheMatchWithScoreStatusAndLog)
     EXPECT_EQ(ui.texts[Label::Status], "You win the 3 point match 3-1");
     EXPECT_TRUE(gs.isMatchOver);
 }
+
+TEST_F(OfflineMatchTest, APositionFromAFileIsTheUsersMatchAgainstTheEngineAlsoAtAFreshStart)
+{
+    gs = GameState();   // nothing played yet: no names shown
+    OfflineStartPosition position;
+    position.engineBoard[0][6] = 15;
+    position.engineBoard[1][6] = 15;
+    position.matchLength = 5;
+    scripted.next = {3, 1};
+    ASSERT_TRUE(match.startFromPosition(position));
+    EXPECT_EQ(ui.texts[Label::Player1], "You");
+    EXPECT_EQ(ui.texts[Label::Player2], "GnuBG");
+    EXPECT_EQ(gs.labels.player2, "GnuBG");
+}

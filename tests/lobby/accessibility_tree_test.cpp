@@ -1,180 +1,34 @@
 // The invitation windows and the player popup menu as a screen reader finds them: on
 // the AT-SPI bus, asked through the accessibility registry like any assistive tool
 // would, also after an invitation window was answered and closed. Runs only under
-// run_accessibility_tests.sh, which gives the test a session bus of its own with its
-// AT-SPI bus and an X server, and sets BRENVOKE_TEST_ATSPI.
+// tests/support/run_accessibility_tests.sh, which gives the test a session bus of its
+// own with its AT-SPI bus and an X server, and sets BRENVOKE_TEST_ATSPI.
 #include "lobby/invitations.h"
 #include "lobby/player_commands.h"
 #include "lobby/player_menu.h"
 #include "lobby_fixtures.h"
 #include "lobby_test_fakes.h"
 #include "recording_talk.h"
-#include <QAccessible>
-#include <QDBusArgument>
-#include <QDBusConnection>
-#include <QDBusMessage>
-#include <QDBusMetaType>
-#include <QDBusObjectPath>
-#include <QDBusPendingCall>
-#include <QDBusVariant>
+#include "support/atspi/atspi_client.h"
+#include "support/recording_window_manager.h"
+#include "talk_fixture.h"
+#include "support/qt_print.h"
+#include <QDir>
+#include <QImage>
+#include <QTemporaryDir>
 #include <QPushButton>
 #include <QTest>
 #include <gtest/gtest.h>
 
 namespace {
 
-// An object of the accessibility tree: the bus name of its application and its path.
-struct AtspiObject {
-    QString service;
-    QDBusObjectPath path;
-};
-
-} // namespace
-
-Q_DECLARE_METATYPE(AtspiObject)
-
-QDBusArgument& operator<<(QDBusArgument& out, const AtspiObject& object)
-{
-    out.beginStructure();
-    out << object.service << object.path;
-    out.endStructure();
-    return out;
-}
-
-const QDBusArgument& operator>>(const QDBusArgument& in, AtspiObject& object)
-{
-    in.beginStructure();
-    in >> object.service >> object.path;
-    in.endStructure();
-    return in;
-}
-
-namespace {
-
-// A client of the AT-SPI bus. The application under test answers on the same thread,
-// so every call waits with the event loop running.
-class AtspiClient {
-public:
-    AtspiClient()
-    {
-        qDBusRegisterMetaType<AtspiObject>();
-        qDBusRegisterMetaType<QList<AtspiObject>>();
-        const QDBusMessage reply = QDBusConnection::sessionBus().call(
-            QDBusMessage::createMethodCall("org.a11y.Bus", "/org/a11y/bus", "org.a11y.Bus", "GetAddress"));
-        if (reply.type() == QDBusMessage::ReplyMessage && !reply.arguments().isEmpty())
-            address_ = reply.arguments().constFirst().toString();
-        if (!address_.isEmpty())
-            bus_ = QDBusConnection::connectToBus(address_, QStringLiteral("atspi-test-client"));
-    }
-    ~AtspiClient() { QDBusConnection::disconnectFromBus(QStringLiteral("atspi-test-client")); }
-
-    bool connected() const { return bus_.isConnected(); }
-    QString address() const { return address_; }
-
-    QList<AtspiObject> children(const AtspiObject& object) const
-    {
-        const QDBusMessage reply = call(object, "org.a11y.atspi.Accessible", "GetChildren", {});
-        QList<AtspiObject> found;
-        if (reply.type() == QDBusMessage::ReplyMessage && !reply.arguments().isEmpty())
-            reply.arguments().constFirst().value<QDBusArgument>() >> found;
-        return found;
-    }
-    // The object's name; empty when it does not answer.
-    QString name(const AtspiObject& object) const
-    {
-        const QDBusMessage reply = call(object, "org.freedesktop.DBus.Properties", "Get",
-                                        {QStringLiteral("org.a11y.atspi.Accessible"), QStringLiteral("Name")});
-        if (reply.type() != QDBusMessage::ReplyMessage || reply.arguments().isEmpty())
-            return QString();
-        return reply.arguments().constFirst().value<QDBusVariant>().variant().toString();
-    }
-    // The names of the programs the registry lists.
-    QStringList applicationNames() const
-    {
-        QStringList names;
-        for (const AtspiObject& app : children(desktop()))
-            names.append(name(app));
-        return names;
-    }
-    // This program as the registry lists it, if it does.
-    std::optional<AtspiObject> application() const
-    {
-        for (const AtspiObject& app : children(desktop())) {
-            if (name(app) == QCoreApplication::applicationName())
-                return app;
-        }
-        return std::nullopt;
-    }
-    // The names of the program's windows in the tree.
-    QStringList windowNames() const
-    {
-        QStringList names;
-        if (const auto app = application()) {
-            for (const AtspiObject& window : children(*app))
-                names.append(name(window));
-        }
-        return names;
-    }
-    // The object of that widget in the program's part of the tree, found by the path
-    // the bridge gives it (a popup is no child of the application).
-    AtspiObject objectOf(QObject* object) const
-    {
-        const auto app = application();
-        QAccessibleInterface* face = QAccessible::queryAccessibleInterface(object);
-        if (!app || !face)
-            return {};
-        const QString path = QStringLiteral("/org/a11y/atspi/accessible/%1").arg(QAccessible::uniqueId(face));
-        return {app->service, QDBusObjectPath(path)};
-    }
-    QString roleName(const AtspiObject& object) const
-    {
-        const QDBusMessage reply = call(object, "org.a11y.atspi.Accessible", "GetRoleName", {});
-        return reply.type() == QDBusMessage::ReplyMessage && !reply.arguments().isEmpty()
-            ? reply.arguments().constFirst().toString() : QString();
-    }
-    QStringList childNames(const AtspiObject& object) const
-    {
-        QStringList names;
-        for (const AtspiObject& child : children(object))
-            names.append(name(child));
-        return names;
-    }
-
-private:
-    static AtspiObject desktop()
-    {
-        return {QStringLiteral("org.a11y.atspi.Registry"), QDBusObjectPath(QStringLiteral("/org/a11y/atspi/accessible/root"))};
-    }
-    QDBusMessage call(const AtspiObject& object, const char* interface, const char* method,
-                      const QVariantList& arguments) const
-    {
-        QDBusMessage message = QDBusMessage::createMethodCall(object.service, object.path.path(),
-                                                              QString::fromLatin1(interface),
-                                                              QString::fromLatin1(method));
-        message.setArguments(arguments);
-        QDBusPendingCall pending = bus_.asyncCall(message, 5000);
-        QTest::qWaitFor([&] { return pending.isFinished(); }, 6000);
-        return pending.reply();
-    }
-
-    QString address_;
-    QDBusConnection bus_{QString()};
-};
-
 class AccessibilityTree : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        if (qEnvironmentVariable("BRENVOKE_TEST_ATSPI") != QLatin1String("1"))
-            GTEST_SKIP() << "needs an AT-SPI bus and an X server: run by tests/lobby/run_accessibility_tests.sh";
-        ASSERT_TRUE(atspi.connected()) << "no AT-SPI bus on the session bus";
-        // The first question to the accessibility layer starts the platform's bridge,
-        // which turns active once it has reached the AT-SPI bus.
-        ASSERT_TRUE(QTest::qWaitFor([] { return QAccessible::isActive(); }, 10000))
-            << "the platform's accessibility bridge never turned active";
-        ASSERT_TRUE(QTest::qWaitFor([this] { return atspi.application().has_value(); }, 10000))
-            << "the program never appeared on the AT-SPI bus " << atspi.address().toStdString() << "; it lists "
-            << atspi.applicationNames().join(u',').toStdString();
+        if (!atspiRun())
+            GTEST_SKIP() << kAtspiRunner;
+        ASSERT_TRUE(waitUntilListed(atspi));
     }
 
     static void flushDeletes() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
@@ -223,6 +77,125 @@ TEST_F(AccessibilityTree, WindowsAndThePopupStayInTheTreeAfterAnInvitationCloses
     const QStringList items = atspi.childNames(popup);
     EXPECT_TRUE(items.contains("Watch") && items.contains("Friends (Add/Remove)")) << items.join(u',').toStdString();
     menu.hide();
+}
+
+// The grid reads as a named table of the columns a user sees: the status pictures
+// say the status, and the hidden column that only orders the rows is not there.
+TEST_F(AccessibilityTree, PlayerGridIsANamedTableOfTheColumnsShown)
+{
+    QWidget host;
+    host.setWindowTitle(QStringLiteral("players"));
+    host.resize(900, 300);
+    players.addGrid(&host);
+    players.whoLine(testPlayer("carol", 1700, PlayerStatus::Ready));
+    players.whoLine(testPlayer("bob", 1600, PlayerStatus::Playing));
+    host.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&host));
+    const auto window = atspi.window(QStringLiteral("players"));
+    ASSERT_TRUE(window);
+    const auto table = atspi.find(*window, QStringLiteral("table"));
+    ASSERT_TRUE(table);
+
+    EXPECT_EQ(atspi.name(*table), "Player List");
+    EXPECT_TRUE(atspi.description(*table).contains("rating")) << atspi.description(*table).toStdString();
+    EXPECT_EQ(atspi.columnCount(*table), 9);
+    EXPECT_FALSE(atspi.childNames(*table).contains("Ready1700")) << atspi.childNames(*table).join(u',').toStdString();
+    const struct {
+        int row;
+        int column;
+        const char* name;
+    } cells[] = {{0, 0, "Ready"}, {1, 0, "Playing"}, {0, 1, "carol"}, {0, 4, "Not a friend"}};
+    for (const auto& cell : cells) {
+        SCOPED_TRACE(cell.name);
+        EXPECT_EQ(atspi.name(atspi.cell(*table, cell.row, cell.column)), cell.name);
+    }
+    EXPECT_EQ(atspi.name(atspi.columnHeader(*table, 0)), "Status icon");
+}
+
+// A screen reader reads each fact of the invitation window with its caption and what it
+// is, the length box with "Match Length", and the flag by its country.
+TEST_F(AccessibilityTree, InvitationWindowReadsEachFactWithItsCaption)
+{
+    QTemporaryDir programDir;
+    QDir(programDir.path()).mkpath(QStringLiteral("pics/flags"));
+    QImage flag(6, 4, QImage::Format_RGB32);
+    flag.fill(Qt::red);
+    ASSERT_TRUE(flag.save(QDir(programDir.path()).filePath(QStringLiteral("pics/flags/Germany.jpg")), "PNG"));
+    Invitations own{fx.doorsWithProgramFolder(programDir.path())};
+    own.processDblClick({QStringLiteral("bob"), QStringLiteral("1723"), QStringLiteral("812"), false,
+                         QStringLiteral("Germany"), QStringLiteral("BRENVOKE"), PlayerStatus::Ready});
+    const auto window = atspi.window(QStringLiteral("Invitation bob"));
+    ASSERT_TRUE(window) << atspi.windowNames().join(u',').toStdString();
+
+    const struct {
+        const char* role;
+        const char* value;
+        const char* caption;
+    } facts[] = {{"label", "1723", "rating"},     {"label", "812", "experience"}, {"label", "BRENVOKE", "client"},
+                 {"label", "Germany", "location"}, {"label", "?", "dropped"},     {"combo box", " 1", "Match Length"}};
+    for (const auto& fact : facts) {
+        SCOPED_TRACE(fact.caption);
+        const auto shown = atspi.find(*window, QString::fromLatin1(fact.role), QString::fromLatin1(fact.value));
+        ASSERT_TRUE(shown);
+        QStringList captions;
+        for (const AtspiObject& label : atspi.related(*shown, AtspiRelation::LabelledBy))
+            captions.append(atspi.name(label));
+        EXPECT_EQ(captions, QStringList{fact.caption});
+        EXPECT_FALSE(atspi.description(*shown).isEmpty());
+    }
+    const auto box = atspi.find(*window, QStringLiteral("combo box"));
+    ASSERT_TRUE(box);
+    const auto typing = atspi.find(*box, QStringLiteral("text"));
+    ASSERT_TRUE(typing);
+    EXPECT_EQ(atspi.name(*typing), "Match Length");
+    const auto picture = atspi.find(*window, QStringLiteral("graphic"));
+    ASSERT_TRUE(picture);
+    EXPECT_EQ(atspi.name(*picture), "Flag of Germany");
+}
+
+// An incoming invitation and a player's first line arrive as windows of their own kind
+// (a dialog and a frame), raised above the others, with the window manager asked to show
+// them to the user, while the focus stays where the user types.
+TEST_F(AccessibilityTree, ArrivingWindowsAreRaisedWindowsTheWindowManagerIsAskedToShow)
+{
+    RecordingWindowManager windowManager;
+    ASSERT_TRUE(windowManager.start()) << "another window manager runs on this display";
+    TalkRig rig;
+    TalkLine firstLine;
+    firstLine.kind = TalkLine::Kind::Say;
+    firstLine.partner = firstLine.speaker = QStringLiteral("carol");
+    firstLine.shown = QStringLiteral("carol:  hi");
+    InviteWindow* invitation = invitations.openIncoming(QStringLiteral("bob"), QStringLiteral("5"), {});
+    rig.talk->openChat(firstLine);
+    ChatWindow* chat = rig.talk->chats().find(QStringLiteral("carol"));
+    ASSERT_NE(chat, nullptr);
+
+    const struct {
+        QWidget* window;
+        const char* name;
+        const char* role;
+    } arrived[] = {{invitation, "Invitation bob", "dialog"}, {chat, "carol", "frame"}};
+    for (const auto& a : arrived) {
+        SCOPED_TRACE(a.name);
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(a.window));
+        const WId id = a.window->winId();
+        EXPECT_TRUE(QTest::qWaitFor([&] { return windowManager.askedFor(id).raised; }, 5000));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return windowManager.askedFor(id).attention; }, 5000));
+        EXPECT_FALSE(windowManager.askedFor(id).activated);
+        EXPECT_FALSE(a.window->isActiveWindow());
+        const auto window = atspi.window(QString::fromLatin1(a.name));
+        ASSERT_TRUE(window) << atspi.windowNames().join(u',').toStdString();
+        EXPECT_EQ(atspi.roleName(*window), a.role);
+    }
+    // The chat window's two panes say whose conversation they hold.
+    const auto chatWindow = atspi.window(QStringLiteral("carol"));
+    ASSERT_TRUE(chatWindow);
+    for (const char* pane : {"Conversation with carol", "Your line to carol"}) {
+        SCOPED_TRACE(pane);
+        const auto found = atspi.find(*chatWindow, QStringLiteral("text"), QString::fromLatin1(pane));
+        ASSERT_TRUE(found) << atspi.childNames(*chatWindow).join(u',').toStdString();
+        EXPECT_FALSE(atspi.description(*found).isEmpty());
+    }
 }
 
 } // namespace

@@ -102,12 +102,11 @@ TEST_F(InviteWindowTest, OnlineJoinSendsTheJoinOrTheResume)
         const char* length;
         QStringList sent;
         const char* status;
-        bool playing;
         bool newMatch;
         int oldLength;
-    } cases[] = {{"5", {"join bob "}, "Invitation accepted", false, true, 5},
-                 {"S", {"join bob", "roll "}, "Click Refresh or Roll if it stalls", true, false, 0},
-                 {" S ", {"join bob", "roll "}, "Click Refresh or Roll if it stalls", true, false, 0}};
+    } cases[] = {{"5", {"join bob "}, "Invitation accepted", true, 5},
+                 {"S", {"join bob", "roll "}, "Click Refresh or Roll if it stalls", false, 0},
+                 {" S ", {"join bob", "roll "}, "Click Refresh or Roll if it stalls", false, 0}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.length);
         fx.server.sent.clear();
@@ -119,7 +118,8 @@ TEST_F(InviteWindowTest, OnlineJoinSendsTheJoinOrTheResume)
         clickJoin();
         EXPECT_EQ(fx.server.sent, c.sent);
         EXPECT_EQ(fx.ui.status, QString::fromLatin1(c.status));
-        EXPECT_EQ(fx.game.isPlaying, c.playing);
+        // The server's line that starts the match, a resumed one too, makes it played.
+        EXPECT_FALSE(fx.game.isPlaying);
         EXPECT_EQ(fx.game.isNewMatch, c.newMatch);
         EXPECT_FALSE(fx.game.isWatching);
         EXPECT_EQ(fx.game.theOldMatchLength, c.oldLength);

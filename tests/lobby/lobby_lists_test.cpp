@@ -1,14 +1,19 @@
 #include "lobby/known_players.h"
+#include "lobby/server_lobby.h"
 #include "lobby_fixtures.h"
+#include "support/recording_reporter.h"
+#include "support/file_size_limit.h"
+#include "support/qt_print.h"
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <functional>
+#include <optional>
 #include <gtest/gtest.h>
 
 namespace {
 
-class ListFiles : public ::testing::Test, public DataFolder {
-protected:
+struct ListFiles : ::testing::Test, DataFolder {
     KnownPlayers lists;
 };
 
@@ -134,8 +139,102 @@ TEST_F(ListFiles, AppendedNameEndsAnUnfinishedLastLineFirst)
         QFile::remove(path("gaglist.txt"));
         if (c.before)
             write("gaglist.txt", c.before);
-        EXPECT_EQ(appendListName(dir.path(), kGagListFile, QStringLiteral("bob")), QString());
+        EXPECT_EQ(addGagged(lists, dir.path(), QStringLiteral("bob")), QString());
         EXPECT_EQ(read("gaglist.txt"), QByteArray(c.after));
+    }
+}
+
+// A change the disk refuses leaves the file as it was and stays in the list; the next
+// change, with room again, writes both.
+TEST_F(ListFiles, AChangeTheDiskRefusesStaysInTheListAndGoesWithTheNextChange)
+{
+    struct Case {
+        const char* what;
+        const char* file;
+        bool friendsLoaded;   // before the first who list they are not
+        std::function<QString(ListFiles&)> change;
+        std::function<QString(ListFiles&)> next;
+        QStringList KnownPlayers::*list;
+        QStringList listAfterRefusal;
+        QByteArray fileAtEnd;
+    };
+    const Case cases[] = {
+        {"a friend added", "friends.txt", false, [](ListFiles& t) { return addFriend(t.lists, t.dir.path(), "bob"); },
+         [](ListFiles& t) { return addFriend(t.lists, t.dir.path(), "carol"); }, &KnownPlayers::friendsList,
+         {"alice", "dave", "bob"}, "alice\r\ndave\r\nbob\r\ncarol\r\n"},
+        {"a friend removed", "friends.txt", true, [](ListFiles& t) { return removeFriend(t.lists, t.dir.path(), "alice"); },
+         [](ListFiles& t) { return addFriend(t.lists, t.dir.path(), "carol"); }, &KnownPlayers::friendsList, {"dave"},
+         "dave\r\ncarol\r\n"},
+        {"a player ignored", "gaglist.txt", false, [](ListFiles& t) { return addGagged(t.lists, t.dir.path(), "bob"); },
+         [](ListFiles& t) { return addGagged(t.lists, t.dir.path(), "carol"); }, &KnownPlayers::gagList,
+         {"alice", "dave", "bob"}, "alice\r\ndave\r\nbob\r\ncarol\r\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        lists = KnownPlayers();
+        write("friends.txt", "alice\r\ndave\r\n");
+        write("gaglist.txt", "alice\r\ndave\r\n");
+        loadGagList(lists, dir.path());
+        if (c.friendsLoaded)
+            loadFriendsList(lists, dir.path());
+
+        QString failure;
+        {
+            const FileSizeLimit full(0);
+            failure = c.change(*this);
+        }
+
+        EXPECT_EQ(failure, "Cannot save " + QDir::toNativeSeparators(path(c.file)) + ": File too large");
+        EXPECT_EQ(read(c.file), "alice\r\ndave\r\n");
+        EXPECT_EQ(lists.*c.list, c.listAfterRefusal);
+
+        EXPECT_EQ(c.next(*this), "");
+        EXPECT_EQ(read(c.file), c.fileAtEnd);
+        EXPECT_FALSE(lists.friendsUnsaved);
+        EXPECT_FALSE(lists.gagUnsaved);
+    }
+}
+
+TEST_F(ListFiles, WaitingChangesAreWrittenOnTheirOwn)
+{
+    write("gaglist.txt", "alice\r\n");
+    loadGagList(lists, dir.path());
+    {
+        const FileSizeLimit full(0);
+        addFriend(lists, dir.path(), "bob");
+        addGagged(lists, dir.path(), "carol");
+        EXPECT_EQ(saveUnsavedLists(lists, dir.path()),
+                  "Cannot save " + QDir::toNativeSeparators(path("friends.txt")) + ": File too large\nCannot save " +
+                      QDir::toNativeSeparators(path("gaglist.txt")) + ": File too large");
+    }
+
+    EXPECT_EQ(saveUnsavedLists(lists, dir.path()), "");
+    EXPECT_EQ(read("friends.txt"), "bob\r\n");
+    EXPECT_EQ(read("gaglist.txt"), "alice\r\ncarol\r\n");
+    EXPECT_EQ(saveUnsavedLists(lists, dir.path()), "") << "nothing waits any more";
+}
+
+TEST_F(ListFiles, AtTheEndWaitingChangesAreOfferedAgainUntilSavedOrLetGo)
+{
+    for (const bool makeRoom : {false, true}) {
+        SCOPED_TRACE(makeRoom ? "the player makes room" : "the player lets them go");
+        lists = KnownPlayers();
+        QFile::remove(path("friends.txt"));
+        ServerLobby lobby(ServerLobbyParts{lists, [this] { return dir.path(); }});
+        RecordingReporter player;
+        std::optional<FileSizeLimit> full;
+        full.emplace(0);
+        addFriend(lists, dir.path(), "bob");
+        player.queueAnswer(makeRoom);
+        player.beforeYes([&] { full.reset(); });
+
+        lobby.saveUnsavedListsAtExit(player);
+        full.reset();
+
+        EXPECT_EQ(player.texts(), QStringList{"Cannot save " + QDir::toNativeSeparators(path("friends.txt")) +
+                                              ": File too large\nThe changes to the list are lost when the program "
+                                              "ends. Try again?"});
+        EXPECT_EQ(read("friends.txt"), makeRoom ? "bob\r\n" : "");
     }
 }
 

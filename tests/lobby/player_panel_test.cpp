@@ -4,11 +4,14 @@
 #include "lobby_fixtures.h"
 #include "lobby_test_fakes.h"
 #include "session/server_line.h"
+#include "support/file_size_limit.h"
 #include "support/recording_reporter.h"
+#include "support/qt_print.h"
 #include "player_row_text.h"
 #include <QDir>
 #include <QFile>
 #include <QHeaderView>
+#include <QContextMenuEvent>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -28,6 +31,21 @@ struct PanelFixture : ::testing::Test, PanelParts {
     PlayerPanel panel{doors([this](const PlayerRow& row) { invitations.append(rowText(row)); },
                             [this](const QString&, const QString&) { return typed; }, [this] { ++viewsShown; })};
 
+    // The server pane's line for a list change the full disk refused.
+    QString toldKept(const char* procedure, const char* file) const
+    {
+        return QStringLiteral("Error in %1 Cannot save %2: File too large ")
+                   .arg(QLatin1String(procedure), QDir::toNativeSeparators(path(file))) +
+               kListChangeKept;
+    }
+    // The player picks him and says Yes to the command while the disk has no room.
+    void onAFullDisk(const char* name, void (PlayerPanel::*command)())
+    {
+        pick(name);
+        reporter.queueAnswer(true);
+        const FileSizeLimit full(0);
+        (panel.*command)();
+    }
     void pick(const char* name)
     {
         for (int row = 0; row < panel.list().rowCount(); ++row) {
@@ -150,6 +168,45 @@ TEST_F(PanelFixture, RemovingAFriendDropsEveryLineOfHimAndHisMark)
     EXPECT_EQ(panel.list().data(panel.list().index(0, PlayerList::Friend)).toString(), QStringLiteral("*"));
 }
 
+// The disk refuses the friends file: the player reads which file and that the change is
+// kept; the friend is marked, and the next change, with room again, saves both.
+TEST_F(PanelFixture, AFriendTheDiskRefusesIsMarkedToldAndSavedWithTheNextChange)
+{
+    write("friends.txt", "alice\r\n");
+    panel.whoLine(player("bob", 1500));
+    panel.whoLine(player("carol", 1500));
+    panel.firstWhoListLoaded();
+    onAFullDisk("bob", &PlayerPanel::addOrRemoveFriend);
+
+    ASSERT_FALSE(terminal.lines.isEmpty());
+    EXPECT_EQ(terminal.lines.last(), toldKept("mnuListAddBuddy_Click", "friends.txt"));
+    EXPECT_EQ(read("friends.txt"), QByteArray("alice\r\n"));
+    EXPECT_EQ(panel.friends(), 2);
+    EXPECT_EQ(panel.list().data(panel.list().index(0, PlayerList::Friend)).toString(), QStringLiteral("0"));
+
+    const qsizetype told = terminal.lines.size();
+    pick("carol");
+    reporter.queueAnswer(true);
+    panel.addOrRemoveFriend();
+
+    EXPECT_EQ(read("friends.txt"), QByteArray("alice\r\nbob\r\ncarol\r\n"));
+    EXPECT_EQ(panel.friends(), 3);
+    EXPECT_EQ(terminal.lines.size(), told);
+}
+
+TEST_F(PanelFixture, APlayerIgnoredWhileTheDiskRefusesTheGagListIsIgnoredAllTheSame)
+{
+    write("gaglist.txt", "loudmouth\r\n");
+    loadGagList(lists, dir.path());
+    panel.whoLine(player("Spammer", 1500));
+    onAFullDisk("Spammer", &PlayerPanel::ignore);
+
+    ASSERT_FALSE(terminal.lines.isEmpty());
+    EXPECT_EQ(terminal.lines.last(), toldKept("mnuIgnore_Click", "gaglist.txt"));
+    EXPECT_EQ(read("gaglist.txt"), QByteArray("loudmouth\r\n"));
+    EXPECT_TRUE(isGagged(lists, QStringLiteral("spammer")));
+}
+
 TEST_F(PanelFixture, ATypedNameIsAddedTrimmedAndCancelAddsNothing)
 {
     typed = QString();
@@ -227,7 +284,8 @@ TEST_F(GridFixture, BothGridsShowTheSameRowsInTheSameOrder)
 {
     EXPECT_EQ(shown(mainGrid), (QStringList{"alice", "carol", "bob"}));   // by rating
     EXPECT_EQ(shown(fullGrid), shown(mainGrid));
-    EXPECT_TRUE(mainGrid->isColumnHidden(PlayerList::StatusRating));
+    // The statusRating column only orders the rows: the grids show the columns before it.
+    EXPECT_EQ(mainGrid->model()->columnCount(), int(PlayerList::StatusRating));
     EXPECT_NEAR(mainGrid->columnWidth(PlayerList::Host), 0.25 * mainGrid->viewport()->width(), 1.0);
     // A header click in the full-screen grid sorts both.
     const QHeaderView* header = fullGrid->horizontalHeader();
@@ -265,6 +323,50 @@ TEST_F(GridFixture, RightPressPicksThePlayerUnderTheMouseOnly)
     QTest::mousePress(mainGrid->horizontalHeader()->viewport(), Qt::RightButton, {}, QPoint(60, 5));
     EXPECT_EQ(popups.count(), 1);
     EXPECT_EQ(panel.picked().whoSelected, QStringLiteral("bob"));
+}
+
+// The keys that open a context menu open the selected row's player menu in either grid,
+// at that row; other keys, and the keys with no row selected, pick nobody.
+TEST_F(GridFixture, MenuKeyPicksTheSelectedPlayer)
+{
+    QSignalSpy popups(&panel, &PlayerPanel::playerPicked);
+    const struct {
+        const char* what;
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        bool opens;
+    } keys[] = {
+        {"Menu", Qt::Key_Menu, Qt::NoModifier, true},
+        {"Shift+F10", Qt::Key_F10, Qt::ShiftModifier, true},
+        {"F10", Qt::Key_F10, Qt::NoModifier, false},
+        {"Ctrl+Menu", Qt::Key_Menu, Qt::ControlModifier, false},
+    };
+    for (PlayerGrid* grid : {mainGrid, fullGrid}) {
+        for (const auto& k : keys) {
+            SCOPED_TRACE(std::string(k.what) + (grid == mainGrid ? " in the main grid" : " in the full-screen grid"));
+            popups.clear();
+            grid->selectRow(2);
+            QTest::keyClick(grid, k.key, k.modifiers);
+            ASSERT_EQ(popups.count(), k.opens ? 1 : 0);
+            if (!k.opens)
+                continue;
+            EXPECT_EQ(panel.picked().whoSelected, QStringLiteral("bob"));
+            EXPECT_TRUE(panel.picked().isListViewClick);
+            EXPECT_EQ(popups.first().first().toPoint(), grid->viewport()->mapToGlobal(centreOfRow(grid, 2)));
+            panel.rightPressRow(0);   // someone else, so the next key shows its own pick
+        }
+    }
+    // The platform's own request for a menu from the keyboard does the same.
+    popups.clear();
+    mainGrid->selectRow(1);
+    QContextMenuEvent request(QContextMenuEvent::Keyboard, QPoint(1, 1));
+    QCoreApplication::sendEvent(mainGrid, &request);
+    EXPECT_EQ(popups.count(), 1);
+    EXPECT_EQ(panel.picked().whoSelected, QStringLiteral("carol"));
+    popups.clear();
+    mainGrid->clearSelection();
+    QTest::keyClick(mainGrid, Qt::Key_Menu);
+    EXPECT_EQ(popups.count(), 0);
 }
 
 } // namespace

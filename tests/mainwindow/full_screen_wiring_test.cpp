@@ -1,6 +1,7 @@
 #include "display/board_widget.h"
 #include "display/full_screen_window.h"
 #include "program_fixture.h"
+#include "screen_room.h"
 #include <QAction>
 #include <QSignalSpy>
 #include <QTest>
@@ -31,7 +32,8 @@ TEST_F(FullScreenWiring, TheMenuItemShowsTheSameBoardFullScreenAndBack)
     EXPECT_EQ(item()->text(), "Full Screen On");
     EXPECT_TRUE(item()->isEnabled());
     EXPECT_EQ(full(), nullptr);   // made only when first wanted
-    const QSize regular = window().minimumSize() + QSize(60, 40);   // above the window's least size
+    // Above the window's least size, as far as the screen holds it.
+    const QSize regular = (window().minimumSize() + QSize(60, 40)).boundedTo(roomOnScreen(window()));
     setRegularSize(regular);
 
     item()->trigger();
@@ -62,7 +64,7 @@ TEST_F(FullScreenWiring, LeavingGivesTheRegularGeometryInTwips)
 {
     BoardScreens& board = program->board();
     EXPECT_EQ(board.showFullScreenOff(), QRect());   // never shown: nothing to leave
-    const QSize regular = window().minimumSize() + QSize(30, 20);
+    const QSize regular = (window().minimumSize() + QSize(30, 20)).boundedTo(roomOnScreen(window()));
     setRegularSize(regular);
     board.showFullScreenOn();
     const QRect twips = board.showFullScreenOff();

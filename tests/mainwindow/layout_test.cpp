@@ -1,12 +1,16 @@
 #include "window_fixture.h"
 #include "found_by_name.h"
+#include "screen_room.h"
 #include "mainwindow/server_pane.h"
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QCoreApplication>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QToolButton>
+#include <functional>
+#include <optional>
 
 using WindowLayout = WindowFixture;
 
@@ -62,9 +66,117 @@ TEST_F(WindowLayout, AtItsLeastSizeTheWindowShowsEveryControlWhole)
         w.show();
         w.resize(200, 150);   // as small as the user can drag it
         QCoreApplication::processEvents();
+        // The least size shows every control whole, as far as the screen has room for it:
+        // the window never stays larger than its screen.
         EXPECT_EQ(w.size(), w.minimumSize());
+        EXPECT_EQ(w.minimumSize(), w.leastWholeSize().boundedTo(roomOnScreen(w)));
+        EXPECT_TRUE(frameOnScreen(w));
+        w.resize(w.leastWholeSize());
+        QCoreApplication::processEvents();
         EXPECT_GE(w.centralWidget()->width(), style.width());
         EXPECT_EQ(cutControl(w.centralWidget()).toStdString(), "");
+        w.close();
+        window.reset();
+    }
+}
+
+TEST_F(WindowLayout, TheWindowWithItsFrameOpensInsideTheScreen)
+{
+    struct Case {
+        const char* what;
+        std::optional<QSize> stored;   // pixels; none: the screen's size, the first start's
+        bool keepsStoredSize;
+    };
+    const Case cases[] = {
+        {"the first start's size, the screen's", std::nullopt, false},
+        {"a size stored on a larger screen", QSize(2000, 1600), false},
+        {"a size the screen holds", QSize(700, 700), true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (c.stored) {
+            store.save("brenvoke", "Preferences", "width", QString::number(c.stored->width() * 15));
+            store.save("brenvoke", "Preferences", "height", QString::number(c.stored->height() * 15));
+        }
+        MainWindow& w = loaded();
+        w.show();
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(frameOnScreen(w)) << w.frameGeometry().width() << "x" << w.frameGeometry().height();
+        if (c.keepsStoredSize)
+            EXPECT_EQ(w.size(), c.stored->expandedTo(w.minimumSize()));
+        else
+            EXPECT_EQ(w.size(), roomOnScreen(w));
+        w.close();
+        window.reset();
+    }
+}
+
+TEST_F(WindowLayout, ANumberUnderAShortNameStaysInsideThePanel)
+{
+    MainWindow& w = loaded();
+    w.show();
+    // An opponent with no name yet: his pip count used to stand half past the edge.
+    w.label(WindowLabel::Player2)->setText("");
+    w.label(WindowLabel::PipsBlack)->setText("167");
+    w.label(WindowLabel::PipsWhite)->setText("149");
+    w.label(WindowLabel::Score2)->setText("12");
+    w.relayOutLabels();
+    const QWidget* panel = w.findChild<QWidget*>("Picture2");
+    for (WindowLabel each : {WindowLabel::PipsWhite, WindowLabel::Score2}) {
+        const QLabel* shown = w.label(each);
+        SCOPED_TRACE(shown->objectName().toStdString());
+        EXPECT_TRUE(panel->rect().contains(shown->geometry()));
+        EXPECT_GE(shown->width(), shown->sizeHint().width());
+    }
+}
+
+TEST_F(WindowLayout, TheStatusLineShowsEveryTextWholeOrCutWithAnEllipsis)
+{
+    const QString tooLong = QString("You win the game and get 2 points. Congratulations! ").repeated(4).trimmed();
+    struct Case {
+        const char* what;
+        std::function<void(MainWindow&)> give;
+        QString expected;
+        bool whole;
+    };
+    const QString version = "brenvoke Backgammon ver.";
+    const Case cases[] = {
+        {"the version, after the connection dropped and an empty status",
+         [](MainWindow& w) {
+             w.label(WindowLabel::Status)->setText("");
+             w.relayOutLabels();
+             w.neutralizeSettings();
+         },
+         version, true},
+        {"a text set straight on the label",
+         [](MainWindow& w) { w.label(WindowLabel::Status)->setText("It's your turn to roll or double"); },
+         "It's your turn to roll or double", true},
+        {"a text wider than its room", [&](MainWindow& w) { w.label(WindowLabel::Status)->setText(tooLong); }, tooLong,
+         false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        MainWindow& w = loaded();
+        w.show();
+        QCoreApplication::processEvents();
+        c.give(w);
+        QCoreApplication::processEvents();
+        const QLabel* status = w.label(WindowLabel::Status);
+        EXPECT_TRUE(status->text().startsWith(c.expected));
+        const QWidget* panel = w.findChild<QWidget*>("Picture2");
+        const QWidget* kibitzRow = w.findChild<QWidget*>("picKibitz");
+        EXPECT_TRUE(panel->rect().contains(status->geometry()));
+        EXPECT_GT(status->x(), kibitzRow->geometry().right());
+        if (c.whole) {
+            EXPECT_EQ(status->width(), status->sizeHint().width());
+            EXPECT_EQ(status->toolTip(), "");
+        } else {
+            // Cut where it cannot fit; the whole text stays for the tool tip and a screen reader.
+            EXPECT_LT(status->width(), status->sizeHint().width());
+            EXPECT_EQ(status->toolTip(), tooLong);
+            EXPECT_EQ(QAccessible::queryAccessibleInterface(const_cast<QLabel*>(status))->text(QAccessible::Name),
+                      tooLong);
+        }
         w.close();
         window.reset();
     }

@@ -1,4 +1,6 @@
 #include "window_fixture.h"
+#include "program_fixture.h"
+#include <QCoreApplication>
 #include "mainwindow/server_pane.h"
 #include <QAction>
 #include <QFile>
@@ -21,8 +23,13 @@ TEST_F(OfflineReset, ShowsTheOfflineStateWithTheVersion)
     EXPECT_EQ(w.findChild<QLabel*>("lblStatus")->text(), "brenvoke Backgammon ver." + w.state().versionText);
     EXPECT_TRUE(w.state().versionText.contains(QRegularExpression("^\\d+\\.\\d+\\.\\d+$")));
     EXPECT_EQ(w.findChild<QLabel*>("lblTime")->text(), "offline");
-    // The counters' "0" is the lobby's (player_list_wiring_test.cpp).
-    EXPECT_FALSE(w.findChild<QLabel*>("lblAll")->isEnabled());
+    // The counters' "0" is the lobby's (player_list_wiring_test.cpp). They look greyed,
+    // but stay enabled: a screen reader reads a disabled counter as unavailable.
+    const QLabel* all = w.findChild<QLabel*>("lblAll");
+    EXPECT_TRUE(all->isEnabled());
+    EXPECT_EQ(all->palette().color(QPalette::WindowText), all->palette().color(QPalette::Disabled, QPalette::WindowText));
+    w.enterOnlineMode();
+    EXPECT_NE(all->palette().color(QPalette::WindowText), all->palette().color(QPalette::Disabled, QPalette::WindowText));
     EXPECT_EQ(w.serverPane().textBox()->toPlainText(), "");
     EXPECT_FALSE(w.state().session.isOnline);
     EXPECT_FALSE(w.game().state().isPlaying);
@@ -96,4 +103,20 @@ TEST_F(OfflineReset, ARescueThatCannotBeWrittenKeepsTheLines)
     EXPECT_TRUE(reporter.texts()[0].startsWith("error in neutralize settings "));
     // The steps after the failed rescue did not run.
     EXPECT_FALSE(w.command(Control::New)->isEnabled());
+}
+
+namespace {
+using OfflineResetOfTheProgram = ProgramFixture;
+} // namespace
+
+TEST_F(OfflineResetOfTheProgram, EmptiesTheKibitzShoutAndServerPanes)
+{
+    program->lobby().showWatcherNotice("bob starts watching you.");
+    window().serverPane().showTerminal("a line from the server");
+    QCoreApplication::processEvents();
+    ASSERT_EQ(window().kibitzPane().toPlainText(), "bob starts watching you.");
+    window().neutralizeSettings();
+    QCoreApplication::processEvents();
+    for (const QPlainTextEdit* pane : {&window().kibitzPane(), &window().shoutsPane(), window().serverPane().textBox()})
+        EXPECT_EQ(pane->toPlainText(), "") << pane->objectName().toStdString();
 }

@@ -1,8 +1,10 @@
 // The log of an online match is saved at the line that ends it, not lines later.
 #include "game/board_ui.h"
 #include "program_fixture.h"
+#include "support/file_size_limit.h"
 #include <QDir>
 #include <QLabel>
+#include <optional>
 
 namespace {
 
@@ -119,3 +121,33 @@ TEST_F(OfferedResume, TheResumedMatchLogsTheSavedLinesFirst)
 }
 
 } // namespace
+
+// The disk is full when the match ends: the player is told which log was not saved,
+// the next match's log does not take its lines, and at exit, once he made room, the
+// log is written.
+TEST_F(OnlineMatch, ALogTheFullDiskRefusesIsNamedKeptApartAndWrittenAtExit)
+{
+    start({"alice and bob start a 3 point match.", "You roll 3 and 1."});
+    MainState& s = window().state();
+    std::optional<FileSizeLimit> full;
+    full.emplace(0);
+    receive({"You win the 3 point match 3-1 ."});
+
+    ASSERT_EQ(reporter.texts().size(), 1);
+    EXPECT_TRUE(reporter.texts().front().startsWith("Cannot save " + QDir::toNativeSeparators(s.paths.logFolder())));
+    EXPECT_TRUE(reporter.texts().front().contains(": File too large\nThe match log was not saved."));
+    EXPECT_TRUE(s.matchLines.gameLog.isEmpty());
+    EXPECT_EQ(logs("*.log"), QStringList());
+
+    reporter.queueAnswer(true);
+    reporter.beforeYes([&] { full.reset(); });
+    window().close();
+
+    // Then the converter has its say about these few lines.
+    ASSERT_GE(reporter.entries().size(), 2);
+    EXPECT_EQ(reporter.entries().at(1).kind, RecordingReporter::Entry::Kind::Question);
+    EXPECT_TRUE(reporter.texts().at(1).endsWith("The lines of this match are lost when the program ends. Try again?"));
+    const QStringList saved = logs("*_bob.log");
+    ASSERT_EQ(saved.size(), 1);
+    EXPECT_EQ(bytesOf(saved[0]), "alice and bob start a 3 point match.\r\nYou roll 3 and 1.\r\nYou win the 3 point match 3-1 .\r\n");
+}

@@ -3,11 +3,11 @@
 // an auto invitation, the invitation sent once he is ready, the watch timer the
 // server's watching line starts, and the popup's talk commands reaching the talk panes.
 #include "program_fixture.h"
+#include "support/qt_print.h"
 #include "lobby/chat_window.h"
 #include "lobby/invite_window.h"
 #include "lobby/known_players.h"
-#include "lobby/player_grid.h"
-#include "lobby/player_list.h"
+#include "player_grid_cells.h"
 #include "session/login_dialog.h"
 #include "support/fake_fibs_server.h"
 #include <QAction>
@@ -15,6 +15,8 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QKeySequence>
+#include <QLabel>
 #include <QTest>
 
 namespace {
@@ -50,21 +52,8 @@ struct PlayerCommandsProgram : ProgramFixture {
         menu.hide();
         return opened;
     }
-    PlayerGrid* grid() const
-    {
-        return program->window().findChild<QWidget*>("picListView")->findChild<PlayerGrid*>();
-    }
-    // The centre of the player's name cell, in the grid's viewport.
-    QPoint cellOf(const char* name) const
-    {
-        const QAbstractItemModel* model = grid()->model();
-        for (int row = 0; row < model->rowCount(); ++row) {
-            const QModelIndex index = model->index(row, PlayerList::Name);
-            if (index.data().toString() == QLatin1String(name))
-                return grid()->visualRect(index).center();
-        }
-        return {-1, -1};
-    }
+    PlayerGrid* grid() const { return mainPlayerGrid(program->window()); }
+    QPoint cellOf(const char* name) const { return nameCellOf(grid(), name); }
 };
 
 TEST_F(PlayerCommandsProgram, PopupCommandsAutoInviteAndWatchReachTheServer)
@@ -166,6 +155,30 @@ TEST_F(PlayerCommandsProgram, ViewStatsOpensOneViewerAtATime)
     viewer->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(viewStats->isEnabled());
+}
+
+// Tab reaches the opponent's name; there the Menu key or Shift+F10 opens the menu for
+// the player it names, as a right press on it does. No name, no menu.
+TEST_F(PlayerCommandsProgram, MenuKeyOnTheOpponentsNameOpensHisMenu)
+{
+    QLabel* name = window().label(WindowLabel::Player2);
+    ASSERT_NE(name, nullptr);
+    EXPECT_TRUE(name->focusPolicy() & Qt::TabFocus);
+    PlayerMenu& menu = program->playerCommands().menu();
+    const std::pair<Qt::Key, Qt::KeyboardModifiers> keys[] = {{Qt::Key_Menu, Qt::NoModifier},
+                                                              {Qt::Key_F10, Qt::ShiftModifier}};
+    for (const auto& [key, modifiers] : keys) {
+        SCOPED_TRACE(QKeySequence(key | modifiers).toString().toStdString());
+        game().labels.player2 = QStringLiteral("bob");
+        QTest::keyClick(name, key, modifiers);
+        ASSERT_TRUE(menu.isVisible());
+        EXPECT_EQ(program->players().picked().whoSelected, "bob");
+        EXPECT_EQ(window().state().session.whoSays, "bob");
+        menu.hide();
+        game().labels.player2.clear();
+        QTest::keyClick(name, key, modifiers);
+        EXPECT_FALSE(menu.isVisible());
+    }
 }
 
 } // namespace

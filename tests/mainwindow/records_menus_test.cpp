@@ -305,3 +305,22 @@ TEST_F(PositionOnTheBoard, ALoadedPositionIsPlayedOfflineWithTheLocalSideOnRoll)
     EXPECT_EQ(blackOn(1), 3);
     EXPECT_EQ(blackOn(3), 2);
 }
+
+TEST_F(PositionOnTheBoard, APositionOpenedAtAFreshStartNamesBothSidesAndShowsTheirPipsWhole)
+{
+    if (!QFileInfo(engine.program).isExecutable())
+        GTEST_SKIP() << "no " << engine.program.toStdString();
+    chooser.answers << QDir(QStringLiteral(BRENVOKE_RECORDS_DATA_DIR)).filePath("start_position.pos");
+    trigger("mnuLoadJFPos");
+    ASSERT_TRUE(game().isBot);
+    EXPECT_EQ(window().label(WindowLabel::Player1)->text(), "You");
+    EXPECT_EQ(window().label(WindowLabel::Player2)->text(), "GnuBG");
+    const QWidget& panel = window().lowerPanel();
+    for (WindowLabel each : {WindowLabel::PipsBlack, WindowLabel::PipsWhite}) {
+        const QLabel* pips = window().label(each);
+        SCOPED_TRACE(pips->objectName().toStdString());
+        EXPECT_EQ(pips->text(), "167");
+        EXPECT_TRUE(panel.rect().contains(pips->geometry()));
+        EXPECT_GE(pips->width(), pips->sizeHint().width());
+    }
+}

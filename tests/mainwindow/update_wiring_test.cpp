@@ -2,6 +2,7 @@
 #include <QAction>
 #include <QFile>
 #include <QPushButton>
+#include <QTest>
 
 namespace {
 
@@ -23,7 +24,13 @@ TEST_F(UpdateWiringTest, HelpChecksForUpdatesAndDownloadEndsTheClient)
     checkForUpdates()->trigger();
     EXPECT_EQ(program->updates().updateCheck(), dialog);
 
-    dialog->findChild<QPushButton*>("cmdUpdate")->click();
+    // Download is offered once the check has found a newer version.
+    QPushButton* download = dialog->findChild<QPushButton*>("cmdUpdate");
+    EXPECT_FALSE(download->isEnabled());
+    web.serve("https://site.test/updates/checkupdate.txt", "99.0\r\n");
+    dialog->activate();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return download->isEnabled(); }, 5000));
+    download->click();
     EXPECT_EQ(starter.started(), QStringList{"/opt/brenvoke/bin/update"});
     EXPECT_FALSE(window().isVisible());
     EXPECT_FALSE(dialog->isVisible());

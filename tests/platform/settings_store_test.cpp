@@ -1,5 +1,10 @@
 #include "support/memory_settings_store.h"
 #include "platform/qsettings_store.h"
+#include "support/file_size_limit.h"
+#include "support/qt_print.h"
+#include <QDateTime>
+#include <QDir>
+#include <QFileInfo>
 #include <QCoreApplication>
 #include <QFile>
 #include <QTemporaryDir>
@@ -131,7 +136,7 @@ TEST_F(IniSettingsStore, SavedValuesReachTheDiskOnFlushOrWithTheEventLoop)
     QSettingsStore store(folder_.path());
     store.save(kApplicationName, kSection, "speed", "7");
     store.save(kApplicationName, kSection, "delay", "2");
-    ASSERT_TRUE(store.flush());
+    ASSERT_EQ(store.flush(), "");
     EXPECT_EQ(QSettingsStore(folder_.path()).get(kApplicationName, kSection, "delay"), "2");
 
     store.save(kApplicationName, kSection, "Port", "4322");
@@ -161,7 +166,65 @@ TEST_F(IniSettingsStore, SaveIntoAFolderThatCannotBeWrittenReportsFailure)
     QSettingsStore store(folder_.filePath("blocked/config"));
     EXPECT_FALSE(store.save(kApplicationName, kSection, "speed", "3"));
     EXPECT_FALSE(store.save(kApplicationName, kSection, "delay", "1"));
-    EXPECT_FALSE(store.flush());
+    EXPECT_NE(store.flush(), "");
+}
+
+TEST_F(IniSettingsStore, AWriteTheDiskHasNoRoomForKeepsTheOldFileAndTheValuesForTheNextWrite)
+{
+    QSettingsStore store(folder_.path());
+    ASSERT_TRUE(store.save(kApplicationName, kSection, "prfFirstTimer", "False"));
+    store.save(kApplicationName, kSection, "speed", "7");
+    ASSERT_EQ(store.flush(), "");
+    const QString path = folder_.filePath("brenvoke.ini");
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray before = file.readAll();
+    file.close();
+
+    QString failure;
+    const QString longText(1000, QLatin1Char('x'));
+    {
+        // A little room is left, less than the new file needs.
+        const FileSizeLimit full(200);
+        store.save(kApplicationName, kSection, "speed", "8");
+        store.save(kApplicationName, kSection, "prfAway1", longText);
+        failure = store.flush();
+    }
+
+    EXPECT_EQ(failure, "Cannot save " + QDir::toNativeSeparators(path) + ": File too large");
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), before);
+    file.close();
+    EXPECT_EQ(QSettingsStore(folder_.path()).get(kApplicationName, kSection, "prfFirstTimer", "True"), "False");
+    EXPECT_EQ(store.get(kApplicationName, kSection, "speed"), "8");
+
+    // With room again, the kept value goes with the next write.
+    EXPECT_EQ(store.flush(), "");
+    EXPECT_EQ(QSettingsStore(folder_.path()).get(kApplicationName, kSection, "speed"), "8");
+    EXPECT_EQ(QSettingsStore(folder_.path()).get(kApplicationName, kSection, "prfAway1"), longText);
+}
+
+TEST_F(IniSettingsStore, ANewStoreReadsAFileRewrittenWithTheSameSizeAndTime)
+{
+    // The store rewrites its files itself, and a rewrite can look like the old file to
+    // QSettings: same size, same millisecond. Here the time is set back on purpose.
+    const QString path = folder_.filePath("brenvoke.ini");
+    const auto write = [&path](const QByteArray& text) {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(text);
+    };
+    write("[Preferences]\nspeed=5\n");
+    const QDateTime written = QFileInfo(path).lastModified();
+    EXPECT_EQ(QSettingsStore(folder_.path()).get(kApplicationName, kSection, "speed"), "5");
+
+    write("[Preferences]\nspeed=6\n");
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(file.setFileTime(written, QFileDevice::FileModificationTime));
+    file.close();
+
+    EXPECT_EQ(QSettingsStore(folder_.path()).get(kApplicationName, kSection, "speed"), "6");
 }
 
 TEST(MemorySettingsStoreFake, ListsKeysAndFailsChosenSaves)

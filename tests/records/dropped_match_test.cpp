@@ -107,19 +107,51 @@ TEST_F(RecordsTest, AMissingDroppedMatchLeavesTheLinesAndSaysSo)
     EXPECT_FALSE(game.gameInit);
 }
 
-TEST_F(RecordsTest, AFailedSaveReportsAndKeepsTheLines)
+// The disk refuses the dropped match: the player learns which file and that the lines
+// are kept; a resume finds them, and the next save, with room again, writes them.
+TEST_F(RecordsTest, ADroppedMatchTheDiskRefusesIsNamedKeptForAResumeAndSavedNextTime)
 {
-    // A plain file where the log folder should be: the folder cannot be made.
-    writeBytes(QDir(dataFolder).filePath("log"), "not a folder");
+    for (const DiskFault& fault : diskFaults()) {
+        SCOPED_TRACE(fault.what);
+        startAfresh();
+        arrangedState(model).labels.player2 = "bob";
+        lines.gameLog = kMatch;
+
+        fault.on(*this);
+        records.saveDropped();
+        fault.off(*this);
+
+        EXPECT_EQ(reporter.texts(), QStringList{"Error in SaveDropped " + fault.named(*this, "bob.tmp") + "\n" + kLinesKept});
+        EXPECT_TRUE(lines.gameLog.isEmpty());
+        EXPECT_FALSE(QFile::exists(logFile("bob.tmp")));
+
+        records.loadDropped("bob");
+        EXPECT_EQ(lines.resumable.at("bob"), kMatch);
+
+        arrangedState(model).labels.player2 = "carol";
+        lines.gameLog = QStringList{"carol's match"};
+        records.saveDropped();
+
+        EXPECT_EQ(bytesOf(logFile("bob.tmp")), (kMatch.join("\r\n") + "\r\n").toLatin1());
+        EXPECT_EQ(bytesOf(logFile("carol.tmp")), "carol's match\r\n");
+        EXPECT_EQ(reporter.texts().size(), 1);
+    }
+}
+
+TEST_F(RecordsTest, OnlyTheLastOfAnOpponentsRefusedDroppedMatchesIsKept)
+{
     arrangedState(model).labels.player2 = "bob";
-    lines.gameLog = kMatch;
-
+    const DiskFault fault = diskFaults().front();
+    fault.on(*this);
+    lines.gameLog = QStringList{"first match"};
     records.saveDropped();
+    lines.gameLog = QStringList{"second match"};
+    records.saveDropped();
+    fault.off(*this);
 
-    ASSERT_EQ(reporter.texts().size(), 1);
-    EXPECT_TRUE(reporter.texts().front().startsWith("Error in SaveDropped "));
-    EXPECT_GT(reporter.texts().front().size(), QString("Error in SaveDropped ").size());
-    EXPECT_EQ(lines.gameLog, kMatch);
+    records.saveUnsavedAtExit();
+
+    EXPECT_EQ(bytesOf(logFile("bob.tmp")), "second match\r\n");
 }
 
 TEST_F(RecordsTest, AnOpponentNameThatIsNoPlainNameSavesUnderAFallback)

@@ -8,12 +8,15 @@
 #include "records/match_file_converter.h"
 #include "records/match_records.h"
 #include "support/arranged_state.h"
+#include "support/file_size_limit.h"
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <functional>
 #include <map>
+#include <optional>
 
 class LabelsUi : public BoardUi {
 public:
@@ -62,6 +65,54 @@ protected:
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
         f.write(bytes);
     }
+    // Ways a disk refuses the log folder's files (tests may run as root, so they are
+    // made by the file system's layout and its size limit, not by permissions). While
+    // a fault is on, nothing can be written to the log folder; the message names what.
+    struct DiskFault {
+        const char* what;
+        std::function<void(RecordsTest&)> on;
+        std::function<void(RecordsTest&)> off;
+        std::function<QString(const RecordsTest&, const QString& file)> named;
+    };
+    static std::vector<DiskFault> diskFaults()
+    {
+        return {
+            {"the log folder is a file",
+             [](RecordsTest& t) {
+                 QDir().mkpath(t.records.logFolder());
+                 QDir(t.dataFolder).rename("log", "log.aside");
+                 writeBytes(t.records.logFolder(), "not a folder");
+             },
+             [](RecordsTest& t) {
+                 if (QFileInfo(t.records.logFolder()).isFile())
+                     QFile::remove(t.records.logFolder());
+                 QDir(t.dataFolder).rename("log.aside", "log");
+             },
+             [](const RecordsTest& t, const QString&) {
+                 return "cannot create the folder " + QDir::toNativeSeparators(t.records.logFolder());
+             }},
+            {"the disk is full",
+             [](RecordsTest& t) { t.full.emplace(0); },
+             [](RecordsTest& t) { t.full.reset(); },
+             [](const RecordsTest& t, const QString& file) {
+                 return "Cannot save " + QDir::toNativeSeparators(t.logFile(file)) + ": File too large";
+             }},
+        };
+    }
+    std::optional<FileSizeLimit> full;
+    // Told with a match the disk refused.
+    static inline const QString kLinesKept = QStringLiteral(
+        "The match log was not saved. Its lines are kept, to be saved again with the next match or when the "
+        "program ends.");
+    // A fresh log folder and nothing told, saved or offered yet, for the next case.
+    void startAfresh()
+    {
+        QDir(records.logFolder()).removeRecursively();
+        reporter.clear();
+        converter.converted.clear();
+        lines.resumable.clear();
+    }
+
     // Every file below the test's folder that is not directly in the log folder.
     QStringList filesOutsideLog() const
     {

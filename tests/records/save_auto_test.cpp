@@ -1,4 +1,5 @@
 #include "records_fixture.h"
+#include <deque>
 #include <functional>
 
 namespace {
@@ -148,8 +149,81 @@ TEST_F(RecordsTest, AFailedSaveAutoReportsAndKeepsTheLines)
         ASSERT_EQ(reporter.texts().size(), 1);
         EXPECT_FALSE(reporter.texts().front().isEmpty());
         EXPECT_NE(reporter.texts().front(), "sorry..no data was saved");
-        EXPECT_EQ(lines.gameLog, kMatch);
-        EXPECT_TRUE(game.isPlaying);
         EXPECT_TRUE(converter.converted.isEmpty());
+        // Out of the next match's log, kept by the records.
+        EXPECT_TRUE(lines.gameLog.isEmpty());
+        EXPECT_FALSE(game.isPlaying);
+    }
+}
+
+// The disk refuses the log at the match end: the player learns which file and that
+// its lines are kept; the next match's save, with room again, writes both logs.
+TEST_F(RecordsTest, ALogTheDiskRefusesIsNamedAndSavedWithTheNextMatch)
+{
+    for (const DiskFault& fault : diskFaults()) {
+        SCOPED_TRACE(fault.what);
+        startAfresh();
+        writeBytes(logFile("bob.tmp"), "dropped earlier\r\n");
+        initFileName = "bob";
+        lines.gameLog = kMatch;
+
+        fault.on(*this);
+        records.saveAuto();
+        fault.off(*this);
+
+        EXPECT_EQ(reporter.texts(), QStringList{fault.named(*this, "202603041706_bob.log") + "\n" + kLinesKept});
+        EXPECT_TRUE(lines.gameLog.isEmpty());
+        EXPECT_TRUE(converter.converted.isEmpty());
+        EXPECT_EQ(bytesOf(logFile("bob.tmp")), "dropped earlier\r\n");
+
+        initFileName = "carol";
+        lines.gameLog = QStringList{"carol's match"};
+        records.saveAuto();
+
+        EXPECT_EQ(bytesOf(logFile("202603041706_bob.log")), (kMatch.join("\r\n") + "\r\n").toLatin1());
+        EXPECT_EQ(bytesOf(logFile("202603041706_carol.log")), "carol's match\r\n");
+        EXPECT_EQ(converter.converted,
+                  QStringList({logFile("202603041706_bob.log"), logFile("202603041706_carol.log")}));
+        EXPECT_FALSE(QFile::exists(logFile("bob.tmp")));
+        EXPECT_EQ(reporter.texts().size(), 1);
+    }
+}
+
+TEST_F(RecordsTest, AtTheEndALogStillRefusedIsOfferedAgainUntilSavedOrLetGo)
+{
+    struct Case {
+        const char* what;
+        std::deque<bool> answers;
+        bool saved;
+    };
+    const Case cases[] = {{"the player lets it go", {false}, false}, {"the player makes room", {true}, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        RecordingReporter player;
+        MatchRecords atExit{MatchRecordsParts{model, lines, initFileName, ui, player, converter,
+                                              [this] { return dataFolder; }, [this] { return clock; }}};
+        startAfresh();
+        const DiskFault fault = diskFaults().front();
+        player.beforeYes([&] { fault.off(*this); });
+        fault.on(*this);
+        initFileName = "bob";
+        lines.gameLog = kMatch;
+        atExit.saveAuto();
+        for (bool yes : c.answers)
+            player.queueAnswer(yes);
+
+        atExit.saveUnsavedAtExit();
+
+        ASSERT_EQ(player.entries().size(), 2);
+        EXPECT_EQ(player.entries().back().kind, RecordingReporter::Entry::Kind::Question);
+        EXPECT_EQ(player.entries().back().text, fault.named(*this, "202603041706_bob.log") +
+                                                    "\nThe lines of this match are lost when the program ends. "
+                                                    "Try again?");
+        EXPECT_EQ(bytesOf(logFile("202603041706_bob.log")),
+                  c.saved ? (kMatch.join("\r\n") + "\r\n").toLatin1() : QByteArray("<missing>"));
+        EXPECT_EQ(converter.converted.size(), c.saved ? 1 : 0);
+        fault.off(*this);
+        atExit.saveUnsavedAtExit();
+        EXPECT_EQ(player.entries().size(), 2) << "nothing is kept past the end";
     }
 }

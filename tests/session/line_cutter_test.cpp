@@ -3,6 +3,7 @@
 #include "session_fakes.h"
 #include "support/qt_print.h"
 
+#include <QRegularExpression>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -46,7 +47,6 @@ struct CutterTest : ::testing::Test {
         feed(c.chunks);
         EXPECT_EQ(lines(), c.lines);
         EXPECT_EQ(cutter.heldTail(), c.heldTail);
-        EXPECT_EQ(cutter.quietTimerActive(), !c.heldTail.isEmpty());
     }
 };
 
@@ -150,20 +150,65 @@ TEST_F(CutterTest, SameLinesWhereverTheBurstIsCut)
     EXPECT_EQ(lines(), whole);
 }
 
-TEST_F(CutterTest, QuietTimeHandsOnTheHeldTail)
+// Over a slow link a line arrives in pieces with pauses between them longer than the
+// half second a person waits for a prompt: it is one line all the same, handed on when
+// its end comes, whatever the event loop did meanwhile.
+TEST_F(CutterTest, AnUnfinishedLineWaitsForItsEndThroughPauses)
 {
     flags.whoQueriesSent = true;
-    feed({"abc\r\nno line end"});
-    ASSERT_TRUE(cutter.quietTimerActive());
-    cutter.quietTimeElapsed();
-    EXPECT_EQ(lines(), (QStringList{"abc", "no line end"}));
+    constexpr int kLatePacketMs = 600;
+    feed({"13 ann hel"});
+    QTest::qWait(kLatePacketMs);
+    EXPECT_TRUE(lines().isEmpty()) << lines().join('|').toStdString();
+    feed({"lo all\r\n12 bob"});
+    QTest::qWait(kLatePacketMs);
+    EXPECT_EQ(lines(), QStringList{"13 ann hello all"});
+    EXPECT_EQ(cutter.heldTail(), "12 bob");
+    feed({" hi\r\n"});
+    EXPECT_EQ(lines(), (QStringList{"13 ann hello all", "12 bob hi"}));
     EXPECT_TRUE(cutter.heldTail().isEmpty());
-    EXPECT_FALSE(cutter.quietTimerActive());
+}
 
-    // And the real timer does it from the event loop.
-    feed({"more text"});
-    EXPECT_TRUE(QTest::qWaitFor([&] { return lines().size() == 3; }, 10000));
-    EXPECT_EQ(lines().last(), "more text");
+// The server's last text before the connection ended may lack its line end; what the
+// session does at the end follows it.
+TEST_F(CutterTest, TheEndOfTheConnectionHandsOnTheHeldTail)
+{
+    flags.whoQueriesSent = true;
+    feed({"abc\r\nbob logs out. The game was sa", "ved."});
+    EXPECT_EQ(lines(), QStringList{"abc"});
+    cutter.connectionEnded([&] { log.add("ended"); });
+    EXPECT_EQ(log.events, (QStringList{"line:abc", "line:bob logs out. The game was saved.", "ended"}));
+    EXPECT_TRUE(cutter.heldTail().isEmpty());
+    cutter.connectionEnded();
+    EXPECT_EQ(lines().size(), 2);
+}
+
+// A connection that ends while a line is handed on (here inside the who queries'
+// wait) is handled after the chunks that came before its end, and its tail.
+TEST_F(CutterTest, AnEndDuringAWaitFollowsTheChunksBeforeIt)
+{
+    delay.duringNextWait = [&] {
+        cutter.processFibsString("ial line\r\nlast");
+        cutter.connectionEnded([&] { log.add("ended"); });
+        EXPECT_FALSE(log.events.contains("ended"));
+    };
+    feed({"6\r\nafter\r\npart"});
+    EXPECT_EQ(log.events.filter(QRegularExpression("^(line:|ended)")),
+              (QStringList{"line:6", "line:after", "line:partial line", "line:last", "ended"}));
+    EXPECT_TRUE(cutter.heldTail().isEmpty());
+}
+
+// A new connection begun before the old one's end was handled drops that end.
+TEST_F(CutterTest, ANewConnectionDropsTheOldOnesEnd)
+{
+    delay.duringNextWait = [&] {
+        cutter.processFibsString("old\r\n");
+        cutter.connectionEnded([&] { log.add("ended"); });
+        cutter.clear();
+        cutter.processFibsString("new\r\n");
+    };
+    feed({"6\r\n"});
+    EXPECT_EQ(log.events.filter(QRegularExpression("^(line:|ended)")), (QStringList{"line:6", "line:new"}));
 }
 
 TEST_F(CutterTest, NewConnectionDropsTheHeldTail)
@@ -171,7 +216,6 @@ TEST_F(CutterTest, NewConnectionDropsTheHeldTail)
     flags.whoQueriesSent = true;
     feed({"half a li"});
     cutter.clear();
-    EXPECT_FALSE(cutter.quietTimerActive());
     feed({"1 alice 1041253132 host\r\n"});
     EXPECT_EQ(lines(), (QStringList{"1 alice 1041253132 host"}));
 }

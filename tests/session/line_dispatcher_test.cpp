@@ -42,6 +42,7 @@ struct DispatcherTest : ::testing::Test {
     RecordingMatch board{log, ui};
     GameState& game = arrangedState(board);   // arranged and checked directly
     FakeFilter filter{log};
+    FakeRecords records{log};
     SessionFlags flags;
     MatchLines matchLines;
     Settings settings;
@@ -51,7 +52,7 @@ struct DispatcherTest : ::testing::Test {
     {
         auto d = std::make_unique<LineDispatcher>(
             board, flags, matchLines, settings, SessionPaths{dataDir.path() + "/", programDir.path()},
-            DispatcherParts{sender, delay, ui, terminal, sounds, toLobby, toGame, toFilter});
+            DispatcherParts{sender, delay, ui, terminal, sounds, toLobby, toGame, toFilter, &records});
         d->setLoginDialogHider([this] { log.add("login-hidden"); });
         return d;
     }
@@ -172,6 +173,11 @@ TEST_F(DispatcherTest, TalkLines)
         {"9 bob soon hi there", {"terminal:Error in splitfibstring message time is not a number: soon"}},
         {"12 bob hi there", {"chat-new-bob:bob:  hi there"}},
         {"16 bob fine thanks", {"chat-bob:You:  fine thanks"}},
+        // An alert goes where its sender's tells go.
+        {"20 RepBot bob has 12 vouches", {"chat-new-RepBot:RepBot:  bob has 12 vouches"}},
+        {"20 RepBot thanks", {"chat-RepBot:RepBot:  thanks"}},
+        {"20 carl listen", {}},
+        {"20 dora", {}},
         {"12 carl hi", {}},
         {"12 GammonBot_7 hi", {}},
     };
@@ -295,6 +301,7 @@ TEST_F(DispatcherTest, TalkLinesArriveTyped)
         {"10 bob", K::MessageDelivered, false, "", "", " bob"},
         {"16 bob fine, thanks", K::Say, true, "You", "bob", " fine, thanks"},
         {"12 carl hi", K::Say, false, "carl", "carl", " hi"},
+        {"20 RepBot bob, vouched: 3", K::Say, false, "RepBot", "RepBot", " bob, vouched: 3"},
         {"9 bob 1040515752 hello, how: are you", K::StoredMessage, false, "bob", "", " hello, how: are you"},
     };
     for (const Case& c : cases) {
@@ -424,6 +431,36 @@ TEST_F(DispatcherTest, MatchStartAndMatchLogs)
     // A second start text while playing starts nothing new.
     run("alice and bob are now playing a 5 point match.");
     EXPECT_EQ(log.of("new-match-view").size(), 0);
+}
+
+// The server's line that resumes a saved match reads its saved lines back unless the
+// offer or the invitation read them already; a new match, or a name that is no plain
+// server name, reads nothing.
+TEST_F(DispatcherTest, AResumeReadsBackTheSavedLinesNotReadYet)
+{
+    const struct {
+        const char* line;
+        bool alreadyRead;
+        QStringList readNow;
+    } cases[] = {
+        {"bob has joined you. Your running match was loaded.", false, {"bob"}},
+        {"You are now playing with bob. Your running match was loaded.", false, {"bob"}},
+        {"You are now playing with bob. Your running match was loaded.", true, {}},
+        {"** Player bob has joined you for a 3 point match.", false, {}},
+        {"b/o has joined you. Your running match was loaded.", false, {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.line);
+        game.isPlaying = false;
+        matchLines = MatchLines{};
+        if (c.alreadyRead)
+            matchLines.resumable["bob"] = QStringList{"before the break"};
+        run(QString::fromLatin1(c.line));
+        EXPECT_EQ(log.of("load-dropped"), c.readNow);
+        EXPECT_TRUE(game.isPlaying);
+        EXPECT_EQ(matchLines.gameLog.size(), c.alreadyRead ? 2 : 1);
+        EXPECT_EQ(matchLines.gameLog.last(), QString::fromLatin1(c.line));
+    }
 }
 
 TEST_F(DispatcherTest, OfflineTextIsAlsoCutAtDoubleQuotes)

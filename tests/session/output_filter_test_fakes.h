@@ -234,10 +234,11 @@ inline CommandsParts commandsParts(FakeWorld& w, SessionFlags& flags, Match& gam
                          [&w](bool checked) { w.calls << QStringLiteral("notify %1").arg(checked); }};
 }
 
-// The output filter over the fake and the given match and commands.
+// The output filter over the fake and the given match and commands; the lobby is the
+// fake's unless another is given.
 inline OutputFilterParts filterParts(Settings& settings, Match& game, SessionFlags& flags, FakeWorld& w,
-                                     Commands& commands)
+                                     Commands& commands, Lobby* lobby = nullptr)
 {
-    return OutputFilterParts{settings, game, flags, QStringLiteral("1.0.0"), w.server(), w, w, w.login(),
-                             w, w, w, w, w, commands};
+    return OutputFilterParts{settings, game, flags, QStringLiteral("1.0.0"), w.server(), w, lobby ? *lobby : w,
+                             w.login(), w, w, w, w, w, commands};
 }

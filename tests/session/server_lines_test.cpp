@@ -99,6 +99,7 @@ const LineCase kLines[] = {
     {"the user's shout: the shout pane", "17 hello all", {"shout:You shout:  hello all"}},
     {"a kibitz: the kibitz pane", "15 bob nice roll", {"kibitz:bob kibitzes:  nice roll"}},
     {"a private line: a chat window", "12 bob hello there", {"chat-new-bob:bob:  hello there"}},
+    {"an alert: the sender's chat window", "20 RepBot your reputation is 9", {"chat-new-RepBot:RepBot:  your reputation is 9"}},
     // The filter's status line is the game's, shown on the same labels as the dispatcher's.
     {"plain text: the status line and the server pane", "** You're now ready to invite or join someone.",
      {"status:** You're now ready to invite or join someone.", "terminal:** You're now ready to invite or join someone."}},

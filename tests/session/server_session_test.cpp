@@ -423,6 +423,33 @@ TEST_F(SessionTest, ServerClosingSavesTheMatchBeforeTheReset)
     EXPECT_EQ(setting("username"), "alice"); // the unload stored the login data
 }
 
+// The server's last text lacks its line end; closing the connection ends that line,
+// which is handed on before the return to the offline state.
+TEST_F(SessionTest, TheServersLastTextIsHandedOnWhenItCloses)
+{
+    FakeFibsServer server({FakeFibsServer::send("1 alice 1765812000 here\r\nToo many users, try again"),
+                           FakeFibsServer::close()});
+    ASSERT_TRUE(server.listen());
+    connectTo(server.port());
+    ASSERT_TRUE(waitForEvent("neutralize"));
+    EXPECT_EQ(log.events.filter(QRegularExpression("^(terminal:Too.*|neutralize)$")),
+              (QStringList{"terminal:Too many users, try again", "neutralize"}));
+}
+
+// The end of the connection can arrive while a line is being handed on (here during
+// the who queries' wait); it is handled after the lines the server sent before it.
+TEST_F(SessionTest, TheEndOfTheConnectionFollowsTheLinesSentBeforeIt)
+{
+    FakeFibsServer server({FakeFibsServer::send("6\r\n"), FakeFibsServer::pause(100),
+                           FakeFibsServer::send("bob logs out.\r\nlast words"), FakeFibsServer::close()});
+    ASSERT_TRUE(server.listen());
+    delay.duringNextWait = [&] { QTest::qWaitFor([&] { return !session->isConnected(); }, 5000); };
+    connectTo(server.port());
+    ASSERT_TRUE(waitForEvent("neutralize"));
+    EXPECT_EQ(log.events.filter(QRegularExpression("^(terminal:(bob|last).*|neutralize)$")),
+              (QStringList{"terminal:bob logs out.", "terminal:last words", "neutralize"}));
+}
+
 TEST_F(SessionTest, SocketErrorSavesTheMatchBeforeTheReset)
 {
     LoginDialog* dialog = openDialog();

@@ -38,7 +38,9 @@ FakeFibsServer::FakeFibsServer(QList<Step> script, QObject* parent)
             client_->write(std::exchange(pendingWrite_, QByteArray()));
             client_->flush();
         }
-        ++next_;
+        // A paced send goes on with its next piece.
+        if (pacedAt_ == 0)
+            ++next_;
         runSteps();
     });
     connect(server_, &QTcpServer::newConnection, this, &FakeFibsServer::onNewConnection);
@@ -120,6 +122,17 @@ void FakeFibsServer::runSteps()
         const Step& step = script_.at(next_);
         switch (step.kind) {
         case Step::Kind::Send:
+            if (step.pieceBytes > 0) {
+                client_->write(step.text.mid(pacedAt_, step.pieceBytes));
+                client_->flush();
+                pacedAt_ += step.pieceBytes;
+                if (pacedAt_ < step.text.size()) {
+                    stepTimer_->start(step.ms);
+                    return;
+                }
+                pacedAt_ = 0;
+                break;
+            }
             if (step.cutAt >= 0 && step.cutAt < step.text.size()) {
                 client_->write(step.text.left(step.cutAt));
                 client_->flush();
@@ -219,13 +232,17 @@ QByteArray whoLine(const QByteArray& name, const QByteArray& opponent, int ready
         + name.toLower() + ".example.org BrenvokeTest -";
 }
 
+QList<FakeFibsServer::Step> laterLoginAnswers()
+{
+    return {FakeFibsServer::expect("toggle automove "), FakeFibsServer::expect("toggle moreboards "),
+            FakeFibsServer::expect("toggle notify ")};
+}
+
 QList<FakeFibsServer::Step> loginAnswers()
 {
-    return {
-        FakeFibsServer::expect("toggle automove "), FakeFibsServer::expect("toggle moreboards "),
-        FakeFibsServer::expect("toggle notify "),   FakeFibsServer::expect("who "),
-        FakeFibsServer::expect("who ready"),        FakeFibsServer::expect("who playing"),
-    };
+    return laterLoginAnswers()
+        + QList<FakeFibsServer::Step>{FakeFibsServer::expect("who "), FakeFibsServer::expect("who ready"),
+                                      FakeFibsServer::expect("who playing")};
 }
 
 QByteArray loginBurst(const QByteArray& user)

@@ -2,8 +2,10 @@
 // A scripted stand-in for the FIBS game server, for tests. It listens on 127.0.0.1 with
 // a port the system picks, never anywhere else, takes one client and runs a script of
 // steps: send text (optionally cut at a byte position into two writes with a gap
-// between, so the client sees two chunks), pause, expect a line from the client, or
-// close the connection. It records everything the client sent, byte for byte.
+// between, so the client sees two chunks, or paced: written a few bytes at a time with
+// a pause after each write, as over a slow link), pause, expect a line from the
+// client, or close the connection. It records everything the client sent, byte for
+// byte.
 //
 //   FakeFibsServer server({
 //       FakeFibsServer::send(fibs::kLoginBanner),
@@ -30,9 +32,15 @@ public:
         Kind kind;
         QByteArray text;
         qsizetype cutAt = -1;  // Send: write text[0, cutAt) and text[cutAt, end) apart
-        int ms = 0;            // Pause
+        int ms = 0;            // Pause; a paced Send: the pause after each write
+        qsizetype pieceBytes = 0;  // a paced Send: the bytes of each write
     };
     static Step send(const QByteArray& text, qsizetype cutAt = -1) { return {Step::Kind::Send, text, cutAt, 0}; }
+    // The text written pieceBytes bytes at a time, with gapMs between the writes.
+    static Step sendPaced(const QByteArray& text, qsizetype pieceBytes, int gapMs)
+    {
+        return {Step::Kind::Send, text, -1, gapMs, pieceBytes};
+    }
     static Step pause(int ms) { return {Step::Kind::Pause, {}, -1, ms}; }
     // The next line the client sends (without its CR LF) must equal the text.
     static Step expect(const QByteArray& line) { return {Step::Kind::Expect, line, -1, 0}; }
@@ -80,6 +88,7 @@ private:
     QByteArray received_;
     qsizetype consumed_ = 0;   // bytes of received_ already matched against expect steps
     QByteArray pendingWrite_;  // the second half of a cut send
+    qsizetype pacedAt_ = 0;    // the bytes of a paced send written so far
     bool clientGone_ = false;
     QString failure_;
 };
@@ -113,6 +122,9 @@ QByteArray loginBurst(const QByteArray& user);
 // What the client answers to the login burst, in order: the three toggles, then its
 // three who queries.
 QList<FakeFibsServer::Step> loginAnswers();
+// What it answers at a later login of the same run: the toggles alone, as the who
+// queries go out once a run.
+QList<FakeFibsServer::Step> laterLoginAnswers();
 // One who-information line of a player.
 QByteArray whoLine(const QByteArray& name, const QByteArray& opponent = "-", int ready = 1);
 // A board line of the given players, the local player first.

@@ -9,10 +9,13 @@ void RecordingReporter::message(const QString& text, const QString& title, Icon 
 bool RecordingReporter::ask(const QString& text, const QString& title)
 {
     entries_.append({Entry::Kind::Question, text, title, Icon::Question});
-    if (answers_.empty())
-        return defaultAnswer_;
-    const bool answer = answers_.front();
-    answers_.pop_front();
+    bool answer = defaultAnswer_;
+    if (!answers_.empty()) {
+        answer = answers_.front();
+        answers_.pop_front();
+    }
+    if (answer && beforeYes_)
+        beforeYes_();
     return answer;
 }
 

@@ -2,6 +2,7 @@
 #include "base/reporter.h"
 #include <QList>
 #include <deque>
+#include <functional>
 
 // A reporter for tests: records every message and question instead of showing it, and
 // answers questions from a queue of prepared answers ("No" once the queue is empty).
@@ -21,6 +22,8 @@ public:
 
     void queueAnswer(bool yes) { answers_.push_back(yes); }
     void setDefaultAnswer(bool yes) { defaultAnswer_ = yes; }
+    // Done by the player before he answers "Yes", such as making room on the disk.
+    void beforeYes(std::function<void()> act) { beforeYes_ = std::move(act); }
 
     const QList<Entry>& entries() const { return entries_; }
     // The texts of every message and question, in order.
@@ -31,4 +34,5 @@ private:
     QList<Entry> entries_;
     std::deque<bool> answers_;
     bool defaultAnswer_ = false;
+    std::function<void()> beforeYes_;
 };

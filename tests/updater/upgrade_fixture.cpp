@@ -31,9 +31,10 @@ UpgradeSetup UpgradeFixture::setup() const
     return UpgradeSetup{folder_, runtimeFolder_.path(), site_.address() + "/updates/", maker_.publicKey(), kBuildVersion};
 }
 
-Upgrade::Outcome UpgradeFixture::runUpgrade(const std::function<void(Upgrade&)>& meanwhile)
+Upgrade::Outcome UpgradeFixture::runUpgradeOn(const UpgradeSetup& setup, WebAccess& web,
+                                              const std::function<void(Upgrade&)>& meanwhile)
 {
-    Upgrade upgrade(setup(), UpgradeParts{web_, reporter_, starter_});
+    Upgrade upgrade(setup, UpgradeParts{web, reporter_, starter_});
     std::optional<Upgrade::Outcome> outcome;
     QObject::connect(&upgrade, &Upgrade::finished, [&](Upgrade::Outcome o) { outcome = o; });
     upgrade.start();

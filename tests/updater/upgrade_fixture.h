@@ -27,8 +27,13 @@ protected:
     }
 
     UpgradeSetup setup() const;
-    // Runs an update to its end.
-    Upgrade::Outcome runUpgrade(const std::function<void(Upgrade&)>& meanwhile = {});
+    // Runs an update to its end, against the site or with another setup and web access.
+    Upgrade::Outcome runUpgrade(const std::function<void(Upgrade&)>& meanwhile = {})
+    {
+        return runUpgradeOn(setup(), web_, meanwhile);
+    }
+    Upgrade::Outcome runUpgradeOn(const UpgradeSetup& setup, WebAccess& web,
+                                  const std::function<void(Upgrade&)>& meanwhile = {});
     // Processes events until the condition holds or a few seconds have passed.
     static bool waitUntil(const std::function<bool()>& condition, int ms = 10000);
 

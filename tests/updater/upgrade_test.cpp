@@ -1,3 +1,4 @@
+#include "support/fake_web_access.h"
 #include "upgrade_fixture.h"
 #include "updater/update_texts.h"
 #include <QLockFile>
@@ -10,13 +11,21 @@ namespace {
 
 class UpgradeTest : public UpgradeFixture {
 protected:
-    // The program is as it was, nothing started, and no download is left behind.
+    // The program is as it was and no download is left behind.
     void expectUnchanged(const QStringList& files = {"brenvoke"})
     {
         EXPECT_EQ(contentOf("brenvoke"), kOldProgram);
         EXPECT_TRUE(runnable("brenvoke"));
         EXPECT_EQ(folderFiles(), files);
-        EXPECT_TRUE(starter_.started().isEmpty());
+    }
+    // The client, which had ended for the update, runs again as it was, and the
+    // failure says so.
+    void expectClientStartedAgain()
+    {
+        EXPECT_EQ(starter_.started(), QStringList{QDir(folder_).filePath("brenvoke")});
+        ASSERT_FALSE(reporter_.entries().isEmpty());
+        EXPECT_TRUE(reporter_.entries().first().text.endsWith("\n\nBrenvoke is started again as it was."))
+            << reporter_.entries().first().text.toStdString();
     }
     void expectFailureShown(const QString& reasonPart)
     {
@@ -84,10 +93,12 @@ TEST_F(UpgradeTest, AWrongDownloadLeavesTheProgramAsItWas)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         reporter_.clear();
+        starter_ = RecordingProgramStarter();
         publish(c.manifest, c.signature, c.body);
         EXPECT_EQ(runUpgrade(), Upgrade::Outcome::Failed);
         expectFailureShown(QString::fromLatin1(c.reason));
         expectUnchanged();
+        expectClientStartedAgain();
     }
 }
 
@@ -101,12 +112,14 @@ TEST_F(UpgradeTest, RefusesASignedReleaseThatIsNotNewer)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.version.toStdString());
         reporter_.clear();
+        starter_ = RecordingProgramStarter();
         publishRelease(kNewProgram, c.version);
         const qsizetype asked = site_.requests().size();
         EXPECT_EQ(runUpgrade(), Upgrade::Outcome::Failed);
         expectFailureShown("The site offers version " + c.version + ", which is not newer than the installed version " +
                            kBuildVersion + ". Nothing was changed.");
         expectUnchanged();
+        expectClientStartedAgain();
         // Only the manifest and its signature were fetched, never the program.
         EXPECT_EQ(site_.requests().mid(asked), QList<QByteArray>({"GET /updates/brenvoke.manifest",
                                                                   "GET /updates/brenvoke.manifest.sig"}));
@@ -162,9 +175,12 @@ TEST_F(UpgradeTest, AKeptPreviousVersionSurvivesAFailedUpdate)
     EXPECT_EQ(runUpgrade(), Upgrade::Outcome::Failed);
     expectUnchanged({"brenvoke", "oldbrenvoke"});
     EXPECT_EQ(contentOf("oldbrenvoke"), "the version before");
+    expectClientStartedAgain();
 }
 
-TEST_F(UpgradeTest, ASiteThatDoesNotAnswerEndsQuietly)
+// The client has ended for the update when the updater finds no site: the user must
+// not be left without his client, nor without a word.
+TEST_F(UpgradeTest, ASiteThatCannotBeReachedStartsTheClientAgainAndSaysWhy)
 {
     QTcpServer probe;
     probe.listen(QHostAddress::LocalHost, 0);
@@ -172,13 +188,42 @@ TEST_F(UpgradeTest, ASiteThatDoesNotAnswerEndsQuietly)
     probe.close();
     UpgradeSetup unanswered = setup();
     unanswered.updatesFolder = QStringLiteral("https://127.0.0.1:%1/updates/").arg(closedPort);
-    Upgrade upgrade(unanswered, UpgradeParts{web_, reporter_, starter_});
-    std::optional<Upgrade::Outcome> outcome;
-    QObject::connect(&upgrade, &Upgrade::finished, [&](Upgrade::Outcome o) { outcome = o; });
-    upgrade.start();
-    ASSERT_TRUE(waitUntil([&] { return outcome.has_value(); }));
-    EXPECT_EQ(*outcome, Upgrade::Outcome::Unreachable);
-    EXPECT_TRUE(reporter_.entries().isEmpty());
+    FakeWebAccess offline;
+    offline.setOnline(false);
+    const struct {
+        const char* what;
+        UpgradeSetup setup;
+        WebAccess& web;
+    } cases[] = {
+        {"no network", setup(), offline},
+        {"nothing listens at the site", unanswered, web_},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        reporter_.clear();
+        starter_ = RecordingProgramStarter();
+        auto client = std::make_unique<QLockFile>(QDir(runtimeFolder_.path()).filePath("brenvoke.lock"));
+        ASSERT_TRUE(client->tryLock(0));
+        const auto outcome = runUpgradeOn(c.setup, c.web, [&](Upgrade& upgrade) {
+            ASSERT_TRUE(waitUntil([&] { return upgrade.progressDialog() != nullptr; }));
+            EXPECT_TRUE(starter_.started().isEmpty()) << "not while the client runs";
+            client.reset();  // the client ends
+        });
+        EXPECT_EQ(outcome, Upgrade::Outcome::Unreachable);
+        expectFailureShown("Nothing was downloaded: the update site cannot be reached (");
+        expectClientStartedAgain();
+        expectUnchanged();
+    }
+    EXPECT_TRUE(site_.requests().isEmpty());
+}
+
+TEST_F(UpgradeTest, AClientThatCannotBeStartedAgainIsReported)
+{
+    FakeWebAccess offline;
+    offline.setOnline(false);
+    starter_.failWith("Permission denied");
+    EXPECT_EQ(runUpgradeOn(setup(), offline), Upgrade::Outcome::Unreachable);
+    EXPECT_EQ(reporter_.texts().value(1), "Brenvoke could not be started again: Permission denied");
     expectUnchanged();
 }
 
@@ -196,6 +241,7 @@ TEST_F(UpgradeTest, CancelInTheProgressDialogStopsTheDownload)
     EXPECT_EQ(outcome, Upgrade::Outcome::Failed);
     expectFailureShown("cancelled");
     expectUnchanged();
+    expectClientStartedAgain();
 }
 
 TEST_F(UpgradeTest, AProgramFolderThatCannotBeWrittenIsNotTouched)
@@ -212,7 +258,7 @@ TEST_F(UpgradeTest, AProgramFolderThatCannotBeWrittenIsNotTouched)
     expectFailureShown("cannot be written");
     expectFailureShown("package manager");
     EXPECT_TRUE(site_.requests().isEmpty());
-    EXPECT_TRUE(starter_.started().isEmpty());
+    expectClientStartedAgain();
     if (!root) {
         QFile::setPermissions(folder_, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         expectUnchanged();
@@ -249,6 +295,9 @@ TEST_F(UpgradeTest, CancelWhileTheClientRunsChangesNothing)
     expectFailureShown("still running");
     expectUnchanged();
     EXPECT_TRUE(site_.requests().isEmpty());
+    // The client never ended: a second one must not start.
+    EXPECT_TRUE(starter_.started().isEmpty());
+    EXPECT_FALSE(reporter_.texts().first().contains("started again"));
 }
 
 TEST_F(UpgradeTest, RefusesToRunTwiceAtOnce)
@@ -260,6 +309,7 @@ TEST_F(UpgradeTest, RefusesToRunTwiceAtOnce)
     expectFailureShown("already running");
     expectUnchanged();
     EXPECT_TRUE(site_.requests().isEmpty());
+    EXPECT_TRUE(starter_.started().isEmpty()) << "the update under way starts the client";
 }
 
 TEST_F(UpgradeTest, AStartFailureOfTheNewProgramIsShown)

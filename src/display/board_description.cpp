@@ -1,0 +1,117 @@
+#include "display/board_description.h"
+#include "game/checkers.h"
+#include "game/side_names.h"
+#include <QStringList>
+
+namespace {
+
+const QString kOpponent = QStringLiteral("the opponent");
+const QString kEmptyBoard = QStringLiteral("Empty board");
+
+// "2 on 24, 5 on 13, 1 on the bar, 3 off", from the side's farthest place to its tray.
+QString placesOf(const CheckerArray& checkers, bool black)
+{
+    std::array<int, place::Count + 1> on{};
+    for (const CheckerRecord& c : checkers) {
+        if (c.point >= 1 && c.point <= place::Count)
+            ++on[std::size_t(c.point)];
+    }
+    QStringList parts;
+    auto add = [&](int point, const QString& where) {
+        if (on[std::size_t(point)] > 0)
+            parts << QStringLiteral("%1 %2").arg(on[std::size_t(point)]).arg(where);
+    };
+    add(black ? place::BlackBar : place::WhiteBar, QStringLiteral("on the bar"));
+    for (int i = 0; i < 24; ++i) {
+        const int point = black ? 24 - i : 1 + i;
+        add(point, QStringLiteral("on %1").arg(point));
+    }
+    add(black ? place::BlackTray : place::WhiteTray, QStringLiteral("off"));
+    return parts.join(QStringLiteral(", "));
+}
+
+bool anyChecker(const GamePosition& position)
+{
+    for (const CheckerArray* side : {&position.blackCheckers, &position.whiteCheckers}) {
+        for (const CheckerRecord& c : *side) {
+            if (c.point != 0)
+                return true;
+        }
+    }
+    return false;
+}
+
+QString cubeText(const DrawnDiceAndCube& drawn, const QString& black, const QString& white)
+{
+    if (drawn.crawford)
+        return QStringLiteral("Crawford game, no doubling");
+    if (!drawn.cubePlace)
+        return {};
+    const QString value = QString::number(drawn.cubeValue);
+    switch (*drawn.cubePlace) {
+    case 1: return QStringLiteral("cube %1 offered to %2").arg(value, black);
+    case 2: return QStringLiteral("cube %1 offered to %2").arg(value, white);
+    case 3: return QStringLiteral("cube %1, %2 owns it").arg(value, black);
+    case 4: return QStringLiteral("cube %1, %2 owns it").arg(value, white);
+    default: return QStringLiteral("cube centred");
+    }
+}
+
+QString turnText(const GameState& game, const DrawnDiceAndCube& drawn, const QString& black, const QString& white)
+{
+    if (drawn.diceOf) {
+        const QString& roller = *drawn.diceOf == BoardView::Side::Black ? black : white;
+        return QStringLiteral("%1 on roll, dice %2 and %3").arg(roller).arg(drawn.dice[0]).arg(drawn.dice[1]);
+    }
+    if (game.isPlaying || game.isWatching)
+        return QStringLiteral("%1 on roll").arg(game.ismyTurn ? black : white);
+    return {};
+}
+
+} // namespace
+
+QString sideName(const LabelValues& values, bool local)
+{
+    const QString& name = local ? values.player1 : values.player2;
+    if (!name.isEmpty())
+        return name;
+    return local ? sidename::you : kOpponent;
+}
+
+QString describeBoard(const GameState& game, const DrawnDiceAndCube& drawn)
+{
+    if (!anyChecker(game))
+        return kEmptyBoard;
+    const LabelValues& l = game.labels;
+    const QString black = sideName(l, true);
+    const QString white = sideName(l, false);
+    QStringList parts{turnText(game, drawn, black, white), cubeText(drawn, black, white)};
+    if (l.blackPips && l.whitePips)
+        parts << QStringLiteral("%1 %2 pips, %3 %4 pips").arg(black).arg(*l.blackPips).arg(white).arg(*l.whitePips);
+    if (l.score1 && l.score2) {
+        QString score = QStringLiteral("score %1-%2").arg(*l.score1).arg(*l.score2);
+        if (l.matchLength && *l.matchLength > 0)
+            score += QStringLiteral(" of %1").arg(*l.matchLength);
+        parts << score;
+    }
+    parts << black + QStringLiteral(": ") + placesOf(game.blackCheckers, true)
+          << white + QStringLiteral(": ") + placesOf(game.whiteCheckers, false);
+    parts.removeAll(QString());
+    return parts.join(QStringLiteral("; "));
+}
+
+QString describeLabel(BoardUi::Label label, const LabelValues& values)
+{
+    using L = BoardUi::Label;
+    switch (label) {
+    case L::Player1: return QStringLiteral("Name of the first player");
+    case L::Player2: return QStringLiteral("Name of the second player");
+    case L::Score1: return QStringLiteral("Score of ") + sideName(values, true);
+    case L::Score2: return QStringLiteral("Score of ") + sideName(values, false);
+    case L::PipsBlack: return QStringLiteral("Pip count of ") + sideName(values, true);
+    case L::PipsWhite: return QStringLiteral("Pip count of ") + sideName(values, false);
+    case L::Match: return QStringLiteral("Match length in points");
+    case L::Status: return QStringLiteral("Status line");
+    }
+    return {};
+}

@@ -1,0 +1,36 @@
+#pragma once
+// The drawn board and its labels in words, for a screen reader: the board's picture
+// says nothing to one, so its accessible description states what the picture shows
+// (whose roll and the dice, the cube, the pips, the score, and where every checker
+// stands), and each label says what its bare number counts.
+#include "game/board_ui.h"
+#include "game/board_view.h"
+#include "game/game_state.h"
+#include <QString>
+#include <optional>
+
+// What the board shows beside the checkers, as it was drawn last.
+struct DrawnDiceAndCube {
+    std::optional<BoardView::Side> diceOf;   // whose roll the dice show; none while no dice show
+    int dice[2] = {0, 0};
+    // Where the cube stands, numbered as showCube's side: 0 centre, 1 offered to black,
+    // 2 offered to white, 3 owned by black, 4 owned by white; none before it is drawn.
+    std::optional<int> cubePlace;
+    int cubeValue = 1;
+    bool crawford = false;                    // the Crawford game's cube, which cannot be turned
+};
+
+// The board's accessible name.
+inline const QString kBoardName = QStringLiteral("Backgammon board");
+
+// For example "You on roll, dice 6 and 1; cube 2, GnuBG owns it; You 167 pips, GnuBG
+// 159 pips; score 1-0 of 5; You: 2 on 24, 5 on 13, 3 on 8, 5 on 6; GnuBG: ...". Points
+// are numbered as on the board, from the local side's home.
+QString describeBoard(const GameState& game, const DrawnDiceAndCube& drawn);
+
+// What a board label shows, for example "Score of GnuBG".
+QString describeLabel(BoardUi::Label label, const LabelValues& values);
+
+// The name a side goes by in these descriptions: its name label's, else "You" for the
+// local side and "the opponent" for the other.
+QString sideName(const LabelValues& values, bool local);

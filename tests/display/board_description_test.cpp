@@ -1,0 +1,142 @@
+// The board in words, as a screen reader reads it: the roll, the cube, the pips, the
+// score and where the checkers stand; and the board's screens follow what is drawn.
+#include "board_fixture.h"
+#include "display/board_description.h"
+#include "display/board_widget.h"
+#include "game/positions.h"
+
+#include <QAccessible>
+#include <QCoreApplication>
+
+namespace {
+
+using Side = BoardView::Side;
+
+GameState startOfAMatch()
+{
+    GameState g;
+    setStartPosition(g);
+    g.labels.player1 = "You";
+    g.labels.player2 = "GnuBG";
+    g.labels.blackPips = 167;
+    g.labels.whitePips = 167;
+    g.labels.score1 = 1;
+    g.labels.score2 = 0;
+    g.labels.matchLength = 5;
+    g.isPlaying = true;
+    g.ismyTurn = true;
+    return g;
+}
+
+const QString kStart = "You: 2 on 24, 5 on 13, 3 on 8, 5 on 6; GnuBG: 2 on 1, 5 on 12, 3 on 17, 5 on 19";
+
+} // namespace
+
+TEST(BoardDescription, SaysWhatTheBoardShows)
+{
+    struct Case {
+        const char* what;
+        std::function<void(GameState&, DrawnDiceAndCube&)> arrange;
+        QString expected;
+    };
+    const Case cases[] = {
+        {"the local side's roll, a centred cube",
+         [](GameState&, DrawnDiceAndCube& d) {
+             d.diceOf = Side::Black;
+             d.dice[0] = 6;
+             d.dice[1] = 1;
+             d.cubePlace = 0;
+         },
+         "You on roll, dice 6 and 1; cube centred; You 167 pips, GnuBG 167 pips; score 1-0 of 5; " + kStart},
+        {"the opponent's roll, his cube",
+         [](GameState& g, DrawnDiceAndCube& d) {
+             g.ismyTurn = false;
+             d.diceOf = Side::White;
+             d.dice[0] = 5;
+             d.dice[1] = 5;
+             d.cubePlace = 4;
+             d.cubeValue = 2;
+         },
+         "GnuBG on roll, dice 5 and 5; cube 2, GnuBG owns it; You 167 pips, GnuBG 167 pips; score 1-0 of 5; " + kStart},
+        {"before the roll, a double offered to the local side",
+         [](GameState&, DrawnDiceAndCube& d) {
+             d.cubePlace = 1;
+             d.cubeValue = 4;
+         },
+         "You on roll; cube 4 offered to You; You 167 pips, GnuBG 167 pips; score 1-0 of 5; " + kStart},
+        {"the Crawford game of an unlimited match",
+         [](GameState& g, DrawnDiceAndCube& d) {
+             g.labels.matchLength = 0;
+             d.cubePlace = 0;
+             d.crawford = true;
+         },
+         "You on roll; Crawford game, no doubling; You 167 pips, GnuBG 167 pips; score 1-0; " + kStart},
+        {"checkers on the bar and borne off, no game going on, nothing named",
+         [](GameState& g, DrawnDiceAndCube&) {
+             g = GameState();
+             setSide(g.blackCheckers, {{place::BlackBar, 1}, {3, 2}, {place::BlackTray, 12}});
+             setSide(g.whiteCheckers, {{place::WhiteBar, 2}, {24, 13}});
+         },
+         "You: 1 on the bar, 2 on 3, 12 off; the opponent: 2 on the bar, 13 on 24"},
+        {"no checker on the board", [](GameState& g, DrawnDiceAndCube&) { g = GameState(); }, "Empty board"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        GameState game = startOfAMatch();
+        DrawnDiceAndCube drawn;
+        c.arrange(game, drawn);
+        EXPECT_EQ(describeBoard(game, drawn).toStdString(), c.expected.toStdString());
+    }
+}
+
+TEST(BoardDescription, LabelsSayWhatTheirNumbersCount)
+{
+    const GameState game = startOfAMatch();
+    using L = BoardUi::Label;
+    const std::pair<L, const char*> cases[] = {
+        {L::Player1, "Name of the first player"}, {L::Player2, "Name of the second player"},
+        {L::Score1, "Score of You"},              {L::Score2, "Score of GnuBG"},
+        {L::PipsBlack, "Pip count of You"},       {L::PipsWhite, "Pip count of GnuBG"},
+        {L::Match, "Match length in points"},     {L::Status, "Status line"},
+    };
+    for (const auto& [label, expected] : cases)
+        EXPECT_EQ(describeLabel(label, game.labels).toStdString(), expected);
+    EXPECT_EQ(describeLabel(L::Score2, LabelValues()).toStdString(), "Score of the opponent");
+}
+
+namespace {
+class DescribedBoard : public BoardFixture {};
+} // namespace
+
+TEST_F(DescribedBoard, EveryScreenIsNamedAndFollowsWhatIsDrawn)
+{
+    BoardWidget main(display);
+    BoardWidget fullScreen(display);
+    main.show();
+    fullScreen.show();
+    QAccessibleInterface* face = QAccessible::queryAccessibleInterface(&main);
+    ASSERT_TRUE(face);
+    EXPECT_EQ(face->text(QAccessible::Name), "Backgammon board");
+    EXPECT_EQ(face->text(QAccessible::Description), "Empty board");
+    EXPECT_TRUE(main.focusPolicy() & Qt::TabFocus);
+
+    setSide(game.blackCheckers, {{6, 15}});
+    setSide(game.whiteCheckers, {{19, 15}});
+    game.labels.player1 = "You";
+    game.labels.player2 = "alice";
+    game.die1 = 4;
+    game.die2 = 2;
+    display.showMiddleGameboard();
+    display.showDice(Side::White);
+    // Once the turn's drawing is done, not in the middle of it.
+    EXPECT_EQ(face->text(QAccessible::Description), "Empty board");
+    QCoreApplication::processEvents();
+    const QString shown = "alice on roll, dice 4 and 2; cube centred; You: 15 on 6; alice: 15 on 19";
+    EXPECT_EQ(face->text(QAccessible::Description).toStdString(), shown.toStdString());
+    EXPECT_EQ(fullScreen.accessibleDescription().toStdString(), shown.toStdString());
+
+    // Cleared dice are no longer told.
+    display.clearDice(BoardView::DiceArea::Both);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(main.accessibleDescription().toStdString(), "cube centred; You: 15 on 6; alice: 15 on 19");
+}
