@@ -33,5 +33,5 @@ void GameBoardMoments::rollShown(bool localSide)
     const GameState& gs = game_.state();
     const RollPause p{server_.isOnline(), gs.isWatching, gs.isBot, gs.selfPlay,
                       replayStep_ && replayStep_(), settings_.prfDelay};
-    pauses_.sleepMs(pauseAfterRoll(localSide, p));
+    pauses_.pauseMs(pauseAfterRoll(localSide, p));
 }

@@ -5,7 +5,8 @@
 // with the side on roll beside it.
 //
 // A request that cannot be answered (engine missing, dead, timed out, position not
-// valid) throws EngineError with a message for the user.
+// valid) throws EngineError with a message for the user; one given up because the
+// program is ending throws EngineAbandoned.
 #include "game/engine_board.h"
 #include "game/movegen.h"
 #include <QString>
@@ -17,6 +18,12 @@ public:
     explicit EngineError(const QString& message)
         : std::runtime_error(message.toStdString()), text(message) {}
     QString text;
+};
+
+// A request given up because the program is ending: nothing to tell the player.
+class EngineAbandoned : public EngineError {
+public:
+    using EngineError::EngineError;
 };
 
 // The cube information of a request, as the engine counts it: the side on roll is

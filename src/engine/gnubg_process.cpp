@@ -1,14 +1,18 @@
 #include "engine/gnubg_process.h"
+#include "engine/child_progress.h"
 #include "engine/engine_library.h"
 #include "engine/log.h"
 #include <QCoreApplication>
 #include <QDir>
+#include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
 #include <QLocalSocket>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QScopedValueRollback>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <cerrno>
 #include <chrono>
 #include <csignal>
@@ -18,6 +22,8 @@
 
 const QString engineNotFoundText = QStringLiteral("GNU Backgammon engine not found: install the gnubg package");
 const QString defaultEngineProgram = QStringLiteral("/usr/games/gnubg");
+const QString engineThinkingText = QStringLiteral("GnuBG is thinking...");
+const QString engineStalledText = QStringLiteral("GNU Backgammon stopped answering");
 
 QString engineProgramProblem(const QString& program)
 {
@@ -33,6 +39,14 @@ namespace {
 // a folder whose client has ended.
 const QString folderPrefix = QStringLiteral("brenvoke-gnubg-");
 const QString socketName = QStringLiteral("engine.sock");
+const QString restartingText = QStringLiteral("; restarting it");
+const QString abandonedText = QStringLiteral("GNU Backgammon request given up: the program is ending");
+// An answer within quickAnswerMs is waited for with no event handled; a later one
+// lets the window's events run, and the engine is looked at every lookMs. The
+// start-up looks for the engine's socket every startStepMs.
+constexpr int quickAnswerMs = 50;
+constexpr int lookMs = 100;
+constexpr int startStepMs = 20;
 
 QString startCommands(int plies, const QByteArray& socketPath)
 {
@@ -175,7 +189,8 @@ void GnubgProcess::start()
                 return;
             socket_->abort();
         }
-        if (process_->waitForFinished(20) || process_->state() == QProcess::NotRunning) {
+        handleEventsMeanwhile();
+        if (process_->waitForFinished(startStepMs) || process_->state() == QProcess::NotRunning) {
             stop();
             throw EngineError(QStringLiteral("GNU Backgammon ended at start-up"));
         }
@@ -187,17 +202,41 @@ void GnubgProcess::start()
     }
 }
 
+QString GnubgProcess::endedWhy() const
+{
+    return socket_->error() == QLocalSocket::PeerClosedError || socket_->state() != QLocalSocket::ConnectedState
+        ? QStringLiteral("GNU Backgammon has ended")
+        : socket_->errorString();
+}
+
+void GnubgProcess::tell(EngineNotice::Kind kind, const QString& text)
+{
+    told_ = kind != EngineNotice::Kind::Over;
+    if (options_.notice)
+        options_.notice(EngineNotice{kind, text});
+}
+
+void GnubgProcess::giveUpIfEnding()
+{
+    if (options_.abandoned && options_.abandoned()) {
+        stop();   // an answer it still owes would be read as the next request's
+        throw EngineAbandoned(abandonedText);
+    }
+}
+
+void GnubgProcess::handleEventsMeanwhile()
+{
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    giveUpIfEnding();
+}
+
 bool GnubgProcess::exchange(const QByteArray& out, QString& answer, QString& why,
                             std::function<void()>& meanwhile)
 {
-    auto ended = [&] {
-        why = socket_->error() == QLocalSocket::PeerClosedError || socket_->state() != QLocalSocket::ConnectedState
-            ? QStringLiteral("GNU Backgammon has ended")
-            : socket_->errorString();
+    if (socket_->state() != QLocalSocket::ConnectedState || socket_->write(out) != out.size()) {
+        why = endedWhy();
         return false;
-    };
-    if (socket_->state() != QLocalSocket::ConnectedState || socket_->write(out) != out.size())
-        return ended();
+    }
     socket_->flush();
     if (meanwhile) {
         const std::function<void()> work = std::exchange(meanwhile, nullptr);   // once, in any attempt
@@ -208,23 +247,67 @@ bool GnubgProcess::exchange(const QByteArray& out, QString& answer, QString& why
             throw;
         }
     }
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(options_.requestTimeoutMs);
-    while (!socket_->canReadLine()) {
-        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
-                              deadline - std::chrono::steady_clock::now()).count();
-        if (left <= 0) {
-            why = QStringLiteral("GNU Backgammon did not answer within %1 s").arg(options_.requestTimeoutMs / 1000.0);
-            return false;
-        }
-        if (!socket_->waitForReadyRead(static_cast<int>(left))) {
-            if (socket_->error() == QLocalSocket::SocketTimeoutError && socket_->state() == QLocalSocket::ConnectedState)
-                continue;
-            return ended();
-        }
-    }
+    if (!awaitAnswer(why))
+        return false;
     QByteArray in = socket_->readLine();
     in.chop(1);
     answer = QString::fromLatin1(in);
+    return true;
+}
+
+bool GnubgProcess::awaitAnswer(QString& why)
+{
+    using Clock = std::chrono::steady_clock;
+    const auto begun = Clock::now();
+    auto waited = [&] {
+        return std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - begun).count();
+    };
+    auto ended = [&] {
+        why = endedWhy();
+        return false;
+    };
+    // A quick answer is read as a plain blocking read would, with no event handled.
+    for (qint64 left = quickAnswerMs; !socket_->canReadLine() && left > 0; left = quickAnswerMs - waited()) {
+        if (!socket_->waitForReadyRead(static_cast<int>(left)) && socket_->error() != QLocalSocket::SocketTimeoutError)
+            return ended();
+    }
+    if (socket_->canReadLine())
+        return true;
+
+    // A late one: the window's events but the user's input run until it comes, with a
+    // look at the engine now and then.
+    QEventLoop loop;
+    QTimer look;
+    look.setInterval(lookMs);
+    QObject::connect(&look, &QTimer::timeout, &loop, &QEventLoop::quit);
+    QObject::connect(socket_.get(), &QLocalSocket::readyRead, &loop, &QEventLoop::quit);
+    QObject::connect(socket_.get(), &QLocalSocket::disconnected, &loop, &QEventLoop::quit);
+    look.start();
+    StallWatch watch(processId(), std::chrono::milliseconds(options_.stallMs));
+    bool thinking = false;
+    while (!socket_->canReadLine()) {
+        if (socket_->state() != QLocalSocket::ConnectedState)
+            return ended();
+        if (waited() >= options_.requestTimeoutMs) {
+            why = QStringLiteral("GNU Backgammon did not answer within %1 s").arg(options_.requestTimeoutMs / 1000.0);
+            return false;
+        }
+        giveUpIfEnding();
+        if (!thinking && waited() >= options_.thinkingMs) {
+            thinking = true;
+            tell(EngineNotice::Kind::Thinking, engineThinkingText);
+        }
+        if (watch.stalled()) {
+            why = engineStalledText;
+            return false;
+        }
+        if (loop.exec(QEventLoop::ExcludeUserInputEvents) != 0) {
+            // The application is quitting, and event loops refuse to start: the socket
+            // itself waits, and what is pending is handled.
+            socket_->waitForReadyRead(lookMs);
+            QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+        }
+    }
     return true;
 }
 
@@ -240,9 +323,15 @@ QString GnubgProcess::request(const QString& line, const std::function<void()>& 
         throw EngineError(QStringLiteral("request not sent to GNU Backgammon: a line of %1 bytes, the engine reads at most %2")
                               .arg(out.size())
                               .arg(maxLineBytes));
+    // Whatever the end of the request, a player told of a wait is told it is over.
+    const auto over = qScopeGuard([this] {
+        if (told_)
+            tell(EngineNotice::Kind::Over);
+    });
     QString why;
     std::function<void()> work = meanwhile;
     for (int attempt = 0; attempt < 2; ++attempt) {
+        giveUpIfEnding();
         if (!socket_ || !process_ || process_->state() == QProcess::NotRunning)
             start();
         QString answer;
@@ -253,6 +342,8 @@ QString GnubgProcess::request(const QString& line, const std::function<void()>& 
         }
         qCWarning(lcEngine) << "engine request failed:" << why << (attempt == 0 ? "- restarting" : "");
         stop();
+        if (attempt == 0)
+            tell(EngineNotice::Kind::Restarting, why + restartingText);
     }
     throw EngineError(why);
 }

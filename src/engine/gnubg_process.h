@@ -5,6 +5,15 @@
 // first request and kept; a failed request restarts it once and is asked again, then
 // EngineError is thrown. Nothing hangs the caller: start and answers have time-outs.
 //
+// While the caller waits for the engine, the window keeps painting and answering its
+// window manager and screen readers: the events other than the user's input are
+// handled (so a handler may run inside a request; a second request meanwhile is
+// refused). A quick answer is read as soon as it comes. An answer that takes longer is
+// told to the player (EngineNotice); an engine that owes an answer and uses no
+// processor time for a few seconds (stopped, or hung) is told, restarted and asked
+// again, while one that works on a deep search is given its time. Once the program is
+// ending, a request gives up at once (EngineAbandoned) and starts no engine.
+//
 // The engine reads at most 255 bytes of a request line (it aborts on a longer one)
 // and one request per line: every line is checked before it is sent, and a second
 // request is never sent before the answer to the first.
@@ -23,6 +32,17 @@ class QTemporaryDir;
 
 extern const QString engineNotFoundText;   // "GNU Backgammon engine not found: ..."
 extern const QString defaultEngineProgram; // /usr/games/gnubg
+extern const QString engineThinkingText;   // "GnuBG is thinking..."
+extern const QString engineStalledText;    // "GNU Backgammon stopped answering"
+
+// What a request that keeps its caller waiting tells the player: that the engine is
+// thinking, once the answer is late; that it is restarted and why, before it is asked
+// again; and, once the request is over, that the waiting is over (after any notice).
+struct EngineNotice {
+    enum class Kind { Thinking, Restarting, Over };
+    Kind kind = Kind::Over;
+    QString text;   // engineThinkingText, or the reason and "; restarting it"; empty when over
+};
 
 // What the start-up check tells the user about the engine: empty when the program
 // the engine room starts is there and can be run, else the message naming it.
@@ -33,10 +53,21 @@ public:
     struct Options {
         QString program = defaultEngineProgram;
         int startTimeoutMs = 20000;
-        int requestTimeoutMs = 60000;
+        // The longest an answer may take however hard the engine works: a deep search
+        // takes many seconds and is not cut short.
+        int requestTimeoutMs = 600000;
         // Where the private folder is made; empty: the temporary folder. When the
         // socket's path there would be too long, a shorter folder is used.
         QString folderRoot;
+        // An answer this late is told as thinking.
+        int thinkingMs = 1000;
+        // An engine that owes an answer and has used no processor time for this long
+        // has stopped answering.
+        int stallMs = 3000;
+        // Told what a request that keeps the caller waiting means; may be empty.
+        std::function<void(const EngineNotice&)> notice;
+        // Whether the program is ending; may be empty (it never is).
+        std::function<bool()> abandoned;
     };
     // The longest request line the engine reads, with its line end.
     static constexpr int maxLineBytes = 255;
@@ -63,10 +94,18 @@ private:
     void start();
     void stop();
     bool exchange(const QByteArray& out, QString& answer, QString& why, std::function<void()>& meanwhile);
+    bool awaitAnswer(QString& why);
+    QString endedWhy() const;
+    // While the engine starts: the window's events but the user's input, and the end of
+    // the program, which gives the request up.
+    void handleEventsMeanwhile();
+    void giveUpIfEnding();
+    void tell(EngineNotice::Kind kind, const QString& text = {});
 
     Options options_;
     int plies_ = 0;
     bool busy_ = false;
+    bool told_ = false;   // the running request told the player something
     std::unique_ptr<QTemporaryDir> dir_;
     std::unique_ptr<QProcess> process_;
     std::unique_ptr<QLocalSocket> socket_;

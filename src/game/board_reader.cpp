@@ -270,10 +270,10 @@ void BoardReader::localDanceOffline()
     ctx_.terminal.showTerminal(kYouCantMove);
     if (ctx_.settings.prfSDance)
         ctx_.sound.playWav(kDanceSound);
-    ctx_.pauses.sleepMs(secondsToMs(ctx_.settings.prfDelay));
+    ctx_.pauses.pauseMs(secondsToMs(ctx_.settings.prfDelay));
     gs.die1 = 0;
     gs.die2 = 0;
-    ctx_.pauses.sleepMs(kAfterDanceMs);
+    ctx_.pauses.pauseMs(kAfterDanceMs);
     gs.ismyTurn = false;
     gs.theCubeAction.clear();
     if (!noDoublingThisGame(gs) && !gs.isCubeDead && !gs.blackOwnsCube)
@@ -284,7 +284,7 @@ void BoardReader::localDanceOffline()
         setDoubleAnswers(ctx_.ui, true);
         ctx_.feed.feedLine(offlineline::engineDoubles);
         if (gs.selfPlay) {
-            ctx_.pauses.sleepMs(kSelfPlayAnswerMs);
+            ctx_.pauses.pauseMs(kSelfPlayAnswerMs);
             if (gs.theCubeAction == gnuverdict::doubleTake)
                 rolls_.accept();
             else
@@ -324,7 +324,7 @@ void BoardReader::engineTurnOffline()
             showStatus(ctx_.gs.labels, ctx_.ui, yourTurnToRollOrDouble);
         gs.ismyTurn = true;
         gs.theCubeAction.clear();
-        ctx_.pauses.sleepMs(secondsToMs(ctx_.settings.prfDelay));
+        ctx_.pauses.pauseMs(secondsToMs(ctx_.settings.prfDelay));
         ctx_.view.clearDice(BoardView::DiceArea::Both);
         if (gs.gameOver) {
             if (gs.isPlaying)

@@ -19,14 +19,18 @@ public:
     virtual void playWav(const QString& name) = 0;
 };
 
-// Waits. sleepMs blocks without handling window events; delayMs and processEvents
-// let pending events run.
+// Waits. pauseMs holds the user's clicks and keys back until it is over while the
+// window goes on painting and timers run; delayMs and processEvents let every pending
+// event run. Handlers can therefore run inside any of them. Once the program is ending
+// (ended), every wait returns at once and the offline match takes no further step, so
+// its nested calls unwind.
 class Pauses {
 public:
     virtual ~Pauses() = default;
-    virtual void sleepMs(int ms) = 0;
+    virtual void pauseMs(int ms) = 0;
     virtual void delayMs(int ms) = 0;
     virtual void processEvents() = 0;
+    virtual bool ended() const = 0;
 };
 
 // The offline match against the engine: what the game calls of it.

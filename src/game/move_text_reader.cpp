@@ -50,7 +50,7 @@ bool MoveTextReader::playPairs(const MoveText& moves, MoverSide side, bool mirro
             mover_.moveBlackChecker(checker, to, true);
         else
             mover_.moveWhiteChecker(checker, to, true);
-        ctx_.pauses.sleepMs(kPauseAfterMoveMs);
+        ctx_.pauses.pauseMs(kPauseAfterMoveMs);
     }
     if (!parsed.error.isEmpty()) {
         ctx_.terminal.showTerminal(errorIn(procedure, QLatin1Char(' ') + parsed.error));

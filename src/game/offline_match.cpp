@@ -137,6 +137,7 @@ bool OfflineMatch::startFromPosition(const OfflineStartPosition& position)
 void OfflineMatch::prepareNewMatch()
 {
     GameState& gs = ctx_.gs;
+    engineStoodIn_ = false;
     gs.isBot = true;
     gs.isMatchOver = false;
     for (auto c : {BoardUi::Control::Accept, BoardUi::Control::Reject})
@@ -167,6 +168,8 @@ void OfflineMatch::newGnubgGame()
 
 void OfflineMatch::showStartBoard()
 {
+    if (ctx_.pauses.ended())
+        return;
     GameState& gs = ctx_.gs;
     gs.theCubeVal = 1;
     gs.blackOwnsCube = false;
@@ -207,7 +210,9 @@ void OfflineMatch::showStartBoard()
         actions_->boardLine(checkedBoardLine(std::move(line)));
     if (gs.selfPlay) {
         gs.isLogging = false;
-        while (gs.selfPlay && !gs.gameOver && !gs.isMatchOver && actions_) {
+        // A step waits inside (pauses, the engine): once the program is ending the match
+        // stops there, and the nested games unwind.
+        while (gs.selfPlay && !gs.gameOver && !gs.isMatchOver && actions_ && !ctx_.pauses.ended()) {
             if (!gs.ismyTurn && !gs.isDoubled) {
                 // The engine's turn ended without handing over: no step could act,
                 // so stop rather than spin; the game goes on by hand.
@@ -260,13 +265,20 @@ void OfflineMatch::endMatch(bool localWon)
     gs.isPlaying = false;
     gs.gameOver = true;
     gs.isMatchOver = true;
-    getRatings(gs.thematchlength, localWon);
+    if (engineStoodIn_) {
+        // The engine played for the local side: the match is not the player's, and his
+        // rating stays as it was.
+        const OfflineRatings kept{settings_.prfRatingYou, settings_.prfRatingGnu};
+        showNames(ctx_.gs.labels, ctx_.ui, localRatingLabel(kept), engineRatingLabel(kept));
+    } else {
+        getRatings(gs.thematchlength, localWon);
+    }
 }
 
 void OfflineMatch::checkOfflineGameEnd(const QString& resignText)
 {
     GameState& gs = ctx_.gs;
-    if (!gs.isBot)
+    if (!gs.isBot || ctx_.pauses.ended())
         return;
     const bool localWon = gs.blackPips == 0;
     if ((!localWon && gs.whitePips != 0) || scored_)
@@ -309,10 +321,10 @@ void OfflineMatch::checkOfflineGameEnd(const QString& resignText)
 }
 
 // A refused double scores the stake before the double, once per game; 0 when this
-// game is already scored.
+// game is already scored, or the program is ending.
 int OfflineMatch::refusedDoubleStake()
 {
-    if (scored_)
+    if (scored_ || ctx_.pauses.ended())
         return 0;
     scored_ = true;
     GameState& gs = ctx_.gs;
@@ -371,10 +383,12 @@ void OfflineMatch::getRatings(int matchLength, bool won)
 void OfflineMatch::toggleDouble()
 {
     GameState& gs = ctx_.gs;
-    if (!gs.isBot || ctx_.server.isOnline() || !actions_)
+    if (!gs.isBot || ctx_.server.isOnline() || !actions_ || ctx_.pauses.ended())
         return;
     if (!gs.ismyTurn && !gs.isDoubled)
         return;
+    if (gs.selfPlay)
+        engineStoodIn_ = true;
     if (gs.die1 > 0 || gs.die2 > 0) {
         if (gs.ismyTurn)
             hintMove();
@@ -395,7 +409,7 @@ void OfflineMatch::hintMove()
     }
     if (gs.selfPlay) {
         const double delay = ctx_.settings.prfDelay;
-        ctx_.pauses.sleepMs(delay > 0 ? static_cast<int>(std::nearbyint(delay * 1000)) : kSelfPlayPauseMs);
+        ctx_.pauses.pauseMs(delay > 0 ? static_cast<int>(std::nearbyint(delay * 1000)) : kSelfPlayPauseMs);
     }
     const bool overBefore = gs.gameOver;
     actions_->showBlackMoves(sidename::youMove + gs.bestMovePlayer);

@@ -43,7 +43,8 @@ public:
     void localSidePassesDouble() override;
     void engineRefusesDouble() override;
 
-    // The rating update at the end of a match.
+    // The rating update at the end of a match the player played himself: a match in
+    // which the engine played for him (self-play, also in part) leaves it as it was.
     void getRatings(int matchLength, bool won);
 
     // Menu "Toggle Double" and the hint button: with dice the best move shown for half
@@ -74,4 +75,5 @@ private:
     MatchPlay* actions_ = nullptr;
     bool engineReady_ = false;
     bool scored_ = false;   // the current game has been scored: never twice
+    bool engineStoodIn_ = false;   // the engine played for the local side in this match
 };

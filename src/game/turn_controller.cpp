@@ -270,7 +270,7 @@ void TurnController::commit()
             gs.die2 = 0;
             ctx_.feed.feedLine(offlineline::engineDoubles);
             if (gs.selfPlay && !gs.isMatchOver) {
-                ctx_.pauses.sleepMs(kSelfPlayAnswerMs);
+                ctx_.pauses.pauseMs(kSelfPlayAnswerMs);
                 if (gs.theCubeAction == gnuverdict::doubleTake)
                     rolls_.accept();
                 else

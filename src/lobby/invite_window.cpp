@@ -268,7 +268,9 @@ void InviteWindow::adjustLength()
 
 bool InviteWindow::event(QEvent* e)
 {
-    if (e->type() == QEvent::WindowActivate) {
+    // Only for the window the user sees: the activation of one already hidden by its
+    // Invite can come late, inside a wait of the match it started.
+    if (e->type() == QEvent::WindowActivate && isVisible()) {
         adjustLength();
         d_.game.stopSelfPlay();
         // Offline, Enter starts the match.
@@ -347,6 +349,9 @@ void InviteWindow::act()
 {
     acting_ = false;
     armed_ = false;
+    // An offline match runs inside the action; the program may end in one of its waits,
+    // which closes and deletes this window before the action returns.
+    const QPointer<InviteWindow> self(this);
     const QString length = combo1_->currentText().trimmed();
     switch (action_) {
     case Action::Invite:
@@ -366,6 +371,8 @@ void InviteWindow::act()
         d_.game.autoInviteRecorded(pointsOf(length));
         break;
     }
+    if (!self)
+        return;
     emit answered();
     emit invited();
     close();

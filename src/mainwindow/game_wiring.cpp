@@ -38,7 +38,8 @@ GameWiring::GameWiring(MainWindow& window, BoardScreens& board, Reporter& report
     , board_(board)
     , ui_(window)
     , sound_(board.sound())
-    , gnubg_(std::move(engineOptions))
+    , notices_(window.game(), ui_, window.serverPane())
+    , gnubg_(withWaits(std::move(engineOptions)))
     , vbUi_(reporter, talk_,
              [&window](const QString& local, const QString& engine) {
                  for (const auto& [which, text] :
@@ -63,6 +64,13 @@ GameWiring::GameWiring(MainWindow& window, BoardScreens& board, Reporter& report
     board_.setMoments(&moments_);
     ui_.blinkTick = [this] { window_.game().statusBlink(); };
     connectControls();
+}
+
+GnubgProcess::Options GameWiring::withWaits(GnubgProcess::Options options)
+{
+    options.abandoned = [this] { return pauses_.ended(); };
+    options.notice = [this](const EngineNotice& notice) { notices_.show(notice); };
+    return options;
 }
 
 GameWiring::~GameWiring()

@@ -10,6 +10,7 @@
 #include "engine/gnu_vb.h"
 #include "engine/gnubg_library.h"
 #include "session/line_input.h"
+#include "mainwindow/engine_notices.h"
 #include "mainwindow/platform_ports.h"
 #include "mainwindow/session_link.h"
 #include "mainwindow/window_board_ui.h"
@@ -47,9 +48,14 @@ public:
     std::function<void()> toggleDouble;
     // Whether a replay runs step by step.
     std::function<bool()> replayStep;
+    // The program is ending: the game's waits and the engine's requests end now, so an
+    // offline match running around them stops and the program can end.
+    void endWaits() { pauses_.end(); }
 
 private:
     void connectControls();
+    // The engine's waits end with the game's, and what they mean is shown.
+    GnubgProcess::Options withWaits(GnubgProcess::Options options);
 
     MainWindow& window_;
     BoardScreens& board_;
@@ -60,6 +66,7 @@ private:
     WaitingWavPlayer talk_;
     SessionLink server_;
     DispatcherFeed feed_;
+    EngineNotices notices_;
     GnubgLibrary gnubg_;
     WindowEngineUi vbUi_;
     GnuVB vb_;

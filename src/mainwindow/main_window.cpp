@@ -840,6 +840,7 @@ void MainWindow::unload()
     if (unloaded_)
         return;
     unloaded_ = true;
+    emit programEnding();
     auto& lines = state_.matchLines;
     if (!state_.session.isExitClicked && !lines.watchLog.isEmpty()) {
         if (isSignalConnected(QMetaMethod::fromSignal(&MainWindow::watchedGamesDue))) {

@@ -122,6 +122,9 @@ signals:
     // Exit of the Game menu, before the window closes: the connection closes without a
     // word to the server.
     void exitChosen();
+    // The window closes: the program is ending, so the waits of a game that runs around
+    // the close end and its offline match stops.
+    void programEnding();
     // Unless the user chose Exit while online: the watched games not yet in a file are
     // due. Without a receiver the window writes every watched line itself.
     void watchedGamesDue();

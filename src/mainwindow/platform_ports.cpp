@@ -1,5 +1,4 @@
 #include "mainwindow/platform_ports.h"
-#include "platform/delay.h"
 #include "base/reporter.h"
 #include "platform/sound_module.h"
 #include "platform/sound_player.h"
@@ -11,14 +10,14 @@ void PlatformSound::playWav(const QString& name)
     player_.playWav(name);
 }
 
-void PlatformPauses::sleepMs(int ms)
+void PlatformPauses::pauseMs(int ms)
 {
-    ::sleepMs(ms);
+    ::pauseMs(ms, &stop_);
 }
 
 void PlatformPauses::delayMs(int ms)
 {
-    ::delayMs(ms);
+    ::delayMs(ms, &stop_);
 }
 
 void PlatformPauses::processEvents()

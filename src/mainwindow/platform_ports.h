@@ -7,6 +7,7 @@
 #include "session/music_player.h"
 #include "session/wav_player.h"
 #include "mainwindow/wait_cursor.h"
+#include "platform/delay.h"
 #include "platform/sound_output.h"
 #include <memory>
 
@@ -22,11 +23,18 @@ private:
     SoundPlayer& player_;
 };
 
+// The game's waits over the platform's, which end once the program is ending.
 class PlatformPauses : public Pauses {
 public:
-    void sleepMs(int ms) override;
+    void pauseMs(int ms) override;
     void delayMs(int ms) override;
     void processEvents() override;
+    bool ended() const override { return stop_.stopped(); }
+    // The program is ending: a running wait returns now, later ones at once.
+    void end() { stop_.stop(); }
+
+private:
+    WaitStop stop_;
 };
 
 // Plays a wave file and waits for its end while events run; without an audio output,

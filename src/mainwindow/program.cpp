@@ -223,6 +223,7 @@ void Program::playOffline()
 void Program::connectExitSteps()
 {
     MainWindow* w = window_.get();
+    QObject::connect(w, &MainWindow::programEnding, w, [this] { game_->endWaits(); });
     QObject::connect(w, &MainWindow::runningMatchLeft, w, [this] { records_->saveDropped(); });
     QObject::connect(w, &MainWindow::unsavedFilesDue, w, [this] {
         records_->saveUnsavedAtExit();

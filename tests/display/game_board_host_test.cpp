@@ -10,9 +10,9 @@
 namespace {
 
 struct RecordingPauses : QuietGame {
-    void sleepMs(int ms) override { slept.push_back(ms); }
+    void pauseMs(int ms) override { paused.push_back(ms); }
     void showAutoRollPicture(bool askBeforeRoll) override { pictures.push_back(askBeforeRoll); }
-    std::vector<int> slept;
+    std::vector<int> paused;
     std::vector<bool> pictures;
 };
 
@@ -65,5 +65,5 @@ TEST(GameBoardMoments, PausesAfterTheOpponentsRoll)
     stepping = true;
     gs.isBot = false;
     host.rollShown(false);
-    EXPECT_EQ(around.slept, (std::vector<int>{2000, 0, 500}));
+    EXPECT_EQ(around.paused, (std::vector<int>{2000, 0, 500}));
 }

@@ -26,6 +26,7 @@ public:
     int luckValue = 0;
     bool failMoves = false;
     bool failStart = false;
+    bool abandoned = false;   // the program is ending
     EngineCube lastCube;
 
     void initialise() override
@@ -44,6 +45,8 @@ public:
     {
         lastCube = c;
         calls << QStringLiteral("cube side %1 cube %2").arg(onRoll).arg(cubeText(c));
+        if (abandoned)
+            throw EngineAbandoned(QStringLiteral("given up"));
         return cube;
     }
     Play bestMove(const EngineBoard&, int onRoll, const EngineCube& c, int d1, int d2, int plies) override
@@ -51,6 +54,8 @@ public:
         calls << QStringLiteral("bestmove side %1 %2-%3 plies %4 cube %5").arg(onRoll).arg(d1).arg(d2).arg(plies).arg(cubeText(c));
         if (failMoves)
             throw EngineError(QStringLiteral("GNU Backgammon has ended"));
+        if (abandoned)
+            throw EngineAbandoned(QStringLiteral("given up"));
         return move;
     }
     int luck(const EngineBoard&, int onRoll, const EngineCube& c, int d1, int d2) override
@@ -213,6 +218,16 @@ TEST_F(GnuVbTest, FailedMoveRequestPlaysOurOwnFirstPlay)
     EXPECT_EQ(m.text, QStringLiteral("24-off  24-off  "));
     EXPECT_EQ(m.pairs, 2);
     EXPECT_EQ(ui.messages, QStringList{"error in GetCubActionGNU Backgammon has ended"});
+}
+
+TEST_F(GnuVbTest, ARequestGivenUpAsTheProgramEndsAnswersNothingAndSaysNothing)
+{
+    library.abandoned = true;
+    library.cube = {engineout::Double, engineout::Take};
+    EXPECT_EQ(ask(1, EngineAsk::Move, 3, 1), QString());   // no stand-in play either
+    EXPECT_EQ(ask(1, EngineAsk::Cube), QString());
+    EXPECT_TRUE(ui.messages.isEmpty()) << ui.messages.join(" / ").toStdString();
+    EXPECT_FALSE(ui.waiting);
 }
 
 TEST_F(GnuVbTest, WinningChancesShowBothSides)

@@ -102,10 +102,12 @@ TEST_F(RealEngineMatch, AWholeMatchAgainstTheRealEngineFinishes)
 
     EXPECT_TRUE(gs.isMatchOver) << feed.seen.size() << " lines, last: " << feed.seen.value(feed.seen.size() - 1).toStdString();
     EXPECT_LE(terminal.lines.size(), 40000);
-    // The match ends once, with one match line and one rating update.
+    // The match ends once, with one match line; the player only watched, so his rating
+    // stays.
     const QStringList ends = feed.seen.filter(QRegularExpression(QStringLiteral("^(You win|GnuBG wins) the 3 point match ")));
     ASSERT_EQ(ends.size(), 1) << ends.join(" / ").toStdString();
-    EXPECT_EQ(settings.prfRatingYou, ends[0].startsWith(QLatin1String("You")) ? 1503 : 1497);
+    EXPECT_EQ(settings.prfRatingYou, 1500);
+    EXPECT_EQ(settings.prfRatingGnu, 1500);
     for (const QString& m : vbUi.messages)
         EXPECT_FALSE(m.startsWith(QLatin1String("error in GetCubAction"))) << m.toStdString();
     // Every take names the cube it turned to, never the centred cube.
@@ -145,11 +147,39 @@ TEST_F(RealEngineMatch, AOnePointMatchTheEngineLeadsIsTheEnginesInTheLogAndTheMa
     EXPECT_TRUE(feed.seen.contains(QStringLiteral("GnuBG wins the 1 point match 1-0")));
     EXPECT_EQ(gs.thematchscore2, 1);
     EXPECT_EQ(gs.theMatchscore1, 0);
-    EXPECT_LT(settings.prfRatingYou, 1500);
+    EXPECT_EQ(settings.prfRatingYou, 1500);   // the engine played for him
+    EXPECT_EQ(settings.prfRatingGnu, 1500);
     // The match file gives the last game to the engine, in its own column.
     const LogToMatResult mat = convertLogToMat(lines.gameLog);
     ASSERT_TRUE(mat.ok()) << mat.error.toStdString();
     const QStringList matLines = mat.text.split(QStringLiteral("\r\n"));
     EXPECT_EQ(matLines.last().trimmed(), QStringLiteral("Wins 1 points and the match")) << mat.text.toStdString();
     EXPECT_TRUE(matLines.last().startsWith(QStringLiteral(" Wins "))) << mat.text.toStdString();
+}
+
+TEST_F(RealEngineMatch, TheProgramEndingInsideAWaitStopsTheMatchWhereItIs)
+{
+    ASSERT_TRUE(match.prepareMatch(false)) << reporter.messages.join(" / ").toStdString();
+    int waits = 0;
+    qsizetype linesAtTheEnd = -1;   // in the server pane
+    pauses.inside = [&] {
+        if (++waits == 6) {
+            pauses.programEnded = true;
+            linesAtTheEnd = terminal.lines.size();
+        }
+    };
+    gs.thematchlength = 3;
+    gs.selfPlay = true;
+    gs.isNewMatch = true;
+    gs.isPlaying = true;
+    match.newGnubgGame();
+
+    ASSERT_GT(linesAtTheEnd, 0) << "the match never waited";
+    EXPECT_FALSE(gs.isMatchOver);
+    EXPECT_EQ(feed.seen.filter(QStringLiteral("Starting a new game")).size(), 1);
+    // The move under way is finished; nothing more is rolled.
+    const QStringList after = terminal.lines.mid(linesAtTheEnd);
+    EXPECT_TRUE(after.filter(QRegularExpression(QStringLiteral(" rolls? "))).isEmpty()) << after.join(" / ").toStdString();
+    EXPECT_EQ(gs.theMatchscore1 + gs.thematchscore2, 0);
+    EXPECT_EQ(settings.prfRatingYou, 1500);
 }

@@ -133,11 +133,24 @@ public:
 
 class FakePauses : public Pauses {
 public:
-    void sleepMs(int ms) override { slept.push_back(ms); }
-    void delayMs(int ms) override { delayed.push_back(ms); }
+    void pauseMs(int ms) override
+    {
+        paused.push_back(ms);
+        if (inside)
+            inside();
+    }
+    void delayMs(int ms) override
+    {
+        delayed.push_back(ms);
+        if (inside)
+            inside();
+    }
     void processEvents() override {}
-    std::vector<int> slept;
+    bool ended() const override { return programEnded; }
+    std::vector<int> paused;
     std::vector<int> delayed;
+    std::function<void()> inside;   // what happens inside a wait (a test may end the program)
+    bool programEnded = false;
 };
 
 class FakeOffline : public OfflineGame {

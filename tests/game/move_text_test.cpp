@@ -79,7 +79,7 @@ TEST_F(CheckerMoves, TopCheckerMovesAndStacks)
     EXPECT_EQ(b[4].point, 5);   // the top checker of 6 (slot 3)
     EXPECT_EQ(b[4].slot, 2);
     EXPECT_EQ(sound.played, (QStringList{"move", "move"}));
-    EXPECT_EQ(pauses.slept, (std::vector<int>{100, 100}));
+    EXPECT_EQ(pauses.paused, (std::vector<int>{100, 100}));
 }
 
 TEST_F(CheckerMoves, AHitSendsTheBlotToItsBarWithoutAMoveSound)

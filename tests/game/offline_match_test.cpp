@@ -155,6 +155,47 @@ TEST_F(OfflineMatchTest, LocalSideWinsTheMatchAndTheRatings)
     EXPECT_EQ(ui.texts[Label::Player2], "GnuBG 1497");
 }
 
+// Whether the engine played for the local side before the match ended: one self-play
+// step, and whether self-play was then ended with Esc so the user played on.
+struct SelfPlayedMatch {
+    const char* name;
+    bool engineStep;
+    bool userTookOver;
+    int you, gnu;
+};
+
+class RatingAfterSelfPlay : public OfflineMatchTest, public ::testing::WithParamInterface<SelfPlayedMatch> {};
+
+TEST_P(RatingAfterSelfPlay, OnlyAMatchThePlayerPlayedHimselfMovesHisRating)
+{
+    const SelfPlayedMatch& c = GetParam();
+    if (c.engineStep) {
+        gs.selfPlay = true;
+        gs.ismyTurn = true;
+        gs.die1 = 3;
+        gs.die2 = 1;
+        match.toggleDouble();   // the engine is asked for the local side's move
+        ASSERT_EQ(engine.queries, QStringList{"move"});
+    }
+    if (c.userTookOver)
+        match.keyPress(27);
+    gs.thematchlength = 3;
+    gs.theMatchscore1 = 2;
+    gs.blackPips = 0;
+    match.checkOfflineGameEnd(QStringLiteral("resign n "));
+    ASSERT_TRUE(gs.isMatchOver);
+    EXPECT_EQ(settings.prfRatingYou, c.you);
+    EXPECT_EQ(settings.prfRatingGnu, c.gnu);
+    EXPECT_EQ(ui.texts[Label::Player1], QStringLiteral("You   %1").arg(c.you));
+    EXPECT_EQ(ui.texts[Label::Player2], QStringLiteral("GnuBG %1").arg(c.gnu));
+}
+
+INSTANTIATE_TEST_SUITE_P(, RatingAfterSelfPlay,
+                         ::testing::Values(SelfPlayedMatch{"playedHimself", false, false, 1503, 1497},
+                                           SelfPlayedMatch{"watchedTheEngine", true, false, 1500, 1500},
+                                           SelfPlayedMatch{"tookOverFromTheEngine", true, true, 1500, 1500}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(OfflineMatchTest, EngineWinsTheMatchWithItsLineInTheLog)
 {
     gs.thematchlength = 5;

@@ -48,7 +48,7 @@ TEST_F(OfflineTurns, TheLocalSideDancesAndTheEngineRolls)
     EXPECT_TRUE(sound.played.contains("dance"));
     // The delay halves to the even neighbour; the engine, which cannot move either,
     // pauses as long and hands the turn back.
-    EXPECT_EQ(pauses.slept, (std::vector<int>{12, 500, 12}));
+    EXPECT_EQ(pauses.paused, (std::vector<int>{12, 500, 12}));
     EXPECT_TRUE(gs.ismyTurn);
     EXPECT_EQ(engine.queries, (QStringList{"cube", "", "gwc"}));
     // The engine's roll is logged and read at once.
@@ -110,7 +110,7 @@ TEST_F(OfflineTurns, InSelfPlayTheDoubleOnADanceIsTakenAtTheTurnedCube)
     engine.legal = {0, 0};
     engine.answers = {"DOUBLE TAKE"};
     game.processBoardOutput(startLine("You", "GnuBG", 6, 6, 0, 0));
-    EXPECT_TRUE(std::find(pauses.slept.begin(), pauses.slept.end(), 2500) != pauses.slept.end());   // the answer comes after a pause
+    EXPECT_TRUE(std::find(pauses.paused.begin(), pauses.paused.end(), 2500) != pauses.paused.end());   // the answer comes after a pause
     EXPECT_TRUE(terminal.lines.contains("You accept the double. The cube shows 2."));
     EXPECT_TRUE(gs.blackOwnsCube);
     EXPECT_FALSE(gs.isDoubled);

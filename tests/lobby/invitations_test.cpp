@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
+#include <QEventLoop>
 #include <QFile>
 #include <QFrame>
 #include <QImage>
@@ -246,6 +247,31 @@ TEST_F(InvitationsTest, DoubleClickOfflineIsModalAndStartsTheMatch)
     EXPECT_EQ(fx.game.thematchlength, 5);
     EXPECT_EQ(fx.feed.lines, QStringList{"** Player GnuBG has joined you for a 5 point match."});
     EXPECT_EQ(fx.offline.starts, 1);
+}
+
+TEST_F(InvitationsTest, AWindowDeletedWhileItsOfflineMatchPlaysIsNotTouchedAfterwards)
+{
+    fx.game.isBot = true;
+    fx.settings.prfLastMatchLength = 5;
+    QPointer<InviteWindow> window;
+    bool deletedInside = false;
+    QTimer::singleShot(0, [&] {
+        window = qobject_cast<InviteWindow*>(QApplication::activeModalWidget());
+        ASSERT_NE(window, nullptr);
+        QTest::mouseClick(window->findChild<QPushButton*>(QStringLiteral("cmdInvite")), Qt::LeftButton);
+    });
+    // The match runs inside the Invite click; the main window closes inside one of its
+    // waits, which closes every invitation window and lets events run.
+    fx.offline.whilePlaying = [&] {
+        QTimer::singleShot(0, [&] { invitations.closeAll(); });
+        QEventLoop wait;
+        QTimer::singleShot(20, &wait, &QEventLoop::quit);
+        wait.exec();
+        deletedInside = window.isNull();
+    };
+    invitations.processDblClick(kEngineRow);
+    EXPECT_EQ(fx.offline.starts, 1);
+    EXPECT_TRUE(deletedInside);
 }
 
 TEST_F(InvitationsTest, TheEngineIsInvitedWithItsRatingAndNoOtherFacts)

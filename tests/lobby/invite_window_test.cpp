@@ -170,6 +170,24 @@ TEST_F(InviteWindowTest, OfflineEnterStartsTheMatch)
     EXPECT_EQ(fx.game.thematchlength, 3);
 }
 
+TEST_F(InviteWindowTest, ALateActivationOfTheHiddenWindowLeavesTheSelfPlayMatchAlone)
+{
+    fx.game.isBot = true;
+    window->setMatchLength(QStringLiteral("7"));
+    child<QCheckBox>("chkSelfPlay")->setChecked(true);
+    // The match plays inside the click, and its waits let window events in: the
+    // window's own activation among them, late.
+    bool selfPlayAfter = false;
+    fx.offline.whilePlaying = [&] {
+        QEvent activate(QEvent::WindowActivate);
+        QCoreApplication::sendEvent(window, &activate);
+        selfPlayAfter = fx.game.selfPlay;
+    };
+    clickJoin();
+    ASSERT_EQ(fx.offline.starts, 1);
+    EXPECT_TRUE(selfPlayAfter);
+}
+
 TEST_F(InviteWindowTest, SelfPlayIsOfferedOnlyOffline)
 {
     EXPECT_TRUE(child<QCheckBox>("chkSelfPlay")->isEnabled());

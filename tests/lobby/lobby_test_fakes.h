@@ -7,6 +7,7 @@
 #include "game/match.h"
 #include "lobby/invite_window.h"
 #include "lobby/offline_starter.h"
+#include <functional>
 #include "base/server_link.h"
 #include "base/settings.h"
 #include "base/server_pane_ui.h"
@@ -53,11 +54,14 @@ struct FakeOfflineStarter : OfflineStarter {
     int starts = 0;
     QStringList linesAtStart;
     bool newMatchAtStart = false;
+    std::function<void()> whilePlaying;   // what happens while the match plays
     void newGnubgGame() override
     {
         ++starts;
         linesAtStart = feed->lines;
         newMatchAtStart = game->isNewMatch;
+        if (whilePlaying)
+            whilePlaying();
     }
 };
 

@@ -36,9 +36,10 @@ struct QuietGamePorts : BoardUi, Engine, ServerLink, LineFeed, SoundEffects, Pau
     void toggleReady() override {}
     void feedLine(const QString&) override {}
     void playWav(const QString&) override {}
-    void sleepMs(int) override {}
+    void pauseMs(int) override {}
     void delayMs(int) override {}
     void processEvents() override {}
+    bool ended() const override { return false; }
     void showStartBoard() override {}
     void checkOfflineGameEnd(const QString&) override {}
     void localSidePassesDouble() override {}

@@ -1,0 +1,24 @@
+#include "mainwindow/engine_notices.h"
+#include "base/server_pane_ui.h"
+#include "game/board_ui.h"
+#include "game/match.h"
+
+void EngineNotices::show(const EngineNotice& notice)
+{
+    using Kind = EngineNotice::Kind;
+    switch (notice.kind) {
+    case Kind::Over:
+        restarting_ = false;
+        ui_.setText(BoardUi::Label::Status, game_.state().labels.status);
+        return;
+    case Kind::Restarting:
+        restarting_ = true;
+        pane_.showTerminal(notice.text);
+        break;
+    case Kind::Thinking:
+        if (restarting_)
+            return;
+        break;
+    }
+    ui_.setText(BoardUi::Label::Status, notice.text);
+}
