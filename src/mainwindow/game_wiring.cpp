@@ -33,11 +33,13 @@ constexpr int kEscapeCharacter = 27;
 }
 
 GameWiring::GameWiring(MainWindow& window, BoardScreens& board, Reporter& reporter, const QString& programFolder,
-                       GnubgProcess::Options engineOptions)
+                       GnubgProcess::Options engineOptions, DiceSource* dice, Pauses* pauses)
     : window_(window)
     , board_(board)
+    , dice_(dice ? *dice : ownDice_)
     , ui_(window)
     , sound_(board.sound())
+    , pauses_(pauses ? *pauses : ownPauses_)
     , gnubg_(std::move(engineOptions))
     , vbUi_(reporter, talk_,
              [&window](const QString& local, const QString& engine) {

@@ -34,8 +34,9 @@ private:
 
 class GameWiring {
 public:
+    // The dice and pauses are the platform's unless given.
     GameWiring(MainWindow& window, BoardScreens& board, Reporter& reporter, const QString& programFolder,
-               GnubgProcess::Options engineOptions = {});
+               GnubgProcess::Options engineOptions = {}, DiceSource* dice = nullptr, Pauses* pauses = nullptr);
     ~GameWiring();
 
     WindowBoardUi& ui() { return ui_; }
@@ -53,10 +54,12 @@ private:
 
     MainWindow& window_;
     BoardScreens& board_;
-    SeededDice dice_;
+    SeededDice ownDice_;
+    DiceSource& dice_;
     WindowBoardUi ui_;
     PlatformSound sound_;
-    PlatformPauses pauses_;
+    PlatformPauses ownPauses_;
+    Pauses& pauses_;
     WaitingWavPlayer talk_;
     SessionLink server_;
     DispatcherFeed feed_;
