@@ -5,13 +5,12 @@
 // this test (tests/mainwindow/data/golden/<sweep>/). Set BRENVOKE_GOLDEN_OUT to a
 // folder to get a copy of what a run wrote there, to look at a difference.
 #include "online_fixture.h"
+#include "offline_start.h"
 #include "records/log_text.h"
 #include "lobby/invitations.h"
 #include "lobby/invite_window.h"
 #include "support/recording_pauses.h"
 #include "support/recording_sound_player.h"
-#include "game/checkers.h"
-#include <QToolButton>
 #include <QComboBox>
 #include <QDir>
 #include <QDirIterator>
@@ -160,90 +159,31 @@ TEST_F(GoldenSweep, AnOnlineMatchDroppedAndResumedWithWatchedGames)
     expectTheGoldenFiles("online");
 }
 
-// The player's side of the offline match: each turn he rolls, asks for the hint and
-// enters its steps checker by checker, then commits by pressing his dice; so the
-// engine plays both sides at its depth 0, and the seeded dice make the match the same
-// every run.
+// The player plays each turn by the hint, so the engine plays both sides at its depth 0,
+// and the seeded dice make the match the same every run.
 struct OfflineGoldenSweep : GoldenSweep {
     OfflineGoldenSweep() { engine = GnubgProcess::Options(); }
     void SetUp() override
     {
-        if (!QFileInfo(GnubgProcess::Options().program).isExecutable())
+        if (!gnubgInstalled())
             GTEST_SKIP() << "no " << GnubgProcess::Options().program.toStdString();
         GoldenSweep::SetUp();
         if (!program)
             return;
-        Settings& s = window().state().settings;
-        s.prfGnuPlyEval = 0;
-        s.prfGnuPlyHint = 0;
-        s.prfDelay = 0;
-        // Glides take their time on the screen and change nothing on the disk.
-        s.prfAnimateCheckersB = false;
-        s.prfAnimateCheckersW = false;
-        program->game().engine().setRandom([] { return 0.0; });
+        makeOfflinePlayRepeatable(*program);
+        window().state().settings.prfDelay = 0;
     }
     Match& match() { return window().game(); }
-
-    // Starts a match of `length` points from the offline menu, through its invitation.
-    void startMatch(int length)
-    {
-        // The invitation window is modal: it is answered from inside its own loop.
-        std::function<void()> answer = [&] {
-            auto* invite = window().findChild<InviteWindow*>("frmInvite");
-            if (!invite || !invite->isVisible()) {
-                QTimer::singleShot(20, answer);
-                return;
-            }
-            invite->findChild<QComboBox*>("Combo1")->setEditText(QString::number(length));
-            invite->findChild<QPushButton*>("cmdInvite")->click();
-        };
-        QTimer::singleShot(0, answer);
-        program->playOffline();
-    }
-
-    // One step of the hint ("24-18", "bar-20", "5-off"), entered with the button of
-    // the die it uses: the left plays the larger die, the right the smaller; once one
-    // die is played the other goes by either button.
-    void enterStep(const QString& step)
-    {
-        const QStringList ends = step.split('-');
-        ASSERT_EQ(ends.size(), 2) << step.toStdString();
-        const int from = ends[0] == "bar" ? 25 : ends[0].toInt();
-        const int to = ends[1] == "off" ? 0 : ends[1].toInt();
-        const GameState& gs = match().state();
-        BoardPress press;
-        press.button = from - to == gs.die2 && gs.die1 != gs.die2 ? BoardPress::Right : BoardPress::Left;
-        press.checkerPlaces = {from == 25 ? place::BlackBar : from};
-        match().press(press);
-    }
-
-    void playTheLocalTurn()
-    {
-        const GameState& gs = match().state();
-        if (gs.die1 == 0) {
-            BoardPress roll;
-            roll.rightHalf = true;
-            match().press(roll);
-            return;
-        }
-        window().button(Control::HintButton)->click();
-        const QString hint = gs.bestMovePlayer;
-        for (const QString& step : hint.split(' ', Qt::SkipEmptyParts))
-            enterStep(step);
-        BoardPress commit;
-        commit.onDice = true;
-        match().press(commit);
-    }
 };
 
 TEST_F(OfflineGoldenSweep, AOnePointMatchAgainstTheEngineWithSeededDice)
 {
-    startMatch(1);
+    startOfflineMatch(*program, 1);
     const GameState& gs = match().state();
     ASSERT_TRUE(gs.isBot) << reporter.texts().join("|").toStdString();
     for (int turn = 0; turn < 400 && !gs.isMatchOver; ++turn) {
         if (gs.ismyTurn)
-            playTheLocalTurn();
+            playTheLocalTurnByTheHint(*program);
         else
             QTest::qWait(5);
         if (HasFatalFailure())
