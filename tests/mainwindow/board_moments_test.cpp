@@ -82,7 +82,7 @@ struct CubeStep {
 
 TEST_F(BoardMoments, OnlineADeadCubeStopsTheDoublePromptsAndTellsTheServerOnce)
 {
-    FakeFibsServer server(loginScript() << FakeFibsServer::pause(1000));
+    FakeFibsServer server(loginScript());
     logInTo(server);
     if (HasFatalFailure())
         return;
@@ -110,7 +110,7 @@ TEST_F(BoardMoments, OnlineADeadCubeStopsTheDoublePromptsAndTellsTheServerOnce)
 
 TEST_F(BoardMoments, OnlineAWatchedMatchWithADeadCubeSendsNothing)
 {
-    FakeFibsServer server(loginScript() << FakeFibsServer::pause(1000));
+    FakeFibsServer server(loginScript());
     logInTo(server);
     if (HasFatalFailure())
         return;
