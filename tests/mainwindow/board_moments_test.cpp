@@ -2,10 +2,7 @@
 // stops the double prompts (online it also tells the server, once), a shown roll is
 // followed by the pause that paces the play, and a move is heard in its order of
 // sounds. Pauses and sounds are recorded, not waited for or played.
-#include "online_fixture.h"
-#include "offline_start.h"
-#include "support/recording_pauses.h"
-#include "support/recording_sound_player.h"
+#include "recorded_program.h"
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -31,25 +28,7 @@ QString boardLine(const char* player1, const char* player2, int score1, int scor
     return f.join(':');
 }
 
-struct BoardMoments : OnlineProgram {
-    RecordingPauses pauses;
-    RecordingSoundPlayer sound;
-
-    void adjustParts(ProgramParts& parts) override
-    {
-        parts.pauses = &pauses;
-        parts.sound = &sound;
-    }
-    void SetUp() override
-    {
-        OnlineProgram::SetUp();
-        if (!program)
-            return;
-        Settings& s = window().state().settings;
-        // Glides take their time on the screen; what is heard does not change.
-        s.prfAnimateCheckersB = false;
-        s.prfAnimateCheckersW = false;
-    }
+struct BoardMoments : RecordedProgram {
     void receive(const QString& line) { program->session()->session().lines().splitFibString(line); }
     QStringList heard() const
     {
@@ -58,7 +37,6 @@ struct BoardMoments : OnlineProgram {
             names << p.name;
         return names;
     }
-    QToolButton* autoRoll() { return window().button(Control::AutoRollButton); }
     // Logged in, with the client's answers to the login in.
     void logInTo(FakeFibsServer& server)
     {
@@ -192,23 +170,12 @@ TEST_F(BoardMoments, AReplayPlayedOnPausesAfterEachRoll)
     EXPECT_EQ(pauses.waits(), (std::vector<int>{100, 100, 1500, 100, 100, 2000}));
 }
 
-// Against the engine, seeded dice: the opening roll is the user's 2 to the engine's 1.
-struct OfflineMoments : BoardMoments {
-    SeededDice dice{34};
-    OfflineMoments() { engine = GnubgProcess::Options(); }
-    void adjustParts(ProgramParts& parts) override
-    {
-        BoardMoments::adjustParts(parts);
-        parts.dice = &dice;
-    }
+struct OfflineMoments : EngineProgram {
     void SetUp() override
     {
-        if (!gnubgInstalled())
-            GTEST_SKIP() << "no " << GnubgProcess::Options().program.toStdString();
-        BoardMoments::SetUp();
+        EngineProgram::SetUp();
         if (!program)
             return;
-        makeOfflinePlayRepeatable(*program);
         window().state().settings.prfDelay = 1.5;
     }
 };

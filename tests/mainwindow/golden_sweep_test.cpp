@@ -4,13 +4,10 @@
 // seeded dice; every file it writes under log/ and jf_mat/ is the golden one beside
 // this test (tests/mainwindow/data/golden/<sweep>/). Set BRENVOKE_GOLDEN_OUT to a
 // folder to get a copy of what a run wrote there, to look at a difference.
-#include "online_fixture.h"
-#include "offline_start.h"
+#include "recorded_program.h"
 #include "records/log_text.h"
 #include "lobby/invitations.h"
 #include "lobby/invite_window.h"
-#include "support/recording_pauses.h"
-#include "support/recording_sound_player.h"
 #include <QComboBox>
 #include <QDir>
 #include <QDirIterator>
@@ -22,9 +19,6 @@
 #include <QTimer>
 
 namespace {
-
-// Local time: the saved logs are named by it.
-const QDateTime kNow(QDate(2026, 3, 14), QTime(15, 7, 9));
 
 const QString kJoinerResumes = QStringLiteral("You are now playing with bob. Your running match was loaded.");
 const QByteArray kOffer = "bob wants to resume a saved match with you.\r\n";
@@ -66,29 +60,20 @@ QMap<QString, QByteArray> filesUnder(const QString& root, const QStringList& fol
     return files;
 }
 
-struct GoldenSweep : OnlineProgram {
-    SeededDice dice{34};
-    RecordingPauses pauses;
-    RecordingSoundPlayer sound;
-
-    void adjustParts(ProgramParts& parts) override
-    {
-        parts.clock = [] { return kNow; };
-        parts.dice = &dice;
-        parts.pauses = &pauses;
-        parts.sound = &sound;
-    }
+// A recorded program that saves every log, and compares what it wrote with a sweep's
+// golden files.
+template <class Recorded> struct Golden : Recorded {
     void SetUp() override
     {
-        OnlineProgram::SetUp();
-        if (!program)
+        Recorded::SetUp();
+        if (!this->program)
             return;
-        window().state().settings.prfSaveAll = true;
+        this->window().state().settings.prfSaveAll = true;
     }
-    QString dataFolder() { return window().state().paths.dataFolder; }
+    QString dataFolder() { return this->window().state().paths.dataFolder; }
     QStringList logs(const QString& pattern)
     {
-        return QDir(window().state().paths.logFolder()).entryList({pattern}, QDir::Files);
+        return QDir(this->window().state().paths.logFolder()).entryList({pattern}, QDir::Files);
     }
 
     // What the run wrote equals the sweep's golden files, file for file.
@@ -112,6 +97,8 @@ struct GoldenSweep : OnlineProgram {
             EXPECT_EQ(written.value(it.key()), it.value()) << it.key().toStdString();
     }
 };
+
+using GoldenSweep = Golden<RecordedProgram>;
 
 QByteArray crlf(const QStringList& lines)
 {
@@ -159,19 +146,13 @@ TEST_F(GoldenSweep, AnOnlineMatchDroppedAndResumedWithWatchedGames)
     expectTheGoldenFiles("online");
 }
 
-// The player plays each turn by the hint, so the engine plays both sides at its depth 0,
-// and the seeded dice make the match the same every run.
-struct OfflineGoldenSweep : GoldenSweep {
-    OfflineGoldenSweep() { engine = GnubgProcess::Options(); }
+// The player plays each turn by the hint, so the engine plays both sides.
+struct OfflineGoldenSweep : Golden<EngineProgram> {
     void SetUp() override
     {
-        if (!gnubgInstalled())
-            GTEST_SKIP() << "no " << GnubgProcess::Options().program.toStdString();
-        GoldenSweep::SetUp();
-        if (!program)
-            return;
-        makeOfflinePlayRepeatable(*program);
-        window().state().settings.prfDelay = 0;
+        Golden::SetUp();
+        if (program)
+            window().state().settings.prfDelay = 0;
     }
     Match& match() { return window().game(); }
 };

@@ -10,27 +10,8 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QPushButton>
-#include <QFileInfo>
 #include <QTimer>
 #include <functional>
-
-inline bool gnubgInstalled()
-{
-    return QFileInfo(GnubgProcess::Options().program).isExecutable();
-}
-
-// The engine plays and hints at its depth 0 and never picks at random, and checkers move
-// without a glide (which takes its time on the screen): with seeded dice a match is the
-// same every run.
-inline void makeOfflinePlayRepeatable(Program& program)
-{
-    Settings& s = program.window().state().settings;
-    s.prfGnuPlyEval = 0;
-    s.prfGnuPlyHint = 0;
-    s.prfAnimateCheckersB = false;
-    s.prfAnimateCheckersW = false;
-    program.game().engine().setRandom([] { return 0.0; });
-}
 
 // Returns once the invitation window's own loop has ended (a self-play match has been
 // played on from inside it by then, as far as it went without the event loop).

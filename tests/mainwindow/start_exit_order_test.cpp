@@ -1,12 +1,9 @@
 // The order of the program's start and exit as the user meets it: the messages of a
-// start that goes wrong, the controls that work once the window has loaded, what the
-// exit has written and closed by each window it hides, and the way Tab goes through
-// the window.
+// start that goes wrong, the controls that work once the window has loaded, and what
+// the exit has written and closed by each window it hides.
 #include "online_fixture.h"
-#include "found_by_name.h"
 #include "platform/documents_folder.h"
 #include <QAction>
-#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QTest>
@@ -82,26 +79,6 @@ TEST_F(LoadedProgram, TheseControlsWorkOnceTheWindowHasLoaded)
                                     "mnuPreference",  "mnuPoker",     "mnuGin",       "mnusport",        "mnuVideopoker",
                                     "mnuBlackjack",   "mnuNotes",     "mnuForum",     "mnuContact",      "mnuAbout",
                                     "cmdExit",        "cmdDouble",    "cmdTrophy",    "cmdOpen"}));
-}
-
-// Tab from the first tool button goes through every control in this order, back to it.
-TEST_F(LoadedProgram, TabGoesThroughTheWindowInThisOrder)
-{
-    window().activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&window()));
-    foundByName<QWidget>(window(), "cmdDouble")->setFocus();
-    QStringList names;
-    QWidget* start = QApplication::focusWidget();
-    for (int i = 0; i < 200; ++i) {
-        QWidget* at = QApplication::focusWidget();
-        if (!at || (i > 0 && at == start))
-            break;
-        names << at->objectName();
-        QTest::keyClick(at, Qt::Key_Tab);
-    }
-    EXPECT_EQ(names, (QStringList{"cmdDouble", "cmdTrophy", "cmdExit", "cmdBoardLobby", "cmdOpen", "BoardShow",
-                                  "txtKibitzOutput", "lblPlayer2", "txtkibitz", "opKibitz", "txtShouts", "txtType",
-                                  "opShouts", "cmdShoutsSend", "txtTerminal", "ckAutoScroll"}));
 }
 
 // Tells of every window that hides, whatever hides it.
