@@ -13,10 +13,11 @@ const QString fullScreenOnCaption = QStringLiteral("Full Screen On");
 const QString fullScreenOffCaption = QStringLiteral("Full Screen Off");
 } // namespace
 
-BoardScreens::BoardScreens(Reporter& reporter, QString programFolder, int screenWidthPixels)
+BoardScreens::BoardScreens(Reporter& reporter, QString programFolder, int screenWidthPixels, SoundPlayer* sound)
     : reporter_(reporter)
     , programFolder_(std::move(programFolder))
     , screenWidthPixels_(screenWidthPixels)
+    , sound_(sound)
 {
 }
 
@@ -31,7 +32,10 @@ void BoardScreens::attach(MainWindow& window)
 {
     window_ = &window;
     MainState& state = window.state();
-    sound_ = std::make_unique<SoundEffectPlayer>(state.settings, programFolder_);
+    if (!sound_) {
+        ownSound_ = std::make_unique<SoundEffectPlayer>(state.settings, programFolder_);
+        sound_ = ownSound_.get();
+    }
     display_ = std::make_unique<BoardDisplay>(window.game().state(), state.settings, geometry_, *this, *sound_,
                                               window.serverPane(), reporter_, clock_);
     widget_ = new BoardWidget(*display_);

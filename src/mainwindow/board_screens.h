@@ -18,7 +18,8 @@ class SoundPlayer;
 
 class BoardScreens : public WindowBoard, public BoardMoments {
 public:
-    BoardScreens(Reporter& reporter, QString programFolder, int screenWidthPixels);
+    // The board's sounds go to `sound` when given, else to the platform's player.
+    BoardScreens(Reporter& reporter, QString programFolder, int screenWidthPixels, SoundPlayer* sound = nullptr);
     ~BoardScreens() override;
 
     // Makes the display over the window's shared state and puts its screen in the window.
@@ -69,7 +70,8 @@ private:
     MainWindow* window_ = nullptr;
     Geometry geometry_;
     SteadyFrameClock clock_;
-    std::unique_ptr<SoundPlayer> sound_;
+    std::unique_ptr<SoundPlayer> ownSound_;
+    SoundPlayer* sound_;
     std::unique_ptr<BoardDisplay> display_;
     QPointer<BoardWidget> widget_;  // owned by the window once attached
     BoardMoments* moments_ = nullptr;

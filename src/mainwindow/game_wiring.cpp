@@ -33,11 +33,13 @@ constexpr int kEscapeCharacter = 27;
 }
 
 GameWiring::GameWiring(MainWindow& window, BoardScreens& board, Reporter& reporter, const QString& programFolder,
-                       GnubgProcess::Options engineOptions)
+                       GnubgProcess::Options engineOptions, DiceSource* dice, Pauses* pauses)
     : window_(window)
     , board_(board)
+    , dice_(dice ? *dice : ownDice_)
     , ui_(window)
     , sound_(board.sound())
+    , pauses_(pauses ? *pauses : ownPauses_)
     , notices_(window.game(), ui_, window.serverPane())
     , gnubg_(withWaits(std::move(engineOptions)))
     , vbUi_(reporter, talk_,
@@ -68,7 +70,7 @@ GameWiring::GameWiring(MainWindow& window, BoardScreens& board, Reporter& report
 
 GnubgProcess::Options GameWiring::withWaits(GnubgProcess::Options options)
 {
-    options.abandoned = [this] { return pauses_.ended(); };
+    options.abandoned = [this] { return ownPauses_.ended() || pauses_.ended(); };
     options.notice = [this](const EngineNotice& notice) { notices_.show(notice); };
     return options;
 }

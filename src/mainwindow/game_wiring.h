@@ -35,8 +35,9 @@ private:
 
 class GameWiring {
 public:
+    // The dice and pauses are the platform's unless given.
     GameWiring(MainWindow& window, BoardScreens& board, Reporter& reporter, const QString& programFolder,
-               GnubgProcess::Options engineOptions = {});
+               GnubgProcess::Options engineOptions = {}, DiceSource* dice = nullptr, Pauses* pauses = nullptr);
     ~GameWiring();
 
     WindowBoardUi& ui() { return ui_; }
@@ -49,8 +50,9 @@ public:
     // Whether a replay runs step by step.
     std::function<bool()> replayStep;
     // The program is ending: the game's waits and the engine's requests end now, so an
-    // offline match running around them stops and the program can end.
-    void endWaits() { pauses_.end(); }
+    // offline match running around them stops and the program can end. Pauses given by
+    // a test never wait, so only the platform's need ending.
+    void endWaits() { ownPauses_.end(); }
 
 private:
     void connectControls();
@@ -59,10 +61,12 @@ private:
 
     MainWindow& window_;
     BoardScreens& board_;
-    SeededDice dice_;
+    SeededDice ownDice_;
+    DiceSource& dice_;
     WindowBoardUi ui_;
     PlatformSound sound_;
-    PlatformPauses pauses_;
+    PlatformPauses ownPauses_;
+    Pauses& pauses_;
     WaitingWavPlayer talk_;
     SessionLink server_;
     DispatcherFeed feed_;

@@ -57,7 +57,7 @@ Program::Program(ProgramParts parts)
                                       list.raise();
                               },
                               [this] { window_->clearPlayerCounters(); }})
-    , board_(parts_.reporter, parts_.programFolder, parts_.screenWidthPixels)
+    , board_(parts_.reporter, parts_.programFolder, parts_.screenWidthPixels, parts_.sound)
 {
     window_ = std::make_unique<MainWindow>(MainWindowParts{parts_.store, parts_.secrets, parts_.reporter, lobby_, board_,
                                                            match_, parts_.programFolder, parts_.documentsFolder,
@@ -70,7 +70,8 @@ Program::Program(ProgramParts parts)
         UpdateDialogsParts{parts_.store, parts_.reporter, parts_.web, parts_.shell, parts_.starter, parts_.binaryFolder,
                            parts_.updatesFolder, parts_.clock},
         *window_);
-    game_ = std::make_unique<GameWiring>(*window_, board_, parts_.reporter, parts_.programFolder, parts_.engine);
+    game_ = std::make_unique<GameWiring>(*window_, board_, parts_.reporter, parts_.programFolder, parts_.engine,
+                                         parts_.dice, parts_.pauses);
     // The full-screen window's kibitz line sends through the same server port as the
     // game. A cycle, so handed over late: the game's services draw on the board's display
     // and hold that port.

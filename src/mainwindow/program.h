@@ -32,6 +32,11 @@ struct ProgramParts {
     std::function<QDateTime()> clock = [] { return QDateTime::currentDateTime(); };
     // Where the user picks files; the platform's dialog when not set.
     FileChooser* chooser = nullptr;
+    // The game's dice and pauses and the sounds of the board and talk; the platform's
+    // when not set (tests give seeded and recording ones).
+    DiceSource* dice = nullptr;
+    Pauses* pauses = nullptr;
+    SoundPlayer* sound = nullptr;
     // The maker's site and what reaches it: the update check, the exit dialog and the
     // updater's start. Left out, none of them exists and nothing goes out.
     WebAccess* web = nullptr;

@@ -125,6 +125,47 @@ TEST(ChatWindows, TheShoutsWindowSendsShoutsAndGetsEveryShout)
     EXPECT_EQ(w->history()->toPlainText(), "ann shouts:  hey");
 }
 
+// Only the window opened for "Shouts.." itself shouts; a window is found by the partner
+// it was opened for, exactly as written, and sends to him.
+TEST(ChatWindows, EachWindowSendsToThePartnerItWasOpenedFor)
+{
+    TalkRig rig;
+    const struct {
+        const char* partner;
+        const char* sent;
+    } cases[] = {
+        {"Shouts..", "shout hi"},
+        {"shouts..", "tell shouts.. hi"},
+        {"Shouts", "tell Shouts hi"},
+        {"bob", "tell bob hi"},
+    };
+    for (const auto& c : cases)
+        rig.talk->openChat(QString::fromLatin1(c.partner));
+    ASSERT_EQ(rig.talk->chats().windows().size(), std::size(cases));
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.partner);
+        ChatWindow* w = rig.talk->chats().find(QString::fromLatin1(c.partner));
+        ASSERT_NE(w, nullptr);
+        EXPECT_EQ(w->chatWith(), QString::fromLatin1(c.partner));
+        rig.server.sent.clear();
+        typeAndEnter(*w, "hi");
+        EXPECT_EQ(rig.server.sent, QStringList{c.sent});
+    }
+}
+
+TEST(ChatWindows, OfflineTheShoutsWindowTellsTheUserAndKeepsTheText)
+{
+    TalkRig rig;
+    rig.server.connected = false;
+    rig.talk->openChat(QStringLiteral("Shouts.."));
+    ChatWindow* w = rig.talk->chats().find("Shouts..");
+    ASSERT_NE(w, nullptr);
+    typeAndEnter(*w, "hi all");
+    EXPECT_TRUE(rig.server.sent.isEmpty());
+    EXPECT_EQ(rig.reporter.texts(), QStringList{"Could not send message..check your connection and try again"});
+    EXPECT_EQ(w->input()->toPlainText(), "hi all");
+}
+
 TEST(ChatWindows, AClosedWindowInItsNormalStateLeavesItsSizeAndPlaceInTwips)
 {
     TalkRig rig;

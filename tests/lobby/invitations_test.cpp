@@ -187,6 +187,60 @@ TEST_F(InvitationsTest, ServerAnswersReachTheWindowsOfTheirPlayer)
     EXPECT_EQ(windows[1]->windowTitle(), QStringLiteral("Warning !! Resume Only"));
 }
 
+// A window turned into a resume-only offer is no longer the player's invitation: the
+// server's answers about him pass it by, the next resume-only mark takes another
+// window, and the user's own invitation of him opens a window beside it.
+TEST_F(InvitationsTest, ServerAnswersPassAResumeOnlyWindowBy)
+{
+    filter.openInvitation(incoming("bob"));
+    filter.markResumeOnly();
+    InviteWindow* resumeOnly = invitations.current();
+    filter.openInvitation(incoming("carol"));
+    InviteWindow* carol = invitations.current();
+
+    filter.showSavedCount(QStringLiteral("bob"), QStringLiteral("9"), false);
+    filter.showWhoisFacts(QStringLiteral("bob"), QStringLiteral("1650.10"), QStringLiteral("300"));
+    EXPECT_EQ(text(resumeOnly, "lblSaved"), QStringLiteral("?"));
+    EXPECT_EQ(text(resumeOnly, "lblRating"), QString());
+    EXPECT_EQ(filter.invitationRating(QStringLiteral("bob")), std::nullopt);
+
+    filter.markResumeOnly();
+    EXPECT_EQ(carol->windowTitle(), QStringLiteral("Warning !! Resume Only"));
+    EXPECT_EQ(resumeOnly->windowTitle(), QStringLiteral("Warning !! Resume Only"));
+
+    invitations.processDblClick(kBobRow);
+    flushDeletes();
+    InviteWindow* own = invitations.current();
+    ASSERT_NE(own, resumeOnly);
+    EXPECT_EQ(invitations.openWindows(), (QList<InviteWindow*>{resumeOnly, carol, own}));
+    filter.showSavedCount(QStringLiteral("bob"), QStringLiteral("4"), false);
+    EXPECT_EQ(text(own, "lblSaved"), QStringLiteral("4"));
+    EXPECT_EQ(text(resumeOnly, "lblSaved"), QStringLiteral("?"));
+}
+
+// A player named "Invitation" has a window like anyone's, answers and marks included.
+TEST_F(InvitationsTest, APlayerNamedInvitationIsFoundLikeAnyOther)
+{
+    filter.openInvitation(incoming("Invitation"));
+    InviteWindow* window = invitations.current();
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("Invitation Invitation"));
+    filter.showSavedCount(QStringLiteral("Invitation"), QStringLiteral("2"), false);
+    filter.showWhoisFacts(QStringLiteral("Invitation"), QStringLiteral("1500.00"), QStringLiteral("10"));
+    EXPECT_EQ(text(window, "lblSaved"), QStringLiteral("2"));
+    EXPECT_EQ(filter.invitationRating(QStringLiteral("Invitation")), QStringLiteral("1500.00"));
+    // No other player's answer reaches him.
+    filter.showSavedCount(QStringLiteral("bob"), QStringLiteral("5"), false);
+    EXPECT_EQ(text(window, "lblSaved"), QStringLiteral("2"));
+
+    filter.markResumeOnly();
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("Warning !! Resume Only"));
+    EXPECT_EQ(filter.invitationRating(QStringLiteral("Invitation")), std::nullopt);
+    invitations.processDblClick(kBobRow);
+    flushDeletes();
+    EXPECT_EQ(invitations.openWindows().size(), 2);
+    EXPECT_TRUE(invitations.openWindows().contains(window));
+}
+
 TEST_F(InvitationsTest, DoubleClickOnlineOpensAnInvitationWithThePlayersFacts)
 {
     filter.openInvitation(incoming("carol"));

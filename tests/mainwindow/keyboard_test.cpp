@@ -69,3 +69,12 @@ TEST_F(Keyboard, TabGoesThroughThePanesAsTheyStand)
         last = std::max(last, at);
     }
 }
+
+// The whole way, from the first tool button on, back to it.
+TEST_F(Keyboard, TabGoesThroughTheWindowInThisOrder)
+{
+    foundByName<QWidget>(window(), "cmdDouble")->setFocus();
+    EXPECT_EQ(tabOrder(), (QStringList{"cmdDouble", "cmdTrophy", "cmdExit", "cmdBoardLobby", "cmdOpen", "BoardShow",
+                                       "txtKibitzOutput", "lblPlayer2", "txtkibitz", "opKibitz", "txtShouts",
+                                       "txtType", "opShouts", "cmdShoutsSend", "txtTerminal", "ckAutoScroll"}));
+}
