@@ -18,6 +18,7 @@
 
 class BoardScreens;
 class MainWindow;
+struct ProgramState;
 
 // Built lines go to the line dispatcher, as if the server had sent them.
 class DispatcherFeed : public LineFeed {
@@ -35,8 +36,8 @@ private:
 
 class GameWiring {
 public:
-    GameWiring(MainWindow& window, BoardScreens& board, Reporter& reporter, const QString& programFolder,
-               GnubgProcess::Options engineOptions = {});
+    GameWiring(MainWindow& window, ProgramState& state, BoardScreens& board, Reporter& reporter,
+               const QString& programFolder, GnubgProcess::Options engineOptions = {});
     ~GameWiring();
 
     WindowBoardUi& ui() { return ui_; }
