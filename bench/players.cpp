@@ -98,7 +98,7 @@ int main(int argc, char** argv)
         KnownPlayers lists;
         Settings settings;
         Match game;
-        PlayerPanel panel(PlayerPanelParts{lists, settings, game, quiet, quiet, quiet, [&] { return dir.path(); },
+        PlayerPanel panel(PlayerPanelParts{lists, settings, game, quiet, quiet, quiet, dir.path(),
                                            table, nullptr, nullptr, nullptr});
         panel.locations().ensureLoaded();
         QWidget mainHost;

@@ -100,14 +100,14 @@ int main(int argc, char** argv)
     QTextEdit fullScreenCopy;
 
     Talk talk(TalkParts{nothing, quiet, nothing, quiet, [&quiet]() -> ShellExecutor& { return quiet; }, settings,
-                        styles, game.state(), lists, [] { return QString(); }, QString(), [now] { return now; }, 15},
+                        styles, game.state(), lists, QString(), QString(), [now] { return now; }, 15},
               TalkPaneParts{*kibitz, *shouts, typingFrame, kibitzRow, window, [] {}});
     talk.panes().showCopyIn(fullScreenCopy);
 
     SessionFlags flags;
     flags.isOnline = true;
     MatchLines matchLines;
-    ServerLobby lobby(ServerLobbyParts{lists, [] { return QString(); }});
+    ServerLobby lobby(ServerLobbyParts{lists, QString()});
     lobby.attach(&talk);
     LineDispatcher dispatcher(game, flags, matchLines, settings, SessionPaths{},
                               DispatcherParts{nothing, nothing, nothing, nothing, nothing, &lobby, nullptr, &nothing});

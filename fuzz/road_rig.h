@@ -100,17 +100,17 @@ struct RoadRig {
     QWidget* typingFrame = new QWidget(&window);
     QWidget* kibitzRow = new QWidget(&window);
 
-    PlayerPanel players{PlayerPanelParts{lists, settings, match, nothing, reporter, nothing, [this] { return data; },
+    PlayerPanel players{PlayerPanelParts{lists, settings, match, nothing, reporter, nothing, data,
                                          data + QStringLiteral("/sortedworld.txt"), nullptr, nullptr, nullptr}};
     Talk talk{TalkParts{nothing, reporter, nothing, sound, [this]() -> ShellExecutor& { return shell; }, settings,
-                        styles, match.state(), lists, [this] { return data; }, data,
+                        styles, match.state(), lists, data, data,
                         [] { return QDateTime(QDate(2026, 3, 14), QTime(15, 7, 9), Qt::UTC); }, 15},
               TalkPaneParts{*kibitz, *shouts, *typingFrame, *kibitzRow, window, [] {}}};
     NoOfflineStart noOfflineStart;
     Invitations invitations{InviteParts{world.server(), noOfflineStart, noOfflineStart, match, settings, world, data,
                                         &world, [] {}, [](const QString&, const QString&) {}},
-                            &window};
-    ServerLobby lobby{ServerLobbyParts{lists, [this] { return data; }}};
+                            window};
+    ServerLobby lobby{ServerLobbyParts{lists, data}};
     Commands commands{commandsParts(world, flags, match)};
     OutputFilter filter{
         filterParts(settings, match, flags, world, commands, reach == Reach::InvitationWindows ? &lobby : nullptr)};

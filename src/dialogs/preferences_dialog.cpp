@@ -535,7 +535,7 @@ QStringList PreferencesDialog::offeredStyles() const
 
 QString PreferencesDialog::testDataFolder() const
 {
-    return parts_.dataFolder() + QLatin1Char('/');
+    return parts_.dataFolder + QLatin1Char('/');
 }
 
 QString PreferencesDialog::geometryTestPath() const

@@ -28,7 +28,7 @@ struct PreferencesParts {
     Reporter& reporter;
     FontChooser& chooser;
     QString programFolder;                 // holds "pics"
-    std::function<QString()> dataFolder;   // the user's data folder
+    QString dataFolder;                    // the user's data folder
 };
 
 class PreferencesDialog : public QDialog {

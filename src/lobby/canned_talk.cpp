@@ -127,7 +127,7 @@ void CannedTalk::loadMenu(Menu which)
 {
     const MenuSpec& s = spec(which);
     QString failure;
-    const auto lines = readCannedLines(QDir(parts_.dataFolder()).filePath(QString::fromLatin1(s.file)), &failure);
+    const auto lines = readCannedLines(QDir(parts_.dataFolder).filePath(QString::fromLatin1(s.file)), &failure);
     if (!lines) {
         const QString text = errorIn(kLoadFailure, failure);
         if (!reported_.contains(text)) {
@@ -172,7 +172,7 @@ void CannedTalk::choose(Menu which, int index)
 
 void CannedTalk::openFile(Menu which)
 {
-    parts_.shell().runShellExecute(QDir(parts_.dataFolder()).filePath(QString::fromLatin1(spec(which).file)));
+    parts_.shell().runShellExecute(QDir(parts_.dataFolder).filePath(QString::fromLatin1(spec(which).file)));
 }
 
 std::optional<QString> CannedTalk::withPlayerName(Menu which, const QString& caption)

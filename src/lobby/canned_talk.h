@@ -34,7 +34,7 @@ struct CannedParts {
     std::function<ShellExecutor&()> shell;
     const Settings& settings;
     const MatchFlags& game;                // tokenPlayer: whom "playername" names
-    std::function<QString()> dataFolder;
+    QString dataFolder;                    // the canned lines' files
     QString programFolder;                 // its "talking wavs"
     std::function<QDateTime()> clock;      // local time
     // The kibitz box is shown; a canned kibitz is sent only then.

@@ -14,7 +14,7 @@ const QString kUnknown = QStringLiteral("-");
 
 } // namespace
 
-Invitations::Invitations(InviteParts doors, QWidget* parent) : doors_(std::move(doors)), parent_(parent) {}
+Invitations::Invitations(InviteParts doors, QWidget& owner) : doors_(std::move(doors)), owner_(owner) {}
 
 // No click of a window runs now: the windows go at once, before the doors they act on.
 Invitations::~Invitations()
@@ -28,7 +28,7 @@ Invitations::~Invitations()
 InviteWindow* Invitations::create(const QString& name)
 {
     windows_.removeAll(nullptr);
-    auto* window = new InviteWindow(doors_, name, parent_);
+    auto* window = new InviteWindow(doors_, name, &owner_);
     windows_.append(window);
     current_ = window;
     QObject::connect(window, &InviteWindow::answered, &receiver_, [this] { current_.clear(); });

@@ -11,8 +11,8 @@
 
 class Invitations {
 public:
-    // parent: the main window the invitation windows belong to (may be null).
-    Invitations(InviteParts doors, QWidget* parent = nullptr);
+    // owner: the window the invitation windows belong to, shown over it.
+    Invitations(InviteParts doors, QWidget& owner);
     ~Invitations();
     Invitations(const Invitations&) = delete;
     Invitations& operator=(const Invitations&) = delete;
@@ -53,7 +53,7 @@ private:
     InviteWindow* windowOf(const QString& name) const;
 
     InviteParts doors_;
-    QWidget* parent_;
+    QWidget& owner_;
     // The receiver of this object's connections to its windows, so a retired window
     // loses those alone: Qt's own (the accessibility layer's among them) stay.
     QObject receiver_;

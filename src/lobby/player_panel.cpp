@@ -114,7 +114,7 @@ void PlayerPanel::logout(const QString& name)
 void PlayerPanel::firstWhoListLoaded()
 {
     sort_.sortByColumn(PlayerList::Rating);
-    loadFriendsList(d_.lists, dataFolder());
+    loadFriendsList(d_.lists, d_.dataFolder);
     list_.friendsChanged();
 }
 
@@ -164,7 +164,7 @@ void PlayerPanel::reloadFriends()
 {
     d_.lists.friendsList.clear();
     d_.lists.friendsLoaded = false;
-    loadFriendsList(d_.lists, dataFolder());
+    loadFriendsList(d_.lists, d_.dataFolder);
     list_.friendsChanged();
 }
 
@@ -176,17 +176,17 @@ void PlayerPanel::ignore()
         return;
     if (!d_.reporter.ask(kIgnoreQuestion + name + kIgnoreQuestionEnd, kIgnoreTitle))
         return;
-    if (const QString failure = addGagged(d_.lists, dataFolder(), name); !failure.isEmpty()) {
+    if (const QString failure = addGagged(d_.lists, d_.dataFolder, name); !failure.isEmpty()) {
         // The list has him: he is ignored while the file waits.
         d_.terminal.showTerminal(errorIn(QStringLiteral("mnuIgnore_Click"), failure) + QLatin1Char(' ') + kListChangeKept);
         return;
     }
-    loadGagList(d_.lists, dataFolder());
+    loadGagList(d_.lists, d_.dataFolder);
 }
 
 void PlayerPanel::addOrRemoveFriend()
 {
-    loadFriendsList(d_.lists, dataFolder());
+    loadFriendsList(d_.lists, d_.dataFolder);
     bool isFriend = false;
     if (!picked_.whoSelected.isEmpty()) {
         isFriend = d_.lists.friendsList.contains(picked_.whoSelected.trimmed());
@@ -202,11 +202,11 @@ void PlayerPanel::addOrRemoveFriend()
     if (!isFriend) {
         if (!d_.reporter.ask(kAddQuestion + name + kClosing + kAddQuestionEnd, kAddTitle))
             return;
-        failure = addFriend(d_.lists, dataFolder(), name.trimmed());
+        failure = addFriend(d_.lists, d_.dataFolder, name.trimmed());
     } else {
         if (!d_.reporter.ask(kRemoveQuestion + name + kClosing + kRemoveQuestionEnd, kRemoveTitle))
             return;
-        failure = removeFriend(d_.lists, dataFolder(), name.trimmed());
+        failure = removeFriend(d_.lists, d_.dataFolder, name.trimmed());
     }
     picked_.whoSelected.clear();
     if (!failure.isEmpty()) {

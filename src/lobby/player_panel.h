@@ -34,7 +34,7 @@ struct PlayerPanelParts {
     ServerLink& server;
     Reporter& reporter;
     ServerPaneUi& terminal;            // the server pane: failures
-    std::function<QString()> dataFolder;
+    QString dataFolder;                // friends.txt, gaglist.txt
     QString locationTable;             // the program folder's "sortedworld.txt"
     // The invitation window for a player's row.
     std::function<void(const PlayerRow& row)> openInvitation;
@@ -99,7 +99,6 @@ signals:
     void playerReady(const QString& name);
 
 private:
-    QString dataFolder() const { return d_.dataFolder(); }
     void reloadFriends();
     void emitCounts();
 

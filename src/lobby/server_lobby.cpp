@@ -127,12 +127,12 @@ bool ServerLobby::isGagged(const QString& name) const
 
 void ServerLobby::loadGagList()
 {
-    ::loadGagList(p_.lists, p_.dataFolder());
+    ::loadGagList(p_.lists, p_.dataFolder);
 }
 
 void ServerLobby::loadFriendsFile()
 {
-    ::loadFriendsFile(p_.lists, p_.dataFolder());
+    ::loadFriendsFile(p_.lists, p_.dataFolder);
 }
 
 void ServerLobby::resetLists()
@@ -185,7 +185,7 @@ void ServerLobby::closeWindows()
 
 void ServerLobby::saveUnsavedListsAtExit(Reporter& reporter)
 {
-    offerSaveAgain(reporter, [this] { return saveUnsavedLists(p_.lists, p_.dataFolder()); }, kListChangesLost);
+    offerSaveAgain(reporter, [this] { return saveUnsavedLists(p_.lists, p_.dataFolder); }, kListChangesLost);
 }
 
 void ServerLobby::startWatchTimer()

@@ -22,9 +22,7 @@ class WatchTimer;
 // places of the player list. A place left unset is not shown.
 struct ServerLobbyParts {
     KnownPlayers& lists;
-    // The data folder at the time of each request (the main window settles it during
-    // its load step).
-    std::function<QString()> dataFolder;
+    QString dataFolder;                // the name lists' files
     // The player list box's tool tip.
     std::function<void(const QString&)> playerListTip = {};
     // The main window's player view shown (and raised) or hidden; the full-screen

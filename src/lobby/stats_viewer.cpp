@@ -150,7 +150,7 @@ void StatsViewer::addFriend()
         d_.reporter.message(kAlreadyFriend);
         return;
     }
-    if (const QString failure = ::addFriend(d_.lists, d_.dataFolder(), name); !failure.isEmpty())
+    if (const QString failure = ::addFriend(d_.lists, d_.dataFolder, name); !failure.isEmpty())
         d_.reporter.message(kErrorPrefix + failure + QLatin1Char(' ') + kListChangeKept);
 }
 

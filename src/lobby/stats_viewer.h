@@ -18,7 +18,7 @@ struct StatsViewerParts {
     KnownPlayers& lists;   // a friend added while the disk refuses the file joins it
     ServerLink& server;
     Reporter& reporter;
-    std::function<QString()> dataFolder;
+    QString dataFolder;                // friends.txt
     // An input box with a default answer: the text typed, empty on Cancel.
     std::function<QString(const QString& prompt, const QString& title, const QString& answer)> askText;
 };

@@ -38,7 +38,7 @@ struct TalkParts {
     const TextStyles& styles;
     const GameState& game;                // the players' names, tokenPlayer
     KnownPlayers& lists;                    // the gag list, the shouters' styles
-    std::function<QString()> dataFolder;
+    QString dataFolder;
     QString programFolder;
     std::function<QDateTime()> clock;     // local time; ages use its UTC
     int twipsPerPixel = 15;

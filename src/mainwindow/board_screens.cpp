@@ -13,9 +13,12 @@ const QString fullScreenOnCaption = QStringLiteral("Full Screen On");
 const QString fullScreenOffCaption = QStringLiteral("Full Screen Off");
 } // namespace
 
-BoardScreens::BoardScreens(Reporter& reporter, QString programFolder, int screenWidthPixels, SoundPlayer* sound)
+BoardScreens::BoardScreens(Reporter& reporter, ProgramState& state, const DataPaths& paths, int screenWidthPixels,
+                           SoundPlayer* sound)
     : reporter_(reporter)
-    , programFolder_(std::move(programFolder))
+    , state_(state)
+    , paths_(paths)
+    , programFolder_(paths.programFolder)
     , screenWidthPixels_(screenWidthPixels)
     , sound_(sound)
 {
@@ -31,12 +34,11 @@ BoardScreens::~BoardScreens()
 void BoardScreens::attach(MainWindow& window)
 {
     window_ = &window;
-    MainState& state = window.state();
     if (!sound_) {
-        ownSound_ = std::make_unique<SoundEffectPlayer>(state.settings, programFolder_);
+        ownSound_ = std::make_unique<SoundEffectPlayer>(state_.settings, programFolder_);
         sound_ = ownSound_.get();
     }
-    display_ = std::make_unique<BoardDisplay>(window.game().state(), state.settings, geometry_, *this, *sound_,
+    display_ = std::make_unique<BoardDisplay>(window.game().state(), state_.settings, geometry_, *this, *sound_,
                                               window.serverPane(), reporter_, clock_);
     widget_ = new BoardWidget(*display_);
     window.setBoardWidget(widget_);
@@ -48,8 +50,7 @@ FullScreenWindow& BoardScreens::makeFullScreenWindow()
 {
     if (fullScreen_)
         return *fullScreen_;
-    MainState& state = window_->state();
-    fullScreen_ = new FullScreenWindow(*display_, window_->game().state(), state.settings, *server_,
+    fullScreen_ = new FullScreenWindow(*display_, window_->game().state(), state_.settings, *server_,
                                        window_->serverPane(), programFolder_);
     // A press on either board is the same press: the main board's handlers take both.
     QObject::connect(fullScreen_, &FullScreenWindow::boardPressed, widget_, &BoardWidget::pressed);
@@ -87,7 +88,7 @@ void BoardScreens::setFullScreenCaption(const QString& caption)
 void BoardScreens::toggleFullScreen()
 {
     window_->showNormal();
-    if (window_->state().settings.prfFullScreen) {
+    if (state_.settings.prfFullScreen) {
         hideFullScreenWindow();
         showFullScreenOff();
     } else {
@@ -127,7 +128,7 @@ void BoardScreens::hideFullScreenWindow()
 
 QString BoardScreens::setNewBoardStyle(const QString& name)
 {
-    Settings& settings = window_->state().settings;
+    Settings& settings = state_.settings;
     const QString chosen = resolveBoardStyle(programFolder_, name, screenWidthPixels_);
     const StyleLoad load = loadBoardStyle(programFolder_, chosen);
     if (!load.style)
@@ -140,7 +141,7 @@ QString BoardScreens::setNewBoardStyle(const QString& name)
 
 QString BoardScreens::readGeometry()
 {
-    display_->readFromDisk(QStringLiteral("data.txt"), programFolder_, window_->state().paths.dataFolder + QLatin1Char('/'));
+    display_->readFromDisk(QStringLiteral("data.txt"), programFolder_, paths_.dataFolder + QLatin1Char('/'));
     return {};
 }
 

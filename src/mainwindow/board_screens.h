@@ -14,15 +14,18 @@
 
 class MainWindow;
 class Reporter;
+struct DataPaths;
+struct ProgramState;
 class SoundPlayer;
 
 class BoardScreens : public WindowBoard, public BoardMoments {
 public:
     // The board's sounds go to `sound` when given, else to the platform's player.
-    BoardScreens(Reporter& reporter, QString programFolder, int screenWidthPixels, SoundPlayer* sound = nullptr);
+    BoardScreens(Reporter& reporter, ProgramState& state, const DataPaths& paths, int screenWidthPixels,
+                 SoundPlayer* sound = nullptr);
     ~BoardScreens() override;
 
-    // Makes the display over the window's shared state and puts its screen in the window.
+    // Makes the display over the program's state and puts its screen in the window.
     void attach(MainWindow& window);
     BoardDisplay* display() const { return display_.get(); }
     // The checker places' geometry as the board uses it now.
@@ -65,6 +68,8 @@ private:
     void setFullScreenCaption(const QString& caption);
 
     Reporter& reporter_;
+    ProgramState& state_;
+    const DataPaths& paths_;
     QString programFolder_;
     int screenWidthPixels_;
     MainWindow* window_ = nullptr;

@@ -14,13 +14,14 @@
 #include <QApplication>
 #include <QDir>
 
-DialogWiring::DialogWiring(MainWindow& window, BoardScreens& board, GameWiring& game, Reporter& reporter,
-                           QString programFolder)
+DialogWiring::DialogWiring(MainWindow& window, ProgramState& state, const DataPaths& paths, BoardScreens& board,
+                           GameWiring& game, Reporter& reporter)
     : window_(window)
+    , state_(state)
+    , paths_(paths)
     , board_(board)
     , game_(game)
     , reporter_(reporter)
-    , programFolder_(std::move(programFolder))
 {
     connectMenus();
 }
@@ -36,7 +37,7 @@ void DialogWiring::connectMenus()
     for (const ListFileItem& item : listFileItems()) {
         const QString fileName = QString::fromLatin1(item.fileName);
         window_.connectCommand(controlOf(item.command), [this, fileName] {
-            editListFile(window_.state().paths.dataFolder, fileName, *shell_, reporter_);
+            editListFile(paths_.dataFolder, fileName, *shell_, reporter_);
         });
     }
     for (const WebItem& item : webItems()) {
@@ -50,10 +51,9 @@ void DialogWiring::connectMenus()
 void DialogWiring::showPreferences()
 {
     if (!preferences_) {
-        MainState& s = window_.state();
         preferences_ = new PreferencesDialog(
-            PreferencesParts{s.settings, s.textStyles, *this, reporter_, *chooser_, programFolder_,
-                             [this] { return window_.state().paths.dataFolder; }},
+            PreferencesParts{state_.settings, state_.textStyles, *this, reporter_, *chooser_, paths_.programFolder,
+                             paths_.dataFolder},
             &window_);
     }
     preferences_->show();
@@ -66,8 +66,8 @@ void DialogWiring::showAbout()
     if (!about_) {
         QIcon icon = QApplication::windowIcon();
         if (icon.isNull())
-            icon = QIcon(QDir(programFolder_).filePath(QStringLiteral("brenvoke.png")));
-        about_ = new AboutBox(window_.state().versionText, icon, *shell_, reporter_, &window_);
+            icon = QIcon(QDir(paths_.programFolder).filePath(QStringLiteral("brenvoke.png")));
+        about_ = new AboutBox(state_.versionText, icon, *shell_, reporter_, &window_);
     }
     about_->show();
     about_->raise();
@@ -100,8 +100,8 @@ bool DialogWiring::applyBoardStyle(const QString& name)
 
 void DialogWiring::showGeometryTest()
 {
-    board_.display()->readFromDisk(QStringLiteral("testdata.txt"), programFolder_,
-                                   window_.state().paths.dataFolder + QLatin1Char('/'));
+    board_.display()->readFromDisk(QStringLiteral("testdata.txt"), paths_.programFolder,
+                                   paths_.dataFolder + QLatin1Char('/'));
     window_.game().showStillBoard();
     window_.game().processBoardOutput(kGeometryTestBoard);
 }
@@ -119,7 +119,7 @@ void DialogWiring::applyLabelFonts()
 
 void DialogWiring::applyTextStyles()
 {
-    window_.serverPane().setServerStyle(window_.state().textStyles[TextStyleId::Server]);
+    window_.serverPane().setServerStyle(state_.textStyles[TextStyleId::Server]);
 }
 
 void DialogWiring::showWinChances(bool)

@@ -13,11 +13,13 @@ class BoardScreens;
 class GameWiring;
 class MainWindow;
 class Reporter;
+struct DataPaths;
+struct ProgramState;
 
 class DialogWiring : private PreferencesUi {
 public:
-    DialogWiring(MainWindow& window, BoardScreens& board, GameWiring& game, Reporter& reporter,
-                 QString programFolder);
+    DialogWiring(MainWindow& window, ProgramState& state, const DataPaths& paths, BoardScreens& board,
+                 GameWiring& game, Reporter& reporter);
     ~DialogWiring() override;
 
     // Options, "Preferences": made on first use, filled each time it is shown.
@@ -46,10 +48,11 @@ private:
     void showWinChances(bool shown) override;
 
     MainWindow& window_;
+    ProgramState& state_;
+    const DataPaths& paths_;
     BoardScreens& board_;
     GameWiring& game_;
     Reporter& reporter_;
-    QString programFolder_;
     DesktopShellExecutor desktop_;
     QtFontChooser qtChooser_;
     ShellExecutor* shell_ = &desktop_;

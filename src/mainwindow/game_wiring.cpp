@@ -32,8 +32,9 @@ constexpr int kEscapeCharacter = 27;
 
 }
 
-GameWiring::GameWiring(MainWindow& window, BoardScreens& board, Reporter& reporter, const QString& programFolder,
-                       GnubgProcess::Options engineOptions, DiceSource* dice, Pauses* pauses)
+GameWiring::GameWiring(MainWindow& window, ProgramState& state, BoardScreens& board, Reporter& reporter,
+                       const QString& programFolder, GnubgProcess::Options engineOptions, DiceSource* dice,
+                       Pauses* pauses)
     : window_(window)
     , board_(board)
     , dice_(dice ? *dice : ownDice_)
@@ -51,17 +52,17 @@ GameWiring::GameWiring(MainWindow& window, BoardScreens& board, Reporter& report
                      wins->adjustSize();
                  }
              })
-    , vb_(gnubg_, window.state().settings, vbUi_, programFolder)
-    , moments_(window.game(), window.state().settings, ui_, server_, pauses_,
+    , vb_(gnubg_, state.settings, vbUi_, programFolder)
+    , moments_(window.game(), state.settings, ui_, server_, pauses_,
             [this] {
                 if (toggleDouble)
                     toggleDouble();
             },
             [this] { return replayStep && replayStep(); })
 {
-    window.game().attach(MatchParts{{window.state().matchLines, *board.display(), ui_, vb_, server_, feed_, sound_,
+    window.game().attach(MatchParts{{state.matchLines, *board.display(), ui_, vb_, server_, feed_, sound_,
                                         pauses_, dice_, window.serverPane(), reporter},
-                                       window.state().settings, vbUi_,
+                                       state.settings, vbUi_,
                                        [this](QString* why) { return vb_.initialize(why); }});
     board_.setMoments(&moments_);
     ui_.blinkTick = [this] { window_.game().statusBlink(); };

@@ -18,6 +18,7 @@
 
 class BoardScreens;
 class MainWindow;
+struct ProgramState;
 
 // Built lines go to the line dispatcher, as if the server had sent them.
 class DispatcherFeed : public LineFeed {
@@ -36,8 +37,9 @@ private:
 class GameWiring {
 public:
     // The dice and pauses are the platform's unless given.
-    GameWiring(MainWindow& window, BoardScreens& board, Reporter& reporter, const QString& programFolder,
-               GnubgProcess::Options engineOptions = {}, DiceSource* dice = nullptr, Pauses* pauses = nullptr);
+    GameWiring(MainWindow& window, ProgramState& state, BoardScreens& board, Reporter& reporter,
+               const QString& programFolder, GnubgProcess::Options engineOptions = {}, DiceSource* dice = nullptr,
+               Pauses* pauses = nullptr);
     ~GameWiring();
 
     WindowBoardUi& ui() { return ui_; }

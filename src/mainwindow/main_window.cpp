@@ -126,26 +126,17 @@ const LabelFont labelFonts[] = {
      &Settings::prfFontSizeMatch},
 };
 
-QString versionText()
-{
-    return QStringLiteral("%1.%2.%3").arg(BRENVOKE_VERSION_MAJOR).arg(BRENVOKE_VERSION_MINOR).arg(BRENVOKE_VERSION_PATCH);
-}
-
 }
 
 MainWindow::MainWindow(MainWindowParts parts, QWidget* parent)
     : QMainWindow(parent)
     , parts_(std::move(parts))
+    , state_(parts_.state)
 {
     setObjectName(QStringLiteral("Mainform"));
     setWindowTitle(QStringLiteral("brenvoke"));
-    state_.versionText = versionText();
-    const QString report = getRegsettings(parts_.store, state_.settings, parts_.screen);
-    state_.textStyles = textStylesOf(state_.settings);
     wheel_ = new WheelRouter(this);
     buildWindow();
-    if (!report.isEmpty())
-        parts_.reporter.message(report, QString(), Reporter::Icon::Exclamation);
 }
 
 MainWindow::~MainWindow() = default;
@@ -567,18 +558,12 @@ void MainWindow::setCommandEnabled(Control control, bool enabled)
 bool MainWindow::load()
 {
     auto& s = state_.settings;
-    auto& paths = state_.paths;
-    paths.programFolder = parts_.programFolder;
+    const DataPaths& paths = parts_.paths;
     if (!QDir::setCurrent(paths.programFolder)) {
         failLoad(missingFiles, QStringLiteral("The program folder \"%1\" cannot be opened.").arg(paths.programFolder));
         return false;
     }
     wheel_->hook();
-    paths.documentsFolder = parts_.documentsFolder();
-    // Without a documents folder the data folder goes to the home folder, never to a
-    // folder the user cannot write.
-    if (paths.documentsFolder.isEmpty())
-        paths.documentsFolder = QDir::homePath();
     if (s.prfFirstTimer) {
         const auto firstRun = firstRunSetup(paths.documentsFolder, paths.programFolder, parts_.store, parts_.secrets);
         if (!firstRun.notice.isEmpty())
@@ -586,7 +571,6 @@ bool MainWindow::load()
         if (firstRun.ran)
             parts_.lobby.loadFriendsFile();
     }
-    paths.dataFolder = QDir(paths.documentsFolder).filePath(QStringLiteral("brenvoke"));
 
     // The style variable is empty at start: the loader takes the stored style, or the
     // screen's default when none was stored.
@@ -745,7 +729,7 @@ void MainWindow::neutralizeSettings()
 
     auto& gameLog = state_.matchLines.gameLog;
     if (state_.settings.prfSaveAll && !gameLog.isEmpty()) {
-        const auto written = rescueToOopsLog(state_.paths.logFolder(), gameLog, parts_.clock());
+        const auto written = rescueToOopsLog(parts_.paths.logFolder(), gameLog, parts_.clock());
         if (!written.error.isEmpty()) {
             parts_.reporter.message(neutralizeFailed + written.error);
             return;
@@ -846,7 +830,7 @@ void MainWindow::unload()
         if (isSignalConnected(QMetaMethod::fromSignal(&MainWindow::watchedGamesDue))) {
             emit watchedGamesDue();
         } else {
-            const auto written = writeWatchedLog(state_.paths.logFolder(), lines.watchLog);
+            const auto written = writeWatchedLog(parts_.paths.logFolder(), lines.watchLog);
             if (!written.error.isEmpty())
                 std::fprintf(stderr, "brenvoke: %s\n", qPrintable(errorIn(QStringLiteral("Unload"), written.error)));
         }

@@ -1,10 +1,10 @@
 #pragma once
-// The main window: it reads the settings when it is made, sets up the data folder and
+// The main window: over the program's state and folders it sets up the data folder and
 // the other subsystems when it loads, brings everything to the offline state, and at
 // exit writes the watched log, saves a running match as dropped and writes every setting.
 // What other rooms do at exit they do on the window's exit signals, in their order.
 #include "game/match.h"
-#include "mainwindow/main_state.h"
+#include "mainwindow/program_state.h"
 #include "mainwindow/main_layout.h"
 #include "mainwindow/window_controls.h"
 #include "base/settings_io.h"
@@ -38,9 +38,8 @@ struct MainWindowParts {
     Lobby& lobby;
     WindowBoard& board;
     Match& game;            // the game's door: its state, which the offline reset asks to change
-    QString programFolder;
-    std::function<QString()> documentsFolder;
-    ScreenTwips screen;
+    ProgramState& state;    // the program's: the window writes every setting of it at exit
+    const DataPaths& paths;
     int twipsPerPixel = 15;
     std::function<QDateTime()> clock = [] { return QDateTime::currentDateTime(); };
 };
@@ -48,7 +47,6 @@ struct MainWindowParts {
 class MainWindow : public QMainWindow {
     Q_OBJECT
 public:
-    // Reads every setting.
     explicit MainWindow(MainWindowParts parts, QWidget* parent = nullptr);
     ~MainWindow() override;
 
@@ -62,7 +60,6 @@ public:
     // Returns the window and the shared flags to the offline state.
     void neutralizeSettings();
 
-    MainState& state() { return state_; }
     // The game's door: the match the window shows, its state and every input to it.
     Match& game() const { return parts_.game; }
     ServerPane& serverPane() const { return *serverPane_; }
@@ -176,7 +173,7 @@ private:
     QRect geometryTwips() const;
 
     MainWindowParts parts_;
-    MainState state_;
+    ProgramState& state_;
     ServerPane* serverPane_ = nullptr;
     QWidget* toolbar_ = nullptr;
     QPointer<QWidget> board_;  // the board's screens delete theirs with the display

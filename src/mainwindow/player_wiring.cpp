@@ -94,11 +94,11 @@ QString askWithAnswer(QWidget* parent, const QString& prompt, const QString& tit
 
 PlayerWiring::PlayerWiring(PlayerWiringParts parts)
     : p_(std::move(parts))
-    , commands_(PlayerCommandsParts{p_.server, p_.talk, p_.players, p_.window.state().session.whoSays,
+    , commands_(PlayerCommandsParts{p_.server, p_.talk, p_.players, p_.session.whoSays,
                                     [this](const PlayerRow& row) { p_.invitations.processDblClick(row); }})
     , autoInvites_(AutoInviteParts{p_.lists, p_.server, p_.window.game(), p_.records, p_.reporter, p_.ui,
                                    [this] { return !p_.invitations.openWindows().isEmpty(); },
-                                   [this] { return p_.window.state().session.theusername; }, p_.markReady})
+                                   [this] { return p_.session.theusername; }, p_.markReady})
 {
     MainWindow& w = p_.window;
     menu_ = new PlayerMenu(PlayerMenuParts{commands_, p_.players,
@@ -165,8 +165,7 @@ void PlayerWiring::openStatsViewer()
     if (statsViewer_)
         return;
     MainWindow& w = p_.window;
-    statsViewer_ = new StatsViewer(StatsViewerParts{p_.lists, p_.server, p_.reporter,
-                                                    [&w] { return w.state().paths.dataFolder; },
+    statsViewer_ = new StatsViewer(StatsViewerParts{p_.lists, p_.server, p_.reporter, p_.dataFolder,
                                                     [&w](const QString& prompt, const QString& title,
                                                          const QString& answer) {
                                                         return askWithAnswer(&w, prompt, title, answer);

@@ -19,9 +19,12 @@ class Reporter;
 class ServerLink;
 class TalkCommands;
 struct KnownPlayers;
+struct SessionFlags;
 
 struct PlayerWiringParts {
     MainWindow& window;
+    SessionFlags& session;        // whom the user talks with; the user's name
+    QString dataFolder;           // friends.txt, for the statistics viewer
     PlayerPanel& players;
     Invitations& invitations;
     KnownPlayers& lists;

@@ -48,7 +48,9 @@ private:
 // with the load step, which sets up the data folder it works in.
 Program::Program(ProgramParts parts)
     : parts_(std::move(parts))
-    , lobby_(ServerLobbyParts{knownPlayers_, [this] { return window_->state().paths.dataFolder; },
+    , state_(parts_.store, parts_.screen, parts_.reporter)
+    , paths_(workOutDataPaths(parts_.programFolder, parts_.documentsFolder))
+    , lobby_(ServerLobbyParts{knownPlayers_, paths_.dataFolder,
                               [this](const QString& tip) { window_->playerListView().setToolTip(tip); },
                               [this](bool visible) {
                                   QWidget& list = window_->playerListView();
@@ -57,34 +59,35 @@ Program::Program(ProgramParts parts)
                                       list.raise();
                               },
                               [this] { window_->clearPlayerCounters(); }})
-    , board_(parts_.reporter, parts_.programFolder, parts_.screenWidthPixels, parts_.sound)
+    , board_(parts_.reporter, state_, paths_, parts_.screenWidthPixels, parts_.sound)
 {
     window_ = std::make_unique<MainWindow>(MainWindowParts{parts_.store, parts_.secrets, parts_.reporter, lobby_, board_,
-                                                           match_, parts_.programFolder, parts_.documentsFolder,
-                                                           parts_.screen, parts_.twipsPerPixel, parts_.clock});
+                                                           match_, state_, paths_, parts_.twipsPerPixel, parts_.clock});
     // A cycle, so handed over late: the window loads the board's style and asks its
     // size, and the board's display draws the window's state on a screen the window
     // holds; the board is made first and given the window once the window exists.
     board_.attach(*window_);
     updates_ = std::make_unique<UpdateDialogs>(
         UpdateDialogsParts{parts_.store, parts_.reporter, parts_.web, parts_.shell, parts_.starter, parts_.binaryFolder,
-                           parts_.updatesFolder, parts_.clock},
+                           parts_.updatesFolder, parts_.clock, state_.versionText, paths_.dataFolder},
         *window_);
-    game_ = std::make_unique<GameWiring>(*window_, board_, parts_.reporter, parts_.programFolder, parts_.engine,
+    if (updates_->reachesSite())
+        window_->connectCommand(Control::ChecUpdate, [this] { updates_->openUpdateCheck(); });
+    game_ = std::make_unique<GameWiring>(*window_, state_, board_, parts_.reporter, parts_.programFolder, parts_.engine,
                                          parts_.dice, parts_.pauses);
     // The full-screen window's kibitz line sends through the same server port as the
     // game. A cycle, so handed over late: the game's services draw on the board's display
     // and hold that port.
     board_.setServer(game_->server());
-    MainState& s = window_->state();
-    recordFiles_ = std::make_unique<RecordsWiring>(*window_, *game_, parts_.reporter,
+    ProgramState& s = state_;
+    recordFiles_ = std::make_unique<RecordsWiring>(*window_, state_, paths_, *game_, parts_.reporter,
                                                    parts_.chooser ? *parts_.chooser : dialogChooser_);
     records_ = std::make_unique<MatchRecords>(
         MatchRecordsParts{match_, s.matchLines, s.session.initFileName, game_->ui(), parts_.reporter,
-                          recordFiles_->converter(), [this] { return window_->state().paths.dataFolder; }, parts_.clock});
+                          recordFiles_->converter(), paths_.dataFolder, parts_.clock});
     starter_ = std::make_unique<OfflineMatchStarter>(match_);
     auto markReady = [this] {
-        window_->state().session.isReady = true;
+        state_.session.isReady = true;
         window_->setReadyPicture(true);
     };
     invitations_ = std::make_unique<Invitations>(
@@ -93,13 +96,13 @@ Program::Program(ProgramParts parts)
                     [this](const QString& name, const QString& length) {
                         playerWiring_->autoInvites().add(name, length);
                     }},
-        window_.get());
+        *window_);
     lobby_.attach(invitations_.get());
     wirePlayerList();
-    dialogs_ = std::make_unique<DialogWiring>(*window_, board_, *game_, parts_.reporter, parts_.programFolder);
+    dialogs_ = std::make_unique<DialogWiring>(*window_, state_, paths_, board_, *game_, parts_.reporter);
     wireTalk();
     // The popup's Chat and "message" reach the talk panes, which exist from here on.
-    playerWiring_ = std::make_unique<PlayerWiring>(PlayerWiringParts{*window_, *players_, *invitations_, knownPlayers_,
+    playerWiring_ = std::make_unique<PlayerWiring>(PlayerWiringParts{*window_, state_.session, paths_.dataFolder, *players_, *invitations_, knownPlayers_,
                                                                      game_->server(), *records_, parts_.reporter,
                                                                      game_->ui(), *talk_, markReady});
     lobby_.attach(&playerWiring_->watchTimer());
@@ -132,7 +135,7 @@ Program::~Program()
 void Program::wirePlayerList()
 {
     MainWindow& w = *window_;
-    MainState& s = w.state();
+    ProgramState& s = state_;
     QWidget* mainView = &w.playerListView();
     auto fullView = [this]() -> QWidget* {
         FullScreenWindow* full = board_.fullScreenWindow();
@@ -140,7 +143,7 @@ void Program::wirePlayerList()
     };
     players_ = std::make_unique<PlayerPanel>(PlayerPanelParts{
         knownPlayers_, s.settings, match_, game_->server(), parts_.reporter, w.serverPane(),
-        [this] { return window_->state().paths.dataFolder; },
+        paths_.dataFolder,
         QDir(parts_.programFolder).filePath(QStringLiteral("sortedworld.txt")),
         [this](const PlayerRow& row) { invitations_->processDblClick(row); },
         [this](const QString& prompt, const QString& title) { return inputBox(window_.get(), prompt, title); },
@@ -180,11 +183,11 @@ void Program::finishStartup()
 void Program::wireTalk()
 {
     MainWindow& w = *window_;
-    MainState& s = w.state();
+    ProgramState& s = state_;
     talk_ = std::make_unique<Talk>(
         TalkParts{game_->server(), parts_.reporter, w.serverPane(), board_.sound(),
                   [this]() -> ShellExecutor& { return dialogs_->shell(); }, s.settings, s.textStyles, w.game().state(),
-                  knownPlayers_, [this] { return window_->state().paths.dataFolder; }, parts_.programFolder,
+                  knownPlayers_, paths_.dataFolder, parts_.programFolder,
                   parts_.clock, parts_.twipsPerPixel},
         TalkPaneParts{w.kibitzPane(), w.shoutsPane(), w.typingFrame(), w.kibitzRow(), w,
                    [&w] { w.serverPane().textBox()->moveCursor(QTextCursor::End); }});
@@ -201,11 +204,11 @@ bool Program::load()
 {
     if (!window_->load())
         return false;
-    session_ = std::make_unique<SessionWiring>(SessionWiringParts{*window_, board_, *game_, lobby_, *records_,
+    session_ = std::make_unique<SessionWiring>(SessionWiringParts{*window_, state_, paths_, board_, *game_, lobby_, *records_,
                                                                   parts_.store, parts_.secrets, parts_.reporter});
     session_->ui().progressWindowShown = [this] { return recordFiles_->progressWindowVisible(); };
     session_->awayDialogOpener = [this] {
-        const SessionFlags& flags = window_->state().session;
+        const SessionFlags& flags = state_.session;
         recordFiles_->openAwayDialog(AwayServer{[&flags] { return flags.isOnline; },
                                                 [this](const QString& line) { game_->server().sendLine(line); },
                                                 [&flags] { return flags.isAway; }});
@@ -216,7 +219,7 @@ bool Program::load()
 
 void Program::playOffline()
 {
-    if (match_.prepareMatch(window_->state().session.isOnline))
+    if (match_.prepareMatch(state_.session.isOnline))
         invitations_->inviteEngine();
 }
 

@@ -59,6 +59,10 @@ public:
     // list first shows); later calls do nothing.
     void finishStartup();
 
+    // What the rooms share: the settings and their styles, the match's lines, the
+    // session's flags; and the folders of the run.
+    ProgramState& state() { return state_; }
+    const DataPaths& paths() const { return paths_; }
     MainWindow& window() { return *window_; }
     UpdateDialogs& updates() { return *updates_; }
     BoardScreens& board() { return board_; }
@@ -87,6 +91,10 @@ private:
     void connectSessionExitSteps();
 
     ProgramParts parts_;
+    // First the state, whose settings read may report a bad value, then the folders,
+    // whose documents folder may report that there is none: the order of their messages.
+    ProgramState state_;
+    DataPaths paths_;
     KnownPlayers knownPlayers_;
     ServerLobby lobby_;
     DialogFileChooser dialogChooser_;

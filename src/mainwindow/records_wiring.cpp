@@ -27,11 +27,13 @@ constexpr ReplayButton kReplayButtons[] = {
 constexpr int kProgressLingerMs = 100;
 } // namespace
 
-RecordsWiring::RecordsWiring(MainWindow& window, GameWiring& game, Reporter& reporter, FileChooser& chooser)
+RecordsWiring::RecordsWiring(MainWindow& window, ProgramState& state, const DataPaths& paths, GameWiring& game,
+                             Reporter& reporter, FileChooser& chooser)
     : window_(window)
+    , state_(state)
     , game_(game)
     , matchFile_(JellyfishMatchFileParts{
-          [&window] { return window.state().paths.dataFolder; }, reporter, window.serverPane(),
+          paths.dataFolder, reporter, window.serverPane(),
           [&window, &game](const QString& text) {
               window.game().showStatus(game.ui(), text);
           },
@@ -58,15 +60,14 @@ RecordsWiring::RecordsWiring(MainWindow& window, GameWiring& game, Reporter& rep
               }}})
     , replay_(std::make_unique<LogReplay>(LogReplayParts{
           [this](const QString& block) {
-              window_.state().session.replayStep = replay_->replayStep();
+              state_.session.replayStep = replay_->replayStep();
               game_.feed().feedLine(block);
           },
           [&reporter](const QString& text) { reporter.message(text); },
           [this](bool on) { enableReplayButtons(on); }, [this](const QStringList& g) { showGames(g); }}))
     , commands_(RecordCommandParts{
-          chooser, reporter, [&window] { return window.state().session.isOnline; },
-          [&window] { return window.state().paths.dataFolder; }, matchFile_,
-          [&window]() -> const GameState& { return window.game().state(); }, window.state().settings.jellypath,
+          chooser, reporter, [&state] { return state.session.isOnline; }, paths.dataFolder, matchFile_,
+          [&window]() -> const GameState& { return window.game().state(); }, state.settings.jellypath,
           [&window, &game](const OfflineStartPosition& p) {
               game.ui().hidePlayerList();
               window.game().startFromPosition(p);
@@ -100,7 +101,7 @@ RecordsWiring::RecordsWiring(MainWindow& window, GameWiring& game, Reporter& rep
     games_->setAccessibleDescription(accessible::replayGamesText);
     games_->hide();
     QObject::connect(games_, &QListWidget::itemClicked, games_, [this](QListWidgetItem* item) {
-        if (!window_.state().session.isOnline)
+        if (!state_.session.isOnline)
             replay_->showGame(games_->row(item));
     });
 }

@@ -16,10 +16,13 @@ class GameWiring;
 class MainWindow;
 class QListWidget;
 class Reporter;
+struct DataPaths;
+struct ProgramState;
 
 class RecordsWiring {
 public:
-    RecordsWiring(MainWindow& window, GameWiring& game, Reporter& reporter, FileChooser& chooser);
+    RecordsWiring(MainWindow& window, ProgramState& state, const DataPaths& paths, GameWiring& game,
+                  Reporter& reporter, FileChooser& chooser);
     ~RecordsWiring();
 
     // Every saved log goes here to get its Jellyfish match file.
@@ -41,6 +44,7 @@ private:
     void prepareReplay();
 
     MainWindow& window_;
+    ProgramState& state_;
     GameWiring& game_;
     QPointer<ProgressWindow> progress_;
     QPointer<AwayDialog> away_;

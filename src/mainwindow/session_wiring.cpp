@@ -17,11 +17,11 @@ SessionWiring::SessionWiring(SessionWiringParts parts)
     , ui_(parts.window, parts.board)
     , sound_(parts.board.sound())
 {
-    MainState& s = p_.window.state();
+    ProgramState& s = p_.state;
     Match& game = p_.window.game();
     session_ = std::make_unique<ServerSession>(
         SessionParts{game, s.session, s.matchLines, s.settings,
-                     SessionPaths{s.paths.dataFolder + QLatin1Char('/'), s.paths.programFolder}, ui_, p_.lobby,
+                     SessionPaths{p_.paths.dataFolder + QLatin1Char('/'), p_.paths.programFolder}, ui_, p_.window, p_.lobby,
                      p_.window.serverPane(), p_.reporter, p_.store, p_.secrets, p_.records, wav_, music_, delay_, this});
     commands_ = std::make_unique<Commands>(CommandsParts{
         *session_, s.session, game, p_.reporter, p_.window.serverPane(),
@@ -83,7 +83,6 @@ void SessionWiring::processOutput(const ServerLine& line)
     // The filter marks a finished match whose log is to be saved; an offline match it
     // has saved itself. An online match's log is saved at once, at its end line, so no
     // later line, disconnect or new match can come between.
-    MainState& s = p_.window.state();
-    if (std::exchange(s.session.saveAutoFlag, false) && !p_.window.game().state().isBot)
+    if (std::exchange(p_.state.session.saveAutoFlag, false) && !p_.window.game().state().isBot)
         p_.records.saveAuto();
 }

@@ -18,9 +18,13 @@ class MainWindow;
 class Records;
 class SecretStore;
 class SettingsStore;
+struct DataPaths;
+struct ProgramState;
 
 struct SessionWiringParts {
     MainWindow& window;
+    ProgramState& state;
+    const DataPaths& paths;
     BoardScreens& board;
     GameWiring& game;
     Lobby& lobby;
@@ -32,7 +36,7 @@ struct SessionWiringParts {
 
 class SessionWiring : public TextLineFilter {
 public:
-    // Built once the window has loaded: the data folder is known then.
+    // Built once the window has loaded: the data folder is set up then.
     explicit SessionWiring(SessionWiringParts parts);
     ~SessionWiring() override;
 

@@ -1,14 +1,12 @@
 #include "mainwindow/update_dialogs.h"
 #include "base/program_files.h"
-#include "mainwindow/main_window.h"
 #include <QDir>
+#include <QWidget>
 
-UpdateDialogs::UpdateDialogs(UpdateDialogsParts parts, MainWindow& window)
+UpdateDialogs::UpdateDialogs(UpdateDialogsParts parts, QWidget& owner)
     : parts_(std::move(parts))
-    , window_(window)
+    , owner_(owner)
 {
-    if (online())
-        window.connectCommand(Control::ChecUpdate, [this] { openUpdateCheck(); });
 }
 
 QString UpdateDialogs::updaterPath() const
@@ -18,15 +16,14 @@ QString UpdateDialogs::updaterPath() const
 
 void UpdateDialogs::openUpdateCheck()
 {
-    if (!online())
+    if (!reachesSite())
         return;
     if (!check_) {
-        MainState& s = window_.state();
         check_ = new UpdateCheckDialog(UpdateCheckParts{*parts_.web, *parts_.shell, *parts_.starter, parts_.reporter,
-                                                        s.versionText, s.paths.dataFolder, updaterPath(), parts_.updatesFolder,
-                                                        [this] { window_.showMinimized(); },
-                                                        [this] { window_.close(); }, nullptr},
-                                       &window_);
+                                                        parts_.versionText, parts_.dataFolder, updaterPath(),
+                                                        parts_.updatesFolder, [this] { owner_.showMinimized(); },
+                                                        [this] { owner_.close(); }, nullptr},
+                                       &owner_);
         check_->setAttribute(Qt::WA_DeleteOnClose);
     }
     check_->show();
@@ -36,11 +33,10 @@ void UpdateDialogs::openUpdateCheck()
 
 bool UpdateDialogs::showExitDialog()
 {
-    if (!online() || exit_)
+    if (!reachesSite() || exit_)
         return false;
-    MainState& s = window_.state();
     exit_ = std::make_unique<ExitDialog>(ExitDialogParts{parts_.store, *parts_.web, *parts_.shell, *parts_.starter,
-                                                         parts_.reporter, s.versionText, s.paths.dataFolder,
+                                                         parts_.reporter, parts_.versionText, parts_.dataFolder,
                                                          updaterPath(), parts_.updatesFolder, parts_.clock});
     if (exit_->load())
         return true;

@@ -8,7 +8,7 @@
 #include <QPointer>
 #include <memory>
 
-class MainWindow;
+class QWidget;
 class SettingsStore;
 
 struct UpdateDialogsParts {
@@ -20,13 +20,18 @@ struct UpdateDialogsParts {
     QString binaryFolder = {};  // the folder of the executables, which holds "update"
     QString updatesFolder = webAddress(WebPage::Updates);
     std::function<QDateTime()> clock;
+    QString versionText = {};   // the running version
+    QString dataFolder = {};    // holds what the dialogs keep of the site's answers
 };
 
 class UpdateDialogs {
 public:
-    // Wires Help's "Check for Updates" of the window.
-    UpdateDialogs(UpdateDialogsParts parts, MainWindow& window);
+    // The update check belongs to the owner, which it minimizes before the updater
+    // starts and closes for it.
+    UpdateDialogs(UpdateDialogsParts parts, QWidget& owner);
 
+    // Whether the site is reached at all; else Help's "Check for Updates" stays off.
+    bool reachesSite() const { return parts_.web && parts_.shell && parts_.starter; }
     // Shows the update check, a new one unless it is open.
     void openUpdateCheck();
     UpdateCheckDialog* updateCheck() const { return check_; }
@@ -38,11 +43,10 @@ public:
     void closeDialogs();
 
 private:
-    bool online() const { return parts_.web && parts_.shell && parts_.starter; }
     QString updaterPath() const;
 
     UpdateDialogsParts parts_;
-    MainWindow& window_;
+    QWidget& owner_;
     QPointer<UpdateCheckDialog> check_;
     std::unique_ptr<ExitDialog> exit_;
 };

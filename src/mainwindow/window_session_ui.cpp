@@ -17,11 +17,6 @@ WindowSessionUi::WindowSessionUi(MainWindow& window, WindowBoard& board)
 
 WindowSessionUi::~WindowSessionUi() = default;
 
-QWidget* WindowSessionUi::window()
-{
-    return &window_;
-}
-
 void WindowSessionUi::setBusyCursor(bool busy)
 {
     cursor_.set(busy);

@@ -16,7 +16,6 @@ public:
     // Whether the records' progress window is on screen; asking never creates it.
     std::function<bool()> progressWindowShown;
 
-    QWidget* window() override;
     void setBusyCursor(bool busy) override;
     void showClock(const QString& text) override;
     void showActivityIcon(int phase) override;

@@ -27,7 +27,7 @@ QString JellyfishMatchFile::matPathOf(const QString& logPath) const
     const QString name = QFileInfo(logPath).completeBaseName();
     if (name.isEmpty())
         return QString();
-    return QDir(QDir(d_.dataFolder()).filePath(QStringLiteral("jf_mat"))).filePath(name + kMatSuffix);
+    return QDir(QDir(d_.dataFolder).filePath(QStringLiteral("jf_mat"))).filePath(name + kMatSuffix);
 }
 
 void JellyfishMatchFile::convert(const QString& logPath)

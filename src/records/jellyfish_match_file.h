@@ -16,7 +16,7 @@ struct ConversionProgress {
 };
 
 struct JellyfishMatchFileParts {
-    std::function<QString()> dataFolder;             // holds "jf_mat"
+    QString dataFolder;                              // holds "jf_mat"
     Reporter& reporter;
     ServerPaneUi& terminal;
     std::function<void(const QString&)> showStatus;  // the status line

@@ -68,7 +68,7 @@ MatchRecords::MatchRecords(MatchRecordsParts parts)
 
 QString MatchRecords::logFolder() const
 {
-    return QDir(c_.dataFolder()).filePath(QStringLiteral("log"));
+    return QDir(c_.dataFolder).filePath(QStringLiteral("log"));
 }
 
 void MatchRecords::saveDropped()

@@ -28,7 +28,7 @@ struct MatchRecordsParts {
     BoardUi& ui;                       // lblStatus
     Reporter& reporter;
     MatchFileConverter& converter;
-    std::function<QString()> dataFolder;   // holds the "log" folder; known once the window loaded
+    QString dataFolder;                // holds the "log" folder
     std::function<QDateTime()> now;    // local time; the saved log's name is dated by it
 };
 

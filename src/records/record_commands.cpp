@@ -31,7 +31,7 @@ qint64 lengthOf(const QString& path)
 
 QString RecordCommands::folder(const char* name) const
 {
-    return QDir(d_.dataFolder()).filePath(QString::fromLatin1(name));
+    return QDir(d_.dataFolder).filePath(QString::fromLatin1(name));
 }
 
 QString RecordCommands::pickLog(const QString& onlineText, const FileChoice& choice, const QString& emptyText)

@@ -18,7 +18,7 @@ struct RecordCommandParts {
     FileChooser& chooser;
     Reporter& reporter;
     std::function<bool()> isOnline;
-    std::function<QString()> dataFolder;                // holds "log" and "jf_mat"
+    QString dataFolder;                                 // holds "log" and "jf_mat"
     MatchFileConverter& converter;
     std::function<const GameState&()> game;             // the board on screen
     QString& lastPosFolder;                             // kept in the setting "jellypath"

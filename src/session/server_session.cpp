@@ -192,7 +192,7 @@ void ServerSession::openAccountDialog()
     if (!account_) {
         accountLink_ = std::make_unique<TcpAccountLink>();
         account_ = new AccountDialog(c_.settings, *accountLink_, c_.store, c_.secrets, c_.reporter, *this,
-                                     {kDefaultServerHost, kCloneServerHost}, c_.window.window());
+                                     {kDefaultServerHost, kCloneServerHost}, &c_.owner);
     }
     account_->show();
     account_->raise();
@@ -207,7 +207,7 @@ void ServerSession::showLoginDialog()
 
 void ServerSession::loadLoginDialog()
 {
-    dialog_ = new LoginDialog(c_.window.window());
+    dialog_ = new LoginDialog(&c_.owner);
     dialog_->setWindowTitle(QLatin1String(kLoadingCaption));
     dialog_->check1()->setChecked(c_.store.get(kApplicationName, kSection, kRememberKey, kFalse) != kFalse);
     c_.flags.theusername = c_.store.get(kApplicationName, kSection, kUserNameKey);
@@ -223,7 +223,7 @@ void ServerSession::loadLoginDialog()
         dialog_->txtUserName()->setText(c_.flags.theusername);
     if (!c_.flags.thepassword.isEmpty() && dialog_->rememberPassword())
         dialog_->txtPassword()->setText(c_.flags.thepassword);
-    dialog_->placeOver(c_.window.window());
+    dialog_->placeOver(&c_.owner);
 
     connect(dialog_, &LoginDialog::connectClicked, this, &ServerSession::onConnectClicked);
     connect(dialog_, &LoginDialog::cancelClicked, this, [this] {

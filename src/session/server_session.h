@@ -33,6 +33,7 @@ struct SessionParts {
     Settings& settings;
     SessionPaths paths;
     SessionUi& window;
+    QWidget& owner;         // the login and account dialogs belong to it; the login dialog is placed over it
     Lobby& lobby;
     ServerPaneUi& terminal;
     Reporter& reporter;

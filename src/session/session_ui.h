@@ -7,14 +7,10 @@
 // The main window implements it; tests record the calls.
 #include <QString>
 
-class QWidget;
-
 class SessionUi {
 public:
     virtual ~SessionUi() = default;
 
-    // The window the login dialog is centred on and owned by; may be null.
-    virtual QWidget* window() = 0;
     virtual void setBusyCursor(bool busy) = 0;
     // lblTime
     virtual void showClock(const QString& text) = 0;

@@ -21,7 +21,7 @@ PreferencesDialog& PreferencesFixture::open()
 {
     if (!dialog)
         dialog = std::make_unique<PreferencesDialog>(
-            PreferencesParts{settings, styles, host, reporter, *fontChooser, program, [this] { return data; }});
+            PreferencesParts{settings, styles, host, reporter, *fontChooser, program, data});
     dialog->show();
     return *dialog;
 }

@@ -45,7 +45,7 @@ protected:
 
     AtspiClient atspi;
     InviteFixture fx;
-    Invitations invitations{fx.doors()};
+    Invitations invitations{fx.doors(), fx.owner};
     PanelParts parts;
     PlayerPanel players{parts.doors()};
     RecordingTalk talk;
@@ -121,7 +121,7 @@ TEST_F(AccessibilityTree, InvitationWindowReadsEachFactWithItsCaption)
     QImage flag(6, 4, QImage::Format_RGB32);
     flag.fill(Qt::red);
     ASSERT_TRUE(flag.save(QDir(programDir.path()).filePath(QStringLiteral("pics/flags/Germany.jpg")), "PNG"));
-    Invitations own{fx.doorsWithProgramFolder(programDir.path())};
+    Invitations own{fx.doorsWithProgramFolder(programDir.path()), fx.owner};
     own.processDblClick({QStringLiteral("bob"), QStringLiteral("1723"), QStringLiteral("812"), false,
                          QStringLiteral("Germany"), QStringLiteral("BRENVOKE"), PlayerStatus::Ready});
     const auto window = atspi.window(QStringLiteral("Invitation bob"));

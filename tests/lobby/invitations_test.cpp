@@ -46,18 +46,18 @@ class InvitationsTest : public ::testing::Test {
 protected:
     QTemporaryDir programDir;
     InviteFixture fx;
-    Invitations invitations{fx.doorsWithProgramFolder(programDir.path())};
+    Invitations invitations{fx.doorsWithProgramFolder(programDir.path()), fx.owner};
     KnownPlayers lists;
     FakeServerLink link;
     RecordingReporter reporter;
     FakeTerminal terminal;
     PlayerPanel players{PlayerPanelParts{lists, fx.settings, fx.model, link, reporter, terminal,
-                                         [] { return QString(); }, QString(), nullptr, nullptr, nullptr}};
+                                         QString(), QString(), nullptr, nullptr, nullptr}};
     ServerLobby filter = lobbyOver(lists, invitations, players);
 
     static ServerLobby lobbyOver(KnownPlayers& lists, Invitations& invitations, PlayerPanel& players)
     {
-        ServerLobby lobby(ServerLobbyParts{lists, [] { return QString(); }});
+        ServerLobby lobby(ServerLobbyParts{lists, QString()});
         lobby.attach(&invitations);
         lobby.attach(&players);
         return lobby;
@@ -369,7 +369,7 @@ TEST_F(InvitationsTest, GagListComesFromTheDataFolderAndWindowsCloseWithTheLobby
     ASSERT_TRUE(gag.open(QIODevice::WriteOnly));
     gag.write("Spammer\r\n");
     gag.close();
-    ServerLobby lobby(ServerLobbyParts{lists, [&data] { return data.path(); }});
+    ServerLobby lobby(ServerLobbyParts{lists, data.path()});
     lobby.closeWindows();
     lobby.attach(&invitations);
     lobby.loadGagList();

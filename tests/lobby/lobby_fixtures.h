@@ -47,7 +47,7 @@ struct PanelParts : DataFolder {
                            std::function<QString(const QString&, const QString&)> askText = nullptr,
                            std::function<void()> showPlayerViews = nullptr)
     {
-        return {lists, settings, model, server, reporter, terminal, [this] { return dir.path(); },
+        return {lists, settings, model, server, reporter, terminal, dir.path(),
                 path("sortedworld.txt"), std::move(openInvitation), std::move(askText), std::move(showPlayerViews)};
     }
 };

@@ -220,7 +220,7 @@ TEST_F(ListFiles, AtTheEndWaitingChangesAreOfferedAgainUntilSavedOrLetGo)
         SCOPED_TRACE(makeRoom ? "the player makes room" : "the player lets them go");
         lists = KnownPlayers();
         QFile::remove(path("friends.txt"));
-        ServerLobby lobby(ServerLobbyParts{lists, [this] { return dir.path(); }});
+        ServerLobby lobby(ServerLobbyParts{lists, dir.path()});
         RecordingReporter player;
         std::optional<FileSizeLimit> full;
         full.emplace(0);

@@ -13,6 +13,7 @@
 #include "base/server_pane_ui.h"
 #include "support/arranged_state.h"
 #include <QStringList>
+#include <QWidget>
 
 struct FakeServer : ServerLink {
     bool online = false;
@@ -92,6 +93,7 @@ struct InviteFixture {
     FakeRecords records;
     int readyMarks = 0;
     QStringList autoInvites;      // "name|length"
+    QWidget owner;                // the window the invitation windows belong to
 
     InviteFixture()
     {

@@ -49,7 +49,7 @@ protected:
     void open()
     {
         viewer = std::make_unique<StatsViewer>(StatsViewerParts{
-            lists, server, reporter, [this] { return data.dir.path(); },
+            lists, server, reporter, data.dir.path(),
             [this](const QString& prompt, const QString& title, const QString& answer) {
                 asked.append(prompt + u'|' + title + u'|' + answer);
                 return answers.isEmpty() ? QString() : answers.takeFirst();

@@ -74,7 +74,7 @@ struct TalkRig {
         server.online = server.connected = true;
         talk = std::make_unique<Talk>(
             TalkParts{server, reporter, terminal, sound, [this]() -> ShellExecutor& { return shell; }, settings,
-                      styles, game, lists, [this] { return data.path(); }, "/nowhere", [this] { return now; }, 15},
+                      styles, game, lists, data.path(), "/nowhere", [this] { return now; }, 15},
             TalkPaneParts{*kibitz, *shouts, *typingFrame, *kibitzRow, window, [this] { ++serverPaneScrolls; }});
         window.resize(640, 400);
         kibitz->setGeometry(0, 0, 320, 200);

@@ -153,10 +153,10 @@ struct TalkRoad {
     QWidget* kibitzRow = new QWidget(&window);
 
     Talk talk{TalkParts{world, reporter, world, heard, [this]() -> ShellExecutor& { return shell; }, settings, styles,
-                        quiet.match.state(), lists, [this] { return program.path(); }, program.path(),
+                        quiet.match.state(), lists, program.path(), program.path(),
                         [] { return kNow; }, 15},
               TalkPaneParts{*kibitz, *shouts, *typingFrame, *kibitzRow, window, [] {}}};
-    ServerLobby lobby{ServerLobbyParts{lists, [this] { return program.path(); }}};
+    ServerLobby lobby{ServerLobbyParts{lists, program.path()}};
     Commands commands{commandsParts(world, flags, quiet.match)};
     OutputFilter filter{filterParts(settings, quiet.match, flags, world, commands, &lobby)};
     LineDispatcher dispatcher{quiet.match,

@@ -131,7 +131,7 @@ TEST_F(AccessibilityTree, TheWalkReportsEachUnnamedControlByRoleAndPath)
 
 TEST_F(AccessibilityTree, TheLoginWindowNamesEveryControl)
 {
-    window().state().settings.prfFirstTimer = false;
+    state().settings.prfFirstTimer = false;
     trigger(Control::Connect);
     const QStringList unnamed = unnamedIn(program->session()->session().loginDialog());
     EXPECT_TRUE(unnamed.isEmpty()) << listed(unnamed);
@@ -139,7 +139,7 @@ TEST_F(AccessibilityTree, TheLoginWindowNamesEveryControl)
 
 TEST_F(AccessibilityTree, TheAccountWindowNamesEveryControl)
 {
-    window().state().settings.prfFirstTimer = true;
+    state().settings.prfFirstTimer = true;
     trigger(Control::Connect);
     const QStringList unnamed = unnamedIn(program->session()->session().accountDialog());
     EXPECT_TRUE(unnamed.isEmpty()) << listed(unnamed);
@@ -179,7 +179,7 @@ TEST_F(AccessibilityTree, TheAwayWindowNamesItsText)
 {
     RecordingLine line;
     program->game().server().attach(&line);
-    window().state().session.isOnline = true;
+    state().session.isOnline = true;
     window().enterOnlineMode();
     window().findChild<QAction*>(QStringLiteral("mnuAway"))->trigger();
     const QStringList unnamed = unnamedIn(program->recordFiles().awayDialog());

@@ -117,8 +117,8 @@ struct RollPauses : BoardMoments, ::testing::WithParamInterface<RollPauseCase> {
 TEST_P(RollPauses, ARollShownIsFollowedByThePauseOfItsCase)
 {
     const RollPauseCase& c = GetParam();
-    window().state().settings.prfDelay = 1.5;
-    window().state().session.isOnline = c.online;
+    state().settings.prfDelay = 1.5;
+    state().session.isOnline = c.online;
     for (const QString& line : c.before)
         receive(line);
     pauses.clear();
@@ -146,8 +146,8 @@ INSTANTIATE_TEST_SUITE_P(
 // A replay played on by Auto: the pauses after its rolls.
 TEST_F(BoardMoments, AReplayPlayedOnPausesAfterEachRoll)
 {
-    window().state().settings.prfDelay = 1.5;
-    const QString log = QDir(window().state().paths.dataFolder).filePath("log/replayed.log");
+    state().settings.prfDelay = 1.5;
+    const QString log = QDir(program->paths().dataFolder).filePath("log/replayed.log");
     QDir().mkpath(QFileInfo(log).path());
     QFile f(log);
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
@@ -176,7 +176,7 @@ struct OfflineMoments : EngineProgram {
         EngineProgram::SetUp();
         if (!program)
             return;
-        window().state().settings.prfDelay = 1.5;
+        state().settings.prfDelay = 1.5;
     }
 };
 
@@ -268,8 +268,8 @@ struct MoveSounds : BoardMoments, ::testing::WithParamInterface<MoveSoundCase> {
 TEST_P(MoveSounds, AMoveIsHeardInItsOrder)
 {
     const MoveSoundCase& c = GetParam();
-    window().state().settings.prfSMove = c.moveSound;
-    window().state().session.isOnline = true;
+    state().settings.prfSMove = c.moveSound;
+    state().session.isOnline = true;
     receive(kJoined);
     receive(c.board);
     sound.clear();

@@ -15,8 +15,11 @@ struct DrawnBoard : WindowFixture {
 
     MainWindow& makeWith(const QString& programFolder)
     {
-        drawn = std::make_unique<BoardScreens>(reporter, programFolder, 1280);
-        made(*drawn, programFolder);
+        window.reset();   // the window of a case before goes before its board
+        drawn.reset();
+        prepared(programFolder);
+        drawn = std::make_unique<BoardScreens>(reporter, state(), paths, 1280);
+        madeOverPrepared(*drawn);
         drawn->attach(*window);
         return *window;
     }
@@ -32,10 +35,10 @@ TEST_F(DrawnBoard, TheFirstStartLoadsTheWideScreensStyleAndCalibratesOnce)
     ASSERT_TRUE(w.load()) << reporter.texts().join("|").toStdString();
     w.show();
 
-    EXPECT_EQ(w.state().settings.prfBoardStyle, "antique");
+    EXPECT_EQ(state().settings.prfBoardStyle, "antique");
     EXPECT_FALSE(drawn->boardSize().isEmpty());
     EXPECT_EQ(w.findChild<QWidget*>("BoardShow")->size(), drawn->boardSize());
-    EXPECT_TRUE(w.state().settings.isAnimInit);
+    EXPECT_TRUE(state().settings.isAnimInit);
     w.close();
     EXPECT_EQ(stored("prfBoardStyle"), "antique");
     EXPECT_EQ(stored("isAnimInit"), "True");
@@ -69,7 +72,7 @@ TEST_F(DrawnBoard, TheStoredStyleIsLoadedAtStartAndANameThatIsNoStyleFallsBack)
         store.save(kApplicationName, settingsSection, "prfBoardStyle", c.stored);
         MainWindow& w = makeWith(builtProgramFolder());
         ASSERT_TRUE(w.load()) << reporter.texts().join("|").toStdString();
-        EXPECT_EQ(w.state().settings.prfBoardStyle, c.loaded);
+        EXPECT_EQ(state().settings.prfBoardStyle, c.loaded);
         w.close();
         EXPECT_EQ(stored("prfBoardStyle"), c.loaded);
         window.reset();

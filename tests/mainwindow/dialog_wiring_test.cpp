@@ -71,7 +71,7 @@ TEST_F(DialogWiringTest, MenuCommandsOpenTheirPagesAndLists)
     trigger("mnuEditBots");
     EXPECT_EQ(shell.opened(), (QStringList{"https://www.pokerpartner.example/",
                                            "https://www.gammonpartner.example/saywhat2.html",
-                                           QDir(window().state().paths.dataFolder).filePath("bots.txt")}));
+                                           QDir(paths().dataFolder).filePath("bots.txt")}));
     EXPECT_TRUE(QFile::exists(dataFile("bots.txt")));
 }
 
@@ -81,12 +81,12 @@ TEST_F(DialogWiringTest, TheAboutBoxShowsTheRunningVersion)
     AboutBox* about = program->dialogs().about();
     ASSERT_NE(about, nullptr);
     EXPECT_TRUE(about->isVisible());
-    EXPECT_EQ(in<QLabel>(*about, "lblVersion")->text(), "Version " + window().state().versionText);
+    EXPECT_EQ(in<QLabel>(*about, "lblVersion")->text(), "Version " + state().versionText);
 }
 
 TEST_F(DialogWiringTest, SaveAppliesTheStyleTheFontsAndTheChancesToTheWindow)
 {
-    Settings& s = window().state().settings;
+    Settings& s = state().settings;
     ASSERT_EQ(s.prfBoardStyle, "antique");
     PreferencesDialog& dialog = preferences();
     EXPECT_TRUE(dialog.isVisible());

@@ -14,8 +14,8 @@ struct FullScreenWiring : ProgramFixture {
     FullScreenWindow* full() { return program->board().fullScreenWindow(); }
     void setRegularSize(QSize pixels)
     {
-        window().state().settings.prfRegSizex = pixels.width() * 15;
-        window().state().settings.prfRegSizey = pixels.height() * 15;
+        state().settings.prfRegSizex = pixels.width() * 15;
+        state().settings.prfRegSizey = pixels.height() * 15;
     }
 };
 
@@ -39,7 +39,7 @@ TEST_F(FullScreenWiring, TheMenuItemShowsTheSameBoardFullScreenAndBack)
     item()->trigger();
     ASSERT_NE(full(), nullptr);
     EXPECT_TRUE(full()->isVisible());
-    EXPECT_TRUE(window().state().settings.prfFullScreen);
+    EXPECT_TRUE(state().settings.prfFullScreen);
     EXPECT_EQ(item()->text(), "Full Screen Off");
     EXPECT_LT(window().height(), regular.height());   // shrunk to the menu window
     EXPECT_EQ(full()->board()->size(), mainBoard()->size());
@@ -49,7 +49,7 @@ TEST_F(FullScreenWiring, TheMenuItemShowsTheSameBoardFullScreenAndBack)
 
     item()->trigger();
     EXPECT_FALSE(full()->isVisible());
-    EXPECT_FALSE(window().state().settings.prfFullScreen);
+    EXPECT_FALSE(state().settings.prfFullScreen);
     EXPECT_EQ(item()->text(), "Full Screen On");
     EXPECT_EQ(window().size(), regular);
 

@@ -12,7 +12,7 @@ struct GameOnTheBoard : ProgramFixture {
     RecordingLine line;
     void goOnline()
     {
-        window().state().session.isOnline = true;
+        state().session.isOnline = true;
         program->game().server().attach(&line);
     }
     QWidget* boardShow() { return window().findChild<QWidget*>("BoardShow"); }
@@ -86,7 +86,7 @@ TEST_F(GameOnTheBoard, TheEnginesWinningChancesShowUnderThePipsOnlyWhileThatSett
     window().relayOutLabels();
     EXPECT_FALSE(local->isVisible());
 
-    window().state().settings.prfChance = true;
+    state().settings.prfChance = true;
     window().relayOutLabels();
     program->game().engineUi().showWinChances("52.34%", "47.66%");
     EXPECT_TRUE(local->isVisible());

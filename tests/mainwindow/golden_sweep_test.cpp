@@ -68,12 +68,12 @@ template <class Recorded> struct Golden : Recorded {
         Recorded::SetUp();
         if (!this->program)
             return;
-        this->window().state().settings.prfSaveAll = true;
+        this->state().settings.prfSaveAll = true;
     }
-    QString dataFolder() { return this->window().state().paths.dataFolder; }
+    QString dataFolder() { return this->program->paths().dataFolder; }
     QStringList logs(const QString& pattern)
     {
-        return QDir(this->window().state().paths.logFolder()).entryList({pattern}, QDir::Files);
+        return QDir(this->program->paths().logFolder()).entryList({pattern}, QDir::Files);
     }
 
     // What the run wrote equals the sweep's golden files, file for file.
@@ -122,7 +122,7 @@ TEST_F(GoldenSweep, AnOnlineMatchDroppedAndResumedWithWatchedGames)
         ASSERT_TRUE(server.listen());
         ASSERT_NE(logIn(server.port()), nullptr);
         ASSERT_TRUE(server.waitForScriptEnd()) << server.failure().toStdString();
-        ASSERT_TRUE(QTest::qWaitFor([&] { return !window().state().session.isOnline; }, 10000));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !state().session.isOnline; }, 10000));
     }
 
     // The second login: bob offers the saved match, the player joins it, it runs to its
@@ -152,7 +152,7 @@ struct OfflineGoldenSweep : Golden<EngineProgram> {
     {
         Golden::SetUp();
         if (program)
-            window().state().settings.prfDelay = 0;
+            state().settings.prfDelay = 0;
     }
     Match& match() { return window().game(); }
 };

@@ -30,7 +30,7 @@ struct InvitationLines : OnlineProgram {
 
 TEST_F(InvitationLines, AFloodOfInvitationsOpensOneWindowAPlayerAndNoMoreThanTheMost)
 {
-    window().state().settings.prfDisableSounds = true;
+    state().settings.prfDisableSounds = true;
     for (int i = 0; i < 40; ++i)
         line(QStringLiteral("bob wants to play a 5 point match with you."));
     ASSERT_EQ(windows().size(), 1);
@@ -66,7 +66,7 @@ TEST_F(InvitationLines, AFloodOfInvitationsOpensOneWindowAPlayerAndNoMoreThanThe
 // start line on.
 TEST_F(InvitationLines, AnUnlimitedOfferIsJoinedAsANewMatch)
 {
-    window().state().settings.prfDisableSounds = true;
+    state().settings.prfDisableSounds = true;
     QList<FakeFibsServer::Step> script = loginScript();
     script << FakeFibsServer::send("zed wants to play an unlimited match with you.\r\n")
            << FakeFibsServer::expect("show savedcount zed ") << FakeFibsServer::expect("join zed ")
@@ -85,7 +85,7 @@ TEST_F(InvitationLines, AnUnlimitedOfferIsJoinedAsANewMatch)
     EXPECT_FALSE(server.receivedLines().contains("roll "));
     EXPECT_EQ(game().labels.status, "Invitation accepted");
     EXPECT_TRUE(game().isPlaying);
-    EXPECT_EQ(window().state().matchLines.gameLog,
+    EXPECT_EQ(state().matchLines.gameLog,
               QStringList{"** You are now playing an unlimited match with zed."});
 }
 
@@ -101,7 +101,7 @@ TEST_F(InvitationLines, AfterADroppedConnectionTheNextLoginListsOnlyThosePresent
         ASSERT_TRUE(server.listen());
         ASSERT_NE(logIn(server.port()), nullptr);
         ASSERT_TRUE(server.waitForScriptEnd()) << server.failure().toStdString();
-        ASSERT_TRUE(QTest::qWaitFor([&] { return !window().state().session.isOnline; }, 10000));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !state().session.isOnline; }, 10000));
     }
     EXPECT_EQ(rows(), 0);
     EXPECT_EQ(window().label(WindowLabel::AllPlayers)->text(), "0");

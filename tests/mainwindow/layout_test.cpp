@@ -55,7 +55,7 @@ TEST_F(WindowLayout, AtItsLeastSizeTheWindowShowsEveryControlWhole)
         styled.size = style;
         MainWindow& w = made(styled);
         ASSERT_TRUE(w.load());
-        w.state().settings.prfChance = true;   // the winning chances add a row of labels
+        state().settings.prfChance = true;   // the winning chances add a row of labels
         const std::pair<const char*, const char*> texts[] = {
             {"lblPlayer1", "You   1500"}, {"lblPlayer2", "GnuBG 1500"}, {"lblScore1", "3"}, {"lblScore2", "4"},
             {"lblpipb", "167"}, {"lblpipw", "158"}, {"lblMatch", "7"}, {"lblwinsB", "51.23%"},

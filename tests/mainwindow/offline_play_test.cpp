@@ -92,7 +92,7 @@ TEST_F(OfflineMatchOnTheBoard, TheNewGameButtonStartsAMatchAgainstTheEngine)
     EXPECT_EQ(window().label(WindowLabel::Player2)->text(), "GnuBG");
     // The opening roll went through the line dispatcher onto the board and into the log.
     ASSERT_TRUE(QTest::qWaitFor([&] { return game().die1 > 0 || game().ismyTurn; }, 20000));
-    EXPECT_FALSE(window().state().matchLines.gameLog.isEmpty());
+    EXPECT_FALSE(state().matchLines.gameLog.isEmpty());
     EXPECT_TRUE(reporter.texts().isEmpty()) << reporter.texts().join("|").toStdString();
 
     // The user's turn: a press on one of the local side's checkers moves it.

@@ -15,13 +15,13 @@ TEST_F(OfflineReset, ShowsTheOfflineStateWithTheVersion)
 {
     MainWindow& w = loaded();
     w.serverPane().showTerminal("a line from the server");
-    w.state().session.isOnline = true;
+    state().session.isOnline = true;
     arrangedState(w.game()).isPlaying = true;
 
     w.neutralizeSettings();
 
-    EXPECT_EQ(w.findChild<QLabel*>("lblStatus")->text(), "brenvoke Backgammon ver." + w.state().versionText);
-    EXPECT_TRUE(w.state().versionText.contains(QRegularExpression("^\\d+\\.\\d+\\.\\d+$")));
+    EXPECT_EQ(w.findChild<QLabel*>("lblStatus")->text(), "brenvoke Backgammon ver." + state().versionText);
+    EXPECT_TRUE(state().versionText.contains(QRegularExpression("^\\d+\\.\\d+\\.\\d+$")));
     EXPECT_EQ(w.findChild<QLabel*>("lblTime")->text(), "offline");
     // The counters' "0" is the lobby's (player_list_wiring_test.cpp). They look greyed,
     // but stay enabled: a screen reader reads a disabled counter as unavailable.
@@ -31,7 +31,7 @@ TEST_F(OfflineReset, ShowsTheOfflineStateWithTheVersion)
     w.enterOnlineMode();
     EXPECT_NE(all->palette().color(QPalette::WindowText), all->palette().color(QPalette::Disabled, QPalette::WindowText));
     EXPECT_EQ(w.serverPane().textBox()->toPlainText(), "");
-    EXPECT_FALSE(w.state().session.isOnline);
+    EXPECT_FALSE(state().session.isOnline);
     EXPECT_FALSE(w.game().state().isPlaying);
     EXPECT_FALSE(w.command(Control::Whois)->isEnabled());
     EXPECT_FALSE(w.command(Control::Disconnect)->isEnabled());
@@ -61,7 +61,7 @@ TEST_F(OfflineReset, OfflineCommandsComeOnOnceTheyAreWired)
 TEST_F(OfflineReset, UnsavedMatchLinesAreRescuedByAppending)
 {
     MainWindow& w = loaded();
-    auto& gameLog = w.state().matchLines.gameLog;
+    auto& gameLog = state().matchLines.gameLog;
     gameLog = QStringList{"first match line"};
     w.neutralizeSettings();
     gameLog = QStringList{"second match line"};
@@ -80,10 +80,10 @@ TEST_F(OfflineReset, UnsavedMatchLinesAreRescuedByAppending)
 TEST_F(OfflineReset, WithSaveAllOffTheLinesStayAndNoFileIsWritten)
 {
     MainWindow& w = loaded();
-    w.state().settings.prfSaveAll = false;
-    w.state().matchLines.gameLog = QStringList{"a match line"};
+    state().settings.prfSaveAll = false;
+    state().matchLines.gameLog = QStringList{"a match line"};
     w.neutralizeSettings();
-    EXPECT_EQ(w.state().matchLines.gameLog, QStringList{"a match line"});
+    EXPECT_EQ(state().matchLines.gameLog, QStringList{"a match line"});
     EXPECT_FALSE(QFile::exists(dataFile("log/oops.log")));
     EXPECT_TRUE(reporter.texts().isEmpty());
 }
@@ -92,13 +92,13 @@ TEST_F(OfflineReset, ARescueThatCannotBeWrittenKeepsTheLines)
 {
     MainWindow& w = loaded();
     QDir(dataFile("log")).removeRecursively();
-    w.state().matchLines.gameLog = QStringList{"a match line"};
+    state().matchLines.gameLog = QStringList{"a match line"};
     ASSERT_TRUE(w.connectCommand(Control::New, [] {}));
     w.command(Control::New)->setEnabled(false);
 
     w.neutralizeSettings();
 
-    EXPECT_EQ(w.state().matchLines.gameLog, QStringList{"a match line"});
+    EXPECT_EQ(state().matchLines.gameLog, QStringList{"a match line"});
     ASSERT_EQ(reporter.texts().size(), 1);
     EXPECT_TRUE(reporter.texts()[0].startsWith("error in neutralize settings "));
     // The steps after the failed rescue did not run.

@@ -36,12 +36,12 @@ TEST_F(OnlineProgram, LogsInAndShowsTheServersBoard)
     ASSERT_NE(logIn(server.port()), nullptr);
 
     ASSERT_TRUE(server.waitForScriptEnd()) << server.failure().toStdString();
-    EXPECT_TRUE(server.received().startsWith("login Brenvoke" + window().state().versionText.toLatin1() +
+    EXPECT_TRUE(server.received().startsWith("login Brenvoke" + state().versionText.toLatin1() +
                                              " 1008 alice secret\r\n"));
     ASSERT_TRUE(QTest::qWaitFor([&] { return blackOn(5) == 1; }, 10000));
     EXPECT_EQ(blackOn(6), 4);
     EXPECT_EQ(window().label(WindowLabel::Player2)->text(), "bob");
-    EXPECT_TRUE(window().state().session.isOnline);
+    EXPECT_TRUE(state().session.isOnline);
     EXPECT_EQ(window().button(Control::ExitButton)->text(), "Disconnect");
     EXPECT_TRUE(window().command(Control::Disconnect)->isEnabled());
 }
@@ -59,7 +59,7 @@ TEST_F(OnlineProgram, ToolbarCommandsGoToTheServerAndDisconnectReturnsOffline)
     ASSERT_TRUE(server.waitForScriptEnd()) << server.failure().toStdString();
 
     window().command(Control::Disconnect)->trigger();
-    EXPECT_FALSE(window().state().session.isOnline);
+    EXPECT_FALSE(state().session.isOnline);
     EXPECT_EQ(window().button(Control::ExitButton)->text(), "Connect");
     EXPECT_TRUE(window().command(Control::Connect)->isEnabled());
     EXPECT_TRUE(QTest::qWaitFor([&] { return server.clientDisconnected(); }, 10000));
@@ -67,7 +67,7 @@ TEST_F(OnlineProgram, ToolbarCommandsGoToTheServerAndDisconnectReturnsOffline)
 
 TEST_F(OnlineProgram, AfterCancelTheExitButtonEndsTheProgramAskingFirstWhilePlaying)
 {
-    window().state().settings.prfFirstTimer = false;
+    state().settings.prfFirstTimer = false;
     window().command(Control::Connect)->trigger();
     LoginDialog* dialog = program->session()->session().loginDialog();
     ASSERT_NE(dialog, nullptr);
@@ -95,7 +95,7 @@ TEST_F(OnlineProgram, AfterCancelTheExitButtonEndsTheProgramAskingFirstWhilePlay
 
 TEST_F(OnlineProgram, OnAFirstRunConnectOffersTheAccountDialogWhichLeadsToTheLogin)
 {
-    window().state().settings.prfFirstTimer = true;
+    state().settings.prfFirstTimer = true;
     window().command(Control::Connect)->trigger();
     AccountDialog* account = program->session()->session().accountDialog();
     ASSERT_NE(account, nullptr);
@@ -104,7 +104,7 @@ TEST_F(OnlineProgram, OnAFirstRunConnectOffersTheAccountDialogWhichLeadsToTheLog
 
     account->findChild<QPushButton*>("cmdExit")->click();
     EXPECT_FALSE(account->isVisible());
-    EXPECT_FALSE(window().state().settings.prfFirstTimer);
+    EXPECT_FALSE(state().settings.prfFirstTimer);
     LoginDialog* login = program->session()->session().loginDialog();
     ASSERT_NE(login, nullptr);
     EXPECT_TRUE(login->isVisible());
@@ -112,7 +112,7 @@ TEST_F(OnlineProgram, OnAFirstRunConnectOffersTheAccountDialogWhichLeadsToTheLog
 
 TEST_F(OnlineProgram, PlayerListShowsTheWhoInformationInBothGrids)
 {
-    const QString data = window().state().paths.dataFolder;
+    const QString data = paths().dataFolder;
     QDir().mkpath(data);
     QFile friends(QDir(data).filePath("friends.txt"));
     ASSERT_TRUE(friends.open(QIODevice::WriteOnly));

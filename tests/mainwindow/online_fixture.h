@@ -23,8 +23,8 @@ inline QList<FakeFibsServer::Step> loginScript()
 struct OnlineProgram : ProgramFixture {
     LoginDialog* logIn(quint16 port)
     {
-        window().state().settings.prfFirstTimer = false;
-        window().state().settings.prfPort = port;
+        state().settings.prfFirstTimer = false;
+        state().settings.prfPort = port;
         QAction* connect = window().command(Control::Connect);
         EXPECT_TRUE(connect->isEnabled());
         connect->trigger();

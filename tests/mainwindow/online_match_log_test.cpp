@@ -12,7 +12,7 @@ namespace {
 struct OnlineMatch : ProgramFixture {
     void start(const QStringList& lines, const QString& opponent = QStringLiteral("bob"))
     {
-        MainState& s = window().state();
+        ProgramState& s = state();
         s.settings.prfSaveAll = true;
         s.session.isOnline = true;
         game().isPlaying = true;
@@ -28,19 +28,19 @@ struct OnlineMatch : ProgramFixture {
     }
     QByteArray bytesOf(const QString& name) const
     {
-        QFile f(QDir(program->window().state().paths.logFolder()).filePath(name));
+        QFile f(QDir(paths().logFolder()).filePath(name));
         return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
     }
     QStringList logs(const QString& pattern) const
     {
-        return QDir(program->window().state().paths.logFolder()).entryList({pattern}, QDir::Files);
+        return QDir(paths().logFolder()).entryList({pattern}, QDir::Files);
     }
 };
 
 TEST_F(OnlineMatch, OnlineMatchLogIsSavedAtItsEndLine)
 {
     start({"alice and bob start a 3 point match.", "You roll 3 and 1."});
-    MainState& s = window().state();
+    ProgramState& s = state();
 
     program->session()->session().lines().splitFibString("You win the 3 point match 3-1 .");
 
@@ -49,7 +49,7 @@ TEST_F(OnlineMatch, OnlineMatchLogIsSavedAtItsEndLine)
     EXPECT_TRUE(s.matchLines.gameLog.isEmpty());
     const QStringList saved = logs("*_bob.log");
     ASSERT_EQ(saved.size(), 1);
-    QFile log(QDir(s.paths.logFolder()).filePath(saved[0]));
+    QFile log(QDir(paths().logFolder()).filePath(saved[0]));
     ASSERT_TRUE(log.open(QIODevice::ReadOnly));
     EXPECT_EQ(log.readAll(), "alice and bob start a 3 point match.\r\nYou roll 3 and 1.\r\nYou win the 3 point match 3-1 .\r\n");
 }
@@ -128,13 +128,13 @@ TEST_F(OfferedResume, TheResumedMatchLogsTheSavedLinesFirst)
 TEST_F(OnlineMatch, ALogTheFullDiskRefusesIsNamedKeptApartAndWrittenAtExit)
 {
     start({"alice and bob start a 3 point match.", "You roll 3 and 1."});
-    MainState& s = window().state();
+    ProgramState& s = state();
     std::optional<FileSizeLimit> full;
     full.emplace(0);
     receive({"You win the 3 point match 3-1 ."});
 
     ASSERT_EQ(reporter.texts().size(), 1);
-    EXPECT_TRUE(reporter.texts().front().startsWith("Cannot save " + QDir::toNativeSeparators(s.paths.logFolder())));
+    EXPECT_TRUE(reporter.texts().front().startsWith("Cannot save " + QDir::toNativeSeparators(paths().logFolder())));
     EXPECT_TRUE(reporter.texts().front().contains(": File too large\nThe match log was not saved."));
     EXPECT_TRUE(s.matchLines.gameLog.isEmpty());
     EXPECT_EQ(logs("*.log"), QStringList());

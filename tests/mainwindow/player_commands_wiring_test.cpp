@@ -24,8 +24,8 @@ namespace {
 struct PlayerCommandsProgram : ProgramFixture {
     void logIn(quint16 port)
     {
-        window().state().settings.prfFirstTimer = false;
-        window().state().settings.prfPort = port;
+        state().settings.prfFirstTimer = false;
+        state().settings.prfPort = port;
         window().command(Control::Connect)->trigger();
         LoginDialog* dialog = program->session()->session().loginDialog();
         ASSERT_NE(dialog, nullptr);
@@ -173,7 +173,7 @@ TEST_F(PlayerCommandsProgram, MenuKeyOnTheOpponentsNameOpensHisMenu)
         QTest::keyClick(name, key, modifiers);
         ASSERT_TRUE(menu.isVisible());
         EXPECT_EQ(program->players().picked().whoSelected, "bob");
-        EXPECT_EQ(window().state().session.whoSays, "bob");
+        EXPECT_EQ(state().session.whoSays, "bob");
         menu.hide();
         game().labels.player2.clear();
         QTest::keyClick(name, key, modifiers);

@@ -21,7 +21,7 @@ TEST_F(ProgramFixture, BoardStyleRelayoutKeepsEveryPlayerRow)
     ASSERT_NE(grid, nullptr);
     ASSERT_EQ(grid->model()->rowCount(), 2);
 
-    EXPECT_EQ(program->board().setNewBoardStyle(window().state().settings.prfBoardStyle), QString());
+    EXPECT_EQ(program->board().setNewBoardStyle(state().settings.prfBoardStyle), QString());
     EXPECT_EQ(grid->model()->rowCount(), 2);
     EXPECT_EQ(window().label(WindowLabel::AllPlayers)->text(), "2");
 }

@@ -84,6 +84,8 @@ struct ProgramFixture : ::testing::Test {
             program->window().close();
     }
     MainWindow& window() { return program->window(); }
+    ProgramState& state() { return program->state(); }
+    const DataPaths& paths() const { return program->paths(); }
     // The game's state, arranged and checked directly.
     GameState& game() { return arrangedState(window().game()); }
     int blackOn(int point) const

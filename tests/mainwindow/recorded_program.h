@@ -27,7 +27,7 @@ struct RecordedProgram : OnlineProgram {
         OnlineProgram::SetUp();
         if (!program)
             return;
-        Settings& s = window().state().settings;
+        Settings& s = state().settings;
         s.prfAnimateCheckersB = false;
         s.prfAnimateCheckersW = false;
     }
@@ -46,7 +46,7 @@ struct EngineProgram : RecordedProgram {
         RecordedProgram::SetUp();
         if (!program)
             return;
-        Settings& s = window().state().settings;
+        Settings& s = state().settings;
         s.prfGnuPlyEval = 0;
         s.prfGnuPlyHint = 0;
         program->game().engine().setRandom([] { return 0.0; });

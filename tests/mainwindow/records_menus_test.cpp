@@ -21,7 +21,7 @@
 namespace {
 
 struct RecordsMenus : ProgramFixture {
-    QString dataFolder() { return window().state().paths.dataFolder; }
+    QString dataFolder() { return paths().dataFolder; }
     QString writeLog(const QString& name, const QStringList& lines)
     {
         const QString path = QDir(dataFolder()).filePath("log/" + name);
@@ -113,10 +113,10 @@ TEST_F(RecordsMenus, ConvertingAPickedLogWritesItsMatchFile)
     QFile(QDir(dataFolder()).filePath("log/empty.log")).resize(0);
     trigger("mnuLog2mat");
     EXPECT_EQ(reporter.texts(), QStringList{"That file is empty"});
-    window().state().session.isOnline = true;
+    state().session.isOnline = true;
     trigger("mnuLog2mat");
     EXPECT_EQ(reporter.texts().last(), "Can't convert while online");
-    window().state().session.isOnline = false;
+    state().session.isOnline = false;
 }
 
 TEST_F(RecordsMenus, AFileThatIsNoLogIsRefusedAndWritesNothing)
@@ -142,8 +142,8 @@ TEST_F(RecordsMenus, AFileThatIsNoLogIsRefusedAndWritesNothing)
 
 TEST_F(RecordsMenus, ASavedLogGetsItsMatchFile)
 {
-    window().state().matchLines.gameLog = kLog;
-    window().state().session.initFileName = "alice";
+    state().matchLines.gameLog = kLog;
+    state().session.initFileName = "alice";
     program->records().saveAuto();
     const QStringList mats = QDir(QDir(dataFolder()).filePath("jf_mat")).entryList({"*.mat"});
     ASSERT_EQ(mats.size(), 1);
@@ -172,7 +172,7 @@ TEST_F(RecordsMenus, ReplayShowsTheGamesAndStepsToTheEnd)
     EXPECT_EQ(reporter.texts(), QStringList{"End of file"});
     EXPECT_FALSE(button("cmdStep")->isEnabled());
     EXPECT_EQ(games->count(), 2);
-    EXPECT_TRUE(window().state().matchLines.gameLog.isEmpty());
+    EXPECT_TRUE(state().matchLines.gameLog.isEmpty());
 }
 
 // Game 2 opens with alice's 62, played 1-7 1-3: 167 pips for You, 159 for alice.
@@ -212,7 +212,7 @@ TEST_F(RecordsMenus, SavingThePositionWritesTheRecordAndRemembersItsFolder)
     EXPECT_EQ(chooser.asked[0].fileName, "position");
     EXPECT_EQ(QFileInfo(path).size(), 166);
     EXPECT_EQ(reporter.texts(), QStringList{"Done"});
-    EXPECT_EQ(QDir::fromNativeSeparators(window().state().settings.jellypath), root.filePath("positions") + "/");
+    EXPECT_EQ(QDir::fromNativeSeparators(state().settings.jellypath), root.filePath("positions") + "/");
     // Loading starts from the folder of the last save; a cancel changes nothing.
     trigger("mnuLoadJFPos");
     EXPECT_EQ(chooser.asked[1].title, "Load a JF.pos file");
@@ -251,7 +251,7 @@ TEST_F(RecordsMenus, ToggleAwayOpensTheDialogThatSendsTheAwayLine)
 {
     RecordingLine line;
     program->game().server().attach(&line);
-    window().state().session.isOnline = true;
+    state().session.isOnline = true;
     window().enterOnlineMode();
     trigger("mnuAway");
     AwayDialog* dialog = program->recordFiles().awayDialog();

@@ -41,8 +41,8 @@ struct ResumedMatch : OnlineProgram, ::testing::WithParamInterface<WayIn> {
         OnlineProgram::SetUp();
         if (!program)
             return;
-        window().state().settings.prfSaveAll = true;
-        window().state().settings.prfDisableSounds = true;
+        state().settings.prfSaveAll = true;
+        state().settings.prfDisableSounds = true;
         const auto match = readTextLines(QStringLiteral(BRENVOKE_RECORDS_DATA_DIR "/resumed_match.log"));
         ASSERT_TRUE(match);
         const qsizetype resume = match->indexOf(kJoinerResumes);
@@ -51,7 +51,7 @@ struct ResumedMatch : OnlineProgram, ::testing::WithParamInterface<WayIn> {
         after = match->mid(resume);
     }
     static QByteArray text(const QStringList& lines) { return (lines.join("\r\n") + "\r\n").toLatin1(); }
-    QString logFolder() { return window().state().paths.logFolder(); }
+    QString logFolder() { return paths().logFolder(); }
     QStringList logs(const QString& pattern) { return QDir(logFolder()).entryList({pattern}, QDir::Files); }
     QByteArray bytesOf(const QString& path)
     {
@@ -68,7 +68,7 @@ struct ResumedMatch : OnlineProgram, ::testing::WithParamInterface<WayIn> {
         ASSERT_TRUE(server.listen());
         ASSERT_NE(logIn(server.port()), nullptr);
         ASSERT_TRUE(server.waitForScriptEnd()) << server.failure().toStdString();
-        ASSERT_TRUE(QTest::qWaitFor([&] { return !window().state().session.isOnline; }, 10000));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !state().session.isOnline; }, 10000));
         ASSERT_EQ(bytesOf(QDir(logFolder()).filePath("bob.tmp")), text(before));
     }
 
@@ -142,7 +142,7 @@ TEST_P(ResumedMatch, TheLogKeepsTheLinesFromBeforeTheBreakInFront)
     EXPECT_TRUE(logs("bob.tmp").isEmpty());
     EXPECT_EQ(reporter.texts(), QStringList{});
 
-    const QString mat = QDir(window().state().paths.dataFolder)
+    const QString mat = QDir(paths().dataFolder)
                             .filePath("jf_mat/" + QFileInfo(saved[0]).completeBaseName() + ".mat");
     ASSERT_TRUE(QFile::exists(mat)) << mat.toStdString();
     const QString judged = runGnubg({"import mat " + mat, "show score"});

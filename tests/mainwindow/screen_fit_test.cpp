@@ -23,12 +23,12 @@ TEST_F(ScreenFit, TheLeastSizeFitsA1024By768ScreenWithAWindowFrame)
 
 TEST_F(ScreenFit, LeavingFullScreenFitsAStoredSizeLargerThanTheScreen)
 {
-    window().state().settings.prfRegSizex = 3000 * 15;
-    window().state().settings.prfRegSizey = 2000 * 15;
+    state().settings.prfRegSizex = 3000 * 15;
+    state().settings.prfRegSizey = 2000 * 15;
     window().command(Control::Full)->trigger();
     window().command(Control::Full)->trigger();
     QCoreApplication::processEvents();
-    EXPECT_FALSE(window().state().settings.prfFullScreen);
+    EXPECT_FALSE(state().settings.prfFullScreen);
     EXPECT_TRUE(frameOnScreen(window()));
     EXPECT_EQ(window().size(), roomOnScreen(window()));
 }

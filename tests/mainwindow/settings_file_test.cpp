@@ -10,10 +10,11 @@
 // A window over the real settings store, in the home's "config" folder.
 struct SettingsFileTest : WindowFixture {
     QString folder = root.filePath("config");
+    // The parts of a start over the file: its settings read first, as the program does.
     MainWindowParts parts(SettingsStore& file)
     {
-        return MainWindowParts{file, secrets, reporter, lobby, board, game, program, [this] { return documents; },
-                               ScreenTwips{1920 * 15, 1080 * 15}, 15, [this] { return now; }};
+        prepared({}, &file, ScreenTwips{1920 * 15, 1080 * 15});
+        return partsOver(board, file);
     }
     // One run over a store of its own: loaded, changed, closed, and the store written
     // out as it ends, as the program's. Returns the settings file.
@@ -34,7 +35,7 @@ struct SettingsFileTest : WindowFixture {
 // in the INI file as text, and the next start reads them back.
 TEST_F(SettingsFileTest, AStartAndExitCycleWritesEveryKeyAsTextIntoTheSettingsFile)
 {
-    const QString iniPath = runOnce([](MainWindow& w) { w.state().settings.prfFontSizeNames = 10.5f; });
+    const QString iniPath = runOnce([this](MainWindow&) { state().settings.prfFontSizeNames = 10.5f; });
     QFile ini(iniPath);
     ASSERT_TRUE(ini.open(QIODevice::ReadOnly | QIODevice::Text));
     const QString text = QString::fromUtf8(ini.readAll());
@@ -55,8 +56,8 @@ TEST_F(SettingsFileTest, AStartAndExitCycleWritesEveryKeyAsTextIntoTheSettingsFi
     QSettingsStore file(folder);
     MainWindow again(parts(file));
     ASSERT_TRUE(again.load());
-    EXPECT_FLOAT_EQ(again.state().settings.prfFontSizeNames, 10.5f);
-    EXPECT_EQ(again.state().textStyles[TextStyleId::KibitzOpponent].name, "MS Sans Serif");
+    EXPECT_FLOAT_EQ(state().settings.prfFontSizeNames, 10.5f);
+    EXPECT_EQ(state().textStyles[TextStyleId::KibitzOpponent].name, "MS Sans Serif");
 }
 
 // The disk has no room for the settings at exit: the file keeps the settings it held,
@@ -82,7 +83,7 @@ TEST_F(SettingsFileTest, SettingsTheDiskHasNoRoomForAtExitLeaveTheFileAndAreOffe
         QSettingsStore file(folder);
         MainWindow w(parts(file));
         ASSERT_TRUE(w.load());
-        w.state().settings.prfRatingGnu = 1612;
+        state().settings.prfRatingGnu = 1612;
         std::optional<FileSizeLimit> full;
         full.emplace(200);   // a little room, less than the settings need
         reporter.queueAnswer(c.tryAgain);

@@ -15,7 +15,7 @@ constexpr int kLatePacketMs = 700;
 
 TEST_F(OnlineProgram, LinesPausedInsideByALatePacketArriveWhole)
 {
-    window().state().settings.prfDisableSounds = true;
+    state().settings.prfDisableSounds = true;
     const QByteArray prompt = "login: ";
     ASSERT_TRUE(fibs::kLoginBanner.endsWith(prompt));
     const QByteArray news = "Good news: the server runs again.";

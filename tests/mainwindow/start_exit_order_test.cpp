@@ -99,7 +99,7 @@ struct ExitOrder : OnlineProgram {
     std::unique_ptr<FakeFibsServer> server;
     HiddenWindows probe;
 
-    QString logFile(const char* name) { return QDir(window().state().paths.logFolder()).filePath(name); }
+    QString logFile(const char* name) { return QDir(program->paths().logFolder()).filePath(name); }
     QString facts()
     {
         QStringList done;

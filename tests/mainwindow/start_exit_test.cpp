@@ -58,14 +58,14 @@ TEST_F(StartAndExit, TheSecondStartReadsWhatTheFirstExitWrote)
 {
     {
         MainWindow& w = loaded();
-        w.state().settings.prfRatingYou = 1612;
-        w.state().settings.prfServerFont = "255~DejaVu Sans Mono~12~False~False~0~False~False~700";
+        state().settings.prfRatingYou = 1612;
+        state().settings.prfServerFont = "255~DejaVu Sans Mono~12~False~False~0~False~False~700";
         w.close();
     }
     MainWindow& again = loaded();
-    EXPECT_EQ(again.state().settings.prfRatingYou, 1612);
-    EXPECT_EQ(again.state().textStyles[TextStyleId::Server].name, "DejaVu Sans Mono");
-    EXPECT_TRUE(again.state().textStyles[TextStyleId::Server].bold);
+    EXPECT_EQ(state().settings.prfRatingYou, 1612);
+    EXPECT_EQ(state().textStyles[TextStyleId::Server].name, "DejaVu Sans Mono");
+    EXPECT_TRUE(state().textStyles[TextStyleId::Server].bold);
 }
 
 TEST_F(StartAndExit, TheGameMenuHoldsExit)
@@ -98,7 +98,7 @@ TEST_F(StartAndExit, EveryExitRoadSavesARunningMatchAsDropped)
 TEST_F(StartAndExit, WatchedGamesAreWrittenAtExit)
 {
     MainWindow& w = loaded();
-    w.state().matchLines.watchLog = QStringList{"board:bob:carol:5", "bob moves 8-5 6-5"};
+    state().matchLines.watchLog = QStringList{"board:bob:carol:5", "bob moves 8-5 6-5"};
     w.close();
     EXPECT_EQ(readFile(dataFile("log/watched1.log")), "board:bob:carol:5\r\nbob moves 8-5 6-5\r\n");
 }
@@ -130,7 +130,7 @@ TEST_F(StartAndExit, ABadSettingIsReportedOnceAndTheStartGoesOn)
     MainWindow& w = loaded();
     ASSERT_EQ(reporter.texts().size(), 1);
     EXPECT_TRUE(reporter.texts()[0].startsWith("Error in GetRegsettings "));
-    EXPECT_EQ(w.state().settings.prfRatingYou, 1601);
+    EXPECT_EQ(state().settings.prfRatingYou, 1601);
 }
 
 TEST_F(StartAndExit, TheExitStepsOfTheOtherRoomsComeInTheirOrderWhenTheirConditionHolds)
@@ -161,10 +161,10 @@ TEST_F(StartAndExit, TheExitStepsOfTheOtherRoomsComeInTheirOrderWhenTheirConditi
         for (const auto& [signal, step] : exitSignals)
             QObject::connect(&w, signal, &w, [&steps, name = QString::fromLatin1(step)] { steps << name; });
         w.show();
-        w.state().session.isOnline = c.online;
+        state().session.isOnline = c.online;
         arrangedState(w.game()).isPlaying = c.playing;
         if (c.watched)
-            w.state().matchLines.watchLog = QStringList{"board:bob:carol:5"};
+            state().matchLines.watchLog = QStringList{"board:bob:carol:5"};
         if (c.fromMenu)
             w.command(Control::Exit)->trigger();
         else

@@ -73,7 +73,7 @@ TEST_F(TalkProgram, TheServersTalkReachesThePanesAndTheChatWindows)
     EXPECT_EQ(program->talk().chats().windows().size(), 1);
     // Talk is not shown in the server pane any more.
     EXPECT_FALSE(window().serverPane().content().text().contains("hello all"));
-    EXPECT_EQ(window().state().session.whoSays, "bob");
+    EXPECT_EQ(state().session.whoSays, "bob");
 
     // The full-screen kibitz pane shows every kibitz line, those from before it was made too.
     window().command(Control::Full)->trigger();

@@ -39,7 +39,7 @@ TEST_F(UpdateWiringTest, HelpChecksForUpdatesAndDownloadEndsTheClient)
 TEST_F(UpdateWiringTest, TheExitDialogShowsAtTheFifthExitAndKeepsItsCounter)
 {
     store.save("brenvoke", "Preferences", "winnerbannerCtr", "5");
-    QFile notice(QDir(window().state().paths.dataFolder).filePath("update.txt"));
+    QFile notice(QDir(paths().dataFolder).filePath("update.txt"));
     ASSERT_TRUE(notice.open(QIODevice::WriteOnly));
     notice.write("New~2.2~ is out~Get it~update");
     notice.close();

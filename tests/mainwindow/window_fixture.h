@@ -48,6 +48,10 @@ struct WindowFixture : ::testing::Test {
     CountingRecords records;
     BoardWithMissingFile board;
     Match game;
+    // What the program works out before its window: the settings read from the store,
+    // and the folders. Made again with each window, as each start of the program does.
+    std::unique_ptr<ProgramState> shared;
+    DataPaths paths;
     std::unique_ptr<MainWindow> window;
     QDateTime now{QDate(2026, 12, 15), QTime(21, 0)};
 
@@ -55,6 +59,20 @@ struct WindowFixture : ::testing::Test {
     {
         QDir().mkpath(documents);
         QDir().mkpath(program);
+    }
+    ProgramState& state() { return *shared; }
+    // The state and folders of a start over the store, a window made before them gone.
+    ProgramState& prepared(const QString& programFolder = {}, SettingsStore* over = nullptr,
+                           ScreenTwips screen = ScreenTwips{1280 * 15, 1024 * 15})
+    {
+        window.reset();
+        shared = std::make_unique<ProgramState>(over ? *over : store, screen, reporter);
+        paths = workOutDataPaths(programFolder.isEmpty() ? program : programFolder, [this] { return documents; });
+        return *shared;
+    }
+    MainWindowParts partsOver(WindowBoard& shown, SettingsStore& from)
+    {
+        return MainWindowParts{from, secrets, reporter, lobby, shown, game, *shared, paths, 15, [this] { return now; }};
     }
     MainWindow& make()
     {
@@ -64,11 +82,13 @@ struct WindowFixture : ::testing::Test {
     // itself, and no exit dialog.
     MainWindow& made(WindowBoard& shown, const QString& programFolder = {})
     {
-        window = std::make_unique<MainWindow>(MainWindowParts{store, secrets, reporter, lobby, shown, game,
-                                                              programFolder.isEmpty() ? program : programFolder,
-                                                              [this] { return documents; },
-                                                              ScreenTwips{1280 * 15, 1024 * 15}, 15,
-                                                              [this] { return now; }});
+        prepared(programFolder);
+        return madeOverPrepared(shown);
+    }
+    // A window over the state and folders prepared last.
+    MainWindow& madeOverPrepared(WindowBoard& shown)
+    {
+        window = std::make_unique<MainWindow>(partsOver(shown, store));
         QObject::connect(window.get(), &MainWindow::runningMatchLeft, [this] { records.saveDropped(); });
         return *window;
     }

@@ -25,7 +25,7 @@ protected:
     QString status;
     QStringList progress;
     JellyfishMatchFile converter{JellyfishMatchFileParts{
-        [this] { return data; }, reporter, terminal, [this](const QString& s) { status = s; },
+        data, reporter, terminal, [this](const QString& s) { status = s; },
         ConversionProgress{[this](const QString& task) { progress << "show " + task; },
                            [this](int p) { progress << QString::number(p); }, [this] { progress << "close"; }}}};
 

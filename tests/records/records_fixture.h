@@ -49,7 +49,7 @@ protected:
     RecordingReporter reporter;
     RecordingConverter converter;
     QDateTime clock{QDate(2026, 3, 4), QTime(17, 6, 59)};
-    MatchRecords records{MatchRecordsParts{model, lines, initFileName, ui, reporter, converter, [this] { return dataFolder; },
+    MatchRecords records{MatchRecordsParts{model, lines, initFileName, ui, reporter, converter, dataFolder,
                                            [this] { return clock; }}};
 
     QString logFile(const QString& name) const { return QDir(records.logFolder()).filePath(name); }

@@ -201,7 +201,7 @@ TEST_F(RecordsTest, AtTheEndALogStillRefusedIsOfferedAgainUntilSavedOrLetGo)
         SCOPED_TRACE(c.what);
         RecordingReporter player;
         MatchRecords atExit{MatchRecordsParts{model, lines, initFileName, ui, player, converter,
-                                              [this] { return dataFolder; }, [this] { return clock; }}};
+                                              dataFolder, [this] { return clock; }}};
         startAfresh();
         const DiskFault fault = diskFaults().front();
         player.beforeYes([&] { fault.off(*this); });

@@ -226,7 +226,6 @@ public:
     }
 
     // SessionUi
-    QWidget* window() override { return nullptr; }
     void setBusyCursor(bool busy) override { log_.add("busy", busy ? "on" : "off"); }
     void showClock(const QString& text) override { log_.add("clock", text); }
     void showActivityIcon(int phase) override { log_.add("icon", QString::number(phase)); }

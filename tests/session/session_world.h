@@ -13,6 +13,7 @@
 #include "support/arranged_state.h"
 
 #include <QTemporaryDir>
+#include <QWidget>
 
 struct SessionWorld {
     QTemporaryDir dataDir;
@@ -33,6 +34,7 @@ struct SessionWorld {
     SessionFlags flags;
     MatchLines matchLines;
     Settings settings;
+    QWidget owner;   // the window the login and account dialogs belong to
 
     // The match shows its status line on the recording face.
     SessionWorld() { model.attach(quiet.services(quiet.view, ui)); }
@@ -41,7 +43,7 @@ struct SessionWorld {
     SessionParts parts(TextLineFilter* filter = nullptr)
     {
         return SessionParts{model,   flags,    matchLines, settings, SessionPaths{dataDir.path() + "/", programDir.path()},
-                            ui,      lobby,    terminal,   reporter, store,
+                            ui,      owner,    lobby,    terminal,   reporter, store,
                             secrets, records,  sounds,     sounds,   delay, filter};
     }
 };

@@ -11,7 +11,6 @@
 
 // The window's face, doing nothing.
 struct QuietSessionUi : SessionUi {
-    QWidget* window() override { return nullptr; }
     void setBusyCursor(bool) override {}
     void showClock(const QString&) override {}
     void showActivityIcon(int) override {}
