@@ -80,8 +80,8 @@ int main(int argc, char** argv)
     settings.prfSKibitz = true;
     const TextStyles styles = textStylesOf(settings);
     Match game;
-    arrangedState(game).labels.player1 = QStringLiteral("You");
-    arrangedState(game).labels.player2 = QStringLiteral("bob");
+    arrangedState(game).facts.player1 = QStringLiteral("You");
+    arrangedState(game).facts.player2 = QStringLiteral("bob");
     KnownPlayers lists;
     lists.gagList = {QStringLiteral("spammer")};
     const QDateTime now = QDateTime::currentDateTime();

@@ -70,9 +70,9 @@ QString turnText(const GameState& game, const DrawnDiceAndCube& drawn, const QSt
 
 } // namespace
 
-QString sideName(const LabelValues& values, bool local)
+QString sideName(const MatchFacts& facts, bool local)
 {
-    const QString& name = local ? values.player1 : values.player2;
+    const QString& name = local ? facts.player1 : facts.player2;
     if (!name.isEmpty())
         return name;
     return local ? sidename::you : kOpponent;
@@ -82,16 +82,16 @@ QString describeBoard(const GameState& game, const DrawnDiceAndCube& drawn)
 {
     if (!anyChecker(game))
         return kEmptyBoard;
-    const LabelValues& l = game.labels;
+    const MatchFacts& l = game.facts;
     const QString black = sideName(l, true);
     const QString white = sideName(l, false);
     QStringList parts{turnText(game, drawn, black, white), cubeText(drawn, black, white)};
-    if (l.blackPips && l.whitePips)
-        parts << QStringLiteral("%1 %2 pips, %3 %4 pips").arg(black).arg(*l.blackPips).arg(white).arg(*l.whitePips);
+    if (game.shownBlackPips && game.shownWhitePips)
+        parts << QStringLiteral("%1 %2 pips, %3 %4 pips").arg(black).arg(*game.shownBlackPips).arg(white).arg(*game.shownWhitePips);
     if (l.score1 && l.score2) {
         QString score = QStringLiteral("score %1-%2").arg(*l.score1).arg(*l.score2);
-        if (l.matchLength && *l.matchLength > 0)
-            score += QStringLiteral(" of %1").arg(*l.matchLength);
+        if (l.length && !l.length->isUnlimited() && l.length->points() > 0)
+            score += QStringLiteral(" of %1").arg(l.length->points());
         parts << score;
     }
     parts << black + QStringLiteral(": ") + placesOf(game.blackCheckers, true)
@@ -100,16 +100,16 @@ QString describeBoard(const GameState& game, const DrawnDiceAndCube& drawn)
     return parts.join(QStringLiteral("; "));
 }
 
-QString describeLabel(BoardUi::Label label, const LabelValues& values)
+QString describeLabel(BoardUi::Label label, const MatchFacts& facts)
 {
     using L = BoardUi::Label;
     switch (label) {
     case L::Player1: return QStringLiteral("Name of the first player");
     case L::Player2: return QStringLiteral("Name of the second player");
-    case L::Score1: return QStringLiteral("Score of ") + sideName(values, true);
-    case L::Score2: return QStringLiteral("Score of ") + sideName(values, false);
-    case L::PipsBlack: return QStringLiteral("Pip count of ") + sideName(values, true);
-    case L::PipsWhite: return QStringLiteral("Pip count of ") + sideName(values, false);
+    case L::Score1: return QStringLiteral("Score of ") + sideName(facts, true);
+    case L::Score2: return QStringLiteral("Score of ") + sideName(facts, false);
+    case L::PipsBlack: return QStringLiteral("Pip count of ") + sideName(facts, true);
+    case L::PipsWhite: return QStringLiteral("Pip count of ") + sideName(facts, false);
     case L::Match: return QStringLiteral("Match length in points");
     case L::Status: return QStringLiteral("Status line");
     }

@@ -29,8 +29,8 @@ inline const QString kBoardName = QStringLiteral("Backgammon board");
 QString describeBoard(const GameState& game, const DrawnDiceAndCube& drawn);
 
 // What a board label shows, for example "Score of GnuBG".
-QString describeLabel(BoardUi::Label label, const LabelValues& values);
+QString describeLabel(BoardUi::Label label, const MatchFacts& facts);
 
 // The name a side goes by in these descriptions: its name label's, else "You" for the
 // local side and "the opponent" for the other.
-QString sideName(const LabelValues& values, bool local);
+QString sideName(const MatchFacts& facts, bool local);

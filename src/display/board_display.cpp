@@ -29,13 +29,6 @@ QImage keyed(const QImage& sheet, const QRect& rect, QRgb key)
 
 } // namespace
 
-bool isCubeDead(std::optional<int> matchLength, int localScore, int cubeVal, int isCrawford)
-{
-    if (!matchLength)
-        return false;
-    return isCrawford == 1 || localScore + cubeVal >= *matchLength;
-}
-
 int pauseAfterRoll(bool localSide, const RollPause& p)
 {
     const int delay = roundHalfEven(p.delaySeconds * 1000);

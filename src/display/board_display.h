@@ -53,10 +53,6 @@ public:
 // local side), 2 offered to white, 3 owned by black, 4 owned by white.
 using CubePlaces = std::array<QPoint, 5>;
 
-// The cube is dead when the local side's score plus the cube reaches the match length,
-// or during the Crawford game; looked at only when a match length is shown.
-bool isCubeDead(std::optional<int> matchLength, int localScore, int cubeVal, int isCrawford);
-
 struct RollPause {
     bool online = false;
     bool watching = false;

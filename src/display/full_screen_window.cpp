@@ -150,13 +150,13 @@ void FullScreenWindow::showLabel(BoardUi::Label which, const QString& text)
     if (which == BoardUi::Label::Status)
         status_ = text;
     label(which)->setText(text);
-    label(which)->setAccessibleDescription(describeLabel(which, game_.labels));
+    label(which)->setAccessibleDescription(describeLabel(which, game_.facts));
 }
 
 void FullScreenWindow::copyLabels(std::initializer_list<BoardUi::Label> which)
 {
     for (BoardUi::Label l : which)
-        showLabel(l, captionOf(game_.labels, l));
+        showLabel(l, captionOf(game_, l));
     placeScorePanel();
 }
 

@@ -1,5 +1,6 @@
 #include "display/game_board_moments.h"
 
+#include "game/dead_cube.h"
 #include "game/game_state.h"
 #include "game/game_ports.h"
 #include "game/match.h"
@@ -15,7 +16,7 @@ GameBoardMoments::GameBoardMoments(Match& game, const Settings& settings, BoardU
 void GameBoardMoments::applyDeadCubeRule()
 {
     const GameState& gs = game_.state();
-    if (!isCubeDead(gs.labels.matchLength, gs.labels.score1.value_or(0), gs.theCubeVal, gs.isCrawford))
+    if (!isCubeDead(gs.facts, gs.theCubeVal, gs.isCrawford))
         return;
     // Never set back to true here: only a new match or the end of the Crawford game does.
     if (!gs.isBot && gs.AskToDouble && gs.isPlaying) {

@@ -43,12 +43,12 @@ void BoardReader::boardLine(const BoardLineResult& parsed)
     const bool known = b.orientation == BoardLine::Normal || b.orientation == BoardLine::Mirrored;
     if (showsRoll && known) {
         if (!gs.isBot) {
-            showNames(ctx_.gs.labels, ctx_.ui, b.player1, b.player2);
+            showNames(ctx_.gs.facts, ctx_.ui, b.player1, b.player2);
             gs.tokenPlayer = b.player2;
         }
-        showMatchLength(ctx_.gs.labels, ctx_.ui, b.matchLength);
-        showScore(ctx_.gs.labels, ctx_.ui, true, b.score1);
-        showScore(ctx_.gs.labels, ctx_.ui, false, b.score2);
+        showMatchLength(ctx_.gs.facts, ctx_.ui, MatchLength::points(b.matchLength));
+        showScore(ctx_.gs.facts, ctx_.ui, true, b.score1);
+        showScore(ctx_.gs.facts, ctx_.ui, false, b.score2);
         if (b.score1 != gs.lastScore1 || b.score2 != gs.lastScore2 || b.matchLength != gs.lastMatchLength) {
             checkCrawford(b.matchLength, b.score1, b.score2);
             gs.lastScore1 = b.score1;
@@ -72,11 +72,11 @@ void BoardReader::moveText(const MoveText& moves)
     GameState& gs = ctx_.gs;
     ctx_.ui.hidePlayerList();
     afterBoardOutput();
-    if (moves.player == ctx_.gs.labels.player1 && (moves.verb == kMoves || moves.verb == kMove)) {
+    if (moves.player == ctx_.gs.facts.player1 && (moves.verb == kMoves || moves.verb == kMove)) {
         gs.gameInit = false;
         moves_.showBlackMoves(moves, gs.reversedBoard);
     }
-    if (moves.player == ctx_.gs.labels.player2 && moves.verb == kMoves)
+    if (moves.player == ctx_.gs.facts.player2 && moves.verb == kMoves)
         moves_.showWhiteMoves(moves, gs.reversedBoard);
 }
 
@@ -90,7 +90,7 @@ void BoardReader::setOnlineFlags()
 {
     GameState& gs = ctx_.gs;
     gs.isLogging = true;
-    if (ctx_.gs.labels.player1 == sidename::you) {
+    if (ctx_.gs.facts.player1 == sidename::you) {
         gs.isPlaying = true;
         gs.isWatching = false;
         if (ctx_.settings.prfToggleReady && !gs.ismyTurn && ctx_.server.isReady() && ctx_.server.isConnected())
@@ -181,7 +181,7 @@ void BoardReader::readBoard(const BoardLine& b, bool mirrored)
         gs.isBot = false;
     gs.bestMovePlayer.clear();
     gs.bestMoveOpp.clear();
-    showStatus(ctx_.gs.labels, ctx_.ui, QString());
+    showStatus(ctx_.gs.facts, ctx_.ui, QString());
     gs.legalMoveCtr = 0;
     fillCheckers(*countsOf(b), mirrored);
     // The pip labels follow the position just read, whoever is on roll.
@@ -225,8 +225,8 @@ void BoardReader::localRoll(const BoardLine& b)
     showBlackDice(ctx_);
     gs.theCubeAction.clear();
     if (!gs.selfPlay) {
-        const QString who = gs.isWatching ? ctx_.gs.labels.player1 + kRolled : kYouRolled;
-        showStatus(ctx_.gs.labels, ctx_.ui, who + QString::number(gs.die1) + kAnd + QString::number(gs.die2));
+        const QString who = gs.isWatching ? ctx_.gs.facts.player1 + kRolled : kYouRolled;
+        showStatus(ctx_.gs.facts, ctx_.ui, who + QString::number(gs.die1) + kAnd + QString::number(gs.die2));
     }
     const LegalMoves legal = ctx_.engine.legalMoveCount(gs.engineBoard, 0, gs.die1, gs.die2);
     gs.legalMoveCtr = legal.count;
@@ -256,7 +256,7 @@ void BoardReader::opponentRoll(const BoardLine& b, bool mirrored)
     gs.die2 = std::min(b.dice[2], b.dice[3]);
     showWhiteDice(ctx_);
     if (!gs.selfPlay)
-        showStatus(ctx_.gs.labels, ctx_.ui, ctx_.gs.labels.player2 + kRolled
+        showStatus(ctx_.gs.facts, ctx_.ui, ctx_.gs.facts.player2 + kRolled
                                                     + QString::number(gs.die1) + kAnd + QString::number(gs.die2));
     if (gs.isBot)
         engineTurnOffline();
@@ -321,7 +321,7 @@ void BoardReader::engineTurnOffline()
         if (ctx_.settings.prfSDance)
             ctx_.sound.playWav(kDanceSound);
         if (!gs.selfPlay)
-            showStatus(ctx_.gs.labels, ctx_.ui, yourTurnToRollOrDouble);
+            showStatus(ctx_.gs.facts, ctx_.ui, yourTurnToRollOrDouble);
         gs.ismyTurn = true;
         gs.theCubeAction.clear();
         ctx_.pauses.pauseMs(secondsToMs(ctx_.settings.prfDelay));

@@ -2,71 +2,95 @@
 
 namespace {
 
+const QString kUnlimitedCaption = QStringLiteral("unlimited");
+
 QString numberOrEmpty(std::optional<int> n)
 {
     return n ? QString::number(*n) : QString();
 }
 
-void show(const LabelValues& values, BoardUi& ui, BoardUi::Label label)
+QString lengthCaption(const std::optional<MatchLength>& length)
 {
-    ui.setText(label, captionOf(values, label));
+    if (!length)
+        return {};
+    return length->isUnlimited() ? kUnlimitedCaption : QString::number(length->points());
+}
+
+void show(const MatchFacts& facts, BoardUi& ui, BoardUi::Label label, FactLabel fact)
+{
+    ui.setText(label, captionOf(facts, fact));
 }
 
 } // namespace
 
-QString captionOf(const LabelValues& l, BoardUi::Label label)
+QString captionOf(const MatchFacts& f, FactLabel label)
 {
     switch (label) {
-    case BoardUi::Label::Player1:
-        return l.player1;
-    case BoardUi::Label::Player2:
-        return l.player2;
-    case BoardUi::Label::Score1:
-        return numberOrEmpty(l.score1);
-    case BoardUi::Label::Score2:
-        return numberOrEmpty(l.score2);
-    case BoardUi::Label::Match:
-        return numberOrEmpty(l.matchLength);
-    case BoardUi::Label::Status:
-        return l.status;
-    case BoardUi::Label::PipsBlack:
-        return numberOrEmpty(l.blackPips);
-    case BoardUi::Label::PipsWhite:
-        return numberOrEmpty(l.whitePips);
+    case FactLabel::Player1:
+        return f.player1;
+    case FactLabel::Player2:
+        return f.player2;
+    case FactLabel::Score1:
+        return numberOrEmpty(f.score1);
+    case FactLabel::Score2:
+        return numberOrEmpty(f.score2);
+    case FactLabel::Match:
+        return lengthCaption(f.length);
+    case FactLabel::Status:
+        return f.status;
     }
     return {};
 }
 
-void showNames(LabelValues& values, BoardUi& ui, const QString& player1, const QString& player2)
+QString captionOf(const GameState& game, BoardUi::Label label)
 {
-    values.player1 = player1;
-    show(values, ui, BoardUi::Label::Player1);
-    values.player2 = player2;
-    show(values, ui, BoardUi::Label::Player2);
+    using L = BoardUi::Label;
+    switch (label) {
+    case L::Player1: return captionOf(game.facts, FactLabel::Player1);
+    case L::Player2: return captionOf(game.facts, FactLabel::Player2);
+    case L::Score1: return captionOf(game.facts, FactLabel::Score1);
+    case L::Score2: return captionOf(game.facts, FactLabel::Score2);
+    case L::Match: return captionOf(game.facts, FactLabel::Match);
+    case L::Status: return captionOf(game.facts, FactLabel::Status);
+    case L::PipsBlack: return numberOrEmpty(game.shownBlackPips);
+    case L::PipsWhite: return numberOrEmpty(game.shownWhitePips);
+    }
+    return {};
 }
 
-void showMatchLength(LabelValues& values, BoardUi& ui, int matchLength)
+void showNames(MatchFacts& facts, BoardUi& ui, const QString& player1, const QString& player2)
 {
-    values.matchLength = matchLength;
-    show(values, ui, BoardUi::Label::Match);
+    facts.player1 = player1;
+    show(facts, ui, BoardUi::Label::Player1, FactLabel::Player1);
+    facts.player2 = player2;
+    show(facts, ui, BoardUi::Label::Player2, FactLabel::Player2);
 }
 
-void showScore(LabelValues& values, BoardUi& ui, bool local, int score)
+void showMatchLength(MatchFacts& facts, BoardUi& ui, MatchLength length)
 {
-    (local ? values.score1 : values.score2) = score;
-    show(values, ui, local ? BoardUi::Label::Score1 : BoardUi::Label::Score2);
+    facts.length = length;
+    show(facts, ui, BoardUi::Label::Match, FactLabel::Match);
 }
 
-void showStatus(LabelValues& values, BoardUi& ui, const QString& text)
+void showScore(MatchFacts& facts, BoardUi& ui, bool local, int score)
 {
-    values.status = text;
-    show(values, ui, BoardUi::Label::Status);
+    (local ? facts.score1 : facts.score2) = score;
+    if (local)
+        show(facts, ui, BoardUi::Label::Score1, FactLabel::Score1);
+    else
+        show(facts, ui, BoardUi::Label::Score2, FactLabel::Score2);
 }
 
-void showPips(LabelValues& values, BoardUi& ui, const GamePosition& position)
+void showStatus(MatchFacts& facts, BoardUi& ui, const QString& text)
 {
-    values.blackPips = position.blackPips;
-    values.whitePips = position.whitePips;
-    show(values, ui, BoardUi::Label::PipsBlack);
-    show(values, ui, BoardUi::Label::PipsWhite);
+    facts.status = text;
+    show(facts, ui, BoardUi::Label::Status, FactLabel::Status);
+}
+
+void showPips(GameState& game, BoardUi& ui)
+{
+    game.shownBlackPips = game.blackPips;
+    game.shownWhitePips = game.whitePips;
+    ui.setText(BoardUi::Label::PipsBlack, captionOf(game, BoardUi::Label::PipsBlack));
+    ui.setText(BoardUi::Label::PipsWhite, captionOf(game, BoardUi::Label::PipsWhite));
 }

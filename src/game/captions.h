@@ -1,7 +1,7 @@
 #pragma once
-// The board's labels. The game keeps what they tell as values (ViewState::labels); each
-// helper below writes one of them and shows it, so the value and the label always agree.
-// Nobody reads a label back: the game and the other rooms read the values, and only a
+// The board's labels. The game keeps what they tell as facts (match_facts.h); each
+// helper below writes one of them and shows it, so the fact and the label always agree.
+// Nobody reads a label back: the game and the other rooms read the facts, and only a
 // view that draws a label asks for its text.
 #include "game/board_ui.h"
 #include "game/game_state.h"
@@ -10,13 +10,19 @@
 // opponent's move.
 inline const QString yourTurnToRollOrDouble = QStringLiteral("It's your turn to roll or double");
 
-// The text a label draws for the values the game keeps.
-QString captionOf(const LabelValues& values, BoardUi::Label label);
+// The labels that show a fact of the match.
+enum class FactLabel { Player1, Player2, Score1, Score2, Match, Status };
 
-void showNames(LabelValues& values, BoardUi& ui, const QString& player1, const QString& player2);
-void showMatchLength(LabelValues& values, BoardUi& ui, int matchLength);
+// The text a label draws for the facts: an unset number leaves it empty, an unlimited
+// match reads "unlimited".
+QString captionOf(const MatchFacts& facts, FactLabel label);
+// The text any board label draws, the pips as last shown included.
+QString captionOf(const GameState& game, BoardUi::Label label);
+
+void showNames(MatchFacts& facts, BoardUi& ui, const QString& player1, const QString& player2);
+void showMatchLength(MatchFacts& facts, BoardUi& ui, MatchLength length);
 // The score of the local side (Score1) or of the opponent (Score2).
-void showScore(LabelValues& values, BoardUi& ui, bool local, int score);
-void showStatus(LabelValues& values, BoardUi& ui, const QString& text);
+void showScore(MatchFacts& facts, BoardUi& ui, bool local, int score);
+void showStatus(MatchFacts& facts, BoardUi& ui, const QString& text);
 // Both pip labels show the pip counts of the position.
-void showPips(LabelValues& values, BoardUi& ui, const GamePosition& position);
+void showPips(GameState& game, BoardUi& ui);

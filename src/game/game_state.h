@@ -5,6 +5,7 @@
 // the door for the changes it needs.
 #include "game/checkers.h"
 #include "game/engine_board.h"
+#include "game/match_facts.h"
 #include <QString>
 #include <array>
 #include <optional>
@@ -18,25 +19,6 @@ struct TurnMove {
     int from = 0;   // 1..24, 26 the bar
     int to = 0;     // 1..24, 27 borne off
     bool operator==(const TurnMove&) const = default;
-};
-
-// What the board's labels tell the user, as values. The game writes them through the
-// helpers of game/captions.h, which show each on its label; the game and every other
-// room read these, and only a view that draws a label turns them into its text
-// (captionOf). An unset number leaves its label empty.
-struct LabelValues {
-    QString player1;                  // "You" when the local user plays; offline, after a
-    QString player2;                  // match, the names come with the ratings
-    std::optional<int> matchLength;   // unset until a board line or an offline match names one
-    std::optional<int> score1;
-    std::optional<int> score2;
-    QString status;                   // the status line as it shows now (blank while it blinks)
-    std::optional<int> blackPips;     // the pip counts as last shown; unset until then
-    std::optional<int> whitePips;
-    // The status blink
-    bool blinkOff = false;            // the status line is blanked now
-    QString blinkText;                // the last non-empty status text
-    bool operator==(const LabelValues&) const = default;
 };
 
 // The position: where the checkers stand, the dice shown, and what is counted from
@@ -64,7 +46,10 @@ struct GamePosition {
 
 // The score and the cube: what a board line's header and cube fields, an offline
 // match and the cube's answers set; the Crawford and doubling rules, the engine's
-// query and the records read it.
+// query and the records read it. Its length and scores are the counting state of play;
+// the facts (match_facts.h) are what was last shown, and they differ at an offline
+// start, which shows length 0 and scores 0 until its first board line while the length
+// here is already the one offered.
 struct MatchScore {
     int theCubeVal = 1;               // 1 = centred
     bool blackOwnsCube = false;
@@ -134,19 +119,29 @@ struct TurnEntry {
     int MovesToMake = 0;
 };
 
-// What only the views use: the labels' values and the sounds' memory. The game
-// writes them as it shows; nothing in the game's rules reads them back.
+// What only the views use: the pips as their labels last showed them and the sounds'
+// memory. The game writes them as it shows; nothing in the game's rules reads them back.
 struct ViewState {
-    // What the board's labels show: the names, match length, scores, status and pips.
-    LabelValues labels;
+    // The pip counts as last shown; unset until then
+    std::optional<int> shownBlackPips;
+    std::optional<int> shownWhitePips;
     // A hit or a bear-off sound has just played for this side: leave out its next "move" sound
     bool skipBlackMoveSound = false;
     bool skipWhiteMoveSound = false;
 };
 
+// The status blink's own memory, which only the blink reads.
+struct StatusBlink {
+    bool off = false;                 // the status line is blanked now
+    QString text;                     // the last non-empty status text
+};
+
 // The whole game state, its parts side by side: a function that needs one part takes
 // that part.
-struct GameState : GamePosition, MatchScore, MatchFlags, EngineAdvice, TurnEntry, ViewState {};
+struct GameState : GamePosition, MatchScore, MatchFlags, EngineAdvice, TurnEntry, ViewState {
+    MatchFacts facts;                 // names, length, scores and status: what the rules read
+    StatusBlink blink;
+};
 
 // Nobody may double in this game: the Crawford game, or a 1-point match, where a
 // doubled cube could not change what the game decides.

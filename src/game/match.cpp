@@ -98,18 +98,18 @@ bool Match::prepareMatch(bool online)
 
 void Match::showStatus(BoardUi& ui, const QString& text)
 {
-    ::showStatus(state_.labels, ui, text);
+    ::showStatus(state_.facts, ui, text);
 }
 
 void Match::recordStatus(const QString& text)
 {
-    state_.labels.status = text;
+    state_.facts.status = text;
 }
 
 void Match::showStatus(const QString& text)
 {
     if (room_)
-        ::showStatus(state_.labels, room_->ctx.ui, text);
+        ::showStatus(state_.facts, room_->ctx.ui, text);
     else
         recordStatus(text);
 }

@@ -94,8 +94,8 @@ void MoveTextReader::checksAfterEngineMove()
     ctx_.offline.checkOfflineGameEnd(QString());
     if (gs.gameOver || gs.isMatchOver) {
         if (gs.isMatchOver)
-            showStatus(ctx_.gs.labels, ctx_.ui, kEngineWinsMatch);
+            showStatus(ctx_.gs.facts, ctx_.ui, kEngineWinsMatch);
     } else if (!gs.selfPlay) {
-        showStatus(ctx_.gs.labels, ctx_.ui, yourTurnToRollOrDouble);
+        showStatus(ctx_.gs.facts, ctx_.ui, yourTurnToRollOrDouble);
     }
 }

@@ -34,7 +34,7 @@ void countPips(GamePosition& pos)
 void getPips(GameState& gs, BoardUi& ui)
 {
     countPips(gs);
-    showPips(gs.labels, ui, gs);
+    showPips(gs, ui);
     if (gs.isBot && (gs.blackPips == 0 || gs.whitePips == 0))
         gs.gameOver = true;
 }

@@ -69,8 +69,8 @@ void RollActions::rollDice()
 void RollActions::lowerPanelClick()
 {
     ctx_.ui.setStatusBlink(false);
-    showStatus(ctx_.gs.labels, ctx_.ui, QString());
-    if (ctx_.gs.labels.matchLength != 1)
+    showStatus(ctx_.gs.facts, ctx_.ui, QString());
+    if (!isMatchOf(ctx_.gs.facts.length, 1))
         rollAction();
 }
 
@@ -135,7 +135,7 @@ void RollActions::resign()
             return;
         if (ctx_.server.isConnected()) {
             if (ctx_.server.sendLine(type))
-                showStatus(ctx_.gs.labels, ctx_.ui, kSendingResign);
+                showStatus(ctx_.gs.facts, ctx_.ui, kSendingResign);
         } else if (gs.isBot) {
             mover_.winnerWhite();
             ctx_.offline.checkOfflineGameEnd(QString());
@@ -149,16 +149,16 @@ void RollActions::resign()
 void RollActions::statusBlink()
 {
     GameState& gs = ctx_.gs;
-    const QString now = gs.labels.status;
+    const QString now = gs.facts.status;
     if (!now.isEmpty())
-        gs.labels.blinkText = now;
-    if (gs.labels.blinkOff) {
-        showStatus(ctx_.gs.labels, ctx_.ui, gs.labels.blinkText);
-        gs.labels.blinkOff = false;
+        gs.blink.text = now;
+    if (gs.blink.off) {
+        showStatus(ctx_.gs.facts, ctx_.ui, gs.blink.text);
+        gs.blink.off = false;
     } else {
-        showStatus(ctx_.gs.labels, ctx_.ui, QString());
-        gs.labels.blinkOff = true;
+        showStatus(ctx_.gs.facts, ctx_.ui, QString());
+        gs.blink.off = true;
     }
-    if (ctx_.gs.labels.player1 != sidename::you && ctx_.server.isOnline())
+    if (ctx_.gs.facts.player1 != sidename::you && ctx_.server.isOnline())
         ctx_.ui.setStatusBlink(false);
 }

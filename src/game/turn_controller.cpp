@@ -197,7 +197,7 @@ void TurnController::offerDouble()
             // Without the engine's answer nobody has taken: the stakes stay as they are.
             const QString text = kNoCubeVerdict + QString::number(gs.theCubeVal) + u'.';
             ctx_.terminal.showTerminal(text);
-            showStatus(ctx_.gs.labels, ctx_.ui, text);
+            showStatus(ctx_.gs.facts, ctx_.ui, text);
         } else {
             gs.theCubeVal *= 2;
             ctx_.view.showCube(2, gs.theCubeVal);
@@ -208,7 +208,7 @@ void TurnController::offerDouble()
     }
     if (ctx_.server.isConnected()) {
         if (ctx_.server.sendLine(kDoubleCommand))
-            showStatus(ctx_.gs.labels, ctx_.ui, kWaitingFor + ctx_.gs.labels.player2 + kToAccept);
+            showStatus(ctx_.gs.facts, ctx_.ui, kWaitingFor + ctx_.gs.facts.player2 + kToAccept);
     } else if (gs.isBot) {
         const QString verdict = gs.theCubeAction;
         if (verdict == gnuverdict::doubleTake || verdict == gnuverdict::noDouble) {
@@ -243,12 +243,12 @@ void TurnController::commit()
     if (gs.isBot && ctx_.settings.prfChance)
         ctx_.engine.winningChance(engineQuery(gs, 0, 0, 0, ctx_.settings.prfGnuPlyEval));
     const QString moves = formatTurnMoves(gs.turnMoves, gs.reversedBoard);
-    showStatus(ctx_.gs.labels, ctx_.ui, QStringLiteral(" "));
+    showStatus(ctx_.gs.facts, ctx_.ui, QStringLiteral(" "));
     if (!gs.selfPlay && gs.isLogging)
-        ctx_.lines.gameLog << ctx_.gs.labels.player1 + kMoveWord + moves;
+        ctx_.lines.gameLog << ctx_.gs.facts.player1 + kMoveWord + moves;
     if (ctx_.server.isOnline()) {
         if (ctx_.server.sendLine(kMoveCommand + moves + u' '))
-            showStatus(ctx_.gs.labels, ctx_.ui, kWaitingForMove + ctx_.gs.labels.player2);
+            showStatus(ctx_.gs.facts, ctx_.ui, kWaitingForMove + ctx_.gs.facts.player2);
     } else if (gs.isBot) {
         gs.theCubeAction.clear();
         const bool cubeAlive = (!noDoublingThisGame(gs) && gs.theCubeVal < gs.thematchlength) || !gs.isMatch;
@@ -305,7 +305,7 @@ void TurnController::undoMove()
     const LegalMoves legal = ctx_.engine.legalMoveCount(gs.engineBoard, 0, gs.die1, gs.die2);
     gs.legalMoveCtr = legal.count;
     gs.dieMoved = legal.dieMoved;
-    showStatus(ctx_.gs.labels, ctx_.ui, gs.legalMoveCtr == 1
+    showStatus(ctx_.gs.facts, ctx_.ui, gs.legalMoveCtr == 1
                                                 ? kOneLegalMove
                                                 : kThereAre + QString::number(gs.legalMoveCtr) + kLegalMoves);
 }

@@ -17,7 +17,7 @@ TextStyleId shoutStyle(int n)
 
 } // namespace
 
-TalkPanes::TalkPanes(TalkStyle& style, const ViewState& game, KnownPlayers& lists, QPlainTextEdit& kibitz,
+TalkPanes::TalkPanes(TalkStyle& style, const MatchFacts& game, KnownPlayers& lists, QPlainTextEdit& kibitz,
                      QPlainTextEdit& shouts)
     : style_(style), game_(game), shouters_(lists), kibitz_(kibitz), shouts_(shouts)
 {
@@ -38,8 +38,8 @@ void TalkPanes::showKibitz(const QString& text)
     const QString first = firstTalkWord(text);
     if (first.isEmpty() || namesGammonBot(first))
         return;
-    const TextStyleId id = first == game_.labels.player1 ? TextStyleId::KibitzYou
-        : first == game_.labels.player2                  ? TextStyleId::KibitzOpponent
+    const TextStyleId id = first == game_.player1 ? TextStyleId::KibitzYou
+        : first == game_.player2                  ? TextStyleId::KibitzOpponent
                                                                               : TextStyleId::KibitzWatcher;
     style_.append(kibitz_, text, id);
     const CopyLine line{text, id};

@@ -18,11 +18,11 @@
 
 class QPlainTextEdit;
 class QTextEdit;
-struct ViewState;
+struct MatchFacts;
 
 class TalkPanes : public QObject {
 public:
-    TalkPanes(TalkStyle& style, const ViewState& game, KnownPlayers& lists, QPlainTextEdit& kibitz,
+    TalkPanes(TalkStyle& style, const MatchFacts& game, KnownPlayers& lists, QPlainTextEdit& kibitz,
               QPlainTextEdit& shouts);
     ~TalkPanes();
     TalkPanes(const TalkPanes&) = delete;
@@ -56,7 +56,7 @@ private:
     void writeCopy();
 
     TalkStyle& style_;
-    const ViewState& game_;
+    const MatchFacts& game_;
     ShoutStyles shouters_;
     QPlainTextEdit& kibitz_;
     QPlainTextEdit& shouts_;

@@ -9,7 +9,7 @@ void EngineNotices::show(const EngineNotice& notice)
     switch (notice.kind) {
     case Kind::Over:
         restarting_ = false;
-        ui_.setText(BoardUi::Label::Status, game_.state().labels.status);
+        ui_.setText(BoardUi::Label::Status, game_.state().facts.status);
         return;
     case Kind::Restarting:
         restarting_ = true;

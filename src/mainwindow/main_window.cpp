@@ -416,7 +416,7 @@ void MainWindow::placeLowerLabels(const MainLayout& l)
 
 void MainWindow::describeLabels()
 {
-    const LabelValues& values = parts_.game.state().labels;
+    const MatchFacts& values = parts_.game.state().facts;
     for (int i = 0; i < BoardUi::LabelCount; ++i) {
         const auto which = BoardUi::Label(i);
         label(windowLabelOf(which))->setAccessibleDescription(describeLabel(which, values));

@@ -114,7 +114,7 @@ PlayerWiring::PlayerWiring(PlayerWiringParts parts)
     QObject::connect(&p_.players, &PlayerPanel::playerPicked, menu_, [this](const QPoint& at) { menu_->popup(at); });
     // The watched player is the one the opponent's label names.
     watchTimer_ = new WatchTimer(
-        p_.server, w.game().state(), [&w] { return w.game().state().labels.player2; }, &w);
+        p_.server, w.game().state(), [&w] { return w.game().state().facts.player2; }, &w);
     QObject::connect(&p_.players, &PlayerPanel::playerReady, &w,
                      [this](const QString& name) { autoInvites_.playerReady(name); });
     wireOpponentLabel();
@@ -132,7 +132,7 @@ PlayerWiring::~PlayerWiring()
 void PlayerWiring::wireOpponentLabel()
 {
     if (QLabel* label = p_.window.label(WindowLabel::Player2))
-        new OpponentLabelInput(label, [&w = p_.window] { return w.game().state().labels.player2; }, commands_,
+        new OpponentLabelInput(label, [&w = p_.window] { return w.game().state().facts.player2; }, commands_,
                                *menu_);
 }
 

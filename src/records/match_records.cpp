@@ -78,7 +78,7 @@ void MatchRecords::saveDropped()
     // An empty match would replace an earlier dropped match with the same opponent.
     if (gameLog.isEmpty())
         return;
-    UnsavedMatch match{true, plainOr(c_.game.state().labels.player2, kDroppedName), {}, std::exchange(gameLog, {})};
+    UnsavedMatch match{true, plainOr(c_.game.state().facts.player2, kDroppedName), {}, std::exchange(gameLog, {})};
     if (const QString failure = write(match); !failure.isEmpty()) {
         qCWarning(lcRecords) << "saving the dropped match failed:" << failure;
         c_.reporter.message(errorIn(kSaveDropped, failure) + QLatin1Char('\n') + kLinesKept);

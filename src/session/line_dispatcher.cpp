@@ -469,7 +469,7 @@ std::vector<Row> DispatchState::buildRows()
                             s.links.game->turnRolled(true);
                     }});
     rows.push_back({[](const DispatchState& s, const Line& l) {
-                        return l.count() > 4 && l.t(1) == s.game.labels.player2 && l.is(2, "rolls");
+                        return l.count() > 4 && l.t(1) == s.game.facts.player2 && l.is(2, "rolls");
                     },
                     [](DispatchState& s, const Line&) {
                         if (s.links.game)

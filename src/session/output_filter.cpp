@@ -149,17 +149,17 @@ void OutputFilter::message(const QString& text)
 
 bool OutputFilter::isLocal(const QString& name) const
 {
-    return name == p_.game.state().labels.player1;
+    return name == p_.game.state().facts.player1;
 }
 
 bool OutputFilter::isOpponent(const QString& name) const
 {
-    return name == p_.game.state().labels.player2;
+    return name == p_.game.state().facts.player2;
 }
 
 bool OutputFilter::userPlays() const
 {
-    return (p_.flags.isOnline || p_.game.state().isBot) && p_.game.state().labels.player1 == sidename::you;
+    return (p_.flags.isOnline || p_.game.state().isBot) && p_.game.state().facts.player1 == sidename::you;
 }
 
 std::span<const OutputFilter::Row> OutputFilter::rows()
@@ -440,7 +440,7 @@ void OutputFilter::resignOffer(const FilterLine& l)
         setStatus(offer);
         return;
     }
-    const QString text = l.t(3) == QLatin1String("wanted") ? p_.game.state().labels.player2 + opponentResigns
+    const QString text = l.t(3) == QLatin1String("wanted") ? p_.game.state().facts.player2 + opponentResigns
                                                            : offer + clickAcceptReject;
     // Warn when fewer points are offered than a gammon or backgammon the opponent's
     // position would give, unless a single game already decides the match. Counted in
@@ -470,7 +470,7 @@ void OutputFilter::matchEnd(bool won)
         return;
     // The opponent's name becomes part of a file name; anything but a plain name
     // leaves the default.
-    const QString opponent = p_.game.state().labels.player2;
+    const QString opponent = p_.game.state().facts.player2;
     p_.flags.initFileName = isServerName(opponent) ? opponent : QString();
     p_.flags.saveAutoFlag = true;
     if (p_.game.state().isBot)

@@ -16,13 +16,13 @@ GameState startOfAMatch()
 {
     GameState g;
     setStartPosition(g);
-    g.labels.player1 = "You";
-    g.labels.player2 = "GnuBG";
-    g.labels.blackPips = 167;
-    g.labels.whitePips = 167;
-    g.labels.score1 = 1;
-    g.labels.score2 = 0;
-    g.labels.matchLength = 5;
+    g.facts.player1 = "You";
+    g.facts.player2 = "GnuBG";
+    g.shownBlackPips = 167;
+    g.shownWhitePips = 167;
+    g.facts.score1 = 1;
+    g.facts.score2 = 0;
+    g.facts.length = MatchLength::points(5);
     g.isPlaying = true;
     g.ismyTurn = true;
     return g;
@@ -66,7 +66,7 @@ TEST(BoardDescription, SaysWhatTheBoardShows)
          "You on roll; cube 4 offered to You; You 167 pips, GnuBG 167 pips; score 1-0 of 5; " + kStart},
         {"the Crawford game of an unlimited match",
          [](GameState& g, DrawnDiceAndCube& d) {
-             g.labels.matchLength = 0;
+             g.facts.length = MatchLength::points(0);
              d.cubePlace = 0;
              d.crawford = true;
          },
@@ -100,8 +100,8 @@ TEST(BoardDescription, LabelsSayWhatTheirNumbersCount)
         {L::Match, "Match length in points"},     {L::Status, "Status line"},
     };
     for (const auto& [label, expected] : cases)
-        EXPECT_EQ(describeLabel(label, game.labels).toStdString(), expected);
-    EXPECT_EQ(describeLabel(L::Score2, LabelValues()).toStdString(), "Score of the opponent");
+        EXPECT_EQ(describeLabel(label, game.facts).toStdString(), expected);
+    EXPECT_EQ(describeLabel(L::Score2, MatchFacts()).toStdString(), "Score of the opponent");
 }
 
 namespace {
@@ -122,8 +122,8 @@ TEST_F(DescribedBoard, EveryScreenIsNamedAndFollowsWhatIsDrawn)
 
     setSide(game.blackCheckers, {{6, 15}});
     setSide(game.whiteCheckers, {{19, 15}});
-    game.labels.player1 = "You";
-    game.labels.player2 = "alice";
+    game.facts.player1 = "You";
+    game.facts.player2 = "alice";
     game.die1 = 4;
     game.die2 = 2;
     display.showMiddleGameboard();

@@ -203,20 +203,6 @@ TEST_F(BoardDrawing, FullRepaintDrawsTheCubeOfTheModel)
     EXPECT_EQ(pixel({150 + 8, 10 + 8}), kFelt);
 }
 
-TEST(DeadCube, Rule)
-{
-    // No match length shown (unset): before the first board line of a match.
-    struct Case { std::optional<int> match; int score; int cube; int crawford; bool dead; };
-    const Case cases[] = {
-        {5, 3, 2, 0, true}, {5, 3, 1, 0, false}, {5, 0, 1, 1, true},
-        {std::nullopt, 3, 64, 1, false}, {std::nullopt, 0, 1, 1, false}, {7, 6, 1, 0, true},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << (c.match ? *c.match : -1) << " " << c.score << " cube " << c.cube);
-        EXPECT_EQ(isCubeDead(c.match, c.score, c.cube, c.crawford), c.dead);
-    }
-}
-
 TEST(RollPauses, FollowThePaceOfEachKindOfPlay)
 {
     struct Case { const char* name; RollPause p; int local; int opponent; };

@@ -99,8 +99,8 @@ TEST_F(FullScreen, LabelsMirrorOnlyWhileVisible)
 TEST_F(FullScreen, LeavingTheBoardShowsTheMenuWindowAndCopiesTheLabels)
 {
     window.show();
-    showScore(game.labels, labels, true, 3);
-    showStatus(game.labels, labels, "Ann wins the game");
+    showScore(game.facts, labels, true, 3);
+    showStatus(game.facts, labels, "Ann wins the game");
     QSignalSpy menu(&window, &FullScreenWindow::menuWindowWanted);
     // Right of the board, near the top.
     QMouseEvent move(QEvent::MouseMove, QPointF(790, 10), window.mapToGlobal(QPointF(790, 10)), Qt::NoButton,

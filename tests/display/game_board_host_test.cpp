@@ -36,8 +36,8 @@ TEST(GameBoardMoments, DeadCubeStopsTheDoublePrompts)
         RecordingPauses around;
         int toggles = 0;
         GameBoardMoments host(game, settings, around, around, around, [&] { ++toggles; }, [] { return false; });
-        showMatchLength(gs.labels, around, 5);
-        showScore(gs.labels, around, true, c.score);
+        showMatchLength(gs.facts, around, MatchLength::points(5));
+        showScore(gs.facts, around, true, c.score);
         gs.isBot = c.bot;
         gs.isMatch = c.match;
         gs.isPlaying = c.playing;

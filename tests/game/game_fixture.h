@@ -210,7 +210,7 @@ protected:
     {
         server.online = true;
         server.connected = true;
-        gs.labels.player1 = me;
+        gs.facts.player1 = me;
     }
 };
 

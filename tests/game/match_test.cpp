@@ -46,7 +46,8 @@ protected:
     {
         EXPECT_EQ(door.state().blackCheckers, GameState{}.blackCheckers);
         EXPECT_EQ(door.state().die1, 0);
-        EXPECT_EQ(door.state().labels, GameState{}.labels);
+        EXPECT_EQ(door.state().facts, GameState{}.facts);
+        EXPECT_FALSE(door.state().shownBlackPips.has_value());
         EXPECT_EQ(view.repaints, 0);
         EXPECT_TRUE(ui.texts.empty());
         EXPECT_TRUE(server.sent.isEmpty());
@@ -118,7 +119,7 @@ TEST_F(MatchDoor, SessionChangesAreKeptAndShownOnTheAttachedViews)
     door.showAutoRollPicture(false);
     door.cubeDoubled(true);
     door.danced(true);
-    EXPECT_EQ(door.state().labels.status, "before");
+    EXPECT_EQ(door.state().facts.status, "before");
     EXPECT_EQ(door.state().theCubeVal, 2);
     EXPECT_TRUE(ui.texts.empty());
     EXPECT_FALSE(ui.blinking);
@@ -136,7 +137,7 @@ TEST_F(MatchDoor, SessionChangesAreKeptAndShownOnTheAttachedViews)
     const Step steps[] = {
         {"status", [&] { door.showStatus(QStringLiteral("Its your turn to roll")); },
          [&] {
-             EXPECT_EQ(door.state().labels.status, "Its your turn to roll");
+             EXPECT_EQ(door.state().facts.status, "Its your turn to roll");
              EXPECT_EQ(ui.text(Label::Status), "Its your turn to roll");
          }},
         {"blink", [&] { door.startStatusBlink(); }, [&] { EXPECT_TRUE(ui.blinking); }},

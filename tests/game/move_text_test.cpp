@@ -71,7 +71,7 @@ TEST_F(CheckerMoves, TopCheckerMovesAndStacks)
 {
     setSide(gs.blackCheckers, {{8, 2}, {6, 3}});
     game.processBoardOutput("You move 8-5 6-5");   // no board line read yet: "You" is unknown
-    gs.labels.player1 = "You";
+    gs.facts.player1 = "You";
     game.processBoardOutput("You move 8-5 6-5");
     const auto& b = gs.blackCheckers;
     EXPECT_EQ(b[1].point, 5);   // the top checker of 8 (slot 2)
@@ -102,7 +102,7 @@ TEST_F(CheckerMoves, AHitSendsTheBlotToItsBarWithoutAMoveSound)
 
 TEST_F(CheckerMoves, WhiteTextsHitToo)
 {
-    gs.labels.player2 = "Ann";
+    gs.facts.player2 = "Ann";
     setSide(gs.blackCheckers, {{7, 1}, {6, 2}});
     setSide(gs.whiteCheckers, {{1, 2}});
     game.processBoardOutput("Ann moves 1-7");
@@ -170,7 +170,7 @@ TEST_F(CheckerMoves, NormalisesTraysAndRefusesImpossibleMoves)
 
 TEST_F(CheckerMoves, MalformedTextsAndEmptyPoints)
 {
-    gs.labels.player2 = "Ann";
+    gs.facts.player2 = "Ann";
     setSide(gs.whiteCheckers, {{1, 2}, {12, 2}});
     gs.die1 = 6;
     gs.die2 = 5;

@@ -413,5 +413,5 @@ TEST_F(OfflineMatchTest, APositionFromAFileIsTheUsersMatchAgainstTheEngineAlsoAt
     ASSERT_TRUE(match.startFromPosition(position));
     EXPECT_EQ(ui.texts[Label::Player1], "You");
     EXPECT_EQ(ui.texts[Label::Player2], "GnuBG");
-    EXPECT_EQ(gs.labels.player2, "GnuBG");
+    EXPECT_EQ(gs.facts.player2, "GnuBG");
 }

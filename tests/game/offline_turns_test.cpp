@@ -17,8 +17,8 @@ protected:
         gs.isLogging = true;
         gs.isMatch = true;
         gs.gameInit = true;
-        gs.labels.player1 = "You";
-        gs.labels.player2 = "GnuBG";
+        gs.facts.player1 = "You";
+        gs.facts.player2 = "GnuBG";
     }
     // After the engine's roll and move, the local side doubles; the engine answers
     // the cube question with the verdict given (none when empty).

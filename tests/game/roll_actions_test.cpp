@@ -51,7 +51,7 @@ TEST_F(RollTest, OnlineLinesWithTheQuestions)
         SCOPED_TRACE(c.name);
         server.sent.clear();
         reporter.asked.clear();
-        showStatus(gs.labels, ui, QString());
+        showStatus(gs.facts, ui, QString());
         setSide(gs.blackCheckers, c.black);
         reporter.answer = c.answer;
         game.resign();
@@ -194,8 +194,8 @@ TEST_F(RollTest, OfflineAcceptAndReject)
 
 TEST_F(RollTest, StatusBlinks)
 {
-    gs.labels.status = "NO DOUBLE";
-    gs.labels.player1 = "You";
+    gs.facts.status = "NO DOUBLE";
+    gs.facts.player1 = "You";
     ui.blinking = true;
     const char* expected[] = {"", "NO DOUBLE", "", "NO DOUBLE"};
     for (const char* e : expected) {
@@ -212,10 +212,10 @@ TEST_F(RollTest, StatusBlinks)
 TEST_F(RollTest, LowerPanelRollsUnlessAOnePointMatch)
 {
     goOnline();
-    gs.labels.matchLength = 1;
+    gs.facts.length = MatchLength::points(1);
     game.lowerPanelClick();
     EXPECT_TRUE(server.sent.isEmpty());
-    gs.labels.matchLength = 5;
+    gs.facts.length = MatchLength::points(5);
     game.lowerPanelClick();
     EXPECT_EQ(server.sent, QStringList{"roll "});
 }

@@ -228,7 +228,7 @@ TEST_F(TurnTest, RollAndDoubleByClicksOnline)
 {
     // The opponent has moved: our turn, no dice.
     game.processBoardOutput(startLine("You", "Ann", 0, 0, 6, 5));
-    gs.labels.player2 = "Ann";
+    gs.facts.player2 = "Ann";
     game.processBoardOutput("Ann moves 1-7 1-6");
     server.sent.clear();
     reporter.answer = false;
@@ -253,14 +253,14 @@ TEST_F(TurnTest, StatusSaysSentOnlyWhenSent)
     clickPoint(24);
     clickPoint(13);
     server.sendWorks = false;
-    showStatus(gs.labels, ui, "before");
+    showStatus(gs.facts, ui, "before");
     clickDice();
     EXPECT_NE(ui.text(Label::Status).left(11), "Waiting for");
     // Nor after a double that could not be sent.
     game.processBoardOutput(startLine("You", "Ann", 0, 0, 6, 5));
-    gs.labels.player2 = "Ann";
+    gs.facts.player2 = "Ann";
     game.processBoardOutput("Ann moves 1-7 1-6");
-    showStatus(gs.labels, ui, "before");
+    showStatus(gs.facts, ui, "before");
     clickCube();
     EXPECT_EQ(reporter.asked.size(), 1);
     EXPECT_EQ(ui.text(Label::Status), "before");
@@ -269,7 +269,7 @@ TEST_F(TurnTest, StatusSaysSentOnlyWhenSent)
 TEST_F(TurnTest, CubeDisabledInThePreferences)
 {
     game.processBoardOutput(startLine("You", "Ann", 0, 0, 6, 5));
-    gs.labels.player2 = "Ann";
+    gs.facts.player2 = "Ann";
     game.processBoardOutput("Ann moves 1-7 1-6");
     settings.prfDisableCube = true;
     server.sent.clear();

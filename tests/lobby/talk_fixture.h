@@ -86,8 +86,8 @@ struct TalkRig {
 
     void players(const QString& first, const QString& second)
     {
-        game.labels.player1 = first;
-        game.labels.player2 = second;
+        game.facts.player1 = first;
+        game.facts.player2 = second;
     }
     QColor colour(TextStyleId id) const { return colourOf(styles[id].colour); }
     void writeData(const QString& name, const QByteArray& bytes)

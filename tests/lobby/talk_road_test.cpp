@@ -78,8 +78,8 @@ struct TalkRoad {
         if (wav.open(QIODevice::WriteOnly))
             wav.write("RIFF");
         GameState& gs = arrangedState(quiet.match);
-        gs.labels.player1 = scene.watching ? QStringLiteral("carl") : QStringLiteral("You");
-        gs.labels.player2 = QString::fromLatin1(scene.opponent);
+        gs.facts.player1 = scene.watching ? QStringLiteral("carl") : QStringLiteral("You");
+        gs.facts.player2 = QString::fromLatin1(scene.opponent);
         gs.isPlaying = !scene.watching;
         gs.isWatching = scene.watching;
         if (scene.gagged)

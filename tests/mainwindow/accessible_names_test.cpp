@@ -64,7 +64,7 @@ using AccessibleLabels = WindowFixture;
 TEST_F(AccessibleLabels, TheLowerPanelsLabelsSayWhatTheyShowForThePlayersNamed)
 {
     MainWindow& w = loaded();
-    LabelValues& values = arrangedState(w.game()).labels;
+    MatchFacts& values = arrangedState(w.game()).facts;
     values.player1 = "You";
     values.player2 = "GnuBG";
     w.relayOutLabels();

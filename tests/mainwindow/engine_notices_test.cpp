@@ -59,7 +59,7 @@ TEST(EngineNotices, TheStatusTellsTheWaitAndThenTheGamesOwnStatusAgain)
             notices.show(n);
         EXPECT_EQ(status.shown, c.shown);
         EXPECT_EQ(pane.lines, c.pane);
-        EXPECT_EQ(game.state().labels.status, "GnuBG rolls 6-5");   // the game's own status stays
+        EXPECT_EQ(game.state().facts.status, "GnuBG rolls 6-5");   // the game's own status stays
     }
 }
 

@@ -83,7 +83,7 @@ TEST_F(InvitationLines, AnUnlimitedOfferIsJoinedAsANewMatch)
     ASSERT_TRUE(server.waitForScriptEnd()) << server.failure().toStdString();
     ASSERT_TRUE(QTest::qWaitFor([&] { return game().isLogging; }, 10000));
     EXPECT_FALSE(server.receivedLines().contains("roll "));
-    EXPECT_EQ(game().labels.status, "Invitation accepted");
+    EXPECT_EQ(game().facts.status, "Invitation accepted");
     EXPECT_TRUE(game().isPlaying);
     EXPECT_EQ(state().matchLines.gameLog,
               QStringList{"** You are now playing an unlimited match with zed."});

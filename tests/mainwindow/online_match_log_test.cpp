@@ -18,8 +18,8 @@ struct OnlineMatch : ProgramFixture {
         game().isPlaying = true;
         game().isLogging = true;
         s.matchLines.gameLog = lines;
-        game().labels.player1 = QStringLiteral("You");
-        game().labels.player2 = opponent;
+        game().facts.player1 = QStringLiteral("You");
+        game().facts.player2 = opponent;
     }
     void receive(const QStringList& lines)
     {

@@ -77,7 +77,7 @@ TEST_F(PlayerCommandsProgram, PopupCommandsAutoInviteAndWatchReachTheServer)
     invitation->findChild<QComboBox*>("Combo1")->setEditText("5");
     QTest::mouseClick(action, Qt::LeftButton);
     ASSERT_TRUE(QTest::qWaitFor([&] { return program->invitations().openWindows().isEmpty(); }, 5000));
-    EXPECT_EQ(game().labels.status, "carl will be auto invited when ready");
+    EXPECT_EQ(game().facts.status, "carl will be auto invited when ready");
 
     // A right press on bob's row opens the menu for bob.
     PlayerMenu& menu = program->playerCommands().menu();
@@ -169,13 +169,13 @@ TEST_F(PlayerCommandsProgram, MenuKeyOnTheOpponentsNameOpensHisMenu)
                                                               {Qt::Key_F10, Qt::ShiftModifier}};
     for (const auto& [key, modifiers] : keys) {
         SCOPED_TRACE(QKeySequence(key | modifiers).toString().toStdString());
-        game().labels.player2 = QStringLiteral("bob");
+        game().facts.player2 = QStringLiteral("bob");
         QTest::keyClick(name, key, modifiers);
         ASSERT_TRUE(menu.isVisible());
         EXPECT_EQ(program->players().picked().whoSelected, "bob");
         EXPECT_EQ(state().session.whoSays, "bob");
         menu.hide();
-        game().labels.player2.clear();
+        game().facts.player2.clear();
         QTest::keyClick(name, key, modifiers);
         EXPECT_FALSE(menu.isVisible());
     }

@@ -10,7 +10,7 @@ const QStringList kMatch{
 
 TEST_F(RecordsTest, DroppedMatchRoundTripsInLatin1WithCrLf)
 {
-    arrangedState(model).labels.player2 = "bob";
+    arrangedState(model).facts.player2 = "bob";
     lines.gameLog = kMatch;
 
     records.saveDropped();
@@ -44,7 +44,7 @@ TEST_F(RecordsTest, ALoadedDroppedMatchStaysUntilTheMatchIsSavedAgain)
     matchLogStarts(lines, "You are now playing with bob. Your running match was loaded.");
     EXPECT_EQ(lines.gameLog, QStringList{"dropped earlier"});
 
-    arrangedState(model).labels.player2 = "bob";
+    arrangedState(model).facts.player2 = "bob";
     lines.gameLog.append("one more line");
     records.saveDropped();
     EXPECT_EQ(bytesOf(tmp), "dropped earlier\r\none more line\r\n");
@@ -54,7 +54,7 @@ TEST_F(RecordsTest, ALoadedDroppedMatchStaysUntilTheMatchIsSavedAgain)
 // label that someone else has changed since names nobody.
 TEST_F(RecordsTest, DroppedMatchIsNamedAfterTheGamesOpponentNotALabel)
 {
-    arrangedState(model).labels.player2 = "bob";
+    arrangedState(model).facts.player2 = "bob";
     ui.labels[BoardUi::Label::Player2] = "mallory";
     lines.gameLog = kMatch;
 
@@ -66,7 +66,7 @@ TEST_F(RecordsTest, DroppedMatchIsNamedAfterTheGamesOpponentNotALabel)
 
 TEST_F(RecordsTest, SavingDroppedReplacesTheEarlierDroppedMatch)
 {
-    arrangedState(model).labels.player2 = "bob";
+    arrangedState(model).facts.player2 = "bob";
     writeBytes(logFile("bob.tmp"), "old line\r\n");
     lines.gameLog = QStringList{"new line"};
 
@@ -77,7 +77,7 @@ TEST_F(RecordsTest, SavingDroppedReplacesTheEarlierDroppedMatch)
 
 TEST_F(RecordsTest, NoLinesKeepTheEarlierDroppedMatch)
 {
-    arrangedState(model).labels.player2 = "bob";
+    arrangedState(model).facts.player2 = "bob";
     writeBytes(logFile("bob.tmp"), "old line\r\n");
 
     records.saveDropped();
@@ -114,7 +114,7 @@ TEST_F(RecordsTest, ADroppedMatchTheDiskRefusesIsNamedKeptForAResumeAndSavedNext
     for (const DiskFault& fault : diskFaults()) {
         SCOPED_TRACE(fault.what);
         startAfresh();
-        arrangedState(model).labels.player2 = "bob";
+        arrangedState(model).facts.player2 = "bob";
         lines.gameLog = kMatch;
 
         fault.on(*this);
@@ -128,7 +128,7 @@ TEST_F(RecordsTest, ADroppedMatchTheDiskRefusesIsNamedKeptForAResumeAndSavedNext
         records.loadDropped("bob");
         EXPECT_EQ(lines.resumable.at("bob"), kMatch);
 
-        arrangedState(model).labels.player2 = "carol";
+        arrangedState(model).facts.player2 = "carol";
         lines.gameLog = QStringList{"carol's match"};
         records.saveDropped();
 
@@ -140,7 +140,7 @@ TEST_F(RecordsTest, ADroppedMatchTheDiskRefusesIsNamedKeptForAResumeAndSavedNext
 
 TEST_F(RecordsTest, OnlyTheLastOfAnOpponentsRefusedDroppedMatchesIsKept)
 {
-    arrangedState(model).labels.player2 = "bob";
+    arrangedState(model).facts.player2 = "bob";
     const DiskFault fault = diskFaults().front();
     fault.on(*this);
     lines.gameLog = QStringList{"first match"};
@@ -159,7 +159,7 @@ TEST_F(RecordsTest, AnOpponentNameThatIsNoPlainNameSavesUnderAFallback)
     const char* names[] = {"../../evil", "../log2/x", "a/b", "bob smith", "..", "", "bob\\x", "C:x"};
     for (const char* name : names) {
         SCOPED_TRACE(name);
-        arrangedState(model).labels.player2 = QString::fromUtf8(name);
+        arrangedState(model).facts.player2 = QString::fromUtf8(name);
         lines.gameLog = kMatch;
 
         records.saveDropped();

@@ -361,7 +361,7 @@ TEST_F(DispatcherTest, TalkingSoundsNamedInTalkLines)
 
 TEST_F(DispatcherTest, GameTextsReachTheBoardReader)
 {
-    game.labels.player2 = "bob";
+    game.facts.player2 = "bob";
     struct GameCase {
         QString line;
         bool myTurnBefore;

@@ -149,7 +149,7 @@ const FilterCase cases[] = {
      }},
     {"watching: the winner bears off, no sound, no flags", "Carl wins the 5 point match 5-2 .",
      [](Fixture& f) {
-         f.game.labels.player1 = "Carl";
+         f.game.facts.player1 = "Carl";
          f.game.isPlaying = false;
      },
      {}, {"Carl wins the 5 point match 5-2 ."}, {}, {}, {"winnerBlack"},
@@ -161,12 +161,12 @@ const FilterCase cases[] = {
      [](Fixture& f) {
          f.flags.isOnline = false;
          f.game.isBot = true;
-         f.game.labels.player2 = "GnuBG";
+         f.game.facts.player2 = "GnuBG";
      },
      {}, {}, {"won"}, {}, {"saveAuto"},
      [](const Fixture& f) { EXPECT_EQ(f.flags.initFileName, "GnuBG"); }},
     {"an opponent name that is no plain name never becomes a file name", "../etc wins the 1 point match 1-0 .",
-     [](Fixture& f) { f.game.labels.player2 = "../etc"; },
+     [](Fixture& f) { f.game.facts.player2 = "../etc"; },
      {}, {"../etc wins the 1 point match 1-0 ."}, {"lost"}, {}, {"winnerWhite"},
      [](const Fixture& f) {
          EXPECT_TRUE(f.flags.saveAutoFlag);

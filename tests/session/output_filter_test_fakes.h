@@ -202,8 +202,8 @@ public:
     {
         quiet_.ports.connected = true;
         attach(quiet_.services(world, world));
-        writableState().labels.player1 = QStringLiteral("You");
-        writableState().labels.player2 = QStringLiteral("Ann");
+        writableState().facts.player1 = QStringLiteral("You");
+        writableState().facts.player2 = QStringLiteral("Ann");
     }
     ~FilterMatch() override { detach(); }
     void winnerBlack() override { w_.calls << QStringLiteral("winnerBlack"); }

@@ -1,0 +1,13 @@
+#pragma once
+// The dead-cube rule of a match the local side plays.
+#include "game/match_facts.h"
+
+// The cube is dead when the local side's score plus the cube reaches the match length,
+// or during the Crawford game; looked at only when a match of points is shown (never
+// before the first board line of a match, nor in an unlimited one).
+inline bool isCubeDead(const MatchFacts& facts, int cubeVal, int isCrawford)
+{
+    if (!facts.length || facts.length->isUnlimited())
+        return false;
+    return isCrawford == 1 || facts.score1.value_or(0) + cubeVal >= facts.length->points();
+}

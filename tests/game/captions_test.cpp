@@ -1,0 +1,93 @@
+// The board's captions, made from the match's facts where a label is drawn.
+#include "game/captions.h"
+#include <gtest/gtest.h>
+#include <map>
+
+namespace {
+
+// The labels as the window shows them, by what was last written to each.
+struct WrittenLabels : BoardUi {
+    void setText(Label label, const QString& text) override { texts[label] = text; }
+    void setEnabled(Control, bool) override {}
+    void showAutoRollPicture(bool) override {}
+    void hidePlayerList() override {}
+    void setStatusBlink(bool) override {}
+    std::map<Label, QString> texts;
+};
+
+MatchFacts factsWith(std::optional<MatchLength> length, std::optional<int> score1, std::optional<int> score2)
+{
+    MatchFacts f;
+    f.player1 = QStringLiteral("You");
+    f.player2 = QStringLiteral("bob");
+    f.length = length;
+    f.score1 = score1;
+    f.score2 = score2;
+    f.status = QStringLiteral("bob rolled 6 and 1");
+    return f;
+}
+
+} // namespace
+
+TEST(Captions, AreMadeFromTheFacts)
+{
+    struct Case {
+        const char* what;
+        MatchFacts facts;
+        FactLabel label;
+        const char* caption;
+    };
+    const Case cases[] = {
+        {"first name", factsWith(MatchLength::points(5), 1, 2), FactLabel::Player1, "You"},
+        {"second name", factsWith(MatchLength::points(5), 1, 2), FactLabel::Player2, "bob"},
+        {"length of points", factsWith(MatchLength::points(5), 1, 2), FactLabel::Match, "5"},
+        {"unset length", factsWith(std::nullopt, 1, 2), FactLabel::Match, ""},
+        {"points(0) at an offline start", factsWith(MatchLength::points(0), 0, 0), FactLabel::Match, "0"},
+        {"unlimited", factsWith(MatchLength::unlimited(), 0, 0), FactLabel::Match, "unlimited"},
+        {"long match", factsWith(MatchLength::points(9999), 0, 0), FactLabel::Match, "9999"},
+        {"local score", factsWith(MatchLength::points(5), 1, 2), FactLabel::Score1, "1"},
+        {"opponent's score", factsWith(MatchLength::points(5), 1, 2), FactLabel::Score2, "2"},
+        {"score 0 is shown", factsWith(MatchLength::points(5), 0, 0), FactLabel::Score1, "0"},
+        {"unset score", factsWith(MatchLength::points(5), std::nullopt, 2), FactLabel::Score1, ""},
+        {"status", factsWith(MatchLength::points(5), 1, 2), FactLabel::Status, "bob rolled 6 and 1"},
+        {"nothing known", MatchFacts{}, FactLabel::Player2, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(captionOf(c.facts, c.label).toStdString(), c.caption);
+    }
+}
+
+TEST(Captions, PipLabelsShowThePipsLastShown)
+{
+    GameState game;
+    game.blackPips = 167;
+    game.whitePips = 150;
+    EXPECT_EQ(captionOf(game, BoardUi::Label::PipsBlack), QString());
+    WrittenLabels ui;
+    showPips(game, ui);
+    game.blackPips = 0;   // counted again, not shown yet
+    EXPECT_EQ(captionOf(game, BoardUi::Label::PipsBlack), QStringLiteral("167"));
+    EXPECT_EQ(ui.texts[BoardUi::Label::PipsWhite], QStringLiteral("150"));
+}
+
+TEST(Captions, EachWriteKeepsTheFactAndShowsItsCaption)
+{
+    MatchFacts facts;
+    WrittenLabels ui;
+    showNames(facts, ui, QStringLiteral("You"), QStringLiteral("GnuBG"));
+    showMatchLength(facts, ui, MatchLength::points(0));
+    showScore(facts, ui, false, 3);
+    showStatus(facts, ui, QStringLiteral("Done"));
+    EXPECT_EQ(facts.player2, QStringLiteral("GnuBG"));
+    EXPECT_EQ(facts.length, MatchLength::points(0));
+    EXPECT_FALSE(facts.score1.has_value());
+    EXPECT_EQ(facts.score2, 3);
+    GameState game;
+    game.facts = facts;
+    for (auto [label, text] : ui.texts) {
+        SCOPED_TRACE(int(label));
+        EXPECT_EQ(captionOf(game, label), text);
+    }
+    EXPECT_EQ(ui.texts.size(), 5u);
+}
