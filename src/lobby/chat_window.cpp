@@ -49,6 +49,7 @@ ChatWindow::ChatWindow(ChatParts parts, const QString& partner)
                            | Qt::WindowStaysOnTopHint)
     , parts_(parts)
     , chatWith_(partner)
+    , sendsShouts_(partner == QLatin1String(kShoutsWindowCaption))
     , history_(new QPlainTextEdit(this))
     , input_(new QPlainTextEdit(this))
 {
@@ -103,7 +104,7 @@ void ChatWindow::send()
         return;
     }
     QString command;
-    if (windowTitle() == QLatin1String(kShoutsWindowCaption)) {
+    if (sendsShouts_) {
         command = QStringLiteral("shout ");
     } else {
         if (chatWith_.isEmpty())

@@ -31,6 +31,7 @@ public:
 
     // The partner: the name the window sends its lines to and its caption.
     const QString& chatWith() const { return chatWith_; }
+    bool sendsShouts() const { return sendsShouts_; }
     // One line into the history; nothing for an empty text or a GammonBot_'s line.
     void showChat(const QString& text);
 
@@ -46,6 +47,7 @@ private:
 
     ChatParts parts_;
     QString chatWith_;
+    bool sendsShouts_;        // the "Shouts.." window: its lines go to everyone
     QPlainTextEdit* history_;
     QPlainTextEdit* input_;
 };

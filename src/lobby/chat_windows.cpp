@@ -8,10 +8,10 @@ ChatWindows::~ChatWindows()
         delete window.data();
 }
 
-ChatWindow* ChatWindows::find(const QString& caption) const
+ChatWindow* ChatWindows::find(const QString& partner) const
 {
     for (const QPointer<ChatWindow>& window : windows_) {
-        if (window && window->windowTitle() == caption)
+        if (window && window->chatWith() == partner)
             return window.data();
     }
     return nullptr;

@@ -1,6 +1,6 @@
 #pragma once
 // The open private chat windows, in the order they were opened. A partner's window is
-// found here by its caption, exactly as written; a closed window leaves the registry
+// found here by the partner it was opened with, exactly as written; a closed window leaves the registry
 // by itself.
 #include "lobby/chat_window.h"
 #include <QList>
@@ -13,8 +13,8 @@ public:
     ChatWindows(const ChatWindows&) = delete;
     ChatWindows& operator=(const ChatWindows&) = delete;
 
-    // The first open window of this caption, or null.
-    ChatWindow* find(const QString& caption) const;
+    // The first open window with this partner, or null.
+    ChatWindow* find(const QString& partner) const;
     // A new window with the partner, shown without taking the focus. Never for a
     // GammonBot_ (null then).
     ChatWindow* open(const QString& partner);

@@ -8,8 +8,6 @@
 
 namespace {
 
-const QString kInvitationCaption = QStringLiteral("Invitation ");
-const QString kInvitationWord = QStringLiteral("Invitation");
 const QString kUnknown = QStringLiteral("-");
 
 } // namespace
@@ -46,11 +44,11 @@ QList<InviteWindow*> Invitations::openWindows() const
     return open;
 }
 
-// A window retitled as a resume-only offer stays.
+// A window turned into a resume-only offer stays.
 void Invitations::closeInvitations()
 {
     for (InviteWindow* window : openWindows()) {
-        if (window->windowTitle().contains(kInvitationWord))
+        if (!window->isResumeOnly())
             retire(window);
     }
 }
@@ -115,40 +113,40 @@ InviteWindow* Invitations::windowOf(const QString& name) const
     return nullptr;
 }
 
-InviteWindow* Invitations::firstCaptioned(const QString& caption) const
+QList<InviteWindow*> Invitations::invitationsOf(const QString& name) const
 {
+    QList<InviteWindow*> offering;
     for (InviteWindow* window : openWindows()) {
-        if (window->windowTitle() == caption)
-            return window;
+        if (window->playerName() == name && !window->isResumeOnly())
+            offering.append(window);
     }
-    return nullptr;
+    return offering;
 }
 
 std::optional<QString> Invitations::ratingOf(const QString& name) const
 {
-    if (const InviteWindow* window = firstCaptioned(kInvitationCaption + name))
-        return window->ratingText();
-    return std::nullopt;
+    const QList<InviteWindow*> offering = invitationsOf(name);
+    if (offering.isEmpty())
+        return std::nullopt;
+    return offering.front()->ratingText();
 }
 
 void Invitations::showSavedCount(const QString& name, const QString& count, bool highlight)
 {
-    for (InviteWindow* window : openWindows()) {
-        if (window->windowTitle() == kInvitationCaption + name)
-            window->showSavedCount(count, highlight);
-    }
+    for (InviteWindow* window : invitationsOf(name))
+        window->showSavedCount(count, highlight);
 }
 
 void Invitations::showWhoisFacts(const QString& name, const QString& rating, const QString& experience)
 {
-    if (InviteWindow* window = firstCaptioned(kInvitationCaption + name))
-        window->setRatingAndExperience(rating, experience);
+    if (const QList<InviteWindow*> offering = invitationsOf(name); !offering.isEmpty())
+        offering.front()->setRatingAndExperience(rating, experience);
 }
 
 void Invitations::markResumeOnly()
 {
     for (InviteWindow* window : openWindows()) {
-        if (window->windowTitle().contains(kInvitationWord)) {
+        if (!window->isResumeOnly()) {
             window->makeResumeOnly();
             return;
         }

@@ -45,10 +45,11 @@ public:
 private:
     void openOwn(const QString& name, const InviteFacts& facts, bool playing);
     InviteWindow* create(const QString& name);
-    // Closes every window captioned as an invitation.
+    // Closes every window that still offers a match (not the resume-only ones).
     void closeInvitations();
     void retire(InviteWindow* window);
-    InviteWindow* firstCaptioned(const QString& caption) const;
+    // The open windows of the player that still offer a match, oldest first.
+    QList<InviteWindow*> invitationsOf(const QString& name) const;
     // The open window of the player, whatever it offers.
     InviteWindow* windowOf(const QString& name) const;
 

@@ -232,6 +232,7 @@ void InviteWindow::makeResumeOnly()
     setAction(Action::Invite);
     combo1_->setEditText(kResume);
     setWindowTitle(kResumeOnlyCaption);
+    resumeOnly_ = true;
 }
 
 void InviteWindow::showSavedCount(const QString& count, bool highlight)

@@ -56,8 +56,9 @@ public:
     QString playerName() const { return name_; }
     void showFacts(const InviteFacts& facts);
     void setMatchLength(const QString& text);
-    // Turns the window into one that can only resume a saved match.
+    // Turns the window into one that can only resume a saved match; it stays so.
     void makeResumeOnly();
+    bool isResumeOnly() const { return resumeOnly_; }
     void showSavedCount(const QString& count, bool highlight);
     QString ratingText() const;
     void setRatingAndExperience(const QString& rating, const QString& experience);
@@ -95,6 +96,7 @@ private:
 
     InviteParts d_;
     QString name_;
+    bool resumeOnly_ = false;
     InviteFacts shown_;   // the facts the labels show, so none is read back from a label
     QPushButton* cmdInvite_;
     QPushButton* cmdWatch_;

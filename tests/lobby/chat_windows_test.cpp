@@ -153,6 +153,26 @@ TEST(ChatWindows, EachWindowSendsToThePartnerItWasOpenedFor)
     }
 }
 
+// A window is its partner's whatever its caption reads later: it is found by him and
+// sends as it was opened to.
+TEST(ChatWindows, AWindowKeepsItsPartnerWhenItsCaptionChanges)
+{
+    TalkRig rig;
+    rig.talk->openChat(QStringLiteral("Shouts.."));
+    rig.talk->openChat(QStringLiteral("bob"));
+    ChatWindow* shouts = rig.talk->chats().find("Shouts..");
+    ChatWindow* bob = rig.talk->chats().find("bob");
+    ASSERT_NE(shouts, nullptr);
+    ASSERT_NE(bob, nullptr);
+    shouts->setWindowTitle(QStringLiteral("bob"));
+    bob->setWindowTitle(QStringLiteral("Shouts.."));
+    EXPECT_EQ(rig.talk->chats().find("bob"), bob);
+    EXPECT_EQ(rig.talk->chats().find("Shouts.."), shouts);
+    typeAndEnter(*shouts, "hi all");
+    typeAndEnter(*bob, "hi");
+    EXPECT_EQ(rig.server.sent, (QStringList{"shout hi all", "tell bob hi"}));
+}
+
 TEST(ChatWindows, OfflineTheShoutsWindowTellsTheUserAndKeepsTheText)
 {
     TalkRig rig;

@@ -241,6 +241,35 @@ TEST_F(InvitationsTest, APlayerNamedInvitationIsFoundLikeAnyOther)
     EXPECT_TRUE(invitations.openWindows().contains(window));
 }
 
+// A window belongs to its player whatever its caption reads (the window system or a
+// screen reader's tool may retitle it): the answers still find it, and only the
+// resume-only mark takes it out of the offers.
+TEST_F(InvitationsTest, WindowsAreFoundByTheirPlayerNotByTheirCaption)
+{
+    filter.openInvitation(incoming("bob"));
+    InviteWindow* bob = invitations.current();
+    filter.openInvitation(incoming("carol"));
+    InviteWindow* carol = invitations.current();
+    bob->setWindowTitle(QStringLiteral("Invitation carol"));
+    carol->setWindowTitle(QStringLiteral("Warning !! Resume Only"));
+
+    filter.showSavedCount(QStringLiteral("bob"), QStringLiteral("3"), false);
+    filter.showWhoisFacts(QStringLiteral("carol"), QStringLiteral("1600.00"), QStringLiteral("20"));
+    EXPECT_EQ(text(bob, "lblSaved"), QStringLiteral("3"));
+    EXPECT_EQ(text(carol, "lblSaved"), QStringLiteral("?"));
+    EXPECT_EQ(filter.invitationRating(QStringLiteral("carol")), QStringLiteral("1600.00"));
+    EXPECT_EQ(filter.invitationRating(QStringLiteral("bob")), QString());
+
+    // The first window still offering a match turns resume-only, then the next.
+    filter.markResumeOnly();
+    EXPECT_EQ(filter.invitationRating(QStringLiteral("bob")), std::nullopt);
+    EXPECT_EQ(filter.invitationRating(QStringLiteral("carol")), QStringLiteral("1600.00"));
+    invitations.processDblClick(kBobRow);
+    flushDeletes();
+    EXPECT_TRUE(invitations.openWindows().contains(bob));
+    EXPECT_FALSE(invitations.openWindows().contains(carol));
+}
+
 TEST_F(InvitationsTest, DoubleClickOnlineOpensAnInvitationWithThePlayersFacts)
 {
     filter.openInvitation(incoming("carol"));
