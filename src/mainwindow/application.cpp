@@ -2,6 +2,8 @@
 #include "engine/gnubg_process.h"
 #include "base/program_files.h"
 #include "platform/documents_folder.h"
+#include "platform/file_chooser.h"
+#include "platform/font_chooser.h"
 #include "platform/http_web_access.h"
 #include "platform/keychain_secret_store.h"
 #include "platform/message_box_reporter.h"
@@ -42,13 +44,14 @@ int runBrenvoke(QApplication& app)
     const QScreen* screen = QGuiApplication::primaryScreen();
     const TwipsPerPixel twips = twipsPerPixel(screen);
     const QSize pixels = screen ? screen->size() : QSize(1024, 768);
-    ProgramParts parts{store, secrets, reporter, programFolder(),
+    DialogFileChooser chooser;
+    QtFontChooser fontChooser;
+    ProgramParts parts{store, secrets, reporter, shell, chooser, fontChooser, programFolder(),
                        [&reporter] { return getDocumentsFolder(&reporter); },
                        ScreenTwips{pixels.width() * twips.x, pixels.height() * twips.y}, twips.x,
                        pixels.width(), GnubgProcess::Options()};
     if (reachOut) {
         parts.web = &web;
-        parts.shell = &shell;
         parts.starter = &starter;
     }
     parts.binaryFolder = QCoreApplication::applicationDirPath();

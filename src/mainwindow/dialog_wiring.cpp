@@ -1,29 +1,41 @@
 #include "mainwindow/dialog_wiring.h"
 #include "dialogs/about_box.h"
-#include "dialogs/dialog_menus.h"
 #include "dialogs/preferences_dialog.h"
 #include "dialogs/web_pages.h"
 #include "display/board_style.h"
 #include "display/geometry_editor.h"
+#include "game/match.h"
 #include "mainwindow/board_screens.h"
-#include "mainwindow/control_joins.h"
-#include "mainwindow/game_wiring.h"
-#include "mainwindow/main_window.h"
+#include "mainwindow/program_state.h"
 #include "mainwindow/server_pane.h"
 #include "base/reporter.h"
 #include <QApplication>
 #include <QDir>
+#include <algorithm>
 
-DialogWiring::DialogWiring(MainWindow& window, ProgramState& state, const DataPaths& paths, BoardScreens& board,
-                           GameWiring& game, Reporter& reporter)
-    : window_(window)
-    , state_(state)
-    , paths_(paths)
-    , board_(board)
-    , game_(game)
-    , reporter_(reporter)
+namespace {
+
+const ListFileItem* listFileOf(DialogCommand command)
 {
-    connectMenus();
+    const auto items = listFileItems();
+    const auto found = std::find_if(items.begin(), items.end(),
+                                    [command](const ListFileItem& item) { return item.command == command; });
+    return found == items.end() ? nullptr : &*found;
+}
+
+const WebItem* webItemOf(DialogCommand command)
+{
+    const auto items = webItems();
+    const auto found =
+        std::find_if(items.begin(), items.end(), [command](const WebItem& item) { return item.command == command; });
+    return found == items.end() ? nullptr : &*found;
+}
+
+} // namespace
+
+DialogWiring::DialogWiring(DialogWiringParts parts)
+    : parts_(parts)
+{
 }
 
 DialogWiring::~DialogWiring()
@@ -32,29 +44,32 @@ DialogWiring::~DialogWiring()
     delete about_;
 }
 
-void DialogWiring::connectMenus()
+bool DialogWiring::runs(DialogCommand command)
 {
-    for (const ListFileItem& item : listFileItems()) {
-        const QString fileName = QString::fromLatin1(item.fileName);
-        window_.connectCommand(controlOf(item.command), [this, fileName] {
-            editListFile(paths_.dataFolder, fileName, *shell_, reporter_);
-        });
-    }
-    for (const WebItem& item : webItems()) {
-        const WebPage page = item.page;
-        window_.connectCommand(controlOf(item.command), [this, page] { openWebPage(page, *shell_, reporter_); });
-    }
-    window_.connectCommand(Control::Preference, [this] { showPreferences(); });
-    window_.connectCommand(Control::About, [this] { showAbout(); });
+    return listFileOf(command) || webItemOf(command) || command == DialogCommand::Preference ||
+           command == DialogCommand::About;
+}
+
+void DialogWiring::run(DialogCommand command)
+{
+    if (const ListFileItem* item = listFileOf(command))
+        editListFile(parts_.paths.dataFolder, QString::fromLatin1(item->fileName), parts_.shell, parts_.reporter);
+    else if (const WebItem* web = webItemOf(command))
+        openWebPage(web->page, parts_.shell, parts_.reporter);
+    else if (command == DialogCommand::Preference)
+        showPreferences();
+    else if (command == DialogCommand::About)
+        showAbout();
 }
 
 void DialogWiring::showPreferences()
 {
     if (!preferences_) {
-        preferences_ = new PreferencesDialog(
-            PreferencesParts{state_.settings, state_.textStyles, *this, reporter_, *chooser_, paths_.programFolder,
-                             paths_.dataFolder},
-            &window_);
+        ProgramState& s = parts_.state;
+        preferences_ = new PreferencesDialog(PreferencesParts{s.settings, s.textStyles, *this, parts_.reporter,
+                                                              parts_.fontChooser, parts_.paths.programFolder,
+                                                              parts_.paths.dataFolder},
+                                             &parts_.owner);
     }
     preferences_->show();
     preferences_->raise();
@@ -66,8 +81,8 @@ void DialogWiring::showAbout()
     if (!about_) {
         QIcon icon = QApplication::windowIcon();
         if (icon.isNull())
-            icon = QIcon(QDir(paths_.programFolder).filePath(QStringLiteral("brenvoke.png")));
-        about_ = new AboutBox(state_.versionText, icon, *shell_, reporter_, &window_);
+            icon = QIcon(QDir(parts_.paths.programFolder).filePath(QStringLiteral("brenvoke.png")));
+        about_ = new AboutBox(parts_.state.versionText, icon, parts_.shell, parts_.reporter, &parts_.owner);
     }
     about_->show();
     about_->raise();
@@ -84,46 +99,46 @@ void DialogWiring::closeDialogs()
 
 Geometry DialogWiring::geometry() const
 {
-    return board_.geometry();
+    return parts_.board.geometry();
 }
 
 bool DialogWiring::applyBoardStyle(const QString& name)
 {
-    if (!board_.setNewBoardStyle(name).isEmpty()) {
-        reporter_.message(kApplyBoardStyleError);
+    if (!parts_.board.setNewBoardStyle(name).isEmpty()) {
+        parts_.reporter.message(kApplyBoardStyleError);
         return false;
     }
-    board_.readGeometry();
-    window_.relayOutLabels();
+    parts_.board.readGeometry();
+    emit labelsMoved();
     return true;
 }
 
 void DialogWiring::showGeometryTest()
 {
-    board_.display()->readFromDisk(QStringLiteral("testdata.txt"), paths_.programFolder,
-                                   paths_.dataFolder + QLatin1Char('/'));
-    window_.game().showStillBoard();
-    window_.game().processBoardOutput(kGeometryTestBoard);
+    parts_.board.display()->readFromDisk(QStringLiteral("testdata.txt"), parts_.paths.programFolder,
+                                         parts_.paths.dataFolder + QLatin1Char('/'));
+    parts_.game.showStillBoard();
+    parts_.game.processBoardOutput(kGeometryTestBoard);
 }
 
 void DialogWiring::restoreGeometry()
 {
-    board_.readGeometry();
+    parts_.board.readGeometry();
 }
 
 void DialogWiring::applyLabelFonts()
 {
-    window_.applyLabelFonts();
-    window_.relayOutLabels();
+    emit labelFontsChanged();
+    emit labelsMoved();
 }
 
 void DialogWiring::applyTextStyles()
 {
-    window_.serverPane().setServerStyle(state_.textStyles[TextStyleId::Server]);
+    parts_.serverPane.setServerStyle(parts_.state.textStyles[TextStyleId::Server]);
 }
 
 void DialogWiring::showWinChances(bool)
 {
     // The lower panel's layout shows the chances exactly while their setting is on.
-    window_.relayOutLabels();
+    emit labelsMoved();
 }

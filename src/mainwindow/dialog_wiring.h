@@ -1,27 +1,44 @@
 #pragma once
-// The preferences dialog, the about box and the Edit, Options, More Games and Help
-// menus in the running program: the menus' commands open list files, web pages and the
-// dialogs, and the preferences change the window's board, labels and panes.
+// The preferences dialog, the about box and the commands of the Edit, Options, More
+// Games and Help menus that open list files, web pages and those dialogs. What the
+// preferences change in the window's labels is announced; the window follows.
 #include "dialogs/about_box.h"
+#include "dialogs/dialog_menus.h"
 #include "dialogs/preferences_dialog.h"
 #include "dialogs/preferences_ui.h"
 #include "platform/font_chooser.h"
 #include "platform/shell_executor.h"
+#include <QObject>
 #include <QPointer>
 
 class BoardScreens;
-class GameWiring;
-class MainWindow;
+class Match;
 class Reporter;
+class ServerPane;
 struct DataPaths;
 struct ProgramState;
 
-class DialogWiring : private PreferencesUi {
+struct DialogWiringParts {
+    ProgramState& state;
+    const DataPaths& paths;
+    BoardScreens& board;
+    Match& game;
+    ServerPane& serverPane;
+    Reporter& reporter;
+    ShellExecutor& shell;
+    FontChooser& fontChooser;
+    QWidget& owner;   // the dialogs' parent window
+};
+
+class DialogWiring : public QObject, private PreferencesUi {
+    Q_OBJECT
 public:
-    DialogWiring(MainWindow& window, ProgramState& state, const DataPaths& paths, BoardScreens& board,
-                 GameWiring& game, Reporter& reporter);
+    explicit DialogWiring(DialogWiringParts parts);
     ~DialogWiring() override;
 
+    // Whether `command` is one of these dialogs' (the others' rooms run the rest).
+    static bool runs(DialogCommand command);
+    void run(DialogCommand command);
     // Options, "Preferences": made on first use, filled each time it is shown.
     void showPreferences();
     // Help, "About Brenvoke".
@@ -31,13 +48,14 @@ public:
 
     PreferencesDialog* preferences() const { return preferences_; }
     AboutBox* about() const { return about_; }
-    // Tests answer for the desktop and the choosers.
-    void useShell(ShellExecutor& shell) { shell_ = &shell; }
-    ShellExecutor& shell() const { return *shell_; }
-    void useChooser(FontChooser& chooser) { chooser_ = &chooser; }
+
+signals:
+    // The window's labels take their fonts from the settings again.
+    void labelFontsChanged();
+    // The window's labels are laid out again: the board or the chances shown changed.
+    void labelsMoved();
 
 private:
-    void connectMenus();
     // PreferencesUi
     Geometry geometry() const override;
     bool applyBoardStyle(const QString& name) override;
@@ -47,16 +65,7 @@ private:
     void applyTextStyles() override;
     void showWinChances(bool shown) override;
 
-    MainWindow& window_;
-    ProgramState& state_;
-    const DataPaths& paths_;
-    BoardScreens& board_;
-    GameWiring& game_;
-    Reporter& reporter_;
-    DesktopShellExecutor desktop_;
-    QtFontChooser qtChooser_;
-    ShellExecutor* shell_ = &desktop_;
-    FontChooser* chooser_ = &qtChooser_;
+    DialogWiringParts parts_;
     QPointer<PreferencesDialog> preferences_;
     QPointer<AboutBox> about_;
 };

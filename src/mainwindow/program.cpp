@@ -1,4 +1,5 @@
 #include "mainwindow/program.h"
+#include "mainwindow/dialog_joins.h"
 #include "lobby/player_grid.h"
 #include "mainwindow/server_pane.h"
 #include "platform/input_box.h"
@@ -68,11 +69,9 @@ Program::Program(ProgramParts parts)
     // holds; the board is made first and given the window once the window exists.
     board_.attach(*window_);
     updates_ = std::make_unique<UpdateDialogs>(
-        UpdateDialogsParts{parts_.store, parts_.reporter, parts_.web, parts_.shell, parts_.starter, parts_.binaryFolder,
+        UpdateDialogsParts{parts_.store, parts_.reporter, parts_.shell, parts_.web, parts_.starter, parts_.binaryFolder,
                            parts_.updatesFolder, parts_.clock, state_.versionText, paths_.dataFolder},
         *window_);
-    if (updates_->reachesSite())
-        window_->connectCommand(Control::ChecUpdate, [this] { updates_->openUpdateCheck(); });
     game_ = std::make_unique<GameWiring>(*window_, state_, board_, parts_.reporter, parts_.programFolder, parts_.engine,
                                          parts_.dice, parts_.pauses);
     // The full-screen window's kibitz line sends through the same server port as the
@@ -81,7 +80,7 @@ Program::Program(ProgramParts parts)
     board_.setServer(game_->server());
     ProgramState& s = state_;
     recordFiles_ = std::make_unique<RecordsWiring>(*window_, state_, paths_, *game_, parts_.reporter,
-                                                   parts_.chooser ? *parts_.chooser : dialogChooser_);
+                                                   parts_.chooser);
     records_ = std::make_unique<MatchRecords>(
         MatchRecordsParts{match_, s.matchLines, s.session.initFileName, game_->ui(), parts_.reporter,
                           recordFiles_->converter(), paths_.dataFolder, parts_.clock});
@@ -99,7 +98,10 @@ Program::Program(ProgramParts parts)
         *window_);
     lobby_.attach(invitations_.get());
     wirePlayerList();
-    dialogs_ = std::make_unique<DialogWiring>(*window_, state_, paths_, board_, *game_, parts_.reporter);
+    dialogs_ = std::make_unique<DialogWiring>(DialogWiringParts{state_, paths_, board_, match_, window_->serverPane(),
+                                                                parts_.reporter, parts_.shell, parts_.fontChooser,
+                                                                *window_});
+    joinDialogs(*window_, *dialogs_, *updates_);
     wireTalk();
     // The popup's Chat and "message" reach the talk panes, which exist from here on.
     playerWiring_ = std::make_unique<PlayerWiring>(PlayerWiringParts{*window_, state_.session, paths_.dataFolder, *players_, *invitations_, knownPlayers_,
@@ -186,7 +188,7 @@ void Program::wireTalk()
     ProgramState& s = state_;
     talk_ = std::make_unique<Talk>(
         TalkParts{game_->server(), parts_.reporter, w.serverPane(), board_.sound(),
-                  [this]() -> ShellExecutor& { return dialogs_->shell(); }, s.settings, s.textStyles, w.game().state(),
+                  [this]() -> ShellExecutor& { return parts_.shell; }, s.settings, s.textStyles, w.game().state(),
                   knownPlayers_, paths_.dataFolder, parts_.programFolder,
                   parts_.clock, parts_.twipsPerPixel},
         TalkPaneParts{w.kibitzPane(), w.shoutsPane(), w.typingFrame(), w.kibitzRow(), w,

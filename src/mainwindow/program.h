@@ -15,6 +15,8 @@
 #include "mainwindow/player_wiring.h"
 #include "mainwindow/records_wiring.h"
 #include "platform/file_chooser.h"
+#include "platform/font_chooser.h"
+#include "platform/shell_executor.h"
 #include "mainwindow/session_wiring.h"
 #include "mainwindow/update_dialogs.h"
 #include <memory>
@@ -23,6 +25,11 @@ struct ProgramParts {
     SettingsStore& store;
     SecretStore& secrets;
     Reporter& reporter;
+    // What opens files and pages on the desktop, and where the user picks files, fonts
+    // and colours: the platform's in the program, doubles that answer in tests.
+    ShellExecutor& shell;
+    FileChooser& chooser;
+    FontChooser& fontChooser;
     QString programFolder;
     std::function<QString()> documentsFolder;
     ScreenTwips screen;
@@ -30,17 +37,14 @@ struct ProgramParts {
     int screenWidthPixels = 1024;
     GnubgProcess::Options engine;
     std::function<QDateTime()> clock = [] { return QDateTime::currentDateTime(); };
-    // Where the user picks files; the platform's dialog when not set.
-    FileChooser* chooser = nullptr;
     // The game's dice and pauses and the sounds of the board and talk; the platform's
     // when not set (tests give seeded and recording ones).
     DiceSource* dice = nullptr;
     Pauses* pauses = nullptr;
     SoundPlayer* sound = nullptr;
-    // The maker's site and what reaches it: the update check, the exit dialog and the
-    // updater's start. Left out, none of them exists and nothing goes out.
+    // The maker's site and the updater's start: the update check and the exit dialog.
+    // Left out, neither exists and nothing goes out.
     WebAccess* web = nullptr;
-    ShellExecutor* shell = nullptr;
     ProgramStarter* starter = nullptr;
     QString binaryFolder = {};  // the folder of the executables, which holds "update"
     QString updatesFolder = webAddress(WebPage::Updates);
@@ -97,7 +101,6 @@ private:
     DataPaths paths_;
     KnownPlayers knownPlayers_;
     ServerLobby lobby_;
-    DialogFileChooser dialogChooser_;
     Match match_;   // the game's door, owning its state: made before every room that reads it
     BoardScreens board_;
     std::unique_ptr<MainWindow> window_;

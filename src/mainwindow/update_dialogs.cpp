@@ -19,7 +19,7 @@ void UpdateDialogs::openUpdateCheck()
     if (!reachesSite())
         return;
     if (!check_) {
-        check_ = new UpdateCheckDialog(UpdateCheckParts{*parts_.web, *parts_.shell, *parts_.starter, parts_.reporter,
+        check_ = new UpdateCheckDialog(UpdateCheckParts{*parts_.web, parts_.shell, *parts_.starter, parts_.reporter,
                                                         parts_.versionText, parts_.dataFolder, updaterPath(),
                                                         parts_.updatesFolder, [this] { owner_.showMinimized(); },
                                                         [this] { owner_.close(); }, nullptr},
@@ -35,7 +35,7 @@ bool UpdateDialogs::showExitDialog()
 {
     if (!reachesSite() || exit_)
         return false;
-    exit_ = std::make_unique<ExitDialog>(ExitDialogParts{parts_.store, *parts_.web, *parts_.shell, *parts_.starter,
+    exit_ = std::make_unique<ExitDialog>(ExitDialogParts{parts_.store, *parts_.web, parts_.shell, *parts_.starter,
                                                          parts_.reporter, parts_.versionText, parts_.dataFolder,
                                                          updaterPath(), parts_.updatesFolder, parts_.clock});
     if (exit_->load())

@@ -14,8 +14,8 @@ class SettingsStore;
 struct UpdateDialogsParts {
     SettingsStore& store;
     Reporter& reporter;
+    ShellExecutor& shell;
     WebAccess* web = nullptr;
-    ShellExecutor* shell = nullptr;
     ProgramStarter* starter = nullptr;
     QString binaryFolder = {};  // the folder of the executables, which holds "update"
     QString updatesFolder = webAddress(WebPage::Updates);
@@ -31,7 +31,7 @@ public:
     UpdateDialogs(UpdateDialogsParts parts, QWidget& owner);
 
     // Whether the site is reached at all; else Help's "Check for Updates" stays off.
-    bool reachesSite() const { return parts_.web && parts_.shell && parts_.starter; }
+    bool reachesSite() const { return parts_.web && parts_.starter; }
     // Shows the update check, a new one unless it is open.
     void openUpdateCheck();
     UpdateCheckDialog* updateCheck() const { return check_; }

@@ -20,17 +20,6 @@
 namespace {
 
 struct DialogWiringTest : ProgramFixture {
-    RecordingShellExecutor shell;
-    ScriptedFontChooser fontChooser;
-
-    void SetUp() override
-    {
-        ProgramFixture::SetUp();
-        if (!program)
-            return;
-        program->dialogs().useShell(shell);
-        program->dialogs().useChooser(fontChooser);
-    }
     void trigger(const char* command) { foundByName<QAction>(window(), command)->trigger(); }
     PreferencesDialog& preferences()
     {

@@ -1,9 +1,11 @@
 #pragma once
 // The real program, every subsystem wired, over memory stores in a temporary home and
 // the program folder of this build (its drawn board styles).
+#include "../dialogs/scripted_chooser.h"
 #include "support/memory_secret_store.h"
 #include "support/memory_settings_store.h"
 #include "support/recording_reporter.h"
+#include "support/recording_shell_executor.h"
 #include "base/server_link.h"
 #include "platform/file_chooser.h"
 #include "mainwindow/program.h"
@@ -54,6 +56,9 @@ struct ProgramFixture : ::testing::Test {
     // Whether SetUp also does what the running program does after its first paint.
     bool finishesStartup = true;
     ScriptedChooser chooser;
+    ScriptedFontChooser fontChooser;
+    // Nothing opens on the desktop; what would have is kept.
+    RecordingShellExecutor shell;
     std::unique_ptr<Program> program;
 
     static QString builtProgramFolder()
@@ -66,9 +71,8 @@ struct ProgramFixture : ::testing::Test {
         if (!QDir(builtProgramFolder() + "/pics").exists())
             GTEST_SKIP() << "no board styles in " << builtProgramFolder().toStdString();
         QDir().mkpath(documents);
-        ProgramParts parts{store, secrets, reporter, builtProgramFolder(), [this] { return documents; },
-                           ScreenTwips{1280 * 15, 1024 * 15}, 15, 1280, engine};
-        parts.chooser = &chooser;
+        ProgramParts parts{store,        secrets,    reporter, shell, chooser, fontChooser, builtProgramFolder(),
+                           [this] { return documents; }, ScreenTwips{1280 * 15, 1024 * 15}, 15, 1280, engine};
         adjustParts(parts);
         program = std::make_unique<Program>(std::move(parts));
         ASSERT_TRUE(program->load()) << reporter.texts().join("|").toStdString();
@@ -76,7 +80,7 @@ struct ProgramFixture : ::testing::Test {
         if (finishesStartup)
             program->finishStartup();
     }
-    // A fixture may give the program more parts (the web, the shell) before it is built.
+    // A fixture may give the program more parts (the web, the updater) before it is built.
     virtual void adjustParts(ProgramParts&) {}
     void TearDown() override
     {

@@ -4,13 +4,11 @@
 #include "program_fixture.h"
 #include "support/fake_web_access.h"
 #include "support/recording_program_starter.h"
-#include "support/recording_shell_executor.h"
 
 struct SiteProgram : ProgramFixture {
     void adjustParts(ProgramParts& parts) override
     {
         parts.web = &web;
-        parts.shell = &shell;
         parts.starter = &starter;
         parts.binaryFolder = "/opt/brenvoke/bin";
         parts.updatesFolder = "https://site.test/updates/";
@@ -24,6 +22,5 @@ struct SiteProgram : ProgramFixture {
     }
 
     FakeWebAccess web;
-    RecordingShellExecutor shell;
     RecordingProgramStarter starter;
 };

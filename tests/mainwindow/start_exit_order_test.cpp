@@ -18,6 +18,9 @@ struct FailingStart : ::testing::Test {
     MemorySettingsStore store;
     MemorySecretStore secrets;
     RecordingReporter reporter;
+    RecordingShellExecutor shell;
+    ScriptedChooser chooser;
+    ScriptedFontChooser fontChooser;
     QByteArray configHome = qgetenv("XDG_CONFIG_HOME");
 
     void SetUp() override
@@ -43,7 +46,7 @@ struct FailingStart : ::testing::Test {
 TEST_F(FailingStart, TheSettingsReportComesFirstThenTheDocumentsFolderThenTheBoardStyle)
 {
     QDir().mkpath(root.filePath("program"));
-    ProgramParts parts{store, secrets, reporter, root.filePath("program"),
+    ProgramParts parts{store, secrets, reporter, shell, chooser, fontChooser, root.filePath("program"),
                        [this] { return getDocumentsFolder(&reporter); }, ScreenTwips{1280 * 15, 1024 * 15}, 15, 1280,
                        GnubgProcess::Options{root.filePath("no-gnubg"), 1000, 1000}};
     Program program(std::move(parts));

@@ -1,4 +1,5 @@
 #include "site_program_fixture.h"
+#include "mainwindow/control_joins.h"
 #include <QAction>
 #include <QFile>
 #include <QPushButton>
@@ -34,6 +35,20 @@ TEST_F(UpdateWiringTest, HelpChecksForUpdatesAndDownloadEndsTheClient)
     EXPECT_EQ(starter.started(), QStringList{"/opt/brenvoke/bin/update"});
     EXPECT_FALSE(window().isVisible());
     EXPECT_FALSE(dialog->isVisible());
+}
+
+TEST_F(UpdateWiringTest, EveryItemOfTheDialogMenusRunsWithTheSiteAtHand)
+{
+    // Each menu item is joined to what it runs once the program is loaded; an item no
+    // room runs would stay off. The hidden one is off as it is out of sight.
+    for (const ControlJoin& join : controlJoins()) {
+        const DialogCommand* command = std::get_if<DialogCommand>(&join.command);
+        if (!command || *command == kHiddenCommand)
+            continue;
+        SCOPED_TRACE(objectNameOf(join.control));
+        ASSERT_NE(window().command(join.control), nullptr);
+        EXPECT_TRUE(window().command(join.control)->isEnabled());
+    }
 }
 
 TEST_F(UpdateWiringTest, TheExitDialogShowsAtTheFifthExitAndKeepsItsCounter)

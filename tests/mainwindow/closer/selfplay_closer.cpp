@@ -8,6 +8,7 @@
 #include "support/memory_secret_store.h"
 #include "support/memory_settings_store.h"
 #include "support/recording_reporter.h"
+#include "support/recording_shell_executor.h"
 #include "base/settings_io.h"
 #include "base/settings_store.h"
 #include "mainwindow/main_window.h"
@@ -56,8 +57,12 @@ int main(int argc, char** argv)
     MemorySecretStore secrets;
     RecordingReporter reporter;
     const QString programFolder = qEnvironmentVariable("BRENVOKE_PROGRAM_DIR", QStringLiteral(BRENVOKE_BUILD_DATA_DIR));
-    Program program(ProgramParts{store, secrets, reporter, programFolder, [documents] { return documents; },
-                                 ScreenTwips{1280 * 15, 1024 * 15}, 15, 1280, GnubgProcess::Options()});
+    RecordingShellExecutor shell;
+    DialogFileChooser chooser;
+    QtFontChooser fontChooser;
+    Program program(ProgramParts{store, secrets, reporter, shell, chooser, fontChooser, programFolder,
+                                 [documents] { return documents; }, ScreenTwips{1280 * 15, 1024 * 15}, 15, 1280,
+                                 GnubgProcess::Options()});
     if (!program.load())
         return 2;
     MainWindow& window = program.window();
