@@ -96,11 +96,6 @@ bool Match::prepareMatch(bool online)
     return room_ && room_->offline.prepareMatch(online);
 }
 
-void Match::showStatus(BoardUi& ui, const QString& text)
-{
-    ::showStatus(state_.facts, ui, text);
-}
-
 void Match::recordStatus(const QString& text)
 {
     state_.facts.status = text;

@@ -106,9 +106,8 @@ public:
     // A key of the main window by its character code (Esc ends self-play after asking).
     void keyPress(int key);
 
-    // What the status line says, kept and shown (see captions.h).
-    void showStatus(BoardUi& ui, const QString& text);
-    // The same through the attached labels; before attach it is kept only.
+    // What the status line says, kept and shown on the attached labels (see
+    // captions.h); before attach it is kept only.
     void showStatus(const QString& text);
     // Kept only, for a status line that its room shows itself.
     void recordStatus(const QString& text);

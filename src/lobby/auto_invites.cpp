@@ -51,7 +51,7 @@ void AutoInvites::show()
 void AutoInvites::clear()
 {
     d_.lists.autoInviteList.clear();
-    d_.game.showStatus(d_.ui, kClearedStatus);
+    d_.game.showStatus(kClearedStatus);
     show();
 }
 

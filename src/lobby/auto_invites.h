@@ -8,7 +8,6 @@
 #include <QStringList>
 #include <functional>
 
-class BoardUi;
 class Match;
 class Records;
 class Reporter;
@@ -21,7 +20,6 @@ struct AutoInviteParts {
     Match& game;
     Records& records;                  // a resume first loads the saved match's lines
     Reporter& reporter;                // the list is shown in a message box
-    BoardUi& ui;                       // the status line
     std::function<bool()> inviting;    // an invitation window is open
     std::function<QString()> userName; // the login name
     std::function<void()> markReady;   // the user waits for an answer to an invitation

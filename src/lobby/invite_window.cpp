@@ -321,7 +321,7 @@ bool InviteWindow::connected() const
 
 void InviteWindow::setStatus(const QString& text)
 {
-    d_.game.showStatus(d_.ui, text);
+    d_.game.showStatus(text);
 }
 
 // Offline the match starts at once (a modal window lets its caller go on once the

@@ -17,7 +17,6 @@ class QComboBox;
 class QFrame;
 class QLabel;
 class QPushButton;
-class BoardUi;
 class LineFeed;
 class OfflineStarter;
 class Records;
@@ -32,7 +31,6 @@ struct InviteParts {
     OfflineStarter& offline;
     Match& game;
     Settings& settings;
-    BoardUi& ui;               // the main window's status label
     QString programFolder;     // holds "pics/flags/<country>.jpg"
     Records* records = nullptr;                    // a resume first loads the saved match
     std::function<void()> markReady = {};          // the user waits for an answer: ready on

@@ -1,5 +1,4 @@
 #include "mainwindow/player_wiring.h"
-#include "game/board_ui.h"
 #include "game/game_state.h"
 #include "lobby/invitations.h"
 #include "lobby/known_players.h"
@@ -96,7 +95,7 @@ PlayerWiring::PlayerWiring(PlayerWiringParts parts)
     : p_(std::move(parts))
     , commands_(PlayerCommandsParts{p_.server, p_.talk, p_.players, p_.session.whoSays,
                                     [this](const PlayerRow& row) { p_.invitations.processDblClick(row); }})
-    , autoInvites_(AutoInviteParts{p_.lists, p_.server, p_.window.game(), p_.records, p_.reporter, p_.ui,
+    , autoInvites_(AutoInviteParts{p_.lists, p_.server, p_.window.game(), p_.records, p_.reporter,
                                    [this] { return !p_.invitations.openWindows().isEmpty(); },
                                    [this] { return p_.session.theusername; }, p_.markReady})
 {

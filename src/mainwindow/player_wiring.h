@@ -10,7 +10,6 @@
 #include <QPointer>
 #include <memory>
 
-class BoardUi;
 class Invitations;
 class MainWindow;
 class PlayerPanel;
@@ -31,7 +30,6 @@ struct PlayerWiringParts {
     ServerLink& server;
     Records& records;
     Reporter& reporter;
-    BoardUi& ui;
     TalkCommands& talk;
     std::function<void()> markReady;
 };

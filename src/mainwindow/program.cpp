@@ -82,7 +82,7 @@ Program::Program(ProgramParts parts)
     recordFiles_ = std::make_unique<RecordsWiring>(*window_, state_, paths_, *game_, parts_.reporter,
                                                    parts_.chooser);
     records_ = std::make_unique<MatchRecords>(
-        MatchRecordsParts{match_, s.matchLines, s.session.initFileName, game_->ui(), parts_.reporter,
+        MatchRecordsParts{match_, s.matchLines, s.session.initFileName, parts_.reporter,
                           recordFiles_->converter(), paths_.dataFolder, parts_.clock});
     starter_ = std::make_unique<OfflineMatchStarter>(match_);
     auto markReady = [this] {
@@ -90,7 +90,7 @@ Program::Program(ProgramParts parts)
         window_->setReadyPicture(true);
     };
     invitations_ = std::make_unique<Invitations>(
-        InviteParts{game_->server(), game_->feed(), *starter_, match_, s.settings, game_->ui(), parts_.programFolder,
+        InviteParts{game_->server(), game_->feed(), *starter_, match_, s.settings, parts_.programFolder,
                     records_.get(), markReady,
                     [this](const QString& name, const QString& length) {
                         playerWiring_->autoInvites().add(name, length);
@@ -106,7 +106,7 @@ Program::Program(ProgramParts parts)
     // The popup's Chat and "message" reach the talk panes, which exist from here on.
     playerWiring_ = std::make_unique<PlayerWiring>(PlayerWiringParts{*window_, state_.session, paths_.dataFolder, *players_, *invitations_, knownPlayers_,
                                                                      game_->server(), *records_, parts_.reporter,
-                                                                     game_->ui(), *talk_, markReady});
+                                                                     *talk_, markReady});
     lobby_.attach(&playerWiring_->watchTimer());
     for (Control each : {Control::New, Control::NewGameButton})
         window_->connectCommand(each, [this] { playOffline(); });

@@ -34,9 +34,7 @@ RecordsWiring::RecordsWiring(MainWindow& window, ProgramState& state, const Data
     , game_(game)
     , matchFile_(JellyfishMatchFileParts{
           paths.dataFolder, reporter, window.serverPane(),
-          [&window, &game](const QString& text) {
-              window.game().showStatus(game.ui(), text);
-          },
+          [&window](const QString& text) { window.game().showStatus(text); },
           ConversionProgress{
               [this](const QString& task) {
                   if (!progress_)

@@ -95,7 +95,7 @@ void MatchRecords::loadDropped(const QString& playerName)
         lines = readTextLines(pathInLogFolder(logFolder(), playerName + kDroppedSuffix));
     if (!lines) {
         c_.lines.resumable.erase(playerName);
-        c_.game.showStatus(c_.ui, kResumeNotSaved);
+        c_.game.showStatus(kResumeNotSaved);
         return;
     }
     // Kept aside: the lines join the log only when the server resumes this match, so

@@ -15,7 +15,6 @@
 
 class Match;
 struct MatchLines;
-class BoardUi;
 class Reporter;
 class MatchFileConverter;
 
@@ -25,7 +24,6 @@ struct MatchRecordsParts {
     // The opponent part of the next saved log's name, set by the output filter at a
     // match end (its FilterState::initFileName); cleared once the log is saved.
     QString& initFileName;
-    BoardUi& ui;                       // lblStatus
     Reporter& reporter;
     MatchFileConverter& converter;
     QString dataFolder;                // holds the "log" folder

@@ -6,11 +6,10 @@ namespace {
 class AutoInvitesTest : public ::testing::Test {
 protected:
     PanelParts parts;
-    FakeBoardUi ui;
     FakeRecords records;
     bool inviting = false;
     int readyMarks = 0;
-    AutoInvites invites{AutoInviteParts{parts.lists, parts.server, parts.model, records, parts.reporter, ui,
+    AutoInvites invites{AutoInviteParts{parts.lists, parts.server, parts.model, records, parts.reporter,
                                         [this] { return inviting; }, [] { return QStringLiteral("me"); },
                                         [this] { ++readyMarks; }}};
     PlayerPanel players{parts.doors()};
@@ -42,7 +41,7 @@ TEST_F(AutoInvitesTest, ShowListsTheEntriesOrSaysTheListIsEmpty)
     EXPECT_EQ(shown(), (QStringList{"|Auto Invite has been cleared",
                                     "Auto Invite List..|bob  5\r\nbob  5\r\ncarol   \r\ndave   \r\nerin   \r\n",
                                     "|Auto Invite has been cleared"}));
-    EXPECT_EQ(ui.status, QStringLiteral("Auto Invite Cleared"));
+    EXPECT_EQ(parts.model.state().facts.status, QStringLiteral("Auto Invite Cleared"));
     EXPECT_TRUE(parts.lists.autoInviteList.empty());
 }
 

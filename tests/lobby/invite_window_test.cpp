@@ -117,7 +117,7 @@ TEST_F(InviteWindowTest, OnlineJoinSendsTheJoinOrTheResume)
         window->setMatchLength(QString::fromLatin1(c.length));
         clickJoin();
         EXPECT_EQ(fx.server.sent, c.sent);
-        EXPECT_EQ(fx.ui.status, QString::fromLatin1(c.status));
+        EXPECT_EQ(fx.game.facts.status, QString::fromLatin1(c.status));
         // The server's line that starts the match, a resumed one too, makes it played.
         EXPECT_FALSE(fx.game.isPlaying);
         EXPECT_EQ(fx.game.isNewMatch, c.newMatch);
@@ -257,7 +257,7 @@ TEST_F(InviteWindowTest, AutoInvitePutsThePlayerOnTheList)
         window->setMatchLength(QString::fromLatin1(c.length));
         clickJoin();
         EXPECT_EQ(fx.autoInvites, QStringList{QStringLiteral("bob|") + QLatin1String(c.length)});
-        EXPECT_EQ(fx.ui.status, QStringLiteral("bob will be auto invited when ready"));
+        EXPECT_EQ(fx.game.facts.status, QStringLiteral("bob will be auto invited when ready"));
         EXPECT_EQ(fx.game.theOldMatchLength, c.oldLength);
         EXPECT_TRUE(fx.server.sent.isEmpty());
     }
@@ -333,7 +333,7 @@ TEST_F(InviteWindowTest, DeclineTellsTheStatusLineAndSendsNothing)
     int answered = 0;
     QObject::connect(window, &InviteWindow::answered, [&answered] { ++answered; });
     clickWatch();
-    EXPECT_EQ(fx.ui.status, QStringLiteral("You declined the invitation"));
+    EXPECT_EQ(fx.game.facts.status, QStringLiteral("You declined the invitation"));
     EXPECT_TRUE(fx.server.sent.isEmpty());
     EXPECT_EQ(answered, 1);
     flushDeletes();
@@ -344,7 +344,7 @@ TEST_F(InviteWindowTest, DeclineWithoutAMousePressDoesNothing)
 {
     window->makeAnswer();
     watch()->click();
-    EXPECT_TRUE(fx.ui.status.isEmpty());
+    EXPECT_TRUE(fx.game.facts.status.isEmpty());
     flushDeletes();
     ASSERT_FALSE(window.isNull());
     EXPECT_TRUE(window->isVisible());

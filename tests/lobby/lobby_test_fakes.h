@@ -2,7 +2,6 @@
 // Small recording stand-ins for what the invitation windows act on.
 #include "base/records.h"
 #include "base/server_link.h"
-#include "game/board_ui.h"
 #include "game/game_ports.h"
 #include "game/match.h"
 #include "lobby/invite_window.h"
@@ -66,20 +65,6 @@ struct FakeOfflineStarter : OfflineStarter {
     }
 };
 
-struct FakeBoardUi : BoardUi {
-    QString status;
-    void setText(Label label, const QString& text) override
-    {
-        if (label == Label::Status)
-            status = text;
-    }
-    QString text(Label label) const { return label == Label::Status ? status : QString(); }
-    void setEnabled(Control, bool) override {}
-    void showAutoRollPicture(bool) override {}
-    void hidePlayerList() override {}
-    void setStatusBlink(bool) override {}
-};
-
 // Everything an invitation window needs, with the program folder given.
 struct InviteFixture {
     FakeServer server;
@@ -88,7 +73,6 @@ struct InviteFixture {
     Match model;
     GameState& game = arrangedState(model);   // arranged and checked directly
     Settings settings;
-    FakeBoardUi ui;
     QString programFolder;
     FakeRecords records;
     int readyMarks = 0;
@@ -103,7 +87,7 @@ struct InviteFixture {
     }
     InviteParts doors()
     {
-        return {server, feed, offline, model, settings, ui, programFolder, &records, [this] { ++readyMarks; },
+        return {server, feed, offline, model, settings, programFolder, &records, [this] { ++readyMarks; },
                 [this](const QString& name, const QString& length) { autoInvites.append(name + u'|' + length); }};
     }
     InviteParts doorsWithProgramFolder(const QString& folder)

@@ -30,7 +30,7 @@ TEST_F(RecordsTest, DroppedMatchRoundTripsInLatin1WithCrLf)
     EXPECT_TRUE(game.AskToDouble);
     EXPECT_TRUE(game.gameInit);
     EXPECT_EQ(game.legalMoveCtr, 0);
-    EXPECT_EQ(ui.text(BoardUi::Label::Status), QString());
+    EXPECT_EQ(game.facts.status, QString());
 }
 
 TEST_F(RecordsTest, ALoadedDroppedMatchStaysUntilTheMatchIsSavedAgain)
@@ -50,12 +50,10 @@ TEST_F(RecordsTest, ALoadedDroppedMatchStaysUntilTheMatchIsSavedAgain)
     EXPECT_EQ(bytesOf(tmp), "dropped earlier\r\none more line\r\n");
 }
 
-// The opponent is the one the game names; a label is only what the game showed, and a
-// label that someone else has changed since names nobody.
+// The opponent is the one the game names, whatever a label shows.
 TEST_F(RecordsTest, DroppedMatchIsNamedAfterTheGamesOpponentNotALabel)
 {
     arrangedState(model).facts.player2 = "bob";
-    ui.labels[BoardUi::Label::Player2] = "mallory";
     lines.gameLog = kMatch;
 
     records.saveDropped();
@@ -101,7 +99,7 @@ TEST_F(RecordsTest, AMissingDroppedMatchLeavesTheLinesAndSaysSo)
 
     records.loadDropped("bob");
 
-    EXPECT_EQ(ui.text(BoardUi::Label::Status), "This resume will not save as JF.mat");
+    EXPECT_EQ(game.facts.status, "This resume will not save as JF.mat");
     EXPECT_EQ(lines.gameLog, QStringList{"kept"});
     EXPECT_FALSE(game.isLogging);
     EXPECT_FALSE(game.gameInit);
@@ -178,11 +176,11 @@ TEST_F(RecordsTest, ANameThatIsNoPlainNameLoadsNothingFromOutside)
 
     for (const char* name : {"../evil", "../log/bob", "./bob"}) {
         SCOPED_TRACE(name);
-        ui.labels.clear();
+        game.facts.status.clear();
         records.loadDropped(QString::fromUtf8(name));
         EXPECT_TRUE(lines.gameLog.isEmpty());
         EXPECT_TRUE(lines.resumable.empty());
-        EXPECT_EQ(ui.text(BoardUi::Label::Status), "This resume will not save as JF.mat");
+        EXPECT_EQ(game.facts.status, "This resume will not save as JF.mat");
     }
     EXPECT_TRUE(QFile::exists(QDir(dataFolder).filePath("evil.tmp")));
     EXPECT_TRUE(QFile::exists(logFile("bob.tmp")));

@@ -1,7 +1,6 @@
 #pragma once
 // A data folder of its own, the shared structs and recording fakes around one
 // MatchRecords, with the clock fixed.
-#include "game/board_ui.h"
 #include "game/match.h"
 #include "game/match_lines.h"
 #include "support/recording_reporter.h"
@@ -17,17 +16,6 @@
 #include <functional>
 #include <map>
 #include <optional>
-
-class LabelsUi : public BoardUi {
-public:
-    void setText(Label l, const QString& t) override { labels[l] = t; }
-    QString text(Label l) const { return labels.count(l) ? labels.at(l) : QString(); }
-    void setEnabled(Control, bool) override {}
-    void showAutoRollPicture(bool) override {}
-    void hidePlayerList() override {}
-    void setStatusBlink(bool) override {}
-    std::map<Label, QString> labels;
-};
 
 class RecordingConverter : public MatchFileConverter {
 public:
@@ -45,11 +33,10 @@ protected:
     GameState& game = arrangedState(model);   // arranged and checked directly
     MatchLines lines;
     QString initFileName;
-    LabelsUi ui;
     RecordingReporter reporter;
     RecordingConverter converter;
     QDateTime clock{QDate(2026, 3, 4), QTime(17, 6, 59)};
-    MatchRecords records{MatchRecordsParts{model, lines, initFileName, ui, reporter, converter, dataFolder,
+    MatchRecords records{MatchRecordsParts{model, lines, initFileName, reporter, converter, dataFolder,
                                            [this] { return clock; }}};
 
     QString logFile(const QString& name) const { return QDir(records.logFolder()).filePath(name); }

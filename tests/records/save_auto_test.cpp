@@ -200,7 +200,7 @@ TEST_F(RecordsTest, AtTheEndALogStillRefusedIsOfferedAgainUntilSavedOrLetGo)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         RecordingReporter player;
-        MatchRecords atExit{MatchRecordsParts{model, lines, initFileName, ui, player, converter,
+        MatchRecords atExit{MatchRecordsParts{model, lines, initFileName, player, converter,
                                               dataFolder, [this] { return clock; }}};
         startAfresh();
         const DiskFault fault = diskFaults().front();
