@@ -66,6 +66,7 @@ struct TalkRig {
     QWidget* typingFrame = new QWidget(&window);
     QWidget* kibitzRow = new QWidget(&window);
     int serverPaneScrolls = 0;
+    bool progressShown = false;
     std::unique_ptr<Talk> talk;
 
     TalkRig()
@@ -74,7 +75,8 @@ struct TalkRig {
         server.online = server.connected = true;
         talk = std::make_unique<Talk>(
             TalkParts{server, reporter, terminal, sound, [this]() -> ShellExecutor& { return shell; }, settings,
-                      styles, game, lists, data.path(), "/nowhere", [this] { return now; }, 15},
+                      styles, game, lists, data.path(), "/nowhere", [this] { return now; }, 15,
+                      [this] { return progressShown; }},
             TalkPaneParts{*kibitz, *shouts, *typingFrame, *kibitzRow, window, [this] { ++serverPaneScrolls; }});
         window.resize(640, 400);
         kibitz->setGeometry(0, 0, 320, 200);
