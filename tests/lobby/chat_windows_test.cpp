@@ -9,23 +9,12 @@ namespace {
 // A private line with the partner; words as the dispatcher cuts them, after the colon.
 TalkLine say(const QString& partner, const QString& words, bool fromYou = false)
 {
-    TalkLine t;
-    t.kind = TalkLine::Kind::Say;
-    t.partner = partner;
-    t.speaker = fromYou ? QStringLiteral("You") : partner;
-    t.fromYou = fromYou;
-    t.text = words;
-    return t;
+    return talkLine(TalkLine::Kind::Say, fromYou ? QStringLiteral("You") : partner, words, partner);
 }
 
 TalkLine shout(const QString& shouter, const QString& words)
 {
-    TalkLine t;
-    t.kind = TalkLine::Kind::Shout;
-    t.speaker = shouter;
-    t.fromYou = shouter == QLatin1String("You");
-    t.text = words;
-    return t;
+    return talkLine(TalkLine::Kind::Shout, shouter, words);
 }
 
 void typeAndEnter(ChatWindow& window, const QString& text)

@@ -48,6 +48,20 @@ inline std::vector<ShownLine> shownLines(QPlainTextEdit& pane)
     return shownLines(*pane.document());
 }
 
+// A talk line's facts as the dispatcher hands them: the user's own when its speaker is
+// "You"; words as the line has them after the label, nothing when it had none.
+inline TalkLine talkLine(TalkLine::Kind kind, const QString& speaker, std::optional<QString> words,
+                         const QString& partner = QString())
+{
+    TalkLine t;
+    t.kind = kind;
+    t.speaker = speaker;
+    t.fromYou = speaker == QLatin1String("You");
+    t.partner = partner;
+    t.text = std::move(words);
+    return t;
+}
+
 struct TalkRig {
     QTemporaryDir data;
     FakeServer server;

@@ -10,13 +10,7 @@ using K = TalkLine::Kind;
 
 TalkLine talk(K kind, const char* speaker, std::optional<QString> words, const char* partner = "")
 {
-    TalkLine t;
-    t.kind = kind;
-    t.speaker = QString::fromLatin1(speaker);
-    t.fromYou = t.speaker == QLatin1String("You");
-    t.partner = QString::fromLatin1(partner);
-    t.text = std::move(words);
-    return t;
+    return talkLine(kind, QString::fromLatin1(speaker), std::move(words), QString::fromLatin1(partner));
 }
 
 TalkLine notice(const char* watcher, const char* text)

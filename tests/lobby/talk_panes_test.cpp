@@ -8,24 +8,16 @@ namespace {
 
 // The facts of the line the lobby shows as shown: the words are what follows the
 // label's colon, as the dispatcher cuts them.
-TalkLine line(TalkLine::Kind kind, const QString& speaker, const QString& shown, bool fromYou = false)
+TalkLine line(TalkLine::Kind kind, const QString& speaker, const QString& shown)
 {
-    TalkLine t;
-    t.kind = kind;
-    t.speaker = speaker;
-    t.fromYou = fromYou;
-    t.text = shown.section(QStringLiteral(": "), 1);
-    return t;
+    return talkLine(kind, speaker, shown.section(QStringLiteral(": "), 1));
 }
 
 // A stored message sent so many seconds before the rig's clock.
 TalkLine stored(const TalkRig& rig, const QString& speaker, qint64 secondsAgo, const QString& words)
 {
-    TalkLine t;
-    t.kind = TalkLine::Kind::StoredMessage;
-    t.speaker = speaker;
+    TalkLine t = talkLine(TalkLine::Kind::StoredMessage, speaker, words);
     t.sentAt = rig.now.toSecsSinceEpoch() - secondsAgo;
-    t.text = words;
     return t;
 }
 
@@ -52,7 +44,7 @@ TEST(TalkPanes, KibitzLinesTakeTheirSpeakersStyleAndShowTheTextAsWritten)
         const char* shown;
         std::optional<TextStyleId> style;   // nothing: not shown
     } cases[] = {
-        {line(K::Kibitz, "You", "You kibitz:  hi", true), "You kibitz:  hi", TextStyleId::KibitzYou},
+        {line(K::Kibitz, "You", "You kibitz:  hi"), "You kibitz:  hi", TextStyleId::KibitzYou},
         {line(K::Kibitz, "bob", "bob kibitzes:  nice roll"), "bob kibitzes:  nice roll", TextStyleId::KibitzOpponent},
         {line(K::Whisper, "ann", "ann whispers:  psst"), "ann whispers:  psst", TextStyleId::KibitzWatcher},
         {line(K::Kibitz, "ann", "ann kibitzes:  <b>x</b> &amp;"), "ann kibitzes:  <b>x</b> &amp;", TextStyleId::KibitzWatcher},
@@ -126,7 +118,7 @@ TEST(TalkPanes, ShoutsTakeTheirShoutersStyleAndNeedThreeWords)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.shown);
         const QString shouter = QString(c.shown).section(' ', 0, 0);
-        rig.talk->showTalk(line(K::Shout, shouter, c.shown, shouter == "You"));
+        rig.talk->showTalk(line(K::Shout, shouter, c.shown));
         if (c.style)
             expected.push_back({c.shown, rig.colour(TextStyleId(int(TextStyleId::Shout1) + c.style - 1))});
     }
@@ -189,7 +181,7 @@ TEST(TalkPanes, TheFullScreenCopyShowsEveryKibitzLineAlsoThoseBeforeItWasMadeOrS
     rig.talk->showTalk(line(K::Kibitz, "ann", "ann kibitzes:  later"));
     full->show();
     EXPECT_EQ(full->toPlainText(), "ann kibitzes:  early\nann kibitzes:  later");
-    rig.talk->showTalk(line(K::Kibitz, "You", "You kibitz:  shown", true));
+    rig.talk->showTalk(line(K::Kibitz, "You", "You kibitz:  shown"));
     EXPECT_EQ(full->document()->lastBlock().text(), "You kibitz:  shown");
     // A new match empties the main pane only.
     rig.talk->clearKibitzPane();
@@ -243,7 +235,7 @@ TEST(TalkPanes, ANewMatchEmptiesTheKibitzPaneOfTheLinesBeforeItAlsoInTheSameTurn
     rig.talk->showTalk(line(K::Kibitz, "bob", "bob kibitzes:  old match"));
     rig.talk->clearKibitzPane();
     rig.talk->showTalk(line(K::Kibitz, "bob", "bob kibitzes:  good luck"));
-    rig.talk->showTalk(line(K::Kibitz, "You", "You kibitz:  you too", true));
+    rig.talk->showTalk(line(K::Kibitz, "You", "You kibitz:  you too"));
     QCoreApplication::processEvents();
     EXPECT_EQ(shownLines(*rig.kibitz),
               (std::vector<ShownLine>{{"bob kibitzes:  good luck", rig.colour(TextStyleId::KibitzOpponent)},
