@@ -164,6 +164,7 @@ TEST_F(DispatcherTest, TalkLines)
         {"13 carl hello", {"talk:shout carl| hello"}},
         {"19 good luck", {"talk:kibitz You| good luck"}},
         {"15 bob nice roll", {"talk:kibitz bob| nice roll"}},
+        {"15 carl nice roll", {"talk:kibitz carl| nice roll"}},
         {"14 carl psst", {"talk:whisper carl| psst"}},
         {"14 carl", {"talk:whisper carl|(uncut)"}},
         {"18 psst", {"talk:whisper You| psst"}},
@@ -176,7 +177,10 @@ TEST_F(DispatcherTest, TalkLines)
         {"16 bob fine thanks", {"talk:say You to bob| fine thanks"}},
         // An alert goes where its sender's tells go.
         {"20 RepBot bob has 12 vouches", {"talk:say RepBot to RepBot| bob has 12 vouches"}},
+        {"20 RepBot thanks", {"talk:say RepBot to RepBot| thanks"}},
+        {"20 carl listen", {"talk:say carl to carl| listen"}},
         {"20 dora", {}},
+        {"12 carl hi", {"talk:say carl to carl| hi"}},
         {"12 GammonBot_7 hi", {"talk:say GammonBot_7 to GammonBot_7| hi"}},
     };
     for (const LineCase& c : cases) {
@@ -188,10 +192,14 @@ TEST_F(DispatcherTest, TalkLines)
     run("9 bob 4102444800 hi!");
     EXPECT_EQ(lobby.lines.back().sentAt, 4102444800);
 
-    // Chat lines count only online.
+    // Chat lines count only online; whether a window opens is the lobby's to decide.
     flags.isOnline = false;
     EXPECT_EQ(run("12 dora hi"), QStringList{});
     EXPECT_EQ(flags.whoSays, "GammonBot_7");
+    flags.isOnline = true;
+    ui.progressVisible = true;
+    EXPECT_EQ(run("12 dora hi").filter(QRegularExpression("^(?!icon)")), QStringList{"talk:say dora to dora| hi"});
+    EXPECT_EQ(flags.whoSays, "dora");
 }
 
 // The player list gets the who and logout lines as records of their fields.
