@@ -6,7 +6,6 @@
 #include "lobby/styled_append.h"
 #include "lobby/enter_key.h"
 #include "lobby/typing_box.h"
-#include "lobby/talk_text.h"
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QCloseEvent>
@@ -75,13 +74,9 @@ ChatWindow::ChatWindow(ChatParts parts, const QString& partner)
     input_->installEventFilter(this);
 }
 
-void ChatWindow::showChat(const QString& text)
+void ChatWindow::showChat(const QString& text, TextStyleId style)
 {
-    const QString first = firstTalkWord(text);
-    if (first.isEmpty() || namesGammonBot(first))
-        return;
-    const TextStyleId id = first == QLatin1String("You:") ? TextStyleId::KibitzYou : TextStyleId::KibitzOpponent;
-    parts_.style.append(*history_, text, id);
+    parts_.style.append(*history_, text, style);
     parts_.style.kibitzSound();
 }
 

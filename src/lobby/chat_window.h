@@ -2,9 +2,10 @@
 // A private chat window: the conversation of the user with one other player. Its
 // history shows both sides' lines (the user's own, which the server echoes, in the
 // user's kibitz style, the partner's in the opponent's), and Enter in its input box
-// sends the typed text as one "tell" line to the partner. A window captioned
-// "Shouts.." sends shouts instead. The window stays above the others and shows without
+// sends the typed text as one "tell" line to the partner. A window opened for
+// "Shouts.." sends shouts instead, whatever its caption reads later. The window stays above the others and shows without
 // taking the focus from the board.
+#include "base/text_styles.h"
 #include <QString>
 #include <QWidget>
 
@@ -32,8 +33,8 @@ public:
     // The partner: the name the window sends its lines to and its caption.
     const QString& chatWith() const { return chatWith_; }
     bool sendsShouts() const { return sendsShouts_; }
-    // One line into the history; nothing for an empty text or a GammonBot_'s line.
-    void showChat(const QString& text);
+    // One line into the history, in the style.
+    void showChat(const QString& text, TextStyleId style);
 
     QPlainTextEdit* history() const { return history_; }
     QPlainTextEdit* input() const { return input_; }

@@ -68,38 +68,10 @@ std::optional<PlayerFacts> ServerLobby::findPlayer(const QString& name) const
     return PlayerFacts{ratingDigits(record->rating), record->experience, record->client, record->location};
 }
 
-void ServerLobby::showKibitz(const TalkLine& talk)
+void ServerLobby::showTalk(const TalkLine& talk)
 {
     if (talk_)
-        talk_->showKibitz(talk);
-}
-
-void ServerLobby::showShout(const TalkLine& talk)
-{
-    if (talk_)
-        talk_->showShout(talk);
-}
-
-bool ServerLobby::showInOpenChat(const QString& caption, const TalkLine& talk)
-{
-    return talk_ && talk_->showInOpenChat(caption, talk);
-}
-
-void ServerLobby::openChat(const TalkLine& talk)
-{
-    if (talk_)
-        talk_->openChat(talk);
-}
-
-void ServerLobby::showWatcherNotice(const QString& text)
-{
-    if (talk_)
-        talk_->showWatcherNotice(text);
-}
-
-QString ServerLobby::formatMessageAge(qint64 secondsSince1970) const
-{
-    return talk_ ? talk_->formatMessageAge(secondsSince1970) : QString();
+        talk_->showTalk(talk);
 }
 
 void ServerLobby::clearTalkPanes()

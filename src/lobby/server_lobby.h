@@ -49,12 +49,7 @@ public:
     void setPlayerListTip(const QString& text) override;
     std::optional<PlayerFacts> findPlayer(const QString& name) const override;
 
-    void showKibitz(const TalkLine& talk) override;
-    void showShout(const TalkLine& talk) override;
-    bool showInOpenChat(const QString& caption, const TalkLine& talk) override;
-    void openChat(const TalkLine& talk) override;
-    void showWatcherNotice(const QString& text) override;
-    QString formatMessageAge(qint64 secondsSince1970) const override;
+    void showTalk(const TalkLine& talk) override;
     void clearTalkPanes() override;
     void clearKibitzPane() override;
     void reloadCannedMenus() override;

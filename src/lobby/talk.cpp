@@ -1,13 +1,16 @@
 #include "lobby/talk.h"
 #include "lobby/known_players.h"
 #include "lobby/message_age.h"
+#include "lobby/talk_text.h"
 #include "game/game_state.h"
+#include "game/side_names.h"
+#include "base/server_pane_ui.h"
 #include <QLineEdit>
 
 Talk::Talk(TalkParts parts, TalkPaneParts places)
     : parts_(std::move(parts))
     , style_(parts_.styles, parts_.settings, parts_.sound)
-    , panes_(std::make_unique<TalkPanes>(style_, parts_.game.facts, parts_.lists, places.kibitzPane, places.shoutPane))
+    , panes_(std::make_unique<TalkPanes>(style_, parts_.lists, places.kibitzPane, places.shoutPane))
     , chats_(ChatParts{parts_.server, parts_.reporter, style_, parts_.settings, parts_.twipsPerPixel})
     , typed_(new TypedTalk(TypedParts{parts_.server, places.scrollServerPaneToEnd}, places.typingFrame,
                            places.kibitzRow))
@@ -23,47 +26,81 @@ Talk::Talk(TalkParts parts, TalkPaneParts places)
 
 Talk::~Talk() = default;
 
-bool Talk::fromGagged(const TalkLine& talk) const
+namespace {
+
+const QString kTruncateError = QStringLiteral("Error in truncateString");
+
+// Lines whose words are not even read when their speaker is gagged: a missing cut
+// goes unreported for them.
+bool droppedUnread(TalkLine::Kind kind)
 {
-    return !talk.fromYou && !talk.speaker.isEmpty() && ::isGagged(parts_.lists, talk.speaker);
+    return kind == TalkLine::Kind::Shout || kind == TalkLine::Kind::Kibitz || kind == TalkLine::Kind::Say;
 }
 
-void Talk::showKibitz(const TalkLine& talk)
+} // namespace
+
+void Talk::showTalk(const TalkLine& talk)
 {
-    if (!fromGagged(talk))
-        panes_->showKibitz(talk.shown);
+    // The gag list is asked once a line: of its speaker, or of the partner of the user's
+    // own private line, whose open window still shows it but for whom no new one opens.
+    const bool ownSay = talk.fromYou && talk.kind == TalkLine::Kind::Say;
+    const QString& asked = ownSay ? talk.partner : talk.fromYou ? QString() : talk.speaker;
+    const bool onGagList = !asked.isEmpty() && ::isGagged(parts_.lists, asked);
+    const bool gagged = onGagList && !talk.fromYou;
+    if (!talk.text && !(gagged && droppedUnread(talk.kind)))
+        parts_.terminal.showTerminal(kTruncateError);
+    if (gagged)
+        return;
+    const QString age = talk.kind == TalkLine::Kind::StoredMessage
+        ? formatMessageAge(talk.sentAt, parts_.clock().toSecsSinceEpoch())
+        : QString();
+    const QString text = talkText(talk, age);
+    const QString styleWord = talkStyleWord(talk, age);
+    switch (talk.kind) {
+    case TalkLine::Kind::Shout:
+        if (ChatWindow* shouts = chats_.find(QLatin1String(kShoutsWindowCaption)))
+            showInChat(*shouts, text, styleWord);
+        panes_->showShout(talk, text);
+        break;
+    case TalkLine::Kind::Say:
+        showSay(talk, text, styleWord, onGagList);
+        break;
+    default:
+        showInKibitzPane(text, styleWord);
+        break;
+    }
 }
 
-void Talk::showShout(const TalkLine& talk)
+void Talk::showInKibitzPane(const QString& text, const QString& styleWord)
 {
-    if (!fromGagged(talk))
-        panes_->showShout(talk);
+    if (styleWord.isEmpty() || namesGammonBot(styleWord))
+        return;
+    const MatchFacts& players = parts_.game.facts;
+    const TextStyleId id = styleWord == players.player1 ? TextStyleId::KibitzYou
+        : styleWord == players.player2                  ? TextStyleId::KibitzOpponent
+                                                        : TextStyleId::KibitzWatcher;
+    panes_->showKibitz(text, id);
 }
 
-bool Talk::showInOpenChat(const QString& caption, const TalkLine& talk)
+void Talk::showInChat(ChatWindow& window, const QString& text, const QString& styleWord)
 {
-    ChatWindow* window = chats_.find(caption);
-    if (!window)
-        return false;
-    if (!fromGagged(talk))
-        window->showChat(talk.shown);
-    return true;
+    if (styleWord.isEmpty() || namesGammonBot(styleWord))
+        return;
+    const bool own = styleWord == sidename::you + QLatin1Char(':');
+    window.showChat(text, own ? TextStyleId::KibitzYou : TextStyleId::KibitzOpponent);
 }
 
-void Talk::openChat(const TalkLine& talk)
+void Talk::showSay(const TalkLine& talk, const QString& text, const QString& styleWord, bool partnerGagged)
 {
-    if (ChatWindow* window = chats_.open(talk.partner); window && !fromGagged(talk))
-        window->showChat(talk.shown);
-}
-
-bool Talk::isGagged(const QString& name) const
-{
-    return ::isGagged(parts_.lists, name);
-}
-
-QString Talk::formatMessageAge(qint64 secondsSince1970) const
-{
-    return ::formatMessageAge(secondsSince1970, parts_.clock().toSecsSinceEpoch());
+    const QString& partner = talk.partner;
+    if (ChatWindow* window = chats_.find(partner)) {
+        showInChat(*window, text, styleWord);
+        return;
+    }
+    if (partnerGagged || (parts_.progressShown && parts_.progressShown()) || namesGammonBot(partner))
+        return;
+    if (ChatWindow* window = chats_.open(partner))
+        showInChat(*window, text, styleWord);
 }
 
 void Talk::openChat(const QString& partner)

@@ -42,6 +42,8 @@ struct TalkParts {
     QString programFolder;
     std::function<QDateTime()> clock;     // local time; ages use its UTC
     int twipsPerPixel = 15;
+    // The progress window is on screen: a private line opens no new chat window then.
+    std::function<bool()> progressShown = {};
 };
 
 // Where talk shows in the main window.
@@ -59,20 +61,20 @@ public:
     Talk(TalkParts parts, TalkPaneParts places);
     ~Talk() override;
 
-    // The dispatcher's lines, through the lobby's door.
-    void showKibitz(const TalkLine& talk);
-    void showShout(const TalkLine& talk);
-    bool showInOpenChat(const QString& caption, const TalkLine& talk);
-    void openChat(const TalkLine& talk);
-    bool isGagged(const QString& name) const;
-    QString formatMessageAge(qint64 secondsSince1970) const;
+    // A talk line or watcher's notice, through the lobby's door. Nothing shows of a
+    // gagged speaker. A shout goes to the open "Shouts.." window and the shout pane; a
+    // private line to its partner's chat window, a new one unless the partner is gagged,
+    // a GammonBot_ or the progress window is on screen; the rest to the kibitz pane.
+    // In the kibitz pane a line takes the first player's style (the user's, or the
+    // first player's while watching) when its style word is the first player's name,
+    // the second player's when it is his, else the watchers'; in a chat window the
+    // user's own private line takes the user's style, any other the opponent's.
+    void showTalk(const TalkLine& talk);
 
     // TalkCommands: the player commands.
     void openChat(const QString& partner) override;
     void putInTypingBox(const QString& text) override;
 
-    // A watcher's notice, which the output filter hands on whole.
-    void showWatcherNotice(const QString& line) { panes_->showKibitz(line); }
     // The offline state empties the shout pane.
     void clearTalkPanes() { panes_->clearShouts(); }
     // A new match of the user empties the kibitz pane.
@@ -87,8 +89,9 @@ public:
     TypedTalk& typed() { return *typed_; }
 
 private:
-    // A line of a gagged speaker is not shown, whatever its kind.
-    bool fromGagged(const TalkLine& talk) const;
+    void showInKibitzPane(const QString& text, const QString& styleWord);
+    void showInChat(ChatWindow& window, const QString& text, const QString& styleWord);
+    void showSay(const TalkLine& talk, const QString& text, const QString& styleWord, bool partnerGagged);
 
     TalkParts parts_;
     TalkStyle style_;

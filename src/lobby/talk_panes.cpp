@@ -1,7 +1,4 @@
 #include "lobby/talk_panes.h"
-#include "game/board_ui.h"
-#include "game/game_state.h"
-#include "lobby/talk_text.h"
 #include <QEvent>
 #include <QPlainTextEdit>
 #include <QTextCursor>
@@ -17,9 +14,8 @@ TextStyleId shoutStyle(int n)
 
 } // namespace
 
-TalkPanes::TalkPanes(TalkStyle& style, const MatchFacts& game, KnownPlayers& lists, QPlainTextEdit& kibitz,
-                     QPlainTextEdit& shouts)
-    : style_(style), game_(game), shouters_(lists), kibitz_(kibitz), shouts_(shouts)
+TalkPanes::TalkPanes(TalkStyle& style, KnownPlayers& lists, QPlainTextEdit& kibitz, QPlainTextEdit& shouts)
+    : style_(style), shouters_(lists), kibitz_(kibitz), shouts_(shouts)
 {
     makeTalkPane(kibitz_);
     makeTalkPane(shouts_);
@@ -33,14 +29,8 @@ TalkPanes::~TalkPanes()
         copyPane_->setDocument(new QTextDocument(copyPane_));
 }
 
-void TalkPanes::showKibitz(const QString& text)
+void TalkPanes::showKibitz(const QString& text, TextStyleId id)
 {
-    const QString first = firstTalkWord(text);
-    if (first.isEmpty() || namesGammonBot(first))
-        return;
-    const TextStyleId id = first == game_.player1 ? TextStyleId::KibitzYou
-        : first == game_.player2                  ? TextStyleId::KibitzOpponent
-                                                                              : TextStyleId::KibitzWatcher;
     style_.append(kibitz_, text, id);
     const CopyLine line{text, id};
     copyLines_.push_back(line);
@@ -89,15 +79,16 @@ bool TalkPanes::eventFilter(QObject* watched, QEvent* event)
     return QObject::eventFilter(watched, event);
 }
 
-void TalkPanes::showShout(const TalkLine& shout)
+void TalkPanes::showShout(const TalkLine& shout, const QString& text)
 {
     // Blanks, line ends and the quoting ">" make no word.
-    const bool hasWord = std::any_of(shout.text.cbegin(), shout.text.cend(), [](QChar c) {
+    const QString words = shout.text.value_or(QString());
+    const bool hasWord = std::any_of(words.cbegin(), words.cend(), [](QChar c) {
         return c != u'>' && c != u'\r' && c != u'\n' && c != u' ';
     });
     if (shout.speaker.isEmpty() || !hasWord)
         return;
-    style_.append(shouts_, shout.shown, shoutStyle(shouters_.styleOf(shout.speaker)));
+    style_.append(shouts_, text, shoutStyle(shouters_.styleOf(shout.speaker)));
 }
 
 void TalkPanes::clearShouts()

@@ -2,12 +2,8 @@
 // The kibitz pane and the shout pane of the main window, and the kibitz pane's copy in
 // the full-screen window, which takes every kibitz line also while that window is
 // hidden or not made yet: its lines are kept and written into the copy whenever it is
-// shown, so a hidden copy costs nothing to keep.
-//
-// A kibitz line takes its speaker's style: the first player's (the user's, or the
-// first player's while watching) when its first word is the first player's name, the
-// second player's when it is his, else the watchers'. A shout takes its shouter's
-// style of six.
+// shown, so a hidden copy costs nothing to keep. A shout takes its shouter's style of
+// six.
 #include "lobby/shout_styles.h"
 #include "lobby/styled_append.h"
 #include "session/server_messages.h"
@@ -18,21 +14,18 @@
 
 class QPlainTextEdit;
 class QTextEdit;
-struct MatchFacts;
 
 class TalkPanes : public QObject {
 public:
-    TalkPanes(TalkStyle& style, const MatchFacts& game, KnownPlayers& lists, QPlainTextEdit& kibitz,
-              QPlainTextEdit& shouts);
+    TalkPanes(TalkStyle& style, KnownPlayers& lists, QPlainTextEdit& kibitz, QPlainTextEdit& shouts);
     ~TalkPanes();
     TalkPanes(const TalkPanes&) = delete;
     TalkPanes& operator=(const TalkPanes&) = delete;
 
-    // A kibitz, whisper, stored message or watcher notice; nothing for an empty text or a
-    // line of a GammonBot_.
-    void showKibitz(const QString& text);
-    // A shout, shown in its shouter's style; nothing for a shout without a word.
-    void showShout(const TalkLine& shout);
+    // A kibitz, whisper, stored message or watcher notice in the style.
+    void showKibitz(const QString& text, TextStyleId style);
+    // A shout shown as text, in its shouter's style; nothing for a shout without a word.
+    void showShout(const TalkLine& shout, const QString& text);
     // The offline state: the shout pane is emptied; the shouters keep their styles.
     void clearShouts();
     // A new match of the user: the main kibitz pane is emptied; the full-screen copy
@@ -56,7 +49,6 @@ private:
     void writeCopy();
 
     TalkStyle& style_;
-    const MatchFacts& game_;
     ShoutStyles shouters_;
     QPlainTextEdit& kibitz_;
     QPlainTextEdit& shouts_;

@@ -190,7 +190,7 @@ void Program::wireTalk()
         TalkParts{game_->server(), parts_.reporter, w.serverPane(), board_.sound(),
                   [this]() -> ShellExecutor& { return parts_.shell; }, s.settings, s.textStyles, w.game().state(),
                   knownPlayers_, paths_.dataFolder, parts_.programFolder,
-                  parts_.clock, parts_.twipsPerPixel},
+                  parts_.clock, parts_.twipsPerPixel, [this] { return recordFiles_->progressWindowVisible(); }},
         TalkPaneParts{w.kibitzPane(), w.shoutsPane(), w.typingFrame(), w.kibitzRow(), w,
                    [&w] { w.serverPane().textBox()->moveCursor(QTextCursor::End); }});
     // The canned lines' menus stand before Help, the last menu of the bar.

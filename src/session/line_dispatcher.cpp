@@ -42,7 +42,6 @@ constexpr QStringView kMatchStartMarks[] = {
     matchstart::runningMatchLoaded,
 };
 
-constexpr char kTruncateError[] = "Error in truncateString";
 constexpr char kDispatcherName[] = "splitfibstring";
 // A who line the player list cannot take is reported in its name.
 constexpr char kPlayerListName[] = "processplayerstructarray";
@@ -53,9 +52,6 @@ const QString kToggleNotify = QStringLiteral("toggle notify ");
 constexpr int kToggleWaitMs = 200;
 const QString kMove = QStringLiteral("move");
 constexpr char kOff[] = "-off";
-constexpr char kWroteMessage[] = " wrote this message: ";
-constexpr char kShoutsWindow[] = "Shouts..";
-constexpr char kGammonBot[] = "GammonBot_";
 constexpr char kTalkingWavsFolder[] = "talking wavs";
 constexpr QStringView kWavSuffix = u".wav";
 
@@ -76,9 +72,9 @@ bool startsWithDigit(const QString& line)
 
 using Line = ServerLine;
 
-// The talk lines differ only in their texts and in where they go.
+// The talk lines differ in who speaks, where their words start and which sound they may
+// play; the lobby makes their texts and picks their panes.
 enum class Speaker { Sender, You, Nobody };
-enum class Pane { Kibitz, Shout, Chat };
 enum class SoundGate { Shout, Talk, None };
 
 struct TalkRow {
@@ -86,30 +82,27 @@ struct TalkRow {
     TalkLine::Kind kind;
     qsizetype minTokens;   // more tokens than this
     Speaker speaker;
-    const char* label;
     int textFrom;          // where truncateString starts
-    bool gagTest;
-    Pane pane;
     SoundGate sound;
 };
 
 // In the order the lines are tested; the stored message "9" has a row of its own
 // between "15" and "11".
 constexpr TalkRow kShoutRows[] = {
-    {"13", TalkLine::Kind::Shout, 1, Speaker::Sender, " shouts: ", 4, true, Pane::Shout, SoundGate::Shout},
-    {"17", TalkLine::Kind::Shout, 1, Speaker::You, " shout: ", 2, false, Pane::Shout, SoundGate::Shout},
-    {"19", TalkLine::Kind::Kibitz, 1, Speaker::You, " kibitz: ", 2, false, Pane::Kibitz, SoundGate::Talk},
-    {"15", TalkLine::Kind::Kibitz, 1, Speaker::Sender, " kibitzes: ", 4, true, Pane::Kibitz, SoundGate::Talk},
+    {"13", TalkLine::Kind::Shout, 1, Speaker::Sender, 4, SoundGate::Shout},
+    {"17", TalkLine::Kind::Shout, 1, Speaker::You, 2, SoundGate::Shout},
+    {"19", TalkLine::Kind::Kibitz, 1, Speaker::You, 2, SoundGate::Talk},
+    {"15", TalkLine::Kind::Kibitz, 1, Speaker::Sender, 4, SoundGate::Talk},
 };
 constexpr TalkRow kLaterTalkRows[] = {
-    {"11", TalkLine::Kind::MessageSaved, 1, Speaker::Nobody, " message saved: ", 2, false, Pane::Kibitz, SoundGate::Talk},
-    {"10", TalkLine::Kind::MessageDelivered, 1, Speaker::Nobody, " message delivered: ", 2, false, Pane::Kibitz, SoundGate::Talk},
-    {"18", TalkLine::Kind::Whisper, 1, Speaker::You, " whisper: ", 2, false, Pane::Kibitz, SoundGate::Talk},
-    {"14", TalkLine::Kind::Whisper, 1, Speaker::Sender, " whispers: ", 4, false, Pane::Kibitz, SoundGate::Talk},
-    {"16", TalkLine::Kind::Say, 2, Speaker::You, ": ", 4, false, Pane::Chat, SoundGate::None},
-    {"12", TalkLine::Kind::Say, 2, Speaker::Sender, ": ", 4, true, Pane::Chat, SoundGate::Talk},
+    {"11", TalkLine::Kind::MessageSaved, 1, Speaker::Nobody, 2, SoundGate::Talk},
+    {"10", TalkLine::Kind::MessageDelivered, 1, Speaker::Nobody, 2, SoundGate::Talk},
+    {"18", TalkLine::Kind::Whisper, 1, Speaker::You, 2, SoundGate::Talk},
+    {"14", TalkLine::Kind::Whisper, 1, Speaker::Sender, 4, SoundGate::Talk},
+    {"16", TalkLine::Kind::Say, 2, Speaker::You, 4, SoundGate::None},
+    {"12", TalkLine::Kind::Say, 2, Speaker::Sender, 4, SoundGate::Talk},
     // The server's alert (bots send them too) is a private line from its sender.
-    {"20", TalkLine::Kind::Say, 2, Speaker::Sender, ": ", 4, true, Pane::Chat, SoundGate::Talk},
+    {"20", TalkLine::Kind::Say, 2, Speaker::Sender, 4, SoundGate::Talk},
 };
 
 // Without an output filter its lines are only shown.
@@ -179,14 +172,6 @@ struct DispatchState {
         }
     }
 
-    QString truncated(int start, const QString& text) const
-    {
-        if (auto rest = truncateString(start, text))
-            return *rest;
-        links.terminal.showTerminal(QLatin1String(kTruncateError));
-        return QString();
-    }
-
     void startMatch(const QString& line)
     {
         if (links.game)
@@ -212,15 +197,10 @@ struct DispatchState {
     }
 
     // Without a lobby a player line is only shown, and talk goes nowhere.
-    bool isGagged(const QString& name) const { return links.lobby && links.lobby->isGagged(name); }
-    void showKibitz(const TalkLine& line)
+    void showTalk(const TalkLine& line)
     {
         if (links.lobby)
-            links.lobby->showKibitz(line);
-    }
-    bool showInOpenChat(const QString& caption, const TalkLine& line)
-    {
-        return links.lobby && links.lobby->showInOpenChat(caption, line);
+            links.lobby->showTalk(line);
     }
 
     // A board line or a move text goes to the game; without one it is shown.
@@ -307,47 +287,21 @@ struct DispatchState {
             out.speaker = l.t(2);
         else if (row.speaker == Speaker::You)
             out.speaker = sidename::you;
-        if (row.pane == Pane::Chat)
+        if (row.kind == TalkLine::Kind::Say)
             out.partner = l.t(2);
+        out.text = truncateString(row.textFrom, l.text());
         out.line = l.text();
-        // A gagged speaker's words are not even looked at.
-        if (row.gagTest && isGagged(l.t(2)))
-            return out;
-        out.text = truncated(row.textFrom, l.text());
-        out.shown = out.speaker + QLatin1String(row.label) + out.text;
         return out;
     }
 
     void showTalk(const TalkRow& row, const Line& l)
     {
         const TalkLine line = talkLine(row, l);
-        switch (row.pane) {
-        case Pane::Kibitz:
-            if (!line.shown.isEmpty())
-                showKibitz(line);
-            break;
-        case Pane::Shout:
-            if (!line.shown.isEmpty() && links.lobby) {
-                links.lobby->showInOpenChat(QLatin1String(kShoutsWindow), line);
-                links.lobby->showShout(line);
-            }
-            break;
-        case Pane::Chat:
-            showChat(line);
-            break;
-        }
+        // The next reply goes to the partner of the last private line.
+        if (line.kind == TalkLine::Kind::Say)
+            flags.whoSays = line.partner;
+        showTalk(line);
         talkingSound(l, row.sound);
-    }
-
-    void showChat(const TalkLine& line)
-    {
-        const QString& partner = line.partner;
-        flags.whoSays = partner;
-        if (showInOpenChat(partner, line))
-            return;
-        if (links.lobby && !isGagged(partner) && !links.window.progressWindowVisible()
-            && !partner.contains(QLatin1String(kGammonBot)))
-            links.lobby->openChat(line);
     }
 
     void storedMessage(const Line& l)
@@ -359,18 +313,13 @@ struct DispatchState {
                 errorIn(QLatin1String(kDispatcherName), QStringLiteral("message time is not a number: ") + l.t(3)));
             return;
         }
-        if (!isGagged(l.t(2))) {
-            TalkLine message;
-            message.kind = TalkLine::Kind::StoredMessage;
-            message.speaker = l.t(2);
-            message.sentAt = sent;
-            message.text = wordsAfterThirdToken(l);
-            // The message keeps its own punctuation: the rest of the line as the sender wrote it.
-            message.shown = (links.lobby ? links.lobby->formatMessageAge(sent) : QString()) + QLatin1Char(' ') + l.t(2) + QLatin1String(kWroteMessage)
-                + message.text.mid(message.text.startsWith(QLatin1Char(' ')) ? 1 : 0);
-            message.line = l.text();
-            showKibitz(message);
-        }
+        TalkLine message;
+        message.kind = TalkLine::Kind::StoredMessage;
+        message.speaker = l.t(2);
+        message.sentAt = sent;
+        message.text = wordsAfterThirdToken(l);
+        message.line = l.text();
+        showTalk(message);
         talkingSound(l, SoundGate::Talk);
     }
 
@@ -406,7 +355,8 @@ std::function<bool(qsizetype)> moreThan(qsizetype count)
 Row talkRow(const TalkRow& row)
 {
     return {[&row](const DispatchState& s, const Line& l) {
-                return l.numbered(row.number) && l.count() > row.minTokens && (row.pane != Pane::Chat || s.flags.isOnline);
+                return l.numbered(row.number) && l.count() > row.minTokens
+                    && (row.kind != TalkLine::Kind::Say || s.flags.isOnline);
             },
             [&row](DispatchState& s, const Line& l) { s.showTalk(row, l); }};
 }

@@ -31,7 +31,7 @@ struct Settings;
 
 // What the dispatcher is built from. The rooms that take the dispatched lines may be
 // left null: then the player list's and the filter's lines are shown in the server
-// pane, talk goes nowhere (nobody is gagged), the lines that would change the game's
+// pane, talk goes nowhere, the lines that would change the game's
 // state change nothing, and a resumed match is logged from its resume on.
 struct DispatcherParts {
     ServerLink& server;

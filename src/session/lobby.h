@@ -49,18 +49,8 @@ public:
     virtual void setPlayerListTip(const QString& text) = 0;
     virtual std::optional<PlayerFacts> findPlayer(const QString& name) const = 0;
 
-    // Talk. Each talk line comes with the text its pane shows (TalkLine::shown).
-    virtual void showKibitz(const TalkLine& talk) = 0;
-    virtual void showShout(const TalkLine& talk) = 0;
-    // Gives the line to the first open chat window whose caption equals caption; false
-    // when there is none.
-    virtual bool showInOpenChat(const QString& caption, const TalkLine& talk) = 0;
-    // A new private chat window with the line's partner, showing the line.
-    virtual void openChat(const TalkLine& talk) = 0;
-    // A watcher's notice, shown whole in the kibitz pane.
-    virtual void showWatcherNotice(const QString& text) = 0;
-    // "5 minutes ago " and the like for a time in seconds since 1970 (UTC).
-    virtual QString formatMessageAge(qint64 secondsSince1970) const = 0;
+    // Talk: the lobby shows the line where its kind goes, unless its speaker is gagged.
+    virtual void showTalk(const TalkLine& talk) = 0;
     // The offline state: empties the shout pane.
     virtual void clearTalkPanes() = 0;
     // A new match of the user, and the offline state: empties the kibitz pane (its

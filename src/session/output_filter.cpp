@@ -66,6 +66,17 @@ bool startsWithName(const QString& text, const QString& prefix, const QString& n
     return !next.isLetterOrNumber() && next != QLatin1Char('_') && next != QLatin1Char('-');
 }
 
+// "bob starts watching you." and the like: the watcher and the notice, shown whole.
+TalkLine watcherNotice(const FilterLine& l)
+{
+    TalkLine notice;
+    notice.kind = TalkLine::Kind::WatcherNotice;
+    notice.speaker = l.t(1);
+    notice.text = l.text;
+    notice.line = l.text;
+    return notice;
+}
+
 QString joinTokens(const FilterLine& l, std::initializer_list<int> which)
 {
     QStringList parts;
@@ -355,9 +366,9 @@ std::span<const OutputFilter::Row> OutputFilter::rows()
              const QString t2 = l.t(2);
              return l.n > 3
                  && (t2 == QLatin1String("starts") || t2 == QLatin1String("is") || t2 == QLatin1String("stops"))
-                 && l.t(3) == QLatin1String("watching") && !f.p_.lobby.isGagged(l.t(1));
+                 && l.t(3) == QLatin1String("watching");
          },
-         [](M f, L l) { f.p_.lobby.showWatcherNotice(l.text); }},
+         [](M f, L l) { f.p_.lobby.showTalk(watcherNotice(l)); }},
         {[](F f, L l) { return f.p_.flags.firstPass && l.text.startsWith(QLatin1String("** Last login:")); },
          [](M f, L) {
              f.setStatus(welcome);

@@ -52,18 +52,20 @@ struct Logout {
     static Logout read(const ServerLine& line);
 };
 
-// A talk line "9" to "19": a shout, kibitz, whisper, private line or stored message.
+// A talk line "9" to "20" or a watcher's notice: who talks, in which way, and the words
+// as the line has them. The lobby makes the text shown, its style and its pane from these.
 struct TalkLine {
-    enum class Kind { Shout, Kibitz, Whisper, Say, StoredMessage, MessageDelivered, MessageSaved };
+    enum class Kind { Shout, Kibitz, Whisper, Say, StoredMessage, MessageDelivered, MessageSaved, WatcherNotice };
     Kind kind = Kind::Shout;
     bool fromYou = false;      // the user's own shout, kibitz, whisper or private line
-    QString speaker;           // "You" for the user's own; empty for a delivered or saved message
+    // "You" for the user's own; empty for a delivered or saved message; the watcher of
+    // a watcher's notice.
+    QString speaker;
     QString partner;           // the other side of a private line
-    // The words as the line has them, with their punctuation and the leading blank.
-    QString text;
+    // The words as the line has them, with their punctuation and the leading blank;
+    // nothing when the line has no blank where its words should start.
+    std::optional<QString> text;
     qint64 sentAt = 0;         // a stored message: seconds since 1970 (UTC)
-    // What the pane or chat window shows; empty when the speaker is gagged.
-    QString shown;
     QString line;
 };
 

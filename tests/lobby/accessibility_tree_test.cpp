@@ -164,9 +164,9 @@ TEST_F(AccessibilityTree, ArrivingWindowsAreRaisedWindowsTheWindowManagerIsAsked
     TalkLine firstLine;
     firstLine.kind = TalkLine::Kind::Say;
     firstLine.partner = firstLine.speaker = QStringLiteral("carol");
-    firstLine.shown = QStringLiteral("carol:  hi");
+    firstLine.text = QStringLiteral(" hi");
     InviteWindow* invitation = invitations.openIncoming(QStringLiteral("bob"), QStringLiteral("5"), {});
-    rig.talk->openChat(firstLine);
+    rig.talk->showTalk(firstLine);
     ChatWindow* chat = rig.talk->chats().find(QStringLiteral("carol"));
     ASSERT_NE(chat, nullptr);
 

@@ -1,4 +1,4 @@
-// The private chat windows: opened by a tell, found again by their caption, and Enter
+// The private chat windows: opened by a tell, found again by their partner, and Enter
 // sends what was typed as one tell.
 #include "talk_fixture.h"
 #include <QApplication>
@@ -6,15 +6,15 @@
 
 namespace {
 
-TalkLine say(const QString& partner, const QString& shown, bool fromYou = false)
+// A private line with the partner; words as the dispatcher cuts them, after the colon.
+TalkLine say(const QString& partner, const QString& words, bool fromYou = false)
 {
-    TalkLine t;
-    t.kind = TalkLine::Kind::Say;
-    t.partner = partner;
-    t.speaker = fromYou ? QStringLiteral("You") : partner;
-    t.fromYou = fromYou;
-    t.shown = shown;
-    return t;
+    return talkLine(TalkLine::Kind::Say, fromYou ? QStringLiteral("You") : partner, words, partner);
+}
+
+TalkLine shout(const QString& shouter, const QString& words)
+{
+    return talkLine(TalkLine::Kind::Shout, shouter, words);
 }
 
 void typeAndEnter(ChatWindow& window, const QString& text)
@@ -28,8 +28,7 @@ void typeAndEnter(ChatWindow& window, const QString& text)
 TEST(ChatWindows, ATellOpensAWindowCaptionedWithThePartnerAndLaterLinesFindIt)
 {
     TalkRig rig;
-    EXPECT_FALSE(rig.talk->showInOpenChat("bob", say("bob", "bob:  hi")));
-    rig.talk->openChat(say("bob", "bob:  hi"));
+    rig.talk->showTalk(say("bob", " hi"));
     ASSERT_EQ(rig.talk->chats().windows().size(), 1);
     ChatWindow* bob = rig.talk->chats().windows().front();
     EXPECT_EQ(bob->windowTitle(), "bob");
@@ -38,8 +37,12 @@ TEST(ChatWindows, ATellOpensAWindowCaptionedWithThePartnerAndLaterLinesFindIt)
     EXPECT_TRUE(bob->windowFlags() & Qt::WindowStaysOnTopHint);
     EXPECT_TRUE(bob->testAttribute(Qt::WA_ShowWithoutActivating));
 
-    EXPECT_TRUE(rig.talk->showInOpenChat("bob", say("bob", "You:  fine", true)));
-    EXPECT_FALSE(rig.talk->showInOpenChat("Bob", say("Bob", "Bob:  other")));
+    rig.talk->showTalk(say("bob", " fine", true));
+    // Another letter case is another player, with a window of his own.
+    rig.talk->showTalk(say("Bob", " other"));
+    ASSERT_EQ(rig.talk->chats().windows().size(), 2);
+    rig.talk->chats().windows().back()->close();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(shownLines(*bob->history()),
               (std::vector<ShownLine>{{"bob:  hi", rig.colour(TextStyleId::KibitzOpponent)},
                                       {"You:  fine", rig.colour(TextStyleId::KibitzYou)}}));
@@ -60,13 +63,15 @@ TEST(ChatWindows, TheHistoryDropsGammonBotLinesAndAFirstWordYouWithoutColonIsThe
 {
     TalkRig rig;
     rig.settings.prfSKibitz = true;
-    ChatWindow* w = rig.talk->chats().open("bob");
-    w->showChat("xGammonBot_3: buy");
-    w->showChat("");
+    rig.talk->openChat(QStringLiteral("Shouts.."));
+    ChatWindow* w = rig.talk->chats().find("Shouts..");
+    ASSERT_NE(w, nullptr);
+    rig.talk->showTalk(shout("xGammonBot_3", " buy"));
+    rig.talk->showTalk(shout("", " "));
     EXPECT_TRUE(rig.sound.played().isEmpty());
-    w->showChat("You fine");
+    rig.talk->showTalk(shout("You", " fine"));
     EXPECT_EQ(shownLines(*w->history()),
-              (std::vector<ShownLine>{{"You fine", rig.colour(TextStyleId::KibitzOpponent)}}));
+              (std::vector<ShownLine>{{"You shout:  fine", rig.colour(TextStyleId::KibitzOpponent)}}));
     EXPECT_EQ(rig.sound.played().size(), 1);
     EXPECT_EQ(rig.talk->chats().open("GammonBot_1"), nullptr);
 }
@@ -116,11 +121,7 @@ TEST(ChatWindows, TheShoutsWindowSendsShoutsAndGetsEveryShout)
     ASSERT_NE(w, nullptr);
     typeAndEnter(*w, "hi all");
     EXPECT_EQ(rig.server.sent, QStringList{"shout hi all"});
-    TalkLine shout;
-    shout.kind = TalkLine::Kind::Shout;
-    shout.speaker = "ann";
-    shout.shown = "ann shouts:  hey";
-    EXPECT_TRUE(rig.talk->showInOpenChat("Shouts..", shout));
+    rig.talk->showTalk(shout("ann", " hey"));
     flushTalk(*w->history());
     EXPECT_EQ(w->history()->toPlainText(), "ann shouts:  hey");
 }
@@ -211,7 +212,7 @@ TEST(ChatWindows, AWindowClosedBeforeItsLinesAreWrittenLeavesNothingBehind)
     TalkRig rig;
     ChatWindow* w = rig.talk->chats().open("bob");
     ASSERT_NE(w, nullptr);
-    w->showChat("bob:  bye");
+    w->showChat("bob:  bye", TextStyleId::KibitzOpponent);
     delete w;
     QCoreApplication::processEvents();
     ChatWindow* again = rig.talk->chats().open("bob");

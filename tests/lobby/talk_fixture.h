@@ -48,6 +48,20 @@ inline std::vector<ShownLine> shownLines(QPlainTextEdit& pane)
     return shownLines(*pane.document());
 }
 
+// A talk line's facts as the dispatcher hands them: the user's own when its speaker is
+// "You"; words as the line has them after the label, nothing when it had none.
+inline TalkLine talkLine(TalkLine::Kind kind, const QString& speaker, std::optional<QString> words,
+                         const QString& partner = QString())
+{
+    TalkLine t;
+    t.kind = kind;
+    t.speaker = speaker;
+    t.fromYou = speaker == QLatin1String("You");
+    t.partner = partner;
+    t.text = std::move(words);
+    return t;
+}
+
 struct TalkRig {
     QTemporaryDir data;
     FakeServer server;
@@ -66,6 +80,7 @@ struct TalkRig {
     QWidget* typingFrame = new QWidget(&window);
     QWidget* kibitzRow = new QWidget(&window);
     int serverPaneScrolls = 0;
+    bool progressShown = false;
     std::unique_ptr<Talk> talk;
 
     TalkRig()
@@ -74,7 +89,8 @@ struct TalkRig {
         server.online = server.connected = true;
         talk = std::make_unique<Talk>(
             TalkParts{server, reporter, terminal, sound, [this]() -> ShellExecutor& { return shell; }, settings,
-                      styles, game, lists, data.path(), "/nowhere", [this] { return now; }, 15},
+                      styles, game, lists, data.path(), "/nowhere", [this] { return now; }, 15,
+                      [this] { return progressShown; }},
             TalkPaneParts{*kibitz, *shouts, *typingFrame, *kibitzRow, window, [this] { ++serverPaneScrolls; }});
         window.resize(640, 400);
         kibitz->setGeometry(0, 0, 320, 200);

@@ -6,15 +6,27 @@
 
 namespace {
 
-TalkLine line(TalkLine::Kind kind, const QString& speaker, const QString& shown, bool fromYou = false)
+// The facts of the line the lobby shows as shown: the words are what follows the
+// label's colon, as the dispatcher cuts them.
+TalkLine line(TalkLine::Kind kind, const QString& speaker, const QString& shown)
+{
+    return talkLine(kind, speaker, shown.section(QStringLiteral(": "), 1));
+}
+
+// A stored message sent so many seconds before the rig's clock.
+TalkLine stored(const TalkRig& rig, const QString& speaker, qint64 secondsAgo, const QString& words)
+{
+    TalkLine t = talkLine(TalkLine::Kind::StoredMessage, speaker, words);
+    t.sentAt = rig.now.toSecsSinceEpoch() - secondsAgo;
+    return t;
+}
+
+TalkLine watcherNotice(const QString& watcher, const QString& notice)
 {
     TalkLine t;
-    t.kind = kind;
-    t.speaker = speaker;
-    t.fromYou = fromYou;
-    t.shown = shown;
-    // The words after the label, as the dispatcher cuts them.
-    t.text = shown.section(QStringLiteral(": "), 1);
+    t.kind = TalkLine::Kind::WatcherNotice;
+    t.speaker = watcher;
+    t.text = t.line = notice;
     return t;
 }
 
@@ -29,27 +41,28 @@ TEST(TalkPanes, KibitzLinesTakeTheirSpeakersStyleAndShowTheTextAsWritten)
     rig.lists.gagList = {"Carl"};
     const struct {
         TalkLine talk;
+        const char* shown;
         std::optional<TextStyleId> style;   // nothing: not shown
     } cases[] = {
-        {line(K::Kibitz, "You", "You kibitz:  hi", true), TextStyleId::KibitzYou},
-        {line(K::Kibitz, "bob", "bob kibitzes:  nice roll"), TextStyleId::KibitzOpponent},
-        {line(K::Whisper, "ann", "ann whispers:  psst"), TextStyleId::KibitzWatcher},
-        {line(K::Kibitz, "ann", "ann kibitzes:  <b>x</b> &amp;"), TextStyleId::KibitzWatcher},
-        {line(K::MessageDelivered, "", " message delivered:  bob"), TextStyleId::KibitzWatcher},
-        {line(K::StoredMessage, "bob", "5 minutes ago  bob wrote this message: hi, there!"), TextStyleId::KibitzWatcher},
-        {line(K::StoredMessage, "bob", " bob wrote this message: old"), TextStyleId::KibitzOpponent},
-        {line(K::Kibitz, "xGammonBot_1", "xGammonBot_1 kibitzes:  spam"), std::nullopt},
-        {line(K::Kibitz, "gammonbot_1", "gammonbot_1 kibitzes:  shown"), TextStyleId::KibitzWatcher},
-        {line(K::Whisper, "carl", "carl whispers:  gagged"), std::nullopt},
-        {line(K::Kibitz, "carl", ""), std::nullopt},
-        {line(K::Kibitz, "", " "), std::nullopt},
+        {line(K::Kibitz, "You", "You kibitz:  hi"), "You kibitz:  hi", TextStyleId::KibitzYou},
+        {line(K::Kibitz, "bob", "bob kibitzes:  nice roll"), "bob kibitzes:  nice roll", TextStyleId::KibitzOpponent},
+        {line(K::Whisper, "ann", "ann whispers:  psst"), "ann whispers:  psst", TextStyleId::KibitzWatcher},
+        {line(K::Kibitz, "ann", "ann kibitzes:  <b>x</b> &amp;"), "ann kibitzes:  <b>x</b> &amp;", TextStyleId::KibitzWatcher},
+        {line(K::MessageDelivered, "", " message delivered:  bob"), " message delivered:  bob", TextStyleId::KibitzWatcher},
+        {stored(rig, "bob", 300, " hi, there!"), "5 minutes ago  bob wrote this message: hi, there!", TextStyleId::KibitzWatcher},
+        {stored(rig, "bob", 0, " old"), " bob wrote this message: old", TextStyleId::KibitzOpponent},
+        {line(K::Kibitz, "xGammonBot_1", "xGammonBot_1 kibitzes:  spam"), "", std::nullopt},
+        {line(K::Kibitz, "gammonbot_1", "gammonbot_1 kibitzes:  shown"), "gammonbot_1 kibitzes:  shown", TextStyleId::KibitzWatcher},
+        {line(K::Whisper, "carl", "carl whispers:  gagged"), "", std::nullopt},
+        {line(K::Kibitz, "carl", ""), "", std::nullopt},
+        {line(K::Kibitz, "", " "), "", std::nullopt},
     };
     std::vector<ShownLine> expected;
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.talk.shown.toStdString());
-        rig.talk->showKibitz(c.talk);
+        SCOPED_TRACE(c.shown);
+        rig.talk->showTalk(c.talk);
         if (c.style)
-            expected.push_back({c.talk.shown, rig.colour(*c.style)});
+            expected.push_back({QString::fromUtf8(c.shown), rig.colour(*c.style)});
         EXPECT_EQ(shownLines(*rig.kibitz), expected);
         EXPECT_EQ(shownLines(rig.talk->panes().kibitzCopy()), expected);
     }
@@ -60,9 +73,9 @@ TEST(TalkPanes, WhileWatchingTheFirstPlayerTakesTheUsersStyle)
 {
     TalkRig rig;
     rig.players("ann", "bob");
-    rig.talk->showKibitz(line(K::Kibitz, "ann", "ann kibitzes:  go"));
-    rig.talk->showKibitz(line(K::Kibitz, "bob", "bob kibitzes:  no"));
-    rig.talk->showWatcherNotice("carl starts watching ann.");
+    rig.talk->showTalk(line(K::Kibitz, "ann", "ann kibitzes:  go"));
+    rig.talk->showTalk(line(K::Kibitz, "bob", "bob kibitzes:  no"));
+    rig.talk->showTalk(watcherNotice("carl", "carl starts watching ann."));
     EXPECT_EQ(shownLines(*rig.kibitz),
               (std::vector<ShownLine>{{"ann kibitzes:  go", rig.colour(TextStyleId::KibitzYou)},
                                       {"bob kibitzes:  no", rig.colour(TextStyleId::KibitzOpponent)},
@@ -81,8 +94,8 @@ TEST(TalkPanes, TheKibitzSoundPlaysAsTheSettingsSay)
         TalkRig rig;
         rig.settings.prfDisableSounds = c.disabled;
         rig.settings.prfSKibitz = c.kibitzSound;
-        rig.talk->showKibitz(line(K::Kibitz, "bob", "bob kibitzes:  hi"));
-        rig.talk->showKibitz(line(K::Kibitz, "GammonBot_2", "GammonBot_2 kibitzes:  hi"));
+        rig.talk->showTalk(line(K::Kibitz, "bob", "bob kibitzes:  hi"));
+        rig.talk->showTalk(line(K::Kibitz, "GammonBot_2", "GammonBot_2 kibitzes:  hi"));
         EXPECT_EQ(rig.sound.played().size(), c.heard ? 1 : 0);
         if (c.heard)
             EXPECT_EQ(rig.sound.played().front(), (RecordingSoundPlayer::Played{"kibitz", false}));
@@ -104,7 +117,8 @@ TEST(TalkPanes, ShoutsTakeTheirShoutersStyleAndNeedThreeWords)
     std::vector<ShownLine> expected;
     for (const auto& c : cases) {
         SCOPED_TRACE(c.shown);
-        rig.talk->showShout(line(K::Shout, QString(c.shown).section(' ', 0, 0), c.shown));
+        const QString shouter = QString(c.shown).section(' ', 0, 0);
+        rig.talk->showTalk(line(K::Shout, shouter, c.shown));
         if (c.style)
             expected.push_back({c.shown, rig.colour(TextStyleId(int(TextStyleId::Shout1) + c.style - 1))});
     }
@@ -114,7 +128,7 @@ TEST(TalkPanes, ShoutsTakeTheirShoutersStyleAndNeedThreeWords)
     // The offline state empties the pane; the shouters keep their styles.
     rig.talk->clearTalkPanes();
     EXPECT_TRUE(rig.shouts->toPlainText().isEmpty());
-    rig.talk->showShout(line(K::Shout, "B", "B shouts:  back"));
+    rig.talk->showTalk(line(K::Shout, "B", "B shouts:  back"));
     EXPECT_EQ(shownLines(*rig.shouts),
               (std::vector<ShownLine>{{"B shouts:  back", rig.colour(TextStyleId::Shout2)}}));
 }
@@ -125,7 +139,7 @@ TEST(TalkPanes, AStyleWithAMissingFontFallsBackToTheDefaultFont)
     rig.styles[TextStyleId::KibitzWatcher].name = "No Such Font Family 123";
     rig.styles[TextStyleId::KibitzWatcher].bold = true;
     rig.styles[TextStyleId::KibitzWatcher].size = 14;
-    rig.talk->showKibitz(line(K::Kibitz, "ann", "ann kibitzes:  still here"));
+    rig.talk->showTalk(line(K::Kibitz, "ann", "ann kibitzes:  still here"));
     flushTalk(*rig.kibitz);
     const QTextBlock block = rig.kibitz->document()->firstBlock();
     ASSERT_EQ(block.text(), "ann kibitzes:  still here");
@@ -142,7 +156,7 @@ TEST(TalkPanes, KeepAtLeastTheirLastTenThousandLinesAlsoAfterBeingEmptied)
     for (int round = 0; round < 2; ++round) {
         const int bundle = kTalkScrollback / 10;
         for (int i = 0; i <= kTalkScrollback + bundle; ++i) {
-            rig.talk->showShout(line(K::Shout, "A", QStringLiteral("A shouts:  %1").arg(i)));
+            rig.talk->showTalk(line(K::Shout, "A", QStringLiteral("A shouts:  %1").arg(i)));
             // Line by line, as the lines of many turns of the event loop.
             flushTalk(*rig.shouts);
             if (i == kTalkScrollback + bundle - 1) {
@@ -161,13 +175,13 @@ TEST(TalkPanes, KeepAtLeastTheirLastTenThousandLinesAlsoAfterBeingEmptied)
 TEST(TalkPanes, TheFullScreenCopyShowsEveryKibitzLineAlsoThoseBeforeItWasMadeOrShown)
 {
     TalkRig rig;
-    rig.talk->showKibitz(line(K::Kibitz, "ann", "ann kibitzes:  early"));
+    rig.talk->showTalk(line(K::Kibitz, "ann", "ann kibitzes:  early"));
     auto* full = new QTextEdit;
     rig.talk->panes().showCopyIn(*full);
-    rig.talk->showKibitz(line(K::Kibitz, "ann", "ann kibitzes:  later"));
+    rig.talk->showTalk(line(K::Kibitz, "ann", "ann kibitzes:  later"));
     full->show();
     EXPECT_EQ(full->toPlainText(), "ann kibitzes:  early\nann kibitzes:  later");
-    rig.talk->showKibitz(line(K::Kibitz, "You", "You kibitz:  shown", true));
+    rig.talk->showTalk(line(K::Kibitz, "You", "You kibitz:  shown"));
     EXPECT_EQ(full->document()->lastBlock().text(), "You kibitz:  shown");
     // A new match empties the main pane only.
     rig.talk->clearKibitzPane();
@@ -176,13 +190,13 @@ TEST(TalkPanes, TheFullScreenCopyShowsEveryKibitzLineAlsoThoseBeforeItWasMadeOrS
 
     // Shown or hidden, the copy keeps at least the last ten thousand lines.
     for (int i = 0; i < kTalkScrollback + 1500; ++i)
-        rig.talk->showKibitz(line(K::Kibitz, "ann", QStringLiteral("ann kibitzes:  %1").arg(i)));
+        rig.talk->showTalk(line(K::Kibitz, "ann", QStringLiteral("ann kibitzes:  %1").arg(i)));
     const QString last = QStringLiteral("ann kibitzes:  %1").arg(kTalkScrollback + 1499);
     EXPECT_GE(full->document()->blockCount(), kTalkScrollback);
     EXPECT_LE(full->document()->blockCount(), kTalkScrollback + kTalkScrollback / 10);
     EXPECT_EQ(full->document()->lastBlock().text(), last);
     full->hide();
-    rig.talk->showKibitz(line(K::Kibitz, "ann", "ann kibitzes:  hidden"));
+    rig.talk->showTalk(line(K::Kibitz, "ann", "ann kibitzes:  hidden"));
     full->show();
     EXPECT_EQ(full->document()->blockCount(), kTalkScrollback);
     EXPECT_EQ(full->document()->firstBlock().text(), QStringLiteral("ann kibitzes:  %1").arg(1501));
@@ -199,8 +213,8 @@ TEST(TalkPanes, TheLinesOfOneTurnReachThePaneTogetherInOrderAndScrolledToTheEnd)
     rig.kibitz->resize(200, 60);
     rig.kibitz->show();
     for (int i = 0; i < 50; ++i)
-        rig.talk->showShout(line(K::Shout, "A", QStringLiteral("A shouts:  %1").arg(i)));
-    rig.talk->showKibitz(line(K::Kibitz, "ann", "ann kibitzes:  hi"));
+        rig.talk->showTalk(line(K::Shout, "A", QStringLiteral("A shouts:  %1").arg(i)));
+    rig.talk->showTalk(line(K::Kibitz, "ann", "ann kibitzes:  hi"));
     QCoreApplication::processEvents();
     const QTextDocument& shouts = *rig.shouts->document();
     ASSERT_EQ(shouts.blockCount(), 50);
@@ -215,13 +229,13 @@ TEST(TalkPanes, ANewMatchEmptiesTheKibitzPaneOfTheLinesBeforeItAlsoInTheSameTurn
 {
     TalkRig rig;
     rig.players("You", "bob");
-    rig.talk->showKibitz(line(K::Kibitz, "bob", "bob kibitzes:  earlier turn"));
+    rig.talk->showTalk(line(K::Kibitz, "bob", "bob kibitzes:  earlier turn"));
     QCoreApplication::processEvents();
     // One turn of the event loop: the old match's last words, the new match, its first words.
-    rig.talk->showKibitz(line(K::Kibitz, "bob", "bob kibitzes:  old match"));
+    rig.talk->showTalk(line(K::Kibitz, "bob", "bob kibitzes:  old match"));
     rig.talk->clearKibitzPane();
-    rig.talk->showKibitz(line(K::Kibitz, "bob", "bob kibitzes:  good luck"));
-    rig.talk->showKibitz(line(K::Kibitz, "You", "You kibitz:  you too", true));
+    rig.talk->showTalk(line(K::Kibitz, "bob", "bob kibitzes:  good luck"));
+    rig.talk->showTalk(line(K::Kibitz, "You", "You kibitz:  you too"));
     QCoreApplication::processEvents();
     EXPECT_EQ(shownLines(*rig.kibitz),
               (std::vector<ShownLine>{{"bob kibitzes:  good luck", rig.colour(TextStyleId::KibitzOpponent)},

@@ -154,7 +154,7 @@ struct TalkRoad {
 
     Talk talk{TalkParts{world, reporter, world, heard, [this]() -> ShellExecutor& { return shell; }, settings, styles,
                         quiet.match.state(), lists, program.path(), program.path(),
-                        [] { return kNow; }, 15},
+                        [] { return kNow; }, 15, [this] { return ui.shown; }},
               TalkPaneParts{*kibitz, *shouts, *typingFrame, *kibitzRow, window, [] {}}};
     ServerLobby lobby{ServerLobbyParts{lists, program.path()}};
     Commands commands{commandsParts(world, flags, quiet.match)};

@@ -111,7 +111,11 @@ using OfflineResetOfTheProgram = ProgramFixture;
 
 TEST_F(OfflineResetOfTheProgram, EmptiesTheKibitzShoutAndServerPanes)
 {
-    program->lobby().showWatcherNotice("bob starts watching you.");
+    TalkLine notice;
+    notice.kind = TalkLine::Kind::WatcherNotice;
+    notice.speaker = "bob";
+    notice.text = notice.line = "bob starts watching you.";
+    program->lobby().showTalk(notice);
     window().serverPane().showTerminal("a line from the server");
     QCoreApplication::processEvents();
     ASSERT_EQ(window().kibitzPane().toPlainText(), "bob starts watching you.");

@@ -150,54 +150,56 @@ TEST_F(DispatcherTest, LoginSoundOnlyForServerNames)
         expectEvents(*this, c);
 }
 
+// Every talk line goes to the lobby with its facts, whoever speaks (the lobby holds the
+// gag list and picks the pane); a line without its words says so, and a stored message
+// with a bad time goes no further.
 TEST_F(DispatcherTest, TalkLines)
 {
     flags.isOnline = true;
     lobby.gagged = {"carl"};
     const LineCase cases[] = {
-        {"17 hello", {"shout:You shout:  hello"}},
-        {"13 bob hello there", {"shout:bob shouts:  hello there"}},
-        {"13 bob", {"terminal:Error in truncateString", "shout:bob shouts: "}},
-        {"13 carl hello", {}},
-        {"19 good luck", {"kibitz:You kibitz:  good luck"}},
-        {"15 bob nice roll", {"kibitz:bob kibitzes:  nice roll"}},
-        {"15 carl nice roll", {}},
-        {"14 carl psst", {"kibitz:carl whispers:  psst"}},
-        {"18 psst", {"kibitz:You whisper:  psst"}},
-        {"10 bob", {"kibitz: message delivered:  bob"}},
-        {"11 bob", {"kibitz: message saved:  bob"}},
-        {"9 bob 1040515752 hello, how: are you", {"kibitz:age1040515752 bob wrote this message: hello, how: are you"}},
-        // Time stamps after 2038 are read whole.
-        {"9 bob 4102444800 hi!", {"kibitz:age4102444800 bob wrote this message: hi!"}},
-        {"9 carl 1040515752 hi there", {}},
+        {"17 hello", {"talk:shout You| hello"}},
+        {"13 bob hello there", {"talk:shout bob| hello there"}},
+        {"13 bob", {"talk:shout bob|(uncut)"}},
+        {"13 carl hello", {"talk:shout carl| hello"}},
+        {"19 good luck", {"talk:kibitz You| good luck"}},
+        {"15 bob nice roll", {"talk:kibitz bob| nice roll"}},
+        {"15 carl nice roll", {"talk:kibitz carl| nice roll"}},
+        {"14 carl psst", {"talk:whisper carl| psst"}},
+        {"14 carl", {"talk:whisper carl|(uncut)"}},
+        {"18 psst", {"talk:whisper You| psst"}},
+        {"10 bob", {"talk:delivered | bob"}},
+        {"11 bob", {"talk:saved | bob"}},
+        {"9 bob 1040515752 hello, how: are you", {"talk:stored bob| hello, how: are you"}},
+        {"9 carl 1040515752 hi there", {"talk:stored carl| hi there"}},
         {"9 bob soon hi there", {"terminal:Error in splitfibstring message time is not a number: soon"}},
-        {"12 bob hi there", {"chat-new-bob:bob:  hi there"}},
-        {"16 bob fine thanks", {"chat-bob:You:  fine thanks"}},
+        {"12 bob hi there", {"talk:say bob to bob| hi there"}},
+        {"16 bob fine thanks", {"talk:say You to bob| fine thanks"}},
         // An alert goes where its sender's tells go.
-        {"20 RepBot bob has 12 vouches", {"chat-new-RepBot:RepBot:  bob has 12 vouches"}},
-        {"20 RepBot thanks", {"chat-RepBot:RepBot:  thanks"}},
-        {"20 carl listen", {}},
+        {"20 RepBot bob has 12 vouches", {"talk:say RepBot to RepBot| bob has 12 vouches"}},
+        {"20 RepBot thanks", {"talk:say RepBot to RepBot| thanks"}},
+        {"20 carl listen", {"talk:say carl to carl| listen"}},
         {"20 dora", {}},
-        {"12 carl hi", {}},
-        {"12 GammonBot_7 hi", {}},
+        {"12 carl hi", {"talk:say carl to carl| hi"}},
+        {"12 GammonBot_7 hi", {"talk:say GammonBot_7 to GammonBot_7| hi"}},
     };
     for (const LineCase& c : cases) {
         SCOPED_TRACE(c.line.toStdString());
         EXPECT_EQ(run(c.line).filter(QRegularExpression("^(?!icon)")), c.events);
     }
     EXPECT_EQ(flags.whoSays, "GammonBot_7");
+    // Time stamps after 2038 are read whole.
+    run("9 bob 4102444800 hi!");
+    EXPECT_EQ(lobby.lines.back().sentAt, 4102444800);
 
-    // The open shouts window gets the shout as well.
-    lobby.openChats.append("Shouts..");
-    EXPECT_EQ(run("13 bob hey").filter(QRegularExpression("^(?!icon)")),
-              (QStringList{"chat-Shouts..:bob shouts:  hey", "shout:bob shouts:  hey"}));
-
-    // Chat lines count only online; a visible progress window opens no chat window.
+    // Chat lines count only online; whether a window opens is the lobby's to decide.
     flags.isOnline = false;
     EXPECT_EQ(run("12 dora hi"), QStringList{});
+    EXPECT_EQ(flags.whoSays, "GammonBot_7");
     flags.isOnline = true;
     ui.progressVisible = true;
-    EXPECT_EQ(run("12 dora hi").filter(QRegularExpression("^(?!icon)")), QStringList{});
+    EXPECT_EQ(run("12 dora hi").filter(QRegularExpression("^(?!icon)")), QStringList{"talk:say dora to dora| hi"});
+    EXPECT_EQ(flags.whoSays, "dora");
 }
 
 // The player list gets the who and logout lines as records of their fields.
@@ -279,8 +281,7 @@ TEST(WhoRecord, RatingAndExperienceAreCheckedNumbers)
     EXPECT_TRUE(WhoRecord::read(ServerLine("5 bob carl - 0 1 inf 3")).error.isEmpty());
 }
 
-// Each talk line names its kind, speaker and words as the line has them, beside the
-// text its pane shows.
+// Each talk line names its kind, speaker and words as the line has them.
 TEST_F(DispatcherTest, TalkLinesArriveTyped)
 {
     flags.isOnline = true;
@@ -349,14 +350,14 @@ TEST_F(DispatcherTest, TalkingSoundsNamedInTalkLines)
     settings.prfTalkingWavs = true;
     settings.prfSShout = false;
 
-    EXPECT_EQ(run("15 bob laugh.wav"), (QStringList{"kibitz:bob kibitzes:  laugh.wav", "sound:" + wav}));
-    EXPECT_EQ(run("15 bob laugh.x.wav"), (QStringList{"kibitz:bob kibitzes:  laugh.x.wav"}));
-    EXPECT_EQ(run("15 bob ../laugh.wav"), (QStringList{"kibitz:bob kibitzes:  ../laugh.wav"}));
-    EXPECT_EQ(run("13 bob laugh.wav"), (QStringList{"shout:bob shouts:  laugh.wav"})); // shouts need prfSShout
+    EXPECT_EQ(run("15 bob laugh.wav"), (QStringList{"talk:kibitz bob| laugh.wav", "sound:" + wav}));
+    EXPECT_EQ(run("15 bob laugh.x.wav"), (QStringList{"talk:kibitz bob| laugh.x.wav"}));
+    EXPECT_EQ(run("15 bob ../laugh.wav"), (QStringList{"talk:kibitz bob| ../laugh.wav"}));
+    EXPECT_EQ(run("13 bob laugh.wav"), (QStringList{"talk:shout bob| laugh.wav"})); // shouts need prfSShout
     settings.prfSShout = true;
-    EXPECT_EQ(run("13 bob laugh.wav"), (QStringList{"shout:bob shouts:  laugh.wav", "sound:" + wav}));
+    EXPECT_EQ(run("13 bob laugh.wav"), (QStringList{"talk:shout bob| laugh.wav", "sound:" + wav}));
     settings.prfDisableSounds = true;
-    EXPECT_EQ(run("13 bob laugh.wav"), (QStringList{"shout:bob shouts:  laugh.wav"}));
+    EXPECT_EQ(run("13 bob laugh.wav"), (QStringList{"talk:shout bob| laugh.wav"}));
 }
 
 TEST_F(DispatcherTest, GameTextsReachTheBoardReader)
@@ -389,7 +390,7 @@ TEST_F(DispatcherTest, GameTextsReachTheBoardReader)
         {"board:You:bob:3:0:0:0:-2:0:0:0:0:5:0:3:0:0:0:-5:5:0:0:0:-3:0:-5:0:0:0:0:2:0", false,
          {"board:refused, a board line has 53 fields, this one 32"}, false},
         {kBoardLine, false, {"board:" + kBoardLine}, false},
-        {"17 move 24-18", false, {"moves:17 move 24-18|17 move|17,move,24,18", "shout:You shout:  move 24-18"}, false},
+        {"17 move 24-18", false, {"moves:17 move 24-18|17 move|17,move,24,18", "talk:shout You| move 24-18"}, false},
         {"** Will send rawboards after rolling", false, {"filter:** Will send rawboards after rolling"}, false},
         {"rawboards are off", false, {"filter:rawboards are off"}, false},
         {"boardstyle: 3", false, {"filter:boardstyle: 3"}, false},
@@ -413,7 +414,7 @@ TEST_F(DispatcherTest, MatchStartAndMatchLogs)
 {
     const QString joined = "** Player bob has joined you for a 3 point match.";
     EXPECT_EQ(run("13 bob alice and carl are now playing a match"),
-              (QStringList{"shout:bob shouts:  alice and carl are now playing a match"}));
+              (QStringList{"talk:shout bob| alice and carl are now playing a match"}));
     EXPECT_FALSE(game.isPlaying);
 
     EXPECT_EQ(run(joined), (QStringList{"kibitz-cleared", "new-match-view", "player-lists:hidden", "filter:" + joined}));

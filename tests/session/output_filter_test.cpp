@@ -261,8 +261,14 @@ const FilterCase cases[] = {
          EXPECT_TRUE(f.game.isWatching);
      }},
     {"a watcher arrives", "Carl starts watching Ann.", {}, {}, {}, {}, {}, {"kibitz Carl starts watching Ann."}, {}},
+    // The lobby, which holds the gag list, drops a gagged watcher's notice.
     {"a gagged watcher arrives", "Carl starts watching Ann.", [](Fixture& f) { f.w.gagged.insert("Carl"); },
-     {}, {}, {}, {}, {}, {}},
+     {}, {}, {}, {}, {"kibitz Carl starts watching Ann."},
+     [](const Fixture& f) {
+         EXPECT_EQ(f.w.lastTalk.kind, TalkLine::Kind::WatcherNotice);
+         EXPECT_EQ(f.w.lastTalk.speaker, "Carl");
+         EXPECT_FALSE(f.w.lastTalk.fromYou);
+     }},
     {"resume-only warning", "WARNING: Don't accept if you want to continue", {},
      {}, {}, {}, {}, {"resumeOnly"}, {}},
     {"gagging someone", "You gag Carl.", {}, {}, {}, {}, {"You gag Carl."}, {}, {}},

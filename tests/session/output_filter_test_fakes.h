@@ -146,12 +146,13 @@ public:
             return std::nullopt;
         return players.value(name);
     }
-    void showKibitz(const TalkLine&) override {}
-    void showShout(const TalkLine&) override {}
-    bool showInOpenChat(const QString&, const TalkLine&) override { return false; }
-    void openChat(const TalkLine&) override {}
-    void showWatcherNotice(const QString& text) override { calls << QStringLiteral("kibitz ") + text; }
-    QString formatMessageAge(qint64) const override { return QString(); }
+    // Only the watcher notice comes through the filter.
+    TalkLine lastTalk;
+    void showTalk(const TalkLine& talk) override
+    {
+        lastTalk = talk;
+        calls << QStringLiteral("kibitz ") + talk.line;
+    }
     void clearTalkPanes() override {}
     void clearKibitzPane() override {}
     void reloadCannedMenus() override {}

@@ -100,7 +100,6 @@ public:
     WhoRecord lastWho;
     Logout lastLogout;
     QStringList gagged;
-    QStringList openChats; // captions of the open chat windows
     QList<TalkLine> lines; // every talk line handed over, in order
 
     void addPlayer(const WhoRecord& who) override
@@ -120,31 +119,18 @@ public:
     void setPlayerListTip(const QString& text) override { log_.add("player-list-tip", text); }
     std::optional<PlayerFacts> findPlayer(const QString&) const override { return std::nullopt; }
 
-    void showKibitz(const TalkLine& talk) override
+    // A talk line as its facts: "talk:shout bob| hi", "talk:say You to bob| hi", and
+    // "(uncut)" for words the line did not have.
+    void showTalk(const TalkLine& talk) override
     {
         lines.append(talk);
-        log_.add("kibitz", talk.shown);
+        static const char* const kinds[] = {"shout",   "kibitz",    "whisper", "say", "stored",
+                                            "delivered", "saved", "watcher"};
+        QString facts = QString::fromLatin1(kinds[int(talk.kind)]) + ' ' + talk.speaker;
+        if (!talk.partner.isEmpty())
+            facts += " to " + talk.partner;
+        log_.add("talk", facts + '|' + talk.text.value_or("(uncut)"));
     }
-    void showShout(const TalkLine& talk) override
-    {
-        lines.append(talk);
-        log_.add("shout", talk.shown);
-    }
-    bool showInOpenChat(const QString& caption, const TalkLine& talk) override
-    {
-        if (!openChats.contains(caption))
-            return false;
-        log_.add("chat-" + caption, talk.shown);
-        return true;
-    }
-    void openChat(const TalkLine& talk) override
-    {
-        lines.append(talk);
-        openChats.append(talk.partner);
-        log_.add("chat-new-" + talk.partner, talk.shown);
-    }
-    void showWatcherNotice(const QString& text) override { log_.add("watcher-notice", text); }
-    QString formatMessageAge(qint64 seconds) const override { return "age" + QString::number(seconds); }
     void clearTalkPanes() override { log_.add("talk-panes-cleared"); }
     void clearKibitzPane() override { log_.add("kibitz-cleared"); }
     void reloadCannedMenus() override { log_.add("canned-menus"); }

@@ -39,12 +39,7 @@ struct Nothing : ServerPaneUi, Lobby, TextLineFilter, OpenServerLink, EventDelay
     void refreshPlayerList() override {}
     void setPlayerListTip(const QString&) override {}
     std::optional<PlayerFacts> findPlayer(const QString&) const override { return std::nullopt; }
-    void showKibitz(const TalkLine&) override { ++count; }
-    void showShout(const TalkLine&) override { ++count; }
-    bool showInOpenChat(const QString&, const TalkLine&) override { return false; }
-    void openChat(const TalkLine&) override { ++count; }
-    void showWatcherNotice(const QString&) override {}
-    QString formatMessageAge(qint64) const override { return QString(); }
+    void showTalk(const TalkLine&) override { ++count; }
     void clearTalkPanes() override {}
     void clearKibitzPane() override {}
     void reloadCannedMenus() override {}
