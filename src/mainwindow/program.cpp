@@ -1,5 +1,6 @@
 #include "mainwindow/program.h"
 #include "mainwindow/dialog_joins.h"
+#include "mainwindow/record_joins.h"
 #include "lobby/player_grid.h"
 #include "mainwindow/server_pane.h"
 #include "platform/input_box.h"
@@ -79,11 +80,24 @@ Program::Program(ProgramParts parts)
     // and hold that port.
     board_.setServer(game_->server());
     ProgramState& s = state_;
-    recordFiles_ = std::make_unique<RecordsWiring>(*window_, state_, paths_, *game_, parts_.reporter,
-                                                   parts_.chooser);
+    const SessionFlags& flags = state_.session;
+    recordWindows_ = std::make_unique<RecordWindows>(
+        *window_, AwayServer{[&flags] { return flags.isOnline; },
+                             [this](const QString& line) { game_->server().sendLine(line); },
+                             [&flags] { return flags.isAway; }});
+    // Every saved log goes here to get its Jellyfish match file.
+    matchFile_ = std::make_unique<JellyfishMatchFile>(
+        JellyfishMatchFileParts{paths_.dataFolder, parts_.reporter, window_->serverPane(),
+                                [this](const QString& text) { match_.showStatus(game_->ui(), text); },
+                                recordWindows_->progress()});
+    recordFiles_ = std::make_unique<RecordFiles>(RecordFilesParts{state_, paths_, match_, game_->ui(), game_->feed(),
+                                                                  *matchFile_, parts_.reporter, parts_.chooser,
+                                                                  *window_->shoutsPane().parentWidget()});
+    joinRecordFiles(*window_, *recordFiles_, game_->ui());
+    game_->replayStep = [this] { return recordFiles_->replay().replayStep(); };
     records_ = std::make_unique<MatchRecords>(
         MatchRecordsParts{match_, s.matchLines, s.session.initFileName, game_->ui(), parts_.reporter,
-                          recordFiles_->converter(), paths_.dataFolder, parts_.clock});
+                          *matchFile_, paths_.dataFolder, parts_.clock});
     starter_ = std::make_unique<OfflineMatchStarter>(match_);
     auto markReady = [this] {
         state_.session.isReady = true;
@@ -130,6 +144,8 @@ Program::~Program()
     records_.reset();
     players_.reset();
     recordFiles_.reset();
+    matchFile_.reset();
+    recordWindows_.reset();
     invitations_.reset();
     game_.reset();
 }
@@ -208,13 +224,8 @@ bool Program::load()
         return false;
     session_ = std::make_unique<SessionWiring>(SessionWiringParts{*window_, state_, paths_, board_, *game_, lobby_, *records_,
                                                                   parts_.store, parts_.secrets, parts_.reporter});
-    session_->ui().progressWindowShown = [this] { return recordFiles_->progressWindowVisible(); };
-    session_->awayDialogOpener = [this] {
-        const SessionFlags& flags = state_.session;
-        recordFiles_->openAwayDialog(AwayServer{[&flags] { return flags.isOnline; },
-                                                [this](const QString& line) { game_->server().sendLine(line); },
-                                                [&flags] { return flags.isAway; }});
-    };
+    session_->ui().progressWindowShown = [this] { return recordWindows_->progressShown(); };
+    session_->awayDialogOpener = [this] { recordWindows_->openAwayDialog(); };
     connectSessionExitSteps();
     return true;
 }
