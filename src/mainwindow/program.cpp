@@ -223,9 +223,7 @@ bool Program::load()
     if (!window_->load())
         return false;
     session_ = std::make_unique<SessionWiring>(SessionWiringParts{*window_, state_, paths_, board_, *game_, lobby_, *records_,
-                                                                  parts_.store, parts_.secrets, parts_.reporter});
-    session_->ui().progressWindowShown = [this] { return recordWindows_->progressShown(); };
-    session_->awayDialogOpener = [this] { recordWindows_->openAwayDialog(); };
+                                                                  *recordWindows_, parts_.store, parts_.secrets, parts_.reporter});
     connectSessionExitSteps();
     return true;
 }

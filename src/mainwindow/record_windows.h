@@ -5,16 +5,17 @@
 #include "dialogs/away_dialog.h"
 #include "dialogs/progress_window.h"
 #include "records/jellyfish_match_file.h"
+#include "session/commands.h"
 #include <QPointer>
 
 class QWidget;
 
-class RecordWindows {
+class RecordWindows : public AwayPrompt {
 public:
     // `away` is what the away dialog asks of the server when it opens.
     RecordWindows(QWidget& owner, AwayServer away);
     // Closes the away dialog and the progress window (the program's end).
-    ~RecordWindows();
+    ~RecordWindows() override;
     RecordWindows(const RecordWindows&) = delete;
     RecordWindows& operator=(const RecordWindows&) = delete;
 
@@ -23,8 +24,8 @@ public:
     // The progress window is on screen; asking never creates it.
     bool progressShown() const { return progress_ && progress_->isVisible(); }
     ProgressWindow* progressWindow() const { return progress_; }
-    // "Toggle Away" while online and not away; an open dialog is raised.
-    void openAwayDialog();
+    // AwayPrompt: the away dialog.
+    void openAwayDialog() override;
     AwayDialog* awayDialog() const { return away_; }
 
 private:
