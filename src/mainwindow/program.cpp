@@ -1,5 +1,6 @@
 #include "mainwindow/program.h"
 #include "mainwindow/dialog_joins.h"
+#include "mainwindow/record_joins.h"
 #include "lobby/player_grid.h"
 #include "mainwindow/server_pane.h"
 #include "platform/input_box.h"
@@ -79,11 +80,24 @@ Program::Program(ProgramParts parts)
     // and hold that port.
     board_.setServer(game_->server());
     ProgramState& s = state_;
-    recordFiles_ = std::make_unique<RecordsWiring>(*window_, state_, paths_, *game_, parts_.reporter,
-                                                   parts_.chooser);
+    const SessionFlags& flags = state_.session;
+    recordWindows_ = std::make_unique<RecordWindows>(
+        *window_, AwayServer{[&flags] { return flags.isOnline; },
+                             [this](const QString& line) { game_->server().sendLine(line); },
+                             [&flags] { return flags.isAway; }});
+    // Every saved log goes here to get its Jellyfish match file.
+    matchFile_ = std::make_unique<JellyfishMatchFile>(
+        JellyfishMatchFileParts{paths_.dataFolder, parts_.reporter, window_->serverPane(),
+                                [this](const QString& text) { match_.showStatus(text); },
+                                recordWindows_->progress()});
+    recordFiles_ = std::make_unique<RecordFiles>(RecordFilesParts{state_, paths_, match_, game_->ui(), game_->feed(),
+                                                                  *matchFile_, parts_.reporter, parts_.chooser,
+                                                                  *window_->shoutsPane().parentWidget()});
+    joinRecordFiles(*window_, *recordFiles_, game_->ui());
+    game_->replayStep = [this] { return recordFiles_->replay().replayStep(); };
     records_ = std::make_unique<MatchRecords>(
         MatchRecordsParts{match_, s.matchLines, s.session.initFileName, parts_.reporter,
-                          recordFiles_->converter(), paths_.dataFolder, parts_.clock});
+                          *matchFile_, paths_.dataFolder, parts_.clock});
     starter_ = std::make_unique<OfflineMatchStarter>(match_);
     auto markReady = [this] {
         state_.session.isReady = true;
@@ -130,6 +144,8 @@ Program::~Program()
     records_.reset();
     players_.reset();
     recordFiles_.reset();
+    matchFile_.reset();
+    recordWindows_.reset();
     invitations_.reset();
     game_.reset();
 }
@@ -190,7 +206,7 @@ void Program::wireTalk()
         TalkParts{game_->server(), parts_.reporter, w.serverPane(), board_.sound(),
                   [this]() -> ShellExecutor& { return parts_.shell; }, s.settings, s.textStyles, w.game().state(),
                   knownPlayers_, paths_.dataFolder, parts_.programFolder,
-                  parts_.clock, parts_.twipsPerPixel, [this] { return recordFiles_->progressWindowVisible(); }},
+                  parts_.clock, parts_.twipsPerPixel, [this] { return recordWindows_->progressShown(); }},
         TalkPaneParts{w.kibitzPane(), w.shoutsPane(), w.typingFrame(), w.kibitzRow(), w,
                    [&w] { w.serverPane().textBox()->moveCursor(QTextCursor::End); }});
     // The canned lines' menus stand before Help, the last menu of the bar.
@@ -207,14 +223,7 @@ bool Program::load()
     if (!window_->load())
         return false;
     session_ = std::make_unique<SessionWiring>(SessionWiringParts{*window_, state_, paths_, board_, *game_, lobby_, *records_,
-                                                                  parts_.store, parts_.secrets, parts_.reporter});
-    session_->ui().progressWindowShown = [this] { return recordFiles_->progressWindowVisible(); };
-    session_->awayDialogOpener = [this] {
-        const SessionFlags& flags = state_.session;
-        recordFiles_->openAwayDialog(AwayServer{[&flags] { return flags.isOnline; },
-                                                [this](const QString& line) { game_->server().sendLine(line); },
-                                                [&flags] { return flags.isAway; }});
-    };
+                                                                  *recordWindows_, parts_.store, parts_.secrets, parts_.reporter});
     connectSessionExitSteps();
     return true;
 }

@@ -13,7 +13,9 @@
 #include "mainwindow/game_wiring.h"
 #include "mainwindow/main_window.h"
 #include "mainwindow/player_wiring.h"
-#include "mainwindow/records_wiring.h"
+#include "mainwindow/record_files.h"
+#include "mainwindow/record_windows.h"
+#include "records/jellyfish_match_file.h"
 #include "platform/file_chooser.h"
 #include "platform/font_chooser.h"
 #include "platform/shell_executor.h"
@@ -79,7 +81,8 @@ public:
     // The session once the window has loaded, else null.
     SessionWiring* session() { return session_.get(); }
     MatchRecords& records() { return *records_; }
-    RecordsWiring& recordFiles() { return *recordFiles_; }
+    RecordWindows& recordWindows() { return *recordWindows_; }
+    RecordFiles& recordFiles() { return *recordFiles_; }
     DialogWiring& dialogs() { return *dialogs_; }
 
     // Game menu "Play offline against the computer" and the New Game button: the engine
@@ -111,7 +114,9 @@ private:
     std::unique_ptr<PlayerPanel> players_;
     std::unique_ptr<Talk> talk_;
     std::unique_ptr<PlayerWiring> playerWiring_;
-    std::unique_ptr<RecordsWiring> recordFiles_;
+    std::unique_ptr<RecordWindows> recordWindows_;
+    std::unique_ptr<JellyfishMatchFile> matchFile_;
+    std::unique_ptr<RecordFiles> recordFiles_;
     std::unique_ptr<MatchRecords> records_;
     std::unique_ptr<SessionWiring> session_;
     std::unique_ptr<DialogWiring> dialogs_;

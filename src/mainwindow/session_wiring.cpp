@@ -7,6 +7,7 @@
 #include "mainwindow/control_joins.h"
 #include "mainwindow/game_wiring.h"
 #include "mainwindow/main_window.h"
+#include "mainwindow/record_windows.h"
 #include "mainwindow/server_pane.h"
 #include <QAction>
 #include <QToolButton>
@@ -14,7 +15,7 @@
 
 SessionWiring::SessionWiring(SessionWiringParts parts)
     : p_(parts)
-    , ui_(parts.window, parts.board)
+    , ui_(parts.window, parts.board, parts.recordWindows)
     , sound_(parts.board.sound())
 {
     ProgramState& s = p_.state;
@@ -24,11 +25,7 @@ SessionWiring::SessionWiring(SessionWiringParts parts)
                      SessionPaths{p_.paths.dataFolder + QLatin1Char('/'), p_.paths.programFolder}, ui_, p_.window, p_.lobby,
                      p_.window.serverPane(), p_.reporter, p_.store, p_.secrets, p_.records, wav_, music_, delay_, this});
     commands_ = std::make_unique<Commands>(CommandsParts{
-        *session_, s.session, game, p_.reporter, p_.window.serverPane(),
-        [this] {
-            if (awayDialogOpener)
-                awayDialogOpener();
-        },
+        *session_, s.session, game, p_.reporter, p_.window.serverPane(), p_.recordWindows,
         [this](bool checked) { showNotifyChecked(checked); }});
     filter_ = std::make_unique<OutputFilter>(OutputFilterParts{
         s.settings, game, s.session, s.versionText, *session_, p_.records, p_.lobby, *session_, ui_, p_.reporter,

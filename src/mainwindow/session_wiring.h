@@ -15,6 +15,7 @@ class BoardScreens;
 class GameWiring;
 class Lobby;
 class MainWindow;
+class RecordWindows;
 class Records;
 class SecretStore;
 class SettingsStore;
@@ -29,6 +30,7 @@ struct SessionWiringParts {
     GameWiring& game;
     Lobby& lobby;
     Records& records;
+    RecordWindows& recordWindows;   // the away dialog and the progress window
     SettingsStore& store;
     SecretStore& secrets;
     Reporter& reporter;
@@ -44,9 +46,6 @@ public:
     Commands& commands() { return *commands_; }
     OutputFilter& filter() { return *filter_; }
     WindowSessionUi& ui() { return ui_; }
-    // Who opens the away dialog; nothing opens while it is not set.
-    std::function<void()> awayDialogOpener;
-
     // The window's exit steps: the connection closes without a word to the server; the
     // login window, which stores the login keys, closes; the watched games not yet in a
     // file are written.

@@ -2,6 +2,7 @@
 #include "mainwindow/window_board.h"
 #include "game/game_state.h"
 #include "mainwindow/main_window.h"
+#include "mainwindow/record_windows.h"
 #include "mainwindow/server_pane.h"
 #include <QApplication>
 #include <QLabel>
@@ -9,13 +10,19 @@
 #include <QToolButton>
 #include <QUrl>
 
-WindowSessionUi::WindowSessionUi(MainWindow& window, WindowBoard& board)
+WindowSessionUi::WindowSessionUi(MainWindow& window, WindowBoard& board, const RecordWindows& records)
     : window_(window)
     , board_(board)
+    , records_(records)
 {
 }
 
 WindowSessionUi::~WindowSessionUi() = default;
+
+bool WindowSessionUi::progressWindowVisible() const
+{
+    return records_.progressShown();
+}
 
 void WindowSessionUi::setBusyCursor(bool busy)
 {

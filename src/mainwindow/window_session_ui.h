@@ -7,20 +7,19 @@
 
 class WindowBoard;
 class MainWindow;
+class RecordWindows;
 
 class WindowSessionUi : public SessionUi {
 public:
-    WindowSessionUi(MainWindow& window, WindowBoard& board);
+    // The records' progress window is the one that may be on screen.
+    WindowSessionUi(MainWindow& window, WindowBoard& board, const RecordWindows& records);
     ~WindowSessionUi() override;
-
-    // Whether the records' progress window is on screen; asking never creates it.
-    std::function<bool()> progressWindowShown;
 
     void setBusyCursor(bool busy) override;
     void showClock(const QString& text) override;
     void showActivityIcon(int phase) override;
     void showReady(bool ready) override;
-    bool progressWindowVisible() const override { return progressWindowShown && progressWindowShown(); }
+    bool progressWindowVisible() const override;
     void clearServerPane() override;
     // There is no full-screen window: the main window's status line is the only one.
     void setFullScreenStatus(const QString&) override {}
@@ -35,5 +34,6 @@ public:
 private:
     MainWindow& window_;
     WindowBoard& board_;
+    const RecordWindows& records_;
     WaitCursor cursor_;
 };

@@ -106,8 +106,8 @@ void Commands::run(const Row& row)
             break;
         if (p_.flags.isAway)
             p_.server.sendLineUnchecked(*row.text);
-        else if (p_.openAwayDialog)
-            p_.openAwayDialog();
+        else
+            p_.away.openAwayDialog();
         break;
     case Guard::Notify:
         if (connected) {

@@ -34,15 +34,23 @@ inline const QString showSaved = QStringLiteral("show saved ");
 inline const QString showSavedCount = QStringLiteral("show savedcount ");
 }
 
-// What the commands are built from: the doors they use, and what the session's wiring
-// does for the away toggle and the notify check mark.
+// Asks the user for the away message ("Toggle Away" while online and not away); an
+// open prompt is raised.
+class AwayPrompt {
+public:
+    virtual ~AwayPrompt() = default;
+    virtual void openAwayDialog() = 0;
+};
+
+// What the commands are built from: the doors they use, the away prompt, and what the
+// session's wiring does for the notify check mark.
 struct CommandsParts {
     ServerLink& server;
     SessionFlags& flags;
     Match& game;
     Reporter& reporter;
     ServerPaneUi& terminal;
-    std::function<void()> openAwayDialog;             // nothing opens while it is not set
+    AwayPrompt& away;
     std::function<void(bool checked)> showNotifyChecked;
 };
 

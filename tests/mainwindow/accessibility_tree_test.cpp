@@ -182,7 +182,7 @@ TEST_F(AccessibilityTree, TheAwayWindowNamesItsText)
     state().session.isOnline = true;
     window().enterOnlineMode();
     window().findChild<QAction*>(QStringLiteral("mnuAway"))->trigger();
-    const QStringList unnamed = unnamedIn(program->recordFiles().awayDialog());
+    const QStringList unnamed = unnamedIn(program->recordWindows().awayDialog());
     EXPECT_TRUE(unnamed.isEmpty()) << listed(unnamed);
     program->game().server().attach(nullptr);
 }

@@ -86,9 +86,9 @@ TEST_F(RecordsMenus, ConvertingAPickedLogWritesItsMatchFile)
     chooser.answers << log;
     // Asking whether the progress window shows never makes one.
     EXPECT_FALSE(program->session()->ui().progressWindowVisible());
-    EXPECT_FALSE(program->recordFiles().progressWindow());
+    EXPECT_FALSE(program->recordWindows().progressWindow());
     trigger("mnuLog2mat");
-    ProgressWindow* progress = program->recordFiles().progressWindow();
+    ProgressWindow* progress = program->recordWindows().progressWindow();
     ASSERT_TRUE(progress);
     EXPECT_TRUE(progress->isVisible());
     EXPECT_EQ(progress->barWidth(), progress->fullBarWidth());
@@ -254,7 +254,7 @@ TEST_F(RecordsMenus, ToggleAwayOpensTheDialogThatSendsTheAwayLine)
     state().session.isOnline = true;
     window().enterOnlineMode();
     trigger("mnuAway");
-    AwayDialog* dialog = program->recordFiles().awayDialog();
+    AwayDialog* dialog = program->recordWindows().awayDialog();
     ASSERT_TRUE(dialog);
     EXPECT_TRUE(dialog->isVisible());
     dialog->findChild<QComboBox*>("Combo1")->lineEdit()->setText("at lunch");

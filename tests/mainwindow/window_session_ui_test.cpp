@@ -1,3 +1,4 @@
+#include "mainwindow/record_windows.h"
 #include "mainwindow/window_session_ui.h"
 #include "window_fixture.h"
 #include <QAction>
@@ -9,7 +10,8 @@ using SessionView = WindowFixture;
 TEST_F(SessionView, OnlineModeSwitchesTheWiredCommandsAndTheResetSwitchesThemBack)
 {
     MainWindow& w = loaded();
-    WindowSessionUi ui(w, board);
+    RecordWindows records(w, AwayServer{});
+    WindowSessionUi ui(w, board, records);
     using C = Control;
     for (C control : {C::Connect, C::Disconnect, C::New, C::Whois, C::UndoButton, C::NewGameButton})
         ASSERT_TRUE(w.connectCommand(control, [] {})) << objectNameOf(control);
@@ -32,7 +34,8 @@ TEST_F(SessionView, OnlineModeSwitchesTheWiredCommandsAndTheResetSwitchesThemBac
 TEST_F(SessionView, ShowsWhatTheSessionTellsIt)
 {
     MainWindow& w = loaded();
-    WindowSessionUi ui(w, board);
+    RecordWindows records(w, AwayServer{});
+    WindowSessionUi ui(w, board, records);
     EXPECT_EQ(w.button(Control::ExitButton)->text(), "Connect");
     ui.setExitButtonCaption("Disconnect");
     EXPECT_EQ(w.button(Control::ExitButton)->text(), "Disconnect");

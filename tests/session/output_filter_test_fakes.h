@@ -56,6 +56,12 @@ public:
     QStringList sounds;
     QStringList messages;
     QStringList calls;                  // every other call, as a short text
+    // The away prompt opening is one of those calls.
+    struct AwayCalls : AwayPrompt {
+        explicit AwayCalls(QStringList& calls) : calls_(calls) {}
+        void openAwayDialog() override { calls_ << QStringLiteral("awayDialog"); }
+        QStringList& calls_;
+    } away{calls};
     QStringList terminal;
     QStringList fullScreen;
     QString caption;
@@ -230,8 +236,7 @@ private:
 // The commands over the fake: the away dialog and the notify check mark are recorded.
 inline CommandsParts commandsParts(FakeWorld& w, SessionFlags& flags, Match& game)
 {
-    return CommandsParts{w.server(), flags, game, w, w,
-                         [&w] { w.calls << QStringLiteral("awayDialog"); },
+    return CommandsParts{w.server(), flags, game, w, w, w.away,
                          [&w](bool checked) { w.calls << QStringLiteral("notify %1").arg(checked); }};
 }
 

@@ -1,0 +1,9 @@
+#pragma once
+// The window's side of the saved records: the Game menu's record commands, the replay
+// tool buttons, the games list over the shout pane, and the offline state a replay
+// starts from.
+class BoardUi;
+class MainWindow;
+class RecordFiles;
+
+void joinRecordFiles(MainWindow& window, RecordFiles& records, BoardUi& board);
