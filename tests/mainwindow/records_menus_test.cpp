@@ -263,6 +263,22 @@ TEST_F(RecordsMenus, ToggleAwayOpensTheDialogThatSendsTheAwayLine)
     program->game().server().attach(nullptr);
 }
 
+TEST_F(RecordsMenus, ASecondToggleAwayRaisesTheOpenDialogInsteadOfAnother)
+{
+    RecordingLine line;
+    program->game().server().attach(&line);
+    state().session.isOnline = true;
+    window().enterOnlineMode();
+    trigger("mnuAway");
+    AwayDialog* first = program->recordWindows().awayDialog();
+    ASSERT_TRUE(first);
+    trigger("mnuAway");
+    EXPECT_EQ(program->recordWindows().awayDialog(), first);
+    EXPECT_EQ(window().findChildren<AwayDialog*>().size(), 1);
+    EXPECT_TRUE(line.sent.isEmpty());
+    program->game().server().attach(nullptr);
+}
+
 namespace {
 struct PositionOnTheBoard : RecordsMenus {
     PositionOnTheBoard() { engine = GnubgProcess::Options(); }
