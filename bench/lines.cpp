@@ -1,10 +1,9 @@
 // How fast received text is cut into lines and dispatched: a burst of 10,000 lines
 // as the server sends them (who-information, board, move and talk lines, plain text),
 // in chunks of a network packet's size, through the line cutter and the line
-// dispatcher with every neighbour empty (board lines and move texts are typed, then
-// shown in the empty server pane); and again with a quiet game behind the dispatcher,
-// which plays the board lines and move texts on its own state while nothing is drawn,
-// heard or waited for. In the same run the burst is also cut at line ends and into
+// dispatcher with every neighbour empty but a quiet game, which plays the board lines
+// and move texts on its own state while nothing is drawn, heard or waited for. In the
+// same run the burst is also cut at line ends and into
 // tokens by a bare loop, the least any road can do; the ratio of the two shows what the
 // road adds on top of cutting each line once.
 #include "median.h"
@@ -85,14 +84,12 @@ qint64 bareCutAndTokenize(const QStringList& chunks)
     return tokens;
 }
 
-// One run of the chunks through a fresh cutter and dispatcher, in milliseconds; the
-// game's state is read through `reader`, and changed through `game` when there is one.
-double runRoad(const QStringList& chunks, const Match& reader, Match* game, Nothing& nothing, SessionFlags& flags,
-               const Settings& settings)
+// One run of the chunks through a fresh cutter and dispatcher, in milliseconds.
+double runRoad(const QStringList& chunks, Match& game, Nothing& nothing, SessionFlags& flags, const Settings& settings)
 {
     MatchLines matchLines;
-    LineDispatcher dispatcher(reader, flags, matchLines, settings, SessionPaths{},
-                              DispatcherParts{nothing, nothing, nothing, nothing, nothing, &nothing, game, &nothing});
+    LineDispatcher dispatcher(flags, matchLines, settings, SessionPaths{},
+                              DispatcherParts{nothing, nothing, nothing, nothing, nothing, nothing, game, nothing, nothing});
     LineCutter cutter(dispatcher, nothing, nothing, nothing, nothing, flags);
     nothing.count = 0;
     QElapsedTimer timer;
@@ -113,23 +110,18 @@ int main(int argc, char** argv)
         chunks.append(text.mid(at, kChunkBytes));
 
     Nothing nothing;
-    Match game;
     QuietMatch quiet;
     SessionFlags flags;
     flags.isOnline = true;
     flags.whoQueriesSent = true;
     Settings settings;
     std::vector<double> runs; // ms
-    std::vector<double> gameRuns; // ms
     std::vector<double> bareRuns; // ms
     qint64 reached = 0;
-    qint64 reachedWithGame = 0;
     qint64 tokens = 0;
     for (int run = 0; run < kRuns; ++run) {
-        runs.push_back(runRoad(chunks, game, nullptr, nothing, flags, settings));
+        runs.push_back(runRoad(chunks, quiet.match, nothing, flags, settings));
         reached = nothing.count;
-        gameRuns.push_back(runRoad(chunks, quiet.match, &quiet.match, nothing, flags, settings));
-        reachedWithGame = nothing.count;
 
         QElapsedTimer timer;
         timer.start();
@@ -141,11 +133,8 @@ int main(int argc, char** argv)
     const double bare = median(bareRuns);
     std::printf("lines: %d in %lld chunks of %d bytes; %lld reached a neighbour per run\n", kLines,
                 static_cast<long long>(chunks.size()), kChunkBytes, static_cast<long long>(reached));
-    std::printf("burst: median %.2f ms, best %.2f ms over %d runs\n", middle, best, kRuns);
+    std::printf("burst with a quiet game: median %.2f ms, best %.2f ms over %d runs\n", middle, best, kRuns);
     std::printf("rate: %.0f lines/s (median)\n", kLines / (middle / 1000.0));
-    std::printf("burst with a quiet game: median %.2f ms, best %.2f ms over %d runs; %lld reached a neighbour\n",
-                median(gameRuns), *std::min_element(gameRuns.begin(), gameRuns.end()), kRuns,
-                static_cast<long long>(reachedWithGame));
     std::printf("bare cut and tokenize: median %.2f ms (%lld tokens per run)\n", bare,
                 static_cast<long long>(tokens));
     std::printf("ratio road/bare: %.2fx (reference: 3.1-4.6x while lines were cut three times; goal under 3x)\n",

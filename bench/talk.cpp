@@ -7,6 +7,7 @@
 // chunk's lines, scroll and paint, and that time is counted too. It prints the time
 // per line of the first and of the last 10,000 lines: the cap must keep the last no
 // slower than the first.
+#include "support/quiet_match.h"
 #include "support/quiet_session.h"
 #include "base/reporter.h"
 #include "base/settings.h"
@@ -79,9 +80,9 @@ int main(int argc, char** argv)
     Settings settings;
     settings.prfSKibitz = true;
     const TextStyles styles = textStylesOf(settings);
-    Match game;
-    arrangedState(game).facts.player1 = QStringLiteral("You");
-    arrangedState(game).facts.player2 = QStringLiteral("bob");
+    QuietMatch game;
+    arrangedState(game.match).facts.player1 = QStringLiteral("You");
+    arrangedState(game.match).facts.player2 = QStringLiteral("bob");
     KnownPlayers lists;
     lists.gagList = {QStringLiteral("spammer")};
     const QDateTime now = QDateTime::currentDateTime();
@@ -100,7 +101,7 @@ int main(int argc, char** argv)
     QTextEdit fullScreenCopy;
 
     Talk talk(TalkParts{nothing, quiet, nothing, quiet, [&quiet]() -> ShellExecutor& { return quiet; }, settings,
-                        styles, game.state(), lists, QString(), QString(), [now] { return now; }, 15},
+                        styles, game.match.state(), lists, QString(), QString(), [now] { return now; }, 15},
               TalkPaneParts{*kibitz, *shouts, typingFrame, kibitzRow, window, [] {}});
     talk.panes().showCopyIn(fullScreenCopy);
 
@@ -109,8 +110,8 @@ int main(int argc, char** argv)
     MatchLines matchLines;
     ServerLobby lobby(ServerLobbyParts{lists, QString()});
     lobby.attach(&talk);
-    LineDispatcher dispatcher(game, flags, matchLines, settings, SessionPaths{},
-                              DispatcherParts{nothing, nothing, nothing, nothing, nothing, &lobby, nullptr, &nothing});
+    LineDispatcher dispatcher(flags, matchLines, settings, SessionPaths{},
+                              DispatcherParts{nothing, nothing, nothing, nothing, nothing, lobby, game.match, nothing, nothing});
     QStringList lines;
     lines.reserve(kLines);
     for (int i = 0; i < kLines; ++i)

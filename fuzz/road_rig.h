@@ -114,12 +114,8 @@ struct RoadRig {
     Commands commands{commandsParts(world, flags, match)};
     OutputFilter filter{
         filterParts(settings, match, flags, world, commands, reach == Reach::InvitationWindows ? &lobby : nullptr)};
-    LineDispatcher dispatcher{match,
-                              flags,
-                              lines,
-                              settings,
-                              SessionPaths{data + QLatin1Char('/'), data},
-                              DispatcherParts{nothing, delay, nothing, nothing, nothing, &lobby, &match, &filter, &world}};
+    LineDispatcher dispatcher{flags, lines, settings, SessionPaths{data + QLatin1Char('/'), data},
+                              DispatcherParts{nothing, delay, nothing, nothing, nothing, lobby, match, filter, world}};
     LineCutter cutter{dispatcher, nothing, delay, lobby, nothing, flags};
 
     // What the event loop would still do with the text: the panes write their lines,

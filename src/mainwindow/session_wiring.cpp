@@ -23,7 +23,7 @@ SessionWiring::SessionWiring(SessionWiringParts parts)
     session_ = std::make_unique<ServerSession>(
         SessionParts{game, s.session, s.matchLines, s.settings,
                      SessionPaths{p_.paths.dataFolder + QLatin1Char('/'), p_.paths.programFolder}, ui_, p_.window, p_.lobby,
-                     p_.window.serverPane(), p_.reporter, p_.store, p_.secrets, p_.records, wav_, music_, delay_, this});
+                     p_.window.serverPane(), p_.reporter, p_.store, p_.secrets, p_.records, wav_, music_, delay_, *this});
     commands_ = std::make_unique<Commands>(CommandsParts{
         *session_, s.session, game, p_.reporter, p_.window.serverPane(), p_.recordWindows,
         [this](bool checked) { showNotifyChecked(checked); }});

@@ -105,16 +105,6 @@ constexpr TalkRow kLaterTalkRows[] = {
     {"20", TalkLine::Kind::Say, 2, Speaker::Sender, 4, SoundGate::Talk},
 };
 
-// Without an output filter its lines are only shown.
-class TerminalFilter : public TextLineFilter {
-public:
-    explicit TerminalFilter(ServerPaneUi& terminal) : terminal_(terminal) {}
-    void processOutput(const ServerLine& line) override { terminal_.showTerminal(line.text()); }
-
-private:
-    ServerPaneUi& terminal_;
-};
-
 } // namespace
 
 std::optional<QString> truncateString(int start, const QString& text)
@@ -141,8 +131,6 @@ struct DispatchState {
         , settings(s)
         , paths(std::move(p))
         , links(l)
-        , terminalFilter(l.terminal)
-        , filter(l.filter ? *l.filter : terminalFilter)
         , rows(buildRows())
     {
     }
@@ -153,8 +141,6 @@ struct DispatchState {
     const Settings& settings;
     SessionPaths paths;
     DispatcherParts links;
-    TerminalFilter terminalFilter;
-    TextLineFilter& filter;
     std::function<void()> hideLoginDialog;
     int dataArrivalPhase = 0;
     // Every line is searched for these while no match is played.
@@ -174,52 +160,26 @@ struct DispatchState {
 
     void startMatch(const QString& line)
     {
-        if (links.game)
-            links.game->matchStarts();
+        links.game.matchStarts();
         // A saved match resumed without its lines read back (the user typed the
         // invitation as a server command): they are read now, so that its log still
         // holds the whole match.
         const QString resumed = resumedOpponent(line);
-        if (links.records && isServerName(resumed) && !matchLines.resumable.contains(resumed))
-            links.records->loadDropped(resumed);
+        if (isServerName(resumed) && !matchLines.resumable.contains(resumed))
+            links.records.loadDropped(resumed);
         matchLogStarts(matchLines, line);
-        if (links.lobby)
-            links.lobby->clearKibitzPane();
+        links.lobby.clearKibitzPane();
         links.window.clearServerPane();
-        if (links.lobby)
-            links.lobby->showPlayerLists(false);
+        links.lobby.showPlayerLists(false);
     }
 
-    void showStatus(const QString& text)
-    {
-        if (links.game)
-            links.game->showStatus(text);
-    }
+    void showStatus(const QString& text) { links.game.showStatus(text); }
 
-    // Without a lobby a player line is only shown, and talk goes nowhere.
-    void showTalk(const TalkLine& line)
-    {
-        if (links.lobby)
-            links.lobby->showTalk(line);
-    }
+    void showTalk(const TalkLine& line) { links.lobby.showTalk(line); }
 
-    // A board line or a move text goes to the game; without one it is shown.
-    void boardLine(const Line& l)
-    {
-        const BoardLineResult parsed = readBoardLine(l.tokens());
-        if (links.game)
-            links.game->boardLine(parsed);
-        else
-            links.terminal.showTerminal(l.text());
-    }
+    void boardLine(const Line& l) { links.game.boardLine(readBoardLine(l.tokens())); }
 
-    void moveText(const MoveText& moves)
-    {
-        if (links.game)
-            links.game->moveText(moves);
-        else
-            links.terminal.showTerminal(moves.text);
-    }
+    void moveText(const MoveText& moves) { links.game.moveText(moves); }
 
     // The local side's move that the line tells without a move text of its own: the
     // text "You move " and the pairs, and its tokens, as if the server had sent it.
@@ -396,17 +356,11 @@ std::vector<Row> DispatchState::buildRows()
         const WhoRecord who = WhoRecord::read(l);
         if (!who.error.isEmpty())
             s.links.terminal.showTerminal(errorIn(QLatin1String(kPlayerListName), who.error));
-        else if (s.links.lobby)
-            s.links.lobby->addPlayer(who);
         else
-            s.links.terminal.showTerminal(who.line);
+            s.links.lobby.addPlayer(who);
     }));
     rows.push_back(numbered("8", moreThan(1), [](DispatchState& s, const Line& l) {
-        const Logout logout = Logout::read(l);
-        if (s.links.lobby)
-            s.links.lobby->removePlayer(logout);
-        else
-            s.links.terminal.showTerminal(logout.line);
+        s.links.lobby.removePlayer(Logout::read(l));
     }));
     rows.push_back(numbered("7", exactly(5), [](DispatchState& s, const Line& l) { s.playerLoginSound(l); }));
 
@@ -414,17 +368,11 @@ std::vector<Row> DispatchState::buildRows()
     rows.push_back({[](const DispatchState&, const Line& l) {
                         return l.count() > 4 && l.tokens().front() == sidename::you && l.is(2, "roll");
                     },
-                    [](DispatchState& s, const Line&) {
-                        if (s.links.game)
-                            s.links.game->turnRolled(true);
-                    }});
+                    [](DispatchState& s, const Line&) { s.links.game.turnRolled(true); }});
     rows.push_back({[](const DispatchState& s, const Line& l) {
                         return l.count() > 4 && l.t(1) == s.game.facts.player2 && l.is(2, "rolls");
                     },
-                    [](DispatchState& s, const Line&) {
-                        if (s.links.game)
-                            s.links.game->turnRolled(false);
-                    }});
+                    [](DispatchState& s, const Line&) { s.links.game.turnRolled(false); }});
     rows.push_back({[](const DispatchState& s, const Line& l) {
                         return l.count() > 5 && s.game.ismyTurn && l.is(1, "The") && l.is(2, "only") && l.is(3, "possible");
                     },
@@ -451,10 +399,7 @@ std::vector<Row> DispatchState::buildRows()
     rows.push_back({[](const DispatchState&, const Line& l) {
                         return l.count() == 4 && l.is(1, "Please") && l.is(2, "move") && isNumber(l.t(3));
                     },
-                    [](DispatchState& s, const Line& l) {
-                        if (s.links.game)
-                            s.links.game->setMovesToMake(toInt32(l.t(3)).value);
-                    }});
+                    [](DispatchState& s, const Line& l) { s.links.game.setMovesToMake(toInt32(l.t(3)).value); }});
 
     // Talk lines: shouts, the kibitz pane, the chat windows.
     for (const TalkRow& row : kShoutRows)
@@ -469,13 +414,13 @@ std::vector<Row> DispatchState::buildRows()
     rows.push_back({[](const DispatchState&, const Line& l) {
                         return l.count() >= 1 && (l.indented() || !isNumber(l.tokens().front())) && !l.is(1, "board");
                     },
-                    [](DispatchState& s, const Line& l) { s.filter.processOutput(l); }});
+                    [](DispatchState& s, const Line& l) { s.links.filter.processOutput(l); }});
     return rows;
 }
 
-LineDispatcher::LineDispatcher(const Match& game, SessionFlags& flags, MatchLines& matchLines, const Settings& settings,
-                               SessionPaths paths, DispatcherParts parts)
-    : d_(std::make_unique<DispatchState>(game.state(), flags, matchLines, settings, std::move(paths), parts))
+LineDispatcher::LineDispatcher(SessionFlags& flags, MatchLines& matchLines, const Settings& settings, SessionPaths paths,
+                               DispatcherParts parts)
+    : d_(std::make_unique<DispatchState>(parts.game.state(), flags, matchLines, settings, std::move(paths), parts))
 {
 }
 

@@ -29,20 +29,17 @@ struct MatchLines;
 struct SessionFlags;
 struct Settings;
 
-// What the dispatcher is built from. The rooms that take the dispatched lines may be
-// left null: then the player list's and the filter's lines are shown in the server
-// pane, talk goes nowhere, the lines that would change the game's
-// state change nothing, and a resumed match is logged from its resume on.
+// What the dispatcher is built from: the rooms that take the dispatched lines.
 struct DispatcherParts {
     ServerLink& server;
     EventDelay& delay;
     SessionUi& window;
     ServerPaneUi& terminal;
     WavPlayer& sounds;
-    Lobby* lobby = nullptr;
-    Match* game = nullptr;
-    TextLineFilter* filter = nullptr;
-    Records* records = nullptr;
+    Lobby& lobby;
+    Match& game;           // the rows read its state and hand it what changes it
+    TextLineFilter& filter;
+    Records& records;      // reads back the lines of a resumed match
 };
 
 struct SessionPaths {
@@ -58,9 +55,8 @@ struct DispatchState;
 
 class LineDispatcher : public LineInput {
 public:
-    // The rows read the game's state through game; what changes it goes by parts.game.
-    LineDispatcher(const Match& game, SessionFlags& flags, MatchLines& matchLines, const Settings& settings,
-                   SessionPaths paths, DispatcherParts parts);
+    LineDispatcher(SessionFlags& flags, MatchLines& matchLines, const Settings& settings, SessionPaths paths,
+                   DispatcherParts parts);
     ~LineDispatcher() override;
 
     void splitFibString(const QString& text) override;

@@ -85,9 +85,8 @@ ServerSession::ServerSession(SessionParts parts, QObject* parent)
     , socket_(std::make_unique<TcpSocket>())
 {
     dispatcher_ = std::make_unique<LineDispatcher>(
-        c_.game, c_.flags, c_.matchLines, c_.settings, c_.paths,
-        DispatcherParts{*this, c_.delay, c_.window, c_.terminal, c_.sounds, &c_.lobby, &c_.game, c_.filter,
-                        &c_.records});
+        c_.flags, c_.matchLines, c_.settings, c_.paths,
+        DispatcherParts{*this, c_.delay, c_.window, c_.terminal, c_.sounds, c_.lobby, c_.game, c_.filter, c_.records});
     dispatcher_->setLoginDialogHider([this] {
         if (dialog_)
             dialog_->hide();

@@ -43,8 +43,7 @@ struct SessionParts {
     WavPlayer& sounds;
     MusicPlayer& music;     // the connect music
     EventDelay& delay;
-    // Where the output filter's lines go; null shows them in the server pane only.
-    TextLineFilter* filter = nullptr;
+    TextLineFilter& filter;   // the text lines the dispatcher does not take itself
 };
 
 class ServerSession : public QObject, public ServerLink, public LoginBoxes, public LoginOpener {

@@ -159,12 +159,8 @@ struct TalkRoad {
     ServerLobby lobby{ServerLobbyParts{lists, program.path()}};
     Commands commands{commandsParts(world, flags, quiet.match)};
     OutputFilter filter{filterParts(settings, quiet.match, flags, world, commands, &lobby)};
-    LineDispatcher dispatcher{quiet.match,
-                              flags,
-                              lines,
-                              settings,
-                              SessionPaths{program.path() + QLatin1Char('/'), program.path()},
-                              DispatcherParts{world, world, ui, world, heard, &lobby, &quiet.match, &filter, &world}};
+    LineDispatcher dispatcher{flags, lines, settings, SessionPaths{program.path() + QLatin1Char('/'), program.path()},
+                              DispatcherParts{world, world, ui, world, heard, lobby, quiet.match, filter, world}};
 };
 
 // A line as the server sends it: "%1" is the opponent's name; a stored message's time

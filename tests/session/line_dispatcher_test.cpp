@@ -46,13 +46,13 @@ struct DispatcherTest : ::testing::Test {
     SessionFlags flags;
     MatchLines matchLines;
     Settings settings;
-    std::unique_ptr<LineDispatcher> dispatcher = make(&lobby, &board, &filter);
+    std::unique_ptr<LineDispatcher> dispatcher = make();
 
-    std::unique_ptr<LineDispatcher> make(Lobby* toLobby, Match* toGame, TextLineFilter* toFilter)
+    std::unique_ptr<LineDispatcher> make()
     {
         auto d = std::make_unique<LineDispatcher>(
-            board, flags, matchLines, settings, SessionPaths{dataDir.path() + "/", programDir.path()},
-            DispatcherParts{sender, delay, ui, terminal, sounds, toLobby, toGame, toFilter, &records});
+            flags, matchLines, settings, SessionPaths{dataDir.path() + "/", programDir.path()},
+            DispatcherParts{sender, delay, ui, terminal, sounds, lobby, board, filter, records});
         d->setLoginDialogHider([this] { log.add("login-hidden"); });
         return d;
     }
@@ -484,14 +484,15 @@ TEST_F(DispatcherTest, ActivityIconAlternatesWhileOnline)
     EXPECT_EQ(log.of("icon"), QStringList{"1"});
 }
 
-TEST_F(DispatcherTest, LinesForMissingSubsystemsReachTheServerPane)
+// A line goes to the room that takes it, once; the server pane shows only what the
+// filter passes on, so a move text is shown once and a short board line not at all.
+TEST_F(DispatcherTest, EachLineReachesTheRoomsThatTakeItOnce)
 {
-    dispatcher = make(nullptr, nullptr, nullptr);
     const LineCase cases[] = {
-        {kWhoLine, {"terminal:" + kWhoLine}},
-        {"board:You:bob:3", {"terminal:board:You:bob:3"}},
-        {"bob moves 24-18 .", {"terminal:bob moves 24-18 .", "terminal:bob moves 24-18 ."}},
-        {"Welcome to FIBS", {"terminal:Welcome to FIBS"}},
+        {kWhoLine, {"player-add:" + kWhoLine}},
+        {"board:You:bob:3", {"board:refused, a board line has 53 fields, this one 4"}},
+        {"bob moves 24-18 .", {"moves:bob moves 24-18 .|bob moves|bob,moves,24,18", "filter:bob moves 24-18 ."}},
+        {"Welcome to FIBS", {"filter:Welcome to FIBS"}},
     };
     for (const LineCase& c : cases)
         expectEvents(*this, c);

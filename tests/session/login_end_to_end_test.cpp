@@ -30,7 +30,7 @@ TEST(LoginEndToEnd, ClientAnswersTheLoginBurst)
     SessionWorld w;
     FakeWorld world;
     FilterRoute route;
-    ServerSession session(w.parts(&route));
+    ServerSession session(w.parts(route));
     world.realServer = &session;
     world.realLogin = &session;
     Commands commands{commandsParts(world, w.flags, w.model)};

@@ -52,17 +52,14 @@ struct Road {
     FakeWav sounds{log};
     FakeLobby lobby{log};
     RecordingMatch game{log, ui};
+    FakeRecords records{log};
     SessionFlags flags;
     MatchLines matchLines;
     Settings settings;
     Commands commands{commandsParts(world, flags, game)};
     OutputFilter filter{filterParts(settings, game, flags, world, commands)};
-    LineDispatcher dispatcher{game,
-                              flags,
-                              matchLines,
-                              settings,
-                              SessionPaths{},
-                              DispatcherParts{world, delay, ui, world, sounds, &lobby, &game, &filter}};
+    LineDispatcher dispatcher{flags, matchLines, settings, SessionPaths{},
+                              DispatcherParts{world, delay, ui, world, sounds, lobby, game, filter, records}};
     LineCutter cutter{dispatcher, world, delay, lobby, world, flags};
 
     Road()

@@ -188,6 +188,16 @@ private:
     EventLog& log_;
 };
 
+// Shows every line in the server pane, as the real filter does with plain text.
+class PaneFilter : public TextLineFilter {
+public:
+    explicit PaneFilter(ServerPaneUi& pane) : pane_(pane) {}
+    void processOutput(const ServerLine& line) override { pane_.showTerminal(line.text()); }
+
+private:
+    ServerPaneUi& pane_;
+};
+
 // The window's face for the session, and the game's labels as far as the session
 // reaches them: the status line and its blink.
 class FakeUi : public SessionUi, public BoardUi {

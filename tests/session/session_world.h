@@ -40,7 +40,11 @@ struct SessionWorld {
     SessionWorld() { model.attach(quiet.services(quiet.view, ui)); }
     ~SessionWorld() { model.detach(); }
 
-    SessionParts parts(TextLineFilter* filter = nullptr)
+    PaneFilter paneFilter{terminal};
+
+    // Text lines are shown in the server pane unless a test gives its own filter.
+    SessionParts parts() { return parts(paneFilter); }
+    SessionParts parts(TextLineFilter& filter)
     {
         return SessionParts{model,   flags,    matchLines, settings, SessionPaths{dataDir.path() + "/", programDir.path()},
                             ui,      owner,    lobby,    terminal,   reporter, store,

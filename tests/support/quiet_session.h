@@ -7,6 +7,7 @@
 #include "session/text_line_filter.h"
 #include "session/session_ui.h"
 #include "session/wav_player.h"
+#include "base/records.h"
 #include "base/server_pane_ui.h"
 
 // The window's face, doing nothing.
@@ -27,7 +28,7 @@ struct QuietSessionUi : SessionUi {
     void neutralizeSettings() override {}
 };
 
-struct Nothing : ServerPaneUi, Lobby, TextLineFilter, OpenServerLink, EventDelay, WavPlayer, QuietSessionUi {
+struct Nothing : ServerPaneUi, Lobby, TextLineFilter, Records, OpenServerLink, EventDelay, WavPlayer, QuietSessionUi {
     qint64 count = 0;
     void showTerminal(const QString&) override { ++count; }
     // Lobby
@@ -56,6 +57,13 @@ struct Nothing : ServerPaneUi, Lobby, TextLineFilter, OpenServerLink, EventDelay
     void markResumeOnly() override {}
     void closeWindows() override {}
     void startWatchTimer() override {}
+    // Records
+    void saveAuto() override {}
+    void saveDropped() override {}
+    void loadDropped(const QString&) override { ++count; }
+    void closeLogOutFile() override {}
+    void closeReplayLog() override {}
+    void resetReplayIndex() override {}
     // The filter, waits and sounds
     void processOutput(const ServerLine&) override { ++count; }
     void delayMs(int) override {}
