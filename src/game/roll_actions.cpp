@@ -70,7 +70,7 @@ void RollActions::lowerPanelClick()
 {
     ctx_.ui.setStatusBlink(false);
     showStatus(ctx_.gs.facts, ctx_.ui, QString());
-    if (!isMatchOf(ctx_.gs.facts.length, 1))
+    if (pointsOf(ctx_.gs.facts.length) != 1)
         rollAction();
 }
 
