@@ -138,6 +138,8 @@ public:
     // the board shows offered to the other side of the one who doubled.
     void doubleOffered();
     void cubeDoubled(bool byLocalSide);
+    // A replay feeds its next lines, shown step by step or not.
+    void replayStepping(bool stepping) { state_.replayStepping = stepping; }
     // The player whom the canned lines name.
     void pickPlayer(const QString& name);
 

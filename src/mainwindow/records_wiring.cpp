@@ -59,6 +59,7 @@ RecordsWiring::RecordsWiring(MainWindow& window, ProgramState& state, const Data
     , replay_(std::make_unique<LogReplay>(LogReplayParts{
           [this](const QString& block) {
               state_.session.replayStep = replay_->replayStep();
+              window_.game().replayStepping(replay_->replayStep());
               game_.feed().feedLine(block);
           },
           [&reporter](const QString& text) { reporter.message(text); },
@@ -72,7 +73,6 @@ RecordsWiring::RecordsWiring(MainWindow& window, ProgramState& state, const Data
           },
           [this] { prepareReplay(); }, *replay_})
 {
-    game_.replayStep = [this] { return replay_->replayStep(); };
     const std::pair<Control, std::function<void()>> menus[] = {
         {Control::Log2mat, [this] { commands_.convertLog(); }},
         {Control::SaveJF, [this] { commands_.savePosition(); }},
