@@ -107,7 +107,7 @@ struct RoadRig {
                         [] { return QDateTime(QDate(2026, 3, 14), QTime(15, 7, 9), Qt::UTC); }, 15},
               TalkPaneParts{*kibitz, *shouts, *typingFrame, *kibitzRow, window, [] {}}};
     NoOfflineStart noOfflineStart;
-    Invitations invitations{InviteParts{world.server(), noOfflineStart, noOfflineStart, match, settings, world, data,
+    Invitations invitations{InviteParts{world.server(), noOfflineStart, noOfflineStart, match, settings, data,
                                         &world, [] {}, [](const QString&, const QString&) {}},
                             window};
     ServerLobby lobby{ServerLobbyParts{lists, data}};
