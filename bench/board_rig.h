@@ -62,7 +62,7 @@ struct BoardRig {
     RecordingReporter reporter;
     SteadyFrameClock clock;
     SeededDice dice{1};
-    BoardDisplay display{gs, settings, geometry, quiet, sound, quiet, reporter, clock};
+    BoardDisplay display{gs, settings, geometry, sound, quiet, reporter, clock};
     QTemporaryDir userData;
     PlayParts ctx{{matchLines, display, quiet, quiet, quiet, quiet, quiet, quiet, dice, quiet, reporter}, gs,
                     settings, quiet};

@@ -29,27 +29,9 @@ QImage keyed(const QImage& sheet, const QRect& rect, QRgb key)
 
 } // namespace
 
-int pauseAfterRoll(bool localSide, const RollPause& p)
-{
-    const int delay = roundHalfEven(p.delaySeconds * 1000);
-    int ms = 0;
-    if (localSide) {
-        if (!p.online && !p.replayStep && !p.playingEngine)
-            ms += delay;
-        if (p.watching)
-            ms += 500;
-        return ms;
-    }
-    if (!p.online && (!p.replayStep || p.playingEngine))
-        ms += delay;
-    if (p.selfPlay)
-        ms += p.delaySeconds > 0 ? delay : 1500;
-    return ms + 500;
-}
-
-BoardDisplay::BoardDisplay(const GameState& game, Settings& settings, Geometry& geometry, BoardMoments& moments,
+BoardDisplay::BoardDisplay(const GameState& game, Settings& settings, Geometry& geometry,
                            SoundPlayer& sound, ServerPaneUi& terminal, Reporter& reporter, FrameClock& clock)
-    : game_(game), settings_(settings), geometry_(geometry), moments_(moments), sound_(sound), terminal_(terminal),
+    : game_(game), settings_(settings), geometry_(geometry), sound_(sound), terminal_(terminal),
       reporter_(reporter), clock_(clock)
 {
 }
@@ -238,7 +220,6 @@ void BoardDisplay::showMiddleGameboard()
     buffer_ = empty_.copy();
     drawSide(Black, nullptr);
     drawSide(White, nullptr);
-    moments_.applyDeadCubeRule();
     if (game_.theCubeVal <= 1)
         showCube(0, 1);
     else

@@ -38,36 +38,13 @@ public:
     virtual void boardChanged(const QRect& rect, bool now) = 0;
 };
 
-// The board's moments the game acts on: a full repaint and a drawn roll.
-class BoardMoments {
-public:
-    virtual ~BoardMoments() = default;
-    // The full repaint's moment for the dead-cube rule (isCubeDead below): the game
-    // stops the double prompts once doubling cannot help the local side.
-    virtual void applyDeadCubeRule() = 0;
-    // A roll has been drawn: the game paces play (pauseAfterRoll below).
-    virtual void rollShown(bool localSide) = 0;
-};
-
 // Cube places, indexed by the `side` of showCube: 0 centre, 1 offered to black (the
 // local side), 2 offered to white, 3 owned by black, 4 owned by white.
 using CubePlaces = std::array<QPoint, 5>;
 
-struct RollPause {
-    bool online = false;
-    bool watching = false;
-    bool playingEngine = false;   // isBot
-    bool selfPlay = false;
-    bool replayStep = false;
-    double delaySeconds = 0;      // prfDelay
-};
-// Milliseconds to wait after a roll is shown, so offline play, replay and watching are
-// followed at a readable pace.
-int pauseAfterRoll(bool localSide, const RollPause& p);
-
 class BoardDisplay : public BoardView {
 public:
-    BoardDisplay(const GameState& game, Settings& settings, Geometry& geometry, BoardMoments& moments, SoundPlayer& sound,
+    BoardDisplay(const GameState& game, Settings& settings, Geometry& geometry, SoundPlayer& sound,
                  ServerPaneUi& terminal, Reporter& reporter, FrameClock& clock);
 
     // Board style. A name that is no style folder falls back to the first start's
@@ -150,7 +127,6 @@ private:
     const GameState& game_;
     Settings& settings_;
     Geometry& geometry_;
-    BoardMoments& moments_;
     SoundPlayer& sound_;
     ServerPaneUi& terminal_;
     Reporter& reporter_;

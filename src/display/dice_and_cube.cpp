@@ -75,7 +75,6 @@ void BoardDisplay::showDice(Side side)
     if (!settings_.prfDisableSounds && settings_.prfSRoll)
         sound_.playWav(black ? QStringLiteral("dice1") : QStringLiteral("dice2"));
     drawDice(black ? Black : White);
-    moments_.rollShown(black);
 }
 
 QPoint BoardDisplay::cubePlace(int place) const

@@ -1,4 +1,5 @@
 #include "game/board_reader.h"
+#include "game/shown_moments.h"
 #include "game/side_names.h"
 #include "game/offline_lines.h"
 #include "game/captions.h"
@@ -192,7 +193,7 @@ void BoardReader::readBoard(const BoardLine& b, bool mirrored)
     }
     if (b.cube == 1 && (b.mayDouble2 == 0 || b.mayDouble1 == 0))
         ctx_.ui.showAutoRollPicture(false);
-    ctx_.view.showMiddleGameboard();
+    showWholeBoard(ctx_);
     if (gs.gameInit) {
         if (b.wasDoubled == 1) {
             ctx_.view.showCube(1, gs.theCubeVal * 2);

@@ -20,8 +20,8 @@ public:
     // so the side's move sound is left out.
     virtual bool refreshCheckers(Side side, int index) = 0;
     virtual void clearDice(DiceArea which) = 0;
-    // Draw die1 and die2 of the game state as that side's roll, with its sound and
-    // pause. The turn-start snapshot is the model's business, taken before this call.
+    // Draw die1 and die2 of the game state as that side's roll, with its sound; the
+    // pause that follows and the turn-start snapshot are the model's business.
     virtual void showDice(Side side) = 0;
     // sideval 0..4: centre, offered to black, offered to white, owned by black, by white.
     virtual void showCube(int sideval, int cubeval) = 0;

@@ -11,3 +11,6 @@ inline bool isCubeDead(const MatchFacts& facts, int cubeVal, int isCrawford)
         return false;
     return isCrawford == 1 || facts.score1.value_or(0) + cubeVal >= facts.length->points();
 }
+
+// What the server is told when the local side is asked no more before each roll.
+inline const QString kToggleDoubleLine = QStringLiteral("toggle double ");

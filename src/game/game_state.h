@@ -87,6 +87,8 @@ struct MatchFlags {
     bool isMatchOver = false;
     bool gameOver = false;
     QString tokenPlayer;              // the opponent's (second player's) name
+    // A replay shows its log step by step, as one does until it is told to play on
+    bool replayStepping = true;
 };
 
 // What the engine answered about the roll shown: written when the roll is read or

@@ -277,11 +277,11 @@ void Match::stopSelfPlay()
     state_.selfPlay = false;
 }
 
-void Match::inviteSent(const QString& name, int points)
+void Match::inviteSent(const QString& name, std::optional<MatchLength> length)
 {
-    if (points > 0)
+    if (pointsOf(length) > 0)
         state_.isWatching = false;
-    offerLength(points);
+    offerLength(length);
     state_.tokenPlayer = name;
 }
 
@@ -291,27 +291,27 @@ void Match::joinedResumedMatch(const QString& name)
     state_.tokenPlayer = name;
 }
 
-void Match::joinedNewMatch(const QString& name, int points)
+void Match::joinedNewMatch(const QString& name, std::optional<MatchLength> length)
 {
     state_.isNewMatch = true;
     state_.isWatching = false;
-    offerLength(points);
+    offerLength(length);
     state_.tokenPlayer = name;
 }
 
-void Match::autoInviteRecorded(int points)
+void Match::autoInviteRecorded(std::optional<MatchLength> length)
 {
-    offerLength(points);
+    offerLength(length);
 }
 
-void Match::autoInviteSent(const QString& name, int points)
+void Match::autoInviteSent(const QString& name, std::optional<MatchLength> length)
 {
-    offerLength(points);
+    offerLength(length);
     state_.tokenPlayer = name;
 }
 
-void Match::offerLength(int points)
+void Match::offerLength(std::optional<MatchLength> length)
 {
-    if (points > 0)
+    if (const int points = pointsOf(length); points > 0)
         state_.theOldMatchLength = points;
 }

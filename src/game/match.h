@@ -138,6 +138,8 @@ public:
     // the board shows offered to the other side of the one who doubled.
     void doubleOffered();
     void cubeDoubled(bool byLocalSide);
+    // A replay feeds its next lines, shown step by step or not.
+    void replayStepping(bool stepping) { state_.replayStepping = stepping; }
     // The player whom the canned lines name.
     void pickPlayer(const QString& name);
 
@@ -169,20 +171,21 @@ public:
     void startOfflineMatch(int length, bool selfPlay);
     void stopSelfPlay();
 
-    // Online matches the user starts or accepts; points is the length, 0 for a resume
-    // or an unlimited match, which leaves the offered length as it was.
+    // Online matches the user starts or accepts, with the length they name: only a
+    // length of points changes the length offered offline; unset (a resume) and an
+    // unlimited match leave it as it was.
     // An invitation to the player went out: the user watches no more once it names points.
-    void inviteSent(const QString& name, int points);
+    void inviteSent(const QString& name, std::optional<MatchLength> length);
     // The user joined the player's invitation to resume their saved match. The match
     // is played from the server's line that resumes it, as every match is: that line
     // puts the saved lines back in front of the log.
     void joinedResumedMatch(const QString& name);
     // The user joined the player's invitation to a new match.
-    void joinedNewMatch(const QString& name, int points);
+    void joinedNewMatch(const QString& name, std::optional<MatchLength> length);
     // A player went on the auto-invite list with that length.
-    void autoInviteRecorded(int points);
+    void autoInviteRecorded(std::optional<MatchLength> length);
     // The auto-invite list invited the player, who turned ready.
-    void autoInviteSent(const QString& name, int points);
+    void autoInviteSent(const QString& name, std::optional<MatchLength> length);
 
 protected:
     // Only for a stand-in that a test derives from the door, to arrange a state directly;
@@ -190,8 +193,9 @@ protected:
     GameState& writableState() { return state_; }
 
 private:
-    // The next offline invitation offers this length; 0 keeps the one it offers.
-    void offerLength(int points);
+    // The next offline invitation offers this length of points; anything else keeps
+    // the one it offers.
+    void offerLength(std::optional<MatchLength> length);
 
     struct Room;
     GameState state_;

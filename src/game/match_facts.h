@@ -24,10 +24,10 @@ private:
     bool unlimited_;
 };
 
-// A length of that many points: an unlimited match is none.
-inline bool isMatchOf(const std::optional<MatchLength>& length, int points)
+// The points of a length of points; 0 when unset or unlimited.
+inline int pointsOf(const std::optional<MatchLength>& length)
 {
-    return length && !length->isUnlimited() && length->points() == points;
+    return length && !length->isUnlimited() ? length->points() : 0;
 }
 
 struct MatchFacts {

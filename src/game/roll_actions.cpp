@@ -1,4 +1,5 @@
 #include "game/roll_actions.h"
+#include "game/shown_moments.h"
 #include "game/side_names.h"
 #include "game/resign_texts.h"
 #include "game/captions.h"
@@ -70,7 +71,7 @@ void RollActions::lowerPanelClick()
 {
     ctx_.ui.setStatusBlink(false);
     showStatus(ctx_.gs.facts, ctx_.ui, QString());
-    if (!isMatchOf(ctx_.gs.facts.length, 1))
+    if (pointsOf(ctx_.gs.facts.length) != 1)
         rollAction();
 }
 
@@ -82,7 +83,7 @@ void RollActions::accept()
     ctx_.ui.setStatusBlink(false);
     const auto settle = [&] {
         gs.blackOwnsCube = true;
-        ctx_.view.showMiddleGameboard();
+        showWholeBoard(ctx_);
         gs.isDoubled = false;
         ctx_.ui.setEnabled(BoardUi::Control::Accept, false);
         ctx_.ui.setEnabled(BoardUi::Control::Reject, false);

@@ -1,4 +1,5 @@
 #include "game/turn_controller.h"
+#include "game/shown_moments.h"
 #include "game/offline_lines.h"
 #include "game/captions.h"
 #include "game/move_rules.h"
@@ -214,7 +215,7 @@ void TurnController::offerDouble()
         if (verdict == gnuverdict::doubleTake || verdict == gnuverdict::noDouble) {
             gs.blackOwnsCube = false;
             ctx_.pauses.delayMs(kAfterTakeMs);
-            ctx_.view.showMiddleGameboard();
+            showWholeBoard(ctx_);
             if (gs.isLogging)
                 ctx_.lines.gameLog << offlineline::youDouble << kEngineAccepts + QString::number(gs.theCubeVal) + u'.';
             gs.AskToDouble = false;
@@ -293,7 +294,7 @@ void TurnController::undoMove()
     gs.turnDice.fill(0);
     gs.whiteCheckers = gs.whiteTurnStart;
     gs.blackCheckers = gs.blackTurnStart;
-    ctx_.view.showMiddleGameboard();
+    showWholeBoard(ctx_);
     gs.resetMoveEntry = true;
     gs.ismyTurn = true;
     if (gs.theCubeVal < 2)

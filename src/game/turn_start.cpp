@@ -1,4 +1,5 @@
 #include "game/turn_start.h"
+#include "game/shown_moments.h"
 
 namespace {
 
@@ -10,7 +11,7 @@ void showDice(PlayParts& ctx, BoardView::Side side)
     gs.blackTurnStart = gs.blackCheckers;
     gs.whiteTurnStart = gs.whiteCheckers;
     gs.rolledDoubles = gs.die1 == gs.die2;
-    ctx.view.showDice(side);
+    showRolledDice(ctx, side);
 }
 
 } // namespace

@@ -4,7 +4,7 @@
 #include "base/server_link.h"
 #include "game/match.h"
 #include "lobby/known_players.h"
-#include "lobby/match_length.h"
+#include "lobby/offered_length.h"
 #include "lobby/opponent_stats.h"
 #include <algorithm>
 
@@ -78,16 +78,16 @@ void AutoInvites::playerReady(const QString& name)
         return;
     std::vector<AutoInvite>& list = d_.lists.autoInviteList;
     const auto entry = std::find_if(list.begin(), list.end(), [&](const AutoInvite& e) {
-        return e.name == name && !inviteLine(name, e.matchLength).isEmpty();
+        return e.name == name && readOfferedLength(e.matchLength);
     });
     if (entry == list.end())
         return;
-    const QString length = entry->matchLength;
+    const OfferedLength offered = *readOfferedLength(entry->matchLength);
     // A resume first has the saved match's lines back in the log.
-    if (length == kResume)
+    if (offered.isResume())
         d_.records.loadDropped(name);
-    d_.server.sendLine(inviteLine(name, length));
-    d_.game.autoInviteSent(name, pointsOf(length));
+    d_.server.sendLine(inviteLine(name, offered));
+    d_.game.autoInviteSent(name, offered.length);
     if (d_.markReady)
         d_.markReady();
     // Invited once: every entry of his leaves the list.

@@ -4,7 +4,7 @@
 #include "game/game_ports.h"
 #include "game/match.h"
 #include "lobby/enter_key.h"
-#include "lobby/match_length.h"
+#include "lobby/offered_length.h"
 #include "lobby/offline_starter.h"
 #include "base/records.h"
 #include "base/file_exists.h"
@@ -369,7 +369,7 @@ void InviteWindow::act()
         if (d_.addAutoInvite)
             d_.addAutoInvite(name_, length);
         setStatus(name_ + QLatin1Char(' ') + kAutoInvited);
-        d_.game.autoInviteRecorded(pointsOf(length));
+        d_.game.autoInviteRecorded(lengthOfferedBy(length));
         break;
     }
     if (!self)
@@ -381,16 +381,16 @@ void InviteWindow::act()
 
 void InviteWindow::inviteOnline(const QString& length)
 {
-    const QString line = inviteLine(name_, length);
-    if (line.isEmpty())
+    const std::optional<OfferedLength> offered = readOfferedLength(length);
+    if (!offered)
         return;
     // The saved match's lines are back in the log before the server resumes it.
-    if (length == kResume && d_.records)
+    if (offered->isResume() && d_.records)
         d_.records->loadDropped(name_);
-    d_.server.sendLine(line);
+    d_.server.sendLine(inviteLine(name_, *offered));
     // An unlimited invitation leaves the length offered and the player named as they are.
-    if (length != kUnlimited)
-        d_.game.inviteSent(name_, pointsOf(length));
+    if (offered->isResume() || !offered->length->isUnlimited())
+        d_.game.inviteSent(name_, offered->length);
     if (d_.markReady)
         d_.markReady();
 }
@@ -405,16 +405,17 @@ void InviteWindow::joinOnline(const QString& length)
         setStatus(kStalls);
     } else {
         d_.server.sendLine(kJoinCommand + name_ + QLatin1Char(' '));
-        d_.game.joinedNewMatch(name_, pointsOf(length));
+        d_.game.joinedNewMatch(name_, lengthOfferedBy(length));
         setStatus(kAccepted);
     }
 }
 
 void InviteWindow::startOffline(const QString& lengthText)
 {
-    const int length = pointsOf(lengthText);
-    if (length <= 0)
+    const std::optional<MatchLength> offered = lengthOfferedBy(lengthText);
+    if (!offered || offered->isUnlimited())
         return;
+    const int length = offered->points();
     d_.settings.prfLastMatchLength = length;
     d_.game.startOfflineMatch(length, chkSelfPlay_->isChecked());
     d_.feed.feedLine(matchstart::joinedLine(sidename::engine, length));

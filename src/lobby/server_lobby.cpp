@@ -1,6 +1,7 @@
 #include "lobby/server_lobby.h"
 #include "lobby/invitations.h"
 #include "lobby/known_players.h"
+#include "lobby/offered_length.h"
 #include "lobby/player_panel.h"
 #include "lobby/talk.h"
 #include "lobby/watch_timer.h"
@@ -120,7 +121,7 @@ void ServerLobby::resetAutoInviteList()
 void ServerLobby::openInvitation(const Invitation& invitation)
 {
     if (invitations_)
-        invitations_->openIncoming(invitation.name, invitation.matchLength,
+        invitations_->openIncoming(invitation.name, lengthBoxText(invitation.matchLength),
                                    {invitation.rating, invitation.experience, invitation.client, invitation.location});
 }
 

@@ -38,7 +38,7 @@ void BoardScreens::attach(MainWindow& window)
         ownSound_ = std::make_unique<SoundEffectPlayer>(state_.settings, programFolder_);
         sound_ = ownSound_.get();
     }
-    display_ = std::make_unique<BoardDisplay>(window.game().state(), state_.settings, geometry_, *this, *sound_,
+    display_ = std::make_unique<BoardDisplay>(window.game().state(), state_.settings, geometry_, *sound_,
                                               window.serverPane(), reporter_, clock_);
     widget_ = new BoardWidget(*display_);
     window.setBoardWidget(widget_);
@@ -167,16 +167,4 @@ void BoardScreens::describeBoardSoon()
         widget_->describeSoon();
     if (fullScreen_)
         fullScreen_->board()->describeSoon();
-}
-
-void BoardScreens::applyDeadCubeRule()
-{
-    if (moments_)
-        moments_->applyDeadCubeRule();
-}
-
-void BoardScreens::rollShown(bool localSide)
-{
-    if (moments_)
-        moments_->rollShown(localSide);
 }

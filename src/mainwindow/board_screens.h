@@ -18,7 +18,7 @@ struct DataPaths;
 struct ProgramState;
 class SoundPlayer;
 
-class BoardScreens : public WindowBoard, public BoardMoments {
+class BoardScreens : public WindowBoard {
 public:
     // The board's sounds go to `sound` when given, else to the platform's player.
     BoardScreens(Reporter& reporter, ProgramState& state, const DataPaths& paths, int screenWidthPixels,
@@ -32,8 +32,6 @@ public:
     const Geometry& geometry() const { return geometry_; }
     BoardWidget* widget() const { return widget_; }
     SoundPlayer& sound() const { return *sound_; }
-    // Where the game takes the board's moments; until it is set they change nothing.
-    void setMoments(BoardMoments* moments) { moments_ = moments; }
     // The server the full-screen window's kibitz line sends to; set before the window
     // is first shown full screen.
     void setServer(ServerLink& server) { server_ = &server; }
@@ -59,10 +57,6 @@ public:
     void showActivityIcon(int) override {}
     void describeBoardSoon() override;
 
-    // BoardMoments: handed on to the game's.
-    void applyDeadCubeRule() override;
-    void rollShown(bool localSide) override;
-
 private:
     FullScreenWindow& makeFullScreenWindow();
     void setFullScreenCaption(const QString& caption);
@@ -79,7 +73,6 @@ private:
     SoundPlayer* sound_;
     std::unique_ptr<BoardDisplay> display_;
     QPointer<BoardWidget> widget_;  // owned by the window once attached
-    BoardMoments* moments_ = nullptr;
     ServerLink* server_ = nullptr;
     QPointer<FullScreenWindow> fullScreen_;   // a window of its own; deleted with the display
     std::function<void(FullScreenWindow&)> fullScreenMade_;

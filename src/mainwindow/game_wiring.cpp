@@ -53,18 +53,11 @@ GameWiring::GameWiring(MainWindow& window, ProgramState& state, BoardScreens& bo
                  }
              })
     , vb_(gnubg_, state.settings, vbUi_, programFolder)
-    , moments_(window.game(), state.settings, ui_, server_, pauses_,
-            [this] {
-                if (toggleDouble)
-                    toggleDouble();
-            },
-            [this] { return replayStep && replayStep(); })
 {
     window.game().attach(MatchParts{{state.matchLines, *board.display(), ui_, vb_, server_, feed_, sound_,
                                         pauses_, dice_, window.serverPane(), reporter},
                                        state.settings, vbUi_,
                                        [this](QString* why) { return vb_.initialize(why); }});
-    board_.setMoments(&moments_);
     ui_.blinkTick = [this] { window_.game().statusBlink(); };
     connectControls();
 }
@@ -78,7 +71,6 @@ GnubgProcess::Options GameWiring::withWaits(GnubgProcess::Options options)
 
 GameWiring::~GameWiring()
 {
-    board_.setMoments(nullptr);
     window_.game().detach();
 }
 

@@ -3,7 +3,6 @@
 // board and the window's labels, the sounds and pauses, the server link, the line feed
 // and the engine. It attaches them to the window's game for as long as it lives, and
 // hands the board's clicks, buttons, menus, Esc and blink timer to the game's door.
-#include "display/game_board_moments.h"
 #include "game/dice.h"
 #include "game/game_ports.h"
 #include "game/match.h"
@@ -47,10 +46,6 @@ public:
     EngineUi& engineUi() { return vbUi_; }
     DispatcherFeed& feed() { return feed_; }
     GnuVB& engine() { return vb_; }
-    // The click of cmdDouble2 while online ("toggle double " to the server).
-    std::function<void()> toggleDouble;
-    // Whether a replay runs step by step.
-    std::function<bool()> replayStep;
     // The program is ending: the game's waits and the engine's requests end now, so an
     // offline match running around them stops and the program can end. Pauses given by
     // a test never wait, so only the platform's need ending.
@@ -76,5 +71,4 @@ private:
     GnubgLibrary gnubg_;
     WindowEngineUi vbUi_;
     GnuVB vb_;
-    GameBoardMoments moments_;
 };

@@ -94,7 +94,6 @@ Program::Program(ProgramParts parts)
                                                                   *matchFile_, parts_.reporter, parts_.chooser,
                                                                   *window_->shoutsPane().parentWidget()});
     joinRecordFiles(*window_, *recordFiles_, game_->ui());
-    game_->replayStep = [this] { return recordFiles_->replay().replayStep(); };
     records_ = std::make_unique<MatchRecords>(
         MatchRecordsParts{match_, s.matchLines, s.session.initFileName, parts_.reporter,
                           *matchFile_, paths_.dataFolder, parts_.clock});

@@ -13,6 +13,7 @@ RecordFiles::RecordFiles(RecordFilesParts parts)
     , replay_(std::make_unique<LogReplay>(LogReplayParts{
           [this](const QString& block) {
               parts_.state.session.replayStep = replay_->replayStep();
+              parts_.game.replayStepping(replay_->replayStep());
               parts_.feed.feedLine(block);
           },
           [this](const QString& text) { parts_.reporter.message(text); },

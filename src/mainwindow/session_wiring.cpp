@@ -35,7 +35,6 @@ SessionWiring::SessionWiring(SessionWiringParts parts)
 
     p_.game.server().attach(session_.get());
     p_.game.feed().attach(&session_->lines());
-    p_.game.toggleDouble = [this] { commands_->trigger(Commands::Command::AutoRollButton); };
     connectControls();
 }
 
@@ -43,7 +42,6 @@ SessionWiring::~SessionWiring()
 {
     p_.game.server().attach(nullptr);
     p_.game.feed().attach(nullptr);
-    p_.game.toggleDouble = nullptr;
 }
 
 void SessionWiring::connectControls()

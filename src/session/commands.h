@@ -4,6 +4,7 @@
 // and the guard under which it sends. A few rows have a rule of their own
 // (greedy bear-offs, refresh, away, notify, ready).
 #include "game/checkers.h"
+#include "game/dead_cube.h"
 #include <QString>
 #include <cstddef>
 #include <functional>
@@ -17,7 +18,7 @@ class Match;
 
 // Exact texts sent to the server; trailing blanks are part of them.
 namespace command_text {
-inline const QString toggleDouble = QStringLiteral("toggle double ");
+inline const QString& toggleDouble = kToggleDoubleLine;
 inline const QString toggleGreedy = QStringLiteral("toggle greedy");
 inline const QString board = QStringLiteral("board ");
 inline const QString toggleReady = QStringLiteral("toggle ready ");

@@ -3,6 +3,7 @@
 // panes, chat windows and canned-line menus, the gag and friends lists, the invitation
 // windows and the watch timer. It carries the session's typed lines, so it is declared
 // here, below the lobby room, which implements it (lobby/server_lobby.h).
+#include "game/match_facts.h"
 #include "session/server_messages.h"
 
 #include <QString>
@@ -13,7 +14,7 @@ struct Invitation {
     enum class Kind { Play, Resume };
     Kind kind = Kind::Play;
     QString name;
-    QString matchLength;          // the number, "U" for an unlimited match, or "S" to resume a saved match
+    std::optional<MatchLength> matchLength;   // unset: the saved match is resumed ("S")
     QString rating;               // empty when the player is not in the list
     QString experience;
     QString client;

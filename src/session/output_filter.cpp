@@ -46,13 +46,6 @@ constexpr int boardStylePauseMs = 1000;
 constexpr int highSavedCount = 8;
 constexpr int lowRating = 1800;
 
-bool isNumber(const QString& text)
-{
-    bool ok = false;
-    text.toDouble(&ok);
-    return ok;
-}
-
 // The text starts with the prefix followed by exactly this name ("Ann" does not
 // match "Anne").
 bool startsWithName(const QString& text, const QString& prefix, const QString& name)
@@ -500,7 +493,6 @@ void OutputFilter::invitation(const FilterLine& l, bool resume)
     p_.game.pickPlayer(name);
     if (resume) {
         inv.kind = Invitation::Kind::Resume;
-        inv.matchLength = QStringLiteral("S");
         p_.lobby.openInvitation(inv);
         // The name reaches a file name of the records.
         if (isServerName(name))
@@ -513,9 +505,14 @@ void OutputFilter::invitation(const FilterLine& l, bool resume)
         inv.client = facts->client;
         inv.location = facts->location;
     }
-    // "an unlimited match" offers a new match without a length, never a resume.
-    const bool unlimited = l.t(6) == QLatin1String("unlimited");
-    inv.matchLength = isNumber(l.t(6)) ? l.t(6) : unlimited ? QStringLiteral("U") : QStringLiteral("S");
+    // "an unlimited match" offers a new match without a length, never a resume; a
+    // length that is no whole number names none, so the window offers the resume.
+    bool whole = false;
+    const int points = l.t(6).toInt(&whole);
+    if (whole)
+        inv.matchLength = MatchLength::points(points);
+    else if (l.t(6) == QLatin1String("unlimited"))
+        inv.matchLength = MatchLength::unlimited();
     p_.lobby.openInvitation(inv);
     sendWhenConnected(command_text::showSavedCount + name + QLatin1Char(' '));
 }

@@ -54,7 +54,6 @@ TEST_F(BoardDrawing, FullRepaintPutsEveryCheckerOnItsPlace)
         EXPECT_EQ(pixelAt(c.point, c.slot), c.colour);
     }
     EXPECT_EQ(display.shownImage(), display.bufferImage());
-    EXPECT_EQ(host.deadCubeChecks, 1);
     EXPECT_FALSE(screen.updates.empty());
     EXPECT_TRUE(screen.frames.empty());
 }
@@ -103,7 +102,6 @@ TEST_F(BoardDrawing, DiceOfEachSideAtTheirPlaces)
     EXPECT_EQ(pixel({224 + 12 + 3 + 6, 113 + 6}), fixture::blackDie(3));
     EXPECT_EQ(pixel({224, 113}), kFelt);   // the key colour around the face is transparent
     EXPECT_EQ(sounds(), QStringList{"dice1"});
-    EXPECT_EQ(host.rolls, std::vector<bool>{true});
 
     game.die1 = 6;
     game.die2 = 6;
@@ -113,7 +111,6 @@ TEST_F(BoardDrawing, DiceOfEachSideAtTheirPlaces)
     EXPECT_EQ(pixel({80 + 15 + 6, 113 + 6}), fixture::whiteDie(6));
     EXPECT_EQ(pixel({80, 113}), kFelt);   // white is the key of the white row
     EXPECT_EQ(sounds(), (QStringList{"dice1", "dice2"}));
-    EXPECT_EQ(host.rolls, (std::vector<bool>{true, false}));
 
     settings.prfSRoll = false;
     display.showDice(BoardView::Side::White);
@@ -201,25 +198,6 @@ TEST_F(BoardDrawing, FullRepaintDrawsTheCubeOfTheModel)
     display.showMiddleGameboard();
     EXPECT_EQ(pixel({150 + 8, 112 + 8}), fixture::cubeFace(1));
     EXPECT_EQ(pixel({150 + 8, 10 + 8}), kFelt);
-}
-
-TEST(RollPauses, FollowThePaceOfEachKindOfPlay)
-{
-    struct Case { const char* name; RollPause p; int local; int opponent; };
-    const Case cases[] = {
-        {"online, playing", {true, false, false, false, false, 2.5}, 0, 500},
-        {"online, watching", {true, true, false, false, false, 2.5}, 500, 500},
-        {"against the engine", {false, false, true, false, false, 2.5}, 0, 3000},
-        {"engine playing itself", {false, false, true, true, false, 2.5}, 0, 5500},
-        {"engine playing itself, no delay", {false, false, true, true, false, 0}, 0, 2000},
-        {"replay on its own", {false, false, false, false, false, 1}, 1000, 1500},
-        {"replay step by step", {false, false, false, false, true, 1}, 0, 500},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        EXPECT_EQ(pauseAfterRoll(true, c.p), c.local);
-        EXPECT_EQ(pauseAfterRoll(false, c.p), c.opponent);
-    }
 }
 
 TEST_F(BoardDrawing, GeometryFileFollowsTheLoadedStyleNotTheSetting)

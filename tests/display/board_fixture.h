@@ -11,14 +11,6 @@
 #include <gtest/gtest.h>
 #include <vector>
 
-class RecordingHost : public BoardMoments {
-public:
-    void applyDeadCubeRule() override { ++deadCubeChecks; }
-    void rollShown(bool localSide) override { rolls.push_back(localSide); }
-    int deadCubeChecks = 0;
-    std::vector<bool> rolls;
-};
-
 class RecordingScreen : public BoardScreen {
 public:
     void boardChanged(const QRect& rect, bool now) override
@@ -63,7 +55,6 @@ protected:
     GameState game;
     Settings settings;
     Geometry geometry;
-    RecordingHost host;
     RecordingSoundPlayer sound;
     RecordingTerminal terminal;
     RecordingReporter reporter;
@@ -71,5 +62,5 @@ protected:
     RecordingScreen screen;
     // True when the frame showed a standing black or white checker exactly at `at`.
     bool frameShowsCheckerAt(size_t frame, QPoint at, const QColor& colour) const;
-    BoardDisplay display{game, settings, geometry, host, sound, terminal, reporter, clock};
+    BoardDisplay display{game, settings, geometry, sound, terminal, reporter, clock};
 };

@@ -5,7 +5,4 @@
 #include "display/board_display.h"
 #include "support/quiet_game_ports.h"
 
-struct QuietGame : QuietGamePorts, BoardMoments {
-    void applyDeadCubeRule() override {}
-    void rollShown(bool) override {}
-};
+struct QuietGame : QuietGamePorts {};

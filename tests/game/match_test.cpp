@@ -176,3 +176,40 @@ TEST_F(MatchDoor, SessionChangesAreKeptAndShownOnTheAttachedViews)
         s.check();
     }
 }
+
+// Only a length of points changes what the next offline invitation offers; a resume and
+// an unlimited match leave the length of the last match offered.
+TEST(MatchLengthsOffered, OnlyPointsChangeTheOfflineOffer)
+{
+    struct Case {
+        const char* what;
+        std::function<void(Match&, std::optional<MatchLength>)> named;
+        std::optional<MatchLength> length;
+        int offered;
+        bool stillWatching;
+    };
+    const auto invite = [](Match& m, std::optional<MatchLength> l) { m.inviteSent(QStringLiteral("bob"), l); };
+    const auto join = [](Match& m, std::optional<MatchLength> l) { m.joinedNewMatch(QStringLiteral("bob"), l); };
+    const auto record = [](Match& m, std::optional<MatchLength> l) { m.autoInviteRecorded(l); };
+    const auto autoSent = [](Match& m, std::optional<MatchLength> l) { m.autoInviteSent(QStringLiteral("bob"), l); };
+    const Case cases[] = {
+        {"invitation of points", invite, MatchLength::points(7), 7, false},
+        {"invitation to resume", invite, std::nullopt, 3, true},
+        {"unlimited invitation", invite, MatchLength::unlimited(), 3, true},
+        {"joined a match of points", join, MatchLength::points(9), 9, false},
+        {"joined an unlimited match", join, MatchLength::unlimited(), 3, false},
+        {"auto invite recorded", record, MatchLength::points(11), 11, true},
+        {"auto invite recorded to resume", record, std::nullopt, 3, true},
+        {"auto invite sent, unlimited", autoSent, MatchLength::unlimited(), 3, true},
+        {"auto invite sent, points", autoSent, MatchLength::points(1), 1, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Match door;
+        door.startWatching();
+        ASSERT_EQ(door.offlineMatchLength(3), 3);
+        c.named(door, c.length);
+        EXPECT_EQ(door.offlineMatchLength(5), c.offered);
+        EXPECT_EQ(door.state().isWatching, c.stillWatching);
+    }
+}

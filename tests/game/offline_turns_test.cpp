@@ -46,9 +46,11 @@ TEST_F(OfflineTurns, TheLocalSideDancesAndTheEngineRolls)
     EXPECT_EQ(terminal.lines.first(), "You can't move.");
     EXPECT_EQ(lines.gameLog.first(), "You can't move.");
     EXPECT_TRUE(sound.played.contains("dance"));
-    // The delay halves to the even neighbour; the engine, which cannot move either,
-    // pauses as long and hands the turn back.
-    EXPECT_EQ(pauses.paused, (std::vector<int>{12, 500, 12}));
+    // The delay halves to the even neighbour. The local roll shown waits nothing, the
+    // dance its delay and half a second; the engine's roll shown waits its delay and half
+    // a second, and the engine, which cannot move either, pauses as long and hands the
+    // turn back.
+    EXPECT_EQ(pauses.paused, (std::vector<int>{0, 12, 500, 512, 12}));
     EXPECT_TRUE(gs.ismyTurn);
     EXPECT_EQ(engine.queries, (QStringList{"cube", "", "gwc"}));
     // The engine's roll is logged and read at once.

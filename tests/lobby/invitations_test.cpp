@@ -1,3 +1,4 @@
+#include "lobby/offered_length.h"
 #include "lobby/invitations.h"
 #include "lobby/server_lobby.h"
 #include "lobby/known_players.h"
@@ -68,7 +69,7 @@ protected:
     {
         Invitation inv;
         inv.name = QString::fromLatin1(name);
-        inv.matchLength = QString::fromLatin1(length);
+        inv.matchLength = lengthOfferedBy(QString::fromLatin1(length));
         return inv;
     }
     void addFlag(const char* country) const

@@ -169,11 +169,18 @@ public:
     void resetAutoInviteList() override {}
     void createPlayerMenu() override {}
     void startWatchTimer() override { calls << QStringLiteral("watchTimer"); }
+    // The length as the invitation window's box shows it.
+    static QString lengthText(const std::optional<MatchLength>& length)
+    {
+        if (!length)
+            return QStringLiteral("S");
+        return length->isUnlimited() ? QStringLiteral("U") : QString::number(length->points());
+    }
     void openInvitation(const Invitation& i) override
     {
         calls << QStringList{QStringLiteral("invite"),
                              i.kind == Invitation::Kind::Play ? QStringLiteral("play") : QStringLiteral("resume"),
-                             i.name, i.matchLength, i.rating, i.experience, i.client, i.location}
+                             i.name, lengthText(i.matchLength), i.rating, i.experience, i.client, i.location}
                      .join(QLatin1Char('|'));
     }
     std::optional<QString> invitationRating(const QString& name) const override

@@ -1,0 +1,98 @@
+// The board's moments the game acts on: after a full repaint the dead-cube rule, after
+// a shown roll the pause.
+#include "game/captions.h"
+#include "game/roll_pause.h"
+#include "game/shown_moments.h"
+#include "game_fixture.h"
+
+namespace {
+
+using ShownMoments = GameFixture;
+
+TEST_F(ShownMoments, ADeadCubeStopsTheDoublePromptsOnceTheBoardIsDrawn)
+{
+    struct Case {
+        const char* name;
+        bool bot, match, playing, connected;
+        int score, cube;
+        bool ask;
+        bool toggled;   // the picture changed and the server was told
+        bool sent;
+    };
+    const Case cases[] = {
+        {"online, cube can win the match", false, false, true, true, 3, 2, false, true, true},
+        {"online, cube still alive", false, false, true, true, 3, 1, true, false, false},
+        {"online, watching", false, false, false, true, 3, 2, true, false, false},
+        {"playing, the connection gone", false, false, true, false, 3, 2, false, true, false},
+        {"engine match", true, true, false, false, 3, 2, false, false, false},
+        {"engine single game", true, false, false, false, 3, 2, true, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        gs = GameState{};
+        ui.autoRollAsks.reset();
+        server.sent.clear();
+        view.repaints = 0;
+        server.online = server.connected = c.connected;
+        showMatchLength(gs.facts, ui, MatchLength::points(5));
+        showScore(gs.facts, ui, true, c.score);
+        gs.isBot = c.bot;
+        gs.isMatch = c.match;
+        gs.isPlaying = c.playing;
+        gs.theCubeVal = c.cube;
+        gs.AskToDouble = true;
+        showWholeBoard(ctx);
+        EXPECT_EQ(view.repaints, 1);
+        EXPECT_EQ(gs.AskToDouble, c.ask);
+        EXPECT_EQ(ui.autoRollAsks, c.toggled ? std::optional<bool>(false) : std::nullopt);
+        EXPECT_EQ(server.sent, c.sent ? QStringList{"toggle double "} : QStringList{});
+    }
+}
+
+TEST_F(ShownMoments, NoMatchLengthShownLeavesTheCubeAlive)
+{
+    server.online = server.connected = true;
+    gs.isPlaying = true;
+    gs.AskToDouble = true;
+    gs.theCubeVal = 64;
+    gs.isCrawford = 1;
+    showWholeBoard(ctx);
+    EXPECT_TRUE(gs.AskToDouble);
+    EXPECT_TRUE(server.sent.isEmpty());
+}
+
+TEST_F(ShownMoments, TheRollIsDrawnThenPlayPausesAsItsCaseAsks)
+{
+    settings.prfDelay = 1.5;
+    gs.isBot = true;
+    showRolledDice(ctx, BoardView::Side::White);
+    showRolledDice(ctx, BoardView::Side::Black);
+    gs.isBot = false;
+    gs.replayStepping = true;
+    showRolledDice(ctx, BoardView::Side::White);
+    EXPECT_EQ(view.dice, (std::vector<BoardView::Side>{BoardView::Side::White, BoardView::Side::Black,
+                                                       BoardView::Side::White}));
+    EXPECT_EQ(pauses.paused, (std::vector<int>{2000, 0, 500}));
+}
+
+} // namespace
+
+TEST(RollPauses, FollowThePaceOfEachKindOfPlay)
+{
+    struct Case { const char* name; RollPause p; int local; int opponent; };
+    const Case cases[] = {
+        {"online, playing", {true, false, false, false, false, 2.5}, 0, 500},
+        {"online, watching", {true, true, false, false, false, 2.5}, 500, 500},
+        {"against the engine", {false, false, true, false, false, 2.5}, 0, 3000},
+        {"engine playing itself", {false, false, true, true, false, 2.5}, 0, 5500},
+        {"engine playing itself, no delay", {false, false, true, true, false, 0}, 0, 2000},
+        {"replay on its own", {false, false, false, false, false, 1}, 1000, 1500},
+        {"replay step by step", {false, false, false, false, true, 1}, 0, 500},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(pauseAfterRoll(true, c.p), c.local);
+        EXPECT_EQ(pauseAfterRoll(false, c.p), c.opponent);
+    }
+}
+
