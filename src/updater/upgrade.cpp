@@ -47,7 +47,7 @@ void LaterDeleter::operator()(QObject* object) const
 }
 
 Upgrade::Upgrade(UpgradeSetup setup, UpgradeParts doors, QObject* parent)
-    : QObject(parent), setup_(std::move(setup)), doors_(doors), manifestSink_(&manifestBytes_),
+    : QObject(parent), setup_(std::move(setup)), parts_(doors), manifestSink_(&manifestBytes_),
       signatureSink_(&signatureBytes_)
 {
     clientPoll_.setInterval(kClientPollMs);
@@ -127,7 +127,7 @@ void Upgrade::fetchSignature()
 void Upgrade::fetchSmall(const QString& fileName, QBuffer& into, qint64 maxBytes, void (Upgrade::*next)())
 {
     into.open(QIODevice::WriteOnly | QIODevice::Truncate);
-    transfer_ = doors_.web.startDownload(setup_.updatesFolder + fileName, into, maxBytes);
+    transfer_ = parts_.web.startDownload(setup_.updatesFolder + fileName, into, maxBytes);
     connect(transfer_.get(), &WebTransfer::finished, this, [this, &into, fileName, next](const DownloadResult& result) {
         into.close();
         transfer_.reset();
@@ -190,7 +190,7 @@ void Upgrade::downloadProgram()
                static_cast<int>(manifest_.size));
     connect(dialog_.get(), &QProgressDialog::canceled, this,
             [this] { fail(QStringLiteral("The download was cancelled.")); });
-    transfer_ = doors_.web.startDownload(setup_.updatesFolder + manifest_.file, *download_, manifest_.size);
+    transfer_ = parts_.web.startDownload(setup_.updatesFolder + manifest_.file, *download_, manifest_.size);
     connect(transfer_.get(), &WebTransfer::progress, this, [this, of](qint64 received, qint64) {
         dialog_->setValue(static_cast<int>(std::min(received, manifest_.size)));
         dialog_->setLabelText(QStringLiteral("Downloading ") + kProgramFileName + QStringLiteral(": ") +
@@ -221,7 +221,7 @@ void Upgrade::checkAndInstall()
     download_.reset();
     keepManifest();
     dialog_.reset();
-    doors_.reporter.message(kUpdateSuccessText, kUpdateSuccessTitle, Reporter::Icon::Information);
+    parts_.reporter.message(kUpdateSuccessText, kUpdateSuccessTitle, Reporter::Icon::Information);
     // The new client takes its own lock.
     releaseLocks();
     startClient(QStringLiteral("The new version could not be started: "));
@@ -244,8 +244,8 @@ void Upgrade::showDialog(const QString& label, int maximum)
 void Upgrade::startClient(const QString& ifNot)
 {
     const QString program = QDir(setup_.programFolder).filePath(kProgramFileName);
-    if (const QString error = doors_.starter.startProgram(program); !error.isEmpty())
-        doors_.reporter.message(ifNot + error, {}, Reporter::Icon::Exclamation);
+    if (const QString error = parts_.starter.startProgram(program); !error.isEmpty())
+        parts_.reporter.message(ifNot + error, {}, Reporter::Icon::Exclamation);
 }
 
 // Nothing is in place yet when anything fails: the temporary download goes, the
@@ -268,7 +268,7 @@ void Upgrade::fail(const QString& reason, Outcome outcome)
     QString text = kUpdateFailureText + QStringLiteral("\n\n") + reason;
     if (clientEnded_)
         text += QStringLiteral("\n\n") + kClientStartedAgainText;
-    doors_.reporter.message(text, {}, Reporter::Icon::Exclamation);
+    parts_.reporter.message(text, {}, Reporter::Icon::Exclamation);
     if (clientEnded_)
         startClient(QStringLiteral("Brenvoke could not be started again: "));
     emit finished(outcome);

@@ -73,7 +73,7 @@ private:
     void releaseLocks();
 
     UpgradeSetup setup_;
-    UpgradeParts doors_;
+    UpgradeParts parts_;
     std::unique_ptr<QLockFile> updaterLock_;
     std::unique_ptr<QLockFile> clientLock_;
     QTimer clientPoll_;
