@@ -20,19 +20,19 @@ const QString kRepBot = QStringLiteral("repbot");
 
 } // namespace
 
-AutoInvites::AutoInvites(AutoInviteParts doors) : d_(std::move(doors)) {}
+AutoInvites::AutoInvites(AutoInviteParts doors) : parts_(std::move(doors)) {}
 
 void AutoInvites::add(const QString& name, const QString& length)
 {
     // A number shows whatever it is; only a length of points is ever sent.
     const bool usable = isWholeNumber(length) || length == kResume || length == kUnlimited;
-    d_.lists.autoInviteList.push_back({name, usable ? length : kNoLength});
+    parts_.lists.autoInviteList.push_back({name, usable ? length : kNoLength});
 }
 
 QString AutoInvites::listText() const
 {
     QString text;
-    for (const AutoInvite& entry : d_.lists.autoInviteList) {
+    for (const AutoInvite& entry : parts_.lists.autoInviteList) {
         // A resume or an unlimited match shows no number.
         const QString length = isWholeNumber(entry.matchLength) ? entry.matchLength : kNoLength;
         text += entry.name + QStringLiteral("  ") + length + QStringLiteral("\r\n");
@@ -42,26 +42,26 @@ QString AutoInvites::listText() const
 
 void AutoInvites::show()
 {
-    if (d_.lists.autoInviteList.empty())
-        d_.reporter.message(kCleared);
+    if (parts_.lists.autoInviteList.empty())
+        parts_.reporter.message(kCleared);
     else
-        d_.reporter.message(listText(), kListTitle);
+        parts_.reporter.message(listText(), kListTitle);
 }
 
 void AutoInvites::clear()
 {
-    d_.lists.autoInviteList.clear();
-    d_.game.showStatus(kClearedStatus);
+    parts_.lists.autoInviteList.clear();
+    parts_.game.showStatus(kClearedStatus);
     show();
 }
 
 void AutoInvites::inviteBots(const QStringList& bots)
 {
-    std::vector<AutoInvite>& list = d_.lists.autoInviteList;
+    std::vector<AutoInvite>& list = parts_.lists.autoInviteList;
     list.clear();
-    const QString user = d_.userName ? d_.userName() : QString();
+    const QString user = parts_.userName ? parts_.userName() : QString();
     for (const QString& bot : bots) {
-        const OpponentStats* record = findOpponentStats(d_.lists, bot);
+        const OpponentStats* record = findOpponentStats(parts_.lists, bot);
         if (!record)
             list.push_back({bot, QStringLiteral("1")});
         else if (bot != user && bot != kRepBot)
@@ -72,11 +72,11 @@ void AutoInvites::inviteBots(const QStringList& bots)
 
 void AutoInvites::playerReady(const QString& name)
 {
-    if (!d_.server.isOnline() || !d_.server.isConnected() || d_.game.state().isPlaying)
+    if (!parts_.server.isOnline() || !parts_.server.isConnected() || parts_.game.state().isPlaying)
         return;
-    if (d_.inviting && d_.inviting())
+    if (parts_.inviting && parts_.inviting())
         return;
-    std::vector<AutoInvite>& list = d_.lists.autoInviteList;
+    std::vector<AutoInvite>& list = parts_.lists.autoInviteList;
     const auto entry = std::find_if(list.begin(), list.end(), [&](const AutoInvite& e) {
         return e.name == name && readOfferedLength(e.matchLength);
     });
@@ -85,11 +85,11 @@ void AutoInvites::playerReady(const QString& name)
     const OfferedLength offered = *readOfferedLength(entry->matchLength);
     // A resume first has the saved match's lines back in the log.
     if (offered.isResume())
-        d_.records.loadDropped(name);
-    d_.server.sendLine(inviteLine(name, offered));
-    d_.game.autoInviteSent(name, offered.length);
-    if (d_.markReady)
-        d_.markReady();
+        parts_.records.loadDropped(name);
+    parts_.server.sendLine(inviteLine(name, offered));
+    parts_.game.autoInviteSent(name, offered.length);
+    if (parts_.markReady)
+        parts_.markReady();
     // Invited once: every entry of his leaves the list.
     std::erase_if(list, [&](const AutoInvite& e) { return e.name == name; });
 }

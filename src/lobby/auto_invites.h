@@ -48,5 +48,5 @@ public:
     void playerReady(const QString& name);
 
 private:
-    AutoInviteParts d_;
+    AutoInviteParts parts_;
 };

@@ -12,7 +12,7 @@ const QString kUnknown = QStringLiteral("-");
 
 } // namespace
 
-Invitations::Invitations(InviteParts doors, QWidget& owner) : doors_(std::move(doors)), owner_(owner) {}
+Invitations::Invitations(InviteParts doors, QWidget& owner) : parts_(std::move(doors)), owner_(owner) {}
 
 // No click of a window runs now: the windows go at once, before the doors they act on.
 Invitations::~Invitations()
@@ -26,7 +26,7 @@ Invitations::~Invitations()
 InviteWindow* Invitations::create(const QString& name)
 {
     windows_.removeAll(nullptr);
-    auto* window = new InviteWindow(doors_, name, &owner_);
+    auto* window = new InviteWindow(parts_, name, &owner_);
     windows_.append(window);
     current_ = window;
     QObject::connect(window, &InviteWindow::answered, &receiver_, [this] { current_.clear(); });
@@ -64,7 +64,7 @@ void Invitations::processDblClick(const PlayerRow& row)
 void Invitations::inviteEngine()
 {
     closeInvitations();
-    openOwn(sidename::engine, {QString::number(doors_.settings.prfRatingGnu), kUnknown, kUnknown, kUnknown},
+    openOwn(sidename::engine, {QString::number(parts_.settings.prfRatingGnu), kUnknown, kUnknown, kUnknown},
             false);
 }
 
@@ -73,14 +73,14 @@ void Invitations::openOwn(const QString& name, const InviteFacts& facts, bool pl
     InviteWindow* window = create(name);
     window->makeOwnInvitation(playing);
     window->showFacts(facts);
-    if (doors_.server.isConnected())
-        doors_.server.sendLine(command_text::showSavedCount + name + QLatin1Char(' '));
-    Match& game = doors_.game;
+    if (parts_.server.isConnected())
+        parts_.server.sendLine(command_text::showSavedCount + name + QLatin1Char(' '));
+    Match& game = parts_.game;
     if (!game.state().isBot) {
         presentWithoutFocus(*window);
         return;
     }
-    window->setMatchLength(QString::number(game.offlineMatchLength(doors_.settings.prfLastMatchLength)));
+    window->setMatchLength(QString::number(game.offlineMatchLength(parts_.settings.prfLastMatchLength)));
     window->disableWatch();
     window->exec();
 }

@@ -53,7 +53,7 @@ private:
     // The open window of the player, whatever it offers.
     InviteWindow* windowOf(const QString& name) const;
 
-    InviteParts doors_;
+    InviteParts parts_;
     QWidget& owner_;
     // The receiver of this object's connections to its windows, so a retired window
     // loses those alone: Qt's own (the accessibility layer's among them) stay.

@@ -84,7 +84,7 @@ QString flagPath(const QString& programFolder, const QString& location)
 } // namespace
 
 InviteWindow::InviteWindow(InviteParts doors, const QString& name, QWidget* parent)
-    : QDialog(parent), d_(std::move(doors)), name_(name)
+    : QDialog(parent), parts_(std::move(doors)), name_(name)
 {
     setObjectName(QStringLiteral("frmInvite"));
     setWindowTitle(kInvitationCaption + name);
@@ -131,7 +131,7 @@ InviteWindow::InviteWindow(InviteParts doors, const QString& name, QWidget* pare
     chkSelfPlay_ = new QCheckBox(kSelfPlay, this);
     chkSelfPlay_->setObjectName(QStringLiteral("chkSelfPlay"));
     // Only the engine can play itself; a window shown without activation is set too.
-    chkSelfPlay_->setEnabled(!d_.server.isOnline());
+    chkSelfPlay_->setEnabled(!parts_.server.isOnline());
 
     auto* grid = new QGridLayout(this);
     int row = 0;
@@ -180,7 +180,7 @@ void InviteWindow::showFacts(const InviteFacts& facts)
         label->setText(*text);
     }
     // The facts may come again (the player invites again): the flag follows them.
-    const QString flag = flagPath(d_.programFolder, shown_.location);
+    const QString flag = flagPath(parts_.programFolder, shown_.location);
     const bool hasFlag = !flag.isEmpty() && fileExists(flag);
     if (hasFlag) {
         picFlag_->setPixmap(QPixmap(flag));
@@ -273,10 +273,10 @@ bool InviteWindow::event(QEvent* e)
     // Invite can come late, inside a wait of the match it started.
     if (e->type() == QEvent::WindowActivate && isVisible()) {
         adjustLength();
-        d_.game.stopSelfPlay();
+        parts_.game.stopSelfPlay();
         // Offline, Enter starts the match.
-        cmdInvite_->setDefault(d_.game.state().isBot);
-        chkSelfPlay_->setEnabled(!d_.server.isOnline());
+        cmdInvite_->setDefault(parts_.game.state().isBot);
+        chkSelfPlay_->setEnabled(!parts_.server.isOnline());
     }
     return QDialog::event(e);
 }
@@ -301,7 +301,7 @@ bool InviteWindow::eventFilter(QObject* watched, QEvent* e)
 // Online, Enter is swallowed: only the mouse answers an invitation.
 void InviteWindow::keyPressEvent(QKeyEvent* e)
 {
-    if (!d_.game.state().isBot && isEnterPress(e)) {
+    if (!parts_.game.state().isBot && isEnterPress(e)) {
         e->accept();
         return;
     }
@@ -316,12 +316,12 @@ void InviteWindow::quickInvite(const QString& length)
 
 bool InviteWindow::connected() const
 {
-    return d_.server.isOnline() && d_.server.isConnected();
+    return parts_.server.isOnline() && parts_.server.isConnected();
 }
 
 void InviteWindow::setStatus(const QString& text)
 {
-    d_.game.showStatus(text);
+    parts_.game.showStatus(text);
 }
 
 // Offline the match starts at once (a modal window lets its caller go on once the
@@ -330,12 +330,12 @@ void InviteWindow::setStatus(const QString& text)
 // first; a window closed meanwhile sends nothing.
 void InviteWindow::onInvite()
 {
-    if (d_.game.state().isBot)
+    if (parts_.game.state().isBot)
         armed_ = true;
     if (!armed_ || acting_)
         return;
     hide();
-    if (d_.game.state().isBot) {
+    if (parts_.game.state().isBot) {
         act();
         return;
     }
@@ -358,7 +358,7 @@ void InviteWindow::act()
     case Action::Invite:
         if (connected())
             inviteOnline(length);
-        else if (d_.game.state().isBot && !d_.server.isOnline())
+        else if (parts_.game.state().isBot && !parts_.server.isOnline())
             startOffline(length);
         break;
     case Action::Join:
@@ -366,10 +366,10 @@ void InviteWindow::act()
             joinOnline(length);
         break;
     case Action::AutoInvite:
-        if (d_.addAutoInvite)
-            d_.addAutoInvite(name_, length);
+        if (parts_.addAutoInvite)
+            parts_.addAutoInvite(name_, length);
         setStatus(name_ + QLatin1Char(' ') + kAutoInvited);
-        d_.game.autoInviteRecorded(lengthOfferedBy(length));
+        parts_.game.autoInviteRecorded(lengthOfferedBy(length));
         break;
     }
     if (!self)
@@ -385,27 +385,27 @@ void InviteWindow::inviteOnline(const QString& length)
     if (!offered)
         return;
     // The saved match's lines are back in the log before the server resumes it.
-    if (offered->isResume() && d_.records)
-        d_.records->loadDropped(name_);
-    d_.server.sendLine(inviteLine(name_, *offered));
+    if (offered->isResume() && parts_.records)
+        parts_.records->loadDropped(name_);
+    parts_.server.sendLine(inviteLine(name_, *offered));
     // An unlimited invitation leaves the length offered and the player named as they are.
     if (offered->isResume() || !offered->length->isUnlimited())
-        d_.game.inviteSent(name_, offered->length);
-    if (d_.markReady)
-        d_.markReady();
+        parts_.game.inviteSent(name_, offered->length);
+    if (parts_.markReady)
+        parts_.markReady();
 }
 
 void InviteWindow::joinOnline(const QString& length)
 {
     if (length == kResume) {
-        d_.server.sendLine(kJoinCommand + name_);
-        d_.game.joinedResumedMatch(name_);
+        parts_.server.sendLine(kJoinCommand + name_);
+        parts_.game.joinedResumedMatch(name_);
         setStatus(kResuming);
-        d_.server.sendLine(kRollCommand);
+        parts_.server.sendLine(kRollCommand);
         setStatus(kStalls);
     } else {
-        d_.server.sendLine(kJoinCommand + name_ + QLatin1Char(' '));
-        d_.game.joinedNewMatch(name_, lengthOfferedBy(length));
+        parts_.server.sendLine(kJoinCommand + name_ + QLatin1Char(' '));
+        parts_.game.joinedNewMatch(name_, lengthOfferedBy(length));
         setStatus(kAccepted);
     }
 }
@@ -416,10 +416,10 @@ void InviteWindow::startOffline(const QString& lengthText)
     if (!offered || offered->isUnlimited())
         return;
     const int length = offered->points();
-    d_.settings.prfLastMatchLength = length;
-    d_.game.startOfflineMatch(length, chkSelfPlay_->isChecked());
-    d_.feed.feedLine(matchstart::joinedLine(sidename::engine, length));
-    d_.offline.newGnubgGame();
+    parts_.settings.prfLastMatchLength = length;
+    parts_.game.startOfflineMatch(length, chkSelfPlay_->isChecked());
+    parts_.feed.feedLine(matchstart::joinedLine(sidename::engine, length));
+    parts_.offline.newGnubgGame();
 }
 
 void InviteWindow::onWatch()
@@ -430,7 +430,7 @@ void InviteWindow::onWatch()
     if (watchDeclines_) {
         setStatus(kDeclined);
     } else if (connected()) {
-        d_.server.sendLine(kWatchCommand + name_);
+        parts_.server.sendLine(kWatchCommand + name_);
     }
     emit answered();
     close();

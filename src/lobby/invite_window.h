@@ -92,7 +92,7 @@ private:
     void setStatus(const QString& text);
     bool connected() const;
 
-    InviteParts d_;
+    InviteParts parts_;
     QString name_;
     bool resumeOnly_ = false;
     InviteFacts shown_;   // the facts the labels show, so none is read back from a label

@@ -25,26 +25,26 @@ QString repBotWord(RepBotRequest request)
 
 } // namespace
 
-PlayerCommands::PlayerCommands(PlayerCommandsParts doors) : d_(std::move(doors)) {}
+PlayerCommands::PlayerCommands(PlayerCommandsParts doors) : parts_(std::move(doors)) {}
 
 QString PlayerCommands::name() const
 {
-    return d_.players.picked().whoSelected;
+    return parts_.players.picked().whoSelected;
 }
 
 void PlayerCommands::invite()
 {
-    const std::optional<PlayerRow>& row = d_.players.picked().thePlayerRow;
-    if (row && d_.openInvitation)
-        d_.openInvitation(*row);
+    const std::optional<PlayerRow>& row = parts_.players.picked().thePlayerRow;
+    if (row && parts_.openInvitation)
+        parts_.openInvitation(*row);
 }
 
 // Every line about the player needs a player and a connected session.
 void PlayerCommands::sendAbout(const QString& command)
 {
-    if (name().isEmpty() || !d_.server.isOnline() || !d_.server.isConnected())
+    if (name().isEmpty() || !parts_.server.isOnline() || !parts_.server.isConnected())
         return;
-    d_.server.sendLine(command);
+    parts_.server.sendLine(command);
 }
 
 void PlayerCommands::watch()
@@ -71,23 +71,23 @@ void PlayerCommands::chat()
 {
     if (name().isEmpty())
         return;
-    d_.whoSays = name();
-    d_.talk.openChat(name().trimmed());
+    parts_.whoSays = name();
+    parts_.talk.openChat(name().trimmed());
 }
 
 void PlayerCommands::message()
 {
     if (name().isEmpty())
         return;
-    d_.talk.putInTypingBox(kMessage + name() + QLatin1Char(' '));
+    parts_.talk.putInTypingBox(kMessage + name() + QLatin1Char(' '));
 }
 
 bool PlayerCommands::pickOpponentLabel(const QString& caption)
 {
     if (caption.trimmed().isEmpty())
         return false;
-    d_.whoSays = caption;
-    d_.players.pickPlayer(caption);
+    parts_.whoSays = caption;
+    parts_.players.pickPlayer(caption);
     return true;
 }
 
@@ -95,6 +95,6 @@ void PlayerCommands::chatWithOpponentLabel(const QString& caption)
 {
     if (caption.trimmed().isEmpty())
         return;
-    d_.whoSays = caption;
-    d_.talk.openChat(caption.trimmed());
+    parts_.whoSays = caption;
+    parts_.talk.openChat(caption.trimmed());
 }

@@ -45,5 +45,5 @@ private:
     QString name() const;
     void sendAbout(const QString& command);
 
-    PlayerCommandsParts d_;
+    PlayerCommandsParts parts_;
 };

@@ -4,14 +4,14 @@
 #include "lobby/player_panel.h"
 
 PlayerMenu::PlayerMenu(PlayerMenuParts doors, QWidget* parent)
-    : QMenu(QStringLiteral("Player List"), parent), d_(std::move(doors))
+    : QMenu(QStringLiteral("Player List"), parent), parts_(std::move(doors))
 {
     setObjectName(QStringLiteral("mnupopup"));
     // A popup has no window title for a screen reader to read: its caption names it.
     setAccessibleName(title());
     listOpenMenusInAccessibilityTree();
-    PlayerCommands& c = d_.commands;
-    PlayerPanel& p = d_.players;
+    PlayerCommands& c = parts_.commands;
+    PlayerPanel& p = parts_.players;
     using I = PlayerMenuItem;
     addAction(makeItem(I::Invite, "mnuInvite", "Invite", [&c] { c.invite(); }));
     addAction(makeItem(I::Watch, "mnuWatch", "Watch", [&c] { c.watch(); }));
@@ -45,10 +45,10 @@ PlayerMenu::PlayerMenu(PlayerMenuParts doors, QWidget* parent)
 QAction* PlayerMenu::makeItem(PlayerMenuItem which, const char* name, const char* caption,
                               std::function<void()> handler)
 {
-    QAction* action = d_.windowCommand ? d_.windowCommand(which) : nullptr;
+    QAction* action = parts_.windowCommand ? parts_.windowCommand(which) : nullptr;
     if (action) {
-        if (handler && d_.connectWindowCommand)
-            d_.connectWindowCommand(which, std::move(handler));
+        if (handler && parts_.connectWindowCommand)
+            parts_.connectWindowCommand(which, std::move(handler));
     } else {
         action = new QAction(QString::fromLatin1(caption), this);
         action->setObjectName(QString::fromLatin1(name));

@@ -34,6 +34,6 @@ public:
 private:
     QAction* makeItem(PlayerMenuItem which, const char* name, const char* caption, std::function<void()> handler);
 
-    PlayerMenuParts d_;
+    PlayerMenuParts parts_;
     std::array<QAction*, std::size_t(PlayerMenuItem::ListRefresh) + 1> items_{};
 };

@@ -51,9 +51,9 @@ PlayerRecord playerRecordOf(const WhoRecord& who)
 
 PlayerPanel::PlayerPanel(PlayerPanelParts doors, QObject* parent)
     : QObject(parent)
-    , d_(std::move(doors))
-    , locations_(d_.locationTable, [this](const QString& text) { d_.terminal.showTerminal(text); })
-    , list_(d_.lists, d_.settings, [this](const QString& host) { return locations_.getIpLocation(host); })
+    , parts_(std::move(doors))
+    , locations_(parts_.locationTable, [this](const QString& text) { parts_.terminal.showTerminal(text); })
+    , list_(parts_.lists, parts_.settings, [this](const QString& host) { return locations_.getIpLocation(host); })
     , sort_(list_)
 {
     connect(&list_, &PlayerList::countsChanged, this, &PlayerPanel::emitCounts);
@@ -84,7 +84,7 @@ PlayerGrid* PlayerPanel::addGrid(QWidget* host)
 void PlayerPanel::addPlayer(const WhoRecord& who)
 {
     if (!who.complete || who.name.isEmpty()) {
-        d_.terminal.showTerminal(who.line);
+        parts_.terminal.showTerminal(who.line);
         return;
     }
     whoLine(playerRecordOf(who));
@@ -114,7 +114,7 @@ void PlayerPanel::logout(const QString& name)
 void PlayerPanel::firstWhoListLoaded()
 {
     sort_.sortByColumn(PlayerList::Rating);
-    loadFriendsList(d_.lists, d_.dataFolder);
+    loadFriendsList(parts_.lists, parts_.dataFolder);
     list_.friendsChanged();
 }
 
@@ -125,8 +125,8 @@ void PlayerPanel::sortByColumn(int column)
 
 void PlayerPanel::doubleClickRow(int listRow)
 {
-    if (listRow >= 0 && listRow < list_.rowCount() && d_.openInvitation)
-        d_.openInvitation(list_.playerRow(listRow));
+    if (listRow >= 0 && listRow < list_.rowCount() && parts_.openInvitation)
+        parts_.openInvitation(list_.playerRow(listRow));
 }
 
 void PlayerPanel::rightPressRow(int listRow)
@@ -135,7 +135,7 @@ void PlayerPanel::rightPressRow(int listRow)
         return;
     const QString name = list_.recordOfRow(listRow).name;
     picked_ = {name, list_.playerRow(listRow), true};
-    d_.game.pickPlayer(name);
+    parts_.game.pickPlayer(name);
 }
 
 void PlayerPanel::pickPlayer(const QString& name)
@@ -152,7 +152,7 @@ std::optional<PlayerRecord> PlayerPanel::findPlayer(const QString& name) const
 
 int PlayerPanel::friends() const
 {
-    return d_.lists.friendsLoaded ? static_cast<int>(d_.lists.friendsList.size()) : 0;
+    return parts_.lists.friendsLoaded ? static_cast<int>(parts_.lists.friendsList.size()) : 0;
 }
 
 void PlayerPanel::emitCounts()
@@ -162,9 +162,9 @@ void PlayerPanel::emitCounts()
 
 void PlayerPanel::reloadFriends()
 {
-    d_.lists.friendsList.clear();
-    d_.lists.friendsLoaded = false;
-    loadFriendsList(d_.lists, d_.dataFolder);
+    parts_.lists.friendsList.clear();
+    parts_.lists.friendsLoaded = false;
+    loadFriendsList(parts_.lists, parts_.dataFolder);
     list_.friendsChanged();
 }
 
@@ -174,25 +174,25 @@ void PlayerPanel::ignore()
     // Nobody picked: a line naming nobody would gag every nameless line.
     if (name.isEmpty())
         return;
-    if (!d_.reporter.ask(kIgnoreQuestion + name + kIgnoreQuestionEnd, kIgnoreTitle))
+    if (!parts_.reporter.ask(kIgnoreQuestion + name + kIgnoreQuestionEnd, kIgnoreTitle))
         return;
-    if (const QString failure = addGagged(d_.lists, d_.dataFolder, name); !failure.isEmpty()) {
+    if (const QString failure = addGagged(parts_.lists, parts_.dataFolder, name); !failure.isEmpty()) {
         // The list has him: he is ignored while the file waits.
-        d_.terminal.showTerminal(errorIn(QStringLiteral("mnuIgnore_Click"), failure) + QLatin1Char(' ') + kListChangeKept);
+        parts_.terminal.showTerminal(errorIn(QStringLiteral("mnuIgnore_Click"), failure) + QLatin1Char(' ') + kListChangeKept);
         return;
     }
-    loadGagList(d_.lists, d_.dataFolder);
+    loadGagList(parts_.lists, parts_.dataFolder);
 }
 
 void PlayerPanel::addOrRemoveFriend()
 {
-    loadFriendsList(d_.lists, d_.dataFolder);
+    loadFriendsList(parts_.lists, parts_.dataFolder);
     bool isFriend = false;
     if (!picked_.whoSelected.isEmpty()) {
-        isFriend = d_.lists.friendsList.contains(picked_.whoSelected.trimmed());
-    } else if (d_.askText) {
+        isFriend = parts_.lists.friendsList.contains(picked_.whoSelected.trimmed());
+    } else if (parts_.askText) {
         // A typed name is added, whether or not it is listed already.
-        if (const QString typed = d_.askText(kAddPrompt, kAddPromptTitle); !typed.isEmpty())
+        if (const QString typed = parts_.askText(kAddPrompt, kAddPromptTitle); !typed.isEmpty())
             picked_.whoSelected = typed;
     }
     const QString name = picked_.whoSelected;
@@ -200,18 +200,18 @@ void PlayerPanel::addOrRemoveFriend()
         return;
     QString failure;
     if (!isFriend) {
-        if (!d_.reporter.ask(kAddQuestion + name + kClosing + kAddQuestionEnd, kAddTitle))
+        if (!parts_.reporter.ask(kAddQuestion + name + kClosing + kAddQuestionEnd, kAddTitle))
             return;
-        failure = addFriend(d_.lists, d_.dataFolder, name.trimmed());
+        failure = addFriend(parts_.lists, parts_.dataFolder, name.trimmed());
     } else {
-        if (!d_.reporter.ask(kRemoveQuestion + name + kClosing + kRemoveQuestionEnd, kRemoveTitle))
+        if (!parts_.reporter.ask(kRemoveQuestion + name + kClosing + kRemoveQuestionEnd, kRemoveTitle))
             return;
-        failure = removeFriend(d_.lists, d_.dataFolder, name.trimmed());
+        failure = removeFriend(parts_.lists, parts_.dataFolder, name.trimmed());
     }
     picked_.whoSelected.clear();
     if (!failure.isEmpty()) {
         // The file still holds the list before the change: the list itself is marked.
-        d_.terminal.showTerminal(errorIn(QStringLiteral("mnuListAddBuddy_Click"), failure) + QLatin1Char(' ') +
+        parts_.terminal.showTerminal(errorIn(QStringLiteral("mnuListAddBuddy_Click"), failure) + QLatin1Char(' ') +
                                  kListChangeKept);
         list_.friendsChanged();
         return;
@@ -221,13 +221,13 @@ void PlayerPanel::addOrRemoveFriend()
 
 void PlayerPanel::refresh()
 {
-    if (!d_.server.isOnline())
+    if (!parts_.server.isOnline())
         return;
     list_.removeReadyRows();
-    d_.server.sendLine(kWhoReady);
+    parts_.server.sendLine(kWhoReady);
     // The server's answers put the ready players back meanwhile.
     QTimer::singleShot(kRefreshWaitMs, this, [this] {
-        if (d_.showPlayerViews)
-            d_.showPlayerViews();
+        if (parts_.showPlayerViews)
+            parts_.showPlayerViews();
     });
 }

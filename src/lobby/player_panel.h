@@ -102,7 +102,7 @@ private:
     void reloadFriends();
     void emitCounts();
 
-    PlayerPanelParts d_;
+    PlayerPanelParts parts_;
     IpLocation locations_;
     PlayerList list_;
     PlayerSort sort_;

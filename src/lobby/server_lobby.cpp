@@ -12,7 +12,7 @@ const QString kListChangesLost = QStringLiteral("The changes to the list are los
 } // namespace
 
 ServerLobby::ServerLobby(ServerLobbyParts parts)
-    : p_(std::move(parts))
+    : parts_(std::move(parts))
 {
 }
 
@@ -39,14 +39,14 @@ void ServerLobby::clearPlayerLists()
     if (players_)
         players_->list().clearRows();
     // After the rows: the friends counter counts the friends list, which stays.
-    if (p_.clearPlayerCounters)
-        p_.clearPlayerCounters();
+    if (parts_.clearPlayerCounters)
+        parts_.clearPlayerCounters();
 }
 
 void ServerLobby::showPlayerLists(bool visible)
 {
-    if (p_.showPlayerLists)
-        p_.showPlayerLists(visible);
+    if (parts_.showPlayerLists)
+        parts_.showPlayerLists(visible);
 }
 
 void ServerLobby::refreshPlayerList()
@@ -57,8 +57,8 @@ void ServerLobby::refreshPlayerList()
 
 void ServerLobby::setPlayerListTip(const QString& text)
 {
-    if (p_.playerListTip)
-        p_.playerListTip(text);
+    if (parts_.playerListTip)
+        parts_.playerListTip(text);
 }
 
 std::optional<PlayerFacts> ServerLobby::findPlayer(const QString& name) const
@@ -95,27 +95,27 @@ void ServerLobby::reloadCannedMenus()
 
 bool ServerLobby::isGagged(const QString& name) const
 {
-    return ::isGagged(p_.lists, name);
+    return ::isGagged(parts_.lists, name);
 }
 
 void ServerLobby::loadGagList()
 {
-    ::loadGagList(p_.lists, p_.dataFolder);
+    ::loadGagList(parts_.lists, parts_.dataFolder);
 }
 
 void ServerLobby::loadFriendsFile()
 {
-    ::loadFriendsFile(p_.lists, p_.dataFolder);
+    ::loadFriendsFile(parts_.lists, parts_.dataFolder);
 }
 
 void ServerLobby::resetLists()
 {
-    ::resetLists(p_.lists);
+    ::resetLists(parts_.lists);
 }
 
 void ServerLobby::resetAutoInviteList()
 {
-    p_.lists.autoInviteList.clear();
+    parts_.lists.autoInviteList.clear();
 }
 
 void ServerLobby::openInvitation(const Invitation& invitation)
@@ -158,7 +158,7 @@ void ServerLobby::closeWindows()
 
 void ServerLobby::saveUnsavedListsAtExit(Reporter& reporter)
 {
-    offerSaveAgain(reporter, [this] { return saveUnsavedLists(p_.lists, p_.dataFolder); }, kListChangesLost);
+    offerSaveAgain(reporter, [this] { return saveUnsavedLists(parts_.lists, parts_.dataFolder); }, kListChangesLost);
 }
 
 void ServerLobby::startWatchTimer()

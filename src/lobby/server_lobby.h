@@ -74,7 +74,7 @@ public:
     void startWatchTimer() override;
 
 private:
-    ServerLobbyParts p_;
+    ServerLobbyParts parts_;
     Invitations* invitations_ = nullptr;
     PlayerPanel* players_ = nullptr;
     Talk* talk_ = nullptr;

@@ -40,7 +40,7 @@ QLineEdit* box(const char* name, const QString& text, QWidget* parent)
 
 StatsViewer::StatsViewer(StatsViewerParts doors, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::WindowStaysOnTopHint | Qt::MSWindowsFixedSizeDialogHint)
-    , d_(std::move(doors))
+    , parts_(std::move(doors))
 {
     setObjectName(QStringLiteral("frmEdit"));
     setWindowTitle(kCaption);
@@ -96,7 +96,7 @@ StatsViewer::StatsViewer(StatsViewerParts doors, QWidget* parent)
 void StatsViewer::fillList()
 {
     list1_->clear();
-    for (const OpponentStats& record : d_.lists.opponentStats) {
+    for (const OpponentStats& record : parts_.lists.opponentStats) {
         if (const QString name = record.name.trimmed(); !name.isEmpty())
             list1_->addItem(name);
     }
@@ -115,7 +115,7 @@ void StatsViewer::showSelected()
     const QString name = selectedName();
     if (name.isEmpty())
         return;
-    if (const OpponentStats* record = findOpponentStats(d_.lists, name)) {
+    if (const OpponentStats* record = findOpponentStats(parts_.lists, name)) {
         txtGames_->setText(QString::number(record->points));
         txtWon_->setText(QString::number(record->won));
         txtRatio_->setText(winRatioText(record->points, record->won));
@@ -141,27 +141,27 @@ bool StatsViewer::eventFilter(QObject* watched, QEvent* event)
 
 void StatsViewer::addFriend()
 {
-    const QString name = d_.askText ? d_.askText(kAddPrompt, kAddTitle, selectedName()) : QString();
+    const QString name = parts_.askText ? parts_.askText(kAddPrompt, kAddTitle, selectedName()) : QString();
     if (name.isEmpty())
         return;
-    if (!d_.reporter.ask(kAddQuestion + name + kAddQuestionEnd + kAddQuestionTail, kAddQuestionTitle))
+    if (!parts_.reporter.ask(kAddQuestion + name + kAddQuestionEnd + kAddQuestionTail, kAddQuestionTitle))
         return;
-    if (d_.lists.friendsList.contains(name)) {
-        d_.reporter.message(kAlreadyFriend);
+    if (parts_.lists.friendsList.contains(name)) {
+        parts_.reporter.message(kAlreadyFriend);
         return;
     }
-    if (const QString failure = ::addFriend(d_.lists, d_.dataFolder, name); !failure.isEmpty())
-        d_.reporter.message(kErrorPrefix + failure + QLatin1Char(' ') + kListChangeKept);
+    if (const QString failure = ::addFriend(parts_.lists, parts_.dataFolder, name); !failure.isEmpty())
+        parts_.reporter.message(kErrorPrefix + failure + QLatin1Char(' ') + kListChangeKept);
 }
 
 void StatsViewer::sendMessage()
 {
-    if (!d_.server.isConnected() || !d_.server.isOnline()) {
-        d_.reporter.message(kMustBeOnline);
+    if (!parts_.server.isConnected() || !parts_.server.isOnline()) {
+        parts_.reporter.message(kMustBeOnline);
         return;
     }
-    const QString text = d_.askText ? d_.askText(kMessagePrompt, kMessageTitle, QString()) : QString();
+    const QString text = parts_.askText ? parts_.askText(kMessagePrompt, kMessageTitle, QString()) : QString();
     if (text.isEmpty())
         return;
-    d_.server.sendLine(kMessageCommand + selectedName() + QLatin1Char(' ') + text + QLatin1Char(' '));
+    parts_.server.sendLine(kMessageCommand + selectedName() + QLatin1Char(' ') + text + QLatin1Char(' '));
 }

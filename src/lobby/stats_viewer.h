@@ -42,7 +42,7 @@ private:
     void showSelected();
     QString selectedName() const;
 
-    StatsViewerParts d_;
+    StatsViewerParts parts_;
     QLineEdit* txtGames_;
     QLineEdit* txtWon_;
     QLineEdit* txtRatio_;
