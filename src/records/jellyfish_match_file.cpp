@@ -17,7 +17,7 @@ const QString kCannotWrite = QStringLiteral("75  ");
 } // namespace
 
 JellyfishMatchFile::JellyfishMatchFile(JellyfishMatchFileParts doors)
-    : d_(std::move(doors))
+    : parts_(std::move(doors))
 {
 }
 
@@ -27,17 +27,17 @@ QString JellyfishMatchFile::matPathOf(const QString& logPath) const
     const QString name = QFileInfo(logPath).completeBaseName();
     if (name.isEmpty())
         return QString();
-    return QDir(QDir(d_.dataFolder).filePath(QStringLiteral("jf_mat"))).filePath(name + kMatSuffix);
+    return QDir(QDir(parts_.dataFolder).filePath(QStringLiteral("jf_mat"))).filePath(name + kMatSuffix);
 }
 
 void JellyfishMatchFile::convert(const QString& logPath)
 {
-    const ConversionProgress& p = d_.progress;
+    const ConversionProgress& p = parts_.progress;
     auto fail = [&](const QString& text) {
         if (p.close)
             p.close();
         qCWarning(lcRecords) << "converting" << logPath << "failed:" << text;
-        d_.reporter.message(text);
+        parts_.reporter.message(text);
     };
     if (p.show)
         p.show(kConverting);
@@ -56,6 +56,6 @@ void JellyfishMatchFile::convert(const QString& logPath)
         return fail(kCannotWrite + written);
     if (p.close)
         p.close();
-    d_.showStatus(kSaved);
-    d_.terminal.showTerminal(kSaved);
+    parts_.showStatus(kSaved);
+    parts_.terminal.showTerminal(kSaved);
 }

@@ -35,5 +35,5 @@ public:
     QString matPathOf(const QString& logPath) const;
 
 private:
-    JellyfishMatchFileParts d_;
+    JellyfishMatchFileParts parts_;
 };

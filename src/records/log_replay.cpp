@@ -23,7 +23,7 @@ constexpr int kShortestLine = 3;
 } // namespace
 
 LogReplay::LogReplay(LogReplayParts doors, QObject* parent)
-    : QObject(parent), d_(std::move(doors))
+    : QObject(parent), parts_(std::move(doors))
 {
 }
 
@@ -68,7 +68,7 @@ QString LogReplay::indexLines()
             lastScore2 = score2;
         }
     }
-    d_.showGames(entries);
+    parts_.showGames(entries);
     return QString();
 }
 
@@ -82,11 +82,11 @@ bool LogReplay::open(const QStringList& lines)
     step_ = true;
     if (const QString error = indexLines(); !error.isEmpty()) {
         lines_.clear();
-        d_.message(kIndexError + QStringLiteral(": ") + error);
+        parts_.message(kIndexError + QStringLiteral(": ") + error);
         return false;
     }
     open_ = true;
-    d_.enableButtons(true);
+    parts_.enableButtons(true);
     feedBlocks();
     return true;
 }
@@ -97,7 +97,7 @@ void LogReplay::close()
     running_ = false;
     lines_.clear();
     block_.clear();
-    d_.enableButtons(false);
+    parts_.enableButtons(false);
 }
 
 void LogReplay::step()
@@ -149,7 +149,7 @@ void LogReplay::feedBlocks()
         block_ += line + kCrLf;
         if (endsBlock(line)) {
             const QString block = std::exchange(block_, QString());
-            d_.feed(block);
+            parts_.feed(block);
             // In a run one block goes per turn of the event loop, so the buttons stay live.
             return;
         }
@@ -162,9 +162,9 @@ void LogReplay::finish()
 {
     // The lines after the last block's end still belong to the game shown.
     if (!block_.isEmpty())
-        d_.feed(std::exchange(block_, QString()));
+        parts_.feed(std::exchange(block_, QString()));
     close();
-    d_.message(kEndOfFile);
+    parts_.message(kEndOfFile);
 }
 
 void LogReplay::showBoardAt(qsizetype line)
@@ -174,7 +174,7 @@ void LogReplay::showBoardAt(qsizetype line)
     block_.clear();
     shownBoard_ = line;
     next_ = line + 1;
-    d_.feed(lines_.at(line));
+    parts_.feed(lines_.at(line));
 }
 
 void LogReplay::back()

@@ -58,7 +58,7 @@ private:
     void showBoardAt(qsizetype line);
     QString indexLines();
 
-    LogReplayParts d_;
+    LogReplayParts parts_;
     QStringList lines_;
     std::vector<qsizetype> boards_;
     std::vector<qsizetype> games_;

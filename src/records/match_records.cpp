@@ -62,26 +62,26 @@ void removeDropped(const QString& folder, const QString& opponent)
 } // namespace
 
 MatchRecords::MatchRecords(MatchRecordsParts parts)
-    : c_(std::move(parts))
+    : parts_(std::move(parts))
 {
 }
 
 QString MatchRecords::logFolder() const
 {
-    return QDir(c_.dataFolder).filePath(QStringLiteral("log"));
+    return QDir(parts_.dataFolder).filePath(QStringLiteral("log"));
 }
 
 void MatchRecords::saveDropped()
 {
     saveUnsaved();
-    QStringList& gameLog = c_.lines.gameLog;
+    QStringList& gameLog = parts_.lines.gameLog;
     // An empty match would replace an earlier dropped match with the same opponent.
     if (gameLog.isEmpty())
         return;
-    UnsavedMatch match{true, plainOr(c_.game.state().facts.player2, kDroppedName), {}, std::exchange(gameLog, {})};
+    UnsavedMatch match{true, plainOr(parts_.game.state().facts.player2, kDroppedName), {}, std::exchange(gameLog, {})};
     if (const QString failure = write(match); !failure.isEmpty()) {
         qCWarning(lcRecords) << "saving the dropped match failed:" << failure;
-        c_.reporter.message(errorIn(kSaveDropped, failure) + QLatin1Char('\n') + kLinesKept);
+        parts_.reporter.message(errorIn(kSaveDropped, failure) + QLatin1Char('\n') + kLinesKept);
         keep(std::move(match));
     }
 }
@@ -94,44 +94,44 @@ void MatchRecords::loadDropped(const QString& playerName)
     else if (isPlainLogName(playerName))
         lines = readTextLines(pathInLogFolder(logFolder(), playerName + kDroppedSuffix));
     if (!lines) {
-        c_.lines.resumable.erase(playerName);
-        c_.game.showStatus(kResumeNotSaved);
+        parts_.lines.resumable.erase(playerName);
+        parts_.game.showStatus(kResumeNotSaved);
         return;
     }
     // Kept aside: the lines join the log only when the server resumes this match, so
     // an offer that is never taken leaves them out of any other match's log.
-    c_.lines.resumable[playerName] = *lines;
-    c_.game.droppedMatchResumed();
+    parts_.lines.resumable[playerName] = *lines;
+    parts_.game.droppedMatchResumed();
     // The file stays until the resumed match is saved again (as dropped, or as a
     // finished log): a resume merely offered, or one the server refuses, loses nothing.
 }
 
 void MatchRecords::saveAuto()
 {
-    if (c_.game.state().selfPlay)
+    if (parts_.game.state().selfPlay)
         return;
     saveUnsaved();
-    const QString name = plainOr(c_.initFileName, kSessionName);
-    QStringList& gameLog = c_.lines.gameLog;
+    const QString name = plainOr(parts_.initFileName, kSessionName);
+    QStringList& gameLog = parts_.lines.gameLog;
     if (gameLog.isEmpty()) {
         if (const QString error = makeFolder(logFolder()); !error.isEmpty()) {
-            c_.reporter.message(error);
+            parts_.reporter.message(error);
             return;
         }
-        c_.game.matchEnded();
-        c_.reporter.message(kNoDataSaved);
+        parts_.game.matchEnded();
+        parts_.reporter.message(kNoDataSaved);
         removeDropped(logFolder(), name);
         forgetDropped(name);
-        c_.initFileName.clear();
+        parts_.initFileName.clear();
         return;
     }
-    UnsavedMatch match{false, name, c_.now().toString(kStampFormat) + QLatin1Char('_') + name,
+    UnsavedMatch match{false, name, parts_.now().toString(kStampFormat) + QLatin1Char('_') + name,
                        std::exchange(gameLog, {})};
-    c_.game.matchEnded();
-    c_.initFileName.clear();
+    parts_.game.matchEnded();
+    parts_.initFileName.clear();
     if (const QString failure = write(match); !failure.isEmpty()) {
         qCWarning(lcRecords) << "saving the match log failed:" << failure;
-        c_.reporter.message(failure + QLatin1Char('\n') + kLinesKept);
+        parts_.reporter.message(failure + QLatin1Char('\n') + kLinesKept);
         keep(std::move(match));
     }
 }
@@ -154,7 +154,7 @@ QString MatchRecords::write(const UnsavedMatch& match)
     // The finished log holds what its dropped match held.
     removeDropped(folder, match.opponent);
     forgetDropped(match.opponent);
-    c_.converter.convert(path);
+    parts_.converter.convert(path);
     return QString();
 }
 
@@ -180,7 +180,7 @@ void MatchRecords::saveUnsaved()
 void MatchRecords::saveUnsavedAtExit()
 {
     for (const UnsavedMatch& match : std::exchange(unsaved_, {}))
-        offerSaveAgain(c_.reporter, [&] { return write(match); }, kLinesLost);
+        offerSaveAgain(parts_.reporter, [&] { return write(match); }, kLinesLost);
 }
 
 void MatchRecords::forgetDropped(const QString& opponent)

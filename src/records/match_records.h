@@ -68,6 +68,6 @@ private:
     void forgetDropped(const QString& opponent);
     const UnsavedMatch* keptDropped(const QString& opponent) const;
 
-    MatchRecordsParts c_;
+    MatchRecordsParts parts_;
     std::vector<UnsavedMatch> unsaved_;
 };

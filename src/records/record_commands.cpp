@@ -31,21 +31,21 @@ qint64 lengthOf(const QString& path)
 
 QString RecordCommands::folder(const char* name) const
 {
-    return QDir(d_.dataFolder).filePath(QString::fromLatin1(name));
+    return QDir(parts_.dataFolder).filePath(QString::fromLatin1(name));
 }
 
 QString RecordCommands::pickLog(const QString& onlineText, const FileChoice& choice, const QString& emptyText)
 {
-    if (d_.isOnline()) {
-        d_.reporter.message(onlineText);
+    if (parts_.isOnline()) {
+        parts_.reporter.message(onlineText);
         return QString();
     }
-    const QString path = d_.chooser.chooseOpen(choice);
+    const QString path = parts_.chooser.chooseOpen(choice);
     // A cancel, or a name that names no file, ends the command without a word.
     if (path.isEmpty() || !QFileInfo(path).isFile())
         return QString();
     if (lengthOf(path) == 0) {
-        d_.reporter.message(emptyText);
+        parts_.reporter.message(emptyText);
         return QString();
     }
     return path;
@@ -58,33 +58,33 @@ void RecordCommands::convertLog()
         {QStringLiteral("Convert log to JF.mat"), folder("log"), QStringLiteral("select a log file"), kLogFilter},
         kFileEmpty);
     if (!path.isEmpty())
-        d_.converter.convert(path);
+        parts_.converter.convert(path);
 }
 
 void RecordCommands::savePosition()
 {
-    const QString path = d_.chooser.chooseSave(
+    const QString path = parts_.chooser.chooseSave(
         {QStringLiteral("Save as JF.pos"), folder("jf_mat"), QStringLiteral("position"),
          QStringLiteral("Pos Files (*.pos)|*.pos")});
     if (path.isEmpty())
         return;
-    d_.lastPosFolder = QDir::toNativeSeparators(QFileInfo(path).absolutePath() + QLatin1Char('/'));
-    const QString error = writeFileAtomically(path, writeJellyfishPosition(jellyfishPositionOf(d_.game())));
+    parts_.lastPosFolder = QDir::toNativeSeparators(QFileInfo(path).absolutePath() + QLatin1Char('/'));
+    const QString error = writeFileAtomically(path, writeJellyfishPosition(jellyfishPositionOf(parts_.game())));
     if (!error.isEmpty()) {
-        d_.reporter.message(kSavePosError + error);
+        parts_.reporter.message(kSavePosError + error);
         return;
     }
-    d_.reporter.message(kDone);
+    parts_.reporter.message(kDone);
 }
 
 void RecordCommands::loadPosition()
 {
-    if (d_.isOnline()) {
-        d_.reporter.message(kCantViewOnline);
+    if (parts_.isOnline()) {
+        parts_.reporter.message(kCantViewOnline);
         return;
     }
-    const QString start = d_.lastPosFolder.isEmpty() ? folder("jf_mat") : QDir::fromNativeSeparators(d_.lastPosFolder);
-    const QString path = d_.chooser.chooseOpen(
+    const QString start = parts_.lastPosFolder.isEmpty() ? folder("jf_mat") : QDir::fromNativeSeparators(parts_.lastPosFolder);
+    const QString path = parts_.chooser.chooseOpen(
         {QStringLiteral("Load a JF.pos file"), start, QString(), QStringLiteral("JF.Pos Files (*.pos)|*.pos")});
     if (path.isEmpty() || lengthOf(path) == 0)
         return;
@@ -94,10 +94,10 @@ void RecordCommands::loadPosition()
     // Checked whole before anything on the board changes.
     const JellyfishPositionResult read = readJellyfishPosition(file.readAll());
     if (!read.position) {
-        d_.reporter.message(QStringLiteral("The position file cannot be used: ") + read.error);
+        parts_.reporter.message(QStringLiteral("The position file cannot be used: ") + read.error);
         return;
     }
-    d_.startFromPosition(offlineStartOf(*read.position));
+    parts_.startFromPosition(offlineStartOf(*read.position));
 }
 
 void RecordCommands::openSavedLog()
@@ -111,11 +111,11 @@ void RecordCommands::openSavedLog()
     const std::optional<QStringList> lines = readTextLines(path);
     if (!lines)
         return;
-    d_.prepareReplay();
-    d_.replay.open(*lines);
+    parts_.prepareReplay();
+    parts_.replay.open(*lines);
 }
 
 void RecordCommands::convertMatToLog()
 {
-    d_.reporter.message(kComingSoon);
+    parts_.reporter.message(kComingSoon);
 }

@@ -30,7 +30,7 @@ struct RecordCommandParts {
 
 class RecordCommands {
 public:
-    explicit RecordCommands(RecordCommandParts doors) : d_(std::move(doors)) {}
+    explicit RecordCommands(RecordCommandParts doors) : parts_(std::move(doors)) {}
 
     void convertLog();          // "Convert dravik.log to Jellyfish.mat"
     void savePosition();        // "Save position as Jellyfish.pos"
@@ -42,5 +42,5 @@ private:
     QString folder(const char* name) const;
     // A log picked offline that is not empty, or an empty text (told why when it matters).
     QString pickLog(const QString& onlineText, const FileChoice& choice, const QString& emptyText);
-    RecordCommandParts d_;
+    RecordCommandParts parts_;
 };
