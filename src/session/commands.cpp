@@ -67,7 +67,7 @@ std::span<const Commands::Row> Commands::table()
 }
 
 Commands::Commands(CommandsParts parts)
-    : p_(std::move(parts))
+    : parts_(std::move(parts))
 {
 }
 
@@ -78,50 +78,50 @@ void Commands::trigger(Command command)
 
 void Commands::run(const Row& row)
 {
-    const bool connected = p_.server.isConnected();
+    const bool connected = parts_.server.isConnected();
     switch (row.guard) {
     case Guard::Connected:
         if (connected)
-            p_.server.sendLine(*row.text);
+            parts_.server.sendLine(*row.text);
         break;
     case Guard::ConnectedWhilePlaying:
-        if (connected && p_.game.state().isPlaying)
-            p_.server.sendLine(*row.text);
+        if (connected && parts_.game.state().isPlaying)
+            parts_.server.sendLine(*row.text);
         break;
     case Guard::Greedy:
-        if (hasGreedyContact(p_.game.state().blackCheckers, p_.game.state().whiteCheckers))
-            p_.reporter.message(greedyWithContact);
+        if (hasGreedyContact(parts_.game.state().blackCheckers, parts_.game.state().whiteCheckers))
+            parts_.reporter.message(greedyWithContact);
         else if (connected)
-            p_.server.sendLine(*row.text);
+            parts_.server.sendLine(*row.text);
         break;
     case Guard::Refresh:
         refreshBoard();
         break;
     case Guard::Ready:
-        p_.server.toggleReady();
+        parts_.server.toggleReady();
         break;
     case Guard::Away:
         // The server's answers set and clear the away state, never this toggle.
-        if (!p_.flags.isOnline)
+        if (!parts_.flags.isOnline)
             break;
-        if (p_.flags.isAway)
-            p_.server.sendLineUnchecked(*row.text);
+        if (parts_.flags.isAway)
+            parts_.server.sendLineUnchecked(*row.text);
         else
-            p_.away.openAwayDialog();
+            parts_.away.openAwayDialog();
         break;
     case Guard::Notify:
         if (connected) {
-            p_.server.sendLine(*row.text);
-            p_.flags.notifyChecked = !p_.flags.notifyChecked;
-            if (p_.showNotifyChecked)
-                p_.showNotifyChecked(p_.flags.notifyChecked);
+            parts_.server.sendLine(*row.text);
+            parts_.flags.notifyChecked = !parts_.flags.notifyChecked;
+            if (parts_.showNotifyChecked)
+                parts_.showNotifyChecked(parts_.flags.notifyChecked);
         }
         break;
     case Guard::StopWatch:
         if (connected)
-            p_.server.sendLine(*row.text);
+            parts_.server.sendLine(*row.text);
         else
-            p_.reporter.message(notOpen);
+            parts_.reporter.message(notOpen);
         break;
     }
 }
@@ -129,11 +129,11 @@ void Commands::run(const Row& row)
 void Commands::refreshBoard()
 {
     // The next board line from the server is taken as a fresh position.
-    p_.game.takeFreshPosition();
-    p_.game.resetMoveEntry();
-    p_.game.recountPips();
-    if (p_.server.isConnected())
-        p_.server.sendLine(command_text::board);
+    parts_.game.takeFreshPosition();
+    parts_.game.resetMoveEntry();
+    parts_.game.recountPips();
+    if (parts_.server.isConnected())
+        parts_.server.sendLine(command_text::board);
     else
-        p_.terminal.showTerminal(notOpen);
+        parts_.terminal.showTerminal(notOpen);
 }

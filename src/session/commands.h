@@ -97,5 +97,5 @@ public:
 private:
     void run(const Row& row);
 
-    CommandsParts p_;
+    CommandsParts parts_;
 };

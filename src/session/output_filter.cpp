@@ -91,14 +91,14 @@ QString FilterLine::t(int i) const
 }
 
 OutputFilter::OutputFilter(OutputFilterParts parts)
-    : p_(std::move(parts))
+    : parts_(std::move(parts))
 {
 }
 
 void OutputFilter::connectionOpened()
 {
     loginAnswered_ = false;
-    p_.flags.readyToggleAwaited = false;
+    parts_.flags.readyToggleAwaited = false;
 }
 
 void OutputFilter::processOutput(const ServerLine& line)
@@ -122,48 +122,48 @@ void OutputFilter::filterLine(const ServerLine& cut)
         for (const Row& row : rows())
             if (row.when(*this, l))
                 row.react(*this, l);
-        if (p_.settings.prfFullScreen)
-            p_.window.setFullScreenStatus(line);
-        p_.terminal.showTerminal(line);
+        if (parts_.settings.prfFullScreen)
+            parts_.window.setFullScreenStatus(line);
+        parts_.terminal.showTerminal(line);
     } catch (const std::exception& e) {
-        p_.terminal.showTerminal(failurePrefix + line + QLatin1Char('-') + QString::fromLocal8Bit(e.what()));
+        parts_.terminal.showTerminal(failurePrefix + line + QLatin1Char('-') + QString::fromLocal8Bit(e.what()));
     }
 }
 
 void OutputFilter::sendWhenConnected(const QString& text)
 {
-    p_.server.sendLine(text);
+    parts_.server.sendLine(text);
 }
 
 void OutputFilter::sound(const QString& wav, bool enabled)
 {
-    if (!p_.settings.prfDisableSounds && enabled)
-        p_.sounds.playWav(wav);
+    if (!parts_.settings.prfDisableSounds && enabled)
+        parts_.sounds.playWav(wav);
 }
 
 void OutputFilter::setStatus(const QString& text)
 {
-    p_.game.showStatus(text);
+    parts_.game.showStatus(text);
 }
 
 void OutputFilter::message(const QString& text)
 {
-    p_.reporter.message(text);
+    parts_.reporter.message(text);
 }
 
 bool OutputFilter::isLocal(const QString& name) const
 {
-    return name == p_.game.state().facts.player1;
+    return name == parts_.game.state().facts.player1;
 }
 
 bool OutputFilter::isOpponent(const QString& name) const
 {
-    return name == p_.game.state().facts.player2;
+    return name == parts_.game.state().facts.player2;
 }
 
 bool OutputFilter::userPlays() const
 {
-    return (p_.flags.isOnline || p_.game.state().isBot) && p_.game.state().facts.player1 == sidename::you;
+    return (parts_.flags.isOnline || parts_.game.state().isBot) && parts_.game.state().facts.player1 == sidename::you;
 }
 
 std::span<const OutputFilter::Row> OutputFilter::rows()
@@ -173,21 +173,21 @@ std::span<const OutputFilter::Row> OutputFilter::rows()
     using L = const FilterLine&;
     static const std::array<Row, 46> table{{
         {[](F, L l) { return l.text == QLatin1String("** You did already roll the dice."); },
-         [](M f, L) { f.p_.game.myTurnToRoll(); }},
+         [](M f, L) { f.parts_.game.myTurnToRoll(); }},
         {[](F, L l) { return l.n == 5 && l.t(2) == QLatin1String("has") && l.t(4) == QLatin1String("saved"); },
          [](M f, L l) { f.savedCount(l); }},
         {[](F, L l) { return l.text.contains(QLatin1String("is playing with")); },
-         [](M f, L l) { f.p_.lobby.setPlayerListTip(l.text); }},
+         [](M f, L l) { f.parts_.lobby.setPlayerListTip(l.text); }},
         {[](F, L l) { return l.text.contains(QLatin1String("** There is no one called")); },
-         [](M f, L) { f.p_.lobby.refreshPlayerList(); }},
+         [](M f, L) { f.parts_.lobby.refreshPlayerList(); }},
         {[](F, L l) { return l.text.contains(QLatin1String("wanted to resign")); },
          [](M f, L l) {
-             f.p_.game.startStatusBlink();
+             f.parts_.game.startStatusBlink();
              f.setStatus(l.text);
          }},
         {[](F, L l) { return l.text.contains(QLatin1String("didn't double or resign")); },
          [](M f, L) {
-             f.p_.game.undoMove();
+             f.parts_.game.undoMove();
              f.sendWhenConnected(command_text::board);
          }},
         {[](F, L l) { return l.text.startsWith(QLatin1String("You gag ")); },
@@ -195,51 +195,51 @@ std::span<const OutputFilter::Row> OutputFilter::rows()
         {[](F, L l) { return l.text.startsWith(QLatin1String("You ungag ")); },
          [](M f, L l) { f.message(l.text); }},
         {[](F, L l) { return l.text.startsWith(QLatin1String("** Will send rawboards after rolling")); },
-         [](M f, L) { f.p_.settings.prfFirstTimer = false; }},
+         [](M f, L) { f.parts_.settings.prfFirstTimer = false; }},
         {[](F, L l) { return l.text.contains(QLatin1String("O |")); }, // the server draws boards as text
          [](M f, L) {
-             if (!f.p_.server.isConnected())
+             if (!f.parts_.server.isConnected())
                  return;
-             f.p_.server.sendLine(command_text::setBoardstyle3);
-             f.p_.delay.delayMs(boardStylePauseMs);
+             f.parts_.server.sendLine(command_text::setBoardstyle3);
+             f.parts_.delay.delayMs(boardStylePauseMs);
              f.sendWhenConnected(command_text::board);
          }},
         {[](F, L l) { return l.text.startsWith(QLatin1String("** You will be informed about")); },
          [](M f, L) { f.sendWhenConnected(toggleReportAnswer); }},
         {[](F, L l) { return l.text.startsWith(QLatin1String("is already playing")); },
-         [](M f, L) { f.p_.lobby.refreshPlayerList(); }},
+         [](M f, L) { f.parts_.lobby.refreshPlayerList(); }},
         {[](F, L l) { return l.text.startsWith(QLatin1String("You're away")); },
          [](M f, L) {
-             f.p_.flags.isAway = true;
+             f.parts_.flags.isAway = true;
              f.message(youAreAway);
          }},
         {[](F, L l) { return l.text.startsWith(QLatin1String("** You're not away")); },
-         [](M f, L) { f.p_.flags.isAway = false; }},
+         [](M f, L) { f.parts_.flags.isAway = false; }},
         {[](F, L l) { return l.text.startsWith(QLatin1String("Welcome back")); },
-         [](M f, L) { f.p_.flags.isAway = false; }},
+         [](M f, L) { f.parts_.flags.isAway = false; }},
         {[](F, L l) { return l.text == QLatin1String("** You're now ready to invite or join someone."); },
          [](M f, L l) {
              f.setStatus(l.text);
-             f.p_.window.showReady(true);
-             f.p_.flags.isReady = true;
-             f.p_.flags.readyToggleAwaited = false;
+             f.parts_.window.showReady(true);
+             f.parts_.flags.isReady = true;
+             f.parts_.flags.readyToggleAwaited = false;
          }},
         {[](F, L l) { return l.text == QLatin1String("** You're now refusing to play with someone."); },
          [](M f, L l) {
              f.setStatus(l.text);
-             f.p_.window.showReady(false);
-             f.p_.flags.isReady = false;
-             f.p_.flags.readyToggleAwaited = false;
+             f.parts_.window.showReady(false);
+             f.parts_.flags.isReady = false;
+             f.parts_.flags.readyToggleAwaited = false;
          }},
         {[](F, L l) { return l.text == QLatin1String("** You won't be asked if you want to double."); },
          [](M f, L) {
-             f.p_.game.askToDouble(false);
-             f.p_.game.showAutoRollPicture(false);
+             f.parts_.game.askToDouble(false);
+             f.parts_.game.showAutoRollPicture(false);
          }},
         {[](F, L l) { return l.text == QLatin1String("** You will be asked if you want to double."); },
          [](M f, L) {
-             f.p_.game.askToDouble(true);
-             f.p_.game.showAutoRollPicture(true);
+             f.parts_.game.askToDouble(true);
+             f.parts_.game.showAutoRollPicture(true);
          }},
         {[](F, L l) { return l.n > 1 && l.t(1) == QLatin1String("Starting"); },
          [](M f, L l) { f.setStatus(l.text); }},
@@ -250,34 +250,34 @@ std::span<const OutputFilter::Row> OutputFilter::rows()
         {[](F, L l) { return l.text.startsWith(QLatin1String("** You must give")); },
          [](M f, L l) { f.setStatus(l.text); }},
         {[](F f, L l) {
-             return startsWithName(l.text, QStringLiteral("points for "), f.p_.login.sessionUserName());
+             return startsWithName(l.text, QStringLiteral("points for "), f.parts_.login.sessionUserName());
          },
-         [](M f, L) { f.p_.commands.refreshBoard(); }},
+         [](M f, L) { f.parts_.commands.refreshBoard(); }},
         {[](F, L l) { return l.text.startsWith(QLatin1String("You did already roll the dice")); },
-         [](M f, L) { f.p_.commands.refreshBoard(); }},
-        {[](F f, L l) { return startsWithName(l.text, QStringLiteral("turn: "), f.p_.login.sessionUserName()); },
+         [](M f, L) { f.parts_.commands.refreshBoard(); }},
+        {[](F f, L l) { return startsWithName(l.text, QStringLiteral("turn: "), f.parts_.login.sessionUserName()); },
          [](M f, L) { f.setStatus(yourTurn); }},
         {[](F, L l) { return l.text.startsWith(QLatin1String("WARNING:")); },
-         [](M f, L) { f.p_.lobby.markResumeOnly(); }},
+         [](M f, L) { f.parts_.lobby.markResumeOnly(); }},
         {[](F, L l) { return l.text.contains(QLatin1String("The game was saved")); },
          [](M f, L l) { f.savedGame(l); }},
-        {[](F f, L l) { return f.p_.flags.isOnline && l.text.contains(QLatin1String("roll or double")); },
+        {[](F f, L l) { return f.parts_.flags.isOnline && l.text.contains(QLatin1String("roll or double")); },
          [](M f, L l) {
              f.setStatus(l.text);
-             f.p_.game.startStatusBlink();
-             f.p_.game.askToDouble(true);
+             f.parts_.game.startStatusBlink();
+             f.parts_.game.askToDouble(true);
          }},
         {[](F, L l) { return l.text.contains(QLatin1String("Type 'join' if you want to play")); },
          [](M f, L) {
              f.setStatus(nextGame);
-             if (!f.p_.server.isConnected())
+             if (!f.parts_.server.isConnected())
                  return;
-             f.p_.server.sendLine(command_text::join);
-             f.p_.game.askToDouble(true);
-             f.p_.game.showAutoRollPicture(true);
+             f.parts_.server.sendLine(command_text::join);
+             f.parts_.game.askToDouble(true);
+             f.parts_.game.showAutoRollPicture(true);
          }},
         {[](F f, L) {
-             const QString name = f.p_.login.userNameBox();
+             const QString name = f.parts_.login.userNameBox();
              return name == QLatin1String("guest") || name == QLatin1String("Guest");
          },
          [](M f, L) {
@@ -290,7 +290,7 @@ std::span<const OutputFilter::Row> OutputFilter::rows()
              // Only the server's prompt itself, once per connection: a later line that
              // happens to begin with "login" never gets the password.
              return l.text.trimmed() == QLatin1String("login:") && !f.isGuestWarned_ && !f.loginAnswered_
-                 && f.p_.server.isConnected();
+                 && f.parts_.server.isConnected();
          },
          [](M f, L) { f.login(); }},
         {[](F, L l) { return l.n > 1 && (l.t(2) == QLatin1String("doubles.") || l.t(2) == QLatin1String("double.")); },
@@ -306,19 +306,19 @@ std::span<const OutputFilter::Row> OutputFilter::rows()
          },
          [](M f, L l) { f.resignOffer(l); }},
         {[](F f, L l) {
-             return !f.p_.game.state().isBot && l.n > 5 && f.isLocal(l.t(1))
+             return !f.parts_.game.state().isBot && l.n > 5 && f.isLocal(l.t(1))
                  && (l.t(2) == QLatin1String("wins") || l.t(2) == QLatin1String("win"));
          },
          [](M f, L l) {
              f.setStatus(l.text);
-             f.p_.game.winnerBlack();
+             f.parts_.game.winnerBlack();
          }},
         {[](F f, L l) {
-             return !f.p_.game.state().isBot && l.n > 5 && f.isOpponent(l.t(1)) && l.t(2) == QLatin1String("wins");
+             return !f.parts_.game.state().isBot && l.n > 5 && f.isOpponent(l.t(1)) && l.t(2) == QLatin1String("wins");
          },
          [](M f, L l) {
              f.setStatus(l.text);
-             f.p_.game.winnerWhite();
+             f.parts_.game.winnerWhite();
          }},
         {[](F f, L l) {
              return f.userPlays() && l.n > 6 && f.isLocal(l.t(1)) && l.t(2) == QLatin1String("win")
@@ -336,7 +336,7 @@ std::span<const OutputFilter::Row> OutputFilter::rows()
          [](M f, L l) {
              f.setStatus(l.text);
              if (l.n == 4)
-                 f.p_.lobby.showWhoisFacts(f.whoisName_, l.t(2), l.t(4));
+                 f.parts_.lobby.showWhoisFacts(f.whoisName_, l.t(2), l.t(4));
          }},
         {[](F, L l) {
              return l.n > 4 && l.t(2) == QLatin1String("wants") && l.t(3) == QLatin1String("to")
@@ -351,9 +351,9 @@ std::span<const OutputFilter::Row> OutputFilter::rows()
         {[](F, L l) { return l.n > 2 && l.t(2) == QLatin1String("now") && l.t(3) == QLatin1String("watching"); },
          [](M f, L l) {
              f.setStatus(l.text);
-             f.p_.game.startWatching();
-             f.p_.lobby.showPlayerLists(false);
-             f.p_.lobby.startWatchTimer();
+             f.parts_.game.startWatching();
+             f.parts_.lobby.showPlayerLists(false);
+             f.parts_.lobby.startWatchTimer();
          }},
         {[](F f, L l) {
              const QString t2 = l.t(2);
@@ -361,11 +361,11 @@ std::span<const OutputFilter::Row> OutputFilter::rows()
                  && (t2 == QLatin1String("starts") || t2 == QLatin1String("is") || t2 == QLatin1String("stops"))
                  && l.t(3) == QLatin1String("watching");
          },
-         [](M f, L l) { f.p_.lobby.showTalk(watcherNotice(l)); }},
-        {[](F f, L l) { return f.p_.flags.firstPass && l.text.startsWith(QLatin1String("** Last login:")); },
+         [](M f, L l) { f.parts_.lobby.showTalk(watcherNotice(l)); }},
+        {[](F f, L l) { return f.parts_.flags.firstPass && l.text.startsWith(QLatin1String("** Last login:")); },
          [](M f, L) {
              f.setStatus(welcome);
-             f.p_.flags.firstPass = false;
+             f.parts_.flags.firstPass = false;
          }},
     }};
     return table;
@@ -373,16 +373,16 @@ std::span<const OutputFilter::Row> OutputFilter::rows()
 
 void OutputFilter::login()
 {
-    const QString password = p_.login.passwordBox();
+    const QString password = parts_.login.passwordBox();
     if (password.isEmpty()) {
         message(blankPassword);
-        p_.settings.prfConnectAuto = false;
+        parts_.settings.prfConnectAuto = false;
         return;
     }
-    p_.server.sendLineUnchecked(QStringLiteral("login Brenvoke") + p_.versionText + QStringLiteral(" 1008 ")
-                                + p_.login.userNameBox() + QLatin1Char(' ') + password);
+    parts_.server.sendLineUnchecked(QStringLiteral("login Brenvoke") + parts_.versionText + QStringLiteral(" 1008 ")
+                                + parts_.login.userNameBox() + QLatin1Char(' ') + password);
     loginAnswered_ = true;
-    p_.login.setCaption(validating);
+    parts_.login.setCaption(validating);
 }
 
 void OutputFilter::savedCount(const FilterLine& l)
@@ -394,57 +394,57 @@ void OutputFilter::savedCount(const FilterLine& l)
     if (countOk && saved > highSavedCount) {
         // A rating that does not read as one (an empty label, or what a "Rating:" line
         // put there: "inf", "1e15") leaves the colours.
-        const std::optional<double> rating = readRating(p_.lobby.invitationRating(l.t(1)).value_or(QString()));
+        const std::optional<double> rating = readRating(parts_.lobby.invitationRating(l.t(1)).value_or(QString()));
         highlight = rating && qRound(*rating) < lowRating;
     }
-    p_.lobby.showSavedCount(l.t(1), count, highlight);
+    parts_.lobby.showSavedCount(l.t(1), count, highlight);
 }
 
 void OutputFilter::savedGame(const FilterLine& l)
 {
     setStatus(l.text);
-    p_.game.matchSaved();
-    if (p_.settings.prfToggleReady && p_.flags.isReady)
-        p_.server.toggleReady();
-    sound(QStringLiteral("dropped"), p_.settings.prfSDropped);
-    p_.records.saveDropped();
+    parts_.game.matchSaved();
+    if (parts_.settings.prfToggleReady && parts_.flags.isReady)
+        parts_.server.toggleReady();
+    sound(QStringLiteral("dropped"), parts_.settings.prfSDropped);
+    parts_.records.saveDropped();
 }
 
 void OutputFilter::doubled(const FilterLine& l)
 {
     if (l.t(2) == QLatin1String("doubles."))
-        p_.game.doubleOffered();
-    setStatus(p_.game.state().isBot ? engineDoubles : l.text);
-    if (p_.game.state().isPlaying)
-        p_.game.enableDoubleAnswers();
-    p_.game.cubeDoubled(isLocal(l.t(1)));
-    sound(QStringLiteral("ding"), p_.settings.prfSDouble);
+        parts_.game.doubleOffered();
+    setStatus(parts_.game.state().isBot ? engineDoubles : l.text);
+    if (parts_.game.state().isPlaying)
+        parts_.game.enableDoubleAnswers();
+    parts_.game.cubeDoubled(isLocal(l.t(1)));
+    sound(QStringLiteral("ding"), parts_.settings.prfSDouble);
     // A replay running on by itself stops a moment at each double.
-    if (!p_.flags.isOnline && !p_.flags.replayStep && !p_.game.state().isBot)
-        p_.delay.delayMs(doublePauseMs);
+    if (!parts_.flags.isOnline && !parts_.flags.replayStep && !parts_.game.state().isBot)
+        parts_.delay.delayMs(doublePauseMs);
 }
 
 void OutputFilter::dance(const FilterLine& l)
 {
-    sound(QStringLiteral("dance"), p_.settings.prfSDance);
+    sound(QStringLiteral("dance"), parts_.settings.prfSDance);
     setStatus(l.text);
-    p_.delay.delayMs(dancePauseMs);
+    parts_.delay.delayMs(dancePauseMs);
     if (isLocal(l.t(1)))
-        p_.game.danced(true);
+        parts_.game.danced(true);
     if (isOpponent(l.t(1)))
-        p_.game.danced(false);
+        parts_.game.danced(false);
 }
 
 void OutputFilter::resignOffer(const FilterLine& l)
 {
-    sound(QStringLiteral("ding"), p_.settings.prfSDouble);
-    p_.game.enableDoubleAnswers();
+    sound(QStringLiteral("ding"), parts_.settings.prfSDouble);
+    parts_.game.enableDoubleAnswers();
     const QString offer = joinTokens(l, {1, 2, 3, 4, 8, 9}) + QLatin1Char('.');
-    if (!(p_.game.state().isPlaying && p_.flags.isOnline)) {
+    if (!(parts_.game.state().isPlaying && parts_.flags.isOnline)) {
         setStatus(offer);
         return;
     }
-    const QString text = l.t(3) == QLatin1String("wanted") ? p_.game.state().facts.player2 + opponentResigns
+    const QString text = l.t(3) == QLatin1String("wanted") ? parts_.game.state().facts.player2 + opponentResigns
                                                            : offer + clickAcceptReject;
     // Warn when fewer points are offered than a gammon or backgammon the opponent's
     // position would give, unless a single game already decides the match. Counted in
@@ -452,54 +452,54 @@ void OutputFilter::resignOffer(const FilterLine& l)
     // and the cube may overflow.
     bool ok = false;
     const qint64 points = l.t(8).toLongLong(&ok);
-    const GameState& gs = p_.game.state();
+    const GameState& gs = parts_.game.state();
     const qint64 cube = gs.theCubeVal;
     if (gs.thematchlength > 1 && ok && gs.theMatchscore1 + cube < gs.thematchlength && points < gs.thematchlength) {
-        const QString type = p_.game.getResignType(1);
+        const QString type = parts_.game.getResignType(1);
         if ((points < 2 * cube && type == resignGammon) || (points < 3 * cube && type == resignBackgammon))
             message(resignWarning);
     }
-    p_.game.startStatusBlink();
+    parts_.game.startStatusBlink();
     setStatus(text);
 }
 
 void OutputFilter::matchEnd(bool won)
 {
     if (won)
-        sound(QStringLiteral("won"), p_.settings.prfSWon);
+        sound(QStringLiteral("won"), parts_.settings.prfSWon);
     else
-        sound(QStringLiteral("lost"), p_.settings.prfSLost);
-    p_.game.matchEnded();
-    if (!p_.settings.prfSaveAll)
+        sound(QStringLiteral("lost"), parts_.settings.prfSLost);
+    parts_.game.matchEnded();
+    if (!parts_.settings.prfSaveAll)
         return;
     // The opponent's name becomes part of a file name; anything but a plain name
     // leaves the default.
-    const QString opponent = p_.game.state().facts.player2;
-    p_.flags.initFileName = isServerName(opponent) ? opponent : QString();
-    p_.flags.saveAutoFlag = true;
-    if (p_.game.state().isBot)
-        p_.records.saveAuto();
+    const QString opponent = parts_.game.state().facts.player2;
+    parts_.flags.initFileName = isServerName(opponent) ? opponent : QString();
+    parts_.flags.saveAutoFlag = true;
+    if (parts_.game.state().isBot)
+        parts_.records.saveAuto();
 }
 
 void OutputFilter::invitation(const FilterLine& l, bool resume)
 {
     const QString name = l.t(1);
-    if (p_.lobby.isGagged(name))
+    if (parts_.lobby.isGagged(name))
         return;
-    if (!p_.settings.prfDisableSounds)
-        p_.sounds.playWav(QStringLiteral("bell"));
+    if (!parts_.settings.prfDisableSounds)
+        parts_.sounds.playWav(QStringLiteral("bell"));
     Invitation inv;
     inv.name = name;
-    p_.game.pickPlayer(name);
+    parts_.game.pickPlayer(name);
     if (resume) {
         inv.kind = Invitation::Kind::Resume;
-        p_.lobby.openInvitation(inv);
+        parts_.lobby.openInvitation(inv);
         // The name reaches a file name of the records.
         if (isServerName(name))
-            p_.records.loadDropped(name);
+            parts_.records.loadDropped(name);
         return;
     }
-    if (const auto facts = p_.lobby.findPlayer(name)) {
+    if (const auto facts = parts_.lobby.findPlayer(name)) {
         inv.rating = facts->rating;
         inv.experience = facts->experience;
         inv.client = facts->client;
@@ -513,6 +513,6 @@ void OutputFilter::invitation(const FilterLine& l, bool resume)
         inv.matchLength = MatchLength::points(points);
     else if (l.t(6) == QLatin1String("unlimited"))
         inv.matchLength = MatchLength::unlimited();
-    p_.lobby.openInvitation(inv);
+    parts_.lobby.openInvitation(inv);
     sendWhenConnected(command_text::showSavedCount + name + QLatin1Char(' '));
 }

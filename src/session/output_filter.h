@@ -91,7 +91,7 @@ private:
     void invitation(const FilterLine& l, bool resume);
     void sendWhenConnected(const QString& text);
 
-    OutputFilterParts p_;
+    OutputFilterParts parts_;
 
     QString whoisName_;
     bool isGuestWarned_ = false;

@@ -81,17 +81,17 @@ constexpr char kLogFolder[] = "log";
 
 ServerSession::ServerSession(SessionParts parts, QObject* parent)
     : QObject(parent)
-    , c_(std::move(parts))
+    , parts_(std::move(parts))
     , socket_(std::make_unique<TcpSocket>())
 {
     dispatcher_ = std::make_unique<LineDispatcher>(
-        c_.flags, c_.matchLines, c_.settings, c_.paths,
-        DispatcherParts{*this, c_.delay, c_.window, c_.terminal, c_.sounds, c_.lobby, c_.game, c_.filter, c_.records});
+        parts_.flags, parts_.matchLines, parts_.settings, parts_.paths,
+        DispatcherParts{*this, parts_.delay, parts_.window, parts_.terminal, parts_.sounds, parts_.lobby, parts_.game, parts_.filter, parts_.records});
     dispatcher_->setLoginDialogHider([this] {
         if (dialog_)
             dialog_->hide();
     });
-    cutter_ = std::make_unique<LineCutter>(*dispatcher_, *this, c_.delay, c_.lobby, c_.terminal, c_.flags);
+    cutter_ = std::make_unique<LineCutter>(*dispatcher_, *this, parts_.delay, parts_.lobby, parts_.terminal, parts_.flags);
 
     timer2_.setInterval(kTimerMs);
     connect(&timer2_, &QTimer::timeout, this, &ServerSession::timerTick);
@@ -115,7 +115,7 @@ ServerSession::~ServerSession()
 
 bool ServerSession::isOnline() const
 {
-    return c_.flags.isOnline;
+    return parts_.flags.isOnline;
 }
 
 bool ServerSession::isConnected() const
@@ -125,7 +125,7 @@ bool ServerSession::isConnected() const
 
 bool ServerSession::isReady() const
 {
-    return c_.flags.isReady;
+    return parts_.flags.isReady;
 }
 
 bool ServerSession::sendLine(const QString& text)
@@ -140,9 +140,9 @@ bool ServerSession::sendLineUnchecked(const QString& text)
 
 void ServerSession::toggleReady()
 {
-    if (c_.flags.readyToggleAwaited || !sendLine(command_text::toggleReady))
+    if (parts_.flags.readyToggleAwaited || !sendLine(command_text::toggleReady))
         return;
-    c_.flags.readyToggleAwaited = true;
+    parts_.flags.readyToggleAwaited = true;
 }
 
 LineInput& ServerSession::lines()
@@ -162,24 +162,24 @@ QString ServerSession::passwordBox() const
 
 QString ServerSession::sessionUserName() const
 {
-    return c_.flags.theusername;
+    return parts_.flags.theusername;
 }
 
 void ServerSession::openLoginDialog()
 {
     // Nothing of an offline match or replay carries over into the session.
-    c_.matchLines.gameLog.clear();
-    c_.matchLines.resumable.clear();
-    c_.records.resetReplayIndex();
-    c_.records.closeReplayLog();
-    c_.records.closeLogOutFile();
-    c_.lobby.resetAutoInviteList();
-    c_.game.leaveOfflinePlay();
-    c_.flags.initOutput = true;
-    c_.flags.isGame = false;
+    parts_.matchLines.gameLog.clear();
+    parts_.matchLines.resumable.clear();
+    parts_.records.resetReplayIndex();
+    parts_.records.closeReplayLog();
+    parts_.records.closeLogOutFile();
+    parts_.lobby.resetAutoInviteList();
+    parts_.game.leaveOfflinePlay();
+    parts_.flags.initOutput = true;
+    parts_.flags.isGame = false;
 
-    c_.lobby.reloadCannedMenus();
-    if (c_.settings.prfFirstTimer) {
+    parts_.lobby.reloadCannedMenus();
+    if (parts_.settings.prfFirstTimer) {
         openAccountDialog();
         return;
     }
@@ -190,8 +190,8 @@ void ServerSession::openAccountDialog()
 {
     if (!account_) {
         accountLink_ = std::make_unique<TcpAccountLink>();
-        account_ = new AccountDialog(c_.settings, *accountLink_, c_.store, c_.secrets, c_.reporter, *this,
-                                     {kDefaultServerHost, kCloneServerHost}, &c_.owner);
+        account_ = new AccountDialog(parts_.settings, *accountLink_, parts_.store, parts_.secrets, parts_.reporter, *this,
+                                     {kDefaultServerHost, kCloneServerHost}, &parts_.owner);
     }
     account_->show();
     account_->raise();
@@ -206,23 +206,23 @@ void ServerSession::showLoginDialog()
 
 void ServerSession::loadLoginDialog()
 {
-    dialog_ = new LoginDialog(&c_.owner);
+    dialog_ = new LoginDialog(&parts_.owner);
     dialog_->setWindowTitle(QLatin1String(kLoadingCaption));
-    dialog_->check1()->setChecked(c_.store.get(kApplicationName, kSection, kRememberKey, kFalse) != kFalse);
-    c_.flags.theusername = c_.store.get(kApplicationName, kSection, kUserNameKey);
-    c_.flags.thepassword.clear();
-    if (dialog_->rememberPassword() && !c_.flags.theusername.isEmpty()) {
-        const SecretResult secret = c_.secrets.readPassword(c_.flags.theusername);
+    dialog_->check1()->setChecked(parts_.store.get(kApplicationName, kSection, kRememberKey, kFalse) != kFalse);
+    parts_.flags.theusername = parts_.store.get(kApplicationName, kSection, kUserNameKey);
+    parts_.flags.thepassword.clear();
+    if (dialog_->rememberPassword() && !parts_.flags.theusername.isEmpty()) {
+        const SecretResult secret = parts_.secrets.readPassword(parts_.flags.theusername);
         if (secret.ok())
-            c_.flags.thepassword = secret.value;
+            parts_.flags.thepassword = secret.value;
         else if (secret.status == SecretResult::Status::NotAvailable)
-            c_.reporter.message(QLatin1String(kPasswordUnreadable));
+            parts_.reporter.message(QLatin1String(kPasswordUnreadable));
     }
-    if (!c_.flags.theusername.isEmpty())
-        dialog_->txtUserName()->setText(c_.flags.theusername);
-    if (!c_.flags.thepassword.isEmpty() && dialog_->rememberPassword())
-        dialog_->txtPassword()->setText(c_.flags.thepassword);
-    dialog_->placeOver(&c_.owner);
+    if (!parts_.flags.theusername.isEmpty())
+        dialog_->txtUserName()->setText(parts_.flags.theusername);
+    if (!parts_.flags.thepassword.isEmpty() && dialog_->rememberPassword())
+        dialog_->txtPassword()->setText(parts_.flags.thepassword);
+    dialog_->placeOver(&parts_.owner);
 
     connect(dialog_, &LoginDialog::connectClicked, this, &ServerSession::onConnectClicked);
     connect(dialog_, &LoginDialog::cancelClicked, this, [this] {
@@ -240,21 +240,21 @@ void ServerSession::unloadLoginDialog()
 {
     if (!dialog_)
         return;
-    const QString& user = c_.flags.theusername;
-    c_.store.save(kApplicationName, kSection, kUserNameKey, user);
+    const QString& user = parts_.flags.theusername;
+    parts_.store.save(kApplicationName, kSection, kUserNameKey, user);
     // The password lives in the keyring only; the settings never hold it.
-    c_.store.save(kApplicationName, kSection, kPasswordKey, QString());
+    parts_.store.save(kApplicationName, kSection, kPasswordKey, QString());
     if (dialog_->rememberPassword()) {
-        c_.store.save(kApplicationName, kSection, kRememberKey, kTrue);
-        if (!user.isEmpty() && !c_.flags.thepassword.isEmpty()) {
-            const SecretResult stored = c_.secrets.storePassword(user, c_.flags.thepassword);
+        parts_.store.save(kApplicationName, kSection, kRememberKey, kTrue);
+        if (!user.isEmpty() && !parts_.flags.thepassword.isEmpty()) {
+            const SecretResult stored = parts_.secrets.storePassword(user, parts_.flags.thepassword);
             if (!stored.ok())
-                c_.terminal.showTerminal(QLatin1String(kPasswordNotKept) + stored.error);
+                parts_.terminal.showTerminal(QLatin1String(kPasswordNotKept) + stored.error);
         }
     } else {
-        c_.store.save(kApplicationName, kSection, kRememberKey, kFalse);
+        parts_.store.save(kApplicationName, kSection, kRememberKey, kFalse);
         if (!user.isEmpty())
-            c_.secrets.removePassword(user);
+            parts_.secrets.removePassword(user);
     }
     socket_->close();
     LoginDialog* dialog = dialog_;
@@ -269,37 +269,37 @@ void ServerSession::onConnectClicked()
         timer2_.start();
     const QString user = dialog_->userName();
     if (user == QLatin1String("guest") || user == QLatin1String("Guest")) {
-        c_.reporter.message(QLatin1String(kGuestRefused));
+        parts_.reporter.message(QLatin1String(kGuestRefused));
         return;
     }
     if (dialog_->password().isEmpty() || user.isEmpty()) {
-        c_.reporter.message(QLatin1String(kEmptyBoxes));
+        parts_.reporter.message(QLatin1String(kEmptyBoxes));
         return;
     }
-    c_.flags.theusername = user;
-    c_.flags.thepassword = dialog_->password();
+    parts_.flags.theusername = user;
+    parts_.flags.thepassword = dialog_->password();
     socket_->remoteHost = dialog_->host();
-    socket_->remotePort = serverPort(c_.settings.prfPort);
+    socket_->remotePort = serverPort(parts_.settings.prfPort);
     cutter_->clear();
     connectAttempts_ = 0;
     socket_->connectToServer();
-    c_.window.setBusyCursor(true);
+    parts_.window.setBusyCursor(true);
 }
 
 void ServerSession::timerTick()
 {
-    if (!c_.flags.initOutput && c_.flags.isOnline) {
-        c_.window.showClock(QLocale::c().toString(QTime::currentTime(), QLatin1String(kClockFormat)));
-        c_.window.showActivityIcon(0);
+    if (!parts_.flags.initOutput && parts_.flags.isOnline) {
+        parts_.window.showClock(QLocale::c().toString(QTime::currentTime(), QLatin1String(kClockFormat)));
+        parts_.window.showActivityIcon(0);
     }
 
     // Held at one past the blink count while not connected, so it never overflows.
     activityTicks_ = std::min(activityTicks_ + 1, kBlinkTicks + 1);
     if (activityTicks_ > kBlinkTicks && socket_->state() == TcpSocket::Connected) {
         activityTicks_ = 0;
-        c_.window.showActivityIcon(1);
+        parts_.window.showActivityIcon(1);
         QCoreApplication::processEvents();
-        c_.window.showActivityIcon(2);
+        parts_.window.showActivityIcon(2);
     }
 
     if (socket_->state() != TcpSocket::Connecting)
@@ -308,8 +308,8 @@ void ServerSession::timerTick()
     setCaption(QLatin1String(kAttemptCaption) + QString::number(kConnectTicks + 1 - connectAttempts_));
     if (connectAttempts_ > kConnectTicks) {
         socket_->close();
-        c_.window.setBusyCursor(false);
-        c_.reporter.message(QLatin1String(kNotRespondingStart) + kCloneServerShortName
+        parts_.window.setBusyCursor(false);
+        parts_.reporter.message(QLatin1String(kNotRespondingStart) + kCloneServerShortName
                             + QLatin1String(kNotRespondingEnd));
         connectAttempts_ = 0;
         setCaption(QLatin1String(kTimedOutCaption));
@@ -324,20 +324,20 @@ void ServerSession::setCaption(const QString& caption)
 
 void ServerSession::onSocketConnected()
 {
-    c_.window.showShoutPane();
+    parts_.window.showShoutPane();
     if (socket_->state() != TcpSocket::Connected)
         return;
-    c_.flags.isOnline = true;
+    parts_.flags.isOnline = true;
     if (dialog_)
         dialog_->hide();
-    c_.game.connectionOpened();
-    c_.flags.isExitClicked = false;
-    c_.window.enterOnlineMode();
+    parts_.game.connectionOpened();
+    parts_.flags.isExitClicked = false;
+    parts_.window.enterOnlineMode();
     offerExitAction(ExitAction::Disconnect);
     emit connectionOpened();
-    if (c_.settings.prfSWelcome && !c_.flags.welcomeSoundPlayed) {
-        c_.flags.welcomeSoundPlayed = true;
-        c_.music.playMusic(QDir(c_.paths.programDir).filePath(QLatin1String(kConnectMusic)));
+    if (parts_.settings.prfSWelcome && !parts_.flags.welcomeSoundPlayed) {
+        parts_.flags.welcomeSoundPlayed = true;
+        parts_.music.playMusic(QDir(parts_.paths.programDir).filePath(QLatin1String(kConnectMusic)));
     }
 }
 
@@ -358,8 +358,8 @@ void ServerSession::afterItsText(std::function<void()> handleEnd)
 void ServerSession::saveRunningMatch()
 {
     // Before the offline reset empties the match lines.
-    if (c_.game.state().isPlaying)
-        c_.records.saveDropped();
+    if (parts_.game.state().isPlaying)
+        parts_.records.saveDropped();
 }
 
 void ServerSession::onSocketClosed()
@@ -367,49 +367,49 @@ void ServerSession::onSocketClosed()
     if (dialog_ && dialog_->isVisible())
         setCaption(QLatin1String(kLoginFailedCaption));
     saveRunningMatch();
-    c_.window.neutralizeSettings();
+    parts_.window.neutralizeSettings();
     QCoreApplication::processEvents();
-    c_.reporter.message(QLatin1String(kConnectionLost) + QStringLiteral("\r\n") + QLatin1String(kInactivityHint));
+    parts_.reporter.message(QLatin1String(kConnectionLost) + QStringLiteral("\r\n") + QLatin1String(kInactivityHint));
     unloadLoginDialog();
 }
 
 void ServerSession::onSocketError(int, const QString& description)
 {
     saveRunningMatch();
-    c_.window.showEmptyBoard();
-    c_.window.neutralizeSettings();
-    c_.window.setBusyCursor(false);
+    parts_.window.showEmptyBoard();
+    parts_.window.neutralizeSettings();
+    parts_.window.setBusyCursor(false);
     if (description.contains(QLatin1String(kHostNotFound))) {
-        c_.game.showStatus(QLatin1String(kNotOnlineStatus));
-        c_.game.startStatusBlink();
+        parts_.game.showStatus(QLatin1String(kNotOnlineStatus));
+        parts_.game.startStatusBlink();
     } else {
-        c_.game.showStatus(description + QStringLiteral("\r\n"));
+        parts_.game.showStatus(description + QStringLiteral("\r\n"));
     }
     unloadLoginDialog();
 }
 
 void ServerSession::exitButtonPressed()
 {
-    c_.flags.isExitClicked = true;
+    parts_.flags.isExitClicked = true;
 }
 
 void ServerSession::disconnectMenu()
 {
-    c_.flags.isExitClicked = true;
+    parts_.flags.isExitClicked = true;
     exitButtonClicked();
 }
 
 void ServerSession::exitButtonClicked()
 {
-    if (c_.game.state().isPlaying) {
+    if (parts_.game.state().isPlaying) {
         const ExitQuestion& question = kExitQuestions[std::size_t(exitAction_)];
-        if (!c_.reporter.ask(QLatin1String(question.question), QLatin1String(question.title)))
+        if (!parts_.reporter.ask(QLatin1String(question.question), QLatin1String(question.title)))
             return;
-        c_.flags.isExitClicked = true;
+        parts_.flags.isExitClicked = true;
     }
-    if (!c_.flags.isExitClicked)
+    if (!parts_.flags.isExitClicked)
         return;
-    c_.flags.isExitClicked = false;
+    parts_.flags.isExitClicked = false;
     switch (exitAction_) {
     case ExitAction::Disconnect:
         endSession();
@@ -418,7 +418,7 @@ void ServerSession::exitButtonClicked()
         openLoginDialog();
         break;
     case ExitAction::Exit:
-        c_.window.exitProgram();
+        parts_.window.exitProgram();
         break;
     }
 }
@@ -426,29 +426,29 @@ void ServerSession::exitButtonClicked()
 void ServerSession::offerExitAction(ExitAction action)
 {
     exitAction_ = action;
-    c_.window.setExitButtonCaption(QLatin1String(kExitQuestions[std::size_t(action)].caption));
+    parts_.window.setExitButtonCaption(QLatin1String(kExitQuestions[std::size_t(action)].caption));
 }
 
 void ServerSession::endSession()
 {
-    c_.flags.initOutput = true;
-    c_.lobby.clearPlayerLists();
-    c_.window.setBusyCursor(false);
-    c_.window.setConnectMenuEnabled(true);
-    c_.game.stopLogging();
-    c_.records.closeLogOutFile();
-    c_.records.closeReplayLog();
+    parts_.flags.initOutput = true;
+    parts_.lobby.clearPlayerLists();
+    parts_.window.setBusyCursor(false);
+    parts_.window.setConnectMenuEnabled(true);
+    parts_.game.stopLogging();
+    parts_.records.closeLogOutFile();
+    parts_.records.closeReplayLog();
     writeWatchedGames();
     offerExitAction(ExitAction::Connect);
     unloadLoginDialog();
     socket_->close(); // also when the dialog was gone already
-    c_.window.neutralizeSettings();
+    parts_.window.neutralizeSettings();
 }
 
 void ServerSession::writeWatchedGames()
 {
-    const QString logFolder = QDir(c_.paths.appDataPath).filePath(QLatin1String(kLogFolder));
-    const LogWrite result = saveNewWatchedLines(c_.matchLines, logFolder);
+    const QString logFolder = QDir(parts_.paths.appDataPath).filePath(QLatin1String(kLogFolder));
+    const LogWrite result = saveNewWatchedLines(parts_.matchLines, logFolder);
     if (!result.error.isEmpty())
-        c_.terminal.showTerminal(QLatin1String(kWatchedNotSaved) + result.error);
+        parts_.terminal.showTerminal(QLatin1String(kWatchedNotSaved) + result.error);
 }

@@ -119,7 +119,7 @@ private:
     enum class ExitAction { Disconnect, Connect, Exit };   // the rows of the caption table
     void offerExitAction(ExitAction action);
 
-    SessionParts c_;
+    SessionParts parts_;
     std::unique_ptr<TcpSocket> socket_;
     std::unique_ptr<LineDispatcher> dispatcher_;
     std::unique_ptr<LineCutter> cutter_;
