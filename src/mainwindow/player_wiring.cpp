@@ -92,15 +92,15 @@ QString askWithAnswer(QWidget* parent, const QString& prompt, const QString& tit
 } // namespace
 
 PlayerWiring::PlayerWiring(PlayerWiringParts parts)
-    : p_(std::move(parts))
-    , commands_(PlayerCommandsParts{p_.server, p_.talk, p_.players, p_.session.whoSays,
-                                    [this](const PlayerRow& row) { p_.invitations.processDblClick(row); }})
-    , autoInvites_(AutoInviteParts{p_.lists, p_.server, p_.window.game(), p_.records, p_.reporter,
-                                   [this] { return !p_.invitations.openWindows().isEmpty(); },
-                                   [this] { return p_.session.theusername; }, p_.markReady})
+    : parts_(std::move(parts))
+    , commands_(PlayerCommandsParts{parts_.server, parts_.talk, parts_.players, parts_.session.whoSays,
+                                    [this](const PlayerRow& row) { parts_.invitations.processDblClick(row); }})
+    , autoInvites_(AutoInviteParts{parts_.lists, parts_.server, parts_.window.game(), parts_.records, parts_.reporter,
+                                   [this] { return !parts_.invitations.openWindows().isEmpty(); },
+                                   [this] { return parts_.session.theusername; }, parts_.markReady})
 {
-    MainWindow& w = p_.window;
-    menu_ = new PlayerMenu(PlayerMenuParts{commands_, p_.players,
+    MainWindow& w = parts_.window;
+    menu_ = new PlayerMenu(PlayerMenuParts{commands_, parts_.players,
                                            [&w](PlayerMenuItem item) -> QAction* {
                                                const std::optional<Control> control = windowControl(item);
                                                return control ? w.command(*control) : nullptr;
@@ -110,11 +110,11 @@ PlayerWiring::PlayerWiring(PlayerWiringParts parts)
                                                    w.connectCommand(*control, std::move(handler));
                                            }},
                            &w);
-    QObject::connect(&p_.players, &PlayerPanel::playerPicked, menu_, [this](const QPoint& at) { menu_->popup(at); });
+    QObject::connect(&parts_.players, &PlayerPanel::playerPicked, menu_, [this](const QPoint& at) { menu_->popup(at); });
     // The watched player is the one the opponent's label names.
     watchTimer_ = new WatchTimer(
-        p_.server, w.game().state(), [&w] { return w.game().state().facts.player2; }, &w);
-    QObject::connect(&p_.players, &PlayerPanel::playerReady, &w,
+        parts_.server, w.game().state(), [&w] { return w.game().state().facts.player2; }, &w);
+    QObject::connect(&parts_.players, &PlayerPanel::playerReady, &w,
                      [this](const QString& name) { autoInvites_.playerReady(name); });
     wireOpponentLabel();
     wireAutoInviteMenu();
@@ -130,15 +130,15 @@ PlayerWiring::~PlayerWiring()
 
 void PlayerWiring::wireOpponentLabel()
 {
-    if (QLabel* label = p_.window.label(WindowLabel::Player2))
-        new OpponentLabelInput(label, [&w = p_.window] { return w.game().state().facts.player2; }, commands_,
+    if (QLabel* label = parts_.window.label(WindowLabel::Player2))
+        new OpponentLabelInput(label, [&w = parts_.window] { return w.game().state().facts.player2; }, commands_,
                                *menu_);
 }
 
 // "Auto Invite" of the Action menu: Show, Auto Invite Bots, Clear.
 void PlayerWiring::wireAutoInviteMenu()
 {
-    MainWindow& w = p_.window;
+    MainWindow& w = parts_.window;
     QAction* autoInvite = w.command(Control::AutoInvite);
     if (!autoInvite)
         return;
@@ -163,8 +163,8 @@ void PlayerWiring::openStatsViewer()
 {
     if (statsViewer_)
         return;
-    MainWindow& w = p_.window;
-    statsViewer_ = new StatsViewer(StatsViewerParts{p_.lists, p_.server, p_.reporter, p_.dataFolder,
+    MainWindow& w = parts_.window;
+    statsViewer_ = new StatsViewer(StatsViewerParts{parts_.lists, parts_.server, parts_.reporter, parts_.dataFolder,
                                                     [&w](const QString& prompt, const QString& title,
                                                          const QString& answer) {
                                                         return askWithAnswer(&w, prompt, title, answer);

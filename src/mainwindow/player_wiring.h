@@ -51,7 +51,7 @@ private:
     void wireOpponentLabel();
     void wireAutoInviteMenu();
 
-    PlayerWiringParts p_;
+    PlayerWiringParts parts_;
     PlayerCommands commands_;
     AutoInvites autoInvites_;
     QPointer<PlayerMenu> menu_;

@@ -14,39 +14,39 @@
 #include <utility>
 
 SessionWiring::SessionWiring(SessionWiringParts parts)
-    : p_(parts)
+    : parts_(parts)
     , ui_(parts.window, parts.board, parts.recordWindows)
     , sound_(parts.board.sound())
 {
-    ProgramState& s = p_.state;
-    Match& game = p_.window.game();
+    ProgramState& s = parts_.state;
+    Match& game = parts_.window.game();
     session_ = std::make_unique<ServerSession>(
         SessionParts{game, s.session, s.matchLines, s.settings,
-                     SessionPaths{p_.paths.dataFolder + QLatin1Char('/'), p_.paths.programFolder}, ui_, p_.window, p_.lobby,
-                     p_.window.serverPane(), p_.reporter, p_.store, p_.secrets, p_.records, wav_, music_, delay_, *this});
+                     SessionPaths{parts_.paths.dataFolder + QLatin1Char('/'), parts_.paths.programFolder}, ui_, parts_.window, parts_.lobby,
+                     parts_.window.serverPane(), parts_.reporter, parts_.store, parts_.secrets, parts_.records, wav_, music_, delay_, *this});
     commands_ = std::make_unique<Commands>(CommandsParts{
-        *session_, s.session, game, p_.reporter, p_.window.serverPane(), p_.recordWindows,
+        *session_, s.session, game, parts_.reporter, parts_.window.serverPane(), parts_.recordWindows,
         [this](bool checked) { showNotifyChecked(checked); }});
     filter_ = std::make_unique<OutputFilter>(OutputFilterParts{
-        s.settings, game, s.session, s.versionText, *session_, p_.records, p_.lobby, *session_, ui_, p_.reporter,
-        p_.window.serverPane(), sound_, delay_, *commands_});
+        s.settings, game, s.session, s.versionText, *session_, parts_.records, parts_.lobby, *session_, ui_, parts_.reporter,
+        parts_.window.serverPane(), sound_, delay_, *commands_});
     QObject::connect(session_.get(), &ServerSession::connectionOpened, session_.get(),
                      [this] { filter_->connectionOpened(); });
 
-    p_.game.server().attach(session_.get());
-    p_.game.feed().attach(&session_->lines());
+    parts_.game.server().attach(session_.get());
+    parts_.game.feed().attach(&session_->lines());
     connectControls();
 }
 
 SessionWiring::~SessionWiring()
 {
-    p_.game.server().attach(nullptr);
-    p_.game.feed().attach(nullptr);
+    parts_.game.server().attach(nullptr);
+    parts_.game.feed().attach(nullptr);
 }
 
 void SessionWiring::connectControls()
 {
-    MainWindow& w = p_.window;
+    MainWindow& w = parts_.window;
     w.connectCommand(Control::Connect, [this] { session_->openLoginDialog(); });
     w.connectCommand(Control::Disconnect, [this] { session_->disconnectMenu(); });
     w.connectCommand(Control::ExitButton, [this] { session_->exitButtonClicked(); });
@@ -66,7 +66,7 @@ void SessionWiring::connectControls()
 
 void SessionWiring::showNotifyChecked(bool checked)
 {
-    if (QAction* notify = p_.window.command(Control::Notify)) {
+    if (QAction* notify = parts_.window.command(Control::Notify)) {
         notify->setCheckable(true);
         notify->setChecked(checked);
     }
@@ -78,6 +78,6 @@ void SessionWiring::processOutput(const ServerLine& line)
     // The filter marks a finished match whose log is to be saved; an offline match it
     // has saved itself. An online match's log is saved at once, at its end line, so no
     // later line, disconnect or new match can come between.
-    if (std::exchange(p_.state.session.saveAutoFlag, false) && !p_.window.game().state().isBot)
-        p_.records.saveAuto();
+    if (std::exchange(parts_.state.session.saveAutoFlag, false) && !parts_.window.game().state().isBot)
+        parts_.records.saveAuto();
 }

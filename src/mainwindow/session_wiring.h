@@ -60,7 +60,7 @@ private:
     void processOutput(const ServerLine& line) override;
     void showNotifyChecked(bool checked);
 
-    SessionWiringParts p_;
+    SessionWiringParts parts_;
     WindowSessionUi ui_;
     WaitingWavPlayer wav_;
     PlatformMusic music_;
