@@ -34,14 +34,12 @@ SessionWiring::SessionWiring(SessionWiringParts parts)
                      [this] { filter_->connectionOpened(); });
 
     p_.game.server().attach(session_.get());
-    p_.game.feed().attach(&session_->lines());
     connectControls();
 }
 
 SessionWiring::~SessionWiring()
 {
     p_.game.server().attach(nullptr);
-    p_.game.feed().attach(nullptr);
 }
 
 void SessionWiring::connectControls()
