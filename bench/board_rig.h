@@ -64,8 +64,9 @@ struct BoardRig {
     SeededDice dice{1};
     BoardDisplay display{gs, settings, geometry, sound, quiet, reporter, clock};
     QTemporaryDir userData;
-    PlayParts ctx{{matchLines, display, quiet, quiet, quiet, quiet, quiet, quiet, dice, quiet, reporter}, gs,
-                    settings, quiet};
+    MatchEvents events;
+    PlayParts ctx{{matchLines, display, quiet, quiet, quiet, quiet, quiet, dice, quiet, reporter}, gs, settings, quiet,
+                  events};
     MatchPlay game{ctx};
     std::unique_ptr<BoardWidget> board;   // made once the style gives the board's size
 };

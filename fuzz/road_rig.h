@@ -20,7 +20,6 @@
 #include "game/match_lines.h"
 #include "lobby/invitations.h"
 #include "lobby/known_players.h"
-#include "lobby/offline_starter.h"
 #include "lobby/player_panel.h"
 #include "lobby/server_lobby.h"
 #include "lobby/talk.h"
@@ -58,12 +57,6 @@ inline QString roadDataFolder()
     }();
     return path;
 }
-
-// Where an offline match would start: nowhere, no line of the road starts one.
-struct NoOfflineStart : LineFeed, OfflineStarter {
-    void feedLine(const QString&) override {}
-    void newGnubgGame() override {}
-};
 
 struct RoadRig {
     enum class Reach { Road, InvitationWindows };
@@ -106,8 +99,7 @@ struct RoadRig {
                         styles, match.state(), lists, data, data,
                         [] { return QDateTime(QDate(2026, 3, 14), QTime(15, 7, 9), Qt::UTC); }, 15},
               TalkPaneParts{*kibitz, *shouts, *typingFrame, *kibitzRow, window, [] {}}};
-    NoOfflineStart noOfflineStart;
-    Invitations invitations{InviteParts{world.server(), noOfflineStart, noOfflineStart, match, settings, data,
+    Invitations invitations{InviteParts{world.server(), match, settings, data,
                                         &world, [] {}, [](const QString&, const QString&) {}},
                             window};
     ServerLobby lobby{ServerLobbyParts{lists, data}};

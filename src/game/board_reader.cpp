@@ -283,7 +283,7 @@ void BoardReader::localDanceOffline()
     if (engineDoubles(gs.theCubeAction)) {
         gs.isDoubled = true;
         setDoubleAnswers(ctx_.ui, true);
-        ctx_.feed.feedLine(offlineline::engineDoubles);
+        emit ctx_.events.lineBuilt(offlineline::engineDoubles);
         if (gs.selfPlay) {
             ctx_.pauses.pauseMs(kSelfPlayAnswerMs);
             if (gs.theCubeAction == gnuverdict::doubleTake)

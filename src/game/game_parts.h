@@ -5,7 +5,6 @@ class BoardUi;
 class BoardView;
 class DiceSource;
 class Engine;
-class LineFeed;
 class Pauses;
 class Reporter;
 class ServerLink;
@@ -21,7 +20,6 @@ struct GameParts {
     BoardUi& ui;
     Engine& engine;
     ServerLink& server;
-    LineFeed& feed;
     SoundEffects& sound;
     Pauses& pauses;
     DiceSource& dice;

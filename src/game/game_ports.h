@@ -4,13 +4,6 @@
 #include "base/server_link.h"
 #include <QString>
 
-// Hands a built line to the line dispatcher as if the server had sent it.
-class LineFeed {
-public:
-    virtual ~LineFeed() = default;
-    virtual void feedLine(const QString& line) = 0;
-};
-
 // Short sounds of the sound folder by name ("move", "hit", "dance", "ding"); silent when
 // sounds are off; never blocks.
 class SoundEffects {

@@ -1,6 +1,7 @@
 #include "game/match.h"
 #include "game/captions.h"
 #include "game/match_play.h"
+#include "game/match_start_lines.h"
 #include "game/offline_match.h"
 #include "game/pip_count.h"
 
@@ -8,8 +9,8 @@
 // refers to the offline match before it is built: nothing of it runs before an input
 // comes. The offline match drives the play for hints and self-play.
 struct Match::Room {
-    Room(GameState& gs, const MatchParts& s)
-        : ctx{s, gs, s.settings, offline}
+    Room(GameState& gs, MatchEvents& events, const MatchParts& s)
+        : ctx{s, gs, s.settings, offline, events}
         , offline(ctx, s.settings, s.vbUi, s.startEngine)
         , play(ctx)
     {
@@ -27,7 +28,7 @@ Match::~Match() = default;
 void Match::attach(const MatchParts& services)
 {
     room_.reset();
-    room_ = std::make_unique<Room>(state_, services);
+    room_ = std::make_unique<Room>(state_, events_, services);
 }
 
 void Match::detach()
@@ -270,6 +271,13 @@ void Match::startOfflineMatch(int length, bool selfPlay)
     state_.isNewMatch = true;
     state_.isLogging = false;
     state_.selfPlay = selfPlay;
+}
+
+void Match::playOfflineMatch(int length, bool selfPlay)
+{
+    startOfflineMatch(length, selfPlay);
+    emit events_.lineBuilt(matchstart::joinedLine(sidename::engine, length));
+    newGnubgGame();
 }
 
 void Match::stopSelfPlay()

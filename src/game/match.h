@@ -17,12 +17,14 @@
 // reject, resign, undo, the lower panel), the winners' checkers (the output filter),
 // the offline menu, keys and the hint. Out, to its observers: the drawn board through
 // BoardView, the labels and buttons through BoardUi (what the labels tell is kept in
-// the game state as values, see captions.h), lines to the server through ServerLink.
+// the game state as values, see captions.h), lines to the server through ServerLink,
+// and the lines built for offline play and replays through events().
 #include "game/board_line.h"
 #include "game/board_press.h"
 #include "game/board_ui.h"
 #include "game/game_parts.h"
 #include "game/game_state.h"
+#include "game/match_events.h"
 #include "game/move_text.h"
 #include <functional>
 #include <memory>
@@ -49,6 +51,8 @@ public:
     Match& operator=(const Match&) = delete;
 
     const GameState& state() const { return state_; }
+    // What the game announces; it lives as long as the door.
+    MatchEvents& events() { return events_; }
 
     // The play starts over these services, which outlive it or are detached first.
     void attach(const MatchParts& services);
@@ -95,8 +99,9 @@ public:
     // The offline menu: prepares the engine (the first time); false when offline play
     // cannot start, else the invitation dialog for the engine follows.
     bool prepareMatch(bool online);
-    // A new match once the invitation dialog has set the length (isNewMatch).
-    void newGnubgGame();
+    // A new match once the invitation dialog has set the length (isNewMatch); virtual
+    // for the invitation window's tests, which record the start.
+    virtual void newGnubgGame();
     // A game against the engine from this position, the local side on roll with newly
     // rolled dice; the engine is started the first time. False when it cannot start.
     bool startFromPosition(const OfflineStartPosition& position);
@@ -140,6 +145,8 @@ public:
     void cubeDoubled(bool byLocalSide);
     // A replay feeds its next lines, shown step by step or not.
     void replayStepping(bool stepping) { state_.replayStepping = stepping; }
+    // A replayed log's next lines, announced to be read as the server sent them.
+    void replayLines(const QString& block) { emit events_.lineBuilt(block); }
     // The player whom the canned lines name.
     void pickPlayer(const QString& name);
 
@@ -169,6 +176,9 @@ public:
     // given one when none was), the start of a match, and no self play.
     int offlineMatchLength(int fallback);
     void startOfflineMatch(int length, bool selfPlay);
+    // The invitation window's start of a match against the engine: the match starts,
+    // the server's join line for it is announced, and the engine's first game begins.
+    void playOfflineMatch(int length, bool selfPlay);
     void stopSelfPlay();
 
     // Online matches the user starts or accepts, with the length they name: only a
@@ -199,5 +209,6 @@ private:
 
     struct Room;
     GameState state_;
+    MatchEvents events_;   // before the room, which emits through it
     std::unique_ptr<Room> room_;
 };

@@ -69,7 +69,7 @@ OfflineMatch::OfflineMatch(PlayParts& ctx, Settings& settings, EngineUi& vbUi, E
 
 void OfflineMatch::feed(const QString& line)
 {
-    ctx_.feed.feedLine(line);
+    emit ctx_.events.lineBuilt(line);
 }
 
 bool OfflineMatch::prepareMatch(bool online)

@@ -269,7 +269,7 @@ void TurnController::commit()
             setDoubleAnswers(ctx_.ui, true);
             gs.die1 = 0;
             gs.die2 = 0;
-            ctx_.feed.feedLine(offlineline::engineDoubles);
+            emit ctx_.events.lineBuilt(offlineline::engineDoubles);
             if (gs.selfPlay && !gs.isMatchOver) {
                 ctx_.pauses.pauseMs(kSelfPlayAnswerMs);
                 if (gs.theCubeAction == gnuverdict::doubleTake)

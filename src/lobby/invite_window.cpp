@@ -1,11 +1,8 @@
 #include "lobby/invite_window.h"
-#include "game/match_start_lines.h"
 #include "base/server_link.h"
-#include "game/game_ports.h"
 #include "game/match.h"
 #include "lobby/enter_key.h"
 #include "lobby/offered_length.h"
-#include "lobby/offline_starter.h"
 #include "base/records.h"
 #include "base/file_exists.h"
 #include "base/settings.h"
@@ -417,9 +414,7 @@ void InviteWindow::startOffline(const QString& lengthText)
         return;
     const int length = offered->points();
     parts_.settings.prfLastMatchLength = length;
-    parts_.game.startOfflineMatch(length, chkSelfPlay_->isChecked());
-    parts_.feed.feedLine(matchstart::joinedLine(sidename::engine, length));
-    parts_.offline.newGnubgGame();
+    parts_.game.playOfflineMatch(length, chkSelfPlay_->isChecked());
 }
 
 void InviteWindow::onWatch()

@@ -3,8 +3,7 @@
 // match, "U" for an unlimited one), and two buttons. Online the action button invites
 // the player, accepts his invitation ("Join") or puts him on the auto-invite list
 // ("Auto Invite"); the other watches him or declines his invitation. Offline the
-// action button starts a match against the engine with the chosen length, fed to the
-// line dispatcher as the server's join line would be.
+// action button starts the game's match against the engine with the chosen length.
 //
 // The buttons act only after a mouse press of this window (or offline), so a key
 // typed elsewhere the moment the window appears neither answers nor hides it.
@@ -17,8 +16,6 @@ class QComboBox;
 class QFrame;
 class QLabel;
 class QPushButton;
-class LineFeed;
-class OfflineStarter;
 class Records;
 class ServerLink;
 class Match;
@@ -27,8 +24,6 @@ struct Settings;
 // What the window acts on.
 struct InviteParts {
     ServerLink& server;
-    LineFeed& feed;
-    OfflineStarter& offline;
     Match& game;
     Settings& settings;
     QString programFolder;     // holds "pics/flags/<country>.jpg"

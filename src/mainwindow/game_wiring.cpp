@@ -54,7 +54,7 @@ GameWiring::GameWiring(MainWindow& window, ProgramState& state, BoardScreens& bo
              })
     , vb_(gnubg_, state.settings, vbUi_, programFolder)
 {
-    window.game().attach(MatchParts{{state.matchLines, *board.display(), ui_, vb_, server_, feed_, sound_,
+    window.game().attach(MatchParts{{state.matchLines, *board.display(), ui_, vb_, server_, sound_,
                                         pauses_, dice_, window.serverPane(), reporter},
                                        state.settings, vbUi_,
                                        [this](QString* why) { return vb_.initialize(why); }});

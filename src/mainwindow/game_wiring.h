@@ -1,14 +1,12 @@
 #pragma once
 // The services of the game play in the running program: one dice source, the drawn
-// board and the window's labels, the sounds and pauses, the server link, the line feed
-// and the engine. It attaches them to the window's game for as long as it lives, and
+// board and the window's labels, the sounds and pauses, the server link and the engine. It attaches them to the window's game for as long as it lives, and
 // hands the board's clicks, buttons, menus, Esc and blink timer to the game's door.
 #include "game/dice.h"
 #include "game/game_ports.h"
 #include "game/match.h"
 #include "engine/gnu_vb.h"
 #include "engine/gnubg_library.h"
-#include "session/line_input.h"
 #include "mainwindow/engine_notices.h"
 #include "mainwindow/platform_ports.h"
 #include "mainwindow/session_link.h"
@@ -18,20 +16,6 @@
 class BoardScreens;
 class MainWindow;
 struct ProgramState;
-
-// Built lines go to the line dispatcher, as if the server had sent them.
-class DispatcherFeed : public LineFeed {
-public:
-    void attach(LineInput* input) { input_ = input; }
-    void feedLine(const QString& line) override
-    {
-        if (input_)
-            input_->splitFibString(line);
-    }
-
-private:
-    LineInput* input_ = nullptr;
-};
 
 class GameWiring {
 public:
@@ -44,7 +28,6 @@ public:
     WindowBoardUi& ui() { return ui_; }
     SessionLink& server() { return server_; }
     EngineUi& engineUi() { return vbUi_; }
-    DispatcherFeed& feed() { return feed_; }
     GnuVB& engine() { return vb_; }
     // The program is ending: the game's waits and the engine's requests end now, so an
     // offline match running around them stops and the program can end. Pauses given by
@@ -66,7 +49,6 @@ private:
     Pauses& pauses_;
     WaitingWavPlayer talk_;
     SessionLink server_;
-    DispatcherFeed feed_;
     EngineNotices notices_;
     GnubgLibrary gnubg_;
     WindowEngineUi vbUi_;

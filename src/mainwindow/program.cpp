@@ -90,20 +90,19 @@ Program::Program(ProgramParts parts)
         JellyfishMatchFileParts{paths_.dataFolder, parts_.reporter, window_->serverPane(),
                                 [this](const QString& text) { match_.showStatus(text); },
                                 recordWindows_->progress()});
-    recordFiles_ = std::make_unique<RecordFiles>(RecordFilesParts{state_, paths_, match_, game_->ui(), game_->feed(),
+    recordFiles_ = std::make_unique<RecordFiles>(RecordFilesParts{state_, paths_, match_, game_->ui(),
                                                                   *matchFile_, parts_.reporter, parts_.chooser,
                                                                   *window_->shoutsPane().parentWidget()});
     joinRecordFiles(*window_, *recordFiles_, game_->ui());
     records_ = std::make_unique<MatchRecords>(
         MatchRecordsParts{match_, s.matchLines, s.session.initFileName, parts_.reporter,
                           *matchFile_, paths_.dataFolder, parts_.clock});
-    starter_ = std::make_unique<OfflineMatchStarter>(match_);
     auto markReady = [this] {
         state_.session.isReady = true;
         window_->setReadyPicture(true);
     };
     invitations_ = std::make_unique<Invitations>(
-        InviteParts{game_->server(), game_->feed(), *starter_, match_, s.settings, parts_.programFolder,
+        InviteParts{game_->server(), match_, s.settings, parts_.programFolder,
                     records_.get(), markReady,
                     [this](const QString& name, const QString& length) {
                         playerWiring_->autoInvites().add(name, length);

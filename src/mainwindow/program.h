@@ -3,7 +3,6 @@
 // executable builds one over the platform's stores; tests build one over memory stores.
 #include "lobby/invitations.h"
 #include "lobby/known_players.h"
-#include "lobby/offline_match_starter.h"
 #include "lobby/player_panel.h"
 #include "lobby/server_lobby.h"
 #include "lobby/talk.h"
@@ -109,7 +108,6 @@ private:
     std::unique_ptr<MainWindow> window_;
     std::unique_ptr<UpdateDialogs> updates_;
     std::unique_ptr<GameWiring> game_;
-    std::unique_ptr<OfflineMatchStarter> starter_;
     std::unique_ptr<Invitations> invitations_;
     std::unique_ptr<PlayerPanel> players_;
     std::unique_ptr<Talk> talk_;

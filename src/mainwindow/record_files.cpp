@@ -2,7 +2,6 @@
 #include "base/accessible_names.h"
 #include "base/reporter.h"
 #include "game/board_ui.h"
-#include "game/game_ports.h"
 #include "game/match.h"
 #include "mainwindow/program_state.h"
 #include <QListWidget>
@@ -14,7 +13,7 @@ RecordFiles::RecordFiles(RecordFilesParts parts)
           [this](const QString& block) {
               parts_.state.session.replayStep = replay_->replayStep();
               parts_.game.replayStepping(replay_->replayStep());
-              parts_.feed.feedLine(block);
+              parts_.game.replayLines(block);
           },
           [this](const QString& text) { parts_.reporter.message(text); },
           [this](bool on) { emit replayButtonsEnabled(on); }, [this](const QStringList& g) { showGames(g); }}))

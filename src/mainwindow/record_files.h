@@ -12,7 +12,6 @@
 
 class BoardUi;
 class FileChooser;
-class LineFeed;
 class Match;
 class MatchFileConverter;
 class Reporter;
@@ -24,7 +23,6 @@ struct RecordFilesParts {
     const DataPaths& paths;
     Match& game;
     BoardUi& board;              // the board's side of the window: the player list hides
-    LineFeed& feed;              // where a replayed log's lines go, as the server sends them
     MatchFileConverter& converter;
     Reporter& reporter;
     FileChooser& chooser;

@@ -34,14 +34,12 @@ SessionWiring::SessionWiring(SessionWiringParts parts)
                      [this] { filter_->connectionOpened(); });
 
     parts_.game.server().attach(session_.get());
-    parts_.game.feed().attach(&session_->lines());
     connectControls();
 }
 
 SessionWiring::~SessionWiring()
 {
     parts_.game.server().attach(nullptr);
-    parts_.game.feed().attach(nullptr);
 }
 
 void SessionWiring::connectControls()

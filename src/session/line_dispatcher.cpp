@@ -142,6 +142,7 @@ struct DispatchState {
     SessionPaths paths;
     DispatcherParts links;
     std::function<void()> hideLoginDialog;
+    QMetaObject::Connection builtLines;   // the game's announcement; the game outlives us
     int dataArrivalPhase = 0;
     // Every line is searched for these while no match is played.
     const std::vector<QStringMatcher> matchStartMarks{std::begin(kMatchStartMarks), std::end(kMatchStartMarks)};
@@ -422,9 +423,16 @@ LineDispatcher::LineDispatcher(SessionFlags& flags, MatchLines& matchLines, cons
                                DispatcherParts parts)
     : d_(std::make_unique<DispatchState>(parts.game.state(), flags, matchLines, settings, std::move(paths), parts))
 {
+    MatchEvents& events = parts.game.events();
+    d_->builtLines = QObject::connect(
+        &events, &MatchEvents::lineBuilt, &events, [this](const QString& line) { splitFibString(line); },
+        Qt::DirectConnection);
 }
 
-LineDispatcher::~LineDispatcher() = default;
+LineDispatcher::~LineDispatcher()
+{
+    QObject::disconnect(d_->builtLines);
+}
 
 void LineDispatcher::setLoginDialogHider(std::function<void()> hide)
 {

@@ -16,8 +16,9 @@ protected:
     QuietGame quiet;
     MatchLines lines;
     SeededDice dice{1};
-    PlayParts ctx{{lines, display, quiet, quiet, quiet, quiet, quiet, quiet, dice, quiet, reporter}, game, settings,
-                    quiet};
+    MatchEvents events;
+    PlayParts ctx{{lines, display, quiet, quiet, quiet, quiet, quiet, dice, quiet, reporter}, game, settings, quiet,
+                  events};
     MatchPlay actions{ctx};
 };
 

@@ -14,10 +14,13 @@ namespace {
 
 // Stands in for the line dispatcher: logs the text lines of the match being played
 // (the game reads and logs its own board lines) and hands move texts to the game.
-class DispatchFeed : public LineFeed {
+class DispatchFeed {
 public:
-    DispatchFeed(GameState& gs, MatchLines& lines) : gs_(gs), lines_(lines) {}
-    void feedLine(const QString& l) override
+    DispatchFeed(MatchEvents& events, GameState& gs, MatchLines& lines) : built_(events), gs_(gs), lines_(lines)
+    {
+        built_.onLine = [this](const QString& l) { feedLine(l); };
+    }
+    void feedLine(const QString& l)
     {
         seen << l;
         if (gs_.isPlaying)
@@ -36,6 +39,7 @@ public:
     QStringList seen;
 
 private:
+    BuiltLines built_;
     GameState& gs_;
     MatchLines& lines_;
 };
@@ -74,7 +78,8 @@ protected:
     FakeBoardView view;
     FakeUi ui;
     FakeServer server;
-    DispatchFeed feed{gs, lines};
+    MatchEvents events;
+    DispatchFeed feed{events, gs, lines};
     FakeSound sound;
     FakePauses pauses;
     SeededDice dice{2024};
@@ -84,7 +89,7 @@ protected:
     GnubgLibrary library;
     RecordingEngineUi vbUi;
     GnuVB vb{library, settings, vbUi, QString()};
-    PlayParts ctx{{lines, view, ui, vb, server, feed, sound, pauses, dice, terminal, reporter}, gs, settings, offline};
+    PlayParts ctx{{lines, view, ui, vb, server, sound, pauses, dice, terminal, reporter}, gs, settings, offline, events};
     MatchPlay game{ctx};
     OfflineMatch match{ctx, settings, vbUi, [this](QString* why) { return vb.initialize(why); }};
 };

@@ -2,6 +2,7 @@
 // Fakes for every service the game play uses, and a fixture that wires them.
 #include "game/captions.h"
 #include "game/match_play.h"
+#include "support/built_lines.h"
 #include <QStringList>
 #include <deque>
 #include <functional>
@@ -113,18 +114,6 @@ public:
     QStringList sent;
 };
 
-class FakeFeed : public LineFeed {
-public:
-    void feedLine(const QString& l) override
-    {
-        lines << l;
-        if (onLine)
-            onLine(l);
-    }
-    QStringList lines;
-    std::function<void(const QString&)> onLine;   // what the dispatcher would do with it
-};
-
 class FakeSound : public SoundEffects {
 public:
     void playWav(const QString& n) override { played << n; }
@@ -196,14 +185,15 @@ protected:
     FakeUi ui;
     FakeEngine engine;
     FakeServer server;
-    FakeFeed feed;
+    MatchEvents events;
+    BuiltLines feed{events};
     FakeSound sound;
     FakePauses pauses;
     SeededDice dice{12345};
     FakeOffline offline;
     FakeTerminal terminal;
     FakeReporter reporter;
-    PlayParts ctx{{lines, view, ui, engine, server, feed, sound, pauses, dice, terminal, reporter}, gs, settings, offline};
+    PlayParts ctx{{lines, view, ui, engine, server, sound, pauses, dice, terminal, reporter}, gs, settings, offline, events};
     MatchPlay game{ctx};
 
     void goOnline(const QString& me = QStringLiteral("You"))

@@ -19,7 +19,7 @@ protected:
     }
     MatchParts services()
     {
-        return MatchParts{{lines, view, ui, engine, server, feed, sound, pauses, dice, terminal, reporter},
+        return MatchParts{{lines, view, ui, engine, server, sound, pauses, dice, terminal, reporter},
                              settings, chances, [this](QString*) {
                                  ++engineStarts;
                                  return true;
@@ -51,7 +51,7 @@ protected:
         EXPECT_EQ(view.repaints, 0);
         EXPECT_TRUE(ui.texts.empty());
         EXPECT_TRUE(server.sent.isEmpty());
-        EXPECT_TRUE(feed.lines.isEmpty());
+        EXPECT_TRUE(doorLines.lines.isEmpty());
         EXPECT_TRUE(reporter.asked.isEmpty());
         EXPECT_FALSE(door.prepareMatch(false));
         EXPECT_FALSE(door.startFromPosition(OfflineStartPosition{}));
@@ -61,6 +61,7 @@ protected:
     RecordingEngineUi chances;
     int engineStarts = 0;
     Match door;
+    BuiltLines doorLines{door.events()};
 };
 
 } // namespace

@@ -8,10 +8,13 @@ namespace {
 // What the line dispatcher does with a fed line here: it logs a text line of the match
 // being played, and hands a board line to the game (offline play hands its own board
 // lines to the game itself, so none should come this way).
-class DispatcherFeed : public LineFeed {
+class DispatcherStandIn {
 public:
-    DispatcherFeed(const GameState& gs, MatchLines& lines) : gs_(gs), lines_(lines) {}
-    void feedLine(const QString& l) override
+    DispatcherStandIn(MatchEvents& events, const GameState& gs, MatchLines& lines) : built_(events), gs_(gs), lines_(lines)
+    {
+        built_.onLine = [this](const QString& l) { feedLine(l); };
+    }
+    void feedLine(const QString& l)
     {
         const bool numbered = !l.isEmpty() && l.front().isDigit();
         if (gs_.isLogging && gs_.isPlaying && !numbered)
@@ -22,6 +25,7 @@ public:
     MatchPlay* game = nullptr;
 
 private:
+    BuiltLines built_;
     const GameState& gs_;
     MatchLines& lines_;
 };
@@ -42,7 +46,8 @@ TEST(OfflineLog, ASeededMatchIsLoggedLineForLine)
     FakeUi ui;
     FakeEngine engine;
     FakeServer server;
-    DispatcherFeed feed(gs, lines);
+    MatchEvents events;
+    DispatcherStandIn feed(events, gs, lines);
     FakeSound sound;
     FakePauses pauses;
     ScriptedDice dice;
@@ -50,7 +55,7 @@ TEST(OfflineLog, ASeededMatchIsLoggedLineForLine)
     FakeTerminal terminal;
     FakeReporter reporter;
     RecordingEngineUi chances;
-    PlayParts ctx{{lines, view, ui, engine, server, feed, sound, pauses, dice, terminal, reporter}, gs, settings, offline};
+    PlayParts ctx{{lines, view, ui, engine, server, sound, pauses, dice, terminal, reporter}, gs, settings, offline, events};
     MatchPlay game(ctx);
     feed.game = &game;
     OfflineMatch match(ctx, settings, chances, [](QString*) { return true; });

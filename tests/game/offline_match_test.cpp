@@ -6,21 +6,14 @@ namespace {
 
 using Label = BoardUi::Label;
 
-// Records each fed line with the playing flag at that moment (the dispatcher logs
-// lines of a match only while it is being played).
-class RecordingFeed : public LineFeed {
-public:
-    explicit RecordingFeed(const GameState& gs) : gs_(gs) {}
-    void feedLine(const QString& l) override
+// Records each announced line with the playing flag at that moment (the dispatcher
+// logs lines of a match only while it is being played).
+struct RecordingFeed : BuiltLines {
+    RecordingFeed(MatchEvents& events, const GameState& gs) : BuiltLines(events)
     {
-        lines << l;
-        playing.push_back(gs_.isPlaying);
+        onLine = [this, &gs](const QString&) { playing.push_back(gs.isPlaying); };
     }
-    QStringList lines;
     std::vector<bool> playing;
-
-private:
-    const GameState& gs_;
 };
 
 class OfflineMatchTest : public GameFixture {
@@ -36,11 +29,12 @@ protected:
         gs.thematchlength = 5;
         match.setActions(&game2);
     }
-    RecordingFeed recFeed{gs};
+    MatchEvents events2;
+    RecordingFeed recFeed{events2, gs};
     ScriptedDice scripted;
     RecordingEngineUi chances;
     bool engineStarts = true;
-    PlayParts ctx2{{lines, view, ui, engine, server, recFeed, sound, pauses, scripted, terminal, reporter}, gs, settings, offline};
+    PlayParts ctx2{{lines, view, ui, engine, server, sound, pauses, scripted, terminal, reporter}, gs, settings, offline, events2};
     MatchPlay game2{ctx2};
     OfflineMatch match{ctx2, settings, chances, [this](QString* why) {
                            if (!engineStarts)

@@ -2,10 +2,9 @@
 // Small recording stand-ins for what the invitation windows act on.
 #include "base/records.h"
 #include "base/server_link.h"
-#include "game/game_ports.h"
 #include "game/match.h"
 #include "lobby/invite_window.h"
-#include "lobby/offline_starter.h"
+#include "support/built_lines.h"
 #include <functional>
 #include "base/server_link.h"
 #include "base/settings.h"
@@ -42,15 +41,10 @@ struct FakeRecords : Records {
     void resetReplayIndex() override {}
 };
 
-struct FakeFeed : LineFeed {
-    QStringList lines;
-    void feedLine(const QString& line) override { lines.append(line); }
-};
-
-// Records each start with the lines fed before it and the state it found.
-struct FakeOfflineStarter : OfflineStarter {
-    const FakeFeed* feed = nullptr;
-    const GameState* game = nullptr;
+// The game's door, recording each start of the engine's match with the lines announced
+// before it and the state it found.
+struct StartRecordingMatch : Match {
+    const BuiltLines* feed = nullptr;
     int starts = 0;
     QStringList linesAtStart;
     bool newMatchAtStart = false;
@@ -59,7 +53,7 @@ struct FakeOfflineStarter : OfflineStarter {
     {
         ++starts;
         linesAtStart = feed->lines;
-        newMatchAtStart = game->isNewMatch;
+        newMatchAtStart = state().isNewMatch;
         if (whilePlaying)
             whilePlaying();
     }
@@ -68,9 +62,9 @@ struct FakeOfflineStarter : OfflineStarter {
 // Everything an invitation window needs, with the program folder given.
 struct InviteFixture {
     FakeServer server;
-    FakeFeed feed;
-    FakeOfflineStarter offline;
-    Match model;
+    StartRecordingMatch model;
+    StartRecordingMatch& offline = model;
+    BuiltLines feed{model.events()};
     GameState& game = arrangedState(model);   // arranged and checked directly
     Settings settings;
     QString programFolder;
@@ -81,13 +75,12 @@ struct InviteFixture {
 
     InviteFixture()
     {
-        offline.feed = &feed;
-        offline.game = &game;
+        model.feed = &feed;
         records.log = &server.sent;
     }
     InviteParts doors()
     {
-        return {server, feed, offline, model, settings, programFolder, &records, [this] { ++readyMarks; },
+        return {server, model, settings, programFolder, &records, [this] { ++readyMarks; },
                 [this](const QString& name, const QString& length) { autoInvites.append(name + u'|' + length); }};
     }
     InviteParts doorsWithProgramFolder(const QString& folder)

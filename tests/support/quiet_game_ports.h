@@ -10,7 +10,7 @@
 #include <QStringList>
 #include <array>
 
-struct QuietGamePorts : BoardUi, Engine, ServerLink, LineFeed, SoundEffects, Pauses, OfflineGame, ServerPaneUi {
+struct QuietGamePorts : BoardUi, Engine, ServerLink, SoundEffects, Pauses, OfflineGame, ServerPaneUi {
     void setText(Label label, const QString& text) override { labels[std::size_t(label)] = text; }
     QString text(Label label) const { return labels[std::size_t(label)]; }
     void setEnabled(Control, bool) override {}
@@ -34,7 +34,6 @@ struct QuietGamePorts : BoardUi, Engine, ServerLink, LineFeed, SoundEffects, Pau
     }
     bool sendLineUnchecked(const QString& line) override { return sendLine(line); }
     void toggleReady() override {}
-    void feedLine(const QString&) override {}
     void playWav(const QString&) override {}
     void pauseMs(int) override {}
     void delayMs(int) override {}

@@ -40,7 +40,7 @@ struct QuietMatchParts {
 
     MatchParts services(BoardView& shownOn, BoardUi& labels)
     {
-        return MatchParts{{lines, shownOn, labels, ports, ports, ports, ports, ports, dice, ports, reporter},
+        return MatchParts{{lines, shownOn, labels, ports, ports, ports, ports, dice, ports, reporter},
                              settings,
                              engineUi,
                              [](QString* why) {
