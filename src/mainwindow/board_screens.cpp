@@ -1,123 +1,74 @@
 #include "mainwindow/board_screens.h"
 #include "display/board_style.h"
-#include "platform/twips.h"
+#include "game/match.h"
 #include "platform/sound_effect_player.h"
-#include "mainwindow/main_window.h"
-#include "mainwindow/server_pane.h"
-#include <QAction>
+#include "mainwindow/program_state.h"
 #include <QGuiApplication>
 #include <QScreen>
 
 namespace {
-const QString fullScreenOnCaption = QStringLiteral("Full Screen On");
-const QString fullScreenOffCaption = QStringLiteral("Full Screen Off");
+
+std::unique_ptr<SoundPlayer> ownSoundUnless(SoundPlayer* given, const Settings& settings, const QString& programFolder)
+{
+    if (given)
+        return nullptr;
+    return std::make_unique<SoundEffectPlayer>(settings, programFolder);
+}
+
 } // namespace
 
-BoardScreens::BoardScreens(Reporter& reporter, ProgramState& state, const DataPaths& paths, int screenWidthPixels,
-                           SoundPlayer* sound)
-    : reporter_(reporter)
-    , state_(state)
-    , paths_(paths)
-    , programFolder_(paths.programFolder)
-    , screenWidthPixels_(screenWidthPixels)
-    , sound_(sound)
+BoardScreens::BoardScreens(BoardScreensParts parts)
+    : parts_(parts)
+    , ownSound_(ownSoundUnless(parts.sound, parts.state.settings, parts.paths.programFolder))
+    , sound_(parts.sound ? parts.sound : ownSound_.get())
+    , display_(std::make_unique<BoardDisplay>(parts.game.state(), parts.state.settings, geometry_, *sound_,
+                                              parts.terminal, parts.reporter, clock_))
+    , widget_(std::make_unique<BoardWidget>(*display_))
 {
 }
 
 BoardScreens::~BoardScreens()
 {
-    // The screens show the display, so they must not outlive it.
+    // The full-screen window shows the display, so it must not outlive it.
     delete fullScreen_;
-    delete widget_;
 }
 
-void BoardScreens::attach(MainWindow& window)
-{
-    window_ = &window;
-    if (!sound_) {
-        ownSound_ = std::make_unique<SoundEffectPlayer>(state_.settings, programFolder_);
-        sound_ = ownSound_.get();
-    }
-    display_ = std::make_unique<BoardDisplay>(window.game().state(), state_.settings, geometry_, *sound_,
-                                              window.serverPane(), reporter_, clock_);
-    widget_ = new BoardWidget(*display_);
-    window.setBoardWidget(widget_);
-    setFullScreenCaption(fullScreenOnCaption);
-    window.connectCommand(Control::Full, [this] { toggleFullScreen(); });
-}
-
-FullScreenWindow& BoardScreens::makeFullScreenWindow()
+FullScreenWindow& BoardScreens::makeFullScreenWindow(QWidget& menuWindow)
 {
     if (fullScreen_)
         return *fullScreen_;
-    fullScreen_ = new FullScreenWindow(*display_, window_->game().state(), state_.settings, *server_,
-                                       window_->serverPane(), programFolder_);
+    fullScreen_ = new FullScreenWindow(*display_, parts_.game.state(), parts_.state.settings, parts_.server,
+                                       parts_.terminal, parts_.paths.programFolder);
     // A press on either board is the same press: the main board's handlers take both.
-    QObject::connect(fullScreen_, &FullScreenWindow::boardPressed, widget_, &BoardWidget::pressed);
-    QObject::connect(fullScreen_, &FullScreenWindow::menuWindowWanted, window_, [this](bool show) {
+    QObject::connect(fullScreen_, &FullScreenWindow::boardPressed, widget_.get(), &BoardWidget::pressed);
+    QWidget* menu = &menuWindow;
+    QObject::connect(fullScreen_, &FullScreenWindow::menuWindowWanted, menu, [this, menu](bool show) {
         if (show) {
-            window_->raise();
-            window_->activateWindow();
+            menu->raise();
+            menu->activateWindow();
         } else {
             fullScreen_->raise();
         }
     });
-    QObject::connect(fullScreen_, &FullScreenWindow::focusToMainWindow, window_,
-                     [this] { window_->activateWindow(); });
-    const QScreen* screen = window_->screen() ? window_->screen() : QGuiApplication::primaryScreen();
+    QObject::connect(fullScreen_, &FullScreenWindow::focusToMainWindow, menu, [menu] { menu->activateWindow(); });
+    const QScreen* screen = menuWindow.screen() ? menuWindow.screen() : QGuiApplication::primaryScreen();
     fullScreen_->layOut(screen ? screen->geometry() : QRect());
     fullScreen_->loadBackgroundImage();
-    if (fullScreenMade_)
-        fullScreenMade_(*fullScreen_);
+    emit fullScreenMade(*fullScreen_);
     return *fullScreen_;
 }
 
-void BoardScreens::whenFullScreenMade(std::function<void(FullScreenWindow&)> step)
+void BoardScreens::showFullScreenOn(QWidget& menuWindow, const QSize& toolbarPixels)
 {
-    fullScreenMade_ = std::move(step);
-    if (fullScreen_ && fullScreenMade_)
-        fullScreenMade_(*fullScreen_);
+    makeFullScreenWindow(menuWindow).showFullScreenOn(menuWindow, toolbarPixels);
 }
 
-void BoardScreens::setFullScreenCaption(const QString& caption)
-{
-    if (QAction* item = window_->command(Control::Full))
-        item->setText(caption);
-}
-
-void BoardScreens::toggleFullScreen()
-{
-    window_->showNormal();
-    if (state_.settings.prfFullScreen) {
-        hideFullScreenWindow();
-        showFullScreenOff();
-    } else {
-        showFullScreenOn();
-    }
-}
-
-void BoardScreens::showFullScreenOn()
-{
-    if (!window_ || !display_)
-        return;
-    FullScreenWindow& full = makeFullScreenWindow();
-    // The menu window of full screen is smaller than the regular layout's least size.
-    window_->setMinimumSize(0, 0);
-    full.showFullScreenOn(*window_, window_->toolbar().size());
-    setFullScreenCaption(fullScreenOffCaption);
-}
-
-QRect BoardScreens::showFullScreenOff()
+bool BoardScreens::showFullScreenOff(QWidget& menuWindow)
 {
     if (!fullScreen_)
-        return {};
-    fullScreen_->showFullScreenOff(*window_);
-    setFullScreenCaption(fullScreenOnCaption);
-    // The stored regular size may be larger than this screen.
-    window_->fitIntoScreen();
-    const TwipsPerPixel t = twipsPerPixel(window_->screen());
-    const QRect g = window_->geometry();
-    return QRect(g.x() * t.x, g.y() * t.y, g.width() * t.x, g.height() * t.y);
+        return false;
+    fullScreen_->showFullScreenOff(menuWindow);
+    return true;
 }
 
 void BoardScreens::hideFullScreenWindow()
@@ -128,9 +79,10 @@ void BoardScreens::hideFullScreenWindow()
 
 QString BoardScreens::setNewBoardStyle(const QString& name)
 {
-    Settings& settings = state_.settings;
-    const QString chosen = resolveBoardStyle(programFolder_, name, screenWidthPixels_);
-    const StyleLoad load = loadBoardStyle(programFolder_, chosen);
+    Settings& settings = parts_.state.settings;
+    const QString& programFolder = parts_.paths.programFolder;
+    const QString chosen = resolveBoardStyle(programFolder, name, parts_.screenWidthPixels);
+    const StyleLoad load = loadBoardStyle(programFolder, chosen);
     if (!load.style)
         return load.error;
     settings.prfBoardStyle = chosen;
@@ -141,7 +93,8 @@ QString BoardScreens::setNewBoardStyle(const QString& name)
 
 QString BoardScreens::readGeometry()
 {
-    display_->readFromDisk(QStringLiteral("data.txt"), programFolder_, paths_.dataFolder + QLatin1Char('/'));
+    display_->readFromDisk(QStringLiteral("data.txt"), parts_.paths.programFolder,
+                           parts_.paths.dataFolder + QLatin1Char('/'));
     return {};
 }
 
@@ -152,19 +105,17 @@ void BoardScreens::initAnimDelay()
 
 QSize BoardScreens::boardSize() const
 {
-    return display_ ? display_->boardSize() : QSize();
+    return display_->boardSize();
 }
 
 void BoardScreens::showEmptyBoard()
 {
-    if (display_)
-        display_->setStyle(display_->style());
+    display_->setStyle(display_->style());
 }
 
 void BoardScreens::describeBoardSoon()
 {
-    if (widget_)
-        widget_->describeSoon();
+    widget_->describeSoon();
     if (fullScreen_)
         fullScreen_->board()->describeSoon();
 }

@@ -1,6 +1,7 @@
 #pragma once
-// The board's screens in the main window: the board widget and the full-screen window over
-// one board display, and the sounds the board plays; started by the window's load step.
+// The board's screens: the board widget, which the main window places, and the
+// full-screen window, both over one board display of the game's state; and the sounds
+// the board plays. The main window's load step gives them their style.
 #include "display/board_display.h"
 #include "display/board_widget.h"
 #include "display/frame_clock.h"
@@ -8,48 +9,50 @@
 #include "display/geometry.h"
 #include "game/game_ports.h"
 #include "mainwindow/window_board.h"
+#include <QObject>
 #include <QPointer>
-#include <functional>
 #include <memory>
 
-class MainWindow;
+class Match;
 class Reporter;
+class ServerLink;
+class ServerPaneUi;
+class SoundPlayer;
 struct DataPaths;
 struct ProgramState;
-class SoundPlayer;
 
-class BoardScreens : public WindowBoard {
+struct BoardScreensParts {
+    Reporter& reporter;
+    ProgramState& state;
+    const DataPaths& paths;
+    const Match& game;          // the state the display draws
+    ServerPaneUi& terminal;     // the display's errors
+    ServerLink& server;         // the full-screen window's kibitz line sends to it
+    int screenWidthPixels = 1024;
+    SoundPlayer* sound = nullptr;   // the board's sounds; the platform's player when unset
+};
+
+class BoardScreens : public QObject, public WindowBoard {
+    Q_OBJECT
 public:
-    // The board's sounds go to `sound` when given, else to the platform's player.
-    BoardScreens(Reporter& reporter, ProgramState& state, const DataPaths& paths, int screenWidthPixels,
-                 SoundPlayer* sound = nullptr);
+    explicit BoardScreens(BoardScreensParts parts);
     ~BoardScreens() override;
 
-    // Makes the display over the program's state and puts its screen in the window.
-    void attach(MainWindow& window);
-    BoardDisplay* display() const { return display_.get(); }
+    BoardDisplay& display() { return *display_; }
     // The checker places' geometry as the board uses it now.
     const Geometry& geometry() const { return geometry_; }
-    BoardWidget* widget() const { return widget_; }
+    BoardWidget* widget() const { return widget_.get(); }
     SoundPlayer& sound() const { return *sound_; }
-    // The server the full-screen window's kibitz line sends to; set before the window
-    // is first shown full screen.
-    void setServer(ServerLink& server) { server_ = &server; }
     // The full-screen window, made the first time full-screen mode is entered; else null.
     FullScreenWindow* fullScreenWindow() const { return fullScreen_; }
-    // Runs once the full-screen window exists (at once when it does already): the
-    // lobby puts its player grid into the window's player pane.
-    void whenFullScreenMade(std::function<void(FullScreenWindow&)> step);
-    // The menu item's switch between the two modes.
-    void toggleFullScreen();
 
     // WindowBoard
+    QWidget& boardWidget() override { return *widget_; }
     QString setNewBoardStyle(const QString& name) override;
     QString readGeometry() override;
     void initAnimDelay() override;
-    // Shows the board full screen and shrinks the window to the menu window.
-    void showFullScreenOn() override;
-    QRect showFullScreenOff() override;
+    void showFullScreenOn(QWidget& menuWindow, const QSize& toolbarPixels) override;
+    bool showFullScreenOff(QWidget& menuWindow) override;
     void hideFullScreenWindow() override;
     QSize boardSize() const override;
     void showEmptyBoard() override;
@@ -57,23 +60,20 @@ public:
     void showActivityIcon(int) override {}
     void describeBoardSoon() override;
 
-private:
-    FullScreenWindow& makeFullScreenWindow();
-    void setFullScreenCaption(const QString& caption);
+signals:
+    // The full-screen window was made, the first time full screen is entered: the
+    // lobby puts its player grid and the kibitz copy into it.
+    void fullScreenMade(FullScreenWindow& full);
 
-    Reporter& reporter_;
-    ProgramState& state_;
-    const DataPaths& paths_;
-    QString programFolder_;
-    int screenWidthPixels_;
-    MainWindow* window_ = nullptr;
+private:
+    FullScreenWindow& makeFullScreenWindow(QWidget& menuWindow);
+
+    BoardScreensParts parts_;
     Geometry geometry_;
     SteadyFrameClock clock_;
     std::unique_ptr<SoundPlayer> ownSound_;
     SoundPlayer* sound_;
     std::unique_ptr<BoardDisplay> display_;
-    QPointer<BoardWidget> widget_;  // owned by the window once attached
-    ServerLink* server_ = nullptr;
+    std::unique_ptr<BoardWidget> widget_;     // the main window places it and gives it back
     QPointer<FullScreenWindow> fullScreen_;   // a window of its own; deleted with the display
-    std::function<void(FullScreenWindow&)> fullScreenMade_;
 };

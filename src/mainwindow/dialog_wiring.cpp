@@ -115,7 +115,7 @@ bool DialogWiring::applyBoardStyle(const QString& name)
 
 void DialogWiring::showGeometryTest()
 {
-    parts_.board.display()->readFromDisk(QStringLiteral("testdata.txt"), parts_.paths.programFolder,
+    parts_.board.display().readFromDisk(QStringLiteral("testdata.txt"), parts_.paths.programFolder,
                                          parts_.paths.dataFolder + QLatin1Char('/'));
     parts_.game.showStillBoard();
     parts_.game.processBoardOutput(kGeometryTestBoard);

@@ -20,7 +20,7 @@ struct ProgramState;
 class GameWiring {
 public:
     // The dice and pauses are the platform's unless given.
-    GameWiring(MainWindow& window, ProgramState& state, BoardScreens& board, Reporter& reporter,
+    GameWiring(MainWindow& window, ProgramState& state, BoardScreens& board, SessionLink& server, Reporter& reporter,
                const QString& programFolder, GnubgProcess::Options engineOptions = {}, DiceSource* dice = nullptr,
                Pauses* pauses = nullptr);
     ~GameWiring();
@@ -48,7 +48,7 @@ private:
     PlatformPauses ownPauses_;
     Pauses& pauses_;
     WaitingWavPlayer talk_;
-    SessionLink server_;
+    SessionLink& server_;
     EngineNotices notices_;
     GnubgLibrary gnubg_;
     WindowEngineUi vbUi_;

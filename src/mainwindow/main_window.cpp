@@ -18,6 +18,7 @@
 #include "mainwindow/server_pane.h"
 #include "platform/style_conversion.h"
 #include "mainwindow/wheel_router.h"
+#include "platform/twips.h"
 #include "base/secret_store.h"
 #include "base/settings_io.h"
 #include "base/settings_store.h"
@@ -64,6 +65,8 @@ constexpr CounterSpec counters[] = {
 };
 
 const QString connectCaption = QStringLiteral("Connect");
+const QString fullScreenOnCaption = QStringLiteral("Full Screen On");
+const QString fullScreenOffCaption = QStringLiteral("Full Screen Off");
 const QString boardLobbyToolTip = QStringLiteral("Toggle Player List / Board Views");
 
 struct ToolButtonSpec {
@@ -132,6 +135,8 @@ MainWindow::MainWindow(MainWindowParts parts, QWidget* parent)
     : QMainWindow(parent)
     , parts_(std::move(parts))
     , state_(parts_.state)
+    , serverPane_(&parts_.serverPane)
+    , board_(&parts_.board.boardWidget())
 {
     setObjectName(QStringLiteral("Mainform"));
     setWindowTitle(QStringLiteral("brenvoke"));
@@ -139,7 +144,15 @@ MainWindow::MainWindow(MainWindowParts parts, QWidget* parent)
     buildWindow();
 }
 
-MainWindow::~MainWindow() = default;
+MainWindow::~MainWindow()
+{
+    // The board's screen and the server pane's widgets are their rooms': they go back
+    // before the window deletes its children.
+    if (board_)
+        board_->setParent(nullptr);
+    serverPane_->textBox()->setParent(nullptr);
+    serverPane_->holdBox()->setParent(nullptr);
+}
 
 namespace {
 
@@ -186,7 +199,9 @@ void MainWindow::buildWindow()
     setCentralWidget(central);
 
     buildToolbar();
-    board_ = addPanel(central, "BoardShow", QColor(0x1f, 0x3d, 0x24));
+    board_->setParent(central);
+    board_->setObjectName(QStringLiteral("BoardShow"));
+    board_->show();
     playerListView_ = addPanel(central, "picListView", QColor(0x20, 0x20, 0x20));
     playerListView_->hide();
 
@@ -236,10 +251,8 @@ void MainWindow::buildWindow()
         countPairs->addWidget(pair);
     }
     countPairs->addStretch();
-    serverPane_ = new ServerPane(right, counts);
-    serverPane_->setServerStyle(state_.textStyles[TextStyleId::Server]);
-    serverPane_->textBox()->setAccessibleName(accessible::serverPane);
-    serverPane_->textBox()->setAccessibleDescription(accessible::serverPaneText);
+    serverPane_->textBox()->setParent(right);
+    serverPane_->textBox()->show();
     countRows->addWidget(serverPane_->holdBox());
     layOut();
 }
@@ -261,17 +274,35 @@ void MainWindow::buildToolbar()
     toolRow->addWidget(toggle);
 }
 
-void MainWindow::setBoardWidget(QWidget* board)
+void MainWindow::toggleFullScreen()
 {
-    QWidget* central = centralWidget();
-    if (board_ != board)
-        delete board_;
-    board_ = board;
-    board->setParent(central);
-    board->setObjectName(QStringLiteral("BoardShow"));
-    board->show();
-    playerListView_->raise();
-    layOut();
+    showNormal();
+    if (state_.settings.prfFullScreen) {
+        parts_.board.hideFullScreenWindow();
+        leaveFullScreen();
+    } else {
+        enterFullScreen();
+    }
+}
+
+void MainWindow::enterFullScreen()
+{
+    // The menu window of full screen is smaller than the regular layout's least size.
+    setMinimumSize(0, 0);
+    parts_.board.showFullScreenOn(*this, toolbar_->size());
+    command(Control::Full)->setText(fullScreenOffCaption);
+}
+
+QRect MainWindow::leaveFullScreen()
+{
+    if (!parts_.board.showFullScreenOff(*this))
+        return {};
+    command(Control::Full)->setText(fullScreenOnCaption);
+    // The stored regular size may be larger than this screen.
+    fitIntoScreen();
+    const TwipsPerPixel t = twipsPerPixel(screen());
+    const QRect g = geometry();
+    return QRect(g.x() * t.x, g.y() * t.y, g.width() * t.x, g.height() * t.y);
 }
 
 void MainWindow::orderTabs()
@@ -453,7 +484,8 @@ void MainWindow::buildMenus()
         game->addAction(command);
     }
     // The board's display gives it its caption and its switch.
-    game->addAction(addCommand(C::Full, {}));
+    game->addAction(addCommand(C::Full, fullScreenOnCaption));
+    connectCommand(C::Full, [this] { toggleFullScreen(); });
     game->addSeparator();
     QAction* exit = addCommand(C::Exit, QStringLiteral("Exit"));
     game->addAction(exit);
@@ -604,7 +636,7 @@ bool MainWindow::load()
     raise();
     activateWindow();
     if (s.prfFullScreen)
-        parts_.board.showFullScreenOn();
+        enterFullScreen();
     return true;
 }
 
@@ -845,7 +877,7 @@ void MainWindow::unload()
     hide();
 
     WindowAtExit window{normal, geometryTwips(), [this] {
-                            const QRect regular = parts_.board.showFullScreenOff();
+                            const QRect regular = leaveFullScreen();
                             return regular.isValid() ? regular : geometryTwips();
                         }};
     saveRegsettings(parts_.store, state_.settings, window);

@@ -40,6 +40,7 @@ struct MainWindowParts {
     Match& game;            // the game's door: its state, which the offline reset asks to change
     ProgramState& state;    // the program's: the window writes every setting of it at exit
     const DataPaths& paths;
+    ServerPane& serverPane;     // placed in the right pane
     int twipsPerPixel = 15;
     std::function<QDateTime()> clock = [] { return QDateTime::currentDateTime(); };
 };
@@ -66,8 +67,12 @@ public:
     // A menu command of the window, for the subsystem that makes it work; nullptr for a
     // tool button.
     QAction* command(Control control) const { return commands_[std::size_t(control)]; }
-    // The board's screen, in the place of the empty board.
-    void setBoardWidget(QWidget* board);
+    // Menu "Full Screen": the board full screen and the window as its menu strip, or
+    // back. Entering shows the board full screen; leaving gives the regular geometry
+    // in twips (empty when full screen was never shown).
+    void toggleFullScreen();
+    void enterFullScreen();
+    QRect leaveFullScreen();
     // The panes the rooms fill. The toolbar strip above the board; the player list's
     // place, laid over the board and hidden at first; the lower panel under the board,
     // with the kibitz pane and the row under it for the kibitz box; the shouts pane and
@@ -174,9 +179,10 @@ private:
 
     MainWindowParts parts_;
     ProgramState& state_;
-    ServerPane* serverPane_ = nullptr;
+    ServerPane* serverPane_;
     QWidget* toolbar_ = nullptr;
-    QPointer<QWidget> board_;  // the board's screens delete theirs with the display
+    // The board's screen, placed here and given back at the end unless its room went first.
+    QPointer<QWidget> board_;
     QWidget* playerListView_ = nullptr;
     QWidget* lowerPanel_ = nullptr;
     QPlainTextEdit* kibitzOutput_ = nullptr;

@@ -52,6 +52,7 @@ Program::Program(ProgramParts parts)
     : parts_(std::move(parts))
     , state_(parts_.store, parts_.screen, parts_.reporter)
     , paths_(workOutDataPaths(parts_.programFolder, parts_.documentsFolder))
+    , serverPane_(state_.textStyles[TextStyleId::Server])
     , lobby_(ServerLobbyParts{knownPlayers_, paths_.dataFolder,
                               [this](const QString& tip) { window_->playerListView().setToolTip(tip); },
                               [this](bool visible) {
@@ -61,24 +62,17 @@ Program::Program(ProgramParts parts)
                                       list.raise();
                               },
                               [this] { window_->clearPlayerCounters(); }})
-    , board_(parts_.reporter, state_, paths_, parts_.screenWidthPixels, parts_.sound)
+    , board_(BoardScreensParts{parts_.reporter, state_, paths_, match_, serverPane_, server_, parts_.screenWidthPixels,
+                               parts_.sound})
 {
     window_ = std::make_unique<MainWindow>(MainWindowParts{parts_.store, parts_.secrets, parts_.reporter, lobby_, board_,
-                                                           match_, state_, paths_, parts_.twipsPerPixel, parts_.clock});
-    // A cycle, so handed over late: the window loads the board's style and asks its
-    // size, and the board's display draws the window's state on a screen the window
-    // holds; the board is made first and given the window once the window exists.
-    board_.attach(*window_);
+                                                           match_, state_, paths_, serverPane_, parts_.twipsPerPixel, parts_.clock});
     updates_ = std::make_unique<UpdateDialogs>(
         UpdateDialogsParts{parts_.store, parts_.reporter, parts_.shell, parts_.web, parts_.starter, parts_.binaryFolder,
                            parts_.updatesFolder, parts_.clock, state_.versionText, paths_.dataFolder},
         *window_);
-    game_ = std::make_unique<GameWiring>(*window_, state_, board_, parts_.reporter, parts_.programFolder, parts_.engine,
+    game_ = std::make_unique<GameWiring>(*window_, state_, board_, server_, parts_.reporter, parts_.programFolder, parts_.engine,
                                          parts_.dice, parts_.pauses);
-    // The full-screen window's kibitz line sends through the same server port as the
-    // game. A cycle, so handed over late: the game's services draw on the board's display
-    // and hold that port.
-    board_.setServer(game_->server());
     ProgramState& s = state_;
     const SessionFlags& flags = state_.session;
     recordWindows_ = std::make_unique<RecordWindows>(
@@ -171,7 +165,7 @@ void Program::wirePlayerList()
         }});
     lobby_.attach(players_.get());
     // The main window's grid is made by finishStartup(), after the first paint.
-    board_.whenFullScreenMade([this, mainView](FullScreenWindow& full) {
+    QObject::connect(&board_, &BoardScreens::fullScreenMade, players_.get(), [this, mainView](FullScreenWindow& full) {
         // The full-screen kibitz pane shows the copy of the kibitz pane, earlier lines included.
         talk_->panes().showCopyIn(*full.kibitzOutput());
         players_->addGrid(full.playerListPane());

@@ -18,6 +18,8 @@
 #include "platform/file_chooser.h"
 #include "platform/font_chooser.h"
 #include "platform/shell_executor.h"
+#include "mainwindow/server_pane.h"
+#include "mainwindow/session_link.h"
 #include "mainwindow/session_wiring.h"
 #include "mainwindow/update_dialogs.h"
 #include <memory>
@@ -102,8 +104,11 @@ private:
     ProgramState state_;
     DataPaths paths_;
     KnownPlayers knownPlayers_;
+    // Where the server's lines and every room's errors show; the window places it.
+    ServerPane serverPane_;
     ServerLobby lobby_;
     Match match_;   // the game's door, owning its state: made before every room that reads it
+    SessionLink server_;
     BoardScreens board_;
     std::unique_ptr<MainWindow> window_;
     std::unique_ptr<UpdateDialogs> updates_;

@@ -1,5 +1,6 @@
 #include "mainwindow/server_pane.h"
 #include "platform/style_conversion.h"
+#include "base/accessible_names.h"
 #include <QCheckBox>
 #include <QPlainTextEdit>
 #include <QScrollBar>
@@ -17,19 +18,22 @@ QString displayed(QString text)
 
 }
 
-ServerPane::ServerPane(QWidget* textParent, QWidget* holdBoxParent)
-    : QObject(textParent)
-    , txtTerminal_(new QPlainTextEdit(textParent))
-    , ckAutoScroll_(new QCheckBox(holdCaption, holdBoxParent))
+ServerPane::ServerPane(const FontSetting& style)
+    : txtTerminal_(std::make_unique<QPlainTextEdit>())
+    , ckAutoScroll_(std::make_unique<QCheckBox>(holdCaption))
 {
     txtTerminal_->setObjectName(QStringLiteral("txtTerminal"));
+    txtTerminal_->setAccessibleName(accessible::serverPane);
+    txtTerminal_->setAccessibleDescription(accessible::serverPaneText);
     txtTerminal_->setReadOnly(true);
     // Always on once the main window has shown (MainWindow::showPaneScrollBars).
     txtTerminal_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     txtTerminal_->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     ckAutoScroll_->setObjectName(QStringLiteral("ckAutoScroll"));
-    setServerStyle(fontSettingOrDefault(QString(), TextStyleId::Server));
+    setServerStyle(style);
 }
+
+ServerPane::~ServerPane() = default;
 
 void ServerPane::setServerStyle(const FontSetting& style)
 {

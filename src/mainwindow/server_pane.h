@@ -6,6 +6,7 @@
 #include "mainwindow/server_pane_text.h"
 #include "base/server_pane_ui.h"
 #include <QObject>
+#include <memory>
 
 class QCheckBox;
 class QPlainTextEdit;
@@ -14,22 +15,24 @@ class QWidget;
 class ServerPane : public QObject, public ServerPaneUi {
     Q_OBJECT
 public:
-    // The text box and the check box go where the window's layout wants them.
-    ServerPane(QWidget* textParent, QWidget* holdBoxParent);
+    // Made before the rooms that write to it; the main window places the text box and
+    // the check box where its layout wants them and gives them back when it goes.
+    explicit ServerPane(const FontSetting& style);
+    ~ServerPane() override;
 
     void showTerminal(const QString& text) override;
     // Empties the pane; text held back survives.
     void clear();
     void setServerStyle(const FontSetting& style);
 
-    QPlainTextEdit* textBox() const { return txtTerminal_; }
-    QCheckBox* holdBox() const { return ckAutoScroll_; }
+    QPlainTextEdit* textBox() const { return txtTerminal_.get(); }
+    QCheckBox* holdBox() const { return ckAutoScroll_.get(); }
     const ServerPaneText& content() const { return content_; }
 
 private:
     void scrollToEnd();
 
-    QPlainTextEdit* txtTerminal_;
-    QCheckBox* ckAutoScroll_;
+    std::unique_ptr<QPlainTextEdit> txtTerminal_;
+    std::unique_ptr<QCheckBox> ckAutoScroll_;
     ServerPaneText content_;
 };

@@ -4,9 +4,14 @@
 #include <QSize>
 #include <QString>
 
+class QWidget;
+
 class WindowBoard {
 public:
     virtual ~WindowBoard() = default;
+    // The board's screen, which the window places where the board shows and gives
+    // back when it goes.
+    virtual QWidget& boardWidget() = 0;
     // Loads the board style (the stored one when the name is empty). Returns what is
     // missing, or empty text.
     virtual QString setNewBoardStyle(const QString& name) = 0;
@@ -14,9 +19,10 @@ public:
     virtual QString readGeometry() = 0;
     // Calibrates the checker animation once.
     virtual void initAnimDelay() = 0;
-    virtual void showFullScreenOn() = 0;
-    // Returns the main window to its regular size; gives its geometry in twips.
-    virtual QRect showFullScreenOff() = 0;
+    // The board full screen, the main window shrunk to the menu strip over it.
+    virtual void showFullScreenOn(QWidget& menuWindow, const QSize& toolbarPixels) = 0;
+    // The main window back at its regular place; false when full screen was never shown.
+    virtual bool showFullScreenOff(QWidget& menuWindow) = 0;
     virtual void hideFullScreenWindow() = 0;
     // The board's size in pixels, fixed by the style; empty before a style is loaded.
     virtual QSize boardSize() const = 0;

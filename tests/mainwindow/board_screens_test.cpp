@@ -1,5 +1,6 @@
 #include "mainwindow/board_screens.h"
 #include "window_fixture.h"
+#include "support/open_server_link.h"
 #include <QDir>
 
 namespace {
@@ -11,6 +12,7 @@ QString builtProgramFolder()
 }
 
 struct DrawnBoard : WindowFixture {
+    OpenServerLink server;
     std::unique_ptr<BoardScreens> drawn;
 
     MainWindow& makeWith(const QString& programFolder)
@@ -18,9 +20,8 @@ struct DrawnBoard : WindowFixture {
         window.reset();   // the window of a case before goes before its board
         drawn.reset();
         prepared(programFolder);
-        drawn = std::make_unique<BoardScreens>(reporter, state(), paths, 1280);
+        drawn = std::make_unique<BoardScreens>(BoardScreensParts{reporter, state(), paths, game, *pane, server, 1280});
         madeOverPrepared(*drawn);
-        drawn->attach(*window);
         return *window;
     }
 };

@@ -92,7 +92,7 @@ TEST_F(DialogWiringTest, SaveAppliesTheStyleTheFontsAndTheChancesToTheWindow)
 
     EXPECT_FALSE(dialog.isVisible());
     EXPECT_EQ(s.prfBoardStyle, "default");
-    EXPECT_EQ(program->board().display()->style().name, "default");
+    EXPECT_EQ(program->board().display().style().name, "default");
     EXPECT_TRUE(window().label(WindowLabel::WinsBlack)->isVisible());
     QLabel* name = window().label(WindowLabel::Player1);
     EXPECT_EQ(name->font().family(), QFont("DejaVu Serif").family());

@@ -63,11 +63,11 @@ TEST_F(FullScreenWiring, TheMenuItemShowsTheSameBoardFullScreenAndBack)
 TEST_F(FullScreenWiring, LeavingGivesTheRegularGeometryInTwips)
 {
     BoardScreens& board = program->board();
-    EXPECT_EQ(board.showFullScreenOff(), QRect());   // never shown: nothing to leave
+    EXPECT_EQ(window().leaveFullScreen(), QRect());   // never shown: nothing to leave
     const QSize regular = (window().minimumSize() + QSize(30, 20)).boundedTo(roomOnScreen(window()));
     setRegularSize(regular);
-    board.showFullScreenOn();
-    const QRect twips = board.showFullScreenOff();
+    window().enterFullScreen();
+    const QRect twips = window().leaveFullScreen();
     const QRect g = window().geometry();
     EXPECT_EQ(twips, QRect(g.x() * 15, g.y() * 15, regular.width() * 15, regular.height() * 15));
     // The caller hides the window; leaving alone does not.

@@ -98,7 +98,7 @@ TEST_F(OfflineMatchOnTheBoard, TheNewGameButtonStartsAMatchAgainstTheEngine)
     // The user's turn: a press on one of the local side's checkers moves it.
     ASSERT_TRUE(QTest::qWaitFor([&] { return game().ismyTurn && game().die1 > 0; }, 20000));
     QWidget* board = window().findChild<QWidget*>("BoardShow");
-    const BoardDisplay& display = *program->board().display();
+    const BoardDisplay& display = program->board().display();
     const int half = display.checkerWidth() / 2;
     for (const CheckerRecord& c : game().blackCheckers) {
         if (game().movesMade > 0)

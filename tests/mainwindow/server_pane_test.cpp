@@ -1,13 +1,11 @@
 #include "mainwindow/server_pane.h"
 #include <QCheckBox>
 #include <QPlainTextEdit>
-#include <QWidget>
 #include <gtest/gtest.h>
 
 TEST(ServerPaneWidget, ShowsLinesAsSentInTheServerStyle)
 {
-    QWidget host;
-    ServerPane pane(&host, &host);
+    ServerPane pane(fontSettingOrDefault(QString(), TextStyleId::Server));
     pane.setServerStyle(*parseFontSetting("255~DejaVu Sans Mono~11~False~False~0~False~False~400"));
     pane.showTerminal("** You are now logged in.");
     pane.showTerminal("two\r\nlines");
@@ -21,8 +19,7 @@ TEST(ServerPaneWidget, ShowsLinesAsSentInTheServerStyle)
 
 TEST(ServerPaneWidget, HoldsTextWhileTheBoxIsTicked)
 {
-    QWidget host;
-    ServerPane pane(&host, &host);
+    ServerPane pane(fontSettingOrDefault(QString(), TextStyleId::Server));
     EXPECT_EQ(pane.holdBox()->text(), "Disable Auto Scroll");
     EXPECT_EQ(pane.holdBox()->objectName(), "ckAutoScroll");
     pane.showTerminal("before");
@@ -37,8 +34,7 @@ TEST(ServerPaneWidget, HoldsTextWhileTheBoxIsTicked)
 
 TEST(ServerPaneWidget, TooMuchHeldTextUnticksTheBox)
 {
-    QWidget host;
-    ServerPane pane(&host, &host);
+    ServerPane pane(fontSettingOrDefault(QString(), TextStyleId::Server));
     pane.holdBox()->setChecked(true);
     pane.showTerminal(QString(20001, 'x'));
     EXPECT_FALSE(pane.holdBox()->isChecked());

@@ -6,6 +6,7 @@
 #include "mainwindow/window_board.h"
 #include "support/quiet_session.h"
 #include "mainwindow/main_window.h"
+#include "mainwindow/server_pane.h"
 #include "base/records.h"
 #include "support/arranged_state.h"
 #include <QDir>
@@ -28,13 +29,15 @@ struct BoardWithMissingFile : WindowBoard {
     QString setNewBoardStyle(const QString&) override { return missing; }
     QString readGeometry() override { return {}; }
     void initAnimDelay() override {}
-    void showFullScreenOn() override {}
-    QRect showFullScreenOff() override { return {}; }
+    QWidget& boardWidget() override { return screen; }
+    void showFullScreenOn(QWidget&, const QSize&) override {}
+    bool showFullScreenOff(QWidget&) override { return false; }
     void hideFullScreenWindow() override {}
     QSize boardSize() const override { return {}; }
     void showEmptyBoard() override {}
     void showActivityIcon(int) override {}
     QString missing;
+    QWidget screen;
 };
 
 struct WindowFixture : ::testing::Test {
@@ -52,6 +55,7 @@ struct WindowFixture : ::testing::Test {
     // and the folders. Made again with each window, as each start of the program does.
     std::unique_ptr<ProgramState> shared;
     DataPaths paths;
+    std::unique_ptr<ServerPane> pane;   // made with each window, over its state's style
     std::unique_ptr<MainWindow> window;
     QDateTime now{QDate(2026, 12, 15), QTime(21, 0)};
 
@@ -66,13 +70,15 @@ struct WindowFixture : ::testing::Test {
                            ScreenTwips screen = ScreenTwips{1280 * 15, 1024 * 15})
     {
         window.reset();
+        pane.reset();
         shared = std::make_unique<ProgramState>(over ? *over : store, screen, reporter);
+        pane = std::make_unique<ServerPane>(shared->textStyles[TextStyleId::Server]);
         paths = workOutDataPaths(programFolder.isEmpty() ? program : programFolder, [this] { return documents; });
         return *shared;
     }
     MainWindowParts partsOver(WindowBoard& shown, SettingsStore& from)
     {
-        return MainWindowParts{from, secrets, reporter, lobby, shown, game, *shared, paths, 15, [this] { return now; }};
+        return MainWindowParts{from, secrets, reporter, lobby, shown, game, *shared, paths, *pane, 15, [this] { return now; }};
     }
     MainWindow& make()
     {
