@@ -13,11 +13,12 @@ const QString fullScreenOnCaption = QStringLiteral("Full Screen On");
 const QString fullScreenOffCaption = QStringLiteral("Full Screen Off");
 } // namespace
 
-BoardScreens::BoardScreens(Reporter& reporter, ProgramState& state, const DataPaths& paths, int screenWidthPixels,
-                           SoundPlayer* sound)
+BoardScreens::BoardScreens(Reporter& reporter, ProgramState& state, const DataPaths& paths, ServerLink& server,
+                           int screenWidthPixels, SoundPlayer* sound)
     : reporter_(reporter)
     , state_(state)
     , paths_(paths)
+    , server_(server)
     , programFolder_(paths.programFolder)
     , screenWidthPixels_(screenWidthPixels)
     , sound_(sound)
@@ -50,7 +51,7 @@ FullScreenWindow& BoardScreens::makeFullScreenWindow()
 {
     if (fullScreen_)
         return *fullScreen_;
-    fullScreen_ = new FullScreenWindow(*display_, window_->game().state(), state_.settings, *server_,
+    fullScreen_ = new FullScreenWindow(*display_, window_->game().state(), state_.settings, server_,
                                        window_->serverPane(), programFolder_);
     // A press on either board is the same press: the main board's handlers take both.
     QObject::connect(fullScreen_, &FullScreenWindow::boardPressed, widget_, &BoardWidget::pressed);

@@ -13,6 +13,7 @@
 #include <memory>
 
 class MainWindow;
+class ServerLink;
 class Reporter;
 struct DataPaths;
 struct ProgramState;
@@ -20,9 +21,10 @@ class SoundPlayer;
 
 class BoardScreens : public WindowBoard {
 public:
-    // The board's sounds go to `sound` when given, else to the platform's player.
-    BoardScreens(Reporter& reporter, ProgramState& state, const DataPaths& paths, int screenWidthPixels,
-                 SoundPlayer* sound = nullptr);
+    // The full-screen window's kibitz line sends to `server`. The board's sounds go to
+    // `sound` when given, else to the platform's player.
+    BoardScreens(Reporter& reporter, ProgramState& state, const DataPaths& paths, ServerLink& server,
+                 int screenWidthPixels, SoundPlayer* sound = nullptr);
     ~BoardScreens() override;
 
     // Makes the display over the program's state and puts its screen in the window.
@@ -32,9 +34,6 @@ public:
     const Geometry& geometry() const { return geometry_; }
     BoardWidget* widget() const { return widget_; }
     SoundPlayer& sound() const { return *sound_; }
-    // The server the full-screen window's kibitz line sends to; set before the window
-    // is first shown full screen.
-    void setServer(ServerLink& server) { server_ = &server; }
     // The full-screen window, made the first time full-screen mode is entered; else null.
     FullScreenWindow* fullScreenWindow() const { return fullScreen_; }
     // Runs once the full-screen window exists (at once when it does already): the
@@ -64,6 +63,7 @@ private:
     Reporter& reporter_;
     ProgramState& state_;
     const DataPaths& paths_;
+    ServerLink& server_;
     QString programFolder_;
     int screenWidthPixels_;
     MainWindow* window_ = nullptr;
@@ -73,7 +73,6 @@ private:
     SoundPlayer* sound_;
     std::unique_ptr<BoardDisplay> display_;
     QPointer<BoardWidget> widget_;  // owned by the window once attached
-    ServerLink* server_ = nullptr;
     QPointer<FullScreenWindow> fullScreen_;   // a window of its own; deleted with the display
     std::function<void(FullScreenWindow&)> fullScreenMade_;
 };

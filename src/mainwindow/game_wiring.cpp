@@ -32,7 +32,7 @@ constexpr int kEscapeCharacter = 27;
 
 }
 
-GameWiring::GameWiring(MainWindow& window, ProgramState& state, BoardScreens& board, Reporter& reporter,
+GameWiring::GameWiring(MainWindow& window, ProgramState& state, BoardScreens& board, ServerLink& server, Reporter& reporter,
                        const QString& programFolder, GnubgProcess::Options engineOptions, DiceSource* dice,
                        Pauses* pauses)
     : window_(window)
@@ -54,7 +54,7 @@ GameWiring::GameWiring(MainWindow& window, ProgramState& state, BoardScreens& bo
              })
     , vb_(gnubg_, state.settings, vbUi_, programFolder)
 {
-    window.game().attach(MatchParts{{state.matchLines, *board.display(), ui_, vb_, server_, sound_,
+    window.game().attach(MatchParts{{state.matchLines, *board.display(), ui_, vb_, server, sound_,
                                         pauses_, dice_, window.serverPane(), reporter},
                                        state.settings, vbUi_,
                                        [this](QString* why) { return vb_.initialize(why); }});

@@ -52,6 +52,7 @@ Program::Program(ProgramParts parts)
     : parts_(std::move(parts))
     , state_(parts_.store, parts_.screen, parts_.reporter)
     , paths_(workOutDataPaths(parts_.programFolder, parts_.documentsFolder))
+    , connection_(state_.session)
     , lobby_(ServerLobbyParts{knownPlayers_, paths_.dataFolder,
                               [this](const QString& tip) { window_->playerListView().setToolTip(tip); },
                               [this](bool visible) {
@@ -61,7 +62,7 @@ Program::Program(ProgramParts parts)
                                       list.raise();
                               },
                               [this] { window_->clearPlayerCounters(); }})
-    , board_(parts_.reporter, state_, paths_, parts_.screenWidthPixels, parts_.sound)
+    , board_(parts_.reporter, state_, paths_, connection_, parts_.screenWidthPixels, parts_.sound)
 {
     window_ = std::make_unique<MainWindow>(MainWindowParts{parts_.store, parts_.secrets, parts_.reporter, lobby_, board_,
                                                            match_, state_, paths_, parts_.twipsPerPixel, parts_.clock});
@@ -73,17 +74,13 @@ Program::Program(ProgramParts parts)
         UpdateDialogsParts{parts_.store, parts_.reporter, parts_.shell, parts_.web, parts_.starter, parts_.binaryFolder,
                            parts_.updatesFolder, parts_.clock, state_.versionText, paths_.dataFolder},
         *window_);
-    game_ = std::make_unique<GameWiring>(*window_, state_, board_, parts_.reporter, parts_.programFolder, parts_.engine,
-                                         parts_.dice, parts_.pauses);
-    // The full-screen window's kibitz line sends through the same server port as the
-    // game. A cycle, so handed over late: the game's services draw on the board's display
-    // and hold that port.
-    board_.setServer(game_->server());
+    game_ = std::make_unique<GameWiring>(*window_, state_, board_, connection_, parts_.reporter, parts_.programFolder,
+                                         parts_.engine, parts_.dice, parts_.pauses);
     ProgramState& s = state_;
     const SessionFlags& flags = state_.session;
     recordWindows_ = std::make_unique<RecordWindows>(
         *window_, AwayServer{[&flags] { return flags.isOnline; },
-                             [this](const QString& line) { game_->server().sendLine(line); },
+                             [this](const QString& line) { connection_.sendLine(line); },
                              [&flags] { return flags.isAway; }});
     // Every saved log goes here to get its Jellyfish match file.
     matchFile_ = std::make_unique<JellyfishMatchFile>(
@@ -102,7 +99,7 @@ Program::Program(ProgramParts parts)
         window_->setReadyPicture(true);
     };
     invitations_ = std::make_unique<Invitations>(
-        InviteParts{game_->server(), match_, s.settings, parts_.programFolder,
+        InviteParts{connection_, match_, s.settings, parts_.programFolder,
                     records_.get(), markReady,
                     [this](const QString& name, const QString& length) {
                         playerWiring_->autoInvites().add(name, length);
@@ -117,7 +114,7 @@ Program::Program(ProgramParts parts)
     wireTalk();
     // The popup's Chat and "message" reach the talk panes, which exist from here on.
     playerWiring_ = std::make_unique<PlayerWiring>(PlayerWiringParts{*window_, state_.session, paths_.dataFolder, *players_, *invitations_, knownPlayers_,
-                                                                     game_->server(), *records_, parts_.reporter,
+                                                                     connection_, *records_, parts_.reporter,
                                                                      *talk_, markReady});
     lobby_.attach(&playerWiring_->watchTimer());
     for (Control each : {Control::New, Control::NewGameButton})
@@ -158,7 +155,7 @@ void Program::wirePlayerList()
         return full ? full->playerListPane() : nullptr;
     };
     players_ = std::make_unique<PlayerPanel>(PlayerPanelParts{
-        knownPlayers_, s.settings, match_, game_->server(), parts_.reporter, w.serverPane(),
+        knownPlayers_, s.settings, match_, connection_, parts_.reporter, w.serverPane(),
         paths_.dataFolder,
         QDir(parts_.programFolder).filePath(QStringLiteral("sortedworld.txt")),
         [this](const PlayerRow& row) { invitations_->processDblClick(row); },
@@ -201,7 +198,7 @@ void Program::wireTalk()
     MainWindow& w = *window_;
     ProgramState& s = state_;
     talk_ = std::make_unique<Talk>(
-        TalkParts{game_->server(), parts_.reporter, w.serverPane(), board_.sound(),
+        TalkParts{connection_, parts_.reporter, w.serverPane(), board_.sound(),
                   [this]() -> ShellExecutor& { return parts_.shell; }, s.settings, s.textStyles, w.game().state(),
                   knownPlayers_, paths_.dataFolder, parts_.programFolder,
                   parts_.clock, parts_.twipsPerPixel, [this] { return recordWindows_->progressShown(); }},
@@ -220,8 +217,9 @@ bool Program::load()
 {
     if (!window_->load())
         return false;
-    session_ = std::make_unique<SessionWiring>(SessionWiringParts{*window_, state_, paths_, board_, *game_, lobby_, *records_,
-                                                                  *recordWindows_, parts_.store, parts_.secrets, parts_.reporter});
+    session_ = std::make_unique<SessionWiring>(SessionWiringParts{*window_, state_, paths_, board_, connection_, lobby_,
+                                                                  *records_, *recordWindows_, parts_.store, parts_.secrets,
+                                                                  parts_.reporter});
     connectSessionExitSteps();
     return true;
 }

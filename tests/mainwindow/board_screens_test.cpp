@@ -1,4 +1,6 @@
 #include "mainwindow/board_screens.h"
+#include "session/server_connection.h"
+#include "session/session_flags.h"
 #include "window_fixture.h"
 #include <QDir>
 
@@ -11,6 +13,8 @@ QString builtProgramFolder()
 }
 
 struct DrawnBoard : WindowFixture {
+    SessionFlags offline;
+    ServerConnection server{offline};   // never opened: the kibitz line sends nothing
     std::unique_ptr<BoardScreens> drawn;
 
     MainWindow& makeWith(const QString& programFolder)
@@ -18,7 +22,7 @@ struct DrawnBoard : WindowFixture {
         window.reset();   // the window of a case before goes before its board
         drawn.reset();
         prepared(programFolder);
-        drawn = std::make_unique<BoardScreens>(reporter, state(), paths, 1280);
+        drawn = std::make_unique<BoardScreens>(reporter, state(), paths, server, 1280);
         madeOverPrepared(*drawn);
         drawn->attach(*window);
         return *window;
