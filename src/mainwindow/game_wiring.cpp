@@ -32,7 +32,7 @@ constexpr int kEscapeCharacter = 27;
 
 }
 
-GameWiring::GameWiring(MainWindow& window, ProgramState& state, BoardScreens& board, SessionLink& server, Reporter& reporter,
+GameWiring::GameWiring(MainWindow& window, ProgramState& state, BoardScreens& board, ServerLink& server, Reporter& reporter,
                        const QString& programFolder, GnubgProcess::Options engineOptions, DiceSource* dice,
                        Pauses* pauses)
     : window_(window)
@@ -41,7 +41,6 @@ GameWiring::GameWiring(MainWindow& window, ProgramState& state, BoardScreens& bo
     , ui_(window)
     , sound_(board.sound())
     , pauses_(pauses ? *pauses : ownPauses_)
-    , server_(server)
     , notices_(window.game(), ui_, window.serverPane())
     , gnubg_(withWaits(std::move(engineOptions)))
     , vbUi_(reporter, talk_,
@@ -55,7 +54,7 @@ GameWiring::GameWiring(MainWindow& window, ProgramState& state, BoardScreens& bo
              })
     , vb_(gnubg_, state.settings, vbUi_, programFolder)
 {
-    window.game().attach(MatchParts{{state.matchLines, board.display(), ui_, vb_, server_, sound_,
+    window.game().attach(MatchParts{{state.matchLines, board.display(), ui_, vb_, server, sound_,
                                         pauses_, dice_, window.serverPane(), reporter},
                                        state.settings, vbUi_,
                                        [this](QString* why) { return vb_.initialize(why); }});

@@ -9,24 +9,23 @@
 #include "engine/gnubg_library.h"
 #include "mainwindow/engine_notices.h"
 #include "mainwindow/platform_ports.h"
-#include "mainwindow/session_link.h"
 #include "mainwindow/window_board_ui.h"
 #include <functional>
 
 class BoardScreens;
 class MainWindow;
+class ServerLink;
 struct ProgramState;
 
 class GameWiring {
 public:
     // The dice and pauses are the platform's unless given.
-    GameWiring(MainWindow& window, ProgramState& state, BoardScreens& board, SessionLink& server, Reporter& reporter,
+    GameWiring(MainWindow& window, ProgramState& state, BoardScreens& board, ServerLink& server, Reporter& reporter,
                const QString& programFolder, GnubgProcess::Options engineOptions = {}, DiceSource* dice = nullptr,
                Pauses* pauses = nullptr);
     ~GameWiring();
 
     WindowBoardUi& ui() { return ui_; }
-    SessionLink& server() { return server_; }
     EngineUi& engineUi() { return vbUi_; }
     GnuVB& engine() { return vb_; }
     // The program is ending: the game's waits and the engine's requests end now, so an
@@ -48,7 +47,6 @@ private:
     PlatformPauses ownPauses_;
     Pauses& pauses_;
     WaitingWavPlayer talk_;
-    SessionLink& server_;
     EngineNotices notices_;
     GnubgLibrary gnubg_;
     WindowEngineUi vbUi_;

@@ -52,6 +52,7 @@ Program::Program(ProgramParts parts)
     : parts_(std::move(parts))
     , state_(parts_.store, parts_.screen, parts_.reporter)
     , paths_(workOutDataPaths(parts_.programFolder, parts_.documentsFolder))
+    , connection_(state_.session)
     , serverPane_(state_.textStyles[TextStyleId::Server])
     , lobby_(ServerLobbyParts{knownPlayers_, paths_.dataFolder,
                               [this](const QString& tip) { window_->playerListView().setToolTip(tip); },
@@ -62,7 +63,7 @@ Program::Program(ProgramParts parts)
                                       list.raise();
                               },
                               [this] { window_->clearPlayerCounters(); }})
-    , board_(BoardScreensParts{parts_.reporter, state_, paths_, match_, serverPane_, server_, parts_.screenWidthPixels,
+    , board_(BoardScreensParts{parts_.reporter, state_, paths_, match_, serverPane_, connection_, parts_.screenWidthPixels,
                                parts_.sound})
 {
     window_ = std::make_unique<MainWindow>(MainWindowParts{parts_.store, parts_.secrets, parts_.reporter, lobby_, board_,
@@ -71,13 +72,13 @@ Program::Program(ProgramParts parts)
         UpdateDialogsParts{parts_.store, parts_.reporter, parts_.shell, parts_.web, parts_.starter, parts_.binaryFolder,
                            parts_.updatesFolder, parts_.clock, state_.versionText, paths_.dataFolder},
         *window_);
-    game_ = std::make_unique<GameWiring>(*window_, state_, board_, server_, parts_.reporter, parts_.programFolder, parts_.engine,
-                                         parts_.dice, parts_.pauses);
+    game_ = std::make_unique<GameWiring>(*window_, state_, board_, connection_, parts_.reporter, parts_.programFolder,
+                                         parts_.engine, parts_.dice, parts_.pauses);
     ProgramState& s = state_;
     const SessionFlags& flags = state_.session;
     recordWindows_ = std::make_unique<RecordWindows>(
         *window_, AwayServer{[&flags] { return flags.isOnline; },
-                             [this](const QString& line) { game_->server().sendLine(line); },
+                             [this](const QString& line) { connection_.sendLine(line); },
                              [&flags] { return flags.isAway; }});
     // Every saved log goes here to get its Jellyfish match file.
     matchFile_ = std::make_unique<JellyfishMatchFile>(
@@ -96,7 +97,7 @@ Program::Program(ProgramParts parts)
         window_->setReadyPicture(true);
     };
     invitations_ = std::make_unique<Invitations>(
-        InviteParts{game_->server(), match_, s.settings, parts_.programFolder,
+        InviteParts{connection_, match_, s.settings, parts_.programFolder,
                     records_.get(), markReady,
                     [this](const QString& name, const QString& length) {
                         playerWiring_->autoInvites().add(name, length);
@@ -111,7 +112,7 @@ Program::Program(ProgramParts parts)
     wireTalk();
     // The popup's Chat and "message" reach the talk panes, which exist from here on.
     playerWiring_ = std::make_unique<PlayerWiring>(PlayerWiringParts{*window_, state_.session, paths_.dataFolder, *players_, *invitations_, knownPlayers_,
-                                                                     game_->server(), *records_, parts_.reporter,
+                                                                     connection_, *records_, parts_.reporter,
                                                                      *talk_, markReady});
     lobby_.attach(&playerWiring_->watchTimer());
     for (Control each : {Control::New, Control::NewGameButton})
@@ -152,7 +153,7 @@ void Program::wirePlayerList()
         return full ? full->playerListPane() : nullptr;
     };
     players_ = std::make_unique<PlayerPanel>(PlayerPanelParts{
-        knownPlayers_, s.settings, match_, game_->server(), parts_.reporter, w.serverPane(),
+        knownPlayers_, s.settings, match_, connection_, parts_.reporter, w.serverPane(),
         paths_.dataFolder,
         QDir(parts_.programFolder).filePath(QStringLiteral("sortedworld.txt")),
         [this](const PlayerRow& row) { invitations_->processDblClick(row); },
@@ -195,7 +196,7 @@ void Program::wireTalk()
     MainWindow& w = *window_;
     ProgramState& s = state_;
     talk_ = std::make_unique<Talk>(
-        TalkParts{game_->server(), parts_.reporter, w.serverPane(), board_.sound(),
+        TalkParts{connection_, parts_.reporter, w.serverPane(), board_.sound(),
                   [this]() -> ShellExecutor& { return parts_.shell; }, s.settings, s.textStyles, w.game().state(),
                   knownPlayers_, paths_.dataFolder, parts_.programFolder,
                   parts_.clock, parts_.twipsPerPixel, [this] { return recordWindows_->progressShown(); }},
@@ -214,8 +215,9 @@ bool Program::load()
 {
     if (!window_->load())
         return false;
-    session_ = std::make_unique<SessionWiring>(SessionWiringParts{*window_, state_, paths_, board_, *game_, lobby_, *records_,
-                                                                  *recordWindows_, parts_.store, parts_.secrets, parts_.reporter});
+    session_ = std::make_unique<SessionWiring>(SessionWiringParts{*window_, state_, paths_, board_, connection_, lobby_,
+                                                                  *records_, *recordWindows_, parts_.store, parts_.secrets,
+                                                                  parts_.reporter});
     connectSessionExitSteps();
     return true;
 }

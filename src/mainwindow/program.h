@@ -19,8 +19,8 @@
 #include "platform/font_chooser.h"
 #include "platform/shell_executor.h"
 #include "mainwindow/server_pane.h"
-#include "mainwindow/session_link.h"
 #include "mainwindow/session_wiring.h"
+#include "session/server_connection.h"
 #include "mainwindow/update_dialogs.h"
 #include <memory>
 
@@ -79,6 +79,8 @@ public:
     Lobby& lobby() { return lobby_; }
     PlayerWiring& playerCommands() { return *playerWiring_; }
     Talk& talk() { return *talk_; }
+    // The one road to the server, which every room sends through.
+    ServerConnection& connection() { return connection_; }
     // The session once the window has loaded, else null.
     SessionWiring* session() { return session_.get(); }
     MatchRecords& records() { return *records_; }
@@ -103,12 +105,12 @@ private:
     // whose documents folder may report that there is none: the order of their messages.
     ProgramState state_;
     DataPaths paths_;
+    ServerConnection connection_;   // before every room that sends; opened by the session
     KnownPlayers knownPlayers_;
     // Where the server's lines and every room's errors show; the window places it.
     ServerPane serverPane_;
     ServerLobby lobby_;
     Match match_;   // the game's door, owning its state: made before every room that reads it
-    SessionLink server_;
     BoardScreens board_;
     std::unique_ptr<MainWindow> window_;
     std::unique_ptr<UpdateDialogs> updates_;

@@ -1,11 +1,11 @@
 #include "mainwindow/session_wiring.h"
+#include "session/server_connection.h"
 #include "base/records.h"
 #include "base/reporter.h"
 #include "game/game_state.h"
 #include "platform/sound_player.h"
 #include "mainwindow/board_screens.h"
 #include "mainwindow/control_joins.h"
-#include "mainwindow/game_wiring.h"
 #include "mainwindow/main_window.h"
 #include "mainwindow/record_windows.h"
 #include "mainwindow/server_pane.h"
@@ -21,26 +21,21 @@ SessionWiring::SessionWiring(SessionWiringParts parts)
     ProgramState& s = parts_.state;
     Match& game = parts_.window.game();
     session_ = std::make_unique<ServerSession>(
-        SessionParts{game, s.session, s.matchLines, s.settings,
+        SessionParts{parts_.connection, game, s.session, s.matchLines, s.settings,
                      SessionPaths{parts_.paths.dataFolder + QLatin1Char('/'), parts_.paths.programFolder}, ui_, parts_.window, parts_.lobby,
                      parts_.window.serverPane(), parts_.reporter, parts_.store, parts_.secrets, parts_.records, wav_, music_, delay_, *this});
     commands_ = std::make_unique<Commands>(CommandsParts{
-        *session_, s.session, game, parts_.reporter, parts_.window.serverPane(), parts_.recordWindows,
+        parts_.connection, s.session, game, parts_.reporter, parts_.window.serverPane(), parts_.recordWindows,
         [this](bool checked) { showNotifyChecked(checked); }});
     filter_ = std::make_unique<OutputFilter>(OutputFilterParts{
-        s.settings, game, s.session, s.versionText, *session_, parts_.records, parts_.lobby, *session_, ui_, parts_.reporter,
+        s.settings, game, s.session, s.versionText, parts_.connection, parts_.records, parts_.lobby, *session_, ui_, parts_.reporter,
         parts_.window.serverPane(), sound_, delay_, *commands_});
     QObject::connect(session_.get(), &ServerSession::connectionOpened, session_.get(),
                      [this] { filter_->connectionOpened(); });
-
-    parts_.game.server().attach(session_.get());
     connectControls();
 }
 
-SessionWiring::~SessionWiring()
-{
-    parts_.game.server().attach(nullptr);
-}
+SessionWiring::~SessionWiring() = default;
 
 void SessionWiring::connectControls()
 {

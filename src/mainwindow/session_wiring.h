@@ -12,12 +12,12 @@
 #include <memory>
 
 class BoardScreens;
-class GameWiring;
 class Lobby;
 class MainWindow;
 class RecordWindows;
 class Records;
 class SecretStore;
+class ServerConnection;
 class SettingsStore;
 struct DataPaths;
 struct ProgramState;
@@ -27,7 +27,7 @@ struct SessionWiringParts {
     ProgramState& state;
     const DataPaths& paths;
     BoardScreens& board;
-    GameWiring& game;
+    ServerConnection& connection;
     Lobby& lobby;
     Records& records;
     RecordWindows& recordWindows;   // the away dialog and the progress window
@@ -38,7 +38,6 @@ struct SessionWiringParts {
 
 class SessionWiring : public TextLineFilter {
 public:
-    // Built once the window has loaded: the data folder is set up then.
     explicit SessionWiring(SessionWiringParts parts);
     ~SessionWiring() override;
 

@@ -8,11 +8,11 @@
 #include "base/settings_store.h"
 #include "platform/tcp_socket.h"
 #include "session/account_link.h"
-#include "session/commands.h"
 #include "session/line_cutter.h"
 #include "session/lobby.h"
 #include "session/login_dialog.h"
 #include "session/music_player.h"
+#include "session/server_connection.h"
 #include "session/server_hosts.h"
 #include "session/session_flags.h"
 #include "session/session_ui.h"
@@ -82,26 +82,26 @@ constexpr char kLogFolder[] = "log";
 ServerSession::ServerSession(SessionParts parts, QObject* parent)
     : QObject(parent)
     , parts_(std::move(parts))
-    , socket_(std::make_unique<TcpSocket>())
+    , socket_(parts_.connection.socket())
 {
     dispatcher_ = std::make_unique<LineDispatcher>(
         parts_.flags, parts_.matchLines, parts_.settings, parts_.paths,
-        DispatcherParts{*this, parts_.delay, parts_.window, parts_.terminal, parts_.sounds, parts_.lobby, parts_.game, parts_.filter, parts_.records});
+        DispatcherParts{parts_.connection, parts_.delay, parts_.window, parts_.terminal, parts_.sounds, parts_.lobby, parts_.game, parts_.filter, parts_.records});
     dispatcher_->setLoginDialogHider([this] {
         if (dialog_)
             dialog_->hide();
     });
-    cutter_ = std::make_unique<LineCutter>(*dispatcher_, *this, parts_.delay, parts_.lobby, parts_.terminal, parts_.flags);
+    cutter_ = std::make_unique<LineCutter>(*dispatcher_, parts_.connection, parts_.delay, parts_.lobby, parts_.terminal, parts_.flags);
 
     timer2_.setInterval(kTimerMs);
     connect(&timer2_, &QTimer::timeout, this, &ServerSession::timerTick);
-    connect(socket_.get(), &TcpSocket::connected, this, &ServerSession::onSocketConnected);
+    connect(&socket_, &TcpSocket::connected, this, &ServerSession::onSocketConnected);
     // The socket does not signal data again while its signal is still being handled,
     // and handling a chunk may wait with events processed: what arrived meanwhile is
     // read here, or it would lie unread until the server sends more.
-    connect(socket_.get(), &TcpSocket::dataArrival, this, &ServerSession::readReceived);
-    connect(socket_.get(), &TcpSocket::closed, this, [this] { afterItsText([this] { onSocketClosed(); }); });
-    connect(socket_.get(), &TcpSocket::error, this, [this](int number, const QString& description) {
+    connect(&socket_, &TcpSocket::dataArrival, this, &ServerSession::readReceived);
+    connect(&socket_, &TcpSocket::closed, this, [this] { afterItsText([this] { onSocketClosed(); }); });
+    connect(&socket_, &TcpSocket::error, this, [this](int number, const QString& description) {
         afterItsText([this, number, description] { onSocketError(number, description); });
     });
 }
@@ -111,38 +111,6 @@ ServerSession::~ServerSession()
     // The account dialog lives in the window; it refers to its link and to this session.
     delete account_;
     delete dialog_;
-}
-
-bool ServerSession::isOnline() const
-{
-    return parts_.flags.isOnline;
-}
-
-bool ServerSession::isConnected() const
-{
-    return socket_->isConnected();
-}
-
-bool ServerSession::isReady() const
-{
-    return parts_.flags.isReady;
-}
-
-bool ServerSession::sendLine(const QString& text)
-{
-    return socket_->isConnected() && socket_->sendData(text);
-}
-
-bool ServerSession::sendLineUnchecked(const QString& text)
-{
-    return socket_->sendData(text);
-}
-
-void ServerSession::toggleReady()
-{
-    if (parts_.flags.readyToggleAwaited || !sendLine(command_text::toggleReady))
-        return;
-    parts_.flags.readyToggleAwaited = true;
 }
 
 LineInput& ServerSession::lines()
@@ -256,7 +224,7 @@ void ServerSession::unloadLoginDialog()
         if (!user.isEmpty())
             parts_.secrets.removePassword(user);
     }
-    socket_->close();
+    socket_.close();
     LoginDialog* dialog = dialog_;
     dialog_ = nullptr;
     dialog->hide();
@@ -278,11 +246,11 @@ void ServerSession::onConnectClicked()
     }
     parts_.flags.theusername = user;
     parts_.flags.thepassword = dialog_->password();
-    socket_->remoteHost = dialog_->host();
-    socket_->remotePort = serverPort(parts_.settings.prfPort);
+    socket_.remoteHost = dialog_->host();
+    socket_.remotePort = serverPort(parts_.settings.prfPort);
     cutter_->clear();
     connectAttempts_ = 0;
-    socket_->connectToServer();
+    socket_.connectToServer();
     parts_.window.setBusyCursor(true);
 }
 
@@ -295,19 +263,19 @@ void ServerSession::timerTick()
 
     // Held at one past the blink count while not connected, so it never overflows.
     activityTicks_ = std::min(activityTicks_ + 1, kBlinkTicks + 1);
-    if (activityTicks_ > kBlinkTicks && socket_->state() == TcpSocket::Connected) {
+    if (activityTicks_ > kBlinkTicks && socket_.state() == TcpSocket::Connected) {
         activityTicks_ = 0;
         parts_.window.showActivityIcon(1);
         QCoreApplication::processEvents();
         parts_.window.showActivityIcon(2);
     }
 
-    if (socket_->state() != TcpSocket::Connecting)
+    if (socket_.state() != TcpSocket::Connecting)
         return;
     ++connectAttempts_;
     setCaption(QLatin1String(kAttemptCaption) + QString::number(kConnectTicks + 1 - connectAttempts_));
     if (connectAttempts_ > kConnectTicks) {
-        socket_->close();
+        socket_.close();
         parts_.window.setBusyCursor(false);
         parts_.reporter.message(QLatin1String(kNotRespondingStart) + kCloneServerShortName
                             + QLatin1String(kNotRespondingEnd));
@@ -325,7 +293,7 @@ void ServerSession::setCaption(const QString& caption)
 void ServerSession::onSocketConnected()
 {
     parts_.window.showShoutPane();
-    if (socket_->state() != TcpSocket::Connected)
+    if (socket_.state() != TcpSocket::Connected)
         return;
     parts_.flags.isOnline = true;
     if (dialog_)
@@ -343,7 +311,7 @@ void ServerSession::onSocketConnected()
 
 void ServerSession::readReceived()
 {
-    for (QString chunk = socket_->getData(); !chunk.isEmpty(); chunk = socket_->getData())
+    for (QString chunk = socket_.getData(); !chunk.isEmpty(); chunk = socket_.getData())
         cutter_->processFibsString(chunk);
 }
 
@@ -441,7 +409,7 @@ void ServerSession::endSession()
     writeWatchedGames();
     offerExitAction(ExitAction::Connect);
     unloadLoginDialog();
-    socket_->close(); // also when the dialog was gone already
+    socket_.close(); // also when the dialog was gone already
     parts_.window.neutralizeSettings();
 }
 

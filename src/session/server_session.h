@@ -1,9 +1,8 @@
 #pragma once
-// The program's one connection to the game server: the login dialog, the connect and
+// The program's session with the game server: the login dialog, the connect and
 // disconnect commands, the one-second connection timer, and the socket's four events.
-// Received text goes through the line cutter to the line dispatcher; every room sends
-// through the session as its ServerLink.
-#include "base/server_link.h"
+// Received text goes through the line cutter to the line dispatcher. The socket is the
+// connection's, which every room, the session's own parts included, sends through.
 #include "game/match.h"
 #include "session/account_dialog.h"
 #include "session/line_dispatcher.h"
@@ -21,11 +20,13 @@ class MusicPlayer;
 class TcpAccountLink;
 class Records;
 class Reporter;
+class ServerConnection;
 class SecretStore;
 class SettingsStore;
 class TcpSocket;
 
 struct SessionParts {
+    ServerConnection& connection;   // the socket this session opens, reads and closes
     Match& game;            // the game's door: its state, status line and the changes a session asks for
     SessionFlags& flags;
     MatchLines& matchLines;
@@ -46,23 +47,14 @@ struct SessionParts {
     TextLineFilter& filter;   // the text lines the dispatcher does not take itself
 };
 
-class ServerSession : public QObject, public ServerLink, public LoginBoxes, public LoginOpener {
+class ServerSession : public QObject, public LoginBoxes, public LoginOpener {
     Q_OBJECT
 public:
     explicit ServerSession(SessionParts parts, QObject* parent = nullptr);
     ~ServerSession() override;
 
-    // ServerLink: every line to the server goes through this.
-    bool isOnline() const override;
-    bool isConnected() const override;
-    bool isReady() const override;
-    bool sendLine(const QString& text) override;
-    bool sendLineUnchecked(const QString& text) override;
-    // A second toggle before the server's answer to the first would flip the state back.
-    void toggleReady() override;
     // The entry for server-style text of offline play, invitations and the replay.
     LineInput& lines();
-    TcpSocket& socket() { return *socket_; }
     LineCutter& cutter() { return *cutter_; }
     // The login dialog while it is loaded, else null.
     LoginDialog* loginDialog() const { return dialog_; }
@@ -120,7 +112,7 @@ private:
     void offerExitAction(ExitAction action);
 
     SessionParts parts_;
-    std::unique_ptr<TcpSocket> socket_;
+    TcpSocket& socket_;
     std::unique_ptr<LineDispatcher> dispatcher_;
     std::unique_ptr<LineCutter> cutter_;
     QPointer<LoginDialog> dialog_;

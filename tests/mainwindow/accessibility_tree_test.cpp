@@ -177,14 +177,11 @@ TEST_F(AccessibilityTree, ThePreferencesTabBarReportsTheSelectedTab)
 
 TEST_F(AccessibilityTree, TheAwayWindowNamesItsText)
 {
-    RecordingLine line;
-    program->game().server().attach(&line);
     state().session.isOnline = true;
     window().enterOnlineMode();
     window().findChild<QAction*>(QStringLiteral("mnuAway"))->trigger();
     const QStringList unnamed = unnamedIn(program->recordWindows().awayDialog());
     EXPECT_TRUE(unnamed.isEmpty()) << listed(unnamed);
-    program->game().server().attach(nullptr);
 }
 
 TEST_F(AccessibilityTree, TheAboutBoxNamesItsLogoCreditsAndLink)

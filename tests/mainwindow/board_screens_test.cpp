@@ -1,6 +1,7 @@
 #include "mainwindow/board_screens.h"
+#include "session/server_connection.h"
+#include "session/session_flags.h"
 #include "window_fixture.h"
-#include "support/open_server_link.h"
 #include <QDir>
 
 namespace {
@@ -12,7 +13,8 @@ QString builtProgramFolder()
 }
 
 struct DrawnBoard : WindowFixture {
-    OpenServerLink server;
+    SessionFlags offline;
+    ServerConnection server{offline};   // never opened: the kibitz line sends nothing
     std::unique_ptr<BoardScreens> drawn;
 
     MainWindow& makeWith(const QString& programFolder)

@@ -1,5 +1,6 @@
 // The game play wired into the main window: board lines reach the model, the drawn
 // board and the labels; the board, the lower panel and the buttons reach the game.
+#include "listening_server.h"
 #include "program_fixture.h"
 #include "support/fake_fibs_server.h"
 #include <QLabel>
@@ -9,12 +10,13 @@
 namespace {
 
 struct GameOnTheBoard : ProgramFixture {
-    RecordingLine line;
+    std::unique_ptr<ListeningServer> server;
     void goOnline()
     {
-        state().session.isOnline = true;
-        program->game().server().attach(&line);
+        server = std::make_unique<ListeningServer>(*program);
+        ASSERT_TRUE(server->open());
     }
+    QStringList sent() { return server->sentSoFar(); }
     QWidget* boardShow() { return window().findChild<QWidget*>("BoardShow"); }
 };
 
@@ -44,7 +46,7 @@ TEST_F(GameOnTheBoard, APressOnTheBoardsRightHalfRollsOnline)
     gs.die1 = gs.die2 = 0;
     QWidget* board = boardShow();
     QTest::mousePress(board, Qt::LeftButton, {}, QPoint(board->width() * 3 / 4, board->height() / 5));
-    EXPECT_EQ(line.sent, QStringList{"roll "});
+    EXPECT_EQ(sent(), QStringList{"roll "});
 }
 
 TEST_F(GameOnTheBoard, TheLowerPanelAndTheAcceptButtonReachTheGame)
@@ -52,11 +54,9 @@ TEST_F(GameOnTheBoard, TheLowerPanelAndTheAcceptButtonReachTheGame)
     goOnline();
     QWidget* lower = window().findChild<QWidget*>("Picture2");
     QTest::mouseClick(lower, Qt::LeftButton, {}, QPoint(5, lower->height() - 5));
-    EXPECT_EQ(line.sent, QStringList{"roll "});
-
     window().setCommandEnabled(Control::AcceptButton, true);
     window().button(Control::AcceptButton)->click();
-    EXPECT_EQ(line.sent.last(), "accept ");
+    EXPECT_EQ(sent(), (QStringList{"roll ", "accept "}));
     EXPECT_FALSE(window().button(Control::AcceptButton)->isEnabled());
 }
 

@@ -6,7 +6,6 @@
 #include "support/memory_settings_store.h"
 #include "support/recording_reporter.h"
 #include "support/recording_shell_executor.h"
-#include "base/server_link.h"
 #include "platform/file_chooser.h"
 #include "mainwindow/program.h"
 #include "support/arranged_state.h"
@@ -14,21 +13,6 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <memory>
-
-// A connection that is up and keeps what is sent.
-struct RecordingLine : ServerLink {
-    bool isOnline() const override { return true; }
-    bool isConnected() const override { return true; }
-    bool isReady() const override { return false; }
-    bool sendLine(const QString& line) override
-    {
-        sent << line;
-        return true;
-    }
-    bool sendLineUnchecked(const QString& line) override { return sendLine(line); }
-    void toggleReady() override { sendLine(QStringLiteral("toggle ready ")); }
-    QStringList sent;
-};
 
 // A file chooser that answers with prepared paths (an empty text once they run out,
 // as a cancel) and keeps what it was asked.

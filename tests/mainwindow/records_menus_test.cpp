@@ -2,6 +2,7 @@
 // replay commands with their shortcuts, the replay buttons and game list, and the
 // Jellyfish file of every saved log.
 #include "program_fixture.h"
+#include "listening_server.h"
 #include "found_by_name.h"
 #include "dialogs/away_dialog.h"
 #include "dialogs/progress_window.h"
@@ -249,34 +250,28 @@ TEST_F(RecordsMenus, APositionFileWithAScorePastItsLengthIsRefused)
 
 TEST_F(RecordsMenus, ToggleAwayOpensTheDialogThatSendsTheAwayLine)
 {
-    RecordingLine line;
-    program->game().server().attach(&line);
-    state().session.isOnline = true;
-    window().enterOnlineMode();
+    ListeningServer server(*program);
+    ASSERT_TRUE(server.open());
     trigger("mnuAway");
     AwayDialog* dialog = program->recordWindows().awayDialog();
     ASSERT_TRUE(dialog);
     EXPECT_TRUE(dialog->isVisible());
     dialog->findChild<QComboBox*>("Combo1")->lineEdit()->setText("at lunch");
     dialog->findChild<QPushButton*>("Command1")->click();
-    EXPECT_EQ(line.sent, QStringList{"away at lunch "});
-    program->game().server().attach(nullptr);
+    EXPECT_EQ(server.sentSoFar(), QStringList{"away at lunch "});
 }
 
 TEST_F(RecordsMenus, ASecondToggleAwayRaisesTheOpenDialogInsteadOfAnother)
 {
-    RecordingLine line;
-    program->game().server().attach(&line);
-    state().session.isOnline = true;
-    window().enterOnlineMode();
+    ListeningServer server(*program);
+    ASSERT_TRUE(server.open());
     trigger("mnuAway");
     AwayDialog* first = program->recordWindows().awayDialog();
     ASSERT_TRUE(first);
     trigger("mnuAway");
     EXPECT_EQ(program->recordWindows().awayDialog(), first);
     EXPECT_EQ(window().findChildren<AwayDialog*>().size(), 1);
-    EXPECT_TRUE(line.sent.isEmpty());
-    program->game().server().attach(nullptr);
+    EXPECT_TRUE(server.sentSoFar().isEmpty());
 }
 
 namespace {

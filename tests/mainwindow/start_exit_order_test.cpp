@@ -112,7 +112,7 @@ struct ExitOrder : OnlineProgram {
             done << "match saved";
         if (store.contains("brenvoke", "Preferences", "speed"))
             done << "settings written";
-        if (program->session()->session().isConnected())
+        if (program->connection().isConnected())
             done << "connected";
         return done.join(", ");
     }

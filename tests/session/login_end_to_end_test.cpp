@@ -31,7 +31,7 @@ TEST(LoginEndToEnd, ClientAnswersTheLoginBurst)
     FakeWorld world;
     FilterRoute route;
     ServerSession session(w.parts(route));
-    world.realServer = &session;
+    world.realServer = &w.connection;
     world.realLogin = &session;
     Commands commands{commandsParts(world, w.flags, w.model)};
     OutputFilter filter{filterParts(w.settings, w.model, w.flags, world, commands)};

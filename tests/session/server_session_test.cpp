@@ -180,7 +180,7 @@ TEST_F(SessionTest, CountdownAgainstAServerThatNeverAnswers)
     UnansweringListener listener;
     ASSERT_TRUE(listener.ok());
     connectTo(listener.port());
-    ASSERT_EQ(session->socket().state(), TcpSocket::Connecting);
+    ASSERT_EQ(connection.socket().state(), TcpSocket::Connecting);
     captions.clear();
     tick(11);
     QStringList expected;
@@ -189,7 +189,7 @@ TEST_F(SessionTest, CountdownAgainstAServerThatNeverAnswers)
     expected.append("Attempt timed out");
     EXPECT_EQ(captions, expected);
     EXPECT_EQ(reporter.texts(), QStringList{"FIBS is not responding, try TigerGammon fibs clone server "});
-    EXPECT_EQ(session->socket().state(), TcpSocket::Closed);
+    EXPECT_EQ(connection.socket().state(), TcpSocket::Closed);
     ASSERT_NE(session->loginDialog(), nullptr); // stays open for another try
 
     // A second attempt counts from 10 again.
@@ -214,7 +214,7 @@ TEST_F(SessionTest, UnknownHostSaysNotOnline)
 {
     // A name lookup would leave this machine, so the socket's report is given directly.
     openDialog();
-    emit session->socket().error(11001, "Host not found");
+    emit connection.socket().error(11001, "Host not found");
     EXPECT_TRUE(log.events.contains("status:You are not online.."));
     EXPECT_TRUE(log.events.contains("blink"));
     EXPECT_TRUE(log.events.contains("neutralize"));
@@ -234,7 +234,7 @@ TEST_F(SessionTest, ServerThatAcceptsButStaysSilent)
     tick(12);
     EXPECT_TRUE(captions.isEmpty());
     EXPECT_TRUE(reporter.texts().isEmpty());
-    EXPECT_EQ(session->socket().state(), TcpSocket::Connected);
+    EXPECT_EQ(connection.socket().state(), TcpSocket::Connected);
     EXPECT_TRUE(log.of("clock").isEmpty()); // the clock waits for the own-information line
     EXPECT_EQ(log.of("icon"), (QStringList{"1", "2"})); // the blink on the eleventh tick
 }
@@ -354,7 +354,7 @@ TEST_F(ConnectedSessionTest, DisconnectAsksWhilePlaying)
     game.isPlaying = true;
     expectDeclinedQuestion(*session, ui, reporter,
                            {"Disconnect", "Do you want to Disconnect?", "Confirming Disconnect"});
-    EXPECT_EQ(session->socket().state(), TcpSocket::Connected);
+    EXPECT_EQ(connection.socket().state(), TcpSocket::Connected);
 
     reporter.queueAnswer(true);
     session->exitButtonClicked();
@@ -372,11 +372,11 @@ TEST_F(ConnectedSessionTest, DisconnectButtonActsOnlyAfterAMousePress)
     connectToServer();
     EXPECT_EQ(ui.exitCaption, "Disconnect");
     session->exitButtonClicked(); // from the keyboard
-    EXPECT_EQ(session->socket().state(), TcpSocket::Connected);
+    EXPECT_EQ(connection.socket().state(), TcpSocket::Connected);
     EXPECT_TRUE(reporter.texts().isEmpty());
     session->exitButtonPressed();
     session->exitButtonClicked();
-    EXPECT_EQ(session->socket().state(), TcpSocket::Closed);
+    EXPECT_EQ(connection.socket().state(), TcpSocket::Closed);
     EXPECT_FALSE(flags.isExitClicked);
 }
 
@@ -412,7 +412,7 @@ TEST_F(SessionTest, ServerClosingSavesTheMatchBeforeTheReset)
     ASSERT_TRUE(waitFor([&] { return flags.isOnline; }));
     game.isPlaying = true;
     log.events.clear();
-    ASSERT_TRUE(session->sendLine("board "));
+    ASSERT_TRUE(connection.sendLine("board "));
     ASSERT_TRUE(waitForEvent("neutralize"));
     EXPECT_EQ(log.events.filter(QRegularExpression("^(save-dropped|neutralize)$")),
               (QStringList{"save-dropped", "neutralize"}));
@@ -443,7 +443,7 @@ TEST_F(SessionTest, TheEndOfTheConnectionFollowsTheLinesSentBeforeIt)
     FakeFibsServer server({FakeFibsServer::send("6\r\n"), FakeFibsServer::pause(100),
                            FakeFibsServer::send("bob logs out.\r\nlast words"), FakeFibsServer::close()});
     ASSERT_TRUE(server.listen());
-    delay.duringNextWait = [&] { QTest::qWaitFor([&] { return !session->isConnected(); }, 5000); };
+    delay.duringNextWait = [&] { QTest::qWaitFor([&] { return !connection.isConnected(); }, 5000); };
     connectTo(server.port());
     ASSERT_TRUE(waitForEvent("neutralize"));
     EXPECT_EQ(log.events.filter(QRegularExpression("^(terminal:(bob|last).*|neutralize)$")),
@@ -466,15 +466,15 @@ TEST_F(SessionTest, ReadyToggleGoesOnceUntilTheServerAnswers)
 {
     FakeFibsServer server({FakeFibsServer::expect("toggle ready "), FakeFibsServer::expect("toggle ready ")});
     ASSERT_TRUE(server.listen());
-    session->toggleReady();
+    connection.toggleReady();
     EXPECT_FALSE(flags.readyToggleAwaited);
     connectTo(server.port());
     ASSERT_TRUE(waitFor([&] { return flags.isOnline && server.clientConnected(); }));
-    session->toggleReady();
-    session->toggleReady();
+    connection.toggleReady();
+    connection.toggleReady();
     EXPECT_TRUE(flags.readyToggleAwaited);
     flags.readyToggleAwaited = false; // as the filter does at "** You're now ready ..."
-    session->toggleReady();
+    connection.toggleReady();
     ASSERT_TRUE(server.waitForScriptEnd()) << server.failure().toStdString();
     EXPECT_EQ(server.received(), "toggle ready \r\ntoggle ready \r\n");
 }

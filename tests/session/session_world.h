@@ -7,6 +7,7 @@
 #include "support/memory_secret_store.h"
 #include "support/memory_settings_store.h"
 #include "support/recording_reporter.h"
+#include "session/server_connection.h"
 #include "session/server_session.h"
 #include "session/session_flags.h"
 #include "base/settings.h"
@@ -32,6 +33,7 @@ struct SessionWorld {
     Match model;
     GameState& game = arrangedState(model);   // arranged and checked directly
     SessionFlags flags;
+    ServerConnection connection{flags};   // the road the session opens and every room sends on
     MatchLines matchLines;
     Settings settings;
     QWidget owner;   // the window the login and account dialogs belong to
@@ -46,8 +48,9 @@ struct SessionWorld {
     SessionParts parts() { return parts(paneFilter); }
     SessionParts parts(TextLineFilter& filter)
     {
-        return SessionParts{model,   flags,    matchLines, settings, SessionPaths{dataDir.path() + "/", programDir.path()},
-                            ui,      owner,    lobby,    terminal,   reporter, store,
+        return SessionParts{connection, model,    flags,      matchLines, settings,
+                            SessionPaths{dataDir.path() + "/", programDir.path()},
+                            ui,         owner,    lobby,      terminal,   reporter, store,
                             secrets, records,  sounds,     sounds,   delay, filter};
     }
 };
