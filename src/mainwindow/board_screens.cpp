@@ -38,8 +38,8 @@ void BoardScreens::attach(MainWindow& window)
         ownSound_ = std::make_unique<SoundEffectPlayer>(state_.settings, programFolder_);
         sound_ = ownSound_.get();
     }
-    display_ = std::make_unique<BoardDisplay>(window.game().state(), state_.settings, geometry_, *sound_,
-                                              window.serverPane(), reporter_, clock_);
+    display_ = std::make_unique<BoardDisplay>(window.game().state(), window.game().events(), state_.settings,
+                                              geometry_, *sound_, window.serverPane(), reporter_, clock_);
     widget_ = new BoardWidget(*display_);
     window.setBoardWidget(widget_);
     setFullScreenCaption(fullScreenOnCaption);
