@@ -3,7 +3,6 @@
 #include "mainwindow/main_window.h"
 #include "mainwindow/server_pane.h"
 #include <QEvent>
-#include <QLabel>
 #include <QMouseEvent>
 #include <QShortcut>
 
