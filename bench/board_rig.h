@@ -38,6 +38,9 @@ inline int countArgument(int argc, char** argv, int fallback)
 }
 
 struct BoardRig {
+    // The server pane shows the game's refusals.
+    BoardRig() { quiet.showLinesOf(events); }
+
     // Loads the style and its geometry and shows the board; false, with the reason on
     // stderr, when the style cannot be loaded.
     bool load(const QString& style)
@@ -62,11 +65,11 @@ struct BoardRig {
     RecordingReporter reporter;
     SteadyFrameClock clock;
     SeededDice dice{1};
-    BoardDisplay display{gs, settings, geometry, sound, quiet, reporter, clock};
-    QTemporaryDir userData;
     MatchEvents events;
-    PlayParts ctx{{matchLines, display, quiet, quiet, quiet, quiet, quiet, dice, quiet, reporter}, gs, settings, quiet,
-                  events};
+    BoardDisplay display{gs, events, settings, geometry, sound, quiet, reporter, clock};
+    QTemporaryDir userData;
+    BlinkTimer blink;
+    PlayParts ctx{{matchLines, quiet, quiet, quiet, quiet, dice, reporter}, gs, settings, quiet, events, blink};
     MatchPlay game{ctx};
     std::unique_ptr<BoardWidget> board;   // made once the style gives the board's size
 };

@@ -12,7 +12,6 @@
 #include "base/reporter.h"
 #include "base/settings.h"
 #include "base/text_styles.h"
-#include "game/board_ui.h"
 #include "game/match.h"
 #include "support/arranged_state.h"
 #include "game/match_lines.h"

@@ -60,7 +60,7 @@ QString cubeText(const DrawnDiceAndCube& drawn, const QString& black, const QStr
 QString turnText(const GameState& game, const DrawnDiceAndCube& drawn, const QString& black, const QString& white)
 {
     if (drawn.diceOf) {
-        const QString& roller = *drawn.diceOf == BoardView::Side::Black ? black : white;
+        const QString& roller = *drawn.diceOf == BoardSide::Black ? black : white;
         return QStringLiteral("%1 on roll, dice %2 and %3").arg(roller).arg(drawn.dice[0]).arg(drawn.dice[1]);
     }
     if (game.isPlaying || game.isWatching)
@@ -100,9 +100,9 @@ QString describeBoard(const GameState& game, const DrawnDiceAndCube& drawn)
     return parts.join(QStringLiteral("; "));
 }
 
-QString describeLabel(BoardUi::Label label, const MatchFacts& facts)
+QString describeLabel(GameLabel label, const MatchFacts& facts)
 {
-    using L = BoardUi::Label;
+    using L = GameLabel;
     switch (label) {
     case L::Player1: return QStringLiteral("Name of the first player");
     case L::Player2: return QStringLiteral("Name of the second player");

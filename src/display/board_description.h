@@ -3,15 +3,15 @@
 // says nothing to one, so its accessible description states what the picture shows
 // (whose roll and the dice, the cube, the pips, the score, and where every checker
 // stands), and each label says what its bare number counts.
-#include "game/board_ui.h"
-#include "game/board_view.h"
+#include "game/game_labels.h"
+#include "game/board_sides.h"
 #include "game/game_state.h"
 #include <QString>
 #include <optional>
 
 // What the board shows beside the checkers, as it was drawn last.
 struct DrawnDiceAndCube {
-    std::optional<BoardView::Side> diceOf;   // whose roll the dice show; none while no dice show
+    std::optional<BoardSide> diceOf;   // whose roll the dice show; none while no dice show
     int dice[2] = {0, 0};
     // Where the cube stands, numbered as showCube's side: 0 centre, 1 offered to black,
     // 2 offered to white, 3 owned by black, 4 owned by white; none before it is drawn.
@@ -29,7 +29,7 @@ inline const QString kBoardName = QStringLiteral("Backgammon board");
 QString describeBoard(const GameState& game, const DrawnDiceAndCube& drawn);
 
 // What a board label shows, for example "Score of GnuBG".
-QString describeLabel(BoardUi::Label label, const MatchFacts& facts);
+QString describeLabel(GameLabel label, const MatchFacts& facts);
 
 // The name a side goes by in these descriptions: its name label's, else "You" for the
 // local side and "the opponent" for the other.

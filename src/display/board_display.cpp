@@ -29,11 +29,20 @@ QImage keyed(const QImage& sheet, const QRect& rect, QRgb key)
 
 } // namespace
 
-BoardDisplay::BoardDisplay(const GameState& game, Settings& settings, Geometry& geometry,
-                           SoundPlayer& sound, ServerPaneUi& terminal, Reporter& reporter, FrameClock& clock)
+BoardDisplay::BoardDisplay(const GameState& game, const MatchEvents& events, Settings& settings,
+                           Geometry& geometry, SoundPlayer& sound, ServerPaneUi& terminal, Reporter& reporter,
+                           FrameClock& clock)
     : game_(game), settings_(settings), geometry_(geometry), sound_(sound), terminal_(terminal),
       reporter_(reporter), clock_(clock)
 {
+    const auto follow = [&](auto announcement, auto draw) {
+        QObject::connect(&events, announcement, &follower_, draw, Qt::DirectConnection);
+    };
+    follow(&MatchEvents::positionShown, [this] { showMiddleGameboard(); });
+    follow(&MatchEvents::checkerMoved, [this](BoardSide side, int index) { refreshCheckers(side, index); });
+    follow(&MatchEvents::diceCleared, [this](DiceArea area) { clearDice(area); });
+    follow(&MatchEvents::diceShown, [this](BoardSide side) { showDice(side); });
+    follow(&MatchEvents::cubeShown, [this](int sideval, int value) { showCube(sideval, value); });
 }
 
 bool BoardDisplay::loadStyle(const QString& programDir, const QString& name, int screenWidthPixels)
@@ -227,20 +236,20 @@ void BoardDisplay::showMiddleGameboard()
     show(buffer_.rect());
 }
 
-bool BoardDisplay::refreshCheckers(Side side, int index)
+void BoardDisplay::refreshCheckers(BoardSide side, int index)
 {
-    return refresh(side == Side::Black ? Black : White, index);
+    refresh(side == BoardSide::Black ? Black : White, index);
 }
 
-bool BoardDisplay::refresh(Colour c, int index)
+void BoardDisplay::refresh(Colour c, int index)
 {
     if (empty_.isNull())
-        return false;
+        return;
     if (index < 0 || index >= 15) {
         const QString problem = QStringLiteral("no checker %1").arg(index + 1);
         terminal_.showTerminal(c == Black ? errorIn(QStringLiteral("RefreshBlackCheckers"), problem)
                                            : errorIn(QStringLiteral("RefreshWhiteCheckers "), problem));
-        return false;
+        return;
     }
     const CheckerArray& before = c == Black ? game_.blackBeforeMove : game_.whiteBeforeMove;
     const CheckerArray& now = checkers(c);
@@ -267,10 +276,7 @@ bool BoardDisplay::refresh(Colour c, int index)
             }
         }
         animate(c, from, to);
-        if (!(places_.isTrayX(to.x()) && settings_.prfSMove))
-            return false;
-        sound_.playWav(QStringLiteral("bearoff"));
-        return true;
+        return;
     }
     // Nothing moved: the checker left out for the glide stands where it stood.
     const CheckerRecord& kept = now[index];
@@ -279,5 +285,4 @@ bool BoardDisplay::refresh(Colour c, int index)
         drawChecker(buffer_, c, at.x(), at.y());
         show(QRect(at, checkerSize_.expandedTo(sprites_.tray[c].size())));
     }
-    return false;
 }

@@ -1,6 +1,7 @@
 #pragma once
 // The drawn board: the position model, dice and cube put on screen through an
-// off-screen working copy.
+// off-screen working copy. It follows what the game announces (game/match_events.h)
+// from its construction and draws it; it never calls the game back.
 //
 // Surfaces (all the size of the style's board picture, pixels, origin top left):
 //   boardEmpty   the style's empty board; never drawn on, the source of every erase
@@ -14,7 +15,7 @@
 #include "display/frame_clock.h"
 #include "display/geometry.h"
 #include "game/board_press.h"
-#include "game/board_view.h"
+#include "game/match_events.h"
 #include "game/checkers.h"
 
 #include <QImage>
@@ -42,10 +43,13 @@ public:
 // local side), 2 offered to white, 3 owned by black, 4 owned by white.
 using CubePlaces = std::array<QPoint, 5>;
 
-class BoardDisplay : public BoardView {
+class BoardDisplay {
 public:
-    BoardDisplay(const GameState& game, Settings& settings, Geometry& geometry, SoundPlayer& sound,
-                 ServerPaneUi& terminal, Reporter& reporter, FrameClock& clock);
+    // Draws `game` as `events` announce its changes.
+    BoardDisplay(const GameState& game, const MatchEvents& events, Settings& settings, Geometry& geometry,
+                 SoundPlayer& sound, ServerPaneUi& terminal, Reporter& reporter, FrameClock& clock);
+    BoardDisplay(const BoardDisplay&) = delete;
+    BoardDisplay& operator=(const BoardDisplay&) = delete;
 
     // Board style. A name that is no style folder falls back to the first start's
     // choice; a style that cannot be loaded is reported with the file it lacks and
@@ -73,17 +77,19 @@ public:
     const QImage& shownImage() const { return shown_; }
     const QImage& bufferImage() const { return buffer_; }
 
-    // Drawing the model.
-    void showMiddleGameboard() override;
+    // Drawing the model, each as its announcement asks.
+    // Full repaint of board, checkers and cube from the model (no dice).
+    void showMiddleGameboard();
     // Erases one side's checkers at their places before the last single move, redraws
-    // them and glides the moved one (index 0..14). A checker gliding into a tray plays
-    // the bear-off sound (with prfSMove) and returns true.
-    bool refreshCheckers(Side side, int index) override;
-    void clearDice(DiceArea area) override;
+    // them and glides the moved one (index 0..14). Hits are not looked for here: the
+    // model sends a hit checker to its bar itself once this returns. Which sound the
+    // move makes is the game's.
+    void refreshCheckers(BoardSide side, int index);
+    void clearDice(DiceArea area);
     void clearAllCubes();
-    // The dice sound, die1 and die2 as that side's roll, then the game's pause.
-    void showDice(Side side) override;
-    void showCube(int side, int cubeVal) override;
+    // The dice sound, die1 and die2 as that side's roll; the pause is the game's.
+    void showDice(BoardSide side);
+    void showCube(int side, int cubeVal);
     // Top-left corner of cube place 1..5 (centre, offered to black, offered to white,
     // owned by black, owned by white) as the last cube drawing worked them out.
     QPoint cubePlace(int place) const;
@@ -115,7 +121,7 @@ private:
     const CheckerArray& checkers(Colour c) const;
     void drawChecker(QImage& on, Colour c, int x, int y) const;
     void drawSide(Colour c, const CheckerRecord* leaveOut);
-    bool refresh(Colour c, int index);
+    void refresh(Colour c, int index);
     void animate(Colour c, QPoint from, QPoint to);
     void drawDice(Colour c);
     // Copy a rectangle of the working copy to the visible picture and tell the screens.
@@ -142,4 +148,5 @@ private:
     CubePlaces cubePlaces_{};
     DrawnDiceAndCube drawn_;
     QList<BoardScreen*> screens_;
+    QObject follower_;   // the receiver of the game's announcements; they end with it
 };

@@ -42,7 +42,7 @@ void BoardDisplay::clearDice(DiceArea area)
         restoreFromEmpty(r);
         show(r);
     }
-    const bool blackShown = drawn_.diceOf == Side::Black;
+    const bool blackShown = drawn_.diceOf == BoardSide::Black;
     if (drawn_.diceOf && (area == DiceArea::Both || (area == DiceArea::Black) == blackShown))
         drawn_.diceOf.reset();
 }
@@ -62,16 +62,16 @@ void BoardDisplay::drawDice(Colour c)
         const QImage& face = sprites_.dice[c][values[i]];
         QPainter(&buffer_).drawImage(xs[i], y, face);
         show(QRect(QPoint(xs[i], y), face.size()));
-        drawn_.diceOf = c == Black ? Side::Black : Side::White;
+        drawn_.diceOf = c == Black ? BoardSide::Black : BoardSide::White;
         drawn_.dice[i] = values[i];
     }
 }
 
-void BoardDisplay::showDice(Side side)
+void BoardDisplay::showDice(BoardSide side)
 {
     if (empty_.isNull())
         return;
-    const bool black = side == Side::Black;
+    const bool black = side == BoardSide::Black;
     if (!settings_.prfDisableSounds && settings_.prfSRoll)
         sound_.playWav(black ? QStringLiteral("dice1") : QStringLiteral("dice2"));
     drawDice(black ? Black : White);

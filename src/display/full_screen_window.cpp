@@ -35,7 +35,7 @@ const QString kFallbackBackground = QStringLiteral("1600.jpg");
 const QString kKibitzCommand = QStringLiteral("k ");
 constexpr int kMaxBackgrounds = 15;
 
-int index(BoardUi::Label which)
+int index(GameLabel which)
 {
     return int(which);
 }
@@ -66,9 +66,9 @@ FullScreenWindow::FullScreenWindow(BoardDisplay& display, const GameState& game,
 
     static const char* const names[] = {"lblPlayer1", "lblPlayer2", "lblScore1", "lblScore2",
                                         "lblMatch",   "lblStatus",  "lblpip1",   "lblpip2"};
-    const BoardUi::Label order[] = {BoardUi::Label::Player1, BoardUi::Label::Player2, BoardUi::Label::Score1,
-                                    BoardUi::Label::Score2,  BoardUi::Label::Match,   BoardUi::Label::Status,
-                                    BoardUi::Label::PipsBlack, BoardUi::Label::PipsWhite};
+    const GameLabel order[] = {GameLabel::Player1, GameLabel::Player2, GameLabel::Score1,
+                               GameLabel::Score2,  GameLabel::Match,   GameLabel::Status,
+                               GameLabel::PipsBlack, GameLabel::PipsWhite};
     scorePanel_ = new QWidget(this);
     scorePanel_->setObjectName(QStringLiteral("picContainerScore"));
     scorePanel_->setAttribute(Qt::WA_StyledBackground);
@@ -77,15 +77,15 @@ FullScreenWindow::FullScreenWindow(BoardDisplay& display, const GameState& game,
     scorePanel_->setMinimumWidth(160);
     auto* scores = new QVBoxLayout(scorePanel_);
     for (int i = 0; i < 8; ++i) {
-        auto* l = new QLabel(order[i] == BoardUi::Label::Status ? static_cast<QWidget*>(this) : scorePanel_);
+        auto* l = new QLabel(order[i] == GameLabel::Status ? static_cast<QWidget*>(this) : scorePanel_);
         l->setObjectName(QString::fromLatin1(names[i]));
-        if (order[i] != BoardUi::Label::Status)
+        if (order[i] != GameLabel::Status)
             scores->addWidget(l);
         labels_[std::size_t(index(order[i]))] = l;
     }
-    showLabel(BoardUi::Label::Status, kStatusHint);
-    label(BoardUi::Label::Status)->setAlignment(Qt::AlignCenter);
-    label(BoardUi::Label::Status)->setStyleSheet(QStringLiteral("color: white;"));
+    showLabel(GameLabel::Status, kStatusHint);
+    label(GameLabel::Status)->setAlignment(Qt::AlignCenter);
+    label(GameLabel::Status)->setStyleSheet(QStringLiteral("color: white;"));
 
     kibitzPanel_ = new QWidget(this);
     kibitzPanel_->setObjectName(QStringLiteral("picContainer"));
@@ -108,7 +108,7 @@ FullScreenWindow::FullScreenWindow(BoardDisplay& display, const GameState& game,
     layOut(screen ? screen->geometry() : QRect(0, 0, 1280, 1024));
 }
 
-QLabel* FullScreenWindow::label(BoardUi::Label which) const
+QLabel* FullScreenWindow::label(GameLabel which) const
 {
     return labels_[std::size_t(index(which))];
 }
@@ -123,7 +123,7 @@ void FullScreenWindow::layOut(const QRect& screen)
     playerList_->setGeometry(QRect(topLeft, board));
     static_cast<QLabel*>(playerList_)->setPixmap(QPixmap::fromImage(display_.style().listBackground.image()));
     placeScorePanel();
-    QLabel* status = label(BoardUi::Label::Status);
+    QLabel* status = label(GameLabel::Status);
     status->setGeometry(topLeft.x(), topLeft.y() + board.height(), board.width(), status->sizeHint().height());
     kibitzPanel_->resize(std::max(200, screen.width() / 3), std::max(120, screen.height() / 6));
     kibitzPanel_->move(0, screen.height() - kibitzPanel_->height());
@@ -135,27 +135,27 @@ void FullScreenWindow::placeScorePanel()
     scorePanel_->move(width() - scorePanel_->width(), 0);
 }
 
-void FullScreenWindow::mirrorLabel(BoardUi::Label which, const QString& text, bool online)
+void FullScreenWindow::mirrorLabel(GameLabel which, const QString& text, bool online)
 {
     if (!isVisible())
         return;
-    if (which == BoardUi::Label::Status && !online)
+    if (which == GameLabel::Status && !online)
         return;
     showLabel(which, text);
     placeScorePanel();
 }
 
-void FullScreenWindow::showLabel(BoardUi::Label which, const QString& text)
+void FullScreenWindow::showLabel(GameLabel which, const QString& text)
 {
-    if (which == BoardUi::Label::Status)
+    if (which == GameLabel::Status)
         status_ = text;
     label(which)->setText(text);
     label(which)->setAccessibleDescription(describeLabel(which, game_.facts));
 }
 
-void FullScreenWindow::copyLabels(std::initializer_list<BoardUi::Label> which)
+void FullScreenWindow::copyLabels(std::initializer_list<GameLabel> which)
 {
-    for (BoardUi::Label l : which)
+    for (GameLabel l : which)
         showLabel(l, captionOf(game_, l));
     placeScorePanel();
 }
@@ -235,7 +235,7 @@ void FullScreenWindow::mouseMoveEvent(QMouseEvent* event)
     const QPointF at = event->position();
     const QRect board = board_->geometry();
     const bool nearBoard = at.y() <= 0.9 * height() && at.y() >= board.top() - 5 && at.x() <= board.right() + 1 + 5;
-    QLabel* status = label(BoardUi::Label::Status);
+    QLabel* status = label(GameLabel::Status);
     if (nearBoard) {
         showPanels(false);
         status->hide();
@@ -244,15 +244,15 @@ void FullScreenWindow::mouseMoveEvent(QMouseEvent* event)
     emit menuWindowWanted(true);
     status->show();
     showPanels(true);
-    copyLabels({BoardUi::Label::Score1, BoardUi::Label::Score2, BoardUi::Label::Match, BoardUi::Label::Player2,
-                BoardUi::Label::Player1, BoardUi::Label::Status});
+    copyLabels({GameLabel::Score1, GameLabel::Score2, GameLabel::Match, GameLabel::Player2,
+                GameLabel::Player1, GameLabel::Status});
 }
 
 bool FullScreenWindow::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == board_ && event->type() == QEvent::MouseMove) {
         emit menuWindowWanted(false);
-        label(BoardUi::Label::Status)->setVisible(status_.contains(QStringLiteral("win")) ||
+        label(GameLabel::Status)->setVisible(status_.contains(QStringLiteral("win")) ||
                                                   status_.contains(QStringLiteral("resign")));
         showPanels(false);
         return true;   // not on to this window's own handler for the background
@@ -270,8 +270,8 @@ void FullScreenWindow::changeEvent(QEvent* event)
 {
     QWidget::changeEvent(event);
     if (event->type() == QEvent::ActivationChange && isActiveWindow())
-        copyLabels({BoardUi::Label::Score1, BoardUi::Label::Score2, BoardUi::Label::Match, BoardUi::Label::Player2,
-                    BoardUi::Label::Player1});
+        copyLabels({GameLabel::Score1, GameLabel::Score2, GameLabel::Match, GameLabel::Player2,
+                    GameLabel::Player1});
 }
 
 void FullScreenWindow::sendKibitz()

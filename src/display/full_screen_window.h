@@ -5,7 +5,7 @@
 // carries copies of the main window's score labels, taken from the game state's record
 // of what they show (never read back from the labels), a kibitz line and a pane for the
 // player list; everything done on it is handed to the main window through signals.
-#include "game/board_ui.h"
+#include "game/game_labels.h"
 
 #include <QImage>
 #include <QStringList>
@@ -31,7 +31,7 @@ public:
     BoardWidget* board() const { return board_; }
     // picList: laid exactly over the board, hidden at first; the lobby puts its grid here.
     QWidget* playerListPane() const { return playerList_; }
-    QLabel* label(BoardUi::Label which) const;
+    QLabel* label(GameLabel which) const;
     QLineEdit* kibitzLine() const { return kibitzLine_; }
     // The kibitz pane, a copy of the main window's.
     QTextEdit* kibitzOutput() const { return kibitzOutput_; }
@@ -42,7 +42,7 @@ public:
 
     // A main window label changed: its copy here follows while this window is visible;
     // the status line only while online.
-    void mirrorLabel(BoardUi::Label which, const QString& text, bool online);
+    void mirrorLabel(GameLabel which, const QString& text, bool online);
 
     // Fills the background choices once (pictures at least 0.95 of the window's width,
     // at most 15, by name) and loads the background: a random one with
@@ -76,8 +76,8 @@ protected:
 private:
     QString backgroundsFolder() const;
     bool loadBackgroundFile(const QString& name);
-    void copyLabels(std::initializer_list<BoardUi::Label> which);
-    void showLabel(BoardUi::Label which, const QString& text);
+    void copyLabels(std::initializer_list<GameLabel> which);
+    void showLabel(GameLabel which, const QString& text);
     void showPanels(bool show);
     void placeScorePanel();
     void sendKibitz();

@@ -34,9 +34,9 @@ bool engineDoubles(const QString& verdict)
 void BoardReader::boardLine(const BoardLineResult& parsed)
 {
     GameState& gs = ctx_.gs;
-    ctx_.ui.hidePlayerList();
+    emit ctx_.events.boardWanted();
     if (!parsed.line) {
-        ctx_.terminal.showTerminal(errorIn(QStringLiteral("ProcessBoardOutput"), QLatin1Char(' ') + parsed.error));
+        emit ctx_.events.serverPaneLine(errorIn(QStringLiteral("ProcessBoardOutput"), QLatin1Char(' ') + parsed.error));
         return;
     }
     const BoardLine& b = *parsed.line;
@@ -44,12 +44,12 @@ void BoardReader::boardLine(const BoardLineResult& parsed)
     const bool known = b.orientation == BoardLine::Normal || b.orientation == BoardLine::Mirrored;
     if (showsRoll && known) {
         if (!gs.isBot) {
-            showNames(ctx_.gs.facts, ctx_.ui, b.player1, b.player2);
+            showNames(ctx_.gs.facts, ctx_.events, b.player1, b.player2);
             gs.tokenPlayer = b.player2;
         }
-        showMatchLength(ctx_.gs.facts, ctx_.ui, MatchLength::points(b.matchLength));
-        showScore(ctx_.gs.facts, ctx_.ui, true, b.score1);
-        showScore(ctx_.gs.facts, ctx_.ui, false, b.score2);
+        showMatchLength(ctx_.gs.facts, ctx_.events, MatchLength::points(b.matchLength));
+        showScore(ctx_.gs.facts, ctx_.events, true, b.score1);
+        showScore(ctx_.gs.facts, ctx_.events, false, b.score2);
         if (b.score1 != gs.lastScore1 || b.score2 != gs.lastScore2 || b.matchLength != gs.lastMatchLength) {
             checkCrawford(b.matchLength, b.score1, b.score2);
             gs.lastScore1 = b.score1;
@@ -71,7 +71,7 @@ void BoardReader::boardLine(const BoardLineResult& parsed)
 void BoardReader::moveText(const MoveText& moves)
 {
     GameState& gs = ctx_.gs;
-    ctx_.ui.hidePlayerList();
+    emit ctx_.events.boardWanted();
     afterBoardOutput();
     if (moves.player == ctx_.gs.facts.player1 && (moves.verb == kMoves || moves.verb == kMove)) {
         gs.gameInit = false;
@@ -109,7 +109,7 @@ void BoardReader::checkCrawford(int matchLength, int score1, int score2)
     if (score1 == 0 && score2 == 0) {
         gs.crawfordDone = false;
         gs.AskToDouble = true;
-        ctx_.ui.showAutoRollPicture(true);
+        emit ctx_.events.autoRollPictureShown(true);
         gs.isCrawford = 0;
     }
     if (matchLength == 1) {
@@ -117,7 +117,7 @@ void BoardReader::checkCrawford(int matchLength, int score1, int score2)
         // come without asking.
         gs.isCrawford = 0;
         gs.AskToDouble = false;
-        ctx_.ui.showAutoRollPicture(false);
+        emit ctx_.events.autoRollPictureShown(false);
         return;
     }
     if (gs.isCrawford == 1) {
@@ -133,7 +133,7 @@ void BoardReader::checkCrawford(int matchLength, int score1, int score2)
     if ((matchLength - score1 == 1) != (matchLength - score2 == 1)) {
         gs.isCrawford = 1;
         gs.AskToDouble = false;
-        ctx_.ui.showAutoRollPicture(false);
+        emit ctx_.events.autoRollPictureShown(false);
     }
 }
 
@@ -182,22 +182,22 @@ void BoardReader::readBoard(const BoardLine& b, bool mirrored)
         gs.isBot = false;
     gs.bestMovePlayer.clear();
     gs.bestMoveOpp.clear();
-    showStatus(ctx_.gs.facts, ctx_.ui, QString());
+    showStatus(ctx_.gs.facts, ctx_.events, QString());
     gs.legalMoveCtr = 0;
     fillCheckers(*countsOf(b), mirrored);
     // The pip labels follow the position just read, whoever is on roll.
-    getPips(gs, ctx_.ui);
+    getPips(gs, ctx_.events);
     if (!gs.isBot) {
         gs.theCubeVal = b.cube > 1 ? b.cube : 1;
         gs.blackOwnsCube = b.cube > 1 && b.mayDouble1 != 0;
     }
     if (b.cube == 1 && (b.mayDouble2 == 0 || b.mayDouble1 == 0))
-        ctx_.ui.showAutoRollPicture(false);
+        emit ctx_.events.autoRollPictureShown(false);
     showWholeBoard(ctx_);
     if (gs.gameInit) {
         if (b.wasDoubled == 1) {
-            ctx_.view.showCube(1, gs.theCubeVal * 2);
-            setDoubleAnswers(ctx_.ui, true);
+            emit ctx_.events.cubeShown(1, gs.theCubeVal * 2);
+            announceDoubleAnswers(ctx_.events, true);
         }
         if (b.turn == (mirrored ? -1 : 1))
             gs.ismyTurn = true;
@@ -227,7 +227,7 @@ void BoardReader::localRoll(const BoardLine& b)
     gs.theCubeAction.clear();
     if (!gs.selfPlay) {
         const QString who = gs.isWatching ? ctx_.gs.facts.player1 + kRolled : kYouRolled;
-        showStatus(ctx_.gs.facts, ctx_.ui, who + QString::number(gs.die1) + kAnd + QString::number(gs.die2));
+        showStatus(ctx_.gs.facts, ctx_.events, who + QString::number(gs.die1) + kAnd + QString::number(gs.die2));
     }
     const LegalMoves legal = ctx_.engine.legalMoveCount(gs.engineBoard, 0, gs.die1, gs.die2);
     gs.legalMoveCtr = legal.count;
@@ -257,7 +257,7 @@ void BoardReader::opponentRoll(const BoardLine& b, bool mirrored)
     gs.die2 = std::min(b.dice[2], b.dice[3]);
     showWhiteDice(ctx_);
     if (!gs.selfPlay)
-        showStatus(ctx_.gs.facts, ctx_.ui, ctx_.gs.facts.player2 + kRolled
+        showStatus(ctx_.gs.facts, ctx_.events, ctx_.gs.facts.player2 + kRolled
                                                     + QString::number(gs.die1) + kAnd + QString::number(gs.die2));
     if (gs.isBot)
         engineTurnOffline();
@@ -268,7 +268,7 @@ void BoardReader::localDanceOffline()
     GameState& gs = ctx_.gs;
     if (gs.isLogging)
         ctx_.lines.gameLog << kYouCantMove;
-    ctx_.terminal.showTerminal(kYouCantMove);
+    emit ctx_.events.serverPaneLine(kYouCantMove);
     if (ctx_.settings.prfSDance)
         ctx_.sound.playWav(kDanceSound);
     ctx_.pauses.pauseMs(secondsToMs(ctx_.settings.prfDelay));
@@ -282,7 +282,7 @@ void BoardReader::localDanceOffline()
             ctx_.engine.cubeDecision(engineQuery(gs, 1, 0, 0, ctx_.settings.prfGnuPlyEval));
     if (engineDoubles(gs.theCubeAction)) {
         gs.isDoubled = true;
-        setDoubleAnswers(ctx_.ui, true);
+        announceDoubleAnswers(ctx_.events, true);
         emit ctx_.events.lineBuilt(offlineline::engineDoubles);
         if (gs.selfPlay) {
             ctx_.pauses.pauseMs(kSelfPlayAnswerMs);
@@ -301,7 +301,7 @@ void BoardReader::engineTurnOffline()
     GameState& gs = ctx_.gs;
     const int plies = ctx_.settings.prfGnuPlyEval;
     if (gs.isPlaying) {
-        getPips(gs, ctx_.ui);
+        getPips(gs, ctx_.events);
         gs.legalMoveCtr = ctx_.engine.legalMoveCount(gs.engineBoard, 1, gs.die1, gs.die2).count;
     }
     if (gs.legalMoveCtr > 0) {
@@ -317,16 +317,16 @@ void BoardReader::engineTurnOffline()
             ctx_.lines.gameLog << kEngineCantMoveLogged;
         gs.die1 = 0;
         gs.die2 = 0;
-        ctx_.terminal.showTerminal(kEngineCantMove);
+        emit ctx_.events.serverPaneLine(kEngineCantMove);
         ctx_.engine.winningChance(engineQuery(gs, 0, 0, 0, plies));
         if (ctx_.settings.prfSDance)
             ctx_.sound.playWav(kDanceSound);
         if (!gs.selfPlay)
-            showStatus(ctx_.gs.facts, ctx_.ui, yourTurnToRollOrDouble);
+            showStatus(ctx_.gs.facts, ctx_.events, yourTurnToRollOrDouble);
         gs.ismyTurn = true;
         gs.theCubeAction.clear();
         ctx_.pauses.pauseMs(secondsToMs(ctx_.settings.prfDelay));
-        ctx_.view.clearDice(BoardView::DiceArea::Both);
+        emit ctx_.events.diceCleared(DiceArea::Both);
         if (gs.gameOver) {
             if (gs.isPlaying)
                 ctx_.offline.showStartBoard();
@@ -340,7 +340,7 @@ void BoardReader::engineTurnOffline()
     const QString text = kEngineMoves + gs.bestMoveOpp;
     if (gs.isLogging)
         ctx_.lines.gameLog << text;
-    ctx_.terminal.showTerminal(text);
+    emit ctx_.events.serverPaneLine(text);
     moves_.showWhiteMoves(MoveText::fromText(text), false);
     if (gs.gameOver && gs.isPlaying && !gs.isMatchOver)
         ctx_.offline.showStartBoard();

@@ -1,4 +1,5 @@
 #include "game/captions.h"
+#include "game/match_events.h"
 
 namespace {
 
@@ -14,11 +15,6 @@ QString lengthCaption(const std::optional<MatchLength>& length)
     if (!length)
         return {};
     return length->isUnlimited() ? kUnlimitedCaption : QString::number(length->points());
-}
-
-void show(const MatchFacts& facts, BoardUi& ui, BoardUi::Label label, FactLabel fact)
-{
-    ui.setText(label, captionOf(facts, fact));
 }
 
 } // namespace
@@ -42,9 +38,9 @@ QString captionOf(const MatchFacts& f, FactLabel label)
     return {};
 }
 
-QString captionOf(const GameState& game, BoardUi::Label label)
+QString captionOf(const GameState& game, GameLabel label)
 {
-    using L = BoardUi::Label;
+    using L = GameLabel;
     switch (label) {
     case L::Player1: return captionOf(game.facts, FactLabel::Player1);
     case L::Player2: return captionOf(game.facts, FactLabel::Player2);
@@ -58,39 +54,36 @@ QString captionOf(const GameState& game, BoardUi::Label label)
     return {};
 }
 
-void showNames(MatchFacts& facts, BoardUi& ui, const QString& player1, const QString& player2)
+void showNames(MatchFacts& facts, MatchEvents& events, const QString& player1, const QString& player2)
 {
     facts.player1 = player1;
-    show(facts, ui, BoardUi::Label::Player1, FactLabel::Player1);
+    emit events.labelChanged(GameLabel::Player1);
     facts.player2 = player2;
-    show(facts, ui, BoardUi::Label::Player2, FactLabel::Player2);
+    emit events.labelChanged(GameLabel::Player2);
 }
 
-void showMatchLength(MatchFacts& facts, BoardUi& ui, MatchLength length)
+void showMatchLength(MatchFacts& facts, MatchEvents& events, MatchLength length)
 {
     facts.length = length;
-    show(facts, ui, BoardUi::Label::Match, FactLabel::Match);
+    emit events.labelChanged(GameLabel::Match);
 }
 
-void showScore(MatchFacts& facts, BoardUi& ui, bool local, int score)
+void showScore(MatchFacts& facts, MatchEvents& events, bool local, int score)
 {
     (local ? facts.score1 : facts.score2) = score;
-    if (local)
-        show(facts, ui, BoardUi::Label::Score1, FactLabel::Score1);
-    else
-        show(facts, ui, BoardUi::Label::Score2, FactLabel::Score2);
+    emit events.labelChanged(local ? GameLabel::Score1 : GameLabel::Score2);
 }
 
-void showStatus(MatchFacts& facts, BoardUi& ui, const QString& text)
+void showStatus(MatchFacts& facts, MatchEvents& events, const QString& text)
 {
     facts.status = text;
-    show(facts, ui, BoardUi::Label::Status, FactLabel::Status);
+    emit events.labelChanged(GameLabel::Status);
 }
 
-void showPips(GameState& game, BoardUi& ui)
+void showPips(GameState& game, MatchEvents& events)
 {
     game.shownBlackPips = game.blackPips;
     game.shownWhitePips = game.whitePips;
-    ui.setText(BoardUi::Label::PipsBlack, captionOf(game, BoardUi::Label::PipsBlack));
-    ui.setText(BoardUi::Label::PipsWhite, captionOf(game, BoardUi::Label::PipsWhite));
+    emit events.labelChanged(GameLabel::PipsBlack);
+    emit events.labelChanged(GameLabel::PipsWhite);
 }

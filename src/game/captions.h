@@ -1,10 +1,12 @@
 #pragma once
 // The board's labels. The game keeps what they tell as facts (match_facts.h); each
-// helper below writes one of them and shows it, so the fact and the label always agree.
-// Nobody reads a label back: the game and the other rooms read the facts, and only a
-// view that draws a label asks for its text.
-#include "game/board_ui.h"
+// helper below writes one of them and announces the change, so the fact and the label
+// always agree. Nobody reads a label back: the game and the other rooms read the facts,
+// and only a view that draws a label asks for its text.
+#include "game/game_labels.h"
 #include "game/game_state.h"
+
+class MatchEvents;
 
 // The status that asks the local side to roll or double, after a board line or the
 // opponent's move.
@@ -17,12 +19,12 @@ enum class FactLabel { Player1, Player2, Score1, Score2, Match, Status };
 // match reads "unlimited".
 QString captionOf(const MatchFacts& facts, FactLabel label);
 // The text any board label draws, the pips as last shown included.
-QString captionOf(const GameState& game, BoardUi::Label label);
+QString captionOf(const GameState& game, GameLabel label);
 
-void showNames(MatchFacts& facts, BoardUi& ui, const QString& player1, const QString& player2);
-void showMatchLength(MatchFacts& facts, BoardUi& ui, MatchLength length);
+void showNames(MatchFacts& facts, MatchEvents& events, const QString& player1, const QString& player2);
+void showMatchLength(MatchFacts& facts, MatchEvents& events, MatchLength length);
 // The score of the local side (Score1) or of the opponent (Score2).
-void showScore(MatchFacts& facts, BoardUi& ui, bool local, int score);
-void showStatus(MatchFacts& facts, BoardUi& ui, const QString& text);
+void showScore(MatchFacts& facts, MatchEvents& events, bool local, int score);
+void showStatus(MatchFacts& facts, MatchEvents& events, const QString& text);
 // Both pip labels show the pip counts of the position.
-void showPips(GameState& game, BoardUi& ui);
+void showPips(GameState& game, MatchEvents& events);

@@ -5,10 +5,11 @@
 
 namespace {
 
-using Side = BoardView::Side;
+using Side = BoardSide;
 
 const QString kMoveSound = QStringLiteral("move");
 const QString kHitSound = QStringLiteral("hit");
+const QString kBearOffSound = QStringLiteral("bearoff");
 
 struct SideInfo {
     const char* procedure;
@@ -37,6 +38,12 @@ int countOnExcept(const CheckerArray& a, int point, std::size_t except)
 
 } // namespace
 
+bool bearOffSounds(BoardSide side, int from, int destination, bool prfSMove)
+{
+    const int tray = side == Side::Black ? place::BlackTray : place::WhiteTray;
+    return prfSMove && destination == tray && from != destination;
+}
+
 bool CheckerMover::moveBlackChecker(int& checker, int& destination, bool playSound)
 {
     return moveChecker(Side::Black, checker, destination, playSound);
@@ -55,7 +62,7 @@ bool CheckerMover::moveChecker(Side side, int& checker, int& destination, bool p
     CheckerArray& own = black ? gs.blackCheckers : gs.whiteCheckers;
     CheckerArray& other = black ? gs.whiteCheckers : gs.blackCheckers;
     const auto refuse = [&](const QString& why) {
-        ctx_.terminal.showTerminal(errorIn(QString::fromLatin1(info.procedure), QLatin1Char(' ') + why));
+        emit ctx_.events.serverPaneLine(errorIn(QString::fromLatin1(info.procedure), QLatin1Char(' ') + why));
         return false;
     };
 
@@ -96,15 +103,18 @@ bool CheckerMover::moveChecker(Side side, int& checker, int& destination, bool p
     checker = int(moved);
     destination = dest;
     bool& skipSound = black ? gs.skipBlackMoveSound : gs.skipWhiteMoveSound;
-    if (ctx_.view.refreshCheckers(side, checker))
+    emit ctx_.events.checkerMoved(side, checker);
+    if (bearOffSounds(side, from, dest, ctx_.settings.prfSMove)) {
+        ctx_.sound.playWav(kBearOffSound);
         skipSound = true;
+    }
     if (hit >= 0) {
         ctx_.sound.playWav(kHitSound);
         int bar = info.otherBar;
         moveChecker(black ? Side::White : Side::Black, hit, bar, false);
         skipSound = true;
     }
-    getPips(gs, ctx_.ui);
+    getPips(gs, ctx_.events);
     if (playSound && !skipSound)
         ctx_.sound.playWav(kMoveSound);
     skipSound = false;
@@ -123,7 +133,7 @@ void CheckerMover::allToTray(Side side)
         ++slot;
         c = CheckerRecord{int16_t(tray), int16_t(slot)};
     }
-    getPips(ctx_.gs, ctx_.ui);
+    getPips(ctx_.gs, ctx_.events);
 }
 
 void CheckerMover::winnerBlack()

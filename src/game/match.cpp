@@ -7,16 +7,19 @@
 
 // The room's objects over the door's state and the attached services. The context
 // refers to the offline match before it is built: nothing of it runs before an input
-// comes. The offline match drives the play for hints and self-play.
+// comes. The offline match drives the play for hints and self-play; the blink timer
+// steps the play's status blink, and stops with the room.
 struct Match::Room {
     Room(GameState& gs, MatchEvents& events, const MatchParts& s)
-        : ctx{s, gs, s.settings, offline, events}
-        , offline(ctx, s.settings, s.vbUi, s.startEngine)
+        : ctx{s, gs, s.settings, offline, events, blink}
+        , offline(ctx, s.settings, s.startEngine)
         , play(ctx)
     {
         offline.setActions(&play);
+        blink.onTick([this] { play.statusBlink(); });
     }
 
+    BlinkTimer blink;
     PlayParts ctx;
     OfflineMatch offline;
     MatchPlay play;
@@ -43,6 +46,7 @@ void Match::winnerBlack() { if (room_) room_->play.winnerBlack(); }
 void Match::winnerWhite() { if (room_) room_->play.winnerWhite(); }
 void Match::undoMove() { if (room_) room_->play.undoMove(); }
 void Match::statusBlink() { if (room_) room_->play.statusBlink(); }
+bool Match::isStatusBlinking() const { return room_ && room_->blink.isActive(); }
 void Match::pickUp() { if (room_) room_->play.pickUp(); }
 void Match::rollAction() { if (room_) room_->play.rollAction(); }
 void Match::rollDice() { if (room_) room_->play.rollDice(); }
@@ -105,7 +109,7 @@ void Match::recordStatus(const QString& text)
 void Match::showStatus(const QString& text)
 {
     if (room_)
-        ::showStatus(state_.facts, room_->ctx.ui, text);
+        ::showStatus(state_.facts, events_, text);
     else
         recordStatus(text);
 }
@@ -113,25 +117,25 @@ void Match::showStatus(const QString& text)
 void Match::startStatusBlink()
 {
     if (room_)
-        room_->ctx.ui.setStatusBlink(true);
+        room_->blink.set(true);
 }
 
 void Match::recountPips()
 {
     if (room_)
-        getPips(state_, room_->ctx.ui);
+        getPips(state_, events_);
 }
 
 void Match::enableDoubleAnswers()
 {
     if (room_)
-        setDoubleAnswers(room_->ctx.ui, true);
+        announceDoubleAnswers(events_, true);
 }
 
 void Match::showAutoRollPicture(bool asks)
 {
     if (room_)
-        room_->ctx.ui.showAutoRollPicture(asks);
+        emit events_.autoRollPictureShown(asks);
 }
 
 void Match::askToDouble(bool asks)
@@ -147,7 +151,7 @@ void Match::myTurnToRoll()
 void Match::danced(bool localSide)
 {
     if (room_)
-        room_->ctx.view.clearDice(localSide ? BoardView::DiceArea::Black : BoardView::DiceArea::White);
+        emit events_.diceCleared(localSide ? DiceArea::Black : DiceArea::White);
     if (localSide)
         return;
     state_.ismyTurn = true;
@@ -180,7 +184,7 @@ void Match::cubeDoubled(bool byLocalSide)
     // Drawn offered to the side that answers: black (1) when the opponent doubled, white (2)
     // when the local side did.
     if (room_)
-        room_->ctx.view.showCube(byLocalSide ? 2 : 1, state_.theCubeVal);
+        emit events_.cubeShown(byLocalSide ? 2 : 1, state_.theCubeVal);
 }
 
 void Match::pickPlayer(const QString& name)

@@ -15,13 +15,13 @@
 // In: board lines and move texts (the line dispatcher), presses on board places (the
 // display turns a mouse press into a BoardPress), the buttons and menus (roll, accept,
 // reject, resign, undo, the lower panel), the winners' checkers (the output filter),
-// the offline menu, keys and the hint. Out, to its observers: the drawn board through
-// BoardView, the labels and buttons through BoardUi (what the labels tell is kept in
-// the game state as values, see captions.h), lines to the server through ServerLink,
-// and the lines built for offline play and replays through events().
+// the offline menu, keys and the hint. Out: everything it shows is announced through
+// events(), to which the drawn board, the window's labels and buttons and the server
+// pane subscribe (what the labels tell is kept in the game state as values, see
+// captions.h); lines to the server go through ServerLink, and the lines built for
+// offline play and replays are announced too. The status blink's timer is the game's.
 #include "game/board_line.h"
 #include "game/board_press.h"
-#include "game/board_ui.h"
 #include "game/game_parts.h"
 #include "game/game_state.h"
 #include "game/match_events.h"
@@ -29,15 +29,13 @@
 #include <functional>
 #include <memory>
 
-class EngineUi;
 struct OfflineStartPosition;
 struct Settings;
 
 // What the game plays with, by reference: the window's services, the settings, and
-// what the offline match needs to start the engine and show its chances.
+// what the offline match needs to start the engine.
 struct MatchParts : GameParts {
     Settings& settings;         // read by the play; the offline ratings are written to it
-    EngineUi& vbUi;             // shows the winning chances of offline play
     // Starts the engine for offline play; false and the reason when it cannot.
     std::function<bool(QString* why)> startEngine;
 };
@@ -53,6 +51,7 @@ public:
     const GameState& state() const { return state_; }
     // What the game announces; it lives as long as the door.
     MatchEvents& events() { return events_; }
+    const MatchEvents& events() const { return events_; }
 
     // The play starts over these services, which outlive it or are detached first.
     void attach(const MatchParts& services);
@@ -78,8 +77,11 @@ public:
     virtual void winnerWhite();
     virtual QString getResignType(int side) const;
     virtual void undoMove();
-    // One step of the status blink (the blink timer calls it).
+    // One step of the status blink (the game's blink timer runs it every 1200 ms while
+    // the status blinks).
     void statusBlink();
+    // Whether the status line blinks now.
+    bool isStatusBlinking() const;
 
     // The board, buttons and menus.
     void press(const BoardPress& press);
@@ -116,8 +118,9 @@ public:
     void showStatus(const QString& text);
     // Kept only, for a status line that its room shows itself.
     void recordStatus(const QString& text);
-    // The status line starts blinking (once attached).
-    void startStatusBlink();
+    // The status line starts blinking (once attached); virtual for the output filter's
+    // tests.
+    virtual void startStatusBlink();
     // Both pip counts rebuilt from the checkers and shown on the attached labels;
     // virtual for the commands' tests.
     virtual void recountPips();

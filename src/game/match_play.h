@@ -7,8 +7,8 @@
 //
 // In: board lines and move texts, presses on board places, the buttons and menus
 // (roll, accept, reject, resign, undo, the lower panel), the winners' checkers,
-// offline play's moves and the hint. Out: the drawn board through BoardView, the
-// labels and buttons through BoardUi, lines to the server through ServerLink.
+// offline play's moves and the hint. Out: what it shows, announced through the
+// match's events (match_events.h), and lines to the server through ServerLink.
 #include "game/board_reader.h"
 #include "game/checker_mover.h"
 #include "game/move_rules.h"

@@ -53,7 +53,7 @@ bool MoveTextReader::playPairs(const MoveText& moves, MoverSide side, bool mirro
         ctx_.pauses.pauseMs(kPauseAfterMoveMs);
     }
     if (!parsed.error.isEmpty()) {
-        ctx_.terminal.showTerminal(errorIn(procedure, QLatin1Char(' ') + parsed.error));
+        emit ctx_.events.serverPaneLine(errorIn(procedure, QLatin1Char(' ') + parsed.error));
         return false;
     }
     return true;
@@ -73,7 +73,7 @@ void MoveTextReader::showWhiteMoves(const MoveText& moves, bool mirrored)
     gs.die1 = 0;
     gs.die2 = 0;
     gs.ismyTurn = true;
-    ctx_.view.clearDice(BoardView::DiceArea::White);
+    emit ctx_.events.diceCleared(DiceArea::White);
     if (played && !mirrored && gs.isBot)
         checksAfterEngineMove();
 }
@@ -86,7 +86,7 @@ void MoveTextReader::checksAfterEngineMove()
             ctx_.engine.resignDecision(engineQuery(gs, 0, 0, 0, ctx_.settings.prfGnuPlyEval));
         if (answer == resignNormal || answer == resignGammon) {
             mover_.winnerBlack();
-            getPips(gs, ctx_.ui);
+            getPips(gs, ctx_.events);
             ctx_.offline.checkOfflineGameEnd(answer);
             return;
         }
@@ -94,8 +94,8 @@ void MoveTextReader::checksAfterEngineMove()
     ctx_.offline.checkOfflineGameEnd(QString());
     if (gs.gameOver || gs.isMatchOver) {
         if (gs.isMatchOver)
-            showStatus(ctx_.gs.facts, ctx_.ui, kEngineWinsMatch);
+            showStatus(ctx_.gs.facts, ctx_.events, kEngineWinsMatch);
     } else if (!gs.selfPlay) {
-        showStatus(ctx_.gs.facts, ctx_.ui, yourTurnToRollOrDouble);
+        showStatus(ctx_.gs.facts, ctx_.events, yourTurnToRollOrDouble);
     }
 }

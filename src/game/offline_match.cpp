@@ -62,8 +62,8 @@ QString points(int n, const QString& one, const QString& many)
 
 } // namespace
 
-OfflineMatch::OfflineMatch(PlayParts& ctx, Settings& settings, EngineUi& vbUi, EngineStarter startEngine)
-    : ctx_(ctx), settings_(settings), vbUi_(vbUi), startEngine_(std::move(startEngine))
+OfflineMatch::OfflineMatch(PlayParts& ctx, Settings& settings, EngineStarter startEngine)
+    : ctx_(ctx), settings_(settings), startEngine_(std::move(startEngine))
 {
 }
 
@@ -85,7 +85,7 @@ bool OfflineMatch::prepareMatch(bool online)
         gs.thematchlength = settings_.prfLastMatchLength;
         gs.theOldMatchLength = settings_.prfLastMatchLength;
     }
-    showNames(ctx_.gs.facts, ctx_.ui, sidename::you, sidename::engine);
+    showNames(ctx_.gs.facts, ctx_.events, sidename::you, sidename::engine);
     ctx_.lines.gameLog.clear();
     gs.isPlaying = false;
     return true;
@@ -95,16 +95,16 @@ bool OfflineMatch::startEngine()
 {
     if (engineReady_)
         return true;
-    ctx_.ui.hidePlayerList();
-    showStatus(ctx_.gs.facts, ctx_.ui, kInitializing);
+    emit ctx_.events.boardWanted();
+    showStatus(ctx_.gs.facts, ctx_.events, kInitializing);
     QString why;
     if (!startEngine_ || !startEngine_(&why)) {
-        showStatus(ctx_.gs.facts, ctx_.ui, QString());
+        showStatus(ctx_.gs.facts, ctx_.events, QString());
         ctx_.reporter.message(why, QString(), Reporter::Icon::Exclamation);
         return false;
     }
     engineReady_ = true;
-    showStatus(ctx_.gs.facts, ctx_.ui, kDone);
+    showStatus(ctx_.gs.facts, ctx_.events, kDone);
     ctx_.gs.isBot = true;
     return true;
 }
@@ -115,7 +115,7 @@ bool OfflineMatch::startFromPosition(const OfflineStartPosition& position)
         return false;
     // The board line of an offline game names no one: the match is the user's against
     // the engine, also when no match was played before.
-    showNames(ctx_.gs.facts, ctx_.ui, sidename::you, sidename::engine);
+    showNames(ctx_.gs.facts, ctx_.events, sidename::you, sidename::engine);
     prepareNewMatch();
     GameState& gs = ctx_.gs;
     gs.theCubeVal = std::max(position.cubeValue, 1);
@@ -140,8 +140,8 @@ void OfflineMatch::prepareNewMatch()
     engineStoodIn_ = false;
     gs.isBot = true;
     gs.isMatchOver = false;
-    for (auto c : {BoardUi::Control::Accept, BoardUi::Control::Reject})
-        ctx_.ui.setEnabled(c, false);
+    for (auto c : {GameControl::Accept, GameControl::Reject})
+        emit ctx_.events.controlEnabled(c, false);
     gs.isNewMatch = false;
     gs.gameOver = false;
     gs.isCubeDead = false;
@@ -152,9 +152,9 @@ void OfflineMatch::prepareNewMatch()
     gs.AskToDouble = true;
     gs.theMatchscore1 = 0;
     gs.thematchscore2 = 0;
-    showMatchLength(ctx_.gs.facts, ctx_.ui, MatchLength::points(0));
-    showScore(ctx_.gs.facts, ctx_.ui, true, 0);
-    showScore(ctx_.gs.facts, ctx_.ui, false, 0);
+    showMatchLength(ctx_.gs.facts, ctx_.events, MatchLength::points(0));
+    showScore(ctx_.gs.facts, ctx_.events, true, 0);
+    showScore(ctx_.gs.facts, ctx_.events, false, 0);
     gs.theOldMatchLength = gs.thematchlength;
 }
 
@@ -179,7 +179,7 @@ void OfflineMatch::showStartBoard()
     gs.legalMoveCtr = 0;
     scored_ = false;
     if (ctx_.settings.prfChance)
-        vbUi_.showWinChances(kEvenChances, kEvenChances);
+        emit ctx_.events.winChancesShown(kEvenChances, kEvenChances);
     gs.engineBoard = {};
     // The match state and the centred cube of the model, the opening checkers.
     BoardLine line = boardLineFromModel(gs, gs, sidename::you, sidename::engine, {});
@@ -216,7 +216,7 @@ void OfflineMatch::showStartBoard()
             if (!gs.ismyTurn && !gs.isDoubled) {
                 // The engine's turn ended without handing over: no step could act,
                 // so stop rather than spin; the game goes on by hand.
-                ctx_.terminal.showTerminal(kSelfPlayStuck);
+                emit ctx_.events.serverPaneLine(kSelfPlayStuck);
                 gs.selfPlay = false;
                 break;
             }
@@ -238,8 +238,8 @@ void OfflineMatch::logAndShow(const QString& gameLine, const QString& shownLine)
 {
     if (ctx_.gs.isLogging)
         ctx_.lines.gameLog << gameLine << scoreLine();
-    ctx_.terminal.showTerminal(shownLine);
-    ctx_.terminal.showTerminal(scoreLine());
+    emit ctx_.events.serverPaneLine(shownLine);
+    emit ctx_.events.serverPaneLine(scoreLine());
 }
 
 void OfflineMatch::pauseOrTell(const QString& text)
@@ -258,7 +258,7 @@ void OfflineMatch::endMatch(bool localWon)
     const QString matchLine = (localWon ? kYouWinThe : kGnuWinsThe) + QString::number(gs.thematchlength) + kPointMatch
         + QString::number(winnerScore) + u'-' + QString::number(loserScore);
     // The match is over: the status says who won instead of asking for a roll.
-    showStatus(ctx_.gs.facts, ctx_.ui, matchLine);
+    showStatus(ctx_.gs.facts, ctx_.events, matchLine);
     // Fed while the match is still being played, so the line enters the match log
     // that is saved when the output filter sees it.
     feed(matchLine);
@@ -269,7 +269,7 @@ void OfflineMatch::endMatch(bool localWon)
         // The engine played for the local side: the match is not the player's, and his
         // rating stays as it was.
         const OfflineRatings kept{settings_.prfRatingYou, settings_.prfRatingGnu};
-        showNames(ctx_.gs.facts, ctx_.ui, localRatingLabel(kept), engineRatingLabel(kept));
+        showNames(ctx_.gs.facts, ctx_.events, localRatingLabel(kept), engineRatingLabel(kept));
     } else {
         getRatings(gs.thematchlength, localWon);
     }
@@ -299,7 +299,7 @@ void OfflineMatch::checkOfflineGameEnd(const QString& resignText)
         const QString resigns = resignText == resignGammon ? offlineline::engineResignsGammon : offlineline::engineResignsNormal;
         if (gs.isLogging)
             ctx_.lines.gameLog << resigns;
-        ctx_.terminal.showTerminal(resigns);
+        emit ctx_.events.serverPaneLine(resigns);
     }
     if (!gs.isMatch)
         return;
@@ -307,7 +307,7 @@ void OfflineMatch::checkOfflineGameEnd(const QString& resignText)
     score += pts;
     const QString wonLine = (localWon ? kYouWinGame + QString::number(pts) + kPointsCongratulations
                                       : kGnuWinsGame + QString::number(pts) + kPointsSorry);
-    showScore(ctx_.gs.facts, ctx_.ui, localWon, score);
+    showScore(ctx_.gs.facts, ctx_.events, localWon, score);
     // The match's last game is logged like every other, so the log's match file ends
     // with the match.
     logAndShow(wonLine, localWon ? kYouWinGame + points(pts, kPointCongratulations, kPointsCongratulations) : wonLine);
@@ -316,7 +316,7 @@ void OfflineMatch::checkOfflineGameEnd(const QString& resignText)
         return;
     }
     // The game is over: the status no longer asks for a roll until the next game starts.
-    showStatus(ctx_.gs.facts, ctx_.ui, wonLine);
+    showStatus(ctx_.gs.facts, ctx_.events, wonLine);
     pauseOrTell((localWon ? kYouWin : kGnuWins) + points(pts, kPoint, kPoints));
 }
 
@@ -346,7 +346,7 @@ void OfflineMatch::localSidePassesDouble()
         endMatch(false);
         return;
     }
-    showScore(ctx_.gs.facts, ctx_.ui, false, gs.thematchscore2);
+    showScore(ctx_.gs.facts, ctx_.events, false, gs.thematchscore2);
     if (!gs.selfPlay)
         ctx_.reporter.message(kGnuWinsTwoBlanks + points(pts, kPoint, kPoints));
     gs.gameOver = true;
@@ -360,7 +360,7 @@ void OfflineMatch::engineRefusesDouble()
     if (pts == 0)
         return;
     gs.theMatchscore1 += pts;
-    showScore(ctx_.gs.facts, ctx_.ui, true, gs.theMatchscore1);
+    showScore(ctx_.gs.facts, ctx_.events, true, gs.theMatchscore1);
     if (gs.isLogging)
         ctx_.lines.gameLog << offlineline::youDouble << kGnuGivesUp + points(pts, kPointDot, kPointsDot) << scoreLine();
     gs.gameOver = true;
@@ -377,7 +377,7 @@ void OfflineMatch::getRatings(int matchLength, bool won)
     const OfflineRatings r = updatedRatings({settings_.prfRatingYou, settings_.prfRatingGnu}, matchLength, won);
     settings_.prfRatingYou = r.you;
     settings_.prfRatingGnu = r.gnu;
-    showNames(ctx_.gs.facts, ctx_.ui, localRatingLabel(r), engineRatingLabel(r));
+    showNames(ctx_.gs.facts, ctx_.events, localRatingLabel(r), engineRatingLabel(r));
 }
 
 void OfflineMatch::toggleDouble()
@@ -404,7 +404,7 @@ void OfflineMatch::hintMove()
     gs.bestMovePlayer = ctx_.engine.bestMove(engineQuery(gs, 0, gs.die1, gs.die2, ctx_.settings.prfGnuPlyHint)).text;
     if (gs.bestMovePlayer.isEmpty()) {
         if (gs.theCubeAction.isEmpty() && gs.isCrawford == 1)
-            showStatus(ctx_.gs.facts, ctx_.ui, kCrawfordGame);
+            showStatus(ctx_.gs.facts, ctx_.events, kCrawfordGame);
         return;
     }
     if (gs.selfPlay) {
@@ -447,9 +447,9 @@ void OfflineMatch::cubeAdvice()
         verdict = ctx_.engine.cubeDecision(engineQuery(gs, 0, gs.die1, gs.die2, ctx_.settings.prfGnuPlyHint));
     }
     gs.theCubeAction = verdict;
-    ctx_.ui.setStatusBlink(true);
+    ctx_.blink.set(true);
     if (!gs.selfPlay) {
-        showStatus(ctx_.gs.facts, ctx_.ui, verdict);
+        showStatus(ctx_.gs.facts, ctx_.events, verdict);
         return;
     }
     if (verdict == gnuverdict::doubleTake || verdict == gnuverdict::doublePass) {

@@ -12,7 +12,6 @@
 #include <functional>
 
 class MatchPlay;
-class EngineUi;
 
 class OfflineMatch : public OfflineGame {
 public:
@@ -20,8 +19,8 @@ public:
     using EngineStarter = std::function<bool(QString* why)>;
 
     // settings is the writable copy the ratings go to (ctx.settings reads the same
-    // object); vbUi shows the winning chances.
-    OfflineMatch(PlayParts& ctx, Settings& settings, EngineUi& vbUi, EngineStarter startEngine);
+    // object).
+    OfflineMatch(PlayParts& ctx, Settings& settings, EngineStarter startEngine);
 
     // The game play this match drives for hints and self-play (built over the same
     // context after this object).
@@ -70,7 +69,6 @@ private:
 
     PlayParts& ctx_;
     Settings& settings_;
-    EngineUi& vbUi_;
     EngineStarter startEngine_;
     MatchPlay* actions_ = nullptr;
     bool engineReady_ = false;

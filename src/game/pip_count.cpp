@@ -31,10 +31,10 @@ void countPips(GamePosition& pos)
     }
 }
 
-void getPips(GameState& gs, BoardUi& ui)
+void getPips(GameState& gs, MatchEvents& events)
 {
     countPips(gs);
-    showPips(gs, ui);
+    showPips(gs, events);
     if (gs.isBot && (gs.blackPips == 0 || gs.whitePips == 0))
         gs.gameOver = true;
 }

@@ -1,6 +1,5 @@
 #pragma once
-#include "game/board_ui.h"
-#include "game/board_view.h"
+#include "game/blink_timer.h"
 #include "game/dice.h"
 #include "game/engine.h"
 #include "game/game_ports.h"
@@ -10,14 +9,15 @@
 #include "game/match_lines.h"
 #include "base/reporter.h"
 #include "base/settings.h"
-#include "base/server_pane_ui.h"
 
 // Everything the game play works with: the services, the game state, the settings, the
-// offline match and what the game announces, by reference. The game's door builds one over its own state and
-// the attached services; the game's own tests build one over fakes.
+// offline match, what the game announces and the status blink's timer, by reference. The
+// game's door builds one over its own state and the attached services; the game's own
+// tests build one over fakes.
 struct PlayParts : GameParts {
     GameState& gs;
     const Settings& settings;
     OfflineGame& offline;
     MatchEvents& events;
+    BlinkTimer& blink;
 };

@@ -50,17 +50,17 @@ void RollActions::rollDice()
     ctx_.pauses.processEvents();
     if (gs.die1 > 0 || gs.die2 > 0)
         return;
-    ctx_.ui.setStatusBlink(false);
+    ctx_.blink.set(false);
     const int first = ctx_.dice.roll();
     const int second = ctx_.dice.roll();
     const bool local = gs.ismyTurn;
     const QString text = (local ? kYouRoll : kEngineRolls) + QString::number(first) + kAnd + QString::number(second) + u'.';
     if (gs.isLogging)
         ctx_.lines.gameLog << text;
-    ctx_.terminal.showTerminal(text);
+    emit ctx_.events.serverPaneLine(text);
     const std::array<int, 4> dice = local ? std::array<int, 4>{first, second, 0, 0} : std::array<int, 4>{0, 0, first, second};
     BoardLine line = boardLineFromModel(gs, gs, sidename::you, sidename::engine, dice);
-    ctx_.ui.hidePlayerList();
+    emit ctx_.events.boardWanted();
     // The roll's board line is logged as a server's would be and read at once.
     logMatchLine(gs, ctx_.lines, formatBoardLine(line));
     if (reader_)
@@ -69,8 +69,8 @@ void RollActions::rollDice()
 
 void RollActions::lowerPanelClick()
 {
-    ctx_.ui.setStatusBlink(false);
-    showStatus(ctx_.gs.facts, ctx_.ui, QString());
+    ctx_.blink.set(false);
+    showStatus(ctx_.gs.facts, ctx_.events, QString());
     if (pointsOf(ctx_.gs.facts.length) != 1)
         rollAction();
 }
@@ -78,15 +78,15 @@ void RollActions::lowerPanelClick()
 void RollActions::accept()
 {
     GameState& gs = ctx_.gs;
-    ctx_.ui.setEnabled(BoardUi::Control::AcceptMenu, false);
-    ctx_.ui.setEnabled(BoardUi::Control::RejectMenu, false);
-    ctx_.ui.setStatusBlink(false);
+    emit ctx_.events.controlEnabled(GameControl::AcceptMenu, false);
+    emit ctx_.events.controlEnabled(GameControl::RejectMenu, false);
+    ctx_.blink.set(false);
     const auto settle = [&] {
         gs.blackOwnsCube = true;
         showWholeBoard(ctx_);
         gs.isDoubled = false;
-        ctx_.ui.setEnabled(BoardUi::Control::Accept, false);
-        ctx_.ui.setEnabled(BoardUi::Control::Reject, false);
+        emit ctx_.events.controlEnabled(GameControl::Accept, false);
+        emit ctx_.events.controlEnabled(GameControl::Reject, false);
     };
     if (ctx_.server.isConnected()) {
         if (ctx_.server.sendLine(kAcceptCommand))
@@ -98,20 +98,20 @@ void RollActions::accept()
     const QString text = kYouAccept + QString::number(gs.theCubeVal) + u'.';
     if (gs.isLogging)
         ctx_.lines.gameLog << text;
-    ctx_.terminal.showTerminal(text);
+    emit ctx_.events.serverPaneLine(text);
     if (gs.theMatchscore1 + gs.theCubeVal >= gs.thematchlength)
         gs.isCubeDead = true;
     settle();
     gs.AskToDouble = true;
-    ctx_.ui.showAutoRollPicture(true);
+    emit ctx_.events.autoRollPictureShown(true);
     rollDice();
 }
 
 void RollActions::reject()
 {
     GameState& gs = ctx_.gs;
-    ctx_.ui.setStatusBlink(false);
-    setDoubleAnswers(ctx_.ui, false);
+    ctx_.blink.set(false);
+    announceDoubleAnswers(ctx_.events, false);
     if (ctx_.server.isConnected())
         ctx_.server.sendLine(kRejectCommand);
     else if (gs.isDoubled)
@@ -136,7 +136,7 @@ void RollActions::resign()
             return;
         if (ctx_.server.isConnected()) {
             if (ctx_.server.sendLine(type))
-                showStatus(ctx_.gs.facts, ctx_.ui, kSendingResign);
+                showStatus(ctx_.gs.facts, ctx_.events, kSendingResign);
         } else if (gs.isBot) {
             mover_.winnerWhite();
             ctx_.offline.checkOfflineGameEnd(QString());
@@ -154,12 +154,12 @@ void RollActions::statusBlink()
     if (!now.isEmpty())
         gs.blink.text = now;
     if (gs.blink.off) {
-        showStatus(ctx_.gs.facts, ctx_.ui, gs.blink.text);
+        showStatus(ctx_.gs.facts, ctx_.events, gs.blink.text);
         gs.blink.off = false;
     } else {
-        showStatus(ctx_.gs.facts, ctx_.ui, QString());
+        showStatus(ctx_.gs.facts, ctx_.events, QString());
         gs.blink.off = true;
     }
     if (ctx_.gs.facts.player1 != sidename::you && ctx_.server.isOnline())
-        ctx_.ui.setStatusBlink(false);
+        ctx_.blink.set(false);
 }

@@ -12,7 +12,7 @@ void applyDeadCubeRule(PlayParts& ctx)
     // Never set back to true here: only a new match or the end of the Crawford game does.
     if (!gs.isBot && gs.AskToDouble && gs.isPlaying) {
         gs.AskToDouble = false;
-        ctx.ui.showAutoRollPicture(false);
+        emit ctx.events.autoRollPictureShown(false);
         if (ctx.server.isConnected())
             ctx.server.sendLine(kToggleDoubleLine);
     } else if (gs.isBot && gs.isMatch && gs.AskToDouble) {
@@ -24,15 +24,15 @@ void applyDeadCubeRule(PlayParts& ctx)
 
 void showWholeBoard(PlayParts& ctx)
 {
-    ctx.view.showMiddleGameboard();
+    emit ctx.events.positionShown();
     applyDeadCubeRule(ctx);
 }
 
-void showRolledDice(PlayParts& ctx, BoardView::Side side)
+void showRolledDice(PlayParts& ctx, BoardSide side)
 {
-    ctx.view.showDice(side);
+    emit ctx.events.diceShown(side);
     const GameState& gs = ctx.gs;
     const RollPause p{ctx.server.isOnline(), gs.isWatching, gs.isBot, gs.selfPlay, gs.replayStepping,
                       ctx.settings.prfDelay};
-    ctx.pauses.pauseMs(pauseAfterRoll(side == BoardView::Side::Black, p));
+    ctx.pauses.pauseMs(pauseAfterRoll(side == BoardSide::Black, p));
 }

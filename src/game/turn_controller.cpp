@@ -49,7 +49,7 @@ void TurnController::press(const BoardPress& press)
     GameState& gs = ctx_.gs;
     if (!gs.ismyTurn)
         return;
-    ctx_.ui.setStatusBlink(false);
+    ctx_.blink.set(false);
     if (gs.resetMoveEntry)
         resetEntry();
     if (gs.movesEntered != 0) {
@@ -104,7 +104,7 @@ bool TurnController::pressOnCheckers(const QList<int>& places)
         }
         const auto target = canBlackMove(gs, i, gs.activeDie);
         if (target && gs.movesMade < int(gs.turnMoves.size())) {
-            ctx_.ui.setEnabled(BoardUi::Control::Undo, true);
+            emit ctx_.events.controlEnabled(GameControl::Undo, true);
             gs.pickUpEnabled = true;
             ++gs.movesMade;
             ++gs.movesEntered;
@@ -197,11 +197,11 @@ void TurnController::offerDouble()
         if (gs.theCubeAction.isEmpty()) {
             // Without the engine's answer nobody has taken: the stakes stay as they are.
             const QString text = kNoCubeVerdict + QString::number(gs.theCubeVal) + u'.';
-            ctx_.terminal.showTerminal(text);
-            showStatus(ctx_.gs.facts, ctx_.ui, text);
+            emit ctx_.events.serverPaneLine(text);
+            showStatus(ctx_.gs.facts, ctx_.events, text);
         } else {
             gs.theCubeVal *= 2;
-            ctx_.view.showCube(2, gs.theCubeVal);
+            emit ctx_.events.cubeShown(2, gs.theCubeVal);
             if (ctx_.settings.prfSDouble)
                 ctx_.sound.playWav(kDingSound);
             ctx_.pauses.delayMs(kAfterOwnDoubleMs);
@@ -209,7 +209,7 @@ void TurnController::offerDouble()
     }
     if (ctx_.server.isConnected()) {
         if (ctx_.server.sendLine(kDoubleCommand))
-            showStatus(ctx_.gs.facts, ctx_.ui, kWaitingFor + ctx_.gs.facts.player2 + kToAccept);
+            showStatus(ctx_.gs.facts, ctx_.events, kWaitingFor + ctx_.gs.facts.player2 + kToAccept);
     } else if (gs.isBot) {
         const QString verdict = gs.theCubeAction;
         if (verdict == gnuverdict::doubleTake || verdict == gnuverdict::noDouble) {
@@ -219,7 +219,7 @@ void TurnController::offerDouble()
             if (gs.isLogging)
                 ctx_.lines.gameLog << offlineline::youDouble << kEngineAccepts + QString::number(gs.theCubeVal) + u'.';
             gs.AskToDouble = false;
-            ctx_.ui.showAutoRollPicture(false);
+            emit ctx_.events.autoRollPictureShown(false);
             if (gs.thematchscore2 + gs.theCubeVal >= gs.thematchlength)
                 gs.isCubeDead = true;
             if (!gs.gameOver)
@@ -237,19 +237,19 @@ void TurnController::commit()
     GameState& gs = ctx_.gs;
     if (gs.isDoubled)
         return;
-    ctx_.view.clearDice(BoardView::DiceArea::Black);
-    ctx_.ui.setEnabled(BoardUi::Control::Undo, false);
+    emit ctx_.events.diceCleared(DiceArea::Black);
+    emit ctx_.events.controlEnabled(GameControl::Undo, false);
     gs.ismyTurn = false;
     resetEntry();
     if (gs.isBot && ctx_.settings.prfChance)
         ctx_.engine.winningChance(engineQuery(gs, 0, 0, 0, ctx_.settings.prfGnuPlyEval));
     const QString moves = formatTurnMoves(gs.turnMoves, gs.reversedBoard);
-    showStatus(ctx_.gs.facts, ctx_.ui, QStringLiteral(" "));
+    showStatus(ctx_.gs.facts, ctx_.events, QStringLiteral(" "));
     if (!gs.selfPlay && gs.isLogging)
         ctx_.lines.gameLog << ctx_.gs.facts.player1 + kMoveWord + moves;
     if (ctx_.server.isOnline()) {
         if (ctx_.server.sendLine(kMoveCommand + moves + u' '))
-            showStatus(ctx_.gs.facts, ctx_.ui, kWaitingForMove + ctx_.gs.facts.player2);
+            showStatus(ctx_.gs.facts, ctx_.events, kWaitingForMove + ctx_.gs.facts.player2);
     } else if (gs.isBot) {
         gs.theCubeAction.clear();
         const bool cubeAlive = (!noDoublingThisGame(gs) && gs.theCubeVal < gs.thematchlength) || !gs.isMatch;
@@ -266,7 +266,7 @@ void TurnController::commit()
             }
         } else {
             gs.isDoubled = true;
-            setDoubleAnswers(ctx_.ui, true);
+            announceDoubleAnswers(ctx_.events, true);
             gs.die1 = 0;
             gs.die2 = 0;
             emit ctx_.events.lineBuilt(offlineline::engineDoubles);
@@ -298,15 +298,15 @@ void TurnController::undoMove()
     gs.resetMoveEntry = true;
     gs.ismyTurn = true;
     if (gs.theCubeVal < 2)
-        ctx_.view.showCube(0, 1);
+        emit ctx_.events.cubeShown(0, 1);
     else
-        ctx_.view.showCube(gs.blackOwnsCube ? 3 : 4, gs.theCubeVal);
+        emit ctx_.events.cubeShown(gs.blackOwnsCube ? 3 : 4, gs.theCubeVal);
     showBlackDice(ctx_);
-    getPips(gs, ctx_.ui);
+    getPips(gs, ctx_.events);
     const LegalMoves legal = ctx_.engine.legalMoveCount(gs.engineBoard, 0, gs.die1, gs.die2);
     gs.legalMoveCtr = legal.count;
     gs.dieMoved = legal.dieMoved;
-    showStatus(ctx_.gs.facts, ctx_.ui, gs.legalMoveCtr == 1
+    showStatus(ctx_.gs.facts, ctx_.events, gs.legalMoveCtr == 1
                                                 ? kOneLegalMove
                                                 : kThereAre + QString::number(gs.legalMoveCtr) + kLegalMoves);
 }

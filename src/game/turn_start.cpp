@@ -3,7 +3,7 @@
 
 namespace {
 
-void showDice(PlayParts& ctx, BoardView::Side side)
+void showDice(PlayParts& ctx, BoardSide side)
 {
     GameState& gs = ctx.gs;
     gs.turnMoves.fill(TurnMove{});
@@ -18,10 +18,10 @@ void showDice(PlayParts& ctx, BoardView::Side side)
 
 void showBlackDice(PlayParts& ctx)
 {
-    showDice(ctx, BoardView::Side::Black);
+    showDice(ctx, BoardSide::Black);
 }
 
 void showWhiteDice(PlayParts& ctx)
 {
-    showDice(ctx, BoardView::Side::White);
+    showDice(ctx, BoardSide::White);
 }

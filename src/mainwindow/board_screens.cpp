@@ -21,7 +21,7 @@ BoardScreens::BoardScreens(BoardScreensParts parts)
     : parts_(parts)
     , ownSound_(ownSoundUnless(parts.sound, parts.state.settings, parts.paths.programFolder))
     , sound_(parts.sound ? parts.sound : ownSound_.get())
-    , display_(std::make_unique<BoardDisplay>(parts.game.state(), parts.state.settings, geometry_, *sound_,
+    , display_(std::make_unique<BoardDisplay>(parts.game.state(), parts.game.events(), parts.state.settings, geometry_, *sound_,
                                               parts.terminal, parts.reporter, clock_))
     , widget_(std::make_unique<BoardWidget>(*display_))
 {

@@ -1,6 +1,6 @@
 #include "mainwindow/engine_notices.h"
 #include "base/server_pane_ui.h"
-#include "game/board_ui.h"
+#include "mainwindow/board_labels.h"
 #include "game/match.h"
 
 void EngineNotices::show(const EngineNotice& notice)
@@ -9,7 +9,7 @@ void EngineNotices::show(const EngineNotice& notice)
     switch (notice.kind) {
     case Kind::Over:
         restarting_ = false;
-        ui_.setText(BoardUi::Label::Status, game_.state().facts.status);
+        showGameLabel(window_, GameLabel::Status, game_.state().facts.status);
         return;
     case Kind::Restarting:
         restarting_ = true;
@@ -20,5 +20,5 @@ void EngineNotices::show(const EngineNotice& notice)
             return;
         break;
     }
-    ui_.setText(BoardUi::Label::Status, notice.text);
+    showGameLabel(window_, GameLabel::Status, notice.text);
 }

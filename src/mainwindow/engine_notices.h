@@ -6,18 +6,18 @@
 // so its blink never takes the notice up.
 #include "engine/gnubg_process.h"
 
-class BoardUi;
+class MainWindow;
 class Match;
 class ServerPaneUi;
 
 class EngineNotices {
 public:
-    EngineNotices(const Match& game, BoardUi& ui, ServerPaneUi& pane) : game_(game), ui_(ui), pane_(pane) {}
+    EngineNotices(const Match& game, MainWindow& window, ServerPaneUi& pane) : game_(game), window_(window), pane_(pane) {}
     void show(const EngineNotice& notice);
 
 private:
     const Match& game_;
-    BoardUi& ui_;
+    MainWindow& window_;
     ServerPaneUi& pane_;
     bool restarting_ = false;   // the restart's notice stands; the thinking does not replace it
 };

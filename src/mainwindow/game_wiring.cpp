@@ -3,7 +3,6 @@
 #include "mainwindow/main_window.h"
 #include "mainwindow/server_pane.h"
 #include <QEvent>
-#include <QLabel>
 #include <QMouseEvent>
 #include <QShortcut>
 
@@ -38,27 +37,20 @@ GameWiring::GameWiring(MainWindow& window, ProgramState& state, BoardScreens& bo
     : window_(window)
     , board_(board)
     , dice_(dice ? *dice : ownDice_)
-    , ui_(window)
+    , labels_(window, window.game())
     , sound_(board.sound())
     , pauses_(pauses ? *pauses : ownPauses_)
-    , notices_(window.game(), ui_, window.serverPane())
+    , notices_(window.game(), window, window.serverPane())
     , gnubg_(withWaits(std::move(engineOptions)))
     , vbUi_(reporter, talk_,
-             [&window](const QString& local, const QString& engine) {
-                 for (const auto& [which, text] :
-                      {std::pair{WindowLabel::WinsBlack, local}, std::pair{WindowLabel::WinsWhite, engine}}) {
-                     QLabel* wins = window.label(which);
-                     wins->setText(text);
-                     wins->adjustSize();
-                 }
-             })
+             [&window](const QString& local, const QString& engine) { showWinChances(window, local, engine); })
     , vb_(gnubg_, state.settings, vbUi_, programFolder)
 {
-    window.game().attach(MatchParts{{state.matchLines, board.display(), ui_, vb_, server, sound_,
-                                        pauses_, dice_, window.serverPane(), reporter},
-                                       state.settings, vbUi_,
-                                       [this](QString* why) { return vb_.initialize(why); }});
-    ui_.blinkTick = [this] { window_.game().statusBlink(); };
+    paneLines_ = QObject::connect(&window.game().events(), &MatchEvents::serverPaneLine, &window.serverPane(),
+                                  &ServerPane::showTerminal, Qt::DirectConnection);
+    window.game().attach(MatchParts{{state.matchLines, vb_, server, sound_, pauses_, dice_, reporter},
+                                    state.settings,
+                                    [this](QString* why) { return vb_.initialize(why); }});
     connectControls();
 }
 
@@ -72,6 +64,7 @@ GnubgProcess::Options GameWiring::withWaits(GnubgProcess::Options options)
 GameWiring::~GameWiring()
 {
     window_.game().detach();
+    QObject::disconnect(paneLines_);
 }
 
 void GameWiring::connectControls()
@@ -100,6 +93,6 @@ void GameWiring::connectControls()
     for (const auto& [control, handler] : handlers)
         window_.connectCommand(control, handler);
     // The answers to a double wait for one.
-    setDoubleAnswers(ui_, false);
-    ui_.setEnabled(BoardUi::Control::Undo, false);
+    labels_.setDoubleAnswers(false);
+    labels_.setEnabled(GameControl::Undo, false);
 }

@@ -1,7 +1,8 @@
 #pragma once
-// The services of the game play in the running program: one dice source, the drawn
-// board and the window's labels, the sounds and pauses, the server link and the engine. It attaches them to the window's game for as long as it lives, and
-// hands the board's clicks, buttons, menus, Esc and blink timer to the game's door.
+// The services of the game play in the running program: one dice source, the sounds
+// and pauses, the server link and the engine. It attaches them to the window's game for
+// as long as it lives, has the window's labels and the server pane follow what the game
+// announces, and hands the board's clicks, buttons, menus and Esc to the game's door.
 #include "game/dice.h"
 #include "game/game_ports.h"
 #include "game/match.h"
@@ -9,7 +10,7 @@
 #include "engine/gnubg_library.h"
 #include "mainwindow/engine_notices.h"
 #include "mainwindow/platform_ports.h"
-#include "mainwindow/window_board_ui.h"
+#include "mainwindow/board_labels.h"
 #include <functional>
 
 class BoardScreens;
@@ -25,7 +26,7 @@ public:
                Pauses* pauses = nullptr);
     ~GameWiring();
 
-    WindowBoardUi& ui() { return ui_; }
+    BoardLabels& labels() { return labels_; }
     EngineUi& engineUi() { return vbUi_; }
     GnuVB& engine() { return vb_; }
     // The program is ending: the game's waits and the engine's requests end now, so an
@@ -42,7 +43,7 @@ private:
     BoardScreens& board_;
     SeededDice ownDice_;
     DiceSource& dice_;
-    WindowBoardUi ui_;
+    BoardLabels labels_;
     PlatformSound sound_;
     PlatformPauses ownPauses_;
     Pauses& pauses_;
@@ -51,4 +52,5 @@ private:
     GnubgLibrary gnubg_;
     WindowEngineUi vbUi_;
     GnuVB vb_;
+    QMetaObject::Connection paneLines_;   // the game's lines shown in the server pane
 };

@@ -6,7 +6,7 @@
 #include "mainwindow/status_line.h"
 #include "mainwindow/tab_order.h"
 #include "base/save_again.h"
-#include "game/board_ui.h"
+#include "game/game_labels.h"
 #include "base/error_text.h"
 #include "dialogs/dialog_menus.h"
 #include "base/first_run.h"
@@ -448,8 +448,8 @@ void MainWindow::placeLowerLabels(const MainLayout& l)
 void MainWindow::describeLabels()
 {
     const MatchFacts& values = parts_.game.state().facts;
-    for (int i = 0; i < BoardUi::LabelCount; ++i) {
-        const auto which = BoardUi::Label(i);
+    for (int i = 0; i < GameLabelCount; ++i) {
+        const auto which = GameLabel(i);
         label(windowLabelOf(which))->setAccessibleDescription(describeLabel(which, values));
     }
     label(WindowLabel::WinsBlack)->setAccessibleDescription(kChanceOf + sideName(values, true));

@@ -85,10 +85,10 @@ Program::Program(ProgramParts parts)
         JellyfishMatchFileParts{paths_.dataFolder, parts_.reporter, window_->serverPane(),
                                 [this](const QString& text) { match_.showStatus(text); },
                                 recordWindows_->progress()});
-    recordFiles_ = std::make_unique<RecordFiles>(RecordFilesParts{state_, paths_, match_, game_->ui(),
+    recordFiles_ = std::make_unique<RecordFiles>(RecordFilesParts{state_, paths_, match_, game_->labels(),
                                                                   *matchFile_, parts_.reporter, parts_.chooser,
                                                                   *window_->shoutsPane().parentWidget()});
-    joinRecordFiles(*window_, *recordFiles_, game_->ui());
+    joinRecordFiles(*window_, *recordFiles_, game_->labels());
     records_ = std::make_unique<MatchRecords>(
         MatchRecordsParts{match_, s.matchLines, s.session.initFileName, parts_.reporter,
                           *matchFile_, paths_.dataFolder, parts_.clock});

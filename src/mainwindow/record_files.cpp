@@ -1,7 +1,7 @@
 #include "mainwindow/record_files.h"
 #include "base/accessible_names.h"
 #include "base/reporter.h"
-#include "game/board_ui.h"
+#include "mainwindow/board_labels.h"
 #include "game/match.h"
 #include "mainwindow/program_state.h"
 #include <QListWidget>

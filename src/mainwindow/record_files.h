@@ -10,7 +10,7 @@
 #include <QPointer>
 #include <memory>
 
-class BoardUi;
+class BoardLabels;
 class FileChooser;
 class Match;
 class MatchFileConverter;
@@ -22,7 +22,7 @@ struct RecordFilesParts {
     ProgramState& state;
     const DataPaths& paths;
     Match& game;
-    BoardUi& board;              // the board's side of the window: the player list hides
+    BoardLabels& board;          // the board's side of the window: the player list hides
     MatchFileConverter& converter;
     Reporter& reporter;
     FileChooser& chooser;

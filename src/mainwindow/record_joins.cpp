@@ -1,5 +1,5 @@
 #include "mainwindow/record_joins.h"
-#include "game/board_ui.h"
+#include "mainwindow/board_labels.h"
 #include "game/match.h"
 #include "mainwindow/main_window.h"
 #include "mainwindow/record_files.h"
@@ -31,7 +31,7 @@ void enableReplayButtons(MainWindow& window, bool enabled)
 
 } // namespace
 
-void joinRecordFiles(MainWindow& window, RecordFiles& records, BoardUi& board)
+void joinRecordFiles(MainWindow& window, RecordFiles& records, BoardLabels& board)
 {
     RecordCommands& commands = records.commands();
     LogReplay& replay = records.replay();

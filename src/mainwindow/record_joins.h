@@ -2,8 +2,8 @@
 // The window's side of the saved records: the Game menu's record commands, the replay
 // tool buttons, the games list over the shout pane, and the offline state a replay
 // starts from.
-class BoardUi;
+class BoardLabels;
 class MainWindow;
 class RecordFiles;
 
-void joinRecordFiles(MainWindow& window, RecordFiles& records, BoardUi& board);
+void joinRecordFiles(MainWindow& window, RecordFiles& records, BoardLabels& board);

@@ -36,17 +36,17 @@ const char* objectNameOf(WindowLabel label)
     return labelNames[std::size_t(label)];
 }
 
-WindowLabel windowLabelOf(BoardUi::Label label)
+WindowLabel windowLabelOf(GameLabel label)
 {
     switch (label) {
-    case BoardUi::Label::Player1: return WindowLabel::Player1;
-    case BoardUi::Label::Player2: return WindowLabel::Player2;
-    case BoardUi::Label::Score1: return WindowLabel::Score1;
-    case BoardUi::Label::Score2: return WindowLabel::Score2;
-    case BoardUi::Label::Match: return WindowLabel::Match;
-    case BoardUi::Label::Status: return WindowLabel::Status;
-    case BoardUi::Label::PipsBlack: return WindowLabel::PipsBlack;
-    case BoardUi::Label::PipsWhite: return WindowLabel::PipsWhite;
+    case GameLabel::Player1: return WindowLabel::Player1;
+    case GameLabel::Player2: return WindowLabel::Player2;
+    case GameLabel::Score1: return WindowLabel::Score1;
+    case GameLabel::Score2: return WindowLabel::Score2;
+    case GameLabel::Match: return WindowLabel::Match;
+    case GameLabel::Status: return WindowLabel::Status;
+    case GameLabel::PipsBlack: return WindowLabel::PipsBlack;
+    case GameLabel::PipsWhite: return WindowLabel::PipsWhite;
     }
     return WindowLabel::Status;
 }

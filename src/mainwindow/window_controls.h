@@ -2,7 +2,7 @@
 // The main window's commands (menu items and tool buttons) and its labels, each with the
 // object name tests and accessibility find it by. The window holds every one in a slot
 // of its kind, so a use names its control and the compiler checks it.
-#include "game/board_ui.h"
+#include "game/game_labels.h"
 #include <cstddef>
 
 enum class Control {
@@ -35,4 +35,4 @@ const char* objectNameOf(Control control);
 const char* objectNameOf(WindowLabel label);
 
 // The window's label that shows a board label of the game.
-WindowLabel windowLabelOf(BoardUi::Label label);
+WindowLabel windowLabelOf(GameLabel label);

@@ -10,7 +10,7 @@
 
 namespace {
 
-using Side = BoardView::Side;
+using Side = BoardSide;
 
 GameState startOfAMatch()
 {
@@ -92,7 +92,7 @@ TEST(BoardDescription, SaysWhatTheBoardShows)
 TEST(BoardDescription, LabelsSayWhatTheirNumbersCount)
 {
     const GameState game = startOfAMatch();
-    using L = BoardUi::Label;
+    using L = GameLabel;
     const std::pair<L, const char*> cases[] = {
         {L::Player1, "Name of the first player"}, {L::Player2, "Name of the second player"},
         {L::Score1, "Score of You"},              {L::Score2, "Score of GnuBG"},
@@ -136,7 +136,7 @@ TEST_F(DescribedBoard, EveryScreenIsNamedAndFollowsWhatIsDrawn)
     EXPECT_EQ(fullScreen.accessibleDescription().toStdString(), shown.toStdString());
 
     // Cleared dice are no longer told.
-    display.clearDice(BoardView::DiceArea::Both);
+    display.clearDice(DiceArea::Both);
     QCoreApplication::processEvents();
     EXPECT_EQ(main.accessibleDescription().toStdString(), "cube centred; You: 15 on 6; alice: 15 on 19");
 }

@@ -96,7 +96,7 @@ TEST_F(BoardDrawing, DiceOfEachSideAtTheirPlaces)
     game.die2 = 3;
     place(game.blackCheckers, {{6, 2}});
     settings.prfSRoll = true;
-    display.showDice(BoardView::Side::Black);
+    display.showDice(BoardSide::Black);
     // Black dice at 0.7 W, 0.47 H; the second three pixels after the first face.
     EXPECT_EQ(pixel({224 + 6, 113 + 6}), fixture::blackDie(5));
     EXPECT_EQ(pixel({224 + 12 + 3 + 6, 113 + 6}), fixture::blackDie(3));
@@ -105,7 +105,7 @@ TEST_F(BoardDrawing, DiceOfEachSideAtTheirPlaces)
 
     game.die1 = 6;
     game.die2 = 6;
-    display.showDice(BoardView::Side::White);
+    display.showDice(BoardSide::White);
     EXPECT_EQ(pixel({224 + 6, 113 + 6}), kFelt);   // the other side's dice are cleared
     EXPECT_EQ(pixel({80 + 6, 113 + 6}), fixture::whiteDie(6));
     EXPECT_EQ(pixel({80 + 15 + 6, 113 + 6}), fixture::whiteDie(6));
@@ -113,7 +113,7 @@ TEST_F(BoardDrawing, DiceOfEachSideAtTheirPlaces)
     EXPECT_EQ(sounds(), (QStringList{"dice1", "dice2"}));
 
     settings.prfSRoll = false;
-    display.showDice(BoardView::Side::White);
+    display.showDice(BoardSide::White);
     EXPECT_EQ(sound.played().size(), 2);
 }
 
@@ -121,10 +121,10 @@ TEST_F(BoardDrawing, ClearDiceRestoresOnlyTheNamedArea)
 {
     game.die1 = 2;
     game.die2 = 1;
-    display.showDice(BoardView::Side::Black);
-    display.clearDice(BoardView::DiceArea::White);
+    display.showDice(BoardSide::Black);
+    display.clearDice(DiceArea::White);
     EXPECT_EQ(pixel({224 + 6, 113 + 6}), fixture::blackDie(2));
-    display.clearDice(BoardView::DiceArea::Black);
+    display.clearDice(DiceArea::Black);
     EXPECT_EQ(pixel({224 + 6, 113 + 6}), kFelt);
     EXPECT_EQ(display.shownImage(), display.bufferImage());
 }
@@ -133,7 +133,7 @@ TEST_F(BoardDrawing, FullRepaintDropsTheDice)
 {
     game.die1 = 4;
     game.die2 = 2;
-    display.showDice(BoardView::Side::Black);
+    display.showDice(BoardSide::Black);
     display.showMiddleGameboard();
     EXPECT_EQ(pixel({224 + 6, 113 + 6}), kFelt);
 }
@@ -182,7 +182,7 @@ TEST_F(BoardDrawing, OfferedCubeClearsBothDiceAreas)
 {
     game.die1 = 3;
     game.die2 = 1;
-    display.showDice(BoardView::Side::White);
+    display.showDice(BoardSide::White);
     display.showCube(1, 2);
     EXPECT_EQ(pixel({80 + 6, 113 + 6}), kFelt);
     EXPECT_EQ(pixel({224 + 8, 108 + 8}), fixture::cubeFace(2));

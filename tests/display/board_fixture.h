@@ -53,6 +53,7 @@ protected:
 
     QTemporaryDir dir;
     GameState game;
+    MatchEvents events;   // what the game announces, which the display draws
     Settings settings;
     Geometry geometry;
     RecordingSoundPlayer sound;
@@ -62,5 +63,5 @@ protected:
     RecordingScreen screen;
     // True when the frame showed a standing black or white checker exactly at `at`.
     bool frameShowsCheckerAt(size_t frame, QPoint at, const QColor& colour) const;
-    BoardDisplay display{game, settings, geometry, sound, terminal, reporter, clock};
+    BoardDisplay display{game, events, settings, geometry, sound, terminal, reporter, clock};
 };

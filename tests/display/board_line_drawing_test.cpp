@@ -13,12 +13,12 @@ const QString& kTestBoard = kGeometryTestBoard;
 
 class BoardLineDrawing : public BoardFixture {
 protected:
+    BoardLineDrawing() { quiet.showLinesOf(events); }
     QuietGame quiet;
     MatchLines lines;
     SeededDice dice{1};
-    MatchEvents events;
-    PlayParts ctx{{lines, display, quiet, quiet, quiet, quiet, quiet, dice, quiet, reporter}, game, settings, quiet,
-                  events};
+    BlinkTimer blink;
+    PlayParts ctx{{lines, quiet, quiet, quiet, quiet, dice, reporter}, game, settings, quiet, events, blink};
     MatchPlay actions{ctx};
 };
 

@@ -21,7 +21,7 @@ TEST_F(BoardWidgetTest, TwoScreensShowTheSamePicture)
     game.die1 = 6;
     game.die2 = 1;
     display.showMiddleGameboard();
-    display.showDice(BoardView::Side::White);
+    display.showDice(BoardSide::White);
 
     EXPECT_EQ(main.size(), QSize(fixture::kBoardWidth, fixture::kBoardHeight));
     const QImage a = main.grab().toImage().convertToFormat(QImage::Format_RGB32);

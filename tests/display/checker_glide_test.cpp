@@ -31,7 +31,7 @@ TEST_F(CheckerGlide, FramesEndExactlyAtTheDestination)
 {
     moveBlack(5, 8, 1);   // the top checker of 13 to the empty 8
     const QPoint from(at(13, 5).x, at(13, 5).y), to(at(8, 1).x, at(8, 1).y);
-    display.refreshCheckers(BoardView::Side::Black, 4);
+    display.refreshCheckers(BoardSide::Black, 4);
 
     const int length = std::max(std::abs(to.x() - from.x()), std::abs(to.y() - from.y()));
     ASSERT_EQ(screen.frames.size(), size_t(roundHalfEven(length / 2.0)));
@@ -48,7 +48,7 @@ TEST_F(CheckerGlide, PacedByTheClockNotByCounting)
     settings.prfAnimDelay = 250;   // 2.5 ms per frame
     moveBlack(5, 8, 1);
     const FrameClock::TimePoint start = clock.t;
-    display.refreshCheckers(BoardView::Side::Black, 4);
+    display.refreshCheckers(BoardSide::Black, 4);
     ASSERT_EQ(clock.waits.size(), screen.frames.size());
     for (size_t i = 0; i < clock.waits.size(); ++i)
         EXPECT_EQ(clock.waits[i] - start, std::chrono::microseconds(2500) * int(i + 1));
@@ -88,7 +88,7 @@ TEST_F(CheckerGlide, NoFramesWhenTheSideIsNotAnimated)
 {
     settings.prfAnimateCheckersB = false;
     moveBlack(5, 8, 1);
-    display.refreshCheckers(BoardView::Side::Black, 4);
+    display.refreshCheckers(BoardSide::Black, 4);
     EXPECT_TRUE(screen.frames.empty());
     EXPECT_TRUE(clock.waits.empty());
     EXPECT_EQ(pixelAt(8, 1), fixture::kBlackChecker);
@@ -96,30 +96,26 @@ TEST_F(CheckerGlide, NoFramesWhenTheSideIsNotAnimated)
     settings.prfAnimateCheckersW = false;
     game.whiteBeforeMove = game.whiteCheckers;
     game.whiteCheckers[4] = {20, 1};
-    display.refreshCheckers(BoardView::Side::White, 4);
+    display.refreshCheckers(BoardSide::White, 4);
     EXPECT_TRUE(screen.frames.empty());
     EXPECT_EQ(pixelAt(20, 1), fixture::kWhiteChecker);
 }
 
-TEST_F(CheckerGlide, BearingOffLandsAsATrayCheckerWithItsSound)
+// The announced move glides; which sound it makes is the game's, so the display plays none.
+TEST_F(CheckerGlide, AnAnnouncedBearOffLandsAsATrayCheckerWithoutASoundOfItsOwn)
 {
     settings.prfSMove = true;
     moveBlack(10, place::BlackTray, 1);
-    EXPECT_TRUE(display.refreshCheckers(BoardView::Side::Black, 9));   // the move sound is left out
-    EXPECT_EQ(sounds(), QStringList{"bearoff"});
+    emit events.checkerMoved(BoardSide::Black, 9);
+    EXPECT_TRUE(sounds().isEmpty());
     EXPECT_FALSE(screen.frames.empty());
     EXPECT_EQ(pixelAt(place::BlackTray, 1, {10, 3}), fixture::kBlackTray);
-
-    settings.prfSMove = false;
-    moveBlack(9, place::BlackTray, 2);
-    EXPECT_FALSE(display.refreshCheckers(BoardView::Side::Black, 8));
-    EXPECT_EQ(sounds(), QStringList{"bearoff"});
 }
 
 TEST_F(CheckerGlide, RefreshWithoutAChangeGlidesNothing)
 {
     game.blackBeforeMove = game.blackCheckers;
-    display.refreshCheckers(BoardView::Side::Black, 2);
+    display.refreshCheckers(BoardSide::Black, 2);
     EXPECT_TRUE(screen.frames.empty());
     EXPECT_EQ(pixelAt(13, 3), fixture::kBlackChecker);
 }
@@ -132,17 +128,17 @@ TEST_F(CheckerGlide, HitCheckerLeavesItsHitterStanding)
     place(game.whiteCheckers, {{19, 1}});
     display.showMiddleGameboard();
     moveBlack(1, 19, 1);   // stands on white's old place
-    display.refreshCheckers(BoardView::Side::Black, 0);
+    display.refreshCheckers(BoardSide::Black, 0);
     game.whiteBeforeMove = game.whiteCheckers;
     game.whiteCheckers[0] = {place::WhiteBar, 1};
-    display.refreshCheckers(BoardView::Side::White, 0);
+    display.refreshCheckers(BoardSide::White, 0);
     EXPECT_EQ(pixelAt(19, 1), fixture::kBlackChecker);
     EXPECT_EQ(pixelAt(place::WhiteBar, 1), fixture::kWhiteChecker);
 }
 
 TEST_F(CheckerGlide, RefusesACheckerNumberOutOfRange)
 {
-    display.refreshCheckers(BoardView::Side::White, 15);
+    display.refreshCheckers(BoardSide::White, 15);
     EXPECT_EQ(terminal.lines, QStringList{"Error in RefreshWhiteCheckers  no checker 16"});
 }
 

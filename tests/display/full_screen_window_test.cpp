@@ -31,8 +31,7 @@ protected:
         image.fill(colour);
         image.save(QDir(dir.filePath("pics/backgrounds")).filePath(name), "PNG");
     }
-    QuietGame labels;   // the main window's labels, which the game writes beside its record
-    QuietGame& server = labels;
+    QuietGame server;
     FullScreenWindow window{display, game, settings, server, terminal, dir.path()};
     QWidget mainWindow;   // the menu window while full screen
 };
@@ -49,7 +48,7 @@ TEST_F(FullScreen, BothBoardsShowTheSamePicture)
     display.showMiddleGameboard();
     game.die1 = 4;
     game.die2 = 4;
-    display.showDice(BoardView::Side::Black);
+    display.showDice(BoardSide::Black);
 
     const QImage a = main.grab().toImage().convertToFormat(QImage::Format_RGB32);
     const QImage b = window.board()->grab().toImage().convertToFormat(QImage::Format_RGB32);
@@ -72,20 +71,20 @@ TEST_F(FullScreen, PressesOnItsBoardGoToTheMainBoard)
 
 TEST_F(FullScreen, LabelsMirrorOnlyWhileVisible)
 {
-    window.mirrorLabel(BoardUi::Label::Player1, "You", false);
-    EXPECT_EQ(window.label(BoardUi::Label::Player1)->text(), "");
+    window.mirrorLabel(GameLabel::Player1, "You", false);
+    EXPECT_EQ(window.label(GameLabel::Player1)->text(), "");
     window.show();
-    struct Case { BoardUi::Label label; const char* name; bool online; const char* shown; };
+    struct Case { GameLabel label; const char* name; bool online; const char* shown; };
     const Case cases[] = {
-        {BoardUi::Label::Player1, "lblPlayer1", false, "You"},
-        {BoardUi::Label::Player2, "lblPlayer2", false, "gnubg"},
-        {BoardUi::Label::Score1, "lblScore1", false, "2"},
-        {BoardUi::Label::Score2, "lblScore2", false, "1"},
-        {BoardUi::Label::PipsBlack, "lblpip1", false, "167"},
-        {BoardUi::Label::PipsWhite, "lblpip2", false, "160"},
-        {BoardUi::Label::Match, "lblMatch", false, "5"},
-        {BoardUi::Label::Status, "lblStatus", false, "Move mouse up for menu"},   // offline: not copied
-        {BoardUi::Label::Status, "lblStatus", true, "You  rolled 6 and 1"},
+        {GameLabel::Player1, "lblPlayer1", false, "You"},
+        {GameLabel::Player2, "lblPlayer2", false, "gnubg"},
+        {GameLabel::Score1, "lblScore1", false, "2"},
+        {GameLabel::Score2, "lblScore2", false, "1"},
+        {GameLabel::PipsBlack, "lblpip1", false, "167"},
+        {GameLabel::PipsWhite, "lblpip2", false, "160"},
+        {GameLabel::Match, "lblMatch", false, "5"},
+        {GameLabel::Status, "lblStatus", false, "Move mouse up for menu"},   // offline: not copied
+        {GameLabel::Status, "lblStatus", true, "You  rolled 6 and 1"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -99,8 +98,8 @@ TEST_F(FullScreen, LabelsMirrorOnlyWhileVisible)
 TEST_F(FullScreen, LeavingTheBoardShowsTheMenuWindowAndCopiesTheLabels)
 {
     window.show();
-    showScore(game.facts, labels, true, 3);
-    showStatus(game.facts, labels, "Ann wins the game");
+    showScore(game.facts, events, true, 3);
+    showStatus(game.facts, events, "Ann wins the game");
     QSignalSpy menu(&window, &FullScreenWindow::menuWindowWanted);
     // Right of the board, near the top.
     QMouseEvent move(QEvent::MouseMove, QPointF(790, 10), window.mapToGlobal(QPointF(790, 10)), Qt::NoButton,
@@ -108,19 +107,19 @@ TEST_F(FullScreen, LeavingTheBoardShowsTheMenuWindowAndCopiesTheLabels)
     QApplication::sendEvent(&window, &move);
     ASSERT_GE(menu.count(), 1);
     EXPECT_TRUE(menu.last()[0].toBool());
-    EXPECT_EQ(window.label(BoardUi::Label::Score1)->text(), "3");
-    EXPECT_EQ(window.label(BoardUi::Label::Status)->text(), "Ann wins the game");
-    EXPECT_TRUE(window.label(BoardUi::Label::Status)->isVisible());
+    EXPECT_EQ(window.label(GameLabel::Score1)->text(), "3");
+    EXPECT_EQ(window.label(GameLabel::Status)->text(), "Ann wins the game");
+    EXPECT_TRUE(window.label(GameLabel::Status)->isVisible());
 
     // Back over the board: the menu window goes, the status stays only for a win or resign.
     QMouseEvent over(QEvent::MouseMove, QPointF(5, 5), window.board()->mapToGlobal(QPointF(5, 5)), Qt::NoButton,
                      Qt::NoButton, Qt::NoModifier);
     QApplication::sendEvent(window.board(), &over);
     EXPECT_FALSE(menu.last()[0].toBool());
-    EXPECT_TRUE(window.label(BoardUi::Label::Status)->isVisible());
-    window.mirrorLabel(BoardUi::Label::Status, "You  rolled 3 and 1", true);
+    EXPECT_TRUE(window.label(GameLabel::Status)->isVisible());
+    window.mirrorLabel(GameLabel::Status, "You  rolled 3 and 1", true);
     QApplication::sendEvent(window.board(), &over);
-    EXPECT_FALSE(window.label(BoardUi::Label::Status)->isVisible());
+    EXPECT_FALSE(window.label(GameLabel::Status)->isVisible());
 }
 
 TEST_F(FullScreen, BackgroundChoicesAreWidePicturesByName)

@@ -45,14 +45,14 @@ private:
 };
 
 // The server pane shows every roll: a runaway match stops the loop and the test fails.
-class CountingTerminal : public FakeTerminal {
+class CountingTerminal : public RecordedPane {
 public:
-    explicit CountingTerminal(GameState& gs) : gs_(gs) {}
-    void showTerminal(const QString& t) override
+    CountingTerminal(const MatchEvents& events, GameState& gs) : RecordedPane(events), gs_(gs)
     {
-        FakeTerminal::showTerminal(t);
-        if (lines.size() > 40000)
-            gs_.selfPlay = false;
+        onLine = [this](const QString&) {
+            if (lines.size() > 40000)
+                gs_.selfPlay = false;
+        };
     }
 
 private:
@@ -75,8 +75,6 @@ protected:
     GameState gs;
     Settings settings;
     MatchLines lines;
-    FakeBoardView view;
-    FakeUi ui;
     FakeServer server;
     MatchEvents events;
     DispatchFeed feed{events, gs, lines};
@@ -84,14 +82,15 @@ protected:
     FakePauses pauses;
     SeededDice dice{2024};
     ForwardToOffline offline;
-    CountingTerminal terminal{gs};
+    CountingTerminal terminal{events, gs};
     FakeReporter reporter;
     GnubgLibrary library;
     RecordingEngineUi vbUi;
     GnuVB vb{library, settings, vbUi, QString()};
-    PlayParts ctx{{lines, view, ui, vb, server, sound, pauses, dice, terminal, reporter}, gs, settings, offline, events};
+    BlinkTimer blink;
+    PlayParts ctx{{lines, vb, server, sound, pauses, dice, reporter}, gs, settings, offline, events, blink};
     MatchPlay game{ctx};
-    OfflineMatch match{ctx, settings, vbUi, [this](QString* why) { return vb.initialize(why); }};
+    OfflineMatch match{ctx, settings, [this](QString* why) { return vb.initialize(why); }};
 };
 
 } // namespace

@@ -8,7 +8,7 @@ const QString kTestLine = QStringLiteral(
     "board:You:GnuBG:3:0:0:0:1:1:1:1:1:1:1:1:1:1:1:1:-1:-1:-1:-1:-1:-1:-1:-2:-1:-1:-1:0:0:1:0:0:6:4::"
     "1:1:1:0:1:-1:0:25:2:2:0:0:2:1:0:0");
 
-using Label = BoardUi::Label;
+using Label = GameLabel;
 
 class BoardReaderTest : public GameFixture {
 protected:
@@ -40,7 +40,7 @@ TEST_F(BoardReaderTest, ReadsTheEditorsTestLineWithTheOpponentsRoll)
     EXPECT_EQ(gs.die2, 4);
     EXPECT_FALSE(gs.ismyTurn);
     EXPECT_EQ(gs.turnPhase, TurnPhase::Double);
-    EXPECT_EQ(view.dice, std::vector<BoardView::Side>{BoardView::Side::White});
+    EXPECT_EQ(view.dice, std::vector<BoardSide>{BoardSide::White});
     EXPECT_EQ(ui.text(Label::Player1), "You");
     EXPECT_EQ(ui.text(Label::Player2), "GnuBG");
     EXPECT_EQ(ui.text(Label::Status), "GnuBG rolled 6 and 4");
@@ -88,7 +88,7 @@ TEST_F(BoardReaderTest, PipLabelsCountThePositionJustRead)
         // A bear-off on the board before: 88 and 66 pips.
         setSide(gs.blackCheckers, {{6, 13}, {5, 2}});
         setSide(gs.whiteCheckers, {{19, 6}, {20, 6}});
-        getPips(gs, ui);
+        getPips(gs, events);
         ASSERT_EQ(ui.text(Label::PipsBlack), "88");
         ASSERT_EQ(ui.text(Label::PipsWhite), "66");
         gs.gameInit = c.firstBoard;
@@ -175,8 +175,8 @@ TEST_F(BoardReaderTest, ThePendingDoubleOfAResumedGame)
     gs.gameInit = true;
     game.processBoardOutput(resumed);
     EXPECT_EQ(view.cubes, (std::vector<std::pair<int, int>>{{1, 4}}));
-    EXPECT_EQ(ui.enabled[BoardUi::Control::Accept], true);
-    EXPECT_EQ(ui.enabled[BoardUi::Control::RejectMenu], true);
+    EXPECT_EQ(ui.enabled[GameControl::Accept], true);
+    EXPECT_EQ(ui.enabled[GameControl::RejectMenu], true);
     EXPECT_TRUE(gs.ismyTurn);   // field 33 is 1
     // Read again after the first board, the same line changes nothing.
     view.cubes.clear();
@@ -256,7 +256,7 @@ TEST_F(BoardReaderTest, MoveTextsGoToTheSidesReaders)
     EXPECT_EQ(onPoint(gs.whiteCheckers, 2), 1);
     EXPECT_TRUE(gs.ismyTurn);
     EXPECT_EQ(gs.die1, 0);
-    EXPECT_EQ(view.cleared.back(), BoardView::DiceArea::White);
+    EXPECT_EQ(view.cleared.back(), DiceArea::White);
     game.processBoardOutput("You move 8-5 6-5");
     EXPECT_EQ(onPoint(gs.blackCheckers, 5), 2);
 }

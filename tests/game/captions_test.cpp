@@ -1,19 +1,10 @@
 // The board's captions, made from the match's facts where a label is drawn.
 #include "game/captions.h"
+#include "support/game_views.h"
 #include <gtest/gtest.h>
 #include <map>
 
 namespace {
-
-// The labels as the window shows them, by what was last written to each.
-struct WrittenLabels : BoardUi {
-    void setText(Label label, const QString& text) override { texts[label] = text; }
-    void setEnabled(Control, bool) override {}
-    void showAutoRollPicture(bool) override {}
-    void hidePlayerList() override {}
-    void setStatusBlink(bool) override {}
-    std::map<Label, QString> texts;
-};
 
 MatchFacts factsWith(std::optional<MatchLength> length, std::optional<int> score1, std::optional<int> score2)
 {
@@ -63,31 +54,32 @@ TEST(Captions, PipLabelsShowThePipsLastShown)
     GameState game;
     game.blackPips = 167;
     game.whitePips = 150;
-    EXPECT_EQ(captionOf(game, BoardUi::Label::PipsBlack), QString());
-    WrittenLabels ui;
-    showPips(game, ui);
+    EXPECT_EQ(captionOf(game, GameLabel::PipsBlack), QString());
+    MatchEvents events;
+    RecordedLabels ui(events, game);
+    showPips(game, events);
     game.blackPips = 0;   // counted again, not shown yet
-    EXPECT_EQ(captionOf(game, BoardUi::Label::PipsBlack), QStringLiteral("167"));
-    EXPECT_EQ(ui.texts[BoardUi::Label::PipsWhite], QStringLiteral("150"));
+    EXPECT_EQ(captionOf(game, GameLabel::PipsBlack), QStringLiteral("167"));
+    EXPECT_EQ(ui.texts[GameLabel::PipsWhite], QStringLiteral("150"));
 }
 
 TEST(Captions, EachWriteKeepsTheFactAndShowsItsCaption)
 {
-    MatchFacts facts;
-    WrittenLabels ui;
-    showNames(facts, ui, QStringLiteral("You"), QStringLiteral("GnuBG"));
-    showMatchLength(facts, ui, MatchLength::points(0));
-    showScore(facts, ui, false, 3);
-    showStatus(facts, ui, QStringLiteral("Done"));
+    GameState game;
+    MatchFacts& facts = game.facts;
+    MatchEvents events;
+    // Each label's caption as made when its change is announced.
+    RecordedLabels ui(events, game);
+    showNames(facts, events, QStringLiteral("You"), QStringLiteral("GnuBG"));
+    showMatchLength(facts, events, MatchLength::points(0));
+    showScore(facts, events, false, 3);
+    showStatus(facts, events, QStringLiteral("Done"));
     EXPECT_EQ(facts.player2, QStringLiteral("GnuBG"));
     EXPECT_EQ(facts.length, MatchLength::points(0));
     EXPECT_FALSE(facts.score1.has_value());
     EXPECT_EQ(facts.score2, 3);
-    GameState game;
-    game.facts = facts;
-    for (auto [label, text] : ui.texts) {
-        SCOPED_TRACE(int(label));
-        EXPECT_EQ(captionOf(game, label), text);
-    }
-    EXPECT_EQ(ui.texts.size(), 5u);
+    const std::map<GameLabel, QString> shown{{GameLabel::Player1, "You"}, {GameLabel::Player2, "GnuBG"},
+                                             {GameLabel::Match, "0"},     {GameLabel::Score2, "3"},
+                                             {GameLabel::Status, "Done"}};
+    EXPECT_EQ(ui.texts, shown);
 }

@@ -1,8 +1,10 @@
 #pragma once
-// Fakes for every service the game play uses, and a fixture that wires them.
+// Fakes for every service the game play uses, views that record what it announces,
+// and a fixture that wires them.
 #include "game/captions.h"
 #include "game/match_play.h"
 #include "support/built_lines.h"
+#include "support/game_views.h"
 #include <QStringList>
 #include <deque>
 #include <functional>
@@ -15,46 +17,6 @@ inline void PrintTo(const QString& s, std::ostream* os)
 {
     *os << '"' << s.toStdString() << '"';
 }
-
-// The drawn board: what the game asked it to show.
-class FakeBoardView : public BoardView {
-public:
-    void showMiddleGameboard() override { ++repaints; }
-    bool refreshCheckers(Side side, int index) override
-    {
-        refreshes.push_back({side, index});
-        return false;
-    }
-    void clearDice(DiceArea which) override { cleared.push_back(which); }
-    void showDice(Side side) override { dice.push_back(side); }
-    void showCube(int sideval, int cubeval) override { cubes.push_back({sideval, cubeval}); }
-
-    int repaints = 0;
-    std::vector<std::pair<Side, int>> refreshes;
-    std::vector<DiceArea> cleared;
-    std::vector<Side> dice;
-    std::vector<std::pair<int, int>> cubes;
-};
-
-class FakeUi : public BoardUi {
-public:
-    void setText(Label l, const QString& t) override { texts[l] = t; }
-    QString text(Label l) const   // for the tests: the game never reads a label back
-    {
-        const auto it = texts.find(l);
-        return it == texts.end() ? QString() : it->second;
-    }
-    void setEnabled(Control c, bool e) override { enabled[c] = e; }
-    void showAutoRollPicture(bool ask) override { autoRollAsks = ask; }
-    void hidePlayerList() override { ++listHidden; }
-    void setStatusBlink(bool on) override { blinking = on; }
-
-    std::map<Label, QString> texts;
-    std::map<Control, bool> enabled;
-    std::optional<bool> autoRollAsks;
-    int listHidden = 0;
-    bool blinking = false;
-};
 
 class FakeEngine : public Engine {
 public:
@@ -157,12 +119,6 @@ public:
     QStringList calls;
 };
 
-class FakeTerminal : public ServerPaneUi {
-public:
-    void showTerminal(const QString& t) override { lines << t; }
-    QStringList lines;
-};
-
 class FakeReporter : public Reporter {
 public:
     void message(const QString& t, const QString&, Icon) override { messages << t; }
@@ -181,19 +137,20 @@ protected:
     GameState gs;
     Settings settings;
     MatchLines lines;
-    FakeBoardView view;
-    FakeUi ui;
+    MatchEvents events;
+    RecordedBoard view{events};
+    RecordedLabels ui{events, gs};
+    RecordedPane terminal{events};
     FakeEngine engine;
     FakeServer server;
-    MatchEvents events;
     BuiltLines feed{events};
     FakeSound sound;
     FakePauses pauses;
     SeededDice dice{12345};
     FakeOffline offline;
-    FakeTerminal terminal;
     FakeReporter reporter;
-    PlayParts ctx{{lines, view, ui, engine, server, sound, pauses, dice, terminal, reporter}, gs, settings, offline, events};
+    BlinkTimer blink;
+    PlayParts ctx{{lines, engine, server, sound, pauses, dice, reporter}, gs, settings, offline, events, blink};
     MatchPlay game{ctx};
 
     void goOnline(const QString& me = QStringLiteral("You"))

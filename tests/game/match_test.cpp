@@ -5,10 +5,12 @@
 #include "game/offline_start_position.h"
 #include "game_fixture.h"
 #include "offline_fixture.h"
+#include <QElapsedTimer>
+#include <QTest>
 
 namespace {
 
-using Label = BoardUi::Label;
+using Label = GameLabel;
 
 class MatchDoor : public GameFixture {
 protected:
@@ -19,8 +21,8 @@ protected:
     }
     MatchParts services()
     {
-        return MatchParts{{lines, view, ui, engine, server, sound, pauses, dice, terminal, reporter},
-                             settings, chances, [this](QString*) {
+        return MatchParts{{lines, engine, server, sound, pauses, dice, reporter},
+                             settings, [this](QString*) {
                                  ++engineStarts;
                                  return true;
                              }};
@@ -48,8 +50,8 @@ protected:
         EXPECT_EQ(door.state().die1, 0);
         EXPECT_EQ(door.state().facts, GameState{}.facts);
         EXPECT_FALSE(door.state().shownBlackPips.has_value());
-        EXPECT_EQ(view.repaints, 0);
-        EXPECT_TRUE(ui.texts.empty());
+        EXPECT_EQ(doorBoard.repaints, 0);
+        EXPECT_TRUE(doorLabels.texts.empty());
         EXPECT_TRUE(server.sent.isEmpty());
         EXPECT_TRUE(doorLines.lines.isEmpty());
         EXPECT_TRUE(reporter.asked.isEmpty());
@@ -58,10 +60,12 @@ protected:
         EXPECT_EQ(engineStarts, 0);
     }
 
-    RecordingEngineUi chances;
     int engineStarts = 0;
     Match door;
     BuiltLines doorLines{door.events()};
+    // The door's own views, following what it announces.
+    RecordedBoard doorBoard{door.events()};
+    RecordedLabels doorLabels{door.events(), door.state()};
 };
 
 } // namespace
@@ -86,8 +90,8 @@ TEST_F(MatchDoor, AttachedDoorPlaysOverItsOwnState)
     EXPECT_EQ(door.state().die1, 5);
     EXPECT_EQ(door.state().die2, 3);
     EXPECT_TRUE(door.state().ismyTurn);
-    EXPECT_EQ(ui.text(Label::Player2), "Ann");
-    EXPECT_EQ(view.repaints, 1);
+    EXPECT_EQ(doorLabels.text(Label::Player2), "Ann");
+    EXPECT_EQ(doorBoard.repaints, 1);
     EXPECT_EQ(gs.die1, 0);   // the door's state is its own, not the fixture's
 
     // The offline entry points reach the offline match over the same services.
@@ -97,7 +101,27 @@ TEST_F(MatchDoor, AttachedDoorPlaysOverItsOwnState)
     EXPECT_FALSE(door.state().selfPlay);
     EXPECT_TRUE(door.prepareMatch(false));
     EXPECT_EQ(engineStarts, 1);
-    EXPECT_EQ(ui.text(Label::Player2), "GnuBG");
+    EXPECT_EQ(doorLabels.text(Label::Player2), "GnuBG");
+}
+
+// The game calls none of its views: a door that nobody follows plays a board line and
+// a move to the same state as one that is drawn and labelled.
+TEST_F(MatchDoor, ADoorNobodyFollowsPlaysTheSame)
+{
+    door.attach(services());
+    Match alone;
+    alone.attach(services());
+    for (const QString& line : {startLine("You", "Ann", 0, 0, 6, 4), QStringLiteral("Ann moves 1-7 1-5")}) {
+        door.processBoardOutput(line);
+        alone.processBoardOutput(line);
+    }
+    EXPECT_GT(doorBoard.refreshes.size(), 0u);   // the followed door's move was drawn
+    EXPECT_EQ(alone.state().facts, door.state().facts);
+    EXPECT_EQ(alone.state().blackCheckers, door.state().blackCheckers);
+    EXPECT_EQ(alone.state().whiteCheckers, door.state().whiteCheckers);
+    EXPECT_EQ(alone.state().shownWhitePips, door.state().shownWhitePips);
+    EXPECT_NE(alone.state().whiteCheckers, GameState{}.whiteCheckers);
+    alone.detach();
 }
 
 TEST_F(MatchDoor, DetachedDoorPlaysNothingAgain)
@@ -108,12 +132,34 @@ TEST_F(MatchDoor, DetachedDoorPlaysNothingAgain)
     expectNothingPlayed();
 }
 
+// The status blinks on the game's own timer: each tick is one step of the blink, and
+// the blink ends with the play it belongs to.
+TEST_F(MatchDoor, TheStatusBlinksOnItsOwnTimerUntilDetached)
+{
+    door.attach(services());
+    door.showStatus(QStringLiteral("NO DOUBLE"));
+    door.startStatusBlink();
+    ASSERT_TRUE(door.isStatusBlinking());
+    const auto shownWithin = [this](const QString& status, int ms) {
+        QElapsedTimer waited;
+        waited.start();
+        while (doorLabels.text(Label::Status) != status && waited.elapsed() < ms)
+            QTest::qWait(10);
+        return doorLabels.text(Label::Status) == status;
+    };
+    EXPECT_FALSE(shownWithin(QString(), BlinkTimer::intervalMs / 2));   // not before its interval
+    EXPECT_TRUE(shownWithin(QString(), 2 * BlinkTimer::intervalMs));
+    EXPECT_TRUE(shownWithin(QStringLiteral("NO DOUBLE"), 2 * BlinkTimer::intervalMs));
+    door.detach();
+    EXPECT_FALSE(door.isStatusBlinking());
+}
+
 // What the session asks of the door is kept in the state at once and, once attached,
 // shown on the door's own labels and board.
 TEST_F(MatchDoor, SessionChangesAreKeptAndShownOnTheAttachedViews)
 {
-    using C = BoardUi::Control;
-    using Area = BoardView::DiceArea;
+    using C = GameControl;
+    using Area = DiceArea;
     door.showStatus(QStringLiteral("before"));
     door.startStatusBlink();
     door.enableDoubleAnswers();
@@ -122,12 +168,12 @@ TEST_F(MatchDoor, SessionChangesAreKeptAndShownOnTheAttachedViews)
     door.danced(true);
     EXPECT_EQ(door.state().facts.status, "before");
     EXPECT_EQ(door.state().theCubeVal, 2);
-    EXPECT_TRUE(ui.texts.empty());
-    EXPECT_FALSE(ui.blinking);
-    EXPECT_TRUE(ui.enabled.empty());
-    EXPECT_FALSE(ui.autoRollAsks.has_value());
-    EXPECT_TRUE(view.cubes.empty());
-    EXPECT_TRUE(view.cleared.empty());
+    EXPECT_TRUE(doorLabels.texts.empty());
+    EXPECT_FALSE(door.isStatusBlinking());
+    EXPECT_TRUE(doorLabels.enabled.empty());
+    EXPECT_FALSE(doorLabels.autoRollAsks.has_value());
+    EXPECT_TRUE(doorBoard.cubes.empty());
+    EXPECT_TRUE(doorBoard.cleared.empty());
 
     door.attach(services());
     struct Step {
@@ -139,36 +185,36 @@ TEST_F(MatchDoor, SessionChangesAreKeptAndShownOnTheAttachedViews)
         {"status", [&] { door.showStatus(QStringLiteral("Its your turn to roll")); },
          [&] {
              EXPECT_EQ(door.state().facts.status, "Its your turn to roll");
-             EXPECT_EQ(ui.text(Label::Status), "Its your turn to roll");
+             EXPECT_EQ(doorLabels.text(Label::Status), "Its your turn to roll");
          }},
-        {"blink", [&] { door.startStatusBlink(); }, [&] { EXPECT_TRUE(ui.blinking); }},
+        {"blink", [&] { door.startStatusBlink(); }, [&] { EXPECT_TRUE(door.isStatusBlinking()); }},
         {"double answers", [&] { door.enableDoubleAnswers(); },
          [&] {
              for (C c : {C::Accept, C::Reject, C::AcceptMenu, C::RejectMenu})
-                 EXPECT_TRUE(ui.enabled[c]) << int(c);
-             EXPECT_EQ(ui.enabled.count(C::Undo), 0u);
+                 EXPECT_TRUE(doorLabels.enabled[c]) << int(c);
+             EXPECT_EQ(doorLabels.enabled.count(C::Undo), 0u);
          }},
-        {"auto-roll picture", [&] { door.showAutoRollPicture(true); }, [&] { EXPECT_EQ(ui.autoRollAsks, true); }},
+        {"auto-roll picture", [&] { door.showAutoRollPicture(true); }, [&] { EXPECT_EQ(doorLabels.autoRollAsks, true); }},
         {"opponent doubles: offered to the local side", [&] { door.cubeDoubled(false); },
-         [&] { EXPECT_EQ(view.cubes, (std::vector<std::pair<int, int>>{{1, 4}})); }},
+         [&] { EXPECT_EQ(doorBoard.cubes, (std::vector<std::pair<int, int>>{{1, 4}})); }},
         {"local side doubles: offered to the opponent", [&] { door.cubeDoubled(true); },
-         [&] { EXPECT_EQ(view.cubes.back(), (std::pair<int, int>{2, 8})); }},
+         [&] { EXPECT_EQ(doorBoard.cubes.back(), (std::pair<int, int>{2, 8})); }},
         {"own dance: only the own dice go", [&] { door.danced(true); },
          [&] {
-             EXPECT_EQ(view.cleared, std::vector<Area>{Area::Black});
+             EXPECT_EQ(doorBoard.cleared, std::vector<Area>{Area::Black});
              EXPECT_FALSE(door.state().ismyTurn);
          }},
         {"opponent's dance: the local side rolls, without dice", [&] { door.danced(false); },
          [&] {
-             EXPECT_EQ(view.cleared.back(), Area::White);
+             EXPECT_EQ(doorBoard.cleared.back(), Area::White);
              EXPECT_TRUE(door.state().ismyTurn);
              EXPECT_EQ(door.state().die1, 0);
              EXPECT_EQ(door.state().die2, 0);
          }},
         {"pips", [&] { door.recountPips(); },
          [&] {
-             EXPECT_EQ(ui.text(Label::PipsBlack), QString::number(door.state().blackPips));
-             EXPECT_EQ(ui.text(Label::PipsWhite), QString::number(door.state().whitePips));
+             EXPECT_EQ(doorLabels.text(Label::PipsBlack), QString::number(door.state().blackPips));
+             EXPECT_EQ(doorLabels.text(Label::PipsWhite), QString::number(door.state().whitePips));
          }},
     };
     for (const Step& s : steps) {

@@ -65,7 +65,17 @@ TEST(MoveText, WritesTheEnteredMoves)
     }
 }
 
-class CheckerMoves : public GameFixture {};
+class CheckerMoves : public GameFixture {
+protected:
+    // Only these stacks stand on the board: the moving side's and the other side's.
+    void standOnly(bool black, std::initializer_list<Stack> own, std::initializer_list<Stack> other)
+    {
+        setSide(gs.blackCheckers, {});
+        setSide(gs.whiteCheckers, {});
+        setSide(black ? gs.blackCheckers : gs.whiteCheckers, own);
+        setSide(black ? gs.whiteCheckers : gs.blackCheckers, other);
+    }
+};
 
 TEST_F(CheckerMoves, TopCheckerMovesAndStacks)
 {
@@ -95,9 +105,51 @@ TEST_F(CheckerMoves, AHitSendsTheBlotToItsBarWithoutAMoveSound)
     EXPECT_EQ(gs.whiteCheckers[0].slot, 2);    // above the one already there
     EXPECT_EQ(sound.played, QStringList{"hit"});
     ASSERT_EQ(view.refreshes.size(), 2u);      // the mover glides first, then the hit checker
-    EXPECT_EQ(view.refreshes[0], std::make_pair(BoardView::Side::Black, 1));
-    EXPECT_EQ(view.refreshes[1], std::make_pair(BoardView::Side::White, 0));
+    EXPECT_EQ(view.refreshes[0], std::make_pair(BoardSide::Black, 1));
+    EXPECT_EQ(view.refreshes[1], std::make_pair(BoardSide::White, 0));
     EXPECT_EQ(gs.whitePips, 50);
+}
+
+// Which sounds a single move makes, in order, around its glide: a checker that glides
+// into its own tray is heard as the bear-off sound with prfSMove, in place of the move
+// sound; a hit is the hit sound alone.
+TEST_F(CheckerMoves, TheSoundsOfAMoveFollowItsGlide)
+{
+    struct Case {
+        const char* name;
+        bool moveSetting;   // prfSMove
+        bool playSound;     // the mover asks for the move sound
+        bool black;
+        std::initializer_list<Stack> own;   // the moving checker is record 0
+        int destination;
+        QStringList heard;
+        std::initializer_list<Stack> other = {};
+    };
+    const Case cases[] = {
+        {"black bears off", true, true, true, {{3, 1}}, 0, {"glide", "bearoff"}},
+        {"black bears off without the setting", false, true, true, {{3, 1}}, 0, {"glide", "move"}},
+        {"black moves to a point", true, true, true, {{8, 1}}, 5, {"glide", "move"}},
+        {"white bears off", true, true, false, {{22, 1}}, 25, {"glide", "bearoff"}},
+        {"white bears off without the setting", false, true, false, {{22, 1}}, 25, {"glide", "move"}},
+        {"white moves to a point", true, true, false, {{22, 1}}, 24, {"glide", "move"}},
+        {"a checker already off stays off", true, true, true, {{27, 1}}, 0, {"glide", "move"}},
+        {"a bear-off where the move sound is left out", true, false, true, {{3, 1}}, 0, {"glide", "bearoff"}},
+        {"a hit", true, true, true, {{8, 1}}, 5, {"glide", "hit", "glide"}, {{5, 1}}},
+    };
+    // The glide is the drawn board's answer to the announced move.
+    QObject::connect(&events, &MatchEvents::checkerMoved, &events,
+                     [this](BoardSide, int) { sound.played << QStringLiteral("glide"); }, Qt::DirectConnection);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        settings.prfSMove = c.moveSetting;
+        sound.played.clear();
+        standOnly(c.black, c.own, c.other);
+        int checker = 0;
+        int to = c.destination;
+        ASSERT_TRUE(c.black ? game.mover().moveBlackChecker(checker, to, c.playSound)
+                            : game.mover().moveWhiteChecker(checker, to, c.playSound));
+        EXPECT_EQ(sound.played, c.heard);
+    }
 }
 
 TEST_F(CheckerMoves, WhiteTextsHitToo)
@@ -140,10 +192,7 @@ TEST_F(CheckerMoves, NormalisesTraysAndRefusesImpossibleMoves)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         terminal.lines.clear();
-        setSide(gs.blackCheckers, {});
-        setSide(gs.whiteCheckers, {});
-        setSide(c.black ? gs.blackCheckers : gs.whiteCheckers, c.own);
-        setSide(c.black ? gs.whiteCheckers : gs.blackCheckers, c.other);
+        standOnly(c.black, c.own, c.other);
         int checker = blackOn(gs, c.fromPoint);
         if (!c.black)
             checker = 0;
@@ -215,7 +264,7 @@ TEST_F(CheckerMoves, WinnersGoToProperTrayPlaces)
         EXPECT_EQ(gs.blackCheckers[i].slot, int(i) + 1);
     }
     EXPECT_EQ(gs.blackPips, 0);
-    EXPECT_EQ(ui.text(BoardUi::Label::PipsBlack), "0");
+    EXPECT_EQ(ui.text(GameLabel::PipsBlack), "0");
     EXPECT_FALSE(gs.gameOver);      // online nothing ends here
     gs.isBot = true;
     game.winnerWhite();

@@ -42,23 +42,21 @@ TEST(OfflineLog, ASeededMatchIsLoggedLineForLine)
     settings.prfRatingYou = 1500;
     settings.prfRatingGnu = 1500;
     MatchLines lines;
-    FakeBoardView view;
-    FakeUi ui;
+    MatchEvents events;
+    RecordedPane terminal{events};
     FakeEngine engine;
     FakeServer server;
-    MatchEvents events;
     DispatcherStandIn feed(events, gs, lines);
     FakeSound sound;
     FakePauses pauses;
     ScriptedDice dice;
     ForwardToOffline offline;
-    FakeTerminal terminal;
     FakeReporter reporter;
-    RecordingEngineUi chances;
-    PlayParts ctx{{lines, view, ui, engine, server, sound, pauses, dice, terminal, reporter}, gs, settings, offline, events};
+    BlinkTimer blink;
+    PlayParts ctx{{lines, engine, server, sound, pauses, dice, reporter}, gs, settings, offline, events, blink};
     MatchPlay game(ctx);
     feed.game = &game;
-    OfflineMatch match(ctx, settings, chances, [](QString*) { return true; });
+    OfflineMatch match(ctx, settings, [](QString*) { return true; });
     offline.to = &match;
     match.setActions(&game);
 

@@ -4,7 +4,7 @@
 
 namespace {
 
-using Label = BoardUi::Label;
+using Label = GameLabel;
 
 // Records each announced line with the playing flag at that moment (the dispatcher
 // logs lines of a match only while it is being played).
@@ -29,14 +29,12 @@ protected:
         gs.thematchlength = 5;
         match.setActions(&game2);
     }
-    MatchEvents events2;
-    RecordingFeed recFeed{events2, gs};
+    RecordingFeed recFeed{events, gs};
     ScriptedDice scripted;
-    RecordingEngineUi chances;
     bool engineStarts = true;
-    PlayParts ctx2{{lines, view, ui, engine, server, sound, pauses, scripted, terminal, reporter}, gs, settings, offline, events2};
+    PlayParts ctx2{{lines, engine, server, sound, pauses, scripted, reporter}, gs, settings, offline, events, blink};
     MatchPlay game2{ctx2};
-    OfflineMatch match{ctx2, settings, chances, [this](QString* why) {
+    OfflineMatch match{ctx2, settings, [this](QString* why) {
                            if (!engineStarts)
                                *why = QStringLiteral("GNU Backgammon engine not found");
                            return engineStarts;
@@ -61,7 +59,7 @@ TEST_F(OfflineMatchTest, OpeningRollWithTheLocalSideFirst)
     EXPECT_TRUE(gs.isPlaying);
     EXPECT_TRUE(gs.isLogging);
     EXPECT_EQ(gs.theCubeVal, 1);
-    EXPECT_EQ(chances.shown, "50.00% 50.00%");
+    EXPECT_EQ(ui.chances, (std::vector<std::pair<QString, QString>>{{"50.00%", "50.00%"}}));
 }
 
 TEST_F(OfflineMatchTest, OpeningRollWithTheEngineFirstInNackgammon)
@@ -279,7 +277,7 @@ TEST_F(OfflineMatchTest, CubeAdviceWithoutDice)
     engine.answers = {"NO DOUBLE"};
     match.toggleDouble();
     EXPECT_EQ(ui.texts[Label::Status], "NO DOUBLE");
-    EXPECT_TRUE(ui.blinking);
+    EXPECT_TRUE(blink.isActive());
     EXPECT_EQ(gs.theCubeAction, "NO DOUBLE");
     gs.isCrawford = 1;
     match.toggleDouble();

@@ -5,7 +5,7 @@
 
 namespace {
 
-using Label = BoardUi::Label;
+using Label = GameLabel;
 
 // Offline against the engine: the board reader plays the engine's side.
 class OfflineTurns : public GameFixture {
@@ -68,7 +68,7 @@ TEST_F(OfflineTurns, TheEngineDoublesInsteadOfRolling)
     engine.answers = {"DOUBLE TAKE"};
     game.processBoardOutput(startLine("You", "GnuBG", 6, 6, 0, 0));
     EXPECT_TRUE(gs.isDoubled);
-    EXPECT_EQ(ui.enabled[BoardUi::Control::Accept], true);
+    EXPECT_EQ(ui.enabled[GameControl::Accept], true);
     EXPECT_EQ(feed.lines, QStringList{"GnuBG doubles. Type 'accept' or 'reject'."});
 }
 
@@ -172,7 +172,7 @@ TEST_F(OfflineTurns, TheEngineDances)
     EXPECT_EQ(engine.queries, (QStringList{"", "gwc"}));
     EXPECT_EQ(gs.die1, 0);
     EXPECT_TRUE(gs.ismyTurn);
-    EXPECT_EQ(view.cleared.back(), BoardView::DiceArea::Both);
+    EXPECT_EQ(view.cleared.back(), DiceArea::Both);
     EXPECT_TRUE(feed.lines.isEmpty());       // asked to double: the player rolls or doubles
 }
 

@@ -6,8 +6,8 @@
 
 namespace {
 
-using Label = BoardUi::Label;
-using Control = BoardUi::Control;
+using Label = GameLabel;
+using Control = GameControl;
 
 class RollTest : public GameFixture {};
 
@@ -51,7 +51,7 @@ TEST_F(RollTest, OnlineLinesWithTheQuestions)
         SCOPED_TRACE(c.name);
         server.sent.clear();
         reporter.asked.clear();
-        showStatus(gs.facts, ui, QString());
+        showStatus(gs.facts, events, QString());
         setSide(gs.blackCheckers, c.black);
         reporter.answer = c.answer;
         game.resign();
@@ -196,17 +196,17 @@ TEST_F(RollTest, StatusBlinks)
 {
     gs.facts.status = "NO DOUBLE";
     gs.facts.player1 = "You";
-    ui.blinking = true;
+    blink.set(true);
     const char* expected[] = {"", "NO DOUBLE", "", "NO DOUBLE"};
     for (const char* e : expected) {
         game.statusBlink();
         EXPECT_EQ(ui.text(Label::Status), e);
     }
-    EXPECT_TRUE(ui.blinking);
+    EXPECT_TRUE(blink.isActive());
     // Watching another match online: the blink stops.
     goOnline("Bob");
     game.statusBlink();
-    EXPECT_FALSE(ui.blinking);
+    EXPECT_FALSE(blink.isActive());
 }
 
 TEST_F(RollTest, LowerPanelRollsUnlessAOnePointMatch)

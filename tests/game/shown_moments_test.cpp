@@ -34,8 +34,8 @@ TEST_F(ShownMoments, ADeadCubeStopsTheDoublePromptsOnceTheBoardIsDrawn)
         server.sent.clear();
         view.repaints = 0;
         server.online = server.connected = c.connected;
-        showMatchLength(gs.facts, ui, MatchLength::points(5));
-        showScore(gs.facts, ui, true, c.score);
+        showMatchLength(gs.facts, events, MatchLength::points(5));
+        showScore(gs.facts, events, true, c.score);
         gs.isBot = c.bot;
         gs.isMatch = c.match;
         gs.isPlaying = c.playing;
@@ -65,13 +65,12 @@ TEST_F(ShownMoments, TheRollIsDrawnThenPlayPausesAsItsCaseAsks)
 {
     settings.prfDelay = 1.5;
     gs.isBot = true;
-    showRolledDice(ctx, BoardView::Side::White);
-    showRolledDice(ctx, BoardView::Side::Black);
+    showRolledDice(ctx, BoardSide::White);
+    showRolledDice(ctx, BoardSide::Black);
     gs.isBot = false;
     gs.replayStepping = true;
-    showRolledDice(ctx, BoardView::Side::White);
-    EXPECT_EQ(view.dice, (std::vector<BoardView::Side>{BoardView::Side::White, BoardView::Side::Black,
-                                                       BoardView::Side::White}));
+    showRolledDice(ctx, BoardSide::White);
+    EXPECT_EQ(view.dice, (std::vector<BoardSide>{BoardSide::White, BoardSide::Black, BoardSide::White}));
     EXPECT_EQ(pauses.paused, (std::vector<int>{2000, 0, 500}));
 }
 

@@ -3,7 +3,7 @@
 
 namespace {
 
-using Label = BoardUi::Label;
+using Label = GameLabel;
 
 // Online, playing against "Ann", the local side on roll at the start position.
 class TurnTest : public GameFixture {
@@ -83,7 +83,7 @@ TEST_F(TurnTest, AWholeTurnSendsTheExactMoveLine)
         EXPECT_FALSE(gs.ismyTurn);
         EXPECT_EQ(gs.die1, 0);
         EXPECT_EQ(gs.turnMoves[0], TurnMove{});
-        EXPECT_EQ(view.cleared.back(), BoardView::DiceArea::Black);
+        EXPECT_EQ(view.cleared.back(), DiceArea::Black);
     }
 }
 
@@ -253,14 +253,14 @@ TEST_F(TurnTest, StatusSaysSentOnlyWhenSent)
     clickPoint(24);
     clickPoint(13);
     server.sendWorks = false;
-    showStatus(gs.facts, ui, "before");
+    showStatus(gs.facts, events, "before");
     clickDice();
     EXPECT_NE(ui.text(Label::Status).left(11), "Waiting for");
     // Nor after a double that could not be sent.
     game.processBoardOutput(startLine("You", "Ann", 0, 0, 6, 5));
     gs.facts.player2 = "Ann";
     game.processBoardOutput("Ann moves 1-7 1-6");
-    showStatus(gs.facts, ui, "before");
+    showStatus(gs.facts, events, "before");
     clickCube();
     EXPECT_EQ(reporter.asked.size(), 1);
     EXPECT_EQ(ui.text(Label::Status), "before");

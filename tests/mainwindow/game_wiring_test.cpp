@@ -62,17 +62,17 @@ TEST_F(GameOnTheBoard, TheLowerPanelAndTheAcceptButtonReachTheGame)
 
 TEST_F(GameOnTheBoard, TheStatusBlinksWhileTheGameAsks)
 {
-    WindowBoardUi& ui = program->game().ui();
+    Match& match = window().game();
     window().label(WindowLabel::Status)->setText("Your turn");
-    ui.setStatusBlink(true);
-    ASSERT_TRUE(ui.isBlinking());
-    ui.blinkTick();
+    match.startStatusBlink();
+    ASSERT_TRUE(match.isStatusBlinking());
+    match.statusBlink();
     const QString blinked = window().label(WindowLabel::Status)->text();
-    ui.blinkTick();
+    match.statusBlink();
     EXPECT_NE(blinked, window().label(WindowLabel::Status)->text());
     QWidget* lower = window().findChild<QWidget*>("Picture2");
     QTest::mouseClick(lower, Qt::LeftButton, {}, QPoint(5, lower->height() - 5));
-    EXPECT_FALSE(ui.isBlinking());
+    EXPECT_FALSE(match.isStatusBlinking());
 }
 
 }

@@ -1,7 +1,6 @@
 // Invitations as the server sends them, in the running program: a flood of them, an
 // unlimited match offered and joined, and the player list across a dropped connection.
 #include "online_fixture.h"
-#include "game/board_ui.h"
 #include "lobby/invitations.h"
 #include "lobby/invite_window.h"
 #include "lobby/player_grid.h"

@@ -1,5 +1,4 @@
 // The log of an online match is saved at the line that ends it, not lines later.
-#include "game/board_ui.h"
 #include "program_fixture.h"
 #include "support/file_size_limit.h"
 #include <QDir>

@@ -2,7 +2,6 @@
 // line for longer than half a second. Every line still arrives whole, where it
 // belongs, and the login prompt is answered as soon as it is complete.
 #include "online_fixture.h"
-#include "game/board_ui.h"
 #include "mainwindow/server_pane.h"
 #include <QLabel>
 #include <QPlainTextEdit>

@@ -1,15 +1,14 @@
 #pragma once
 // Every door the output filter and the commands reach, in one recording object: it
 // records what the program would have done, by kind, so a test compares lists of texts.
-// The game's door is a FilterMatch over it: the match's labels and drawn board are this
-// object, and what needs the play (the winners, the resignation type, undo, the move
-// entry and the pips) is recorded instead.
+// The game's door is a FilterMatch over it: this object follows the match's labels and
+// drawn board, and what needs the play (the winners, the resignation type, undo, the move
+// entry, the pips and the status blink) is recorded instead.
 #include "base/reporter.h"
 #include "session/commands.h"
 #include "base/records.h"
 #include "base/server_link.h"
-#include "game/board_ui.h"
-#include "game/board_view.h"
+#include "game/captions.h"
 #include "game/game_ports.h"
 #include "game/match.h"
 #include "session/event_delay.h"
@@ -35,8 +34,6 @@ class FakeWorld : public ServerLink,
                   public Reporter,
                   public ServerPaneUi,
                   public QuietSessionUi,
-                  public BoardUi,
-                  public BoardView,
                   public SoundEffects,
                   public EventDelay {
 public:
@@ -73,33 +70,30 @@ public:
     ServerLink& server() { return realServer ? *realServer : *this; }
     LoginBoxes& login() { return realLogin ? *realLogin : *this; }
 
-    // The game's labels and drawn board.
-    void setText(Label label, const QString& text) override
+    // The game's labels and drawn board, as the game announces them.
+    void followGame(const Match& game)
     {
-        if (label == Label::Status)
-            statuses << text;
+        const auto on = [&](auto announcement, auto shown) {
+            QObject::connect(&game.events(), announcement, &gameViews_, shown, Qt::DirectConnection);
+        };
+        on(&MatchEvents::labelChanged, [this, &game](GameLabel label) {
+            if (label == GameLabel::Status)
+                statuses << captionOf(game.state(), label);
+        });
+        on(&MatchEvents::controlEnabled, [this](GameControl control, bool enabled) {
+            // The four answers are enabled together; one entry stands for them.
+            if (control == GameControl::Accept && enabled)
+                calls << QStringLiteral("acceptReject");
+        });
+        on(&MatchEvents::autoRollPictureShown,
+           [this](bool asks) { calls << (asks ? QStringLiteral("cube1") : QStringLiteral("cube2")); });
+        on(&MatchEvents::boardWanted, [this] { calls << QStringLiteral("hideLists"); });
+        on(&MatchEvents::diceCleared, [this](DiceArea which) {
+            calls << (which == DiceArea::Black ? QStringLiteral("clearDice black") : QStringLiteral("clearDice white"));
+        });
+        on(&MatchEvents::cubeShown,
+           [this](int owner, int value) { calls << QStringLiteral("showCube %1 %2").arg(owner).arg(value); });
     }
-    void setEnabled(Control control, bool enabled) override
-    {
-        // The four answers are enabled together; one entry stands for them.
-        if (control == Control::Accept && enabled)
-            calls << QStringLiteral("acceptReject");
-    }
-    void showAutoRollPicture(bool asks) override { calls << (asks ? QStringLiteral("cube1") : QStringLiteral("cube2")); }
-    void hidePlayerList() override { calls << QStringLiteral("hideLists"); }
-    void setStatusBlink(bool on) override
-    {
-        if (on)
-            calls << QStringLiteral("blink");
-    }
-    void showMiddleGameboard() override {}
-    bool refreshCheckers(Side, int) override { return false; }
-    void clearDice(DiceArea which) override
-    {
-        calls << (which == DiceArea::Black ? QStringLiteral("clearDice black") : QStringLiteral("clearDice white"));
-    }
-    void showDice(Side) override {}
-    void showCube(int owner, int value) override { calls << QStringLiteral("showCube %1 %2").arg(owner).arg(value); }
 
     // The window's face: the ready picture and the full-screen status.
     void showReady(bool ready) override { calls << (ready ? QStringLiteral("readyOn") : QStringLiteral("readyOff")); }
@@ -207,6 +201,9 @@ public:
     // Reporter
     void message(const QString& text, const QString&, Icon = Icon::None) override { messages << text; }
     bool ask(const QString&, const QString& = QString()) override { return true; }
+
+private:
+    QObject gameViews_;   // the receiver of the game's announcements; they end with the fake
 };
 
 // The game's door over the fake's labels and board, named "You" against "Ann" at first.
@@ -215,7 +212,8 @@ public:
     explicit FilterMatch(FakeWorld& world) : w_(world)
     {
         quiet_.ports.connected = true;
-        attach(quiet_.services(world, world));
+        world.followGame(*this);
+        attach(quiet_.services());
         writableState().facts.player1 = QStringLiteral("You");
         writableState().facts.player2 = QStringLiteral("Ann");
     }
@@ -234,6 +232,11 @@ public:
         w_.calls << QStringLiteral("resetMoveEntry");
     }
     void recountPips() override { w_.calls << QStringLiteral("recountPips"); }
+    void startStatusBlink() override
+    {
+        Match::startStatusBlink();
+        w_.calls << QStringLiteral("blink");
+    }
 
 private:
     FakeWorld& w_;

@@ -216,7 +216,7 @@ TEST_F(SessionTest, UnknownHostSaysNotOnline)
     openDialog();
     emit connection.socket().error(11001, "Host not found");
     EXPECT_TRUE(log.events.contains("status:You are not online.."));
-    EXPECT_TRUE(log.events.contains("blink"));
+    EXPECT_TRUE(model.isStatusBlinking());
     EXPECT_TRUE(log.events.contains("neutralize"));
     EXPECT_EQ(session->loginDialog(), nullptr);
 }

@@ -13,6 +13,7 @@
 #include "session/music_player.h"
 #include "session/wav_player.h"
 #include "base/server_pane_ui.h"
+#include "game/captions.h"
 #include "game/match.h"
 
 #include <QStringList>
@@ -157,12 +158,14 @@ private:
     EventLog& log_;
 };
 
-// The game's door over quiet services and the given labels (the status line and its
-// blink): it records the board lines and move texts handed to it, as typed; every other
-// call changes the game state as the game does.
+class FakeUi;
+
+// The game's door over quiet services, its status line shown on the given face: it
+// records the board lines and move texts handed to it, as typed; every other call
+// changes the game state as the game does.
 class RecordingMatch : public Match {
 public:
-    RecordingMatch(EventLog& log, BoardUi& labels) : log_(log) { attach(quiet_.services(quiet_.view, labels)); }
+    RecordingMatch(EventLog& log, FakeUi& labels);
     ~RecordingMatch() override { detach(); }
     void boardLine(const BoardLineResult& b) override
     {
@@ -199,26 +202,23 @@ private:
 };
 
 // The window's face for the session, and the game's labels as far as the session
-// reaches them: the status line and its blink.
-class FakeUi : public SessionUi, public BoardUi {
+// reaches them: the status line.
+class FakeUi : public SessionUi {
 public:
     explicit FakeUi(EventLog& log) : log_(log) {}
     QString exitCaption = QStringLiteral("Connect");
     bool progressVisible = false;
 
-    // BoardUi
-    void setText(Label label, const QString& text) override
+    // The game's status line, as it announces it.
+    void followStatus(const Match& game)
     {
-        if (label == Label::Status)
-            log_.add("status", text);
-    }
-    void setEnabled(Control, bool) override {}
-    void showAutoRollPicture(bool) override {}
-    void hidePlayerList() override {}
-    void setStatusBlink(bool on) override
-    {
-        if (on)
-            log_.add("blink");
+        QObject::connect(
+            &game.events(), &MatchEvents::labelChanged, &follower_,
+            [this, &game](GameLabel label) {
+                if (label == GameLabel::Status)
+                    log_.add("status", captionOf(game.state(), label));
+            },
+            Qt::DirectConnection);
     }
 
     // SessionUi
@@ -243,7 +243,14 @@ public:
 
 private:
     EventLog& log_;
+    QObject follower_;   // the receiver of the game's status; it ends with the face
 };
+
+inline RecordingMatch::RecordingMatch(EventLog& log, FakeUi& labels) : log_(log)
+{
+    labels.followStatus(*this);
+    attach(quiet_.services());
+}
 
 // The session's sounds: waves played to their end and the connect music.
 class FakeWav : public WavPlayer, public MusicPlayer {

@@ -39,7 +39,11 @@ struct SessionWorld {
     QWidget owner;   // the window the login and account dialogs belong to
 
     // The match shows its status line on the recording face.
-    SessionWorld() { model.attach(quiet.services(quiet.view, ui)); }
+    SessionWorld()
+    {
+        ui.followStatus(model);
+        model.attach(quiet.services());
+    }
     ~SessionWorld() { model.detach(); }
 
     PaneFilter paneFilter{terminal};

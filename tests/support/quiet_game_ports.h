@@ -1,22 +1,17 @@
 #pragma once
 // The services of the game play that a test or benchmark leaves out: silent ports, no
-// engine, a server that is closed unless a test opens it. The labels keep the texts
-// shown in them, the server pane its lines. Header only, so the benchmarks share it.
-#include "game/board_ui.h"
+// engine, a server that is closed unless a test opens it. The server pane keeps its
+// lines, the game's among them once it shows the lines of a game's events. Header only,
+// so the benchmarks share it.
 #include "game/engine.h"
 #include "game/game_ports.h"
+#include "game/match_events.h"
 #include "base/server_pane_ui.h"
 
+#include <QObject>
 #include <QStringList>
-#include <array>
 
-struct QuietGamePorts : BoardUi, Engine, ServerLink, SoundEffects, Pauses, OfflineGame, ServerPaneUi {
-    void setText(Label label, const QString& text) override { labels[std::size_t(label)] = text; }
-    QString text(Label label) const { return labels[std::size_t(label)]; }
-    void setEnabled(Control, bool) override {}
-    void showAutoRollPicture(bool) override {}
-    void hidePlayerList() override {}
-    void setStatusBlink(bool) override {}
+struct QuietGamePorts : Engine, ServerLink, SoundEffects, Pauses, OfflineGame, ServerPaneUi {
     LegalMoves legalMoveCount(const EngineBoard&, int, int, int) override { return {2, 0}; }
     QString cubeDecision(const EngineQuery&) override { return {}; }
     EngineMove bestMove(const EngineQuery&) override { return {}; }
@@ -44,8 +39,16 @@ struct QuietGamePorts : BoardUi, Engine, ServerLink, SoundEffects, Pauses, Offli
     void localSidePassesDouble() override {}
     void engineRefusesDouble() override {}
     void showTerminal(const QString& text) override { terminal << text; }
-    std::array<QString, 8> labels;
+    // The pane shows the lines the game announces for it, as long as this lives.
+    void showLinesOf(const MatchEvents& events)
+    {
+        QObject::connect(&events, &MatchEvents::serverPaneLine, &receiver_,
+                         [this](const QString& line) { showTerminal(line); }, Qt::DirectConnection);
+    }
     QStringList terminal;
     bool connected = false;   // a test may open the server
     QStringList sent;
+
+private:
+    QObject receiver_;
 };

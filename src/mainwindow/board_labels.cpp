@@ -1,0 +1,78 @@
+#include "mainwindow/board_labels.h"
+#include "game/captions.h"
+#include "game/match.h"
+#include "mainwindow/main_window.h"
+#include <QLabel>
+#include <QToolButton>
+
+namespace {
+
+::Control windowControl(GameControl control)
+{
+    switch (control) {
+    case GameControl::Accept: return ::Control::AcceptButton;
+    case GameControl::Reject: return ::Control::RejectButton;
+    case GameControl::AcceptMenu: return ::Control::Accept;
+    case GameControl::RejectMenu: return ::Control::Reject;
+    case GameControl::Undo: return ::Control::UndoButton;
+    }
+    return ::Control::UndoButton;
+}
+
+}
+
+BoardLabels::BoardLabels(MainWindow& window, const Match& game)
+    : window_(window)
+{
+    const MatchEvents& events = game.events();
+    const auto follow = [&](auto announcement, auto show) {
+        QObject::connect(&events, announcement, &follower_, show, Qt::DirectConnection);
+    };
+    follow(&MatchEvents::labelChanged,
+           [this, &game](GameLabel label) { showGameLabel(window_, label, captionOf(game.state(), label)); });
+    follow(&MatchEvents::controlEnabled, [this](GameControl control, bool enabled) { setEnabled(control, enabled); });
+    follow(&MatchEvents::autoRollPictureShown, [this](bool asks) { showAutoRollPicture(asks); });
+    follow(&MatchEvents::boardWanted, [this] { hidePlayerList(); });
+    follow(&MatchEvents::winChancesShown,
+           [this](const QString& local, const QString& engine) { showWinChances(window_, local, engine); });
+}
+
+void BoardLabels::setEnabled(GameControl control, bool enabled)
+{
+    window_.setCommandEnabled(windowControl(control), enabled);
+}
+
+void BoardLabels::setDoubleAnswers(bool enabled)
+{
+    for (GameControl c : doubleAnswerControls)
+        setEnabled(c, enabled);
+}
+
+void BoardLabels::showAutoRollPicture(bool askBeforeRoll)
+{
+    QToolButton* button = window_.button(::Control::AutoRollButton);
+    button->setCheckable(true);
+    button->setChecked(askBeforeRoll);
+}
+
+void BoardLabels::hidePlayerList()
+{
+    window_.playerListView().hide();
+}
+
+void showGameLabel(MainWindow& window, GameLabel label, const QString& text)
+{
+    QLabel* shown = window.label(windowLabelOf(label));
+    shown->setText(text);
+    // The name labels size themselves to their text and the labels under them follow.
+    window.relayOutLabels();
+}
+
+void showWinChances(MainWindow& window, const QString& local, const QString& engine)
+{
+    for (const auto& [which, text] : {std::pair{WindowLabel::WinsBlack, local}, std::pair{WindowLabel::WinsWhite, engine}}) {
+        QLabel* wins = window.label(which);
+        wins->setText(text);
+        wins->adjustSize();
+    }
+}

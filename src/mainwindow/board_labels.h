@@ -1,0 +1,35 @@
+#pragma once
+// The main window's labels and buttons as the game changes them. It follows what the
+// game announces from its construction: it makes each label's caption from the game's
+// state where it draws it, switches the answer buttons and the Undo button, sets the
+// auto-roll picture, puts the board in front of the player list and shows the offline
+// win chances. It calls nothing back.
+#include "game/game_labels.h"
+#include <QObject>
+#include <QString>
+
+class MainWindow;
+class Match;
+
+class BoardLabels {
+public:
+    BoardLabels(MainWindow& window, const Match& game);
+    BoardLabels(const BoardLabels&) = delete;
+    BoardLabels& operator=(const BoardLabels&) = delete;
+
+    // The window's own switches, as the game's announcements make them.
+    void setEnabled(GameControl control, bool enabled);
+    void setDoubleAnswers(bool enabled);
+    void showAutoRollPicture(bool askBeforeRoll);
+    // Hides the player-list views of the main and the full-screen window, so the board shows.
+    void hidePlayerList();
+
+private:
+    MainWindow& window_;
+    QObject follower_;   // the receiver of the game's announcements; they end with it
+};
+
+// A text in one of the game's labels; the labels around it follow its new size.
+void showGameLabel(MainWindow& window, GameLabel label, const QString& text);
+// The winning chances of both sides, under the pip counts (lblwinsB and lblwinsW).
+void showWinChances(MainWindow& window, const QString& local, const QString& engine);

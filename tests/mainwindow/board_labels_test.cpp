@@ -1,0 +1,79 @@
+#include "mainwindow/board_labels.h"
+#include "game/match_events.h"
+#include "window_fixture.h"
+#include <QAction>
+#include <QLabel>
+#include <QToolButton>
+
+using BoardLabelsTest = WindowFixture;
+
+TEST_F(BoardLabelsTest, TheGameWritesTheLabelsAndThePipsFollowTheNames)
+{
+    MainWindow& w = loaded();
+    w.resize(1200, 900);
+    w.show();
+    BoardLabels labels(w, game);
+    GameState& s = arrangedState(game);
+    s.facts.player1 = "You";
+    s.facts.player2 = "bob_the_builder";
+    s.shownBlackPips = 167;
+    s.facts.score2 = 3;
+    s.facts.status = "Welcome";
+    for (GameLabel l : {GameLabel::Player1, GameLabel::Player2, GameLabel::PipsBlack, GameLabel::Score2,
+                        GameLabel::Status})
+        emit game.events().labelChanged(l);
+
+    EXPECT_EQ(w.label(WindowLabel::Player2)->text(), "bob_the_builder");
+    EXPECT_EQ(w.label(WindowLabel::Status)->text(), "Welcome");
+    EXPECT_EQ(w.label(WindowLabel::PipsBlack)->text(), "167");
+    EXPECT_EQ(w.label(WindowLabel::Player1)->x(), qRound(0.5 * 640 + 20));
+    EXPECT_EQ(w.label(WindowLabel::PipsBlack)->x(), w.label(WindowLabel::Score1)->x());
+    EXPECT_EQ(w.label(WindowLabel::Score2)->width(), w.label(WindowLabel::PipsBlack)->width());
+    const QLabel* p2 = w.label(WindowLabel::Player2);
+    EXPECT_EQ(p2->x(), 640 - p2->width() - p2->width() / 2);
+}
+
+TEST_F(BoardLabelsTest, AnswersToADoubleAreSwitchedWhenWired)
+{
+    MainWindow& w = loaded();
+    BoardLabels labels(w, game);
+    ASSERT_TRUE(w.connectCommand(Control::AcceptButton, [] {}));
+    ASSERT_TRUE(w.connectCommand(Control::Accept, [] {}));
+    announceDoubleAnswers(game.events(), true);
+    EXPECT_TRUE(w.button(Control::AcceptButton)->isEnabled());
+    EXPECT_TRUE(w.command(Control::Accept)->isEnabled());
+    // Not wired yet: stays off.
+    EXPECT_FALSE(w.button(Control::RejectButton)->isEnabled());
+    labels.setDoubleAnswers(false);
+    EXPECT_FALSE(w.button(Control::AcceptButton)->isEnabled());
+}
+
+TEST_F(BoardLabelsTest, TheAutoRollPictureTheBoardAndTheChancesFollowTheGame)
+{
+    MainWindow& w = loaded();
+    w.show();
+    BoardLabels labels(w, game);
+    emit game.events().autoRollPictureShown(true);
+    EXPECT_TRUE(w.button(Control::AutoRollButton)->isChecked());
+    emit game.events().autoRollPictureShown(false);
+    EXPECT_FALSE(w.button(Control::AutoRollButton)->isChecked());
+
+    w.playerListView().show();
+    emit game.events().boardWanted();
+    EXPECT_FALSE(w.playerListView().isVisible());
+
+    emit game.events().winChancesShown("50.00%", "49.00%");
+    EXPECT_EQ(w.label(WindowLabel::WinsBlack)->text(), "50.00%");
+    EXPECT_EQ(w.label(WindowLabel::WinsWhite)->text(), "49.00%");
+}
+
+TEST_F(BoardLabelsTest, NothingFollowsOnceTheLabelsAreGone)
+{
+    MainWindow& w = loaded();
+    {
+        BoardLabels labels(w, game);
+    }
+    arrangedState(game).facts.status = "Welcome";
+    emit game.events().labelChanged(GameLabel::Status);
+    EXPECT_NE(w.label(WindowLabel::Status)->text(), "Welcome");
+}
