@@ -46,8 +46,9 @@ private:
 // before all), the board's screens and the lobby's lists, then the window as the view
 // the rooms draw into, then the rooms over it from the game up: the game's services,
 // the match records, the lobby's invitations, player panel and talk, the dialogs and
-// the player commands; last the window's exit steps are connected. The session comes
-// with the load step, which sets up the data folder it works in.
+// the player commands; last the window's exit steps are connected and the session is
+// made over the connection, with its own. Making it reads no file, and the load step
+// sets the offline controls again, so it need not wait for that step.
 Program::Program(ProgramParts parts)
     : parts_(std::move(parts))
     , state_(parts_.store, parts_.screen, parts_.reporter)
@@ -118,6 +119,10 @@ Program::Program(ProgramParts parts)
     for (Control each : {Control::New, Control::NewGameButton})
         window_->connectCommand(each, [this] { playOffline(); });
     connectExitSteps();
+    session_ = std::make_unique<SessionWiring>(SessionWiringParts{*window_, state_, paths_, board_, connection_, lobby_,
+                                                                  *records_, *recordWindows_, parts_.store, parts_.secrets,
+                                                                  parts_.reporter});
+    connectSessionExitSteps();
 }
 
 // The session, the records and the game go first: they refer to the window's state
@@ -213,13 +218,7 @@ void Program::wireTalk()
 
 bool Program::load()
 {
-    if (!window_->load())
-        return false;
-    session_ = std::make_unique<SessionWiring>(SessionWiringParts{*window_, state_, paths_, board_, connection_, lobby_,
-                                                                  *records_, *recordWindows_, parts_.store, parts_.secrets,
-                                                                  parts_.reporter});
-    connectSessionExitSteps();
-    return true;
+    return window_->load();
 }
 
 void Program::playOffline()

@@ -58,8 +58,7 @@ public:
     explicit Program(ProgramParts parts);
     ~Program();
 
-    // The window's load step, then the session over the data folder it set up. False
-    // when the load failed.
+    // The window's load step. False when the load failed.
     bool load();
     // What the first paint does not need: the panes' scroll bars and the player grid of
     // the main window. Run once the window shows (and at the latest when the player
@@ -81,8 +80,7 @@ public:
     Talk& talk() { return *talk_; }
     // The one road to the server, which every room sends through.
     ServerConnection& connection() { return connection_; }
-    // The session once the window has loaded, else null.
-    SessionWiring* session() { return session_.get(); }
+    SessionWiring& session() { return *session_; }
     MatchRecords& records() { return *records_; }
     RecordWindows& recordWindows() { return *recordWindows_; }
     RecordFiles& recordFiles() { return *recordFiles_; }
@@ -95,8 +93,7 @@ public:
 private:
     void wirePlayerList();
     void wireTalk();
-    // The exit steps of the rooms that live as long as the program; the session's
-    // join them once it is made.
+    // The exit steps of the rooms; the session's are connected with the session.
     void connectExitSteps();
     void connectSessionExitSteps();
 

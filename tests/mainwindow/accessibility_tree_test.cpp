@@ -133,7 +133,7 @@ TEST_F(AccessibilityTree, TheLoginWindowNamesEveryControl)
 {
     state().settings.prfFirstTimer = false;
     trigger(Control::Connect);
-    const QStringList unnamed = unnamedIn(program->session()->session().loginDialog());
+    const QStringList unnamed = unnamedIn(program->session().session().loginDialog());
     EXPECT_TRUE(unnamed.isEmpty()) << listed(unnamed);
 }
 
@@ -141,7 +141,7 @@ TEST_F(AccessibilityTree, TheAccountWindowNamesEveryControl)
 {
     state().settings.prfFirstTimer = true;
     trigger(Control::Connect);
-    const QStringList unnamed = unnamedIn(program->session()->session().accountDialog());
+    const QStringList unnamed = unnamedIn(program->session().session().accountDialog());
     EXPECT_TRUE(unnamed.isEmpty()) << listed(unnamed);
 }
 

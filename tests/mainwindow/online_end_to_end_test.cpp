@@ -69,7 +69,7 @@ TEST_F(OnlineProgram, AfterCancelTheExitButtonEndsTheProgramAskingFirstWhilePlay
 {
     state().settings.prfFirstTimer = false;
     window().command(Control::Connect)->trigger();
-    LoginDialog* dialog = program->session()->session().loginDialog();
+    LoginDialog* dialog = program->session().session().loginDialog();
     ASSERT_NE(dialog, nullptr);
     dialog->cmdCancel()->click();
     QToolButton* exit = window().button(Control::ExitButton);
@@ -97,15 +97,15 @@ TEST_F(OnlineProgram, OnAFirstRunConnectOffersTheAccountDialogWhichLeadsToTheLog
 {
     state().settings.prfFirstTimer = true;
     window().command(Control::Connect)->trigger();
-    AccountDialog* account = program->session()->session().accountDialog();
+    AccountDialog* account = program->session().session().accountDialog();
     ASSERT_NE(account, nullptr);
     EXPECT_TRUE(account->isVisible());
-    EXPECT_EQ(program->session()->session().loginDialog(), nullptr);
+    EXPECT_EQ(program->session().session().loginDialog(), nullptr);
 
     account->findChild<QPushButton*>("cmdExit")->click();
     EXPECT_FALSE(account->isVisible());
     EXPECT_FALSE(state().settings.prfFirstTimer);
-    LoginDialog* login = program->session()->session().loginDialog();
+    LoginDialog* login = program->session().session().loginDialog();
     ASSERT_NE(login, nullptr);
     EXPECT_TRUE(login->isVisible());
 }

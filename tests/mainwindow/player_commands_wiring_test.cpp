@@ -27,7 +27,7 @@ struct PlayerCommandsProgram : ProgramFixture {
         state().settings.prfFirstTimer = false;
         state().settings.prfPort = port;
         window().command(Control::Connect)->trigger();
-        LoginDialog* dialog = program->session()->session().loginDialog();
+        LoginDialog* dialog = program->session().session().loginDialog();
         ASSERT_NE(dialog, nullptr);
         dialog->txtUserName()->setText("alice");
         dialog->txtPassword()->setText("secret");

@@ -12,7 +12,7 @@ namespace {
 
 TEST_F(ProgramFixture, BoardStyleRelayoutKeepsEveryPlayerRow)
 {
-    LineInput& lines = program->session()->session().lines();
+    LineInput& lines = program->session().session().lines();
     lines.splitFibString("5 alice - - 1 0 1523.45 2345 7 1765812345 8.8.8.8 JavaFibs2003 -\r\n"
                          "5 bob carol - 0 0 1700 300 7 1765812345 fibs.example.com MacFIBS -\r\n");
     EXPECT_EQ(window().label(WindowLabel::AllPlayers)->text(), "2");
@@ -38,7 +38,7 @@ TEST_F(ProgramFixture, ClearingThePlayerListsEmptiesTheGridAndItsCounters)
     const WindowLabel counters[] = {WindowLabel::AllPlayers, WindowLabel::ReadyPlayers, WindowLabel::Friends};
     for (const auto& [name, clear] : clears) {
         SCOPED_TRACE(name);
-        program->session()->session().lines().splitFibString(
+        program->session().session().lines().splitFibString(
             "5 alice - - 1 0 1523.45 2345 7 1765812345 8.8.8.8 JavaFibs2003 -\r\n");
         ASSERT_EQ(grid->model()->rowCount(), 1);
         for (WindowLabel counter : counters)
