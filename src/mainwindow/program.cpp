@@ -1,6 +1,7 @@
 #include "mainwindow/program.h"
 #include "mainwindow/dialog_joins.h"
 #include "mainwindow/record_joins.h"
+#include "lobby/auto_invites.h"
 #include "lobby/player_grid.h"
 #include "mainwindow/server_pane.h"
 #include "platform/input_box.h"
@@ -105,7 +106,7 @@ Program::Program(ProgramParts parts)
         InviteParts{game_->server(), match_, s.settings, parts_.programFolder,
                     records_.get(), markReady,
                     [this](const QString& name, const QString& length) {
-                        playerWiring_->autoInvites().add(name, length);
+                        addAutoInvite(knownPlayers_, name, length);
                     }},
         *window_);
     lobby_.attach(invitations_.get());
