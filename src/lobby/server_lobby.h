@@ -59,7 +59,6 @@ public:
     void loadFriendsFile() override;
     void resetLists() override;
     void resetAutoInviteList() override;
-    void createPlayerMenu() override {}
 
     void openInvitation(const Invitation& invitation) override;
     std::optional<QString> invitationRating(const QString& name) const override;

@@ -64,7 +64,7 @@ Program::Program(ProgramParts parts)
                               [this] { window_->clearPlayerCounters(); }})
     , board_(parts_.reporter, state_, paths_, parts_.screenWidthPixels, parts_.sound)
 {
-    window_ = std::make_unique<MainWindow>(MainWindowParts{parts_.store, parts_.secrets, parts_.reporter, lobby_, board_,
+    window_ = std::make_unique<MainWindow>(MainWindowParts{parts_.store, parts_.secrets, parts_.reporter, board_,
                                                            match_, state_, paths_, parts_.twipsPerPixel, parts_.clock});
     // A cycle, so handed over late: the window loads the board's style and asks its
     // size, and the board's display draws the window's state on a screen the window
@@ -123,6 +123,7 @@ Program::Program(ProgramParts parts)
     lobby_.attach(&playerWiring_->watchTimer());
     for (Control each : {Control::New, Control::NewGameButton})
         window_->connectCommand(each, [this] { playOffline(); });
+    connectLobbySteps();
     connectExitSteps();
 }
 
@@ -233,6 +234,23 @@ void Program::playOffline()
         invitations_->inviteEngine();
 }
 
+
+void Program::connectLobbySteps()
+{
+    MainWindow* w = window_.get();
+    const std::pair<void (MainWindow::*)(), void (ServerLobby::*)()> steps[] = {
+        {&MainWindow::friendsFileDue, &ServerLobby::loadFriendsFile},
+        {&MainWindow::autoInviteListDue, &ServerLobby::resetAutoInviteList},
+        {&MainWindow::playerListsDue, &ServerLobby::clearPlayerLists},
+        {&MainWindow::gagListDue, &ServerLobby::loadGagList},
+        {&MainWindow::lobbyListsDue, &ServerLobby::resetLists},
+        {&MainWindow::talkPanesDue, &ServerLobby::clearTalkPanes},
+        {&MainWindow::kibitzPaneDue, &ServerLobby::clearKibitzPane},
+        {&MainWindow::lobbyWindowsDue, &ServerLobby::closeWindows},
+    };
+    for (const auto& [due, step] : steps)
+        QObject::connect(w, due, w, [this, step] { (lobby_.*step)(); });
+}
 
 void Program::connectExitSteps()
 {

@@ -91,6 +91,8 @@ public:
 private:
     void wirePlayerList();
     void wireTalk();
+    // The window's steps that are the lobby's.
+    void connectLobbySteps();
     // The exit steps of the rooms that live as long as the program; the session's
     // join them once it is made.
     void connectExitSteps();
