@@ -74,7 +74,7 @@ public:
     GameWiring& game() { return *game_; }
     Invitations& invitations() { return *invitations_; }
     PlayerPanel& players() { return *players_; }
-    Lobby& lobby() { return lobby_; }
+    Lobby& lobby() { return *lobby_; }
     PlayerWiring& playerCommands() { return *playerWiring_; }
     Talk& talk() { return *talk_; }
     // The session once the window has loaded, else null.
@@ -91,7 +91,7 @@ public:
 private:
     void wirePlayerList();
     void wireTalk();
-    // The window's steps that are the lobby's.
+    // The window's steps that are the lobby's, and the lobby's counters on the window.
     void connectLobbySteps();
     // The exit steps of the rooms that live as long as the program; the session's
     // join them once it is made.
@@ -104,7 +104,6 @@ private:
     ProgramState state_;
     DataPaths paths_;
     KnownPlayers knownPlayers_;
-    ServerLobby lobby_;
     Match match_;   // the game's door, owning its state: made before every room that reads it
     BoardScreens board_;
     std::unique_ptr<MainWindow> window_;
@@ -114,6 +113,7 @@ private:
     std::unique_ptr<PlayerPanel> players_;
     std::unique_ptr<Talk> talk_;
     std::unique_ptr<PlayerWiring> playerWiring_;
+    std::unique_ptr<ServerLobby> lobby_;   // the lobby's door, over its pieces above
     std::unique_ptr<RecordWindows> recordWindows_;
     std::unique_ptr<JellyfishMatchFile> matchFile_;
     std::unique_ptr<RecordFiles> recordFiles_;
