@@ -15,9 +15,12 @@
 #include "game/match.h"
 #include "support/arranged_state.h"
 #include "game/match_lines.h"
+#include "lobby/invitations.h"
 #include "lobby/known_players.h"
+#include "lobby/player_panel.h"
 #include "lobby/server_lobby.h"
 #include "lobby/talk.h"
+#include "lobby/watch_timer.h"
 #include "platform/shell_executor.h"
 #include "platform/sound_player.h"
 #include "session/line_dispatcher.h"
@@ -107,8 +110,13 @@ int main(int argc, char** argv)
     SessionFlags flags;
     flags.isOnline = true;
     MatchLines matchLines;
-    ServerLobby lobby(ServerLobbyParts{lists, QString()});
-    lobby.attach(&talk);
+    // The lobby's other pieces, which talk lines never reach.
+    Invitations invitations(InviteParts{nothing, game.match, settings, QString()}, window);
+    PlayerPanel players(PlayerPanelParts{lists, settings, game.match, nothing, quiet, nothing, QString(), QString(),
+                                         nullptr, nullptr, nullptr});
+    WatchTimer watchTimer(nothing, game.match.state(), [] { return QString(); });
+    QWidget playerListView;
+    ServerLobby lobby(ServerLobbyParts{lists, QString(), invitations, players, talk, watchTimer, playerListView});
     LineDispatcher dispatcher(flags, matchLines, settings, SessionPaths{},
                               DispatcherParts{nothing, nothing, nothing, nothing, nothing, lobby, game.match, nothing, nothing});
     QStringList lines;

@@ -5,8 +5,8 @@
 // windows, behind the lobby's door. What lies beyond the rooms (the window, sounds, the server) is the quiet or
 // recording stand-ins of the tests. Waits are the program's own, short in this build.
 //
-// The output filter reaches the lobby through a recording stand-in, or, with the
-// invitation windows attached, through the lobby's door as the dispatcher does.
+// The output filter reaches the lobby through a recording stand-in, or, for the
+// invitation windows, through the lobby's door as the dispatcher does.
 #include "fuzz_support.h"
 #include <fuzzer/FuzzedDataProvider.h>
 #include "../tests/session/output_filter_test_fakes.h"
@@ -23,6 +23,7 @@
 #include "lobby/player_panel.h"
 #include "lobby/server_lobby.h"
 #include "lobby/talk.h"
+#include "lobby/watch_timer.h"
 #include "session/commands.h"
 #include "session/event_delay.h"
 #include "session/line_cutter.h"
@@ -64,10 +65,6 @@ struct RoadRig {
     {
         new QHBoxLayout(kibitzRow);
         flags.isOnline = true;
-        lobby.attach(&players);
-        lobby.attach(&talk);
-        if (reach == Reach::InvitationWindows)
-            lobby.attach(&invitations);
         loadGagList(lists, data);
     }
     ~RoadRig() { finish(); }
@@ -102,7 +99,9 @@ struct RoadRig {
     Invitations invitations{InviteParts{world.server(), match, settings, data,
                                         &world, [] {}, [](const QString&, const QString&) {}},
                             window};
-    ServerLobby lobby{ServerLobbyParts{lists, data}};
+    WatchTimer watchTimer{world.server(), match.state(), [] { return QString(); }};
+    QWidget playerListView;
+    ServerLobby lobby{ServerLobbyParts{lists, data, invitations, players, talk, watchTimer, playerListView}};
     Commands commands{commandsParts(world, flags, match)};
     OutputFilter filter{
         filterParts(settings, match, flags, world, commands, reach == Reach::InvitationWindows ? &lobby : nullptr)};

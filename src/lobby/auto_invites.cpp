@@ -20,13 +20,18 @@ const QString kRepBot = QStringLiteral("repbot");
 
 } // namespace
 
+void addAutoInvite(KnownPlayers& lists, const QString& name, const QString& length)
+{
+    // A number shows whatever it is; only a length of points is ever sent.
+    const bool usable = isWholeNumber(length) || length == kResume || length == kUnlimited;
+    lists.autoInviteList.push_back({name, usable ? length : kNoLength});
+}
+
 AutoInvites::AutoInvites(AutoInviteParts doors) : parts_(std::move(doors)) {}
 
 void AutoInvites::add(const QString& name, const QString& length)
 {
-    // A number shows whatever it is; only a length of points is ever sent.
-    const bool usable = isWholeNumber(length) || length == kResume || length == kUnlimited;
-    parts_.lists.autoInviteList.push_back({name, usable ? length : kNoLength});
+    addAutoInvite(parts_.lists, name, length);
 }
 
 QString AutoInvites::listText() const

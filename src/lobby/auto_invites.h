@@ -25,13 +25,16 @@ struct AutoInviteParts {
     std::function<void()> markReady;   // the user waits for an answer to an invitation
 };
 
+// The invitation window's entry on the list: length is its trimmed length text; a text
+// that is not a number, "S" or "U" is kept as a single blank. Only a positive number of
+// points, "S" and "U" are ever sent.
+void addAutoInvite(KnownPlayers& lists, const QString& name, const QString& length);
+
 class AutoInvites {
 public:
     explicit AutoInvites(AutoInviteParts doors);
 
-    // The invitation window's entry: length is its trimmed length text; a text that is
-    // not a number, "S" or "U" is kept as a single blank. Only a positive number of
-    // points, "S" and "U" are ever sent.
+    // The invitation window's entry (addAutoInvite).
     void add(const QString& name, const QString& length);
     // The text the list shows: one "name  length" line per entry, CR LF after each;
     // empty when the list is.

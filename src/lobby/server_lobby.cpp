@@ -6,6 +6,7 @@
 #include "lobby/talk.h"
 #include "lobby/watch_timer.h"
 #include "base/save_again.h"
+#include <QWidget>
 
 namespace {
 const QString kListChangesLost = QStringLiteral("The changes to the list are lost when the program ends.");
@@ -18,52 +19,47 @@ ServerLobby::ServerLobby(ServerLobbyParts parts)
 
 void ServerLobby::addPlayer(const WhoRecord& who)
 {
-    if (players_)
-        players_->addPlayer(who);
+    parts_.players.addPlayer(who);
 }
 
 void ServerLobby::removePlayer(const Logout& logout)
 {
-    if (players_)
-        players_->removePlayer(logout);
+    parts_.players.removePlayer(logout);
 }
 
 void ServerLobby::firstWhoListLoaded()
 {
-    if (players_)
-        players_->firstWhoListLoaded();
+    parts_.players.firstWhoListLoaded();
 }
 
 void ServerLobby::clearPlayerLists()
 {
-    if (players_)
-        players_->list().clearRows();
+    parts_.players.list().clearRows();
     // After the rows: the friends counter counts the friends list, which stays.
-    if (parts_.clearPlayerCounters)
-        parts_.clearPlayerCounters();
+    emit playerCountersCleared();
 }
 
 void ServerLobby::showPlayerLists(bool visible)
 {
-    if (parts_.showPlayerLists)
-        parts_.showPlayerLists(visible);
+    QWidget& list = parts_.playerListView;
+    list.setVisible(visible);
+    if (visible)
+        list.raise();
 }
 
 void ServerLobby::refreshPlayerList()
 {
-    if (players_)
-        players_->refresh();
+    parts_.players.refresh();
 }
 
 void ServerLobby::setPlayerListTip(const QString& text)
 {
-    if (parts_.playerListTip)
-        parts_.playerListTip(text);
+    parts_.playerListView.setToolTip(text);
 }
 
 std::optional<PlayerFacts> ServerLobby::findPlayer(const QString& name) const
 {
-    const auto record = players_ ? players_->findPlayer(name) : std::nullopt;
+    const auto record = parts_.players.findPlayer(name);
     if (!record)
         return std::nullopt;
     return PlayerFacts{ratingDigits(record->rating), record->experience, record->client, record->location};
@@ -71,26 +67,22 @@ std::optional<PlayerFacts> ServerLobby::findPlayer(const QString& name) const
 
 void ServerLobby::showTalk(const TalkLine& talk)
 {
-    if (talk_)
-        talk_->showTalk(talk);
+    parts_.talk.showTalk(talk);
 }
 
 void ServerLobby::clearTalkPanes()
 {
-    if (talk_)
-        talk_->clearTalkPanes();
+    parts_.talk.clearTalkPanes();
 }
 
 void ServerLobby::clearKibitzPane()
 {
-    if (talk_)
-        talk_->clearKibitzPane();
+    parts_.talk.clearKibitzPane();
 }
 
 void ServerLobby::reloadCannedMenus()
 {
-    if (talk_)
-        talk_->loadKibitzMenu();
+    parts_.talk.loadKibitzMenu();
 }
 
 bool ServerLobby::isGagged(const QString& name) const
@@ -120,40 +112,34 @@ void ServerLobby::resetAutoInviteList()
 
 void ServerLobby::openInvitation(const Invitation& invitation)
 {
-    if (invitations_)
-        invitations_->openIncoming(invitation.name, lengthBoxText(invitation.matchLength),
+    parts_.invitations.openIncoming(invitation.name, lengthBoxText(invitation.matchLength),
                                    {invitation.rating, invitation.experience, invitation.client, invitation.location});
 }
 
 std::optional<QString> ServerLobby::invitationRating(const QString& name) const
 {
-    return invitations_ ? invitations_->ratingOf(name) : std::nullopt;
+    return parts_.invitations.ratingOf(name);
 }
 
 void ServerLobby::showSavedCount(const QString& name, const QString& count, bool highlight)
 {
-    if (invitations_)
-        invitations_->showSavedCount(name, count, highlight);
+    parts_.invitations.showSavedCount(name, count, highlight);
 }
 
 void ServerLobby::showWhoisFacts(const QString& name, const QString& rating, const QString& experience)
 {
-    if (invitations_)
-        invitations_->showWhoisFacts(name, rating, experience);
+    parts_.invitations.showWhoisFacts(name, rating, experience);
 }
 
 void ServerLobby::markResumeOnly()
 {
-    if (invitations_)
-        invitations_->markResumeOnly();
+    parts_.invitations.markResumeOnly();
 }
 
 void ServerLobby::closeWindows()
 {
-    if (invitations_)
-        invitations_->closeAll();
-    if (talk_)
-        talk_->closeWindows();
+    parts_.invitations.closeAll();
+    parts_.talk.closeWindows();
 }
 
 void ServerLobby::saveUnsavedListsAtExit(Reporter& reporter)
@@ -163,6 +149,5 @@ void ServerLobby::saveUnsavedListsAtExit(Reporter& reporter)
 
 void ServerLobby::startWatchTimer()
 {
-    if (watchTimer_)
-        watchTimer_->start();
+    parts_.watchTimer.start();
 }

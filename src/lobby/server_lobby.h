@@ -1,15 +1,11 @@
 #pragma once
 // The lobby room behind its one door (session/lobby.h): its lists over the data
 // folder's files, the player panel, the invitation windows, talk (its panes, canned
-// lines and chat windows) and the watch timer.
-//
-// The pieces are made after the main window, whose panes and menus they live in, while
-// the window is handed this door when it is made: each piece is attached once it
-// exists, and until then what it would do is not done (a who line goes nowhere, nobody
-// has an invitation window open).
+// lines and chat windows) and the watch timer. The pieces are made first, in the main
+// window's panes and menus, and the door is made from them.
 #include "session/lobby.h"
+#include <QObject>
 #include <QString>
-#include <functional>
 
 struct KnownPlayers;
 class Reporter;
@@ -17,28 +13,26 @@ class Invitations;
 class PlayerPanel;
 class Talk;
 class WatchTimer;
+class QWidget;
 
-// What the lobby's door is built from: its lists, the data folder and the window's
-// places of the player list. A place left unset is not shown.
+// What the lobby's door is built from: its lists, the data folder, its pieces and the
+// window's place of the player list.
 struct ServerLobbyParts {
     KnownPlayers& lists;
     QString dataFolder;                // the name lists' files
-    // The player list box's tool tip.
-    std::function<void(const QString&)> playerListTip = {};
-    // The main window's player view shown (and raised) or hidden; the full-screen
-    // window's follows it.
-    std::function<void(bool)> showPlayerLists = {};
-    // lblAll, lblReady and lblFriends read "0".
-    std::function<void()> clearPlayerCounters = {};
+    Invitations& invitations;
+    PlayerPanel& players;
+    Talk& talk;
+    WatchTimer& watchTimer;
+    // The main window's player view: its tool tip is the player list box's, and it is
+    // shown (and raised) or hidden; the full-screen window's follows it.
+    QWidget& playerListView;
 };
 
-class ServerLobby : public Lobby {
+class ServerLobby : public QObject, public Lobby {
+    Q_OBJECT
 public:
     explicit ServerLobby(ServerLobbyParts parts);
-    void attach(Invitations* invitations) { invitations_ = invitations; }
-    void attach(PlayerPanel* players) { players_ = players; }
-    void attach(Talk* talk) { talk_ = talk; }
-    void attach(WatchTimer* timer) { watchTimer_ = timer; }
 
     void addPlayer(const WhoRecord& who) override;
     void removePlayer(const Logout& logout) override;
@@ -59,7 +53,6 @@ public:
     void loadFriendsFile() override;
     void resetLists() override;
     void resetAutoInviteList() override;
-    void createPlayerMenu() override {}
 
     void openInvitation(const Invitation& invitation) override;
     std::optional<QString> invitationRating(const QString& name) const override;
@@ -73,10 +66,10 @@ public:
 
     void startWatchTimer() override;
 
+signals:
+    // The grids lost their rows: the counters (lblAll, lblReady, lblFriends) read "0".
+    void playerCountersCleared();
+
 private:
     ServerLobbyParts parts_;
-    Invitations* invitations_ = nullptr;
-    PlayerPanel* players_ = nullptr;
-    Talk* talk_ = nullptr;
-    WatchTimer* watchTimer_ = nullptr;
 };

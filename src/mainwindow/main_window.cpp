@@ -13,7 +13,6 @@
 #include "base/log_files.h"
 #include "mainwindow/window_board.h"
 #include "mainwindow/control_joins.h"
-#include "session/lobby.h"
 #include "mainwindow/log.h"
 #include "mainwindow/server_pane.h"
 #include "platform/style_conversion.h"
@@ -601,7 +600,7 @@ bool MainWindow::load()
         if (!firstRun.notice.isEmpty())
             serverPane_->showTerminal(firstRun.notice);
         if (firstRun.ran)
-            parts_.lobby.loadFriendsFile();
+            emit friendsFileDue();
     }
 
     // The style variable is empty at start: the loader takes the stored style, or the
@@ -617,22 +616,21 @@ bool MainWindow::load()
     layOut();
     state_.matchLines.gameLog.clear();
     state_.matchLines.watchLog.clear();
-    parts_.lobby.resetAutoInviteList();
-    parts_.lobby.clearPlayerLists();
+    emit autoInviteListDue();
+    emit playerListsDue();
     state_.endList = true;
     parts_.game.askToDouble(true);
     state_.session.initOutput = true;
-    parts_.lobby.createPlayerMenu();
     if (const QString missing = parts_.board.readGeometry(); !missing.isEmpty()) {
         failLoad(missingFiles, missing);
         return false;
     }
     if (!s.isAnimInit)
         parts_.board.initAnimDelay();
-    parts_.lobby.loadGagList();
+    emit gagListDue();
     applyLabelFonts();
     neutralizeSettings();
-    parts_.lobby.resetLists();
+    emit lobbyListsDue();
     raise();
     activateWindow();
     if (s.prfFullScreen)
@@ -737,12 +735,12 @@ void MainWindow::applyLabelFonts()
 void MainWindow::neutralizeSettings()
 {
     label(WindowLabel::Clock)->setText(offlineClock);
-    parts_.lobby.clearTalkPanes();
-    parts_.lobby.clearKibitzPane();
+    emit talkPanesDue();
+    emit kibitzPaneDue();
     serverPane_->clear();
     // Whoever the rows show may leave while the client is offline; the records stay,
     // and the next login's who list brings back the players still there.
-    parts_.lobby.clearPlayerLists();
+    emit playerListsDue();
 
     auto& flags = state_.session;
     flags.initOutput = true;
@@ -750,7 +748,7 @@ void MainWindow::neutralizeSettings()
     flags.isAway = false;
     flags.isReady = false;
     parts_.game.resetToOffline();
-    parts_.lobby.resetAutoInviteList();
+    emit autoInviteListDue();
 
     showOfflineControls();
     // Kept with the game's record of the status line, which its blink shows again.
@@ -886,5 +884,5 @@ void MainWindow::unload()
     emit exitDialogDue();
     wheel_->unhook();
     emit dialogsDue();
-    parts_.lobby.closeWindows();
+    emit lobbyWindowsDue();
 }

@@ -2,7 +2,7 @@
 // The main window: over the program's state and folders it sets up the data folder and
 // the other subsystems when it loads, brings everything to the offline state, and at
 // exit writes the watched log, saves a running match as dropped and writes every setting.
-// What other rooms do at exit they do on the window's exit signals, in their order.
+// What other rooms do at these steps they do on the window's signals, in their order.
 #include "game/match.h"
 #include "mainwindow/program_state.h"
 #include "mainwindow/main_layout.h"
@@ -18,7 +18,6 @@
 
 class WindowBoard;
 struct DialogMenu;
-class Lobby;
 class Reporter;
 class SecretStore;
 class ServerPane;
@@ -35,7 +34,6 @@ struct MainWindowParts {
     SettingsStore& store;
     SecretStore& secrets;
     Reporter& reporter;
-    Lobby& lobby;
     WindowBoard& board;
     Match& game;            // the game's door: its state, which the offline reset asks to change
     ProgramState& state;    // the program's: the window writes every setting of it at exit
@@ -120,6 +118,24 @@ public:
     void orderTabs();
 
 signals:
+    // The lobby's steps of the load and of the offline reset, in the order they come.
+    // A first run copied "friends.txt" into the data folder: the friends file is converted.
+    void friendsFileDue();
+    // The auto-invite list empties.
+    void autoInviteListDue();
+    // The player lists lose their rows and their counters read "0"; the players' records
+    // stay.
+    void playerListsDue();
+    // The data folder's "gaglist.txt" is read into the gag list.
+    void gagListDue();
+    // The offline reset: the shout pane empties, then the kibitz pane (its full-screen
+    // copy keeps its lines).
+    void talkPanesDue();
+    void kibitzPaneDue();
+    // Last of the load, after its offline reset: the opponent statistics, the friends
+    // list and the shouters' styles empty.
+    void lobbyListsDue();
+
     // The exit's steps of other rooms, in this order; each only when its condition holds.
     // Exit of the Game menu, before the window closes: the connection closes without a
     // word to the server.
@@ -143,6 +159,8 @@ signals:
     void exitDialogDue();
     // The other windows close.
     void dialogsDue();
+    // Last, the lobby's private chat and invitation windows close.
+    void lobbyWindowsDue();
 
 protected:
     bool event(QEvent* event) override;

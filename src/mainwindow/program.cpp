@@ -1,6 +1,7 @@
 #include "mainwindow/program.h"
 #include "mainwindow/dialog_joins.h"
 #include "mainwindow/record_joins.h"
+#include "lobby/auto_invites.h"
 #include "lobby/player_grid.h"
 #include "mainwindow/server_pane.h"
 #include "platform/input_box.h"
@@ -46,28 +47,20 @@ private:
 // before all), the board's screens and the lobby's lists, then the window as the view
 // the rooms draw into, then the rooms over it from the game up: the game's services,
 // the match records, the lobby's invitations, player panel and talk, the dialogs and
-// the player commands; last the window's exit steps are connected and the session is
-// made over the connection, with its own. Making it reads no file, and the load step
-// sets the offline controls again, so it need not wait for that step.
+// the player commands, then the lobby's door over its pieces; last the window's steps
+// are connected and the session is made over the connection, with its own. Making it
+// reads no file, and the load step sets the offline controls again, so it need not
+// wait for that step.
 Program::Program(ProgramParts parts)
     : parts_(std::move(parts))
     , state_(parts_.store, parts_.screen, parts_.reporter)
     , paths_(workOutDataPaths(parts_.programFolder, parts_.documentsFolder))
     , connection_(state_.session)
     , serverPane_(state_.textStyles[TextStyleId::Server])
-    , lobby_(ServerLobbyParts{knownPlayers_, paths_.dataFolder,
-                              [this](const QString& tip) { window_->playerListView().setToolTip(tip); },
-                              [this](bool visible) {
-                                  QWidget& list = window_->playerListView();
-                                  list.setVisible(visible);
-                                  if (visible)
-                                      list.raise();
-                              },
-                              [this] { window_->clearPlayerCounters(); }})
     , board_(BoardScreensParts{parts_.reporter, state_, paths_, match_, serverPane_, connection_, parts_.screenWidthPixels,
                                parts_.sound})
 {
-    window_ = std::make_unique<MainWindow>(MainWindowParts{parts_.store, parts_.secrets, parts_.reporter, lobby_, board_,
+    window_ = std::make_unique<MainWindow>(MainWindowParts{parts_.store, parts_.secrets, parts_.reporter, board_,
                                                            match_, state_, paths_, serverPane_, parts_.twipsPerPixel, parts_.clock});
     updates_ = std::make_unique<UpdateDialogs>(
         UpdateDialogsParts{parts_.store, parts_.reporter, parts_.shell, parts_.web, parts_.starter, parts_.binaryFolder,
@@ -101,10 +94,9 @@ Program::Program(ProgramParts parts)
         InviteParts{connection_, match_, s.settings, parts_.programFolder,
                     records_.get(), markReady,
                     [this](const QString& name, const QString& length) {
-                        playerWiring_->autoInvites().add(name, length);
+                        addAutoInvite(knownPlayers_, name, length);
                     }},
         *window_);
-    lobby_.attach(invitations_.get());
     wirePlayerList();
     dialogs_ = std::make_unique<DialogWiring>(DialogWiringParts{state_, paths_, board_, match_, window_->serverPane(),
                                                                 parts_.reporter, parts_.shell, parts_.fontChooser,
@@ -115,11 +107,14 @@ Program::Program(ProgramParts parts)
     playerWiring_ = std::make_unique<PlayerWiring>(PlayerWiringParts{*window_, state_.session, paths_.dataFolder, *players_, *invitations_, knownPlayers_,
                                                                      connection_, *records_, parts_.reporter,
                                                                      *talk_, markReady});
-    lobby_.attach(&playerWiring_->watchTimer());
+    lobby_ = std::make_unique<ServerLobby>(ServerLobbyParts{knownPlayers_, paths_.dataFolder, *invitations_, *players_,
+                                                            *talk_, playerWiring_->watchTimer(),
+                                                            window_->playerListView()});
     for (Control each : {Control::New, Control::NewGameButton})
         window_->connectCommand(each, [this] { playOffline(); });
+    connectLobbySteps();
     connectExitSteps();
-    session_ = std::make_unique<SessionWiring>(SessionWiringParts{*window_, state_, paths_, board_, connection_, lobby_,
+    session_ = std::make_unique<SessionWiring>(SessionWiringParts{*window_, state_, paths_, board_, connection_, *lobby_,
                                                                   *records_, *recordWindows_, parts_.store, parts_.secrets,
                                                                   parts_.reporter});
     connectSessionExitSteps();
@@ -131,11 +126,8 @@ Program::~Program()
 {
     dialogs_.reset();
     session_.reset();
-    // The lobby's pieces go below; its door, which the window holds, outlives them.
-    lobby_.attach(static_cast<Talk*>(nullptr));
-    lobby_.attach(static_cast<WatchTimer*>(nullptr));
-    lobby_.attach(static_cast<PlayerPanel*>(nullptr));
-    lobby_.attach(static_cast<Invitations*>(nullptr));
+    // The lobby's door goes before its pieces, and the window's steps stop reaching it.
+    lobby_.reset();
     // The player commands ask the talk panes: they go before the panes.
     playerWiring_.reset();
     talk_.reset();
@@ -169,7 +161,6 @@ void Program::wirePlayerList()
             if (QWidget* full = fullView())
                 full->show();
         }});
-    lobby_.attach(players_.get());
     // The main window's grid is made by finishStartup(), after the first paint.
     QObject::connect(&board_, &BoardScreens::fullScreenMade, players_.get(), [this, mainView](FullScreenWindow& full) {
         // The full-screen kibitz pane shows the copy of the kibitz pane, earlier lines included.
@@ -213,7 +204,6 @@ void Program::wireTalk()
     for (CannedTalk::Menu menu :
          {CannedTalk::Menu::Kibitz, CannedTalk::Menu::Shouts, CannedTalk::Menu::Server, CannedTalk::Menu::Sounds})
         w.menuBar()->insertMenu(help, talk_->canned().menu(menu));
-    lobby_.attach(talk_.get());
 }
 
 bool Program::load()
@@ -228,6 +218,26 @@ void Program::playOffline()
 }
 
 
+void Program::connectLobbySteps()
+{
+    MainWindow* w = window_.get();
+    ServerLobby* lobby = lobby_.get();
+    QObject::connect(lobby, &ServerLobby::playerCountersCleared, w, &MainWindow::clearPlayerCounters);
+    const std::pair<void (MainWindow::*)(), void (ServerLobby::*)()> steps[] = {
+        {&MainWindow::friendsFileDue, &ServerLobby::loadFriendsFile},
+        {&MainWindow::autoInviteListDue, &ServerLobby::resetAutoInviteList},
+        {&MainWindow::playerListsDue, &ServerLobby::clearPlayerLists},
+        {&MainWindow::gagListDue, &ServerLobby::loadGagList},
+        {&MainWindow::lobbyListsDue, &ServerLobby::resetLists},
+        {&MainWindow::talkPanesDue, &ServerLobby::clearTalkPanes},
+        {&MainWindow::kibitzPaneDue, &ServerLobby::clearKibitzPane},
+        {&MainWindow::lobbyWindowsDue, &ServerLobby::closeWindows},
+    };
+    // The lobby as the receiver: once it is gone, the window's steps reach nothing.
+    for (const auto& [due, step] : steps)
+        QObject::connect(w, due, lobby, step);
+}
+
 void Program::connectExitSteps()
 {
     MainWindow* w = window_.get();
@@ -235,7 +245,7 @@ void Program::connectExitSteps()
     QObject::connect(w, &MainWindow::runningMatchLeft, w, [this] { records_->saveDropped(); });
     QObject::connect(w, &MainWindow::unsavedFilesDue, w, [this] {
         records_->saveUnsavedAtExit();
-        lobby_.saveUnsavedListsAtExit(parts_.reporter);
+        lobby_->saveUnsavedListsAtExit(parts_.reporter);
     });
     QObject::connect(w, &MainWindow::replayDue, w, [this] {
         records_->closeReplayLog();

@@ -75,7 +75,7 @@ public:
     GameWiring& game() { return *game_; }
     Invitations& invitations() { return *invitations_; }
     PlayerPanel& players() { return *players_; }
-    Lobby& lobby() { return lobby_; }
+    Lobby& lobby() { return *lobby_; }
     PlayerWiring& playerCommands() { return *playerWiring_; }
     Talk& talk() { return *talk_; }
     // The one road to the server, which every room sends through.
@@ -93,6 +93,8 @@ public:
 private:
     void wirePlayerList();
     void wireTalk();
+    // The window's steps that are the lobby's, and the lobby's counters on the window.
+    void connectLobbySteps();
     // The exit steps of the rooms; the session's are connected with the session.
     void connectExitSteps();
     void connectSessionExitSteps();
@@ -106,7 +108,6 @@ private:
     KnownPlayers knownPlayers_;
     // Where the server's lines and every room's errors show; the window places it.
     ServerPane serverPane_;
-    ServerLobby lobby_;
     Match match_;   // the game's door, owning its state: made before every room that reads it
     BoardScreens board_;
     std::unique_ptr<MainWindow> window_;
@@ -116,6 +117,7 @@ private:
     std::unique_ptr<PlayerPanel> players_;
     std::unique_ptr<Talk> talk_;
     std::unique_ptr<PlayerWiring> playerWiring_;
+    std::unique_ptr<ServerLobby> lobby_;   // the lobby's door, over its pieces above
     std::unique_ptr<RecordWindows> recordWindows_;
     std::unique_ptr<JellyfishMatchFile> matchFile_;
     std::unique_ptr<RecordFiles> recordFiles_;

@@ -70,8 +70,6 @@ public:
     // Empties the opponent statistics, the friends list and the shouters' styles.
     virtual void resetLists() = 0;
     virtual void resetAutoInviteList() = 0;
-    // Creates the player list's right-click helper.
-    virtual void createPlayerMenu() = 0;
 
     // Invitation windows. Opens a new one (it becomes the current invitation window).
     virtual void openInvitation(const Invitation& invitation) = 0;

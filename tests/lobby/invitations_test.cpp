@@ -3,6 +3,7 @@
 #include "lobby/server_lobby.h"
 #include "lobby/known_players.h"
 #include "lobby/player_panel.h"
+#include "lobby_pieces.h"
 #include "lobby_test_fakes.h"
 #include "support/recording_reporter.h"
 #include <QApplication>
@@ -54,14 +55,12 @@ protected:
     FakeTerminal terminal;
     PlayerPanel players{PlayerPanelParts{lists, fx.settings, fx.model, link, reporter, terminal,
                                          QString(), QString(), nullptr, nullptr, nullptr}};
-    ServerLobby filter = lobbyOver(lists, invitations, players);
+    SparePieces spare;
+    ServerLobby filter{lobbyOver(QString())};
 
-    static ServerLobby lobbyOver(KnownPlayers& lists, Invitations& invitations, PlayerPanel& players)
+    ServerLobbyParts lobbyOver(const QString& dataFolder)
     {
-        ServerLobby lobby(ServerLobbyParts{lists, QString()});
-        lobby.attach(&invitations);
-        lobby.attach(&players);
-        return lobby;
+        return {lists, dataFolder, invitations, players, spare.talk, spare.watchTimer, spare.playerListView};
     }
 
     static void flushDeletes() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
@@ -399,9 +398,9 @@ TEST_F(InvitationsTest, GagListComesFromTheDataFolderAndWindowsCloseWithTheLobby
     ASSERT_TRUE(gag.open(QIODevice::WriteOnly));
     gag.write("Spammer\r\n");
     gag.close();
-    ServerLobby lobby(ServerLobbyParts{lists, data.path()});
+    ServerLobby lobby(lobbyOver(data.path()));
+    // Nothing open yet: nothing to close.
     lobby.closeWindows();
-    lobby.attach(&invitations);
     lobby.loadGagList();
     EXPECT_TRUE(filter.isGagged(QStringLiteral("spammer")));
     EXPECT_FALSE(filter.isGagged(QStringLiteral("bob")));

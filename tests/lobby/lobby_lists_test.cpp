@@ -1,6 +1,7 @@
 #include "lobby/known_players.h"
 #include "lobby/server_lobby.h"
 #include "lobby_fixtures.h"
+#include "lobby_pieces.h"
 #include "support/recording_reporter.h"
 #include "support/file_size_limit.h"
 #include "support/qt_print.h"
@@ -220,7 +221,8 @@ TEST_F(ListFiles, AtTheEndWaitingChangesAreOfferedAgainUntilSavedOrLetGo)
         SCOPED_TRACE(makeRoom ? "the player makes room" : "the player lets them go");
         lists = KnownPlayers();
         QFile::remove(path("friends.txt"));
-        ServerLobby lobby(ServerLobbyParts{lists, dir.path()});
+        SparePieces spare;
+        ServerLobby lobby(spare.parts(lists, dir.path()));
         RecordingReporter player;
         std::optional<FileSizeLimit> full;
         full.emplace(0);

@@ -11,6 +11,7 @@
 #include "base/text_styles.h"
 #include "game/match_lines.h"
 #include "lobby/known_players.h"
+#include "lobby_pieces.h"
 #include "lobby/server_lobby.h"
 #include "lobby/styled_append.h"
 #include "lobby/talk.h"
@@ -85,7 +86,6 @@ struct TalkRoad {
         if (scene.gagged)
             lists.gagList = QStringList{QString::fromLatin1(scene.opponent)};
         ui.shown = scene.progressShown;
-        lobby.attach(&talk);
         if (scene.shoutsOpen)
             talk.chats().open(QLatin1String(kShoutsWindowCaption));
         world.terminal.clear();
@@ -93,7 +93,6 @@ struct TalkRoad {
     ~TalkRoad()
     {
         talk.closeWindows();
-        lobby.attach(static_cast<Talk*>(nullptr));
     }
 
     void receive(const QString& line) { dispatcher.splitFibString(line); }
@@ -156,7 +155,9 @@ struct TalkRoad {
                         quiet.match.state(), lists, program.path(), program.path(),
                         [] { return kNow; }, 15, [this] { return ui.shown; }},
               TalkPaneParts{*kibitz, *shouts, *typingFrame, *kibitzRow, window, [] {}}};
-    ServerLobby lobby{ServerLobbyParts{lists, program.path()}};
+    SparePieces spare;
+    ServerLobby lobby{ServerLobbyParts{lists, program.path(), spare.invitations, spare.players, talk, spare.watchTimer,
+                                       spare.playerListView}};
     Commands commands{commandsParts(world, flags, quiet.match)};
     OutputFilter filter{filterParts(settings, quiet.match, flags, world, commands, &lobby)};
     LineDispatcher dispatcher{flags, lines, settings, SessionPaths{program.path() + QLatin1Char('/'), program.path()},

@@ -4,7 +4,6 @@
 #include "support/memory_settings_store.h"
 #include "support/recording_reporter.h"
 #include "mainwindow/window_board.h"
-#include "support/quiet_session.h"
 #include "mainwindow/main_window.h"
 #include "mainwindow/server_pane.h"
 #include "base/records.h"
@@ -47,7 +46,6 @@ struct WindowFixture : ::testing::Test {
     MemorySettingsStore store;
     MemorySecretStore secrets;
     RecordingReporter reporter;
-    Nothing lobby;   // the lobby's door, quiet
     CountingRecords records;
     BoardWithMissingFile board;
     Match game;
@@ -78,7 +76,7 @@ struct WindowFixture : ::testing::Test {
     }
     MainWindowParts partsOver(WindowBoard& shown, SettingsStore& from)
     {
-        return MainWindowParts{from, secrets, reporter, lobby, shown, game, *shared, paths, *pane, 15, [this] { return now; }};
+        return MainWindowParts{from, secrets, reporter, shown, game, *shared, paths, *pane, 15, [this] { return now; }};
     }
     MainWindow& make()
     {

@@ -161,7 +161,6 @@ public:
     void loadFriendsFile() override {}
     void resetLists() override {}
     void resetAutoInviteList() override {}
-    void createPlayerMenu() override {}
     void startWatchTimer() override { calls << QStringLiteral("watchTimer"); }
     // The length as the invitation window's box shows it.
     static QString lengthText(const std::optional<MatchLength>& length)

@@ -141,7 +141,6 @@ public:
     void loadFriendsFile() override { log_.add("friends-loaded"); }
     void resetLists() override { log_.add("lists-reset"); }
     void resetAutoInviteList() override { log_.add("auto-invites-cleared"); }
-    void createPlayerMenu() override {}
 
     void openInvitation(const Invitation& invitation) override { log_.add("invitation", invitation.name); }
     std::optional<QString> invitationRating(const QString&) const override { return std::nullopt; }

@@ -49,7 +49,6 @@ struct Nothing : ServerPaneUi, Lobby, TextLineFilter, Records, OpenServerLink, E
     void loadFriendsFile() override {}
     void resetLists() override {}
     void resetAutoInviteList() override {}
-    void createPlayerMenu() override {}
     void openInvitation(const Invitation&) override {}
     std::optional<QString> invitationRating(const QString&) const override { return std::nullopt; }
     void showSavedCount(const QString&, const QString&, bool) override {}
