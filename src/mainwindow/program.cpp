@@ -41,16 +41,25 @@ private:
     std::function<void()> whenShown_;
 };
 
+// The full-screen window's player pane, once that window is made.
+QWidget* fullScreenPlayerPane(const BoardScreens& board)
+{
+    FullScreenWindow* full = board.fullScreenWindow();
+    return full ? full->playerListPane() : nullptr;
+}
+
 } // namespace
 
-// Each room is made once, each handed the doors it needs: the game's door (a member,
-// before all), the board's screens and the lobby's lists, then the window as the view
-// the rooms draw into, then the rooms over it from the game up: the game's services,
-// the match records, the lobby's invitations, player panel and talk, the dialogs and
-// the player commands, then the lobby's door over its pieces; last the window's steps
-// are connected and the session is made over the connection, with its own. Making it
-// reads no file, and the load step sets the offline controls again, so it need not
-// wait for that step.
+// Each room is made once, as a member, bottom up, each handed the doors it needs: the
+// state and the folders, the server connection, the known players, the server pane, the
+// game's door and the board's screens, then the window, which places the pane and the
+// board's screen, then the rooms that live in the window's panes and menus: the update
+// dialogs, the game's services, the records, the lobby's invitations, player panel,
+// dialogs, talk and player commands, then the lobby's door over its pieces, and last
+// the session over the connection. Making the session reads no file, and the load step
+// sets the offline controls again, so it need not wait for that step. What is left is
+// joining them: the records' and dialogs' menus, the player list's views, the canned
+// lines' menus and the window's steps.
 Program::Program(ProgramParts parts)
     : parts_(std::move(parts))
     , state_(parts_.store, parts_.screen, parts_.reporter)
@@ -59,117 +68,94 @@ Program::Program(ProgramParts parts)
     , serverPane_(state_.textStyles[TextStyleId::Server])
     , board_(BoardScreensParts{parts_.reporter, state_, paths_, match_, serverPane_, connection_, parts_.screenWidthPixels,
                                parts_.sound})
+    , window_(MainWindowParts{parts_.store, parts_.secrets, parts_.reporter, board_, match_, state_, paths_, serverPane_,
+                              parts_.twipsPerPixel, parts_.clock})
+    , updates_(UpdateDialogsParts{parts_.store, parts_.reporter, parts_.shell, parts_.web, parts_.starter,
+                                  parts_.binaryFolder, parts_.updatesFolder, parts_.clock, state_.versionText,
+                                  paths_.dataFolder},
+               window_)
+    , game_(window_, state_, board_, connection_, parts_.reporter, parts_.programFolder, parts_.engine, parts_.dice,
+            parts_.pauses)
+    , recordWindows_(window_, AwayServer{[this] { return state_.session.isOnline; },
+                                         [this](const QString& line) { connection_.sendLine(line); },
+                                         [this] { return state_.session.isAway; }})
+    , matchFile_(JellyfishMatchFileParts{paths_.dataFolder, parts_.reporter, serverPane_,
+                                         [this](const QString& text) { match_.showStatus(text); },
+                                         recordWindows_.progress()})
+    , recordFiles_(RecordFilesParts{state_, paths_, match_, game_.labels(), matchFile_, parts_.reporter, parts_.chooser,
+                                    *window_.shoutsPane().parentWidget()})
+    , records_(MatchRecordsParts{match_, state_.matchLines, state_.session.initFileName, parts_.reporter, matchFile_,
+                                 paths_.dataFolder, parts_.clock})
+    , invitations_(InviteParts{connection_, match_, state_.settings, parts_.programFolder, &records_,
+                               [this] { markReady(); },
+                               [this](const QString& name, const QString& length) {
+                                   addAutoInvite(knownPlayers_, name, length);
+                               }},
+                   window_)
+    , players_(playerPanelParts())
+    , dialogs_(DialogWiringParts{state_, paths_, board_, match_, serverPane_, parts_.reporter, parts_.shell,
+                                 parts_.fontChooser, window_})
+    , talk_(talkParts(), talkPaneParts())
+    // The popup's Chat and "message" reach the talk panes.
+    , playerWiring_(PlayerWiringParts{window_, state_.session, paths_.dataFolder, players_, invitations_, knownPlayers_,
+                                      connection_, records_, parts_.reporter, talk_, [this] { markReady(); }})
+    , lobby_(ServerLobbyParts{knownPlayers_, paths_.dataFolder, invitations_, players_, talk_,
+                              playerWiring_.watchTimer(), window_.playerListView()})
+    , session_(SessionWiringParts{window_, state_, paths_, board_, connection_, lobby_, records_, recordWindows_,
+                                  parts_.store, parts_.secrets, parts_.reporter})
 {
-    window_ = std::make_unique<MainWindow>(MainWindowParts{parts_.store, parts_.secrets, parts_.reporter, board_,
-                                                           match_, state_, paths_, serverPane_, parts_.twipsPerPixel, parts_.clock});
-    updates_ = std::make_unique<UpdateDialogs>(
-        UpdateDialogsParts{parts_.store, parts_.reporter, parts_.shell, parts_.web, parts_.starter, parts_.binaryFolder,
-                           parts_.updatesFolder, parts_.clock, state_.versionText, paths_.dataFolder},
-        *window_);
-    game_ = std::make_unique<GameWiring>(*window_, state_, board_, connection_, parts_.reporter, parts_.programFolder,
-                                         parts_.engine, parts_.dice, parts_.pauses);
-    ProgramState& s = state_;
-    const SessionFlags& flags = state_.session;
-    recordWindows_ = std::make_unique<RecordWindows>(
-        *window_, AwayServer{[&flags] { return flags.isOnline; },
-                             [this](const QString& line) { connection_.sendLine(line); },
-                             [&flags] { return flags.isAway; }});
-    // Every saved log goes here to get its Jellyfish match file.
-    matchFile_ = std::make_unique<JellyfishMatchFile>(
-        JellyfishMatchFileParts{paths_.dataFolder, parts_.reporter, window_->serverPane(),
-                                [this](const QString& text) { match_.showStatus(text); },
-                                recordWindows_->progress()});
-    recordFiles_ = std::make_unique<RecordFiles>(RecordFilesParts{state_, paths_, match_, game_->labels(),
-                                                                  *matchFile_, parts_.reporter, parts_.chooser,
-                                                                  *window_->shoutsPane().parentWidget()});
-    joinRecordFiles(*window_, *recordFiles_, game_->labels());
-    records_ = std::make_unique<MatchRecords>(
-        MatchRecordsParts{match_, s.matchLines, s.session.initFileName, parts_.reporter,
-                          *matchFile_, paths_.dataFolder, parts_.clock});
-    auto markReady = [this] {
-        state_.session.isReady = true;
-        window_->setReadyPicture(true);
-    };
-    invitations_ = std::make_unique<Invitations>(
-        InviteParts{connection_, match_, s.settings, parts_.programFolder,
-                    records_.get(), markReady,
-                    [this](const QString& name, const QString& length) {
-                        addAutoInvite(knownPlayers_, name, length);
-                    }},
-        *window_);
+    joinRecordFiles(window_, recordFiles_, game_.labels());
     wirePlayerList();
-    dialogs_ = std::make_unique<DialogWiring>(DialogWiringParts{state_, paths_, board_, match_, window_->serverPane(),
-                                                                parts_.reporter, parts_.shell, parts_.fontChooser,
-                                                                *window_});
-    joinDialogs(*window_, *dialogs_, *updates_);
-    wireTalk();
-    // The popup's Chat and "message" reach the talk panes, which exist from here on.
-    playerWiring_ = std::make_unique<PlayerWiring>(PlayerWiringParts{*window_, state_.session, paths_.dataFolder, *players_, *invitations_, knownPlayers_,
-                                                                     connection_, *records_, parts_.reporter,
-                                                                     *talk_, markReady});
-    lobby_ = std::make_unique<ServerLobby>(ServerLobbyParts{knownPlayers_, paths_.dataFolder, *invitations_, *players_,
-                                                            *talk_, playerWiring_->watchTimer(),
-                                                            window_->playerListView()});
+    joinDialogs(window_, dialogs_, updates_);
+    placeCannedMenus();
     for (Control each : {Control::New, Control::NewGameButton})
-        window_->connectCommand(each, [this] { playOffline(); });
+        window_.connectCommand(each, [this] { playOffline(); });
     connectLobbySteps();
     connectExitSteps();
-    session_ = std::make_unique<SessionWiring>(SessionWiringParts{*window_, state_, paths_, board_, connection_, *lobby_,
-                                                                  *records_, *recordWindows_, parts_.store, parts_.secrets,
-                                                                  parts_.reporter});
     connectSessionExitSteps();
 }
 
-// The session, the records and the game go first: they refer to the window's state
-// and the board's screen.
-Program::~Program()
+// The members go in the reverse of their making: each before the rooms it refers to.
+Program::~Program() = default;
+
+void Program::markReady()
 {
-    dialogs_.reset();
-    session_.reset();
-    // The lobby's door goes before its pieces, and the window's steps stop reaching it.
-    lobby_.reset();
-    // The player commands ask the talk panes: they go before the panes.
-    playerWiring_.reset();
-    talk_.reset();
-    records_.reset();
-    players_.reset();
-    recordFiles_.reset();
-    matchFile_.reset();
-    recordWindows_.reset();
-    invitations_.reset();
-    game_.reset();
+    state_.session.isReady = true;
+    window_.setReadyPicture(true);
 }
 
-void Program::wirePlayerList()
+PlayerPanelParts Program::playerPanelParts()
 {
-    MainWindow& w = *window_;
-    ProgramState& s = state_;
-    QWidget* mainView = &w.playerListView();
-    auto fullView = [this]() -> QWidget* {
-        FullScreenWindow* full = board_.fullScreenWindow();
-        return full ? full->playerListPane() : nullptr;
-    };
-    players_ = std::make_unique<PlayerPanel>(PlayerPanelParts{
-        knownPlayers_, s.settings, match_, connection_, parts_.reporter, w.serverPane(),
+    QWidget* mainView = &window_.playerListView();
+    auto fullView = [this] { return fullScreenPlayerPane(board_); };
+    return PlayerPanelParts{
+        knownPlayers_, state_.settings, match_, connection_, parts_.reporter, serverPane_,
         paths_.dataFolder,
         QDir(parts_.programFolder).filePath(QStringLiteral("sortedworld.txt")),
-        [this](const PlayerRow& row) { invitations_->processDblClick(row); },
-        [this](const QString& prompt, const QString& title) { return inputBox(window_.get(), prompt, title); },
+        [this](const PlayerRow& row) { invitations_.processDblClick(row); },
+        [this](const QString& prompt, const QString& title) { return inputBox(&window_, prompt, title); },
         [mainView, fullView] {
             mainView->show();
             mainView->raise();
             if (QWidget* full = fullView())
                 full->show();
-        }});
+        }};
+}
+
+void Program::wirePlayerList()
+{
+    MainWindow& w = window_;
+    QWidget* mainView = &w.playerListView();
     // The main window's grid is made by finishStartup(), after the first paint.
-    QObject::connect(&board_, &BoardScreens::fullScreenMade, players_.get(), [this, mainView](FullScreenWindow& full) {
+    QObject::connect(&board_, &BoardScreens::fullScreenMade, &players_, [this, mainView](FullScreenWindow& full) {
         // The full-screen kibitz pane shows the copy of the kibitz pane, earlier lines included.
-        talk_->panes().showCopyIn(*full.kibitzOutput());
-        players_->addGrid(full.playerListPane());
+        talk_.panes().showCopyIn(*full.kibitzOutput());
+        players_.addGrid(full.playerListPane());
         full.playerListPane()->setVisible(mainView->isVisible());
     });
+    auto fullView = [this] { return fullScreenPlayerPane(board_); };
     new FollowVisibility(mainView, fullView, [this] { finishStartup(); });
-    QObject::connect(players_.get(), &PlayerPanel::countsChanged, &w, [&w](int total, int ready, int friends) {
+    QObject::connect(&players_, &PlayerPanel::countsChanged, &w, [&w](int total, int ready, int friends) {
         const std::pair<WindowLabel, int> counters[] = {
             {WindowLabel::AllPlayers, total}, {WindowLabel::ReadyPlayers, ready}, {WindowLabel::Friends, friends}};
         for (const auto& [which, count] : counters)
@@ -182,46 +168,53 @@ void Program::finishStartup()
     if (startupFinished_)
         return;
     startupFinished_ = true;
-    window_->showPaneScrollBars();
-    players_->addGrid(&window_->playerListView());
-    window_->orderTabs();
+    window_.showPaneScrollBars();
+    players_.addGrid(&window_.playerListView());
+    window_.orderTabs();
 }
 
-void Program::wireTalk()
+TalkParts Program::talkParts()
 {
-    MainWindow& w = *window_;
-    ProgramState& s = state_;
-    talk_ = std::make_unique<Talk>(
-        TalkParts{connection_, parts_.reporter, w.serverPane(), board_.sound(),
-                  [this]() -> ShellExecutor& { return parts_.shell; }, s.settings, s.textStyles, w.game().state(),
-                  knownPlayers_, paths_.dataFolder, parts_.programFolder,
-                  parts_.clock, parts_.twipsPerPixel, [this] { return recordWindows_->progressShown(); }},
-        TalkPaneParts{w.kibitzPane(), w.shoutsPane(), w.typingFrame(), w.kibitzRow(), w,
-                   [&w] { w.serverPane().textBox()->moveCursor(QTextCursor::End); }});
+    return TalkParts{connection_, parts_.reporter, serverPane_, board_.sound(),
+                     [this]() -> ShellExecutor& { return parts_.shell; }, state_.settings, state_.textStyles,
+                     match_.state(), knownPlayers_, paths_.dataFolder, parts_.programFolder, parts_.clock,
+                     parts_.twipsPerPixel, [this] { return recordWindows_.progressShown(); }};
+}
+
+TalkPaneParts Program::talkPaneParts()
+{
+    MainWindow& w = window_;
+    return TalkPaneParts{w.kibitzPane(), w.shoutsPane(), w.typingFrame(), w.kibitzRow(), w,
+                         [this] { serverPane_.textBox()->moveCursor(QTextCursor::End); }};
+}
+
+void Program::placeCannedMenus()
+{
     // The canned lines' menus stand before Help, the last menu of the bar.
-    const QList<QAction*> bar = w.menuBar()->actions();
+    QMenuBar* menus = window_.menuBar();
+    const QList<QAction*> bar = menus->actions();
     QAction* help = bar.isEmpty() ? nullptr : bar.back();
     for (CannedTalk::Menu menu :
          {CannedTalk::Menu::Kibitz, CannedTalk::Menu::Shouts, CannedTalk::Menu::Server, CannedTalk::Menu::Sounds})
-        w.menuBar()->insertMenu(help, talk_->canned().menu(menu));
+        menus->insertMenu(help, talk_.canned().menu(menu));
 }
 
 bool Program::load()
 {
-    return window_->load();
+    return window_.load();
 }
 
 void Program::playOffline()
 {
     if (match_.prepareMatch(state_.session.isOnline))
-        invitations_->inviteEngine();
+        invitations_.inviteEngine();
 }
 
 
 void Program::connectLobbySteps()
 {
-    MainWindow* w = window_.get();
-    ServerLobby* lobby = lobby_.get();
+    MainWindow* w = &window_;
+    ServerLobby* lobby = &lobby_;
     QObject::connect(lobby, &ServerLobby::playerCountersCleared, w, &MainWindow::clearPlayerCounters);
     const std::pair<void (MainWindow::*)(), void (ServerLobby::*)()> steps[] = {
         {&MainWindow::friendsFileDue, &ServerLobby::loadFriendsFile},
@@ -240,30 +233,30 @@ void Program::connectLobbySteps()
 
 void Program::connectExitSteps()
 {
-    MainWindow* w = window_.get();
-    QObject::connect(w, &MainWindow::programEnding, w, [this] { game_->endWaits(); });
-    QObject::connect(w, &MainWindow::runningMatchLeft, w, [this] { records_->saveDropped(); });
+    MainWindow* w = &window_;
+    QObject::connect(w, &MainWindow::programEnding, w, [this] { game_.endWaits(); });
+    QObject::connect(w, &MainWindow::runningMatchLeft, w, [this] { records_.saveDropped(); });
     QObject::connect(w, &MainWindow::unsavedFilesDue, w, [this] {
-        records_->saveUnsavedAtExit();
-        lobby_->saveUnsavedListsAtExit(parts_.reporter);
+        records_.saveUnsavedAtExit();
+        lobby_.saveUnsavedListsAtExit(parts_.reporter);
     });
     QObject::connect(w, &MainWindow::replayDue, w, [this] {
-        records_->closeReplayLog();
+        records_.closeReplayLog();
         // The replayed log lives with the records' commands.
-        recordFiles_->replay().close();
+        recordFiles_.replay().close();
     });
-    QObject::connect(w, &MainWindow::exitDialogDue, w, [this] { updates_->showExitDialog(); });
+    QObject::connect(w, &MainWindow::exitDialogDue, w, [this] { updates_.showExitDialog(); });
     QObject::connect(w, &MainWindow::dialogsDue, w, [this] {
-        updates_->closeDialogs();
-        dialogs_->closeDialogs();
+        updates_.closeDialogs();
+        dialogs_.closeDialogs();
     });
 }
 
 void Program::connectSessionExitSteps()
 {
-    MainWindow* w = window_.get();
-    ServerSession* session = &session_->session();
-    QObject::connect(w, &MainWindow::exitChosen, session, [this] { session_->closeConnection(); });
-    QObject::connect(w, &MainWindow::watchedGamesDue, session, [this] { session_->writeWatchedGames(); });
-    QObject::connect(w, &MainWindow::loginWindowDue, session, [this] { session_->closeLoginWindow(); });
+    MainWindow* w = &window_;
+    ServerSession* session = &session_.session();
+    QObject::connect(w, &MainWindow::exitChosen, session, [this] { session_.closeConnection(); });
+    QObject::connect(w, &MainWindow::watchedGamesDue, session, [this] { session_.writeWatchedGames(); });
+    QObject::connect(w, &MainWindow::loginWindowDue, session, [this] { session_.closeLoginWindow(); });
 }

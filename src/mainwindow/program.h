@@ -69,30 +69,38 @@ public:
     // session's flags; and the folders of the run.
     ProgramState& state() { return state_; }
     const DataPaths& paths() const { return paths_; }
-    MainWindow& window() { return *window_; }
-    UpdateDialogs& updates() { return *updates_; }
+    MainWindow& window() { return window_; }
+    UpdateDialogs& updates() { return updates_; }
     BoardScreens& board() { return board_; }
-    GameWiring& game() { return *game_; }
-    Invitations& invitations() { return *invitations_; }
-    PlayerPanel& players() { return *players_; }
-    Lobby& lobby() { return *lobby_; }
-    PlayerWiring& playerCommands() { return *playerWiring_; }
-    Talk& talk() { return *talk_; }
+    GameWiring& game() { return game_; }
+    Invitations& invitations() { return invitations_; }
+    PlayerPanel& players() { return players_; }
+    Lobby& lobby() { return lobby_; }
+    PlayerWiring& playerCommands() { return playerWiring_; }
+    Talk& talk() { return talk_; }
     // The one road to the server, which every room sends through.
     ServerConnection& connection() { return connection_; }
-    SessionWiring& session() { return *session_; }
-    MatchRecords& records() { return *records_; }
-    RecordWindows& recordWindows() { return *recordWindows_; }
-    RecordFiles& recordFiles() { return *recordFiles_; }
-    DialogWiring& dialogs() { return *dialogs_; }
+    SessionWiring& session() { return session_; }
+    MatchRecords& records() { return records_; }
+    RecordWindows& recordWindows() { return recordWindows_; }
+    RecordFiles& recordFiles() { return recordFiles_; }
+    DialogWiring& dialogs() { return dialogs_; }
 
     // Game menu "Play offline against the computer" and the New Game button: the engine
     // is prepared and the invitation window asks for the match length.
     void playOffline();
 
 private:
+    // The parts of the rooms that take the most, from the members made before them.
+    PlayerPanelParts playerPanelParts();
+    TalkParts talkParts();
+    TalkPaneParts talkPaneParts();
+    // The ready button shows ready, as the flags do.
+    void markReady();
+    // The player list's views and counters follow the player panel.
     void wirePlayerList();
-    void wireTalk();
+    // The canned lines' menus go into the menu bar.
+    void placeCannedMenus();
     // The window's steps that are the lobby's, and the lobby's counters on the window.
     void connectLobbySteps();
     // The exit steps of the rooms; the session's are connected with the session.
@@ -110,19 +118,19 @@ private:
     ServerPane serverPane_;
     Match match_;   // the game's door, owning its state: made before every room that reads it
     BoardScreens board_;
-    std::unique_ptr<MainWindow> window_;
-    std::unique_ptr<UpdateDialogs> updates_;
-    std::unique_ptr<GameWiring> game_;
-    std::unique_ptr<Invitations> invitations_;
-    std::unique_ptr<PlayerPanel> players_;
-    std::unique_ptr<Talk> talk_;
-    std::unique_ptr<PlayerWiring> playerWiring_;
-    std::unique_ptr<ServerLobby> lobby_;   // the lobby's door, over its pieces above
-    std::unique_ptr<RecordWindows> recordWindows_;
-    std::unique_ptr<JellyfishMatchFile> matchFile_;
-    std::unique_ptr<RecordFiles> recordFiles_;
-    std::unique_ptr<MatchRecords> records_;
-    std::unique_ptr<SessionWiring> session_;
-    std::unique_ptr<DialogWiring> dialogs_;
+    MainWindow window_;
+    UpdateDialogs updates_;
+    GameWiring game_;
+    RecordWindows recordWindows_;
+    JellyfishMatchFile matchFile_;   // every saved log gets its Jellyfish match file here
+    RecordFiles recordFiles_;
+    MatchRecords records_;
+    Invitations invitations_;
+    PlayerPanel players_;
+    DialogWiring dialogs_;
+    Talk talk_;
+    PlayerWiring playerWiring_;
+    ServerLobby lobby_;   // the lobby's door, over its pieces above
+    SessionWiring session_;
     bool startupFinished_ = false;
 };
