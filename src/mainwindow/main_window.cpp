@@ -29,7 +29,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMenuBar>
-#include <QMetaMethod>
 #include <QScreen>
 #include <QPlainTextEdit>
 #include <QToolButton>
@@ -856,15 +855,8 @@ void MainWindow::unload()
     unloaded_ = true;
     emit programEnding();
     auto& lines = state_.matchLines;
-    if (!state_.session.isExitClicked && !lines.watchLog.isEmpty()) {
-        if (isSignalConnected(QMetaMethod::fromSignal(&MainWindow::watchedGamesDue))) {
-            emit watchedGamesDue();
-        } else {
-            const auto written = writeWatchedLog(parts_.paths.logFolder(), lines.watchLog);
-            if (!written.error.isEmpty())
-                std::fprintf(stderr, "brenvoke: %s\n", qPrintable(errorIn(QStringLiteral("Unload"), written.error)));
-        }
-    }
+    if (!state_.session.isExitClicked && !lines.watchLog.isEmpty())
+        emit watchedGamesDue();
     if (parts_.game.state().isPlaying)
         emit runningMatchLeft();
     emit unsavedFilesDue();

@@ -144,7 +144,7 @@ signals:
     // the close end and its offline match stops.
     void programEnding();
     // Unless the user chose Exit while online: the watched games not yet in a file are
-    // due. Without a receiver the window writes every watched line itself.
+    // due.
     void watchedGamesDue();
     // A match is played: it is saved as dropped.
     void runningMatchLeft();

@@ -84,6 +84,15 @@ TEST_F(LoadedProgram, TheseControlsWorkOnceTheWindowHasLoaded)
                                     "cmdExit",        "cmdDouble",    "cmdTrophy",    "cmdOpen"}));
 }
 
+TEST_F(LoadedProgram, WatchedGamesAreWrittenAtExit)
+{
+    state().matchLines.watchLog = QStringList{"board:bob:carol:5", "bob moves 8-5 6-5"};
+    window().close();
+    QFile written(QDir(paths().logFolder()).filePath("watched1.log"));
+    ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+    EXPECT_EQ(written.readAll(), "board:bob:carol:5\r\nbob moves 8-5 6-5\r\n");
+}
+
 // Tells of every window that hides, whatever hides it.
 struct HiddenWindows : QObject {
     std::function<void(const QString& name)> hidden;

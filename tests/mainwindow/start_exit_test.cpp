@@ -95,14 +95,6 @@ TEST_F(StartAndExit, EveryExitRoadSavesARunningMatchAsDropped)
     }
 }
 
-TEST_F(StartAndExit, WatchedGamesAreWrittenAtExit)
-{
-    MainWindow& w = loaded();
-    state().matchLines.watchLog = QStringList{"board:bob:carol:5", "bob moves 8-5 6-5"};
-    w.close();
-    EXPECT_EQ(readFile(dataFile("log/watched1.log")), "board:bob:carol:5\r\nbob moves 8-5 6-5\r\n");
-}
-
 TEST_F(StartAndExit, ALoadFailureIsShownAndTheWindowStaysHidden)
 {
     board.missing = "board.jpg of the style \"antique\" is missing";
