@@ -27,7 +27,7 @@ void addAutoInvite(KnownPlayers& lists, const QString& name, const QString& leng
     lists.autoInviteList.push_back({name, usable ? length : kNoLength});
 }
 
-AutoInvites::AutoInvites(AutoInviteParts doors) : parts_(std::move(doors)) {}
+AutoInvites::AutoInvites(AutoInviteParts parts) : parts_(std::move(parts)) {}
 
 void AutoInvites::add(const QString& name, const QString& length)
 {

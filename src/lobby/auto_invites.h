@@ -32,7 +32,7 @@ void addAutoInvite(KnownPlayers& lists, const QString& name, const QString& leng
 
 class AutoInvites {
 public:
-    explicit AutoInvites(AutoInviteParts doors);
+    explicit AutoInvites(AutoInviteParts parts);
 
     // The invitation window's entry (addAutoInvite).
     void add(const QString& name, const QString& length);

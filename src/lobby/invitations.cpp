@@ -12,7 +12,7 @@ const QString kUnknown = QStringLiteral("-");
 
 } // namespace
 
-Invitations::Invitations(InviteParts doors, QWidget& owner) : parts_(std::move(doors)), owner_(owner) {}
+Invitations::Invitations(InviteParts parts, QWidget& owner) : parts_(std::move(parts)), owner_(owner) {}
 
 // No click of a window runs now: the windows go at once, before the doors they act on.
 Invitations::~Invitations()

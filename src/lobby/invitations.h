@@ -12,7 +12,7 @@
 class Invitations {
 public:
     // owner: the window the invitation windows belong to, shown over it.
-    Invitations(InviteParts doors, QWidget& owner);
+    Invitations(InviteParts parts, QWidget& owner);
     ~Invitations();
     Invitations(const Invitations&) = delete;
     Invitations& operator=(const Invitations&) = delete;

@@ -80,8 +80,8 @@ QString flagPath(const QString& programFolder, const QString& location)
 
 } // namespace
 
-InviteWindow::InviteWindow(InviteParts doors, const QString& name, QWidget* parent)
-    : QDialog(parent), parts_(std::move(doors)), name_(name)
+InviteWindow::InviteWindow(InviteParts parts, const QString& name, QWidget* parent)
+    : QDialog(parent), parts_(std::move(parts)), name_(name)
 {
     setObjectName(QStringLiteral("frmInvite"));
     setWindowTitle(kInvitationCaption + name);

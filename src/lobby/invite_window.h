@@ -44,7 +44,7 @@ struct InviteFacts {
 class InviteWindow : public QDialog {
     Q_OBJECT
 public:
-    InviteWindow(InviteParts doors, const QString& name, QWidget* parent = nullptr);
+    InviteWindow(InviteParts parts, const QString& name, QWidget* parent = nullptr);
 
     QString playerName() const { return name_; }
     void showFacts(const InviteFacts& facts);

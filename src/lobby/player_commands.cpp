@@ -25,7 +25,7 @@ QString repBotWord(RepBotRequest request)
 
 } // namespace
 
-PlayerCommands::PlayerCommands(PlayerCommandsParts doors) : parts_(std::move(doors)) {}
+PlayerCommands::PlayerCommands(PlayerCommandsParts parts) : parts_(std::move(parts)) {}
 
 QString PlayerCommands::name() const
 {

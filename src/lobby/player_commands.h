@@ -25,7 +25,7 @@ enum class RepBotRequest { List, Ask, Vouch, Complain, Withdraw };
 
 class PlayerCommands {
 public:
-    explicit PlayerCommands(PlayerCommandsParts doors);
+    explicit PlayerCommands(PlayerCommandsParts parts);
 
     void invite();
     void watch();

@@ -3,8 +3,8 @@
 #include "lobby/player_commands.h"
 #include "lobby/player_panel.h"
 
-PlayerMenu::PlayerMenu(PlayerMenuParts doors, QWidget* parent)
-    : QMenu(QStringLiteral("Player List"), parent), parts_(std::move(doors))
+PlayerMenu::PlayerMenu(PlayerMenuParts parts, QWidget* parent)
+    : QMenu(QStringLiteral("Player List"), parent), parts_(std::move(parts))
 {
     setObjectName(QStringLiteral("mnupopup"));
     // A popup has no window title for a screen reader to read: its caption names it.

@@ -27,7 +27,7 @@ struct PlayerMenuParts {
 class PlayerMenu : public QMenu {
     Q_OBJECT
 public:
-    explicit PlayerMenu(PlayerMenuParts doors, QWidget* parent = nullptr);
+    explicit PlayerMenu(PlayerMenuParts parts, QWidget* parent = nullptr);
 
     QAction* item(PlayerMenuItem which) const { return items_[std::size_t(which)]; }
 

@@ -49,9 +49,9 @@ PlayerRecord playerRecordOf(const WhoRecord& who)
     return r;
 }
 
-PlayerPanel::PlayerPanel(PlayerPanelParts doors, QObject* parent)
+PlayerPanel::PlayerPanel(PlayerPanelParts parts, QObject* parent)
     : QObject(parent)
-    , parts_(std::move(doors))
+    , parts_(std::move(parts))
     , locations_(parts_.locationTable, [this](const QString& text) { parts_.terminal.showTerminal(text); })
     , list_(parts_.lists, parts_.settings, [this](const QString& host) { return locations_.getIpLocation(host); })
     , sort_(list_)

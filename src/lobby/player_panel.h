@@ -50,7 +50,7 @@ PlayerRecord playerRecordOf(const WhoRecord& who);
 class PlayerPanel : public QObject {
     Q_OBJECT
 public:
-    explicit PlayerPanel(PlayerPanelParts doors, QObject* parent = nullptr);
+    explicit PlayerPanel(PlayerPanelParts parts, QObject* parent = nullptr);
     ~PlayerPanel() override;
 
     // A grid filling the host widget (the main window's player view, the full-screen

@@ -38,9 +38,9 @@ QLineEdit* box(const char* name, const QString& text, QWidget* parent)
 
 } // namespace
 
-StatsViewer::StatsViewer(StatsViewerParts doors, QWidget* parent)
+StatsViewer::StatsViewer(StatsViewerParts parts, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::WindowStaysOnTopHint | Qt::MSWindowsFixedSizeDialogHint)
-    , parts_(std::move(doors))
+    , parts_(std::move(parts))
 {
     setObjectName(QStringLiteral("frmEdit"));
     setWindowTitle(kCaption);

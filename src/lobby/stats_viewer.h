@@ -26,7 +26,7 @@ struct StatsViewerParts {
 class StatsViewer : public QDialog {
     Q_OBJECT
 public:
-    explicit StatsViewer(StatsViewerParts doors, QWidget* parent = nullptr);
+    explicit StatsViewer(StatsViewerParts parts, QWidget* parent = nullptr);
 
     // The popup's commands, on the selected opponent.
     void addFriend();

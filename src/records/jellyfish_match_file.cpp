@@ -16,8 +16,8 @@ const QString kCannotRead = QStringLiteral("53  ");
 const QString kCannotWrite = QStringLiteral("75  ");
 } // namespace
 
-JellyfishMatchFile::JellyfishMatchFile(JellyfishMatchFileParts doors)
-    : parts_(std::move(doors))
+JellyfishMatchFile::JellyfishMatchFile(JellyfishMatchFileParts parts)
+    : parts_(std::move(parts))
 {
 }
 

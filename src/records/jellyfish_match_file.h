@@ -25,7 +25,7 @@ struct JellyfishMatchFileParts {
 
 class JellyfishMatchFile : public MatchFileConverter {
 public:
-    explicit JellyfishMatchFile(JellyfishMatchFileParts doors);
+    explicit JellyfishMatchFile(JellyfishMatchFileParts parts);
 
     // Converts the log and writes its match file. A log that cannot be read or
     // converted, or a file that cannot be written, is reported and leaves no file (an

@@ -22,8 +22,8 @@ constexpr int kShortestLine = 3;
 
 } // namespace
 
-LogReplay::LogReplay(LogReplayParts doors, QObject* parent)
-    : QObject(parent), parts_(std::move(doors))
+LogReplay::LogReplay(LogReplayParts parts, QObject* parent)
+    : QObject(parent), parts_(std::move(parts))
 {
 }
 

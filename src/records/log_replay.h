@@ -24,7 +24,7 @@ struct LogReplayParts {
 class LogReplay : public QObject {
     Q_OBJECT
 public:
-    explicit LogReplay(LogReplayParts doors, QObject* parent = nullptr);
+    explicit LogReplay(LogReplayParts parts, QObject* parent = nullptr);
 
     // Starts the replay of these log lines in step mode: indexes them, shows the game
     // list and feeds the first block. False (and the log is closed, with a message)

@@ -30,7 +30,7 @@ struct RecordCommandParts {
 
 class RecordCommands {
 public:
-    explicit RecordCommands(RecordCommandParts doors) : parts_(std::move(doors)) {}
+    explicit RecordCommands(RecordCommandParts parts) : parts_(std::move(parts)) {}
 
     void convertLog();          // "Convert dravik.log to Jellyfish.mat"
     void savePosition();        // "Save position as Jellyfish.pos"

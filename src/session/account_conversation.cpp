@@ -28,7 +28,7 @@ struct AccountConversation::Row {
     int next;
 };
 
-AccountConversation::AccountConversation(AccountUi& doors) : doors_(doors)
+AccountConversation::AccountConversation(AccountUi& parts) : doors_(parts)
 {
 }
 

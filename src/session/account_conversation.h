@@ -29,7 +29,7 @@ public:
     // always holds what a step looks for.
     static constexpr int maxCollected = 16 * 1024;
 
-    explicit AccountConversation(AccountUi& doors);
+    explicit AccountConversation(AccountUi& parts);
 
     // A new opening of the dialog begins at the first step with no ticks counted.
     void startAfresh();

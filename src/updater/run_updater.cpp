@@ -27,11 +27,11 @@ int runUpdate(QApplication& app)
                       UpgradeParts{web, reporter, starter});
 }
 
-int runUpdater(QApplication& app, UpgradeSetup setup, UpgradeParts doors)
+int runUpdater(QApplication& app, UpgradeSetup setup, UpgradeParts parts)
 {
     // Between the progress dialog and the message boxes no window shows for a moment.
     app.setQuitOnLastWindowClosed(false);
-    Upgrade upgrade(std::move(setup), doors);
+    Upgrade upgrade(std::move(setup), parts);
     QObject::connect(&upgrade, &Upgrade::finished, &app, [&app](Upgrade::Outcome outcome) {
         app.exit(outcome == Upgrade::Outcome::Updated ? 0 : outcome == Upgrade::Outcome::Failed ? 1 : 2);
     });

@@ -12,4 +12,4 @@ int runUpdate(QApplication& app);
 QString updaterVersion();
 
 // One update with the given setup: 0 updated, 1 failed, 2 the site could not be reached.
-int runUpdater(QApplication& app, UpgradeSetup setup, UpgradeParts doors);
+int runUpdater(QApplication& app, UpgradeSetup setup, UpgradeParts parts);

@@ -46,8 +46,8 @@ void LaterDeleter::operator()(QObject* object) const
     object->deleteLater();
 }
 
-Upgrade::Upgrade(UpgradeSetup setup, UpgradeParts doors, QObject* parent)
-    : QObject(parent), setup_(std::move(setup)), parts_(doors), manifestSink_(&manifestBytes_),
+Upgrade::Upgrade(UpgradeSetup setup, UpgradeParts parts, QObject* parent)
+    : QObject(parent), setup_(std::move(setup)), parts_(parts), manifestSink_(&manifestBytes_),
       signatureSink_(&signatureBytes_)
 {
     clientPoll_.setInterval(kClientPollMs);

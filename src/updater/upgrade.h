@@ -45,7 +45,7 @@ class Upgrade : public QObject {
 public:
     enum class Outcome { Updated, Unreachable, Failed };
 
-    Upgrade(UpgradeSetup setup, UpgradeParts doors, QObject* parent = nullptr);
+    Upgrade(UpgradeSetup setup, UpgradeParts parts, QObject* parent = nullptr);
     ~Upgrade() override;
 
     // Begins the update; finished follows once.
