@@ -42,10 +42,10 @@ private:
 
 } // namespace
 
-// Each room is made once, each handed the doors it needs: the game's door (a member,
-// before all), the board's screens and the lobby's lists, then the window as the view
-// the rooms draw into, then the rooms over it from the game up: the game's services,
-// the match records, the lobby's invitations, player panel and talk, the dialogs and
+// Each room is made once, each handed the doors it needs: the game's services and the
+// game's door over them (members, before all), the board's screens and the lobby's
+// lists, then the window as the view the rooms draw into, then the rooms over it from
+// the game up: the game's labels and controls, the match records, the lobby's invitations, player panel and talk, the dialogs and
 // the player commands; last the window's exit steps are connected and the session is
 // made over the connection, with its own. Making it reads no file, and the load step
 // sets the offline controls again, so it need not wait for that step.
@@ -64,8 +64,11 @@ Program::Program(ProgramParts parts)
                                       list.raise();
                               },
                               [this] { window_->clearPlayerCounters(); }})
+    , gameServices_(GameServicesParts{state_, connection_, parts_.reporter, serverPane_, parts_.programFolder,
+                                      parts_.engine, parts_.dice, parts_.pauses, parts_.sound})
+    , match_(gameServices_.matchParts())
     , board_(BoardScreensParts{parts_.reporter, state_, paths_, match_, serverPane_, connection_, parts_.screenWidthPixels,
-                               parts_.sound})
+                               gameServices_.soundPlayer()})
 {
     window_ = std::make_unique<MainWindow>(MainWindowParts{parts_.store, parts_.secrets, parts_.reporter, lobby_, board_,
                                                            match_, state_, paths_, serverPane_, parts_.twipsPerPixel, parts_.clock});
@@ -73,8 +76,7 @@ Program::Program(ProgramParts parts)
         UpdateDialogsParts{parts_.store, parts_.reporter, parts_.shell, parts_.web, parts_.starter, parts_.binaryFolder,
                            parts_.updatesFolder, parts_.clock, state_.versionText, paths_.dataFolder},
         *window_);
-    game_ = std::make_unique<GameWiring>(*window_, state_, board_, connection_, parts_.reporter, parts_.programFolder,
-                                         parts_.engine, parts_.dice, parts_.pauses);
+    game_ = std::make_unique<GameWiring>(*window_, board_, gameServices_);
     ProgramState& s = state_;
     const SessionFlags& flags = state_.session;
     recordWindows_ = std::make_unique<RecordWindows>(
@@ -201,7 +203,7 @@ void Program::wireTalk()
     MainWindow& w = *window_;
     ProgramState& s = state_;
     talk_ = std::make_unique<Talk>(
-        TalkParts{connection_, parts_.reporter, w.serverPane(), board_.sound(),
+        TalkParts{connection_, parts_.reporter, w.serverPane(), gameServices_.soundPlayer(),
                   [this]() -> ShellExecutor& { return parts_.shell; }, s.settings, s.textStyles, w.game().state(),
                   knownPlayers_, paths_.dataFolder, parts_.programFolder,
                   parts_.clock, parts_.twipsPerPixel, [this] { return recordWindows_->progressShown(); }},
@@ -231,7 +233,7 @@ void Program::playOffline()
 void Program::connectExitSteps()
 {
     MainWindow* w = window_.get();
-    QObject::connect(w, &MainWindow::programEnding, w, [this] { game_->endWaits(); });
+    QObject::connect(w, &MainWindow::programEnding, w, [this] { gameServices_.endWaits(); });
     QObject::connect(w, &MainWindow::runningMatchLeft, w, [this] { records_->saveDropped(); });
     QObject::connect(w, &MainWindow::unsavedFilesDue, w, [this] {
         records_->saveUnsavedAtExit();

@@ -9,6 +9,7 @@
 #include "mainwindow/server_pane.h"
 #include "base/records.h"
 #include "support/arranged_state.h"
+#include "support/quiet_match.h"
 #include <QDir>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -50,7 +51,8 @@ struct WindowFixture : ::testing::Test {
     Nothing lobby;   // the lobby's door, quiet
     CountingRecords records;
     BoardWithMissingFile board;
-    Match game;
+    QuietMatchParts quiet;
+    Match game{quiet.services()};
     // What the program works out before its window: the settings read from the store,
     // and the folders. Made again with each window, as each start of the program does.
     std::unique_ptr<ProgramState> shared;
