@@ -5,6 +5,7 @@
 // loads and answers 100,000 lookups of numeric hosts.
 #include "median.h"
 #include "support/open_server_link.h"
+#include "support/quiet_match.h"
 #include "base/reporter.h"
 #include "base/server_link.h"
 #include "base/settings.h"
@@ -97,7 +98,8 @@ int main(int argc, char** argv)
         Quiet quiet;
         KnownPlayers lists;
         Settings settings;
-        Match game;
+        QuietMatchParts quietGame;
+        Match game{quietGame.services()};
         PlayerPanel panel(PlayerPanelParts{lists, settings, game, quiet, quiet, quiet, dir.path(),
                                            table, nullptr, nullptr, nullptr});
         panel.locations().ensureLoaded();

@@ -1,6 +1,6 @@
 // Board lines as the server might send them, each input line one: the reader takes a
 // line or says why not, a line it takes is written back to the same line, and every
-// result goes to an attached match as the line dispatcher hands it on.
+// result goes to a match over quiet services as the line dispatcher hands it on.
 #include "fuzz_support.h"
 #include "game/board_line.h"
 #include "support/quiet_match.h"

@@ -1,6 +1,6 @@
 // Move texts as the server might send them ("bob moves 24-18 13-11 ."), each input line
-// one: read for either side on a plain and a mirrored board, then played by an attached
-// match on the position of the board line before them.
+// one: read for either side on a plain and a mirrored board, then played by a match
+// over quiet services on the position of the board line before them.
 #include "fuzz_support.h"
 #include "game/board_line.h"
 #include "game/move_text.h"

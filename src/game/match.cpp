@@ -5,7 +5,7 @@
 #include "game/offline_match.h"
 #include "game/pip_count.h"
 
-// The room's objects over the door's state and the attached services. The context
+// The room's objects over the door's state and the services it is built over. The context
 // refers to the offline match before it is built: nothing of it runs before an input
 // comes. The offline match drives the play for hints and self-play; the blink timer
 // steps the play's status blink, and stops with the room.
@@ -25,42 +25,30 @@ struct Match::Room {
     MatchPlay play;
 };
 
-Match::Match() = default;
+Match::Match(const MatchParts& services) : room_(std::make_unique<Room>(state_, events_, services)) {}
 Match::~Match() = default;
 
-void Match::attach(const MatchParts& services)
-{
-    room_.reset();
-    room_ = std::make_unique<Room>(state_, events_, services);
-}
-
-void Match::detach()
-{
-    room_.reset();
-}
-
-// The inputs reach the play once attached.
-void Match::boardLine(const BoardLineResult& line) { if (room_) room_->play.boardLine(line); }
-void Match::moveText(const MoveText& moves) { if (room_) room_->play.moveText(moves); }
-void Match::winnerBlack() { if (room_) room_->play.winnerBlack(); }
-void Match::winnerWhite() { if (room_) room_->play.winnerWhite(); }
-void Match::undoMove() { if (room_) room_->play.undoMove(); }
-void Match::statusBlink() { if (room_) room_->play.statusBlink(); }
-bool Match::isStatusBlinking() const { return room_ && room_->blink.isActive(); }
-void Match::pickUp() { if (room_) room_->play.pickUp(); }
-void Match::rollAction() { if (room_) room_->play.rollAction(); }
-void Match::rollDice() { if (room_) room_->play.rollDice(); }
-void Match::lowerPanelClick() { if (room_) room_->play.lowerPanelClick(); }
-void Match::accept() { if (room_) room_->play.accept(); }
-void Match::reject() { if (room_) room_->play.reject(); }
-void Match::rejectButton() { if (room_) room_->play.rejectButton(); }
-void Match::resign() { if (room_) room_->play.resign(); }
-void Match::press(const BoardPress& press) { if (room_) room_->play.press(press); }
-void Match::showBlackMoves(const QString& text) { if (room_) room_->play.showBlackMoves(text); }
-void Match::showWhiteMoves(const QString& text) { if (room_) room_->play.showWhiteMoves(text); }
-void Match::newGnubgGame() { if (room_) room_->offline.newGnubgGame(); }
-void Match::toggleDouble() { if (room_) room_->offline.toggleDouble(); }
-void Match::keyPress(int key) { if (room_) room_->offline.keyPress(key); }
+void Match::boardLine(const BoardLineResult& line) { room_->play.boardLine(line); }
+void Match::moveText(const MoveText& moves) { room_->play.moveText(moves); }
+void Match::winnerBlack() { room_->play.winnerBlack(); }
+void Match::winnerWhite() { room_->play.winnerWhite(); }
+void Match::undoMove() { room_->play.undoMove(); }
+void Match::statusBlink() { room_->play.statusBlink(); }
+bool Match::isStatusBlinking() const { return room_->blink.isActive(); }
+void Match::pickUp() { room_->play.pickUp(); }
+void Match::rollAction() { room_->play.rollAction(); }
+void Match::rollDice() { room_->play.rollDice(); }
+void Match::lowerPanelClick() { room_->play.lowerPanelClick(); }
+void Match::accept() { room_->play.accept(); }
+void Match::reject() { room_->play.reject(); }
+void Match::rejectButton() { room_->play.rejectButton(); }
+void Match::resign() { room_->play.resign(); }
+void Match::press(const BoardPress& press) { room_->play.press(press); }
+void Match::showBlackMoves(const QString& text) { room_->play.showBlackMoves(text); }
+void Match::showWhiteMoves(const QString& text) { room_->play.showWhiteMoves(text); }
+void Match::newGnubgGame() { room_->offline.newGnubgGame(); }
+void Match::toggleDouble() { room_->offline.toggleDouble(); }
+void Match::keyPress(int key) { room_->offline.keyPress(key); }
 
 void Match::processBoardOutput(const QString& line)
 {
@@ -93,12 +81,12 @@ QString Match::getResignType(int side) const
 
 bool Match::startFromPosition(const OfflineStartPosition& position)
 {
-    return room_ && room_->offline.startFromPosition(position);
+    return room_->offline.startFromPosition(position);
 }
 
 bool Match::prepareMatch(bool online)
 {
-    return room_ && room_->offline.prepareMatch(online);
+    return room_->offline.prepareMatch(online);
 }
 
 void Match::recordStatus(const QString& text)
@@ -108,34 +96,27 @@ void Match::recordStatus(const QString& text)
 
 void Match::showStatus(const QString& text)
 {
-    if (room_)
-        ::showStatus(state_.facts, events_, text);
-    else
-        recordStatus(text);
+    ::showStatus(state_.facts, events_, text);
 }
 
 void Match::startStatusBlink()
 {
-    if (room_)
-        room_->blink.set(true);
+    room_->blink.set(true);
 }
 
 void Match::recountPips()
 {
-    if (room_)
-        getPips(state_, events_);
+    getPips(state_, events_);
 }
 
 void Match::enableDoubleAnswers()
 {
-    if (room_)
-        announceDoubleAnswers(events_, true);
+    announceDoubleAnswers(events_, true);
 }
 
 void Match::showAutoRollPicture(bool asks)
 {
-    if (room_)
-        emit events_.autoRollPictureShown(asks);
+    emit events_.autoRollPictureShown(asks);
 }
 
 void Match::askToDouble(bool asks)
@@ -150,8 +131,7 @@ void Match::myTurnToRoll()
 
 void Match::danced(bool localSide)
 {
-    if (room_)
-        emit events_.diceCleared(localSide ? DiceArea::Black : DiceArea::White);
+    emit events_.diceCleared(localSide ? DiceArea::Black : DiceArea::White);
     if (localSide)
         return;
     state_.ismyTurn = true;
@@ -183,8 +163,7 @@ void Match::cubeDoubled(bool byLocalSide)
         state_.theCubeVal *= 2;
     // Drawn offered to the side that answers: black (1) when the opponent doubled, white (2)
     // when the local side did.
-    if (room_)
-        emit events_.cubeShown(byLocalSide ? 2 : 1, state_.theCubeVal);
+    emit events_.cubeShown(byLocalSide ? 2 : 1, state_.theCubeVal);
 }
 
 void Match::pickPlayer(const QString& name)

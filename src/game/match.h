@@ -6,11 +6,8 @@
 // state.
 //
 // The playing objects (game/match_play.h) and the offline match against the engine
-// stay inside the room: the main window attaches the services they work with and the
-// door builds them over its own state. Before that, and after detach, the inputs do
-// nothing and the offline entry points report that offline play cannot start; the
-// state and the named changes work from the start, so a room's tests build a bare
-// Match.
+// stay inside the room: the door is built over the services they work with, which are
+// made before it and outlive it, and builds them over its own state.
 //
 // In: board lines and move texts (the line dispatcher), presses on board places (the
 // display turns a mouse press into a BoardPress), the buttons and menus (roll, accept,
@@ -32,7 +29,7 @@
 struct OfflineStartPosition;
 struct Settings;
 
-// What the game plays with, by reference: the window's services, the settings, and
+// What the game plays with, by reference: the program's services, the settings, and
 // what the offline match needs to start the engine.
 struct MatchParts : GameParts {
     Settings& settings;         // read by the play; the offline ratings are written to it
@@ -42,9 +39,9 @@ struct MatchParts : GameParts {
 
 class Match {
 public:
-    Match();
-    // Virtual for the dispatcher's tests, which record what it hands on.
-    virtual ~Match();
+    // The play starts over these services, which outlive the door.
+    explicit Match(const MatchParts& services);
+    ~Match();
     Match(const Match&) = delete;
     Match& operator=(const Match&) = delete;
 
@@ -52,10 +49,6 @@ public:
     // What the game announces; it lives as long as the door.
     MatchEvents& events() { return events_; }
     const MatchEvents& events() const { return events_; }
-
-    // The play starts over these services, which outlive it or are detached first.
-    void attach(const MatchParts& services);
-    void detach();
 
     // The line dispatcher: board lines and move texts, typed from its one cut of the line.
     virtual void boardLine(const BoardLineResult& line);
@@ -113,16 +106,14 @@ public:
     // A key of the main window by its character code (Esc ends self-play after asking).
     void keyPress(int key);
 
-    // What the status line says, kept and shown on the attached labels (see
-    // captions.h); before attach it is kept only.
+    // What the status line says, kept and announced to the labels (see captions.h).
     void showStatus(const QString& text);
     // Kept only, for a status line that its room shows itself.
     void recordStatus(const QString& text);
-    // The status line starts blinking (once attached); virtual for the output filter's
-    // tests.
+    // The status line starts blinking; virtual for the output filter's tests.
     virtual void startStatusBlink();
-    // Both pip counts rebuilt from the checkers and shown on the attached labels;
-    // virtual for the commands' tests.
+    // Both pip counts rebuilt from the checkers and announced to the labels; virtual
+    // for the commands' tests.
     virtual void recountPips();
     // The buttons and menu items that answer a double or a resignation are enabled.
     void enableDoubleAnswers();

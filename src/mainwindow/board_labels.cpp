@@ -1,7 +1,9 @@
 #include "mainwindow/board_labels.h"
 #include "game/captions.h"
 #include "game/match.h"
+#include "mainwindow/engine_notices.h"
 #include "mainwindow/main_window.h"
+#include "mainwindow/platform_ports.h"
 #include <QLabel>
 #include <QToolButton>
 
@@ -21,12 +23,16 @@ namespace {
 
 }
 
-BoardLabels::BoardLabels(MainWindow& window, const Match& game)
+BoardLabels::BoardLabels(MainWindow& window, const Match& game, const EngineNotices& notices,
+                         const WindowEngineUi& engineUi)
     : window_(window)
 {
     const MatchEvents& events = game.events();
     const auto follow = [&](auto announcement, auto show) {
         QObject::connect(&events, announcement, &follower_, show, Qt::DirectConnection);
+    };
+    const auto followEngine = [&](const auto& announcer, auto announcement, auto show) {
+        QObject::connect(&announcer, announcement, &follower_, show, Qt::DirectConnection);
     };
     follow(&MatchEvents::labelChanged,
            [this, &game](GameLabel label) { showGameLabel(window_, label, captionOf(game.state(), label)); });
@@ -35,6 +41,13 @@ BoardLabels::BoardLabels(MainWindow& window, const Match& game)
     follow(&MatchEvents::boardWanted, [this] { hidePlayerList(); });
     follow(&MatchEvents::winChancesShown,
            [this](const QString& local, const QString& engine) { showWinChances(window_, local, engine); });
+    followEngine(notices, &EngineNotices::noticeShown,
+                 [this](const QString& text) { showGameLabel(window_, GameLabel::Status, text); });
+    followEngine(notices, &EngineNotices::noticeOver, [this, &game] {
+        showGameLabel(window_, GameLabel::Status, captionOf(game.state(), GameLabel::Status));
+    });
+    followEngine(engineUi, &WindowEngineUi::winChancesShown,
+                 [this](const QString& local, const QString& engine) { showWinChances(window_, local, engine); });
 }
 
 void BoardLabels::setEnabled(GameControl control, bool enabled)

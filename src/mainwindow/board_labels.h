@@ -2,18 +2,21 @@
 // The main window's labels and buttons as the game changes them. It follows what the
 // game announces from its construction: it makes each label's caption from the game's
 // state where it draws it, switches the answer buttons and the Undo button, sets the
-// auto-roll picture, puts the board in front of the player list and shows the offline
-// win chances. It calls nothing back.
+// auto-roll picture and puts the board in front of the player list. It follows the
+// engine's announcements too: its notices on the status line (and the game's status
+// again at their end) and the offline win chances. It calls nothing back.
 #include "game/game_labels.h"
 #include <QObject>
 #include <QString>
 
+class EngineNotices;
 class MainWindow;
 class Match;
+class WindowEngineUi;
 
 class BoardLabels {
 public:
-    BoardLabels(MainWindow& window, const Match& game);
+    BoardLabels(MainWindow& window, const Match& game, const EngineNotices& notices, const WindowEngineUi& engineUi);
     BoardLabels(const BoardLabels&) = delete;
     BoardLabels& operator=(const BoardLabels&) = delete;
 
@@ -26,7 +29,7 @@ public:
 
 private:
     MainWindow& window_;
-    QObject follower_;   // the receiver of the game's announcements; they end with it
+    QObject follower_;   // the receiver of the game's and the engine's announcements; they end with it
 };
 
 // A text in one of the game's labels; the labels around it follow its new size.

@@ -1,27 +1,13 @@
 #include "mainwindow/board_screens.h"
 #include "display/board_style.h"
 #include "game/match.h"
-#include "platform/sound_effect_player.h"
 #include "mainwindow/program_state.h"
 #include <QGuiApplication>
 #include <QScreen>
 
-namespace {
-
-std::unique_ptr<SoundPlayer> ownSoundUnless(SoundPlayer* given, const Settings& settings, const QString& programFolder)
-{
-    if (given)
-        return nullptr;
-    return std::make_unique<SoundEffectPlayer>(settings, programFolder);
-}
-
-} // namespace
-
 BoardScreens::BoardScreens(BoardScreensParts parts)
     : parts_(parts)
-    , ownSound_(ownSoundUnless(parts.sound, parts.state.settings, parts.paths.programFolder))
-    , sound_(parts.sound ? parts.sound : ownSound_.get())
-    , display_(std::make_unique<BoardDisplay>(parts.game.state(), parts.game.events(), parts.state.settings, geometry_, *sound_,
+    , display_(std::make_unique<BoardDisplay>(parts.game.state(), parts.game.events(), parts.state.settings, geometry_, parts.sound,
                                               parts.terminal, parts.reporter, clock_))
     , widget_(std::make_unique<BoardWidget>(*display_))
 {

@@ -1,7 +1,7 @@
 #pragma once
 // The board's screens: the board widget, which the main window places, and the
-// full-screen window, both over one board display of the game's state; and the sounds
-// the board plays. The main window's load step gives them their style.
+// full-screen window, both over one board display of the game's state, which plays its
+// sounds on the player it is given. The main window's load step gives them their style.
 #include "display/board_display.h"
 #include "display/board_widget.h"
 #include "display/frame_clock.h"
@@ -29,7 +29,7 @@ struct BoardScreensParts {
     ServerPaneUi& terminal;     // the display's errors
     ServerLink& server;         // the full-screen window's kibitz line sends to it
     int screenWidthPixels = 1024;
-    SoundPlayer* sound = nullptr;   // the board's sounds; the platform's player when unset
+    SoundPlayer& sound;         // the board's sounds
 };
 
 class BoardScreens : public QObject, public WindowBoard {
@@ -42,7 +42,7 @@ public:
     // The checker places' geometry as the board uses it now.
     const Geometry& geometry() const { return geometry_; }
     BoardWidget* widget() const { return widget_.get(); }
-    SoundPlayer& sound() const { return *sound_; }
+    SoundPlayer& sound() const { return parts_.sound; }
     // The full-screen window, made the first time full-screen mode is entered; else null.
     FullScreenWindow* fullScreenWindow() const { return fullScreen_; }
 
@@ -71,8 +71,6 @@ private:
     BoardScreensParts parts_;
     Geometry geometry_;
     SteadyFrameClock clock_;
-    std::unique_ptr<SoundPlayer> ownSound_;
-    SoundPlayer* sound_;
     std::unique_ptr<BoardDisplay> display_;
     std::unique_ptr<BoardWidget> widget_;     // the main window places it and gives it back
     QPointer<FullScreenWindow> fullScreen_;   // a window of its own; deleted with the display

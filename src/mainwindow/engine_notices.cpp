@@ -1,7 +1,5 @@
 #include "mainwindow/engine_notices.h"
 #include "base/server_pane_ui.h"
-#include "mainwindow/board_labels.h"
-#include "game/match.h"
 
 void EngineNotices::show(const EngineNotice& notice)
 {
@@ -9,7 +7,7 @@ void EngineNotices::show(const EngineNotice& notice)
     switch (notice.kind) {
     case Kind::Over:
         restarting_ = false;
-        showGameLabel(window_, GameLabel::Status, game_.state().facts.status);
+        emit noticeOver();
         return;
     case Kind::Restarting:
         restarting_ = true;
@@ -20,5 +18,5 @@ void EngineNotices::show(const EngineNotice& notice)
             return;
         break;
     }
-    showGameLabel(window_, GameLabel::Status, notice.text);
+    emit noticeShown(notice.text);
 }

@@ -1,10 +1,12 @@
 #include "mainwindow/game_wiring.h"
 #include "mainwindow/board_screens.h"
+#include "mainwindow/game_services.h"
 #include "mainwindow/main_window.h"
 #include "mainwindow/server_pane.h"
 #include <QEvent>
 #include <QMouseEvent>
 #include <QShortcut>
+#include <functional>
 
 namespace {
 
@@ -31,39 +33,18 @@ constexpr int kEscapeCharacter = 27;
 
 }
 
-GameWiring::GameWiring(MainWindow& window, ProgramState& state, BoardScreens& board, ServerLink& server, Reporter& reporter,
-                       const QString& programFolder, GnubgProcess::Options engineOptions, DiceSource* dice,
-                       Pauses* pauses)
+GameWiring::GameWiring(MainWindow& window, BoardScreens& board, const GameServices& services)
     : window_(window)
     , board_(board)
-    , dice_(dice ? *dice : ownDice_)
-    , labels_(window, window.game())
-    , sound_(board.sound())
-    , pauses_(pauses ? *pauses : ownPauses_)
-    , notices_(window.game(), window, window.serverPane())
-    , gnubg_(withWaits(std::move(engineOptions)))
-    , vbUi_(reporter, talk_,
-             [&window](const QString& local, const QString& engine) { showWinChances(window, local, engine); })
-    , vb_(gnubg_, state.settings, vbUi_, programFolder)
+    , labels_(window, window.game(), services.notices(), services.engineUi())
 {
     paneLines_ = QObject::connect(&window.game().events(), &MatchEvents::serverPaneLine, &window.serverPane(),
                                   &ServerPane::showTerminal, Qt::DirectConnection);
-    window.game().attach(MatchParts{{state.matchLines, vb_, server, sound_, pauses_, dice_, reporter},
-                                    state.settings,
-                                    [this](QString* why) { return vb_.initialize(why); }});
     connectControls();
-}
-
-GnubgProcess::Options GameWiring::withWaits(GnubgProcess::Options options)
-{
-    options.abandoned = [this] { return ownPauses_.ended() || pauses_.ended(); };
-    options.notice = [this](const EngineNotice& notice) { notices_.show(notice); };
-    return options;
 }
 
 GameWiring::~GameWiring()
 {
-    window_.game().detach();
     QObject::disconnect(paneLines_);
 }
 

@@ -1,5 +1,4 @@
 #pragma once
-#include <functional>
 // The game's small ports over the platform: sounds, waits, the engine wrapper's window
 // needs, a sound played to its end and the connect music.
 #include "game/game_ports.h"
@@ -9,6 +8,7 @@
 #include "mainwindow/wait_cursor.h"
 #include "platform/delay.h"
 #include "platform/sound_output.h"
+#include <QObject>
 #include <memory>
 
 class Reporter;
@@ -56,20 +56,23 @@ private:
     std::unique_ptr<SoundOutput> output_;
 };
 
-class WindowEngineUi : public EngineUi {
+// The engine wrapper's needs of the program: its messages, the wait cursor and the
+// talking sounds; the winning chances it announces, for the window's labels to draw.
+class WindowEngineUi : public QObject, public EngineUi {
+    Q_OBJECT
 public:
-    using ChancesView = std::function<void(const QString& local, const QString& engine)>;
-    WindowEngineUi(Reporter& reporter, WavPlayer& talk, ChancesView chances)
-        : reporter_(reporter), talk_(talk), chances_(std::move(chances)) {}
+    WindowEngineUi(Reporter& reporter, WavPlayer& talk) : reporter_(reporter), talk_(talk) {}
     void processEvents() override;
     void setWaitCursor(bool on) override { cursor_.set(on); }
-    void showWinChances(const QString& local, const QString& engine) override { chances_(local, engine); }
+    void showWinChances(const QString& local, const QString& engine) override { emit winChancesShown(local, engine); }
     void showMessage(const QString& text) override;
     void playTalkingSound(const QString& path) override { talk_.playAndWait(path); }
+
+signals:
+    void winChancesShown(const QString& local, const QString& engine);
 
 private:
     Reporter& reporter_;
     WavPlayer& talk_;
-    ChancesView chances_;
     WaitCursor cursor_;
 };

@@ -52,9 +52,10 @@ QWidget* fullScreenPlayerPane(const BoardScreens& board)
 
 // Each room is made once, as a member, bottom up, each handed the doors it needs: the
 // state and the folders, the server connection, the known players, the server pane, the
-// game's door and the board's screens, then the window, which places the pane and the
-// board's screen, then the rooms that live in the window's panes and menus: the update
-// dialogs, the game's services, the records, the lobby's invitations, player panel,
+// game's services (dice, sounds, pauses, the engine), the game's door over them and the
+// board's screens, then the window, which places the pane and the board's screen, then
+// the rooms that live in the window's panes and menus: the update dialogs, the game's
+// labels and controls, the records, the lobby's invitations, player panel,
 // dialogs, talk and player commands, then the lobby's door over its pieces, and last
 // the session over the connection. Making the session reads no file, and the load step
 // sets the offline controls again, so it need not wait for that step. What is left is
@@ -66,16 +67,18 @@ Program::Program(ProgramParts parts)
     , paths_(workOutDataPaths(parts_.programFolder, parts_.documentsFolder))
     , connection_(state_.session)
     , serverPane_(state_.textStyles[TextStyleId::Server])
+    , gameServices_(GameServicesParts{state_, connection_, parts_.reporter, serverPane_, parts_.programFolder,
+                                      parts_.engine, parts_.dice, parts_.pauses, parts_.sound})
+    , match_(gameServices_.matchParts())
     , board_(BoardScreensParts{parts_.reporter, state_, paths_, match_, serverPane_, connection_, parts_.screenWidthPixels,
-                               parts_.sound})
+                               gameServices_.soundPlayer()})
     , window_(MainWindowParts{parts_.store, parts_.secrets, parts_.reporter, board_, match_, state_, paths_, serverPane_,
                               parts_.twipsPerPixel, parts_.clock})
     , updates_(UpdateDialogsParts{parts_.store, parts_.reporter, parts_.shell, parts_.web, parts_.starter,
                                   parts_.binaryFolder, parts_.updatesFolder, parts_.clock, state_.versionText,
                                   paths_.dataFolder},
                window_)
-    , game_(window_, state_, board_, connection_, parts_.reporter, parts_.programFolder, parts_.engine, parts_.dice,
-            parts_.pauses)
+    , game_(window_, board_, gameServices_)
     , recordWindows_(window_, AwayServer{[this] { return state_.session.isOnline; },
                                          [this](const QString& line) { connection_.sendLine(line); },
                                          [this] { return state_.session.isAway; }})
@@ -175,7 +178,7 @@ void Program::finishStartup()
 
 TalkParts Program::talkParts()
 {
-    return TalkParts{connection_, parts_.reporter, serverPane_, board_.sound(),
+    return TalkParts{connection_, parts_.reporter, serverPane_, gameServices_.soundPlayer(),
                      [this]() -> ShellExecutor& { return parts_.shell; }, state_.settings, state_.textStyles,
                      match_.state(), knownPlayers_, paths_.dataFolder, parts_.programFolder, parts_.clock,
                      parts_.twipsPerPixel, [this] { return recordWindows_.progressShown(); }};
@@ -234,7 +237,7 @@ void Program::connectLobbySteps()
 void Program::connectExitSteps()
 {
     MainWindow* w = &window_;
-    QObject::connect(w, &MainWindow::programEnding, w, [this] { game_.endWaits(); });
+    QObject::connect(w, &MainWindow::programEnding, w, [this] { gameServices_.endWaits(); });
     QObject::connect(w, &MainWindow::runningMatchLeft, w, [this] { records_.saveDropped(); });
     QObject::connect(w, &MainWindow::unsavedFilesDue, w, [this] {
         records_.saveUnsavedAtExit();

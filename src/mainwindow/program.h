@@ -9,6 +9,7 @@
 #include "records/match_records.h"
 #include "mainwindow/dialog_wiring.h"
 #include "mainwindow/board_screens.h"
+#include "mainwindow/game_services.h"
 #include "mainwindow/game_wiring.h"
 #include "mainwindow/main_window.h"
 #include "mainwindow/player_wiring.h"
@@ -72,6 +73,7 @@ public:
     MainWindow& window() { return window_; }
     UpdateDialogs& updates() { return updates_; }
     BoardScreens& board() { return board_; }
+    GameServices& gameServices() { return gameServices_; }
     GameWiring& game() { return game_; }
     Invitations& invitations() { return invitations_; }
     PlayerPanel& players() { return players_; }
@@ -116,6 +118,8 @@ private:
     KnownPlayers knownPlayers_;
     // Where the server's lines and every room's errors show; the window places it.
     ServerPane serverPane_;
+    // What the game plays with: dice, sounds, pauses and the engine, before the game.
+    GameServices gameServices_;
     Match match_;   // the game's door, owning its state: made before every room that reads it
     BoardScreens board_;
     MainWindow window_;

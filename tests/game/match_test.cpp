@@ -1,10 +1,9 @@
-// The game's door: a bare door keeps its state and named changes but plays nothing;
-// attached, it plays over its own state with the services it was given, offline match
-// included; detached, it plays nothing again.
+// The game's door: built over its services, it shows and starts nothing until asked,
+// then plays over its own state with those services, offline match included.
 #include "game/match.h"
-#include "game/offline_start_position.h"
 #include "game_fixture.h"
 #include "offline_fixture.h"
+#include "support/quiet_match.h"
 #include <QElapsedTimer>
 #include <QTest>
 
@@ -27,41 +26,8 @@ protected:
                                  return true;
                              }};
     }
-    // Every input of the door, as the other rooms hand them on.
-    void sendEveryInput()
-    {
-        door.processBoardOutput(startLine("You", "Ann", 3, 5, 0, 0));
-        door.processBoardOutput(QStringLiteral("Ann moves 1-7 1-6"));
-        BoardPress onDice;
-        onDice.onDice = true;
-        door.press(onDice);
-        for (void (Match::*input)() : {&Match::pickUp, &Match::rollAction, &Match::rollDice, &Match::lowerPanelClick,
-                                       &Match::accept, &Match::reject, &Match::rejectButton, &Match::resign,
-                                       &Match::undoMove, &Match::statusBlink, &Match::winnerBlack, &Match::winnerWhite,
-                                       &Match::toggleDouble, &Match::newGnubgGame})
-            (door.*input)();
-        door.showBlackMoves(QStringLiteral("You move 8-5 6-5"));
-        door.showWhiteMoves(QStringLiteral("Ann moves 1-7"));
-        door.keyPress(27);
-    }
-    void expectNothingPlayed()
-    {
-        EXPECT_EQ(door.state().blackCheckers, GameState{}.blackCheckers);
-        EXPECT_EQ(door.state().die1, 0);
-        EXPECT_EQ(door.state().facts, GameState{}.facts);
-        EXPECT_FALSE(door.state().shownBlackPips.has_value());
-        EXPECT_EQ(doorBoard.repaints, 0);
-        EXPECT_TRUE(doorLabels.texts.empty());
-        EXPECT_TRUE(server.sent.isEmpty());
-        EXPECT_TRUE(doorLines.lines.isEmpty());
-        EXPECT_TRUE(reporter.asked.isEmpty());
-        EXPECT_FALSE(door.prepareMatch(false));
-        EXPECT_FALSE(door.startFromPosition(OfflineStartPosition{}));
-        EXPECT_EQ(engineStarts, 0);
-    }
-
     int engineStarts = 0;
-    Match door;
+    Match door{services()};
     BuiltLines doorLines{door.events()};
     // The door's own views, following what it announces.
     RecordedBoard doorBoard{door.events()};
@@ -70,21 +36,23 @@ protected:
 
 } // namespace
 
-TEST_F(MatchDoor, BareDoorKeepsItsStateAndPlaysNothing)
+// Building the door plays nothing: no view hears of it, nothing is sent, asked or
+// built, and the engine waits for the first offline match.
+TEST_F(MatchDoor, ABuiltDoorShowsAndStartsNothing)
 {
-    door.startOfflineMatch(5, true);
-    door.matchStarts();
-    sendEveryInput();
-    expectNothingPlayed();
-    // The named changes and the dispatcher's changes work without services.
-    EXPECT_TRUE(door.state().isPlaying);
-    EXPECT_TRUE(door.state().selfPlay);
-    EXPECT_EQ(door.state().thematchlength, 5);
+    EXPECT_EQ(door.state().blackCheckers, GameState{}.blackCheckers);
+    EXPECT_EQ(door.state().facts, GameState{}.facts);
+    EXPECT_EQ(doorBoard.repaints, 0);
+    EXPECT_TRUE(doorLabels.texts.empty());
+    EXPECT_TRUE(server.sent.isEmpty());
+    EXPECT_TRUE(doorLines.lines.isEmpty());
+    EXPECT_TRUE(reporter.asked.isEmpty());
+    EXPECT_FALSE(door.isStatusBlinking());
+    EXPECT_EQ(engineStarts, 0);
 }
 
-TEST_F(MatchDoor, AttachedDoorPlaysOverItsOwnState)
+TEST_F(MatchDoor, TheDoorPlaysOverItsOwnState)
 {
-    door.attach(services());
     engine.legal = {2, 0};
     door.processBoardOutput(startLine("You", "Ann", 3, 5, 0, 0));
     EXPECT_EQ(door.state().die1, 5);
@@ -108,9 +76,7 @@ TEST_F(MatchDoor, AttachedDoorPlaysOverItsOwnState)
 // a move to the same state as one that is drawn and labelled.
 TEST_F(MatchDoor, ADoorNobodyFollowsPlaysTheSame)
 {
-    door.attach(services());
-    Match alone;
-    alone.attach(services());
+    Match alone{services()};
     for (const QString& line : {startLine("You", "Ann", 0, 0, 6, 4), QStringLiteral("Ann moves 1-7 1-5")}) {
         door.processBoardOutput(line);
         alone.processBoardOutput(line);
@@ -121,22 +87,12 @@ TEST_F(MatchDoor, ADoorNobodyFollowsPlaysTheSame)
     EXPECT_EQ(alone.state().whiteCheckers, door.state().whiteCheckers);
     EXPECT_EQ(alone.state().shownWhitePips, door.state().shownWhitePips);
     EXPECT_NE(alone.state().whiteCheckers, GameState{}.whiteCheckers);
-    alone.detach();
-}
-
-TEST_F(MatchDoor, DetachedDoorPlaysNothingAgain)
-{
-    door.attach(services());
-    door.detach();
-    sendEveryInput();
-    expectNothingPlayed();
 }
 
 // The status blinks on the game's own timer: each tick is one step of the blink, and
-// the blink ends with the play it belongs to.
-TEST_F(MatchDoor, TheStatusBlinksOnItsOwnTimerUntilDetached)
+// the blink ends with the door it belongs to.
+TEST_F(MatchDoor, TheStatusBlinksOnItsOwnTimerUntilTheDoorEnds)
 {
-    door.attach(services());
     door.showStatus(QStringLiteral("NO DOUBLE"));
     door.startStatusBlink();
     ASSERT_TRUE(door.isStatusBlinking());
@@ -150,32 +106,24 @@ TEST_F(MatchDoor, TheStatusBlinksOnItsOwnTimerUntilDetached)
     EXPECT_FALSE(shownWithin(QString(), BlinkTimer::intervalMs / 2));   // not before its interval
     EXPECT_TRUE(shownWithin(QString(), 2 * BlinkTimer::intervalMs));
     EXPECT_TRUE(shownWithin(QStringLiteral("NO DOUBLE"), 2 * BlinkTimer::intervalMs));
-    door.detach();
-    EXPECT_FALSE(door.isStatusBlinking());
+
+    // A door that ends while its status blinks takes its timer with it.
+    auto ending = std::make_unique<Match>(services());
+    int blinks = 0;
+    QObject::connect(&ending->events(), &MatchEvents::labelChanged, [&blinks](GameLabel) { ++blinks; });
+    ending->showStatus(QStringLiteral("NO DOUBLE"));
+    ending->startStatusBlink();
+    ending.reset();
+    QTest::qWait(2 * BlinkTimer::intervalMs);
+    EXPECT_EQ(blinks, 1);   // only the status shown before it ended
 }
 
-// What the session asks of the door is kept in the state at once and, once attached,
-// shown on the door's own labels and board.
-TEST_F(MatchDoor, SessionChangesAreKeptAndShownOnTheAttachedViews)
+// What the session asks of the door is kept in the state at once and shown on the
+// door's own labels and board.
+TEST_F(MatchDoor, SessionChangesAreKeptAndShownOnTheDoorsViews)
 {
     using C = GameControl;
     using Area = DiceArea;
-    door.showStatus(QStringLiteral("before"));
-    door.startStatusBlink();
-    door.enableDoubleAnswers();
-    door.showAutoRollPicture(false);
-    door.cubeDoubled(true);
-    door.danced(true);
-    EXPECT_EQ(door.state().facts.status, "before");
-    EXPECT_EQ(door.state().theCubeVal, 2);
-    EXPECT_TRUE(doorLabels.texts.empty());
-    EXPECT_FALSE(door.isStatusBlinking());
-    EXPECT_TRUE(doorLabels.enabled.empty());
-    EXPECT_FALSE(doorLabels.autoRollAsks.has_value());
-    EXPECT_TRUE(doorBoard.cubes.empty());
-    EXPECT_TRUE(doorBoard.cleared.empty());
-
-    door.attach(services());
     struct Step {
         const char* what;
         std::function<void()> ask;
@@ -196,9 +144,9 @@ TEST_F(MatchDoor, SessionChangesAreKeptAndShownOnTheAttachedViews)
          }},
         {"auto-roll picture", [&] { door.showAutoRollPicture(true); }, [&] { EXPECT_EQ(doorLabels.autoRollAsks, true); }},
         {"opponent doubles: offered to the local side", [&] { door.cubeDoubled(false); },
-         [&] { EXPECT_EQ(doorBoard.cubes, (std::vector<std::pair<int, int>>{{1, 4}})); }},
+         [&] { EXPECT_EQ(doorBoard.cubes, (std::vector<std::pair<int, int>>{{1, 2}})); }},
         {"local side doubles: offered to the opponent", [&] { door.cubeDoubled(true); },
-         [&] { EXPECT_EQ(doorBoard.cubes.back(), (std::pair<int, int>{2, 8})); }},
+         [&] { EXPECT_EQ(doorBoard.cubes.back(), (std::pair<int, int>{2, 4})); }},
         {"own dance: only the own dice go", [&] { door.danced(true); },
          [&] {
              EXPECT_EQ(doorBoard.cleared, std::vector<Area>{Area::Black});
@@ -252,7 +200,8 @@ TEST(MatchLengthsOffered, OnlyPointsChangeTheOfflineOffer)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        Match door;
+        QuietMatch quiet;
+        Match& door = quiet.match;
         door.startWatching();
         ASSERT_EQ(door.offlineMatchLength(3), 3);
         c.named(door, c.length);

@@ -9,6 +9,7 @@
 #include "lobby_test_fakes.h"
 #include "support/recording_reporter.h"
 #include "support/arranged_state.h"
+#include "support/quiet_match.h"
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -37,7 +38,8 @@ struct DataFolder {
 struct PanelParts : DataFolder {
     KnownPlayers lists;
     Settings settings;
-    Match model;
+    QuietMatchParts quiet;
+    Match model{quiet.services()};
     GameState& game = arrangedState(model);   // arranged and checked directly
     FakeServerLink server;
     RecordingReporter reporter;

@@ -10,6 +10,7 @@
 #include "base/settings.h"
 #include "base/server_pane_ui.h"
 #include "support/arranged_state.h"
+#include "support/quiet_match.h"
 #include <QStringList>
 #include <QWidget>
 
@@ -43,7 +44,8 @@ struct FakeRecords : Records {
 
 // The game's door, recording each start of the engine's match with the lines announced
 // before it and the state it found.
-struct StartRecordingMatch : Match {
+struct StartRecordingMatch : private QuietMatchParts, Match {
+    StartRecordingMatch() : Match(services()) {}
     const BuiltLines* feed = nullptr;
     int starts = 0;
     QStringList linesAtStart;

@@ -1,18 +1,21 @@
 #include "mainwindow/board_labels.h"
 #include "game/match_events.h"
+#include "engine_announcers.h"
 #include "window_fixture.h"
 #include <QAction>
 #include <QLabel>
 #include <QToolButton>
 
-using BoardLabelsTest = WindowFixture;
+struct BoardLabelsTest : WindowFixture {
+    EngineAnnouncers announcers;
+};
 
 TEST_F(BoardLabelsTest, TheGameWritesTheLabelsAndThePipsFollowTheNames)
 {
     MainWindow& w = loaded();
     w.resize(1200, 900);
     w.show();
-    BoardLabels labels(w, game);
+    BoardLabels labels(w, game, announcers.notices, announcers.engine);
     GameState& s = arrangedState(game);
     s.facts.player1 = "You";
     s.facts.player2 = "bob_the_builder";
@@ -36,7 +39,7 @@ TEST_F(BoardLabelsTest, TheGameWritesTheLabelsAndThePipsFollowTheNames)
 TEST_F(BoardLabelsTest, AnswersToADoubleAreSwitchedWhenWired)
 {
     MainWindow& w = loaded();
-    BoardLabels labels(w, game);
+    BoardLabels labels(w, game, announcers.notices, announcers.engine);
     ASSERT_TRUE(w.connectCommand(Control::AcceptButton, [] {}));
     ASSERT_TRUE(w.connectCommand(Control::Accept, [] {}));
     announceDoubleAnswers(game.events(), true);
@@ -52,7 +55,7 @@ TEST_F(BoardLabelsTest, TheAutoRollPictureTheBoardAndTheChancesFollowTheGame)
 {
     MainWindow& w = loaded();
     w.show();
-    BoardLabels labels(w, game);
+    BoardLabels labels(w, game, announcers.notices, announcers.engine);
     emit game.events().autoRollPictureShown(true);
     EXPECT_TRUE(w.button(Control::AutoRollButton)->isChecked());
     emit game.events().autoRollPictureShown(false);
@@ -65,15 +68,23 @@ TEST_F(BoardLabelsTest, TheAutoRollPictureTheBoardAndTheChancesFollowTheGame)
     emit game.events().winChancesShown("50.00%", "49.00%");
     EXPECT_EQ(w.label(WindowLabel::WinsBlack)->text(), "50.00%");
     EXPECT_EQ(w.label(WindowLabel::WinsWhite)->text(), "49.00%");
+    // The engine's own chances are drawn the same way.
+    announcers.engine.showWinChances("52.34%", "47.66%");
+    EXPECT_EQ(w.label(WindowLabel::WinsBlack)->text(), "52.34%");
+    EXPECT_EQ(w.label(WindowLabel::WinsWhite)->text(), "47.66%");
 }
 
 TEST_F(BoardLabelsTest, NothingFollowsOnceTheLabelsAreGone)
 {
     MainWindow& w = loaded();
     {
-        BoardLabels labels(w, game);
+        BoardLabels labels(w, game, announcers.notices, announcers.engine);
     }
     arrangedState(game).facts.status = "Welcome";
     emit game.events().labelChanged(GameLabel::Status);
+    announcers.notices.show({EngineNotice::Kind::Thinking, engineThinkingText});
+    announcers.engine.showWinChances("52.34%", "47.66%");
     EXPECT_NE(w.label(WindowLabel::Status)->text(), "Welcome");
+    EXPECT_NE(w.label(WindowLabel::Status)->text(), engineThinkingText);
+    EXPECT_NE(w.label(WindowLabel::WinsBlack)->text(), "52.34%");
 }

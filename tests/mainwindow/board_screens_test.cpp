@@ -1,6 +1,7 @@
 #include "mainwindow/board_screens.h"
 #include "session/server_connection.h"
 #include "session/session_flags.h"
+#include "support/recording_sound_player.h"
 #include "window_fixture.h"
 #include <QDir>
 
@@ -15,6 +16,7 @@ QString builtProgramFolder()
 struct DrawnBoard : WindowFixture {
     SessionFlags offline;
     ServerConnection server{offline};   // never opened: the kibitz line sends nothing
+    RecordingSoundPlayer sound;
     std::unique_ptr<BoardScreens> drawn;
 
     MainWindow& makeWith(const QString& programFolder)
@@ -22,7 +24,7 @@ struct DrawnBoard : WindowFixture {
         window.reset();   // the window of a case before goes before its board
         drawn.reset();
         prepared(programFolder);
-        drawn = std::make_unique<BoardScreens>(BoardScreensParts{reporter, state(), paths, game, *pane, server, 1280});
+        drawn = std::make_unique<BoardScreens>(BoardScreensParts{reporter, state(), paths, game, *pane, server, 1280, sound});
         madeOverPrepared(*drawn);
         return *window;
     }

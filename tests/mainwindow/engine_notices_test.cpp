@@ -1,7 +1,8 @@
 // What the status line and the server pane say while the engine keeps the player waiting.
 #include "mainwindow/engine_notices.h"
-#include "base/server_pane_ui.h"
+#include "engine_announcers.h"
 #include "game/match.h"
+#include "mainwindow/board_labels.h"
 #include "window_fixture.h"
 #include <QLabel>
 #include <QStringList>
@@ -9,11 +10,6 @@
 namespace {
 
 using Kind = EngineNotice::Kind;
-
-struct Pane : ServerPaneUi {
-    void showTerminal(const QString& text) override { lines << text; }
-    QStringList lines;
-};
 
 const QString restarting = QStringLiteral("GNU Backgammon stopped answering; restarting it");
 
@@ -42,15 +38,15 @@ TEST_F(EngineNoticesTest, TheStatusTellsTheWaitAndThenTheGamesOwnStatusAgain)
         SCOPED_TRACE(c.name);
         game.recordStatus(QStringLiteral("GnuBG rolls 6-5"));
         w.label(WindowLabel::Status)->clear();
-        Pane pane;
-        EngineNotices notices(game, w, pane);
+        EngineAnnouncers engine;
+        BoardLabels labels(w, game, engine.notices, engine.engine);
         QStringList shown;
         for (const EngineNotice& n : c.notices) {
-            notices.show(n);
+            engine.notices.show(n);
             shown << w.label(WindowLabel::Status)->text();
         }
         EXPECT_EQ(shown, c.shownAfterEach);
-        EXPECT_EQ(pane.lines, c.pane);
+        EXPECT_EQ(engine.pane.lines, c.pane);
         EXPECT_EQ(game.state().facts.status, "GnuBG rolls 6-5");   // the game's own status stays
     }
 }

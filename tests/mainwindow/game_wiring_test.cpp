@@ -88,7 +88,7 @@ TEST_F(GameOnTheBoard, TheEnginesWinningChancesShowUnderThePipsOnlyWhileThatSett
 
     state().settings.prfChance = true;
     window().relayOutLabels();
-    program->game().engineUi().showWinChances("52.34%", "47.66%");
+    program->gameServices().engineUi().showWinChances("52.34%", "47.66%");
     EXPECT_TRUE(local->isVisible());
     EXPECT_TRUE(engine->isVisible());
     EXPECT_EQ(local->text(), "52.34%");

@@ -49,6 +49,6 @@ struct EngineProgram : RecordedProgram {
         Settings& s = state().settings;
         s.prfGnuPlyEval = 0;
         s.prfGnuPlyHint = 0;
-        program->game().engine().setRandom([] { return 0.0; });
+        program->gameServices().engine().setRandom([] { return 0.0; });
     }
 };

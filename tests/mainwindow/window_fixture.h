@@ -8,6 +8,7 @@
 #include "mainwindow/server_pane.h"
 #include "base/records.h"
 #include "support/arranged_state.h"
+#include "support/quiet_match.h"
 #include <QDir>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -48,7 +49,8 @@ struct WindowFixture : ::testing::Test {
     RecordingReporter reporter;
     CountingRecords records;
     BoardWithMissingFile board;
-    Match game;
+    QuietMatchParts quiet;
+    Match game{quiet.services()};
     // What the program works out before its window: the settings read from the store,
     // and the folders. Made again with each window, as each start of the program does.
     std::unique_ptr<ProgramState> shared;

@@ -7,6 +7,7 @@
 #include "records/match_file_converter.h"
 #include "records/match_records.h"
 #include "support/arranged_state.h"
+#include "support/quiet_match.h"
 #include "support/file_size_limit.h"
 #include <QDir>
 #include <QDirIterator>
@@ -29,7 +30,8 @@ protected:
     // climbs out of the log folder still lands where the test looks.
     QTemporaryDir root;
     QString dataFolder = root.filePath("home/brenvoke");
-    Match model;
+    QuietMatchParts quiet;
+    Match model{quiet.services()};
     GameState& game = arrangedState(model);   // arranged and checked directly
     MatchLines lines;
     QString initFileName;

@@ -206,17 +206,15 @@ private:
 };
 
 // The game's door over the fake's labels and board, named "You" against "Ann" at first.
-class FilterMatch : public Match {
+class FilterMatch : private QuietMatchParts, public Match {
 public:
-    explicit FilterMatch(FakeWorld& world) : w_(world)
+    explicit FilterMatch(FakeWorld& world) : Match(services()), w_(world)
     {
-        quiet_.ports.connected = true;
+        ports.connected = true;
         world.followGame(*this);
-        attach(quiet_.services());
         writableState().facts.player1 = QStringLiteral("You");
         writableState().facts.player2 = QStringLiteral("Ann");
     }
-    ~FilterMatch() override { detach(); }
     void winnerBlack() override { w_.calls << QStringLiteral("winnerBlack"); }
     void winnerWhite() override { w_.calls << QStringLiteral("winnerWhite"); }
     QString getResignType(int side) const override
@@ -239,7 +237,6 @@ public:
 
 private:
     FakeWorld& w_;
-    QuietMatchParts quiet_;
 };
 
 // The commands over the fake: the away dialog and the notify check mark are recorded.

@@ -162,10 +162,9 @@ class FakeUi;
 // The game's door over quiet services, its status line shown on the given face: it
 // records the board lines and move texts handed to it, as typed; every other call
 // changes the game state as the game does.
-class RecordingMatch : public Match {
+class RecordingMatch : private QuietMatchParts, public Match {
 public:
     RecordingMatch(EventLog& log, FakeUi& labels);
-    ~RecordingMatch() override { detach(); }
     void boardLine(const BoardLineResult& b) override
     {
         log_.add("board", b.line ? formatBoardLine(*b.line) : QStringLiteral("refused, ") + b.error);
@@ -178,7 +177,6 @@ public:
 
 private:
     EventLog& log_;
-    QuietMatchParts quiet_;
 };
 
 class FakeFilter : public TextLineFilter {
@@ -245,10 +243,9 @@ private:
     QObject follower_;   // the receiver of the game's status; it ends with the face
 };
 
-inline RecordingMatch::RecordingMatch(EventLog& log, FakeUi& labels) : log_(log)
+inline RecordingMatch::RecordingMatch(EventLog& log, FakeUi& labels) : Match(services()), log_(log)
 {
     labels.followStatus(*this);
-    attach(quiet_.services());
 }
 
 // The session's sounds: waves played to their end and the connect music.

@@ -30,7 +30,7 @@ struct SessionWorld {
     FakeDelay delay{log};
     FakeLobby lobby{log};
     QuietMatchParts quiet;
-    Match model;
+    Match model{quiet.services()};
     GameState& game = arrangedState(model);   // arranged and checked directly
     SessionFlags flags;
     ServerConnection connection{flags};   // the road the session opens and every room sends on
@@ -39,12 +39,7 @@ struct SessionWorld {
     QWidget owner;   // the window the login and account dialogs belong to
 
     // The match shows its status line on the recording face.
-    SessionWorld()
-    {
-        ui.followStatus(model);
-        model.attach(quiet.services());
-    }
-    ~SessionWorld() { model.detach(); }
+    SessionWorld() { ui.followStatus(model); }
 
     PaneFilter paneFilter{terminal};
 

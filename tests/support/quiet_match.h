@@ -1,5 +1,5 @@
 #pragma once
-// A match attached to quiet services: board lines and move texts are played on its own
+// A match over quiet services: board lines and move texts are played on its own
 // state while nothing is drawn, heard or waited for; the engine knows nothing, the dice
 // are seeded and the server link is open. Header only, for the fuzz targets of the
 // game's readers and of the server road.
@@ -32,15 +32,13 @@ struct QuietMatchParts {
 };
 
 struct QuietMatch : QuietMatchParts {
-    Match match;
+    Match match{services()};
 
     QuietMatch()
     {
         ports.connected = true;
         ports.showLinesOf(match.events());
-        match.attach(services());
     }
-    ~QuietMatch() { match.detach(); }
     QuietMatch(const QuietMatch&) = delete;
     QuietMatch& operator=(const QuietMatch&) = delete;
 };
