@@ -1,5 +1,5 @@
 // Received server text through the server's road, as server_road, with the invitation
-// windows attached to the lobby's door: invitations and resume offers open and update
+// windows behind the lobby's door: invitations and resume offers open and update
 // them, the saved-match counts, the whois facts and the server's warning write into
 // them, and the saved count's colour reads the rating a window shows.
 //

@@ -1,7 +1,7 @@
 #pragma once
 // The server's road as the running program has it: the line cutter, the line
-// dispatcher and the output filter, with the real rooms behind them: a match attached
-// to quiet services, the lobby's player panel and the talk panes with their chat
+// dispatcher and the output filter, with the real rooms behind them: a match made over
+// quiet services, the lobby's player panel and the talk panes with their chat
 // windows, behind the lobby's door. What lies beyond the rooms (the window, sounds, the server) is the quiet or
 // recording stand-ins of the tests. Waits are the program's own, short in this build.
 //

@@ -9,8 +9,8 @@ class ServerLink;
 class SoundEffects;
 struct MatchLines;
 
-// What the main window attaches to the game's door (game/match.h), and what every
-// playing object reaches through its PlayParts.
+// The services the game's door (game/match.h) is made with, and what every playing
+// object reaches through its PlayParts.
 struct GameParts {
     MatchLines& lines;
     Engine& engine;

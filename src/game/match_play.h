@@ -2,8 +2,8 @@
 // The game room's playing objects over one PlayParts: the checker mover, the move
 // text and board line readers, the roll actions and the turn controller, built in the
 // order they refer to each other. Other rooms never see it: the game's door (match.h)
-// builds one over its own state when the main window attaches the services, and the
-// game's own tests build one over a context of fakes.
+// builds one over its own state and the services it is made with, and the game's own
+// tests build one over a context of fakes.
 //
 // In: board lines and move texts, presses on board places, the buttons and menus
 // (roll, accept, reject, resign, undo, the lower panel), the winners' checkers,

@@ -12,7 +12,7 @@
 
 // Everything the game play works with: the services, the game state, the settings, the
 // offline match, what the game announces and the status blink's timer, by reference. The
-// game's door builds one over its own state and the attached services; the game's own
+// game's door builds one over its own state and the services it is made with; the game's own
 // tests build one over fakes.
 struct PlayParts : GameParts {
     GameState& gs;

@@ -11,9 +11,9 @@
 namespace {
 
 // A left click on a plain panel, which has no click signal of its own.
-class ClickRelay : public QObject {
+class LeftClickFilter : public QObject {
 public:
-    ClickRelay(QObject* parent, std::function<void()> clicked) : QObject(parent), clicked_(std::move(clicked)) {}
+    LeftClickFilter(QObject* parent, std::function<void()> clicked) : QObject(parent), clicked_(std::move(clicked)) {}
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
@@ -55,7 +55,7 @@ void GameWiring::connectControls()
                          window_.game().press(board_.display().pressAt(button, at));
                      });
     QWidget* lower = &window_.lowerPanel();
-    lower->installEventFilter(new ClickRelay(lower, [this] { window_.game().lowerPanelClick(); }));
+    lower->installEventFilter(new LeftClickFilter(lower, [this] { window_.game().lowerPanelClick(); }));
 
     auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), &window_);
     QObject::connect(escape, &QShortcut::activated, &window_, [this] { window_.game().keyPress(kEscapeCharacter); });
