@@ -65,11 +65,12 @@ public:
     // "Please move N pieces.": how many checkers the server waits for.
     void setMovesToMake(int count) { state_.MovesToMake = count; }
 
-    // The output filter; virtual, as the inputs above, for the session's tests.
-    virtual void winnerBlack();
-    virtual void winnerWhite();
-    virtual QString getResignType(int side) const;
-    virtual void undoMove();
+    // The output filter: the winner's checkers borne off, what the opponent's position
+    // would lose were it played out, and the move taken back.
+    void winnerBlack();
+    void winnerWhite();
+    QString getResignType(int side) const;
+    void undoMove();
     // One step of the status blink (the game's blink timer runs it every 1200 ms while
     // the status blinks).
     void statusBlink();
@@ -110,11 +111,10 @@ public:
     void showStatus(const QString& text);
     // Kept only, for a status line that its room shows itself.
     void recordStatus(const QString& text);
-    // The status line starts blinking; virtual for the output filter's tests.
-    virtual void startStatusBlink();
-    // Both pip counts rebuilt from the checkers and announced to the labels; virtual
-    // for the commands' tests.
-    virtual void recountPips();
+    // The status line starts blinking.
+    void startStatusBlink();
+    // Both pip counts rebuilt from the checkers and announced to the labels.
+    void recountPips();
     // The buttons and menu items that answer a double or a resignation are enabled.
     void enableDoubleAnswers();
     // cmdDouble2's picture: whether the local side is asked before each roll whether
@@ -130,9 +130,8 @@ public:
     void danced(bool localSide);
     // The next board line is taken as a fresh position, without the shown dice.
     void takeFreshPosition();
-    // The next press on the board first resets the move entry; virtual for the
-    // commands' tests.
-    virtual void resetMoveEntry();
+    // The next press on the board first resets the move entry.
+    void resetMoveEntry();
     // A double was offered ("doubles.") and the cube turned to the next value, which
     // the board shows offered to the other side of the one who doubled.
     void doubleOffered();

@@ -47,9 +47,9 @@ const CommandCase commandCases[] = {
     {C::GreedyButton, true, false, {"toggle greedy"}, {}, {}, {}},
     {C::Greedy, true, false, {"toggle greedy"}, {}, {}, {}},
     {C::Greedy, false, false, {}, {}, {}, {}},
-    {C::RefreshButton, true, false, {"board "}, {"resetMoveEntry", "recountPips"}, {}, {}},
-    {C::Refresh, true, false, {"board "}, {"resetMoveEntry", "recountPips"}, {}, {}},
-    {C::RefreshButton, false, false, {}, {"resetMoveEntry", "recountPips"}, {}, {notOpen}},
+    {C::RefreshButton, true, false, {"board "}, {"pips", "moveEntryReset"}, {}, {}},
+    {C::Refresh, true, false, {"board "}, {"pips", "moveEntryReset"}, {}, {}},
+    {C::RefreshButton, false, false, {}, {"pips", "moveEntryReset"}, {}, {notOpen}},
     {C::ReadyButton, true, false, {"toggle ready "}, {}, {}, {}},
     {C::Ready, true, false, {"toggle ready "}, {}, {}, {}},
     {C::Ready, false, false, {}, {}, {}, {}},
@@ -101,7 +101,7 @@ TEST(Commands, TableOfControlsAndTheBytesTheySend)
         f.game.die1 = 3;
         f.commands.trigger(c.command);
         EXPECT_EQ(f.w.sent, c.sent);
-        EXPECT_EQ(f.w.calls, c.calls);
+        EXPECT_EQ(f.model.recorded(), c.calls);
         EXPECT_EQ(f.w.messages, c.messages);
         EXPECT_EQ(f.w.terminal, c.terminal);
     }

@@ -8,8 +8,20 @@
 #include "support/arranged_state.h"
 
 #include <gtest/gtest.h>
+#include <algorithm>
 
 namespace {
+
+bool allOn(const CheckerArray& side, int place)
+{
+    return std::all_of(side.begin(), side.end(), [place](const CheckerRecord& c) { return c.point == place; });
+}
+
+// A white checker left in black's home: resigning it would lose a backgammon.
+void whiteLeftBehind(GameState& game)
+{
+    game.whiteCheckers[0].point = 3;
+}
 
 struct Fixture {
     Settings settings;
@@ -22,8 +34,25 @@ struct Fixture {
 
     void feed(const QString& line) { filter.processOutput(ServerLine(line)); }
 
+    // What the door recorded, and which side's checkers the line bore off.
+    QStringList recorded() const
+    {
+        QStringList all = model.recorded();
+        if (allOn(game.blackCheckers, place::BlackTray))
+            all << QStringLiteral("black borne off");
+        if (allOn(game.whiteCheckers, place::WhiteTray))
+            all << QStringLiteral("white borne off");
+        return all;
+    }
+
     Fixture()
     {
+        // A race: black on its six point, white on its nineteen, neither side deep in
+        // the other's home, so an offer to resign is worth a gammon.
+        for (CheckerRecord& c : game.blackCheckers)
+            c.point = 6;
+        for (CheckerRecord& c : game.whiteCheckers)
+            c.point = 19;
         settings.prfSDouble = settings.prfSDropped = settings.prfSDance = true;
         settings.prfSWon = settings.prfSLost = settings.prfSaveAll = true;
         flags.isOnline = true;
@@ -117,18 +146,18 @@ const FilterCase cases[] = {
      {}, {"You can't move."}, {"dance"}, {}, {"pause 1500", "clearDice black"},
      [](const Fixture& f) { EXPECT_FALSE(f.game.ismyTurn); }},
     {"resignation offer short of a backgammon", resign2,
-     [](Fixture& f) { f.w.resignType = "resign b "; },
+     [](Fixture& f) { whiteLeftBehind(f.game); },
      {}, {"Ann wants to resign. 2 points.. Click Accept or Reject"}, {"ding"}, {tooWeak},
-     {"acceptReject", "resignType 1", "blink"}, {}},
+     {"acceptReject", "blinking"}, {}},
     {"resignation offer of a past tense form names the opponent",
      "** Ann wanted to resign. You would win 2 points. Type 'accept' or 'reject'.", {},
      {}, {"** Ann wanted to resign. You would win 2 points. Type 'accept' or 'reject'.",
           "Ann wants to resign, click accept or reject from toolbar.."},
-     {"ding"}, {}, {"blink", "acceptReject", "blink"}, {}},
+     {"ding"}, {}, {"acceptReject", "blinking"}, {}},
     {"resignation offer while watching", resign2, [](Fixture& f) { f.game.isPlaying = false; },
      {}, {"Ann wants to resign. 2 points.."}, {"ding"}, {}, {"acceptReject"}, {}},
     {"match won", "You win the 3 point match 3-1 .", {},
-     {}, {"You win the 3 point match 3-1 ."}, {"won"}, {}, {"winnerBlack"},
+     {}, {"You win the 3 point match 3-1 ."}, {"won"}, {}, {"pips", "black borne off"},
      [](const Fixture& f) {
          EXPECT_FALSE(f.game.isPlaying);
          EXPECT_FALSE(f.game.isLogging);
@@ -136,7 +165,7 @@ const FilterCase cases[] = {
          EXPECT_EQ(f.flags.initFileName, "Ann");
      }},
     {"match lost", "Ann wins the 3 point match 3-1 .", {},
-     {}, {"Ann wins the 3 point match 3-1 ."}, {"lost"}, {}, {"winnerWhite"},
+     {}, {"Ann wins the 3 point match 3-1 ."}, {"lost"}, {}, {"pips", "white borne off"},
      [](const Fixture& f) {
          EXPECT_FALSE(f.game.isPlaying);
          EXPECT_TRUE(f.flags.saveAutoFlag);
@@ -152,7 +181,7 @@ const FilterCase cases[] = {
          f.game.facts.player1 = "Carl";
          f.game.isPlaying = false;
      },
-     {}, {"Carl wins the 5 point match 5-2 ."}, {}, {}, {"winnerBlack"},
+     {}, {"Carl wins the 5 point match 5-2 ."}, {}, {}, {"pips", "black borne off"},
      [](const Fixture& f) {
          EXPECT_TRUE(f.game.isLogging);
          EXPECT_FALSE(f.flags.saveAutoFlag);
@@ -167,7 +196,7 @@ const FilterCase cases[] = {
      [](const Fixture& f) { EXPECT_EQ(f.flags.initFileName, "GnuBG"); }},
     {"an opponent name that is no plain name never becomes a file name", "../etc wins the 1 point match 1-0 .",
      [](Fixture& f) { f.game.facts.player2 = "../etc"; },
-     {}, {"../etc wins the 1 point match 1-0 ."}, {"lost"}, {}, {"winnerWhite"},
+     {}, {"../etc wins the 1 point match 1-0 ."}, {"lost"}, {}, {"pips", "white borne off"},
      [](const Fixture& f) {
          EXPECT_TRUE(f.flags.saveAutoFlag);
          EXPECT_EQ(f.flags.initFileName, "");
@@ -236,10 +265,22 @@ const FilterCase cases[] = {
      {"set boardstyle 3 ", "board "}, {}, {}, {}, {"pause 1000"}, {}},
     {"a text board in a replay sends nothing", "  O | x", [](Fixture& f) { f.w.connected = false; },
      {}, {}, {}, {}, {}, {}},
-    {"the move was taken back", "Ann didn't double or resign.", {}, {"board "}, {}, {}, {}, {"undoMove"}, {}},
+    {"the move was taken back", "Ann didn't double or resign.",
+     [](Fixture& f) {
+         f.game.blackTurnStart = f.game.blackCheckers;
+         for (CheckerRecord& c : f.game.blackTurnStart)
+             c.point = 8;
+         f.game.whiteTurnStart = f.game.whiteCheckers;
+     },
+     // The quiet engine finds two legal moves for any roll.
+     {"board "}, {"There are 2 legal moves"}, {}, {}, {"showCube 0 1", "pips", "moveEntryReset"},
+     [](const Fixture& f) {
+         EXPECT_EQ(f.game.blackCheckers, f.game.blackTurnStart) << "the checkers stand where the turn began";
+         EXPECT_TRUE(f.game.ismyTurn);
+     }},
     {"the server reports", "** You will be informed about starting and ending matches.", {},
      {"toggle report "}, {}, {}, {}, {}, {}},
-    {"points for the user", "points for Bob: 3", {}, {"board "}, {}, {}, {}, {"resetMoveEntry", "recountPips"},
+    {"points for the user", "points for Bob: 3", {}, {"board "}, {}, {}, {}, {"pips", "moveEntryReset"},
      [](const Fixture& f) { EXPECT_TRUE(f.game.gameInit); }},
     {"points for a longer name", "points for Bobby: 3", {}, {}, {}, {}, {}, {}, {}},
     {"the user's turn", "turn: Bob.", {}, {}, {"Its your turn to roll"}, {}, {}, {}, {}},
@@ -247,12 +288,12 @@ const FilterCase cases[] = {
     {"already rolled, with stars: the turn, no refresh", "** You did already roll the dice.", {},
      {}, {}, {}, {}, {}, [](const Fixture& f) { EXPECT_TRUE(f.game.ismyTurn); }},
     {"already rolled, plain: refresh", "You did already roll the dice", {},
-     {"board "}, {}, {}, {}, {"resetMoveEntry", "recountPips"}, {}},
+     {"board "}, {}, {}, {}, {"pips", "moveEntryReset"}, {}},
     {"next game", "Type 'join' if you want to play the next game, type 'leave' if you don't.", {},
      {"join "}, {"Starting the next game ..."}, {}, {}, {"cube1"},
      [](const Fixture& f) { EXPECT_TRUE(f.game.AskToDouble); }},
     {"roll or double", "It's your turn. Please roll or double", {},
-     {}, {"It's your turn. Please roll or double"}, {}, {}, {"blink"},
+     {}, {"It's your turn. Please roll or double"}, {}, {}, {"blinking"},
      [](const Fixture& f) { EXPECT_TRUE(f.game.AskToDouble); }},
     {"now watching", "You're now watching Ann.", {},
      {}, {"You're now watching Ann."}, {}, {}, {"hideLists", "watchTimer"},
@@ -282,7 +323,7 @@ const FilterCase cases[] = {
     {"a double prompt again", "** You will be asked if you want to double.", {}, {}, {}, {}, {}, {"cube1"},
      [](const Fixture& f) { EXPECT_TRUE(f.game.AskToDouble); }},
     {"the opponent wanted to resign, seen while watching", "Ann wanted to resign.", {},
-     {}, {"Ann wanted to resign."}, {}, {}, {"blink"}, {}},
+     {}, {"Ann wanted to resign."}, {}, {}, {"blinking"}, {}},
     {"a line no row knows", "Somebody says something.", {}, {}, {}, {}, {}, {}, {}},
 };
 
@@ -300,16 +341,19 @@ TEST(OutputFilter, TableOfLinesAndReactions)
         EXPECT_EQ(f.w.statuses, c.statuses);
         EXPECT_EQ(f.w.sounds, c.sounds);
         EXPECT_EQ(f.w.messages, c.messages);
-        EXPECT_EQ(f.w.calls, c.calls);
+        EXPECT_EQ(f.recorded(), c.calls);
         EXPECT_EQ(f.w.terminal, QStringList{c.line}) << "every line reaches the server pane";
         if (c.after)
             c.after(f);
     }
 }
 
+// What the opponent's position would lose if the game were played out.
+enum class Loses { Single, Gammon, Backgammon };
+
 struct ResignCase {
     int points;
-    const char* type;
+    Loses loses;
     int score;
     bool warns;
 };
@@ -318,15 +362,19 @@ struct ResignCase {
 // opponent's position would lose draw the warning, unless one game decides the match.
 TEST(OutputFilter, IncorrectResignWarning)
 {
+    using L = Loses;
     const ResignCase resigns[] = {
-        {1, "resign g ", 0, true},  {1, "resign b ", 0, true},  {1, "resign n ", 0, false},
-        {2, "resign g ", 0, false}, {2, "resign b ", 0, true},  {3, "resign b ", 0, false},
-        {1, "resign b ", 4, false}, {5, "resign b ", 0, false},
+        {1, L::Gammon, 0, true},  {1, L::Backgammon, 0, true},  {1, L::Single, 0, false},
+        {2, L::Gammon, 0, false}, {2, L::Backgammon, 0, true},  {3, L::Backgammon, 0, false},
+        {1, L::Backgammon, 4, false}, {5, L::Backgammon, 0, false},
     };
     for (const ResignCase& r : resigns) {
-        SCOPED_TRACE(QStringLiteral("%1 points, %2, score %3").arg(r.points).arg(r.type).arg(r.score).toStdString());
+        SCOPED_TRACE(QStringLiteral("%1 points, loses %2, score %3").arg(r.points).arg(int(r.loses)).arg(r.score).toStdString());
         Fixture f;
-        f.w.resignType = r.type;
+        if (r.loses == L::Single)
+            f.game.whiteCheckers[0].point = place::WhiteTray;
+        if (r.loses == L::Backgammon)
+            whiteLeftBehind(f.game);
         f.game.theMatchscore1 = r.score;
         f.feed(QStringLiteral("Ann wants to resign. You will win %1 points. Type 'accept'.").arg(r.points));
         EXPECT_EQ(f.w.messages, r.warns ? QStringList{tooWeak} : QStringList{});

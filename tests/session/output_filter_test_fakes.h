@@ -2,8 +2,8 @@
 // Every door the output filter and the commands reach, in one recording object: it
 // records what the program would have done, by kind, so a test compares lists of texts.
 // The game's door is a FilterMatch over it: this object follows the match's labels and
-// drawn board, and what needs the play (the winners, the resignation type, undo, the move
-// entry, the pips and the status blink) is recorded instead.
+// drawn board, and the door's own facts after a line (the status blink, the move entry
+// to reset) are read from the door.
 #include "base/reporter.h"
 #include "session/commands.h"
 #include "base/records.h"
@@ -41,7 +41,6 @@ public:
     bool connected = true;
     QString userBox = QStringLiteral("Bob");
     QString passwordBoxText = QStringLiteral("secret7");
-    QString resignType = QStringLiteral("resign n ");
     QSet<QString> gagged;
     QMap<QString, PlayerFacts> players;
     QMap<QString, QString> invitationRatings;
@@ -79,6 +78,9 @@ public:
         on(&MatchEvents::labelChanged, [this, &game](GameLabel label) {
             if (label == GameLabel::Status)
                 statuses << captionOf(game.state(), label);
+            // Both pip counts are counted and shown together; one entry stands for them.
+            if (label == GameLabel::PipsBlack)
+                calls << QStringLiteral("pips");
         });
         on(&MatchEvents::controlEnabled, [this](GameControl control, bool enabled) {
             // The four answers are enabled together; one entry stands for them.
@@ -215,24 +217,16 @@ public:
         writableState().facts.player1 = QStringLiteral("You");
         writableState().facts.player2 = QStringLiteral("Ann");
     }
-    void winnerBlack() override { w_.calls << QStringLiteral("winnerBlack"); }
-    void winnerWhite() override { w_.calls << QStringLiteral("winnerWhite"); }
-    QString getResignType(int side) const override
+
+    // What the calls leave on the door, after the calls recorded while they ran.
+    QStringList recorded() const
     {
-        w_.calls << QStringLiteral("resignType %1").arg(side);
-        return w_.resignType;
-    }
-    void undoMove() override { w_.calls << QStringLiteral("undoMove"); }
-    void resetMoveEntry() override
-    {
-        Match::resetMoveEntry();
-        w_.calls << QStringLiteral("resetMoveEntry");
-    }
-    void recountPips() override { w_.calls << QStringLiteral("recountPips"); }
-    void startStatusBlink() override
-    {
-        Match::startStatusBlink();
-        w_.calls << QStringLiteral("blink");
+        QStringList all = w_.calls;
+        if (isStatusBlinking())
+            all << QStringLiteral("blinking");
+        if (state().resetMoveEntry)
+            all << QStringLiteral("moveEntryReset");
+        return all;
     }
 
 private:
