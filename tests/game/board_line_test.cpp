@@ -45,6 +45,26 @@ TEST(BoardLine, ReadsTheEditorsTestLine)
     EXPECT_EQ(c.white[place::WhiteTray], 2);
 }
 
+// Every field lands in its own member: each holds a value no neighbour holds.
+TEST(BoardLine, ReadsEveryFieldInItsPlace)
+{
+    const auto r = parseBoardLine(QStringLiteral(
+        "board:You:Ann:9:2:4:-1:2:0:0:0:0:0:0:0:0:0:0:0:-3:0:0:0:0:0:0:0:0:0:0:4:1:"
+        "-1:6:5:4:3:8:0:1:0:-1:1:0:25:3:5:1:0:2:0:1:3"));
+    ASSERT_TRUE(r.line) << r.error.toStdString();
+    BoardLine expected{.player1 = "You", .player2 = "Ann", .matchLength = 9, .score1 = 2, .score2 = 4,
+                       .board = {}, .turn = -1, .dice = {6, 5, 4, 3}, .cube = 8, .mayDouble1 = 0, .mayDouble2 = 1,
+                       .wasDoubled = 0, .colour = -1, .direction = 1, .home = 0, .orientation = 25, .off1 = 3,
+                       .off2 = 5, .onBar1 = 1, .onBar2 = 0, .canMove = 2, .forcedMove = 0, .didCrawford = 1,
+                       .redoubles = 3};
+    expected.board[0] = -1;    // field 7
+    expected.board[1] = 2;     // field 8
+    expected.board[13] = -3;   // field 20
+    expected.board[24] = 4;    // field 31
+    expected.board[25] = 1;    // field 32
+    EXPECT_EQ(*r.line, expected) << formatBoardLine(*r.line).toStdString();
+}
+
 TEST(BoardLine, WritesBackWhatItRead)
 {
     const auto r = parseBoardLine(kStart);

@@ -45,6 +45,46 @@ TEST(MoveText, Readings)
     EXPECT_EQ(pairsOf("X moves 1-2", MoverSide::White, false).size(), 1u);
 }
 
+// A line is cut once, at blank, colon and comma; the name and verb are its first two
+// tokens, the pieces those tokens cut again at "-" and ".".
+TEST(MoveText, CutsTheLineIntoNameVerbAndPieces)
+{
+    struct Case {
+        const char* text;
+        const char* player;
+        const char* verb;
+        QStringList pieces;
+    };
+    const Case cases[] = {
+        {"bob moves 24-18 13-11 .", "bob", "moves", {"bob", "moves", "24", "18", "13", "11"}},
+        {"You move bar-20 3-off", "You", "move", {"You", "move", "bar", "20", "3", "off"}},
+        {"Ann moves 13:7 8.7", "Ann", "moves", {"Ann", "moves", "13", "7", "8", "7"}},
+        {"Please move 2 pieces.", "Please", "move", {"Please", "move", "2", "pieces"}},
+        // With a comma the text is cut as a whole, and the comma stays in its piece.
+        {"bob moves 8-5, 6-5", "bob", "moves", {"bob", "moves", "8", "5,", "6", "5"}},
+        {"bob", "bob", "", {"bob"}},
+        {"", "", "", {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        const MoveText m = MoveText::fromText(QString::fromLatin1(c.text));
+        EXPECT_EQ(m.text, QString::fromLatin1(c.text));
+        EXPECT_EQ(m.player, QString::fromLatin1(c.player));
+        EXPECT_EQ(m.verb, QString::fromLatin1(c.verb));
+        EXPECT_EQ(m.pieces, c.pieces);
+    }
+
+    // A text built for the local side keeps its words, and its pieces come from the
+    // tokens it is handed.
+    const MoveText built = MoveText::fromTokens(QStringLiteral("You move 24-21 13-8. "),
+                                                {QStringLiteral("You"), QStringLiteral("move"), QStringLiteral("24-21"),
+                                                 QStringLiteral("13-8.")});
+    EXPECT_EQ(built.text, QStringLiteral("You move 24-21 13-8. "));
+    EXPECT_EQ(built.player, QStringLiteral("You"));
+    EXPECT_EQ(built.verb, QStringLiteral("move"));
+    EXPECT_EQ(built.pieces, (QStringList{"You", "move", "24", "21", "13", "8"}));
+}
+
 TEST(MoveText, WritesTheEnteredMoves)
 {
     struct Case {

@@ -42,23 +42,32 @@ struct FakeRecords : Records {
     void resetReplayIndex() override {}
 };
 
-// The game's door, recording each start of the engine's match with the lines announced
-// before it and the state it found.
+// The line the engine's match announces first when a new match starts.
+inline const QString kEngineGameStarts = QStringLiteral("Starting a new game with GnuBG.");
+
+// The game's door, recording the lines it announces and each start of the engine's
+// match among them: the lines before it and the state the start found.
 struct StartRecordingMatch : private QuietMatchParts, Match {
-    StartRecordingMatch() : Match(services()) {}
-    const BuiltLines* feed = nullptr;
-    int starts = 0;
-    QStringList linesAtStart;
-    bool newMatchAtStart = false;
-    std::function<void()> whilePlaying;   // what happens while the match plays
-    void newGnubgGame() override
+    StartRecordingMatch() : Match(services())
     {
-        ++starts;
-        linesAtStart = feed->lines;
-        newMatchAtStart = state().isNewMatch;
-        if (whilePlaying)
-            whilePlaying();
+        feed.onLine = [this](const QString& line) {
+            if (line != kEngineGameStarts)
+                return;
+            ++starts;
+            linesAtStart = feed.lines.mid(0, feed.lines.size() - 1);
+            atStart = state();
+            if (whilePlaying)
+                whilePlaying();
+            // The quiet engine finds no move for the side it plays for the user, so a
+            // match it plays against itself would never pass that side's first roll.
+            stopSelfPlay();
+        };
     }
+    BuiltLines feed{events()};    // every line the game announced
+    int starts = 0;
+    QStringList linesAtStart;     // the lines before the last start
+    GameState atStart;            // the state the last start found
+    std::function<void()> whilePlaying;   // what happens while the match plays
 };
 
 // Everything an invitation window needs, with the program folder given.
@@ -66,7 +75,7 @@ struct InviteFixture {
     FakeServer server;
     StartRecordingMatch model;
     StartRecordingMatch& offline = model;
-    BuiltLines feed{model.events()};
+    BuiltLines& feed = model.feed;
     GameState& game = arrangedState(model);   // arranged and checked directly
     Settings settings;
     QString programFolder;
@@ -75,11 +84,7 @@ struct InviteFixture {
     QStringList autoInvites;      // "name|length"
     QWidget owner;                // the window the invitation windows belong to
 
-    InviteFixture()
-    {
-        model.feed = &feed;
-        records.log = &server.sent;
-    }
+    InviteFixture() { records.log = &server.sent; }
     InviteParts doors()
     {
         return {server, model, settings, programFolder, &records, [this] { ++readyMarks; },

@@ -360,8 +360,22 @@ TEST_F(DispatcherTest, TalkingSoundsNamedInTalkLines)
     EXPECT_EQ(run("13 bob laugh.wav"), (QStringList{"talk:shout bob| laugh.wav"}));
 }
 
+// One checker of the side on each point; the side's other records stand on no place.
+void standOn(CheckerArray& side, std::initializer_list<int> points)
+{
+    side.fill(CheckerRecord{});
+    std::size_t i = 0;
+    for (int p : points)
+        side[i++] = CheckerRecord{int16_t(p), 1};
+}
+
+// Board lines and move texts reach the game, which reads them: a board line's facts are
+// shown, a move text of either player moves its checkers, a refused one is reported in
+// the server pane. The texts that tell the local side's move without a move text move
+// its checkers as that move.
 TEST_F(DispatcherTest, GameTextsReachTheBoardReader)
 {
+    game.facts.player1 = "You";
     game.facts.player2 = "bob";
     struct GameCase {
         QString line;
@@ -374,37 +388,42 @@ TEST_F(DispatcherTest, GameTextsReachTheBoardReader)
         {"bob rolls 3 and 5.", true, {"filter:bob rolls 3 and 5."}, false},
         {"carl rolls 3 and 5.", true, {"filter:carl rolls 3 and 5."}, true},
         {"The only possible move is 24-21 13-8.", true,
-         {"moves:You move 24-21 13-8. |You move|You,move,24,21,13,8", "filter:The only possible move is 24-21 13-8."},
+         {"board-wanted", "moved:black 24-21", "moved:black 13-8", "filter:The only possible move is 24-21 13-8."},
          true},
         {"The only possible move is 24-21 13-8.", false, {"filter:The only possible move is 24-21 13-8."}, false},
         {"Bearing off: 6 o 5 o", true,
-         {"moves:You move 6-off 5-off|You move|You,move,6,off,5,off", "filter:Bearing off: 6 o 5 o"}, true},
+         {"board-wanted", "moved:black 6-off", "moved:black 5-off", "filter:Bearing off: 6 o 5 o"}, true},
         {"Bearing off: 6 o 5 o 4 o 3 o", true,
-         {"moves:You move 6-off 5-off 4-off 3-off |You move|You,move,6,off,5,off,4,off,3,off",
+         {"board-wanted", "moved:black 6-off", "moved:black 5-off", "moved:black 4-off", "moved:black 3-off",
           "filter:Bearing off: 6 o 5 o 4 o 3 o"},
          true},
-        {"bob moves 24-18 13-11 .", false,
-         {"moves:bob moves 24-18 13-11 .|bob moves|bob,moves,24,18,13,11", "filter:bob moves 24-18 13-11 ."}, false},
-        {"bob moves 8-5, 6-5", false,   // a comma is no separator of a move text
-         {"moves:bob moves 8-5, 6-5|bob moves|bob,moves,8,5,,6,5", "filter:bob moves 8-5, 6-5"}, false},
+        {"You move 13-8 .", false, {"board-wanted", "moved:black 13-8", "filter:You move 13-8 ."}, false},
+        {"bob moves 1-7 12-14 .", false,
+         {"board-wanted", "moved:white 1-7", "moved:white 12-14", "filter:bob moves 1-7 12-14 ."}, true},
+        {"bob moves 1-7, 12-14", false,   // a comma is no separator of a move text
+         {"board-wanted", "pane:Error in ShowWhiteMovesFromString  cannot read the move 1-7,",
+          "filter:bob moves 1-7, 12-14"},
+         true},
+        {"carl moves 1-7 12-14 .", false, {"board-wanted", "filter:carl moves 1-7 12-14 ."}, false},
         {"board:You:bob:3:0:0:0:-2:0:0:0:0:5:0:3:0:0:0:-5:5:0:0:0:-3:0:-5:0:0:0:0:2:0", false,
-         {"board:refused, a board line has 53 fields, this one 32"}, false},
-        {kBoardLine, false, {"board:" + kBoardLine}, false},
-        {"17 move 24-18", false, {"moves:17 move 24-18|17 move|17,move,24,18", "talk:shout You| move 24-18"}, false},
+         {"board-wanted", "pane:Error in ProcessBoardOutput  a board line has 53 fields, this one 32"}, false},
+        {kBoardLine, false, {"board-wanted", "status", "position:You-bob 3 0-0", "status:You  rolled 3 and 1"}, true},
+        {"17 move 24-18", false, {"board-wanted", "talk:shout You| move 24-18"}, false},
         {"** Will send rawboards after rolling", false, {"filter:** Will send rawboards after rolling"}, false},
         {"rawboards are off", false, {"filter:rawboards are off"}, false},
         {"boardstyle: 3", false, {"filter:boardstyle: 3"}, false},
     };
     for (const GameCase& c : cases) {
         SCOPED_TRACE(c.line.toStdString());
+        standOn(game.blackCheckers, {24, 13, 6, 5, 4, 3});
+        standOn(game.whiteCheckers, {1, 12});
         game.ismyTurn = c.myTurnBefore;
         EXPECT_EQ(run(c.line), c.events);
         EXPECT_EQ(game.ismyTurn, c.myTurnAfter);
     }
 
     game.MovesToMake = 0;
-    EXPECT_EQ(run("Please move 2 pieces."),
-              (QStringList{"moves:Please move 2 pieces.|Please move|Please,move,2,pieces", "filter:Please move 2 pieces."}));
+    EXPECT_EQ(run("Please move 2 pieces."), (QStringList{"board-wanted", "filter:Please move 2 pieces."}));
     EXPECT_EQ(game.MovesToMake, 2);
     run("Please move two pieces.");
     EXPECT_EQ(game.MovesToMake, 2);
@@ -517,8 +536,8 @@ TEST_F(DispatcherTest, EachLineReachesTheRoomsThatTakeItOnce)
 {
     const LineCase cases[] = {
         {kWhoLine, {"player-add:" + kWhoLine}},
-        {"board:You:bob:3", {"board:refused, a board line has 53 fields, this one 4"}},
-        {"bob moves 24-18 .", {"moves:bob moves 24-18 .|bob moves|bob,moves,24,18", "filter:bob moves 24-18 ."}},
+        {"board:You:bob:3", {"board-wanted", "pane:Error in ProcessBoardOutput  a board line has 53 fields, this one 4"}},
+        {"bob moves 24-18 .", {"board-wanted", "filter:bob moves 24-18 ."}},
         {"Welcome to FIBS", {"filter:Welcome to FIBS"}},
     };
     for (const LineCase& c : cases)

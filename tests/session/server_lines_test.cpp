@@ -25,6 +25,8 @@ const QString kBoard = QStringLiteral(
     "board:You:bob:3:0:0:0:-2:0:0:0:0:5:0:3:0:0:0:-5:5:0:0:0:-3:0:-5:0:0:0:0:2:0:1:3:1:0:0:1:1:1:0:1:-1:0:25:0:0:0:0:2:0:0:0");
 // The same board with one redouble allowed: its last field is 1.
 const QString kBoardOne = kBoard.chopped(1) + QStringLiteral("1");
+// What the game shows of either: its facts, and the roll of the local side.
+const QStringList kBoardRead = {"status", "position:You-bob 3 0-0", "status:You  rolled 3 and 1"};
 
 QString whoRated(const QString& rating)
 {
@@ -89,9 +91,9 @@ const LineCase kLines[] = {
     {"a login: nothing (no sound of bob)", "7 bob bob logs in.", {}},
     {"the welcome: nothing", "1 alice 1041253132 host.example.org", {}},
     {"the end of the who list: the status", "6", {"status:Welcome ..."}},
-    {"a board line: the board", kBoard, {"board:" + kBoard}},
+    {"a board line: the board", kBoard, QStringList{"board-wanted"} + kBoardRead},
     {"a move: the board and the server pane", "bob moves 24-18 13-11 .",
-     {"moves:bob moves 24-18 13-11 .|bob moves|bob,moves,24,18,13,11", "terminal:bob moves 24-18 13-11 ."}},
+     {"board-wanted", "terminal:bob moves 24-18 13-11 ."}},
     {"a shout: the lobby", "13 bob anyone for a 5 point match?", {"talk:shout bob| anyone for a 5 point match?"}},
     {"the user's shout: the lobby", "17 hello all", {"talk:shout You| hello all"}},
     {"a kibitz: the lobby", "15 bob nice roll", {"talk:kibitz bob| nice roll"}},
@@ -118,9 +120,9 @@ const LineCase kLines[] = {
 
     // A board line with the next line run into it: two lines.
     {"a board line run into a who line: the board, then the player list", kBoard + kWhoAnother,
-     {"board:" + kBoard, "player-add:" + kWhoAnother}},
+     QStringList{"board-wanted"} + kBoardRead + QStringList{"player-add:" + kWhoAnother}},
     {"a board line run into text: the board, then the server pane", kBoardOne + "Some other message",
-     {"board:" + kBoardOne, "terminal:Some other message"}},
+     QStringList{"board-wanted"} + kBoardRead + QStringList{"terminal:Some other message"}},
 
     // Ratings that are no number in range: reported, no player.
     {"a rating of 14 digits", whoRated("99999999991523"), {ratingFault("99999999991523")}},

@@ -159,23 +159,23 @@ private:
 
 class FakeUi;
 
-// The game's door over quiet services, its status line shown on the given face: it
-// records the board lines and move texts handed to it, as typed; every other call
-// changes the game state as the game does.
+// The game's door over quiet services, its status line shown on the given face. What
+// the game does with the board output it is handed is logged from its announcements, in
+// their order:
+//   "board-wanted"                  a board line or move text reached it
+//   "pane:<line>"                   a line for the server pane (a refused board line's error)
+//   "position:You-bob 3 0-0"        a board line read: names, length and scores as now known
+//   "moved:black 24-21"             one checker of that side moved ("bar", "off" by name)
+// Every other call changes the game state as the game does.
 class RecordingMatch : private QuietMatchParts, public Match {
 public:
     RecordingMatch(EventLog& log, FakeUi& labels);
-    void boardLine(const BoardLineResult& b) override
-    {
-        log_.add("board", b.line ? formatBoardLine(*b.line) : QStringLiteral("refused, ") + b.error);
-    }
-    void moveText(const MoveText& m) override
-    {
-        log_.add("moves", m.text + QLatin1Char('|') + m.player + QLatin1Char(' ') + m.verb + QLatin1Char('|')
-                              + m.pieces.join(QLatin1Char(',')));
-    }
 
 private:
+    void follow();
+    QString positionFacts() const;
+    QString moveOf(BoardSide side, int index) const;
+
     EventLog& log_;
 };
 
@@ -246,6 +246,44 @@ private:
 inline RecordingMatch::RecordingMatch(EventLog& log, FakeUi& labels) : Match(services()), log_(log)
 {
     labels.followStatus(*this);
+    follow();
+}
+
+inline void RecordingMatch::follow()
+{
+    const MatchEvents* e = &events();
+    const auto on = [e](auto signal, auto receiver) {
+        QObject::connect(e, signal, e, receiver, Qt::DirectConnection);
+    };
+    on(&MatchEvents::boardWanted, [this] { log_.add("board-wanted"); });
+    on(&MatchEvents::serverPaneLine, [this](const QString& line) { log_.add("pane", line); });
+    on(&MatchEvents::positionShown, [this] { log_.add("position", positionFacts()); });
+    on(&MatchEvents::checkerMoved, [this](BoardSide side, int index) { log_.add("moved", moveOf(side, index)); });
+}
+
+inline QString RecordingMatch::positionFacts() const
+{
+    const MatchFacts& f = state().facts;
+    const auto number = [](std::optional<int> n) { return n ? QString::number(*n) : QStringLiteral("-"); };
+    const QString length = f.length ? QString::number(pointsOf(f.length)) : QStringLiteral("-");
+    return f.player1 + u'-' + f.player2 + u' ' + length + u' ' + number(f.score1) + u'-' + number(f.score2);
+}
+
+inline QString RecordingMatch::moveOf(BoardSide side, int index) const
+{
+    const bool black = side == BoardSide::Black;
+    const GameState& gs = state();
+    const auto name = [black](int p) {
+        if (p == (black ? place::BlackBar : place::WhiteBar))
+            return QStringLiteral("bar");
+        if (p == (black ? place::BlackTray : place::WhiteTray))
+            return QStringLiteral("off");
+        return QString::number(p);
+    };
+    const std::size_t i = std::size_t(index);
+    const int from = (black ? gs.blackBeforeMove : gs.whiteBeforeMove)[i].point;
+    const int to = (black ? gs.blackCheckers : gs.whiteCheckers)[i].point;
+    return QString::fromLatin1(black ? "black " : "white ") + name(from) + u'-' + name(to);
 }
 
 // The session's sounds: waves played to their end and the connect music.
