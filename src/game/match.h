@@ -51,8 +51,8 @@ public:
     const MatchEvents& events() const { return events_; }
 
     // The line dispatcher: board lines and move texts, typed from its one cut of the line.
-    virtual void boardLine(const BoardLineResult& line);
-    virtual void moveText(const MoveText& moves);
+    void boardLine(const BoardLineResult& line);
+    void moveText(const MoveText& moves);
     // A line as the server sends it, cut here once: a board line when its first token is
     // "board", else a move text.
     void processBoardOutput(const QString& line);
@@ -95,9 +95,8 @@ public:
     // The offline menu: prepares the engine (the first time); false when offline play
     // cannot start, else the invitation dialog for the engine follows.
     bool prepareMatch(bool online);
-    // A new match once the invitation dialog has set the length (isNewMatch); virtual
-    // for the invitation window's tests, which record the start.
-    virtual void newGnubgGame();
+    // A new match once the invitation dialog has set the length (isNewMatch).
+    void newGnubgGame();
     // A game against the engine from this position, the local side on roll with newly
     // rolled dice; the engine is started the first time. False when it cannot start.
     bool startFromPosition(const OfflineStartPosition& position);

@@ -51,6 +51,24 @@ const QString kCrawfordGame = QStringLiteral("Crawford game");
 const QString kCrawfordGameVerdict = QStringLiteral("Crawford Game");
 const QString kQuitAutoPlay = QStringLiteral("Quit auto play?");
 const QString kSelfPlayStuck = QStringLiteral("Auto play stopped: GnuBG did not finish its turn.");
+
+// What a step of self play acts on: whose turn, the dice, the cube and the checkers. A
+// step that leaves all of it as it was made no progress.
+struct SelfPlayStep {
+    bool myTurn;
+    bool doubled;
+    int die1;
+    int die2;
+    int cube;
+    CheckerArray black;
+    CheckerArray white;
+    bool operator==(const SelfPlayStep&) const = default;
+
+    static SelfPlayStep of(const GameState& gs)
+    {
+        return {gs.ismyTurn, gs.isDoubled, gs.die1, gs.die2, gs.theCubeVal, gs.blackCheckers, gs.whiteCheckers};
+    }
+};
 constexpr int kSelfPlayPauseMs = 1500;
 constexpr int kHintShownMs = 500;
 constexpr int kEscKey = 27;
@@ -213,14 +231,16 @@ void OfflineMatch::showStartBoard()
         // A step waits inside (pauses, the engine): once the program is ending the match
         // stops there, and the nested games unwind.
         while (gs.selfPlay && !gs.gameOver && !gs.isMatchOver && actions_ && !ctx_.pauses.ended()) {
-            if (!gs.ismyTurn && !gs.isDoubled) {
-                // The engine's turn ended without handing over: no step could act,
-                // so stop rather than spin; the game goes on by hand.
+            const SelfPlayStep before = SelfPlayStep::of(gs);
+            toggleDouble();
+            if (SelfPlayStep::of(gs) == before) {
+                // The step changed nothing (the engine gave no move, or its turn ended
+                // without handing over): every next step would do the same, so stop
+                // rather than spin with the window frozen; the game goes on by hand.
                 emit ctx_.events.serverPaneLine(kSelfPlayStuck);
                 gs.selfPlay = false;
                 break;
             }
-            toggleDouble();
         }
     } else {
         gs.isLogging = true;

@@ -318,17 +318,31 @@ TEST_F(OfflineMatchTest, NothingWhileTheEngineIsOnRoll)
     EXPECT_TRUE(engine.queries.isEmpty());
 }
 
-TEST_F(OfflineMatchTest, SelfPlayStopsWhenTheEnginesTurnNeverHandsOver)
+// The engine gives no move, for itself or for the side it plays for the user: no step
+// of self play could ever act, so it stops instead of spinning with the window frozen.
+TEST_F(OfflineMatchTest, SelfPlayStopsWhenAStepChangesNothing)
 {
-    // The engine begins and gives no move: its turn never hands over, so no step
-    // could ever act.
-    gs.selfPlay = true;
-    scripted.next = {5, 2};
-    match.showStartBoard();
-    EXPECT_FALSE(gs.ismyTurn);
-    EXPECT_FALSE(gs.selfPlay);
-    EXPECT_EQ(terminal.lines.last(), "Auto play stopped: GnuBG did not finish its turn.");
-    EXPECT_EQ(engine.queries, QStringList{"move"});
+    struct Start {
+        const char* what;
+        std::deque<int> openingDice;   // the engine's die, then the user's
+        bool userOnRoll;
+    };
+    const Start starts[] = {
+        {"the engine begins", {5, 2}, false},
+        {"the user's side begins", {2, 5}, true},
+    };
+    for (const Start& start : starts) {
+        SCOPED_TRACE(start.what);
+        gs.selfPlay = true;
+        scripted.next = start.openingDice;
+        engine.queries.clear();
+        terminal.lines.clear();
+        match.showStartBoard();
+        EXPECT_EQ(gs.ismyTurn, start.userOnRoll);
+        EXPECT_FALSE(gs.selfPlay);
+        EXPECT_EQ(terminal.lines.last(), "Auto play stopped: GnuBG did not finish its turn.");
+        EXPECT_EQ(engine.queries, QStringList{"move"});
+    }
 }
 
 TEST_F(OfflineMatchTest, EscEndsSelfPlayAfterAsking)

@@ -58,9 +58,6 @@ struct StartRecordingMatch : private QuietMatchParts, Match {
             atStart = state();
             if (whilePlaying)
                 whilePlaying();
-            // The quiet engine finds no move for the side it plays for the user, so a
-            // match it plays against itself would never pass that side's first roll.
-            stopSelfPlay();
         };
     }
     BuiltLines feed{events()};    // every line the game announced
