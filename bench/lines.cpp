@@ -89,7 +89,7 @@ double runRoad(const QStringList& chunks, Match& game, Nothing& nothing, Session
 {
     MatchLines matchLines;
     LineDispatcher dispatcher(flags, matchLines, settings, SessionPaths{},
-                              DispatcherParts{nothing, nothing, nothing, nothing, nothing, nothing, game, nothing, nothing});
+                              DispatcherParts{nothing, nothing, nothing, nothing, nothing, nothing, game, nothing, nothing, [] {}});
     LineCutter cutter(dispatcher, nothing, nothing, nothing, nothing, flags);
     nothing.count = 0;
     QElapsedTimer timer;

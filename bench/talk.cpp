@@ -118,7 +118,7 @@ int main(int argc, char** argv)
     QWidget playerListView;
     ServerLobby lobby(ServerLobbyParts{lists, QString(), invitations, players, talk, watchTimer, playerListView});
     LineDispatcher dispatcher(flags, matchLines, settings, SessionPaths{},
-                              DispatcherParts{nothing, nothing, nothing, nothing, nothing, lobby, game.match, nothing, nothing});
+                              DispatcherParts{nothing, nothing, nothing, nothing, nothing, lobby, game.match, nothing, nothing, [] {}});
     QStringList lines;
     lines.reserve(kLines);
     for (int i = 0; i < kLines; ++i)

@@ -106,7 +106,7 @@ struct RoadRig {
     OutputFilter filter{
         filterParts(settings, match, flags, world, commands, reach == Reach::InvitationWindows ? &lobby : nullptr)};
     LineDispatcher dispatcher{flags, lines, settings, SessionPaths{data + QLatin1Char('/'), data},
-                              DispatcherParts{nothing, delay, nothing, nothing, nothing, lobby, match, filter, world}};
+                              DispatcherParts{nothing, delay, nothing, nothing, nothing, lobby, match, filter, world, [] {}}};
     LineCutter cutter{dispatcher, nothing, delay, lobby, nothing, flags};
 
     // What the event loop would still do with the text: the panes write their lines,

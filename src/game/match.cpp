@@ -5,24 +5,24 @@
 #include "game/offline_match.h"
 #include "game/pip_count.h"
 
-// The room's objects over the door's state and the services it is built over. The context
-// refers to the offline match before it is built: nothing of it runs before an input
-// comes. The offline match drives the play for hints and self-play; the blink timer
-// steps the play's status blink, and stops with the room.
+// The room's objects over the door's state and the services it is built over. The play
+// and the offline match drive each other: the context, and so the play, refers to the
+// offline match before it is built, as nothing of either runs before an input comes;
+// the offline match is built over the play. The blink timer steps the play's status
+// blink, and stops with the room.
 struct Match::Room {
     Room(GameState& gs, MatchEvents& events, const MatchParts& s)
         : ctx{s, gs, s.settings, offline, events, blink}
-        , offline(ctx, s.settings, s.startEngine)
         , play(ctx)
+        , offline(ctx, play, s.settings, s.startEngine)
     {
-        offline.setActions(&play);
         blink.onTick([this] { play.statusBlink(); });
     }
 
     BlinkTimer blink;
     PlayParts ctx;
-    OfflineMatch offline;
     MatchPlay play;
+    OfflineMatch offline;
 };
 
 Match::Match(const MatchParts& services) : room_(std::make_unique<Room>(state_, events_, services)) {}

@@ -32,10 +32,9 @@ void cutBoardOutput(Game& game, const QString& line)
 class MatchPlay {
 public:
     explicit MatchPlay(PlayParts& ctx)
-        : ctx_(ctx), mover_(ctx), moves_(ctx, mover_), rolls_(ctx, mover_), reader_(ctx, moves_, rolls_),
+        : ctx_(ctx), mover_(ctx), moves_(ctx, mover_), rolls_(ctx, mover_, reader_), reader_(ctx, moves_, rolls_),
           turn_(ctx, mover_, rolls_)
     {
-        rolls_.readRollsWith(reader_);
     }
     MatchPlay(const MatchPlay&) = delete;
     MatchPlay& operator=(const MatchPlay&) = delete;

@@ -80,8 +80,8 @@ QString points(int n, const QString& one, const QString& many)
 
 } // namespace
 
-OfflineMatch::OfflineMatch(PlayParts& ctx, Settings& settings, EngineStarter startEngine)
-    : ctx_(ctx), settings_(settings), startEngine_(std::move(startEngine))
+OfflineMatch::OfflineMatch(PlayParts& ctx, MatchPlay& actions, Settings& settings, EngineStarter startEngine)
+    : ctx_(ctx), actions_(actions), settings_(settings), startEngine_(std::move(startEngine))
 {
 }
 
@@ -147,8 +147,7 @@ bool OfflineMatch::startFromPosition(const OfflineStartPosition& position)
     gs.die2 = 0;
     gs.ismyTurn = true;
     gs.isPlaying = true;
-    if (actions_)
-        actions_->rollDice();
+    actions_.rollDice();
     return true;
 }
 
@@ -224,13 +223,12 @@ void OfflineMatch::showStartBoard()
     gs.gameOver = false;
     // The game's first board line is logged as a server's would be and read at once.
     logMatchLine(gs, ctx_.lines, formatBoardLine(line));
-    if (actions_)
-        actions_->boardLine(checkedBoardLine(std::move(line)));
+    actions_.boardLine(checkedBoardLine(std::move(line)));
     if (gs.selfPlay) {
         gs.isLogging = false;
         // A step waits inside (pauses, the engine): once the program is ending the match
         // stops there, and the nested games unwind.
-        while (gs.selfPlay && !gs.gameOver && !gs.isMatchOver && actions_ && !ctx_.pauses.ended()) {
+        while (gs.selfPlay && !gs.gameOver && !gs.isMatchOver && !ctx_.pauses.ended()) {
             const SelfPlayStep before = SelfPlayStep::of(gs);
             toggleDouble();
             if (SelfPlayStep::of(gs) == before) {
@@ -403,7 +401,7 @@ void OfflineMatch::getRatings(int matchLength, bool won)
 void OfflineMatch::toggleDouble()
 {
     GameState& gs = ctx_.gs;
-    if (!gs.isBot || ctx_.server.isOnline() || !actions_ || ctx_.pauses.ended())
+    if (!gs.isBot || ctx_.server.isOnline() || ctx_.pauses.ended())
         return;
     if (!gs.ismyTurn && !gs.isDoubled)
         return;
@@ -420,7 +418,7 @@ void OfflineMatch::toggleDouble()
 void OfflineMatch::hintMove()
 {
     GameState& gs = ctx_.gs;
-    actions_->undoMove();
+    actions_.undoMove();
     gs.bestMovePlayer = ctx_.engine.bestMove(engineQuery(gs, 0, gs.die1, gs.die2, ctx_.settings.prfGnuPlyHint)).text;
     if (gs.bestMovePlayer.isEmpty()) {
         if (gs.theCubeAction.isEmpty() && gs.isCrawford == 1)
@@ -432,13 +430,13 @@ void OfflineMatch::hintMove()
         ctx_.pauses.pauseMs(delay > 0 ? static_cast<int>(std::nearbyint(delay * 1000)) : kSelfPlayPauseMs);
     }
     const bool overBefore = gs.gameOver;
-    actions_->showBlackMoves(sidename::youMove + gs.bestMovePlayer);
+    actions_.showBlackMoves(sidename::youMove + gs.bestMovePlayer);
     if (!gs.selfPlay) {
         // Only a preview: no game end is checked, so a game is scored once, when
         // the user plays; a preview that bears off the last checker leaves the game
         // as running as it was.
         ctx_.pauses.delayMs(kHintShownMs);
-        actions_->undoMove();
+        actions_.undoMove();
         gs.gameOver = overBefore;
         return;
     }
@@ -447,7 +445,7 @@ void OfflineMatch::hintMove()
         gs.ismyTurn = false;
         gs.die1 = 0;
         gs.die2 = 0;
-        actions_->pickUp();
+        actions_.pickUp();
     } else if (!gs.isMatchOver) {
         showStartBoard();
     }
@@ -477,10 +475,10 @@ void OfflineMatch::cubeAdvice()
         gs.die1 = 0;
         gs.die2 = 0;
         gs.pickUpArmed = true;
-        actions_->pickUp();
+        actions_.pickUp();
         checkOfflineGameEnd(QString());
     } else {
-        actions_->rollDice();
+        actions_.rollDice();
     }
 }
 

@@ -18,13 +18,10 @@ public:
     // Starts the engine for offline play; false and the reason when it cannot.
     using EngineStarter = std::function<bool(QString* why)>;
 
-    // settings is the writable copy the ratings go to (ctx.settings reads the same
-    // object).
-    OfflineMatch(PlayParts& ctx, Settings& settings, EngineStarter startEngine);
-
-    // The game play this match drives for hints and self-play (built over the same
-    // context after this object).
-    void setActions(MatchPlay* actions) { actions_ = actions; }
+    // The match drives the game play over the same context (for hints, self-play and
+    // its start); settings is the writable copy the ratings go to (ctx.settings reads
+    // the same object).
+    OfflineMatch(PlayParts& ctx, MatchPlay& actions, Settings& settings, EngineStarter startEngine);
 
     // The offline menu: prepares the engine (the first time); false when offline play
     // cannot start, else the invitation dialog for the engine follows.
@@ -68,9 +65,9 @@ private:
     void cubeAdvice();
 
     PlayParts& ctx_;
+    MatchPlay& actions_;
     Settings& settings_;
     EngineStarter startEngine_;
-    MatchPlay* actions_ = nullptr;
     bool engineReady_ = false;
     bool scored_ = false;   // the current game has been scored: never twice
     bool engineStoodIn_ = false;   // the engine played for the local side in this match

@@ -63,8 +63,7 @@ void RollActions::rollDice()
     emit ctx_.events.boardWanted();
     // The roll's board line is logged as a server's would be and read at once.
     logMatchLine(gs, ctx_.lines, formatBoardLine(line));
-    if (reader_)
-        reader_->boardLine(checkedBoardLine(std::move(line)));
+    reader_.boardLine(checkedBoardLine(std::move(line)));
 }
 
 void RollActions::lowerPanelClick()

@@ -9,9 +9,9 @@ class BoardReader;
 
 class RollActions {
 public:
-    RollActions(PlayParts& ctx, CheckerMover& mover) : ctx_(ctx), mover_(mover) {}
-    // Who reads the board line of an offline roll (built after this object).
-    void readRollsWith(BoardReader& reader) { reader_ = &reader; }
+    // The reader reads the board line of an offline roll; it reads the rolls back, so
+    // it may be built after this object, which calls it only once an input comes.
+    RollActions(PlayParts& ctx, CheckerMover& mover, BoardReader& reader) : ctx_(ctx), mover_(mover), reader_(reader) {}
 
     void rollAction();          // menu "Roll"
     void rollDice();            // online "roll ", offline the next roll's board line
@@ -25,5 +25,5 @@ public:
 private:
     PlayParts& ctx_;
     CheckerMover& mover_;
-    BoardReader* reader_ = nullptr;
+    BoardReader& reader_;
 };

@@ -4,6 +4,7 @@
 #include "lobby/talk_text.h"
 #include "game/game_state.h"
 #include "game/side_names.h"
+#include <QMenu>
 #include "base/server_pane_ui.h"
 #include <QLineEdit>
 
@@ -21,7 +22,9 @@ Talk::Talk(TalkParts parts, TalkPaneParts places)
                     [this] { return typed_->txtkibitz()->isVisible(); },
                     [this](const QString& text) { typed_->putInTypingBox(text); }},
         &places.menuParent);
-    typed_->setKibitzMenu(canned_->menu(CannedTalk::Menu::Kibitz));
+    QMenu* kibitzLines = canned_->menu(CannedTalk::Menu::Kibitz);
+    QObject::connect(typed_, &TypedTalk::kibitzMenuWanted, kibitzLines,
+                     [kibitzLines](const QPoint& at) { kibitzLines->popup(at); });
 }
 
 Talk::~Talk() = default;

@@ -7,7 +7,6 @@
 #include <QButtonGroup>
 #include <QGridLayout>
 #include <QLineEdit>
-#include <QMenu>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -120,10 +119,10 @@ bool TypedTalk::eventFilter(QObject* watched, QEvent* event)
         sendTyped();
         return true;
     }
-    if (watched == txtkibitz_ && event->type() == QEvent::MouseButtonPress && kibitzMenu_) {
+    if (watched == txtkibitz_ && event->type() == QEvent::MouseButtonPress) {
         const auto* press = static_cast<QMouseEvent*>(event);
         if (press->modifiers() == Qt::ShiftModifier) {
-            kibitzMenu_->popup(press->globalPosition().toPoint());
+            emit kibitzMenuWanted(press->globalPosition().toPoint());
             return true;
         }
     }

@@ -5,10 +5,10 @@
 // empties the box; whatever was typed or pasted goes out as exactly one line. A press
 // on the kibitz box with Shift held pops up the canned kibitz lines.
 #include <QObject>
+#include <QPoint>
 #include <functional>
 
 class QLineEdit;
-class QMenu;
 class QPlainTextEdit;
 class QPushButton;
 class QRadioButton;
@@ -29,8 +29,6 @@ public:
     // first two columns of the second line.
     TypedTalk(TypedParts parts, QWidget& typingFrame, QWidget& kibitzRow);
 
-    // The canned kibitz lines, popped up by a Shift-press on the kibitz box.
-    void setKibitzMenu(QMenu* menu) { kibitzMenu_ = menu; }
     // The text in the typing box, which takes the focus, for the user to finish.
     void putInTypingBox(const QString& text);
 
@@ -46,6 +44,10 @@ public:
     void sendTyped();
     void sendKibitz();
 
+signals:
+    // A Shift-press on the kibitz box asks for the canned kibitz lines there.
+    void kibitzMenuWanted(const QPoint& globalPosition);
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -58,5 +60,4 @@ private:
     QLineEdit* txtkibitz_;
     QRadioButton* opKibitz_;
     QRadioButton* opWhisper_;
-    QMenu* kibitzMenu_ = nullptr;
 };

@@ -141,7 +141,6 @@ struct DispatchState {
     const Settings& settings;
     SessionPaths paths;
     DispatcherParts links;
-    std::function<void()> hideLoginDialog;
     QMetaObject::Connection builtLines;   // the game's announcement; the game outlives us
     int dataArrivalPhase = 0;
     // Every line is searched for these while no match is played.
@@ -350,8 +349,7 @@ std::vector<Row> DispatchState::buildRows()
     }));
     rows.push_back(numbered("2", exactly(22), [](DispatchState& s, const Line& l) { s.ownInformation(OwnInformation::read(l)); }));
     rows.push_back(numbered("3", exactly(1), [](DispatchState& s, const Line&) {
-        if (s.hideLoginDialog)
-            s.hideLoginDialog();
+        s.links.hideLoginDialog();
     }));
     rows.push_back(numbered("5", moreThan(5), [](DispatchState& s, const Line& l) {
         const WhoRecord who = WhoRecord::read(l);
@@ -432,11 +430,6 @@ LineDispatcher::LineDispatcher(SessionFlags& flags, MatchLines& matchLines, cons
 LineDispatcher::~LineDispatcher()
 {
     QObject::disconnect(d_->builtLines);
-}
-
-void LineDispatcher::setLoginDialogHider(std::function<void()> hide)
-{
-    d_->hideLoginDialog = std::move(hide);
 }
 
 void LineDispatcher::splitFibString(const QString& text)

@@ -43,6 +43,8 @@ struct DispatcherParts {
     Match& game;           // the rows read its state and hand it what changes it
     TextLineFilter& filter;
     Records& records;      // reads back the lines of a resumed match
+    // The login dialog, hidden at the start of the message of the day.
+    std::function<void()> hideLoginDialog;
 };
 
 struct SessionPaths {
@@ -63,9 +65,6 @@ public:
     ~LineDispatcher() override;
 
     void splitFibString(const QString& text) override;
-
-    // The login dialog, hidden at the start of the message of the day.
-    void setLoginDialogHider(std::function<void()> hide);
 
 private:
     std::unique_ptr<DispatchState> d_;

@@ -86,11 +86,11 @@ ServerSession::ServerSession(SessionParts parts, QObject* parent)
 {
     dispatcher_ = std::make_unique<LineDispatcher>(
         parts_.flags, parts_.matchLines, parts_.settings, parts_.paths,
-        DispatcherParts{parts_.connection, parts_.delay, parts_.window, parts_.terminal, parts_.sounds, parts_.lobby, parts_.game, parts_.filter, parts_.records});
-    dispatcher_->setLoginDialogHider([this] {
-        if (dialog_)
-            dialog_->hide();
-    });
+        DispatcherParts{parts_.connection, parts_.delay, parts_.window, parts_.terminal, parts_.sounds, parts_.lobby, parts_.game, parts_.filter, parts_.records,
+                        [this] {
+                            if (dialog_)
+                                dialog_->hide();
+                        }});
     cutter_ = std::make_unique<LineCutter>(*dispatcher_, parts_.connection, parts_.delay, parts_.lobby, parts_.terminal, parts_.flags);
 
     timer2_.setInterval(kTimerMs);

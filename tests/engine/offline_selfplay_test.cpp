@@ -70,7 +70,6 @@ protected:
         settings.prfRatingGnu = 1500;
         feed.game = &game;
         offline.to = &match;
-        match.setActions(&game);
     }
     GameState gs;
     Settings settings;
@@ -90,7 +89,7 @@ protected:
     BlinkTimer blink;
     PlayParts ctx{{lines, vb, server, sound, pauses, dice, reporter}, gs, settings, offline, events, blink};
     MatchPlay game{ctx};
-    OfflineMatch match{ctx, settings, [this](QString* why) { return vb.initialize(why); }};
+    OfflineMatch match{ctx, game, settings, [this](QString* why) { return vb.initialize(why); }};
 };
 
 } // namespace

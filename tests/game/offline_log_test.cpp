@@ -56,9 +56,8 @@ TEST(OfflineLog, ASeededMatchIsLoggedLineForLine)
     PlayParts ctx{{lines, engine, server, sound, pauses, dice, reporter}, gs, settings, offline, events, blink};
     MatchPlay game(ctx);
     feed.game = &game;
-    OfflineMatch match(ctx, settings, [](QString*) { return true; });
+    OfflineMatch match(ctx, game, settings, [](QString*) { return true; });
     offline.to = &match;
-    match.setActions(&game);
 
     ASSERT_TRUE(match.prepareMatch(false));
     gs.thematchlength = 9;

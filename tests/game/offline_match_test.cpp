@@ -27,14 +27,13 @@ protected:
         gs.isPlaying = true;
         gs.isLogging = true;
         gs.thematchlength = 5;
-        match.setActions(&game2);
     }
     RecordingFeed recFeed{events, gs};
     ScriptedDice scripted;
     bool engineStarts = true;
     PlayParts ctx2{{lines, engine, server, sound, pauses, scripted, reporter}, gs, settings, offline, events, blink};
     MatchPlay game2{ctx2};
-    OfflineMatch match{ctx2, settings, [this](QString* why) {
+    OfflineMatch match{ctx2, game2, settings, [this](QString* why) {
                            if (!engineStarts)
                                *why = QStringLiteral("GNU Backgammon engine not found");
                            return engineStarts;

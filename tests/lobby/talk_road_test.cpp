@@ -161,7 +161,7 @@ struct TalkRoad {
     Commands commands{commandsParts(world, flags, quiet.match)};
     OutputFilter filter{filterParts(settings, quiet.match, flags, world, commands, &lobby)};
     LineDispatcher dispatcher{flags, lines, settings, SessionPaths{program.path() + QLatin1Char('/'), program.path()},
-                              DispatcherParts{world, world, ui, world, heard, lobby, quiet.match, filter, world}};
+                              DispatcherParts{world, world, ui, world, heard, lobby, quiet.match, filter, world, [] {}}};
 };
 
 // A line as the server sends it: "%1" is the opponent's name; a stored message's time

@@ -52,8 +52,8 @@ struct DispatcherTest : ::testing::Test {
     {
         auto d = std::make_unique<LineDispatcher>(
             flags, matchLines, settings, SessionPaths{dataDir.path() + "/", programDir.path()},
-            DispatcherParts{sender, delay, ui, terminal, sounds, lobby, board, filter, records});
-        d->setLoginDialogHider([this] { log.add("login-hidden"); });
+            DispatcherParts{sender, delay, ui, terminal, sounds, lobby, board, filter, records,
+                            [this] { log.add("login-hidden"); }});
         return d;
     }
     QStringList run(const QString& line)

@@ -61,7 +61,7 @@ struct Road {
     Commands commands{commandsParts(world, flags, game)};
     OutputFilter filter{filterParts(settings, game, flags, world, commands)};
     LineDispatcher dispatcher{flags, matchLines, settings, SessionPaths{},
-                              DispatcherParts{world, delay, ui, world, sounds, lobby, game, filter, records}};
+                              DispatcherParts{world, delay, ui, world, sounds, lobby, game, filter, records, [] {}}};
     LineCutter cutter{dispatcher, world, delay, lobby, world, flags};
 
     Road()
