@@ -120,8 +120,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     GnubgLibrary library(scriptedGnubgs(script));
     Settings settings;
     QuietEngineUi ui;
-    GnuVB vb(library, settings, ui, QString());
-    vb.setRandom([] { return 0.5; });
+    GnuVB vb(library, settings, ui, QString(), [] { return 0.5; });
     fuzz::require(vb.initialize(nullptr), "the engine starts on its own evaluation");
 
     const EngineQuery& q = request.query;

@@ -116,9 +116,10 @@ EngineMove moveText(const Play& play, bool localNumbering)
     return m;
 }
 
-GnuVB::GnuVB(EngineLibrary& library, const Settings& settings, EngineUi& ui, QString programDir)
+GnuVB::GnuVB(EngineLibrary& library, const Settings& settings, EngineUi& ui, QString programDir,
+             std::function<double()> uniform)
     : library_(library), settings_(settings), ui_(ui), programDir_(std::move(programDir)),
-      uniform_([] { return QRandomGenerator::global()->generateDouble(); })
+      uniform_(uniform ? std::move(uniform) : [] { return QRandomGenerator::global()->generateDouble(); })
 {
 }
 

@@ -32,7 +32,10 @@ EngineMove moveText(const Play& play, bool localNumbering);
 
 class GnuVB : public Engine {
 public:
-    GnuVB(EngineLibrary& library, const Settings& settings, EngineUi& ui, QString programDir);
+    // uniform picks the phrases and the luck sounds, uniform in [0, 1); the platform's
+    // random source when not given (tests fix it).
+    GnuVB(EngineLibrary& library, const Settings& settings, EngineUi& ui, QString programDir,
+          std::function<double()> uniform = {});
 
     // Starts the engine; false (and the reason in error) when it cannot be used, so
     // offline play does not start. Until then every request but the count answers empty.
@@ -47,8 +50,6 @@ public:
 
     void playLuckWav(int kind);
 
-    // Fixes the random source (tests): uniform in [0, 1).
-    void setRandom(std::function<double()> uniform) { uniform_ = std::move(uniform); }
 
 private:
     struct Answer {

@@ -23,7 +23,7 @@ GameServices::GameServices(GameServicesParts parts)
     , notices_(parts_.pane)
     , gnubg_(withWaits(parts_.engine))
     , vbUi_(parts_.reporter, talk_)
-    , vb_(gnubg_, parts_.state.settings, vbUi_, parts_.programFolder)
+    , vb_(gnubg_, parts_.state.settings, vbUi_, parts_.programFolder, parts_.enginePick)
 {
 }
 

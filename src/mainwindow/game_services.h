@@ -11,6 +11,7 @@
 #include "engine/gnubg_library.h"
 #include "mainwindow/engine_notices.h"
 #include "mainwindow/platform_ports.h"
+#include <functional>
 #include <memory>
 
 class Reporter;
@@ -30,6 +31,8 @@ struct GameServicesParts {
     DiceSource* dice = nullptr;
     Pauses* pauses = nullptr;
     SoundPlayer* sound = nullptr;
+    // The engine's pick of a phrase or a luck sound, uniform in [0, 1).
+    std::function<double()> enginePick = {};
 };
 
 class GameServices {
@@ -46,7 +49,6 @@ public:
     WindowEngineUi& engineUi() { return vbUi_; }
     const WindowEngineUi& engineUi() const { return vbUi_; }
     const EngineNotices& notices() const { return notices_; }
-    GnuVB& engine() { return vb_; }
     // The program is ending: the game's waits and the engine's requests end now, so an
     // offline match running around them stops and the program can end. Pauses given by
     // a test never wait, so only the platform's need ending.

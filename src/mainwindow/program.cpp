@@ -68,7 +68,7 @@ Program::Program(ProgramParts parts)
     , connection_(state_.session)
     , serverPane_(state_.textStyles[TextStyleId::Server])
     , gameServices_(GameServicesParts{state_, connection_, parts_.reporter, serverPane_, parts_.programFolder,
-                                      parts_.engine, parts_.dice, parts_.pauses, parts_.sound})
+                                      parts_.engine, parts_.dice, parts_.pauses, parts_.sound, parts_.enginePick})
     , match_(gameServices_.matchParts())
     , board_(BoardScreensParts{parts_.reporter, state_, paths_, match_, serverPane_, connection_, parts_.screenWidthPixels,
                                gameServices_.soundPlayer()})

@@ -46,6 +46,9 @@ struct ProgramParts {
     DiceSource* dice = nullptr;
     Pauses* pauses = nullptr;
     SoundPlayer* sound = nullptr;
+    // The engine's pick of a phrase or a luck sound, uniform in [0, 1); the platform's
+    // random source when not set.
+    std::function<double()> enginePick = {};
     // The maker's site and the updater's start: the update check and the exit dialog.
     // Left out, neither exists and nothing goes out.
     WebAccess* web = nullptr;

@@ -4,6 +4,7 @@
 #include "engine/gnubg_library.h"
 #include <QDir>
 #include <QFile>
+#include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -88,7 +89,7 @@ Play playOf(std::initializer_list<CheckerStep> steps)
 
 class GnuVbTest : public ::testing::Test {
 protected:
-    GnuVbTest() : vb(library, settings, ui, programDir.path())
+    GnuVbTest() : vb(library, settings, ui, programDir.path(), [this] { return pick(); })
     {
         // A quiet middle game: 15 black and 15 white checkers.
         query.board[0][6] = 15;
@@ -130,6 +131,8 @@ protected:
     Settings settings;
     FakeUi ui;
     EngineQuery query;
+    // The engine's picks of phrases and luck sounds.
+    std::function<double()> pick = [] { return QRandomGenerator::global()->generateDouble(); };
     GnuVB vb;
 };
 
@@ -260,7 +263,7 @@ TEST_F(GnuVbTest, ResignationsOfTheEngine)
         {"wins the match: a phrase", 10000, 3000, 0, 2, 3, 0, "resign n ", "Damn dice :-)"},
         {"never for the engine on roll", 10000, 0, 0, 1, 0, 1, "", ""},
     };
-    vb.setRandom([] { return 0.5; });   // 7 * 0.5 = 3.5: the fourth phrase
+    pick = [] { return 0.5; };   // 7 * 0.5 = 3.5: the fourth phrase
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         ui.messages.clear();
@@ -279,7 +282,7 @@ TEST_F(GnuVbTest, SelfPlayResignsWithoutMessagesButWithThePhrase)
     library.evaluation[1] = 10000;
     EXPECT_EQ(ask(0, EngineAsk::Resign), resignNormal);
     EXPECT_TRUE(ui.messages.isEmpty());
-    vb.setRandom([] { return 0.0; });
+    pick = [] { return 0.0; };
     EXPECT_EQ(ask(0, EngineAsk::Resign, 0, 0, 1, 5, 4), resignNormal);
     EXPECT_EQ(ui.messages, QStringList{"Ok, you win"});
 }
@@ -332,7 +335,7 @@ TEST_F(GnuVbTest, LuckSoundsFromTheKindsFolder)
     addSounds(QStringLiteral("u_vlucky"), 3);
     const double picks[] = {0.0, 0.34, 0.99};
     int n = 0;
-    vb.setRandom([&] { return picks[n++ % 3]; });
+    pick = [&] { return picks[n++ % 3]; };
     library.luckValue = 10001;
     for (int i = 0; i < 3; ++i)
         ask(0, EngineAsk::Chances, 5, 2);
@@ -412,7 +415,8 @@ protected:
     GnubgLibrary library;
     Settings settings;
     FakeUi ui;
-    GnuVB vb{library, settings, ui, QString()};
+    // The first phrase whenever the engine picks one.
+    GnuVB vb{library, settings, ui, QString(), [] { return 0.0; }};
 };
 
 using Stacks = std::initializer_list<std::pair<int, int>>;
@@ -435,7 +439,6 @@ EngineBoard boardOf(Stacks local, Stacks engine)
 
 TEST_F(GnuVbRealEngine, ResignsOnlyWhenTheLocalSideHasWon)
 {
-    vb.setRandom([] { return 0.0; });
     const Stacks lostRace = {{9, 1}, {8, 1}, {6, 3}, {5, 3}, {4, 1}};
     const Stacks lastThree = {{1, 1}, {2, 1}, {3, 1}};
     struct Case {

@@ -39,6 +39,11 @@ struct RecordedProgram : OnlineProgram {
 // every run. The opening roll is the user's 2 to the engine's 1.
 struct EngineProgram : RecordedProgram {
     EngineProgram() { engine = GnubgProcess::Options(); }
+    void adjustParts(ProgramParts& parts) override
+    {
+        RecordedProgram::adjustParts(parts);
+        parts.enginePick = [] { return 0.0; };
+    }
     void SetUp() override
     {
         if (!QFileInfo(GnubgProcess::Options().program).isExecutable())
@@ -49,6 +54,5 @@ struct EngineProgram : RecordedProgram {
         Settings& s = state().settings;
         s.prfGnuPlyEval = 0;
         s.prfGnuPlyHint = 0;
-        program->gameServices().engine().setRandom([] { return 0.0; });
     }
 };
