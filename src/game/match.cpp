@@ -35,17 +35,13 @@ void Match::winnerWhite() { room_->play.winnerWhite(); }
 void Match::undoMove() { room_->play.undoMove(); }
 void Match::statusBlink() { room_->play.statusBlink(); }
 bool Match::isStatusBlinking() const { return room_->blink.isActive(); }
-void Match::pickUp() { room_->play.pickUp(); }
 void Match::rollAction() { room_->play.rollAction(); }
-void Match::rollDice() { room_->play.rollDice(); }
 void Match::lowerPanelClick() { room_->play.lowerPanelClick(); }
 void Match::accept() { room_->play.accept(); }
 void Match::reject() { room_->play.reject(); }
 void Match::rejectButton() { room_->play.rejectButton(); }
 void Match::resign() { room_->play.resign(); }
 void Match::press(const BoardPress& press) { room_->play.press(press); }
-void Match::showBlackMoves(const QString& text) { room_->play.showBlackMoves(text); }
-void Match::showWhiteMoves(const QString& text) { room_->play.showWhiteMoves(text); }
 void Match::newGnubgGame() { room_->offline.newGnubgGame(); }
 void Match::toggleDouble() { room_->offline.toggleDouble(); }
 void Match::keyPress(int key) { room_->offline.keyPress(key); }
@@ -247,18 +243,13 @@ int Match::offlineMatchLength(int fallback)
     return state_.theOldMatchLength;
 }
 
-void Match::startOfflineMatch(int length, bool selfPlay)
+void Match::playOfflineMatch(int length, bool selfPlay)
 {
     state_.thematchlength = length;
     state_.theOldMatchLength = length;
     state_.isNewMatch = true;
     state_.isLogging = false;
     state_.selfPlay = selfPlay;
-}
-
-void Match::playOfflineMatch(int length, bool selfPlay)
-{
-    startOfflineMatch(length, selfPlay);
     emit events_.lineBuilt(matchstart::joinedLine(sidename::engine, length));
     newGnubgGame();
 }

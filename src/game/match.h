@@ -79,17 +79,12 @@ public:
 
     // The board, buttons and menus.
     void press(const BoardPress& press);
-    void pickUp();
     void rollAction();
-    void rollDice();
     void lowerPanelClick();
     void accept();
     void reject();
     void rejectButton();
     void resign();
-    // The moves of a move text shown on the board, as offline play and the hint show them.
-    void showBlackMoves(const QString& text);
-    void showWhiteMoves(const QString& text);
 
     // The offline match against the engine.
     // The offline menu: prepares the engine (the first time); false when offline play
@@ -165,9 +160,8 @@ public:
     void showStillBoard();
 
     // Offline matches: the length the invitation offers (the last one played, or the
-    // given one when none was), the start of a match, and no self play.
+    // given one when none was), and no self play.
     int offlineMatchLength(int fallback);
-    void startOfflineMatch(int length, bool selfPlay);
     // The invitation window's start of a match against the engine: the match starts,
     // the server's join line for it is announced, and the engine's first game begins.
     void playOfflineMatch(int length, bool selfPlay);

@@ -62,7 +62,6 @@ public:
 
     // Offline play and the hint.
     void showBlackMoves(const QString& text) { moves_.showBlackMoves(MoveText::fromText(text), ctx_.gs.reversedBoard); }
-    void showWhiteMoves(const QString& text) { moves_.showWhiteMoves(MoveText::fromText(text), ctx_.gs.reversedBoard); }
     CheckerMover& mover() { return mover_; }
 
 private:

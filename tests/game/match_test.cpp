@@ -3,6 +3,7 @@
 #include "game/match.h"
 #include "game_fixture.h"
 #include "offline_fixture.h"
+#include "support/arranged_state.h"
 #include "support/quiet_match.h"
 #include <QElapsedTimer>
 #include <QTest>
@@ -63,7 +64,7 @@ TEST_F(MatchDoor, TheDoorPlaysOverItsOwnState)
     EXPECT_EQ(gs.die1, 0);   // the door's state is its own, not the fixture's
 
     // The offline entry points reach the offline match over the same services.
-    door.startOfflineMatch(5, true);
+    arrangedState(door).selfPlay = true;
     door.keyPress(27);
     EXPECT_EQ(reporter.asked, QStringList{"Quit auto play? | "});
     EXPECT_FALSE(door.state().selfPlay);
