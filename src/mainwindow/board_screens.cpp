@@ -1,5 +1,7 @@
 #include "mainwindow/board_screens.h"
 #include "display/board_style.h"
+#include "base/server_link.h"
+#include "game/captions.h"
 #include "game/match.h"
 #include "mainwindow/program_state.h"
 #include <QGuiApplication>
@@ -11,6 +13,15 @@ BoardScreens::BoardScreens(BoardScreensParts parts)
                                               parts.terminal, parts.reporter, clock_))
     , widget_(std::make_unique<BoardWidget>(*display_))
 {
+    // The full-screen window's copies of the labels follow the game while it shows;
+    // its status line only while online, where the server's lines show there too.
+    QObject::connect(
+        &parts_.game.events(), &MatchEvents::labelChanged, this,
+        [this](GameLabel label) {
+            if (fullScreen_)
+                fullScreen_->mirrorLabel(label, captionOf(parts_.game.state(), label), parts_.server.isOnline());
+        },
+        Qt::DirectConnection);
 }
 
 BoardScreens::~BoardScreens()
@@ -97,6 +108,12 @@ QSize BoardScreens::boardSize() const
 void BoardScreens::showEmptyBoard()
 {
     display_->setStyle(display_->style());
+}
+
+void BoardScreens::showFullScreenStatus(const QString& text)
+{
+    if (fullScreen_)
+        fullScreen_->mirrorLabel(GameLabel::Status, text, true);
 }
 
 void BoardScreens::describeBoardSoon()

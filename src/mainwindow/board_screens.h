@@ -58,6 +58,7 @@ public:
     void showEmptyBoard() override;
     // The activity icon is drawn by the connection's timer once the display draws it.
     void showActivityIcon(int) override {}
+    void showFullScreenStatus(const QString& text) override;
     void describeBoardSoon() override;
 
 signals:

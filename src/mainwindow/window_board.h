@@ -30,6 +30,9 @@ public:
     virtual void showEmptyBoard() = 0;
     // The activity icon of the connection: 0 idle, 1 and 2 the phases of data arriving.
     virtual void showActivityIcon(int phase) = 0;
+    // The full-screen window's status line shows the text (each server line while the
+    // board is full screen); nothing while that window was never made.
+    virtual void showFullScreenStatus(const QString& text) = 0;
     // The board's labels changed: the board's description for a screen reader, which
     // names the players, the score and the pips, follows.
     virtual void describeBoardSoon() {}

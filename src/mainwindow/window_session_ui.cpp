@@ -49,6 +49,11 @@ void WindowSessionUi::clearServerPane()
     window_.serverPane().clear();
 }
 
+void WindowSessionUi::setFullScreenStatus(const QString& text)
+{
+    board_.showFullScreenStatus(text);
+}
+
 void WindowSessionUi::showShoutPane()
 {
     window_.shoutsPane().show();

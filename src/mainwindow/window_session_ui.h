@@ -21,8 +21,7 @@ public:
     void showReady(bool ready) override;
     bool progressWindowVisible() const override;
     void clearServerPane() override;
-    // There is no full-screen window: the main window's status line is the only one.
-    void setFullScreenStatus(const QString&) override {}
+    void setFullScreenStatus(const QString& text) override;
     void showShoutPane() override;
     void enterOnlineMode() override;
     void setExitButtonCaption(const QString& caption) override;

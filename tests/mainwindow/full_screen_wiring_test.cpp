@@ -3,6 +3,7 @@
 #include "program_fixture.h"
 #include "screen_room.h"
 #include <QAction>
+#include <QLabel>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -86,4 +87,30 @@ TEST_F(FullScreenWiring, PressesOnTheFullScreenBoardGoToTheMainBoardsHandlers)
     EXPECT_EQ(spy[0][0].value<Qt::MouseButton>(), Qt::RightButton);
     EXPECT_EQ(spy[0][1].value<Qt::KeyboardModifiers>(), Qt::ShiftModifier);
     EXPECT_EQ(spy[0][2].toPointF(), QPointF(30, 40));
+}
+
+// While the board is full screen its labels follow the game as the main window's do,
+// and online its status line shows each line the server sends.
+TEST_F(FullScreenWiring, TheFullScreenLabelsFollowTheGameAndTheServersLines)
+{
+    item()->trigger();
+    ASSERT_NE(full(), nullptr);
+    ASSERT_TRUE(full()->isVisible());
+    state().session.isOnline = true;
+    LineInput& server = program->session().session().lines();
+
+    server.splitFibString("board:You:bob:5:1:3:0:-2:0:0:0:0:5:0:3:0:0:0:-5:5:0:0:0:-3:0:-5:0:0:0:0:2:0:1:3:1:0:0:1:"
+                          "1:1:0:1:-1:0:25:0:0:0:0:2:0:0:0");
+    EXPECT_EQ(full()->label(GameLabel::Player2)->text(), window().label(WindowLabel::Player2)->text());
+    EXPECT_EQ(full()->label(GameLabel::Player2)->text(), "bob");
+    EXPECT_EQ(full()->label(GameLabel::Score2)->text(), window().label(WindowLabel::Score2)->text());
+    EXPECT_EQ(full()->label(GameLabel::Status)->text(), window().label(WindowLabel::Status)->text());
+
+    server.splitFibString("Somebody says something.");
+    EXPECT_EQ(full()->label(GameLabel::Status)->text(), "Somebody says something.");
+
+    // Offline the full-screen status keeps what it had; the other labels still follow.
+    state().session.isOnline = false;
+    window().game().showStatus("Offline status");
+    EXPECT_EQ(full()->label(GameLabel::Status)->text(), "Somebody says something.");
 }

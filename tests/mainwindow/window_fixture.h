@@ -36,6 +36,7 @@ struct BoardWithMissingFile : WindowBoard {
     QSize boardSize() const override { return {}; }
     void showEmptyBoard() override {}
     void showActivityIcon(int) override {}
+    void showFullScreenStatus(const QString&) override {}
     QString missing;
     QWidget screen;
 };
