@@ -110,6 +110,17 @@ void BoardScreens::showEmptyBoard()
     display_->setStyle(display_->style());
 }
 
+QStringList BoardScreens::backgroundChoices() const
+{
+    return fullScreen_ ? fullScreen_->backgroundChoices() : QStringList();
+}
+
+void BoardScreens::chooseBackground(const QString& caption)
+{
+    if (fullScreen_)
+        fullScreen_->chooseBackground(caption);
+}
+
 void BoardScreens::showFullScreenStatus(const QString& text)
 {
     if (fullScreen_)

@@ -59,6 +59,8 @@ public:
     // The activity icon is drawn by the connection's timer once the display draws it.
     void showActivityIcon(int) override {}
     void showFullScreenStatus(const QString& text) override;
+    QStringList backgroundChoices() const override;
+    void chooseBackground(const QString& caption) override;
     void describeBoardSoon() override;
 
 signals:

@@ -104,6 +104,7 @@ Geometry DialogWiring::geometry() const
 
 bool DialogWiring::applyBoardStyle(const QString& name)
 {
+    emit boardStyleDue();
     if (!parts_.board.setNewBoardStyle(name).isEmpty()) {
         parts_.reporter.message(kApplyBoardStyleError);
         return false;

@@ -54,6 +54,8 @@ signals:
     void labelFontsChanged();
     // The window's labels are laid out again: the board or the chances shown changed.
     void labelsMoved();
+    // A new board style is about to load: the board leaves full screen first.
+    void boardStyleDue();
 
 private:
     // PreferencesUi

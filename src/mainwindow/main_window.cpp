@@ -64,6 +64,8 @@ constexpr CounterSpec counters[] = {
 
 const QString connectCaption = QStringLiteral("Connect");
 const QString fullScreenOnCaption = QStringLiteral("Full Screen On");
+// The background pictures the Background Image menu can list.
+constexpr int kBackgroundItems = 15;
 const QString fullScreenOffCaption = QStringLiteral("Full Screen Off");
 const QString boardLobbyToolTip = QStringLiteral("Toggle Player List / Board Views");
 
@@ -289,10 +291,19 @@ void MainWindow::enterFullScreen()
     setMinimumSize(0, 0);
     parts_.board.showFullScreenOn(*this, toolbar_->size());
     command(Control::Full)->setText(fullScreenOffCaption);
+    fillBackgroundMenu();
+    backgrounds_->setEnabled(true);
+}
+
+void MainWindow::endFullScreen()
+{
+    if (state_.settings.prfFullScreen)
+        toggleFullScreen();
 }
 
 QRect MainWindow::leaveFullScreen()
 {
+    backgrounds_->setEnabled(false);
     if (!parts_.board.showFullScreenOff(*this))
         return {};
     command(Control::Full)->setText(fullScreenOnCaption);
@@ -481,9 +492,6 @@ void MainWindow::buildMenus()
         command->setShortcut(keys);
         game->addAction(command);
     }
-    // The board's display gives it its caption and its switch.
-    game->addAction(addCommand(C::Full, fullScreenOnCaption));
-    connectCommand(C::Full, [this] { toggleFullScreen(); });
     game->addSeparator();
     QAction* exit = addCommand(C::Exit, QStringLiteral("Exit"));
     game->addAction(exit);
@@ -509,13 +517,46 @@ void MainWindow::buildMenus()
     for (Control each : {C::Refresh, C::Ready, C::Away, C::Greedy, C::Notify, C::Report, C::ToggleMoreboards,
                          C::SetBoardstyle, C::Join, C::Leave, C::StopWatch, C::Watchers, C::Saved, C::AutoInvite})
         action->addAction(command(each));
-    for (const DialogMenu& menu : dialogMenus().subspan(1))
-        addDialogMenu(menu);
+    for (const DialogMenu& menu : dialogMenus().subspan(1)) {
+        QMenu* added = addDialogMenu(menu);
+        if (added->objectName() == QLatin1String("mnuOptions"))
+            addFullScreenItems(*added);
+    }
+}
+
+// Options: the full-screen switch and the background pictures of full screen, the
+// first item reading "empty" and the others hidden until the pictures fill them.
+void MainWindow::addFullScreenItems(QMenu& options)
+{
+    options.addAction(addCommand(C::Full, fullScreenOnCaption));
+    connectCommand(C::Full, [this] { toggleFullScreen(); });
+    backgrounds_ = options.addMenu(QStringLiteral("Background Image"));
+    backgrounds_->setObjectName(QStringLiteral("mnuFullScreenImage1"));
+    backgrounds_->setEnabled(false);
+    for (int i = 0; i < kBackgroundItems; ++i) {
+        QAction* item = backgrounds_->addAction(i == 0 ? QStringLiteral("empty") : QString());
+        item->setObjectName(QStringLiteral("mnuFullScreenImage%1").arg(i));
+        item->setVisible(i == 0);
+        connect(item, &QAction::triggered, this, [this, item] { parts_.board.chooseBackground(item->text()); });
+    }
+}
+
+void MainWindow::fillBackgroundMenu()
+{
+    const QList<QAction*> items = backgrounds_->actions();
+    // Filled once, as the full-screen window lists its pictures once.
+    if (items.front()->text() != QLatin1String("empty"))
+        return;
+    const QStringList pictures = parts_.board.backgroundChoices();
+    for (qsizetype i = 0; i < pictures.size() && i < items.size(); ++i) {
+        items[i]->setText(pictures[i]);
+        items[i]->setVisible(true);
+    }
 }
 
 // The menus of the list files, the preferences, the web pages and the about box. Their
 // commands stay off until the subsystem that makes them work wires them.
-void MainWindow::addDialogMenu(const DialogMenu& spec)
+QMenu* MainWindow::addDialogMenu(const DialogMenu& spec)
 {
     QMenu* menu = menuBar()->addMenu(QString::fromLatin1(spec.title));
     menu->setObjectName(QString::fromLatin1(spec.object));
@@ -524,6 +565,7 @@ void MainWindow::addDialogMenu(const DialogMenu& spec)
         action->setVisible(item.command != kHiddenCommand);
         menu->addAction(action);
     }
+    return menu;
 }
 
 QAction* MainWindow::addCommand(Control control, const QString& caption)

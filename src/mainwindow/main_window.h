@@ -71,6 +71,11 @@ public:
     void toggleFullScreen();
     void enterFullScreen();
     QRect leaveFullScreen();
+    // Full screen ends as its menu item ends it, when it is on (a new board style).
+    void endFullScreen();
+    // Options, "Background Image": the pictures the full-screen window offers, enabled
+    // only while the board is full screen.
+    QMenu& backgroundMenu() const { return *backgrounds_; }
     // The panes the rooms fill. The toolbar strip above the board; the player list's
     // place, laid over the board and hidden at first; the lower panel under the board,
     // with the kibitz pane and the row under it for the kibitz box; the shouts pane and
@@ -188,7 +193,9 @@ private:
     QAction* addCommand(Control control, const QString& caption);
     QLabel* addLabel(WindowLabel which, QWidget* parent);
     QToolButton* makeToolButton(Control control, const QString& toolTip, const QString& caption);
-    void addDialogMenu(const DialogMenu& menu);
+    QMenu* addDialogMenu(const DialogMenu& menu);
+    void addFullScreenItems(QMenu& options);
+    void fillBackgroundMenu();
     void applyRegularSize();
     void failLoad(const QString& heading, const QString& description);
     void exitFromMenu();
@@ -199,6 +206,7 @@ private:
     ProgramState& state_;
     ServerPane* serverPane_;
     QWidget* toolbar_ = nullptr;
+    QMenu* backgrounds_ = nullptr;
     // The board's screen, placed here and given back at the end unless its room went first.
     QPointer<QWidget> board_;
     QWidget* playerListView_ = nullptr;

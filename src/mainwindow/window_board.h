@@ -3,6 +3,7 @@
 #include <QRect>
 #include <QSize>
 #include <QString>
+#include <QStringList>
 
 class QWidget;
 
@@ -30,6 +31,10 @@ public:
     virtual void showEmptyBoard() = 0;
     // The activity icon of the connection: 0 idle, 1 and 2 the phases of data arriving.
     virtual void showActivityIcon(int phase) = 0;
+    // The background pictures the full-screen window offers (its file names), and the
+    // one chosen by its caption; none before that window was first shown.
+    virtual QStringList backgroundChoices() const = 0;
+    virtual void chooseBackground(const QString& caption) = 0;
     // The full-screen window's status line shows the text (each server line while the
     // board is full screen); nothing while that window was never made.
     virtual void showFullScreenStatus(const QString& text) = 0;

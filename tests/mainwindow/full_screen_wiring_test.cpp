@@ -1,8 +1,11 @@
 #include "display/board_widget.h"
 #include "display/full_screen_window.h"
+#include "dialogs/preferences_dialog.h"
 #include "program_fixture.h"
 #include "screen_room.h"
 #include <QAction>
+#include <QComboBox>
+#include <QMenu>
 #include <QLabel>
 #include <QSignalSpy>
 #include <QTest>
@@ -113,4 +116,54 @@ TEST_F(FullScreenWiring, TheFullScreenLabelsFollowTheGameAndTheServersLines)
     state().session.isOnline = false;
     window().game().showStatus("Offline status");
     EXPECT_EQ(full()->label(GameLabel::Status)->text(), "Somebody says something.");
+}
+
+// Options, "Background Image": off until the board is full screen, then the pictures
+// wide enough for the screen, one of which the user picks; off again afterwards.
+TEST_F(FullScreenWiring, TheBackgroundMenuOffersThePicturesWhileFullScreen)
+{
+    QMenu& menu = window().backgroundMenu();
+    EXPECT_EQ(menu.title(), "Background Image");
+    EXPECT_FALSE(menu.isEnabled());
+    ASSERT_EQ(menu.actions().size(), 15);
+    EXPECT_EQ(menu.actions().front()->text(), "empty");
+
+    item()->trigger();
+    EXPECT_TRUE(menu.isEnabled());
+    const QStringList offered = full()->backgroundChoices();
+    ASSERT_FALSE(offered.isEmpty());
+    QStringList shown;
+    for (QAction* a : menu.actions())
+        if (a->isVisible())
+            shown << a->text();
+    EXPECT_EQ(shown, offered);
+
+    QAction* last = menu.actions()[offered.size() - 1];
+    last->trigger();
+    EXPECT_EQ(state().settings.prfBackground, offered.last());
+
+    item()->trigger();
+    EXPECT_FALSE(menu.isEnabled());
+}
+
+// A new board style leaves full screen before it loads, as the switch does.
+TEST_F(FullScreenWiring, ANewBoardStyleLeavesFullScreen)
+{
+    item()->trigger();
+    ASSERT_TRUE(full()->isVisible());
+    window().command(Control::Preference)->trigger();
+    PreferencesDialog* preferences = program->dialogs().preferences();
+    ASSERT_NE(preferences, nullptr);
+    auto* styles = preferences->findChild<QComboBox*>("comboBoards");
+    ASSERT_NE(styles, nullptr);
+    const QString other = state().settings.prfBoardStyle == "antique" ? "default" : "antique";
+    styles->setCurrentText(other);
+    ASSERT_EQ(styles->currentText(), other);
+    preferences->save();
+
+    EXPECT_EQ(state().settings.prfBoardStyle, other);
+    EXPECT_FALSE(state().settings.prfFullScreen);
+    EXPECT_FALSE(full()->isVisible());
+    EXPECT_EQ(item()->text(), "Full Screen On");
+    EXPECT_FALSE(window().backgroundMenu().isEnabled());
 }

@@ -37,6 +37,8 @@ struct BoardWithMissingFile : WindowBoard {
     void showEmptyBoard() override {}
     void showActivityIcon(int) override {}
     void showFullScreenStatus(const QString&) override {}
+    QStringList backgroundChoices() const override { return {}; }
+    void chooseBackground(const QString&) override {}
     QString missing;
     QWidget screen;
 };
