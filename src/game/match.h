@@ -90,8 +90,6 @@ public:
     // The offline menu: prepares the engine (the first time); false when offline play
     // cannot start, else the invitation dialog for the engine follows.
     bool prepareMatch(bool online);
-    // A new match once the invitation dialog has set the length (isNewMatch).
-    void newGnubgGame();
     // A game against the engine from this position, the local side on roll with newly
     // rolled dice; the engine is started the first time. False when it cannot start.
     bool startFromPosition(const OfflineStartPosition& position);
@@ -192,6 +190,8 @@ private:
     // The next offline invitation offers this length of points; anything else keeps
     // the one it offers.
     void offerLength(std::optional<MatchLength> length);
+    // The engine's match begins once its length is set (isNewMatch).
+    void newGnubgGame();
 
     struct Room;
     GameState state_;
