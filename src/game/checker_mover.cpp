@@ -36,13 +36,15 @@ int countOnExcept(const CheckerArray& a, int point, std::size_t except)
     return n;
 }
 
-} // namespace
-
+// Whether a single move of `side` from `from` to `destination` plays the bear-off sound
+// (with prfSMove, in place of the move sound): the checker glides into its own tray.
 bool bearOffSounds(BoardSide side, int from, int destination, bool prfSMove)
 {
     const int tray = side == Side::Black ? place::BlackTray : place::WhiteTray;
     return prfSMove && destination == tray && from != destination;
 }
+
+} // namespace
 
 bool CheckerMover::moveBlackChecker(int& checker, int& destination, bool playSound)
 {

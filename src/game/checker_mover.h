@@ -4,10 +4,6 @@
 // numbered as in checkers.h.
 #include "game/play_parts.h"
 
-// Whether a single move of `side` from `from` to `destination` plays the bear-off sound
-// (with prfSMove, in place of the move sound): the checker glides into its own tray.
-bool bearOffSounds(BoardSide side, int from, int destination, bool prfSMove);
-
 class CheckerMover {
 public:
     explicit CheckerMover(PlayParts& ctx) : ctx_(ctx) {}

@@ -51,6 +51,9 @@ const QString kCrawfordGame = QStringLiteral("Crawford game");
 const QString kCrawfordGameVerdict = QStringLiteral("Crawford Game");
 const QString kQuitAutoPlay = QStringLiteral("Quit auto play?");
 const QString kSelfPlayStuck = QStringLiteral("Auto play stopped: GnuBG did not finish its turn.");
+constexpr int kSelfPlayPauseMs = 1500;
+constexpr int kHintShownMs = 500;
+constexpr int kEscKey = 27;
 
 // What a step of self play acts on: whose turn, the dice, the cube and the checkers. A
 // step that leaves all of it as it was made no progress.
@@ -69,9 +72,6 @@ struct SelfPlayStep {
         return {gs.ismyTurn, gs.isDoubled, gs.die1, gs.die2, gs.theCubeVal, gs.blackCheckers, gs.whiteCheckers};
     }
 };
-constexpr int kSelfPlayPauseMs = 1500;
-constexpr int kHintShownMs = 500;
-constexpr int kEscKey = 27;
 
 QString points(int n, const QString& one, const QString& many)
 {

@@ -28,7 +28,7 @@ struct AccountConversation::Row {
     int next;
 };
 
-AccountConversation::AccountConversation(AccountUi& parts) : doors_(parts)
+AccountConversation::AccountConversation(AccountUi& ui) : ui_(ui)
 {
 }
 
@@ -59,51 +59,51 @@ void AccountConversation::tick()
     static const std::array<Row, 8> rows{{
         {0, &loginPrompt,
          [](C c) {
-             c.doors_.send(QStringLiteral("guest"));
-             c.doors_.setStatus(QStringLiteral("Creating Username.."));
+             c.ui_.send(QStringLiteral("guest"));
+             c.ui_.setStatus(QStringLiteral("Creating Username.."));
          },
          1},
         {1, &askName,
          [](C c) {
              c.collected_.clear();
-             c.doors_.send(QStringLiteral("name ") + c.userName_);
+             c.ui_.send(QStringLiteral("name ") + c.userName_);
          },
          2},
         {2, &nameTaken,
          [](C c) {
-             c.doors_.message(nameTakenBefore + c.userName_ + nameTakenAfter);
+             c.ui_.message(nameTakenBefore + c.userName_ + nameTakenAfter);
              // The next Create sends the new name at once.
              c.collected_ = askName;
-             c.doors_.setStatus(QStringLiteral("type another username"));
-             c.doors_.askForAnotherName();
-             c.doors_.stopSteps();
+             c.ui_.setStatus(QStringLiteral("type another username"));
+             c.ui_.askForAnotherName();
+             c.ui_.stopSteps();
          },
          1},
         {2, &nameAccepted, [](C) {}, 3},
         {3, &askPassword,
          [](C c) {
              c.collected_.clear();
-             c.doors_.send(c.password_);
-             c.doors_.setStatus(QStringLiteral("Sending password.."));
+             c.ui_.send(c.password_);
+             c.ui_.setStatus(QStringLiteral("Sending password.."));
          },
          4},
         {4, &askRetype,
          [](C c) {
              c.collected_.clear();
-             c.doors_.send(c.password_);
+             c.ui_.send(c.password_);
          },
          5},
         {5, &registered,
          [](C c) {
-             c.doors_.send(command_text::setBoardstyle3);
-             c.doors_.setStatus(QStringLiteral("Sending settings.."));
+             c.ui_.send(command_text::setBoardstyle3);
+             c.ui_.setStatus(QStringLiteral("Sending settings.."));
          },
          6},
         {6, nullptr,
          [](C c) {
-             c.doors_.stopSteps();
-             c.doors_.send(QStringLiteral("bye "));
-             c.doors_.finished();
+             c.ui_.stopSteps();
+             c.ui_.send(QStringLiteral("bye "));
+             c.ui_.finished();
          },
          6},
     }};
@@ -117,8 +117,8 @@ void AccountConversation::tick()
         return;
     }
     if (ticks_ > maxIdleTicks) {
-        doors_.stopSteps();
-        doors_.message(timedOut);
-        doors_.giveUp();
+        ui_.stopSteps();
+        ui_.message(timedOut);
+        ui_.giveUp();
     }
 }

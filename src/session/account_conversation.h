@@ -29,7 +29,7 @@ public:
     // always holds what a step looks for.
     static constexpr int maxCollected = 16 * 1024;
 
-    explicit AccountConversation(AccountUi& parts);
+    explicit AccountConversation(AccountUi& ui);
 
     // A new opening of the dialog begins at the first step with no ticks counted.
     void startAfresh();
@@ -44,7 +44,7 @@ public:
     struct Row;
 
 private:
-    AccountUi& doors_;
+    AccountUi& ui_;
     int step_ = 0;
     int ticks_ = 0;
     QString collected_;
