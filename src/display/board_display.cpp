@@ -35,9 +35,7 @@ BoardDisplay::BoardDisplay(const GameState& game, const MatchEvents& events, Set
     : game_(game), settings_(settings), geometry_(geometry), sound_(sound), terminal_(terminal),
       reporter_(reporter), clock_(clock)
 {
-    const auto follow = [&](auto announcement, auto draw) {
-        QObject::connect(&events, announcement, &follower_, draw, Qt::DirectConnection);
-    };
+    const auto follow = [&](auto announcement, auto draw) { followAnnouncement(events, announcement, &follower_, draw); };
     follow(&MatchEvents::positionShown, [this] { showMiddleGameboard(); });
     follow(&MatchEvents::checkerMoved, [this](BoardSide side, int index) { refreshCheckers(side, index); });
     follow(&MatchEvents::diceCleared, [this](DiceArea area) { clearDice(area); });

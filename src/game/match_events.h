@@ -12,6 +12,7 @@
 #include "game/game_labels.h"
 #include <QObject>
 #include <QString>
+#include <utility>
 
 class MatchEvents : public QObject {
     Q_OBJECT
@@ -50,6 +51,15 @@ signals:
     // sideval 0..4: centre, offered to black, offered to white, owned by black, by white.
     void cubeShown(int sideval, int value);
 };
+
+// Follows one announcement as every follower must, directly (above); the connection
+// ends with the receiver.
+template <class Announcement, class Receiver, class Slot>
+QMetaObject::Connection followAnnouncement(const MatchEvents& events, Announcement announcement,
+                                           const Receiver* receiver, Slot slot)
+{
+    return QObject::connect(&events, announcement, receiver, std::move(slot), Qt::DirectConnection);
+}
 
 // The four controls that answer a double offered to the local side, enabled or disabled
 // together.

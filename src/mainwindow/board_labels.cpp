@@ -28,9 +28,7 @@ BoardLabels::BoardLabels(MainWindow& window, const Match& game, const EngineNoti
     : window_(window)
 {
     const MatchEvents& events = game.events();
-    const auto follow = [&](auto announcement, auto show) {
-        QObject::connect(&events, announcement, &follower_, show, Qt::DirectConnection);
-    };
+    const auto follow = [&](auto announcement, auto show) { followAnnouncement(events, announcement, &follower_, show); };
     const auto followEngine = [&](const auto& announcer, auto announcement, auto show) {
         QObject::connect(&announcer, announcement, &follower_, show, Qt::DirectConnection);
     };

@@ -15,13 +15,10 @@ BoardScreens::BoardScreens(BoardScreensParts parts)
 {
     // The full-screen window's copies of the labels follow the game while it shows;
     // its status line only while online, where the server's lines show there too.
-    QObject::connect(
-        &parts_.game.events(), &MatchEvents::labelChanged, this,
-        [this](GameLabel label) {
-            if (fullScreen_)
-                fullScreen_->mirrorLabel(label, captionOf(parts_.game.state(), label), parts_.server.isOnline());
-        },
-        Qt::DirectConnection);
+    followAnnouncement(parts_.game.events(), &MatchEvents::labelChanged, this, [this](GameLabel label) {
+        if (fullScreen_)
+            fullScreen_->mirrorLabel(label, captionOf(parts_.game.state(), label), parts_.server.isOnline());
+    });
 }
 
 BoardScreens::~BoardScreens()

@@ -38,8 +38,8 @@ GameWiring::GameWiring(MainWindow& window, BoardScreens& board, const GameServic
     , board_(board)
     , labels_(window, window.game(), services.notices(), services.engineUi())
 {
-    paneLines_ = QObject::connect(&window.game().events(), &MatchEvents::serverPaneLine, &window.serverPane(),
-                                  &ServerPane::showTerminal, Qt::DirectConnection);
+    paneLines_ = followAnnouncement(window.game().events(), &MatchEvents::serverPaneLine, &window.serverPane(),
+                                    &ServerPane::showTerminal);
     connectControls();
 }
 

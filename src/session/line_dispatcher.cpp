@@ -422,9 +422,8 @@ LineDispatcher::LineDispatcher(SessionFlags& flags, MatchLines& matchLines, cons
     : d_(std::make_unique<DispatchState>(parts.game.state(), flags, matchLines, settings, std::move(paths), parts))
 {
     MatchEvents& events = parts.game.events();
-    d_->builtLines = QObject::connect(
-        &events, &MatchEvents::lineBuilt, &events, [this](const QString& line) { splitFibString(line); },
-        Qt::DirectConnection);
+    d_->builtLines = followAnnouncement(events, &MatchEvents::lineBuilt, &events,
+                                        [this](const QString& line) { splitFibString(line); });
 }
 
 LineDispatcher::~LineDispatcher()

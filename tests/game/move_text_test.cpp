@@ -177,8 +177,8 @@ TEST_F(CheckerMoves, TheSoundsOfAMoveFollowItsGlide)
         {"a hit", true, true, true, {{8, 1}}, 5, {"glide", "hit", "glide"}, {{5, 1}}},
     };
     // The glide is the drawn board's answer to the announced move.
-    QObject::connect(&events, &MatchEvents::checkerMoved, &events,
-                     [this](BoardSide, int) { sound.played << QStringLiteral("glide"); }, Qt::DirectConnection);
+    followAnnouncement(events, &MatchEvents::checkerMoved, &events,
+                       [this](BoardSide, int) { sound.played << QStringLiteral("glide"); });
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         settings.prfSMove = c.moveSetting;

@@ -73,7 +73,7 @@ public:
     void followGame(const Match& game)
     {
         const auto on = [&](auto announcement, auto shown) {
-            QObject::connect(&game.events(), announcement, &gameViews_, shown, Qt::DirectConnection);
+            followAnnouncement(game.events(), announcement, &gameViews_, shown);
         };
         on(&MatchEvents::labelChanged, [this, &game](GameLabel label) {
             if (label == GameLabel::Status)

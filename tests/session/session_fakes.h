@@ -209,13 +209,10 @@ public:
     // The game's status line, as it announces it.
     void followStatus(const Match& game)
     {
-        QObject::connect(
-            &game.events(), &MatchEvents::labelChanged, &follower_,
-            [this, &game](GameLabel label) {
-                if (label == GameLabel::Status)
-                    log_.add("status", captionOf(game.state(), label));
-            },
-            Qt::DirectConnection);
+        followAnnouncement(game.events(), &MatchEvents::labelChanged, &follower_, [this, &game](GameLabel label) {
+            if (label == GameLabel::Status)
+                log_.add("status", captionOf(game.state(), label));
+        });
     }
 
     // SessionUi
@@ -251,10 +248,8 @@ inline RecordingMatch::RecordingMatch(EventLog& log, FakeUi& labels) : Match(ser
 
 inline void RecordingMatch::follow()
 {
-    const MatchEvents* e = &events();
-    const auto on = [e](auto signal, auto receiver) {
-        QObject::connect(e, signal, e, receiver, Qt::DirectConnection);
-    };
+    const MatchEvents& e = events();
+    const auto on = [&e](auto signal, auto receiver) { followAnnouncement(e, signal, &e, receiver); };
     on(&MatchEvents::boardWanted, [this] { log_.add("board-wanted"); });
     on(&MatchEvents::serverPaneLine, [this](const QString& line) { log_.add("pane", line); });
     on(&MatchEvents::positionShown, [this] { log_.add("position", positionFacts()); });

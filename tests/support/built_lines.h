@@ -9,14 +9,11 @@
 
 struct BuiltLines {
     explicit BuiltLines(MatchEvents& events)
-        : connection(QObject::connect(
-              &events, &MatchEvents::lineBuilt, &events,
-              [this](const QString& line) {
-                  lines << line;
-                  if (onLine)
-                      onLine(line);
-              },
-              Qt::DirectConnection))
+        : connection(followAnnouncement(events, &MatchEvents::lineBuilt, &events, [this](const QString& line) {
+              lines << line;
+              if (onLine)
+                  onLine(line);
+          }))
     {
     }
     ~BuiltLines() { QObject::disconnect(connection); }

@@ -18,9 +18,7 @@
 struct RecordedLabels {
     RecordedLabels(const MatchEvents& events, const GameState& state)
     {
-        const auto on = [&](auto signal, auto slot) {
-            QObject::connect(&events, signal, &receiver_, slot, Qt::DirectConnection);
-        };
+        const auto on = [&](auto signal, auto slot) { followAnnouncement(events, signal, &receiver_, slot); };
         on(&MatchEvents::labelChanged, [this, &state](GameLabel l) { texts[l] = captionOf(state, l); });
         on(&MatchEvents::controlEnabled, [this](GameControl c, bool e) { enabled[c] = e; });
         on(&MatchEvents::autoRollPictureShown, [this](bool asks) { autoRollAsks = asks; });
@@ -49,9 +47,7 @@ private:
 struct RecordedBoard {
     explicit RecordedBoard(const MatchEvents& events)
     {
-        const auto on = [&](auto signal, auto slot) {
-            QObject::connect(&events, signal, &receiver_, slot, Qt::DirectConnection);
-        };
+        const auto on = [&](auto signal, auto slot) { followAnnouncement(events, signal, &receiver_, slot); };
         on(&MatchEvents::positionShown, [this] { ++repaints; });
         on(&MatchEvents::checkerMoved, [this](BoardSide side, int index) { refreshes.emplace_back(side, index); });
         on(&MatchEvents::diceCleared, [this](DiceArea which) { cleared.push_back(which); });
@@ -73,13 +69,11 @@ private:
 struct RecordedPane {
     explicit RecordedPane(const MatchEvents& events)
     {
-        QObject::connect(&events, &MatchEvents::serverPaneLine, &receiver_,
-                         [this](const QString& line) {
-                             lines << line;
-                             if (onLine)
-                                 onLine(line);
-                         },
-                         Qt::DirectConnection);
+        followAnnouncement(events, &MatchEvents::serverPaneLine, &receiver_, [this](const QString& line) {
+            lines << line;
+            if (onLine)
+                onLine(line);
+        });
     }
 
     QStringList lines;

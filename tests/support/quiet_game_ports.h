@@ -42,8 +42,8 @@ struct QuietGamePorts : Engine, ServerLink, SoundEffects, Pauses, OfflineGame, S
     // The pane shows the lines the game announces for it, as long as this lives.
     void showLinesOf(const MatchEvents& events)
     {
-        QObject::connect(&events, &MatchEvents::serverPaneLine, &receiver_,
-                         [this](const QString& line) { showTerminal(line); }, Qt::DirectConnection);
+        followAnnouncement(events, &MatchEvents::serverPaneLine, &receiver_,
+                           [this](const QString& line) { showTerminal(line); });
     }
     QStringList terminal;
     bool connected = false;   // a test may open the server
