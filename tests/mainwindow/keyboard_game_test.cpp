@@ -1,6 +1,6 @@
 // A whole offline match from the keyboard alone, through the real window and the real
-// GNU Backgammon: F3 and Enter start it, Tab reaches the board, R rolls, Ctrl+D asks
-// for the hint, whose move the status line says, the arrow keys pick each checker,
+// GNU Backgammon: F3 and Enter start it, Tab reaches the board, R rolls, Space on the
+// Hint button asks for the hint, whose move the status line says, the arrow keys pick each checker,
 // Enter or Space moves it by the higher or the lower die, and D commits the move.
 #include "recorded_program.h"
 #include "display/board_widget.h"
@@ -59,8 +59,13 @@ TEST_F(KeyboardGame, AWholeMatchIsPlayedByKeysAlone)
     ASSERT_TRUE(gs.isBot) << reporter.texts().join("|").toStdString();
     ASSERT_EQ(gs.thematchlength, 1);
 
-    for (int i = 0; i < 60 && QApplication::focusWidget() != board(); ++i)
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    // Back in the main window once the invitation is gone, Tab goes to the board.
+    window().activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window()));
+    for (int i = 0; i < 60 && QApplication::focusWidget() != board(); ++i) {
+        QWidget* at = QApplication::focusWidget();
+        QTest::keyClick(at ? at : static_cast<QWidget*>(&window()), Qt::Key_Tab);
+    }
     ASSERT_EQ(QApplication::focusWidget(), board());
 
     int committed = 0;
@@ -74,7 +79,8 @@ TEST_F(KeyboardGame, AWholeMatchIsPlayedByKeysAlone)
             QTest::keyClick(board(), Qt::Key_R);
             continue;
         }
-        QTest::keyClick(board(), Qt::Key_D, Qt::ControlModifier);
+        // The Hint button, from the keyboard.
+        QTest::keyClick(window().button(Control::HintButton), Qt::Key_Space);
         ASSERT_TRUE(status().startsWith("Hint: ")) << status().toStdString();
         const QStringList steps = status().mid(6).split(' ', Qt::SkipEmptyParts);
         QStringList entered;
@@ -100,7 +106,8 @@ TEST_F(KeyboardGame, AWholeMatchIsPlayedByKeysAlone)
             undone = true;
             // Ctrl+Z takes the entered moves back, and they are entered again.
             QTest::keyClick(board(), Qt::Key_Z, Qt::ControlModifier);
-            EXPECT_EQ(gs.movesMade, 0);
+            EXPECT_EQ(gs.blackCheckers, gs.blackTurnStart);
+            QCoreApplication::processEvents();
             EXPECT_FALSE(board()->accessibleDescription().contains("entered"));
             continue;
         }
