@@ -56,7 +56,7 @@ int main(int argc, char** argv)
     const QStringList log = matchLog();
     qsizetype size = 0;
     const double convert = bestMs([&] { size = convertLogToMat(log, [](int) {}).text.size(); });
-    LogReplay replay(LogReplayParts{[](const QString&) {}, [](const QString&) {}, [](bool) {}, [](const QStringList&) {}});
+    LogReplay replay(LogReplayParts{[](const QString&) { return 0; }, [](const QString&) {}, [](bool) {}, [](const QStringList&) {}});
     const double index = bestMs([&] { replay.open(log); });
     std::printf("log of %lld lines, %d games; match file of %lld characters\n", static_cast<long long>(log.size()),
                 kGames, static_cast<long long>(size));

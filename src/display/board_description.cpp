@@ -1,5 +1,6 @@
 #include "display/board_description.h"
 #include "game/checkers.h"
+#include "game/move_text.h"
 #include "game/side_names.h"
 #include <QStringList>
 
@@ -74,6 +75,13 @@ QString turnText(const GameState& game, const DrawnDiceAndCube& drawn, const QSt
     return {};
 }
 
+// The moves the local side has entered this turn and not yet committed.
+QString enteredText(const GameState& game)
+{
+    const QString moves = formatTurnMoves(game.turnMoves, false).trimmed();
+    return game.ismyTurn && !moves.isEmpty() ? QStringLiteral("entered ") + moves : QString();
+}
+
 } // namespace
 
 QString sideName(const MatchFacts& facts, bool local)
@@ -91,7 +99,7 @@ QString describeBoard(const GameState& game, const DrawnDiceAndCube& drawn)
     const MatchFacts& l = game.facts;
     const QString black = sideName(l, true);
     const QString white = sideName(l, false);
-    QStringList parts{turnText(game, drawn, black, white), cubeText(drawn, black, white)};
+    QStringList parts{turnText(game, drawn, black, white), enteredText(game), cubeText(drawn, black, white)};
     if (game.shownBlackPips && game.shownWhitePips)
         parts << QStringLiteral("%1 %2 pips, %3 %4 pips").arg(black).arg(*game.shownBlackPips).arg(white).arg(*game.shownWhitePips);
     if (l.score1 && l.score2) {
@@ -120,4 +128,18 @@ QString describeLabel(GameLabel label, const MatchFacts& facts)
     case L::Status: return QStringLiteral("Status line");
     }
     return {};
+}
+
+QString describeBoardName(const GameState& game, int picked)
+{
+    if (picked == 0)
+        return kBoardName;
+    int count = 0;
+    for (const CheckerRecord& c : game.blackCheckers)
+        count += c.point == picked ? 1 : 0;
+    const QString where = picked == place::BlackBar ? QStringLiteral("the bar") : QStringLiteral("point %1").arg(picked);
+    const QString checkers = count == 0 ? QStringLiteral("no checker")
+        : count == 1                    ? QStringLiteral("1 checker")
+                                        : QStringLiteral("%1 checkers").arg(count);
+    return QStringLiteral("%1, %2 picked, %3").arg(kBoardName, where, checkers);
 }

@@ -23,10 +23,15 @@ struct DrawnDiceAndCube {
 // The board's accessible name.
 inline const QString kBoardName = QStringLiteral("Backgammon board");
 
-// For example "You on roll, dice 6 and 1; cube 2, GnuBG owns it; You 167 pips, GnuBG
+// For example "You on roll, dice 6 and 1; entered 13-7; cube 2, GnuBG owns it; You 167 pips, GnuBG
 // 159 pips; score 1-0 of 5; You: 2 on 24, 5 on 13, 3 on 8, 5 on 6; GnuBG: ...". Points
 // are numbered as on the board, from the local side's home.
 QString describeBoard(const GameState& game, const DrawnDiceAndCube& drawn);
+
+// The board's accessible name with the local side's place picked by the keyboard (0:
+// none): "Backgammon board, point 13 picked, 4 checkers"; its count changes with each
+// move from or to that place, so the name tells it.
+QString describeBoardName(const GameState& game, int picked);
 
 // What a board label shows, for example "Score of GnuBG".
 QString describeLabel(GameLabel label, const MatchFacts& facts);

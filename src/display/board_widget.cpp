@@ -1,5 +1,6 @@
 #include "display/board_widget.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -39,6 +40,22 @@ void BoardWidget::describe()
     const QString description = describeBoard(display_.game(), display_.drawnDiceAndCube());
     if (description != accessibleDescription())
         setAccessibleDescription(description);
+    const QString name = describeBoardName(display_.game(), picked_);
+    if (name != accessibleName())
+        setAccessibleName(name);
+}
+
+QRect BoardWidget::pickedFrame() const
+{
+    // The top checker of the place: the one with the highest slot.
+    const CheckerRecord* top = nullptr;
+    for (const CheckerRecord& c : display_.game().blackCheckers) {
+        if (picked_ != 0 && c.point == picked_ && (!top || c.slot > top->slot))
+            top = &c;
+    }
+    if (!top)
+        return {};
+    return QRect(display_.placeOf(*top), QSize(display_.checkerWidth(), display_.checkerHeight())).adjusted(-2, -2, 2, 2);
 }
 
 void BoardWidget::boardChanged(const QRect& rect, bool now)
@@ -53,6 +70,9 @@ void BoardWidget::boardChanged(const QRect& rect, bool now)
         repaint(rect);
     else
         update(rect);
+    // The picked place's frame follows its top checker, wherever the change was.
+    if (hasFocus() && picked_ != 0)
+        update();
 }
 
 void BoardWidget::paintEvent(QPaintEvent* event)
@@ -65,6 +85,10 @@ void BoardWidget::paintEvent(QPaintEvent* event)
     if (hasFocus()) {
         p.setPen(QPen(palette().color(QPalette::Highlight), 2, Qt::DashLine));
         p.drawRect(rect().adjusted(1, 1, -1, -1));
+        if (const QRect frame = pickedFrame(); !frame.isEmpty()) {
+            p.setPen(QPen(palette().color(QPalette::Highlight), 3));
+            p.drawRect(frame);
+        }
     }
 }
 
@@ -83,4 +107,23 @@ void BoardWidget::focusOutEvent(QFocusEvent* event)
 void BoardWidget::mousePressEvent(QMouseEvent* event)
 {
     emit pressed(event->button(), event->modifiers(), event->position());
+}
+
+void BoardWidget::keyPressEvent(QKeyEvent* event)
+{
+    const std::optional<BoardKey> key = boardKeyOf(event->key(), event->modifiers());
+    if (!key) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    event->accept();
+    const GameState& game = display_.game();
+    if (const std::optional<BoardPress> press = pressOfKey(*key, picked_, game.theCubeVal == 1 || game.blackOwnsCube)) {
+        emit keyPressed(*press);
+    } else {
+        picked_ = nextPick(game.blackCheckers, picked_, *key);
+        update();
+    }
+    // What the key changed is told at once, before the next key.
+    describe();
 }

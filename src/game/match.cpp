@@ -4,6 +4,7 @@
 #include "game/match_start_lines.h"
 #include "game/offline_match.h"
 #include "game/pip_count.h"
+#include "game/replay_pace.h"
 
 // The room's objects over the door's state and the services it is built over. The play
 // and the offline match drive each other: the context, and so the play, refers to the
@@ -12,7 +13,8 @@
 // blink, and stops with the room.
 struct Match::Room {
     Room(GameState& gs, MatchEvents& events, const MatchParts& s)
-        : ctx{s, gs, s.settings, offline, events, blink}
+        : pace(s.pauses)
+        , ctx{GameParts{s.lines, s.engine, s.server, s.sound, pace, s.dice, s.reporter}, gs, s.settings, offline, events, blink}
         , play(ctx)
         , offline(ctx, play, s.settings, s.startEngine)
     {
@@ -20,6 +22,7 @@ struct Match::Room {
     }
 
     BlinkTimer blink;
+    ReplayPace pace;   // every wait of the play goes through it
     PlayParts ctx;
     MatchPlay play;
     OfflineMatch offline;
@@ -45,6 +48,11 @@ void Match::press(const BoardPress& press) { room_->play.press(press); }
 void Match::newGnubgGame() { room_->offline.newGnubgGame(); }
 void Match::toggleDouble() { room_->offline.toggleDouble(); }
 void Match::keyPress(int key) { room_->offline.keyPress(key); }
+
+int Match::replayLines(const QString& text)
+{
+    return room_->pace.owedWhile([&] { emit events_.lineBuilt(text); });
+}
 
 void Match::processBoardOutput(const QString& line)
 {

@@ -130,8 +130,10 @@ public:
     void cubeDoubled(bool byLocalSide);
     // A replay feeds its next lines, shown step by step or not.
     void replayStepping(bool stepping) { state_.replayStepping = stepping; }
-    // A replayed log's next lines, announced to be read as the server sent them.
-    void replayLines(const QString& block) { emit events_.lineBuilt(block); }
+    // A replayed log's next lines, announced to be read as the server sent them. Answers
+    // the milliseconds their drawing pauses for, which the replay waits before it goes
+    // on (game/replay_pace.h): the game itself does not wait.
+    int replayLines(const QString& text);
     // The player whom the canned lines name.
     void pickPlayer(const QString& name);
 

@@ -53,6 +53,7 @@ const QString kQuitAutoPlay = QStringLiteral("Quit auto play?");
 const QString kSelfPlayStuck = QStringLiteral("Auto play stopped: GnuBG did not finish its turn.");
 constexpr int kSelfPlayPauseMs = 1500;
 constexpr int kHintShownMs = 500;
+const QString kHint = QStringLiteral("Hint: ");
 constexpr int kEscKey = 27;
 
 // What a step of self play acts on: whose turn, the dice, the cube and the checkers. A
@@ -82,6 +83,12 @@ QString verdictForPlayer(const QString& verdict, const GameState& gs)
         return verdict;
     QString shown = verdict;
     return shown.replace(QStringLiteral("DOUBLE"), QStringLiteral("REDOUBLE"));
+}
+
+// "Hint: 13-9 13-11" from the engine's move text ("13-9  13-11  ").
+QString hintText(const QString& move)
+{
+    return kHint + move.split(u' ', Qt::SkipEmptyParts).join(u' ');
 }
 
 QString points(int n, const QString& one, const QString& many)
@@ -447,10 +454,13 @@ void OfflineMatch::hintMove()
     if (!gs.selfPlay) {
         // Only a preview: no game end is checked, so a game is scored once, when
         // the user plays; a preview that bears off the last checker leaves the game
-        // as running as it was.
-        ctx_.pauses.delayMs(kHintShownMs);
+        // as running as it was. Clicks and keys wait for the preview's end instead
+        // of playing on the previewed board, which the take-back would undo.
+        ctx_.pauses.pauseMs(kHintShownMs);
         actions_.undoMove();
         gs.gameOver = overBefore;
+        // The move stays in words, where a screen reader finds it too, until the turn's end.
+        showStatus(ctx_.gs.facts, ctx_.events, hintText(gs.bestMovePlayer));
         return;
     }
     checkOfflineGameEnd(QString());

@@ -54,9 +54,14 @@ void GameWiring::connectControls()
                      [this](Qt::MouseButton button, Qt::KeyboardModifiers, QPointF at) {
                          window_.game().press(board_.display().pressAt(button, at));
                      });
+    QObject::connect(board_.widget(), &BoardWidget::keyPressed, &window_,
+                     [this](const BoardPress& press) { window_.game().press(press); });
     QWidget* lower = &window_.lowerPanel();
     lower->installEventFilter(new LeftClickFilter(lower, [this] { window_.game().lowerPanelClick(); }));
 
+    // Undo's key, as the Undo button; a typing box takes it for its own typing first.
+    auto* undo = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z), &window_);
+    QObject::connect(undo, &QShortcut::activated, &window_, [this] { window_.game().undoMove(); });
     auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), &window_);
     QObject::connect(escape, &QShortcut::activated, &window_, [this] { window_.game().keyPress(kEscapeCharacter); });
 

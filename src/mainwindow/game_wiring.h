@@ -1,6 +1,6 @@
 #pragma once
 // The game in the main window: the window's labels and the server pane follow what the
-// game and its engine announce, and the board's clicks, buttons, menus and Esc reach
+// game and its engine announce, and the board's clicks and keys, buttons, menus and Esc reach
 // the game's door.
 #include "mainwindow/board_labels.h"
 #include <QMetaObject>

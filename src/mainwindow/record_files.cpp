@@ -10,10 +10,10 @@ RecordFiles::RecordFiles(RecordFilesParts parts)
     : parts_(parts)
     , games_(new QListWidget(&parts.gamesPlace))
     , replay_(std::make_unique<LogReplay>(LogReplayParts{
-          [this](const QString& block) {
+          [this](const QString& line) {
               parts_.state.session.replayStep = replay_->replayStep();
               parts_.game.replayStepping(replay_->replayStep());
-              parts_.game.replayLines(block);
+              return parts_.game.replayLines(line);
           },
           [this](const QString& text) { parts_.reporter.message(text); },
           [this](bool on) { emit replayButtonsEnabled(on); }, [this](const QStringList& g) { showGames(g); }}))

@@ -1,7 +1,6 @@
 #include "records/log_replay.h"
 #include "base/split_string.h"
 #include <QScopedValueRollback>
-#include <QTimer>
 #include <algorithm>
 
 namespace {
@@ -25,6 +24,8 @@ constexpr int kShortestLine = 3;
 LogReplay::LogReplay(LogReplayParts parts, QObject* parent)
     : QObject(parent), parts_(std::move(parts))
 {
+    pace_.setSingleShot(true);
+    connect(&pace_, &QTimer::timeout, this, &LogReplay::paceOver);
 }
 
 bool LogReplay::isGameLine(const QString& line)
@@ -78,7 +79,6 @@ bool LogReplay::open(const QStringList& lines)
     lines_ = lines;
     next_ = 0;
     shownBoard_ = -1;
-    block_.clear();
     step_ = true;
     if (const QString error = indexLines(); !error.isEmpty()) {
         lines_.clear();
@@ -96,25 +96,48 @@ void LogReplay::close()
     open_ = false;
     running_ = false;
     lines_.clear();
-    block_.clear();
+    dropPending();
     parts_.enableButtons(false);
+}
+
+void LogReplay::dropPending()
+{
+    pace_.stop();
+    pending_.clear();
+    endsAfterPending_ = false;
 }
 
 void LogReplay::step()
 {
     step_ = true;
     running_ = false;
+    if (!open_)
+        return;
+    // Inside a line's feed (the dispatcher may let events run) the lines go on as they
+    // were going: feeding a block there would read it in the middle of another.
+    if (feeding_)
+        return;
+    pace_.stop();
+    feedPending(true);
     if (open_)
         feedBlocks();
 }
 
 void LogReplay::autoPlay()
 {
-    // A run already going on goes on; a second one would read the same lines again.
-    if (!open_ || running_)
+    if (!open_)
         return;
+    if (running_) {
+        // A second Auto stops the run; the block being shown ends at its own pace.
+        running_ = false;
+        step_ = true;
+        return;
+    }
     step_ = false;
     running_ = true;
+    // A block being shown goes on, and the run after it.
+    if (!pending_.isEmpty() || pace_.isActive() || feeding_)
+        return;
     runOn();
 }
 
@@ -125,44 +148,68 @@ void LogReplay::runOn()
         return;
     }
     feedBlocks();
-    if (open_ && running_)
-        QTimer::singleShot(0, this, [self = QPointer<LogReplay>(this)] {
-            if (self)
-                self->runOn();
-        });
+}
+
+void LogReplay::paceOver()
+{
+    if (!pending_.isEmpty() || endsAfterPending_)
+        feedPending();
+    else
+        runOn();
 }
 
 void LogReplay::feedBlocks()
 {
-    // The dispatcher may let events run (the dice pauses of a running replay): a press
-    // on Step meanwhile must not read the same lines twice.
-    if (feeding_)
+    if (feeding_ || !pending_.isEmpty())
         return;
-    QScopedValueRollback<bool> guard(feeding_, true);
     while (open_ && next_ < lines_.size()) {
         const qsizetype at = next_++;
         const QString& line = lines_.at(at);
-        if (line.contains(kBoard))
-            shownBoard_ = at;
         if (line.size() < kShortestLine || !isGameLine(line))
             continue;
-        block_ += line + kCrLf;
+        pending_.append(at);
         if (endsBlock(line)) {
-            const QString block = std::exchange(block_, QString());
-            parts_.feed(block);
-            // In a run one block goes per turn of the event loop, so the buttons stay live.
+            feedPending();
             return;
         }
     }
-    if (open_ && next_ >= lines_.size())
+    if (!open_)
+        return;
+    // The lines after the last block's end still belong to the game shown.
+    endsAfterPending_ = true;
+    feedPending();
+}
+
+void LogReplay::feedPending(bool flush)
+{
+    if (feeding_)
+        return;
+    QScopedValueRollback<bool> guard(feeding_, true);
+    while (open_ && !pending_.isEmpty()) {
+        const qsizetype at = pending_.takeFirst();
+        const QString& line = lines_.at(at);
+        if (line.contains(kBoard))
+            shownBoard_ = at;
+        const int pauseMs = parts_.feed(line + kCrLf);
+        if (open_ && pauseMs > 0 && !flush && (!pending_.isEmpty() || running_ || endsAfterPending_)) {
+            pace_.start(pauseMs);
+            return;
+        }
+    }
+    if (!open_)
+        return;
+    if (endsAfterPending_) {
         finish();
+        return;
+    }
+    // In a run the next block follows at the next turn of the event loop, so the
+    // buttons stay live.
+    if (running_ && !step_ && !flush)
+        pace_.start(0);
 }
 
 void LogReplay::finish()
 {
-    // The lines after the last block's end still belong to the game shown.
-    if (!block_.isEmpty())
-        parts_.feed(std::exchange(block_, QString()));
     close();
     parts_.message(kEndOfFile);
 }
@@ -171,7 +218,7 @@ void LogReplay::showBoardAt(qsizetype line)
 {
     if (!open_ || boards_.size() < kBoardsToSeek || line < 0 || line >= lines_.size())
         return;
-    block_.clear();
+    dropPending();
     shownBoard_ = line;
     next_ = line + 1;
     parts_.feed(lines_.at(line));
@@ -196,4 +243,7 @@ void LogReplay::showGame(int index)
     if (index < 0 || std::size_t(index) >= games_.size())
         return;
     showBoardAt(games_[std::size_t(index)]);
+    // A run goes on from the chosen game.
+    if (running_ && open_ && !pace_.isActive())
+        pace_.start(0);
 }

@@ -4,18 +4,22 @@
 // match as it showed the live one. The log is read whole when it is opened and kept in
 // memory; nothing else shares it.
 //
-// A block is every game line collected since the last block, each followed by CR LF; a
-// block ends with a board line or a double. Stepping feeds one block; auto-play feeds
-// one block per turn of the event loop until the end, a step or a rewind.
+// A block is every game line collected since the last block; a block ends with a board
+// line or a double. Stepping shows one block; auto-play shows block after block until
+// the end, a step, a second Auto or a rewind. The lines of a block go to the dispatcher
+// one at a time, each followed by CR LF, and the pause a line's drawing asks for (after
+// a roll) is waited on the replay's own timer before the next line: a replay never
+// waits inside the dispatcher, so its buttons, the board and the menus stay live.
 #include <QObject>
-#include <QPointer>
 #include <QString>
 #include <QStringList>
+#include <QTimer>
 #include <functional>
 #include <vector>
 
 struct LogReplayParts {
-    std::function<void(const QString& block)> feed;          // the line dispatcher
+    // The line dispatcher; answers the milliseconds to wait before the next line.
+    std::function<int(const QString& line)> feed;
     std::function<void(const QString& text)> message;       // a message box
     std::function<void(bool enabled)> enableButtons;        // Step, Auto and Back
     std::function<void(const QStringList& games)> showGames; // the per-game list
@@ -35,8 +39,10 @@ public:
     bool replayStep() const { return step_; }
     bool isRunning() const { return running_; }
 
-    void step();      // one more block
-    void autoPlay();  // blocks up to the end; refused while a run goes on
+    // One more block; a block still being shown is shown whole at once first. Ends a run.
+    void step();
+    // Blocks up to the end; while a run goes on, ends it after the block being shown.
+    void autoPlay();
     void back();      // the board line before the one shown last
     void showGame(int index);   // the first board line of game `index` (from 0)
 
@@ -52,9 +58,14 @@ public:
     static bool endsBlock(const QString& line);
 
 private:
+    // Reads the next block into pending_ and starts showing it.
     void feedBlocks();
+    // Feeds the pending lines up to the next pause (all of them with `flush`).
+    void feedPending(bool flush = false);
+    void paceOver();
     void runOn();
     void finish();
+    void dropPending();
     void showBoardAt(qsizetype line);
     QString indexLines();
 
@@ -64,7 +75,9 @@ private:
     std::vector<qsizetype> games_;
     qsizetype next_ = 0;              // the next line to read
     qsizetype shownBoard_ = -1;       // the board line handed on last; -1 none
-    QString block_;
+    QList<qsizetype> pending_;        // lines of the block being shown, not yet fed
+    bool endsAfterPending_ = false;   // the pending lines are the log's last ones
+    QTimer pace_;                     // the pause before the next pending line or block
     bool open_ = false;
     bool step_ = true;
     bool running_ = false;

@@ -1,6 +1,7 @@
 #include "game_fixture.h"
 #include "positions.h"
 #include "offline_fixture.h"
+#include <algorithm>
 
 namespace {
 
@@ -315,7 +316,11 @@ TEST_F(OfflineMatchTest, TheHintWithDiceOnlyShowsTheBestMove)
     engine.answers = {"2-off  "};
     match.toggleDouble();
     EXPECT_EQ(engine.queries.value(0), "move");
-    EXPECT_EQ(pauses.delayed, std::vector<int>{500});   // shown for half a second
+    // Shown for half a second, with clicks and keys held back meanwhile (none plays on
+    // the preview, which is taken back), and then said in the status line.
+    EXPECT_NE(std::find(pauses.paused.begin(), pauses.paused.end(), 500), pauses.paused.end());
+    EXPECT_TRUE(pauses.delayed.empty());
+    EXPECT_EQ(ui.texts[Label::Status], "Hint: 2-off");
     EXPECT_FALSE(gs.gameOver);
     EXPECT_EQ(gs.theMatchscore1, 0);
     EXPECT_TRUE(reporter.messages.isEmpty());

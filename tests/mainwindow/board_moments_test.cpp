@@ -151,23 +151,31 @@ TEST_F(BoardMoments, AReplayPlayedOnPausesAfterEachRoll)
     QDir().mkpath(QFileInfo(log).path());
     QFile f(log);
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    const QStringList play{boardLine("You", "bob", 0, 0, {0, 0, 5, 3}), "bob moves 17-22 19-22 .",
+                           "You roll 6 and 2.", boardLine("You", "bob", 0, 0, {6, 2, 0, 0}), "You move 13-11 24-18 ",
+                           boardLine("You", "bob", 0, 0, {0, 0, 4, 1})};
     f.write((QStringList{"** Player bob has joined you for a 3 point match.", "Starting a new game with bob.",
-                         "You rolled 3, bob rolled 5", "bob makes the first move.",
-                         boardLine("You", "bob", 0, 0, {0, 0, 5, 3}), "bob moves 17-22 19-22 .",
-                         "You roll 6 and 2.", boardLine("You", "bob", 0, 0, {6, 2, 0, 0}), "You move 13-11 24-18 ",
-                         boardLine("You", "bob", 0, 0, {0, 0, 4, 1})}
+                         "You rolled 3, bob rolled 5", "bob makes the first move."}
                  .join("\r\n")
-             + "\r\n")
+             + "\r\n" + play.join("\r\n") + "\r\n")
                 .toLatin1());
     f.close();
     chooser.answers << log;
     window().button(Control::OpenButton)->click();
     pauses.clear();
     window().findChild<QToolButton*>("cmdAuto")->click();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !reporter.texts().isEmpty(); }, 10000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !reporter.texts().isEmpty(); }, 30000));
     EXPECT_EQ(reporter.texts(), QStringList{"End of file"});
-    // After each roll its pause; after each move the game's short wait.
-    EXPECT_EQ(pauses.waits(), (std::vector<int>{100, 100, 1500, 100, 100, 2000}));
+    // The game waits for nothing in a replay: the replay waits on its own timer.
+    EXPECT_TRUE(pauses.waits().empty());
+    // What each line asks the replay to wait: after each roll its pause, after each
+    // move the game's short waits.
+    Match& match = window().game();
+    match.replayStepping(false);
+    std::vector<int> owed;
+    for (const QString& line : play)
+        owed.push_back(match.replayLines(line + "\r\n"));
+    EXPECT_EQ(owed, (std::vector<int>{2000, 200, 0, 1500, 200, 2000}));
 }
 
 struct OfflineMoments : EngineProgram {

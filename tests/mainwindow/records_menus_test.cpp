@@ -2,6 +2,7 @@
 // replay commands with their shortcuts, the replay buttons and game list, and the
 // Jellyfish file of every saved log.
 #include "program_fixture.h"
+#include "mainwindow/record_files.h"
 #include "listening_server.h"
 #include "found_by_name.h"
 #include "dialogs/away_dialog.h"
@@ -14,6 +15,8 @@
 #include <QPushButton>
 #include <QFile>
 #include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
 #include <QListWidget>
 #include <QRandomGenerator>
 #include <QTest>
@@ -203,6 +206,40 @@ TEST_F(RecordsMenus, OpeningALogDuringAMatchAsksBeforeItEndsTheMatch)
     chooser.answers << path;
     button("cmdOpen")->click();
     EXPECT_EQ(reporter.texts(), QStringList{});
+}
+
+// A running replay waits after each roll on its own timer, not inside the board: the
+// menus open, and a second press on Auto stops the run.
+TEST_F(RecordsMenus, WhileAutoRunsTheMenusAnswerAndASecondAutoStopsIt)
+{
+    state().settings.prfDelay = 60;   // seconds after each roll: longer than the test
+    chooser.answers << writeLog("two_games.log", kLog);
+    button("cmdOpen")->click();
+    const LogReplay& replay = program->recordFiles().replay();
+    QToolButton* autoPlay = button("cmdAuto");
+    QTest::mouseClick(autoPlay, Qt::LeftButton);
+    EXPECT_TRUE(replay.isRunning());
+    // alice's move is on the board, and the replay waits after the roll that follows.
+    EXPECT_EQ(blackOn(24), 2);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return game().die1 == 6 && game().die2 == 2; }, 10000));
+
+    QMenuBar* bar = window().menuBar();
+    QMenu* gameMenu = nullptr;
+    for (QAction* a : bar->actions()) {
+        if (a->text() == "&Game")
+            gameMenu = a->menu();
+    }
+    ASSERT_TRUE(gameMenu);
+    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(gameMenu->menuAction()).center());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return gameMenu->isVisible(); }, 10000));
+    gameMenu->hide();
+
+    QTest::mouseClick(autoPlay, Qt::LeftButton);
+    EXPECT_FALSE(replay.isRunning());
+    // Step goes on at once with the next block: the user's move.
+    QTest::mouseClick(button("cmdStep"), Qt::LeftButton);
+    EXPECT_EQ(blackOn(24), 1);
+    EXPECT_TRUE(reporter.texts().isEmpty()) << reporter.texts().join("|").toStdString();
 }
 
 // Game 2 opens with alice's 62, played 1-7 1-3: 167 pips for You, 159 for alice.

@@ -1,7 +1,8 @@
-// Replay of a saved log: the game list, stepping, rewinding at both ends, auto-play
-// and the last block.
+// Replay of a saved log: the game list, stepping, rewinding at both ends, auto-play,
+// the pace after a roll and the last block.
 #include "records/log_replay.h"
 #include <QCoreApplication>
+#include <QTest>
 #include <gtest/gtest.h>
 
 namespace {
@@ -37,20 +38,33 @@ const QStringList kLog{
 };
 
 struct Recorder {
-    QStringList fed;
+    QStringList fed;      // each text handed to the dispatcher
     QStringList messages;
     QStringList games;
     bool buttons = false;
+    int rollPauseMs = 0;  // what the drawing of a roll asks to wait
     LogReplayParts doors()
     {
-        return {[this](const QString& b) { fed << b; }, [this](const QString& m) { messages << m; },
-                [this](bool on) { buttons = on; }, [this](const QStringList& g) { games = g; }};
+        return {[this](const QString& line) {
+                    fed << line;
+                    return line.contains(" roll") ? rollPauseMs : 0;
+                },
+                [this](const QString& m) { messages << m; }, [this](bool on) { buttons = on; },
+                [this](const QStringList& g) { games = g; }};
     }
 };
 
 struct LogReplayTest : ::testing::Test {
     Recorder r;
     LogReplay replay{r.doors()};
+    // What `act` hands to the dispatcher, joined.
+    template <class Act> QString fedBy(Act act)
+    {
+        const auto before = r.fed.size();
+        act();
+        return r.fed.mid(before).join(QString());
+    }
+    QString stepped() { return fedBy([&] { replay.step(); }); }
 };
 
 } // namespace
@@ -70,19 +84,17 @@ TEST_F(LogReplayTest, OpeningIndexesTheGamesAndShowsTheFirstBlock)
 TEST_F(LogReplayTest, StepFeedsTheGameLinesOfOneBlockAndEndsCleanly)
 {
     replay.open(kLog);
-    replay.step();
-    EXPECT_EQ(r.fed.last(), "alice rolls 6 and 4.\r\nalice moves 1-7 7-11 .\r\n" + board(0, 0, 2) + "\r\n");
-    replay.step();
+    // Each line is handed on by itself.
+    EXPECT_EQ(fedBy([&] { replay.step(); }), "alice rolls 6 and 4.\r\nalice moves 1-7 7-11 .\r\n" + board(0, 0, 2) + "\r\n");
+    EXPECT_EQ(r.fed.last(), board(0, 0, 2) + "\r\n");
     // The kibitz has none of the game texts and is left out.
-    EXPECT_EQ(r.fed.last(), "You roll 3 and 1.\r\nYou move 8-5 6-5 \r\n" + board(0, 0, 3) + "\r\n");
-    replay.step();
-    EXPECT_EQ(r.fed.last(), "alice doubles. Type 'accept' or 'reject'.\r\n");
+    EXPECT_EQ(stepped(), "You roll 3 and 1.\r\nYou move 8-5 6-5 \r\n" + board(0, 0, 3) + "\r\n");
+    EXPECT_EQ(stepped(), "alice doubles. Type 'accept' or 'reject'.\r\n");
     replay.step();
     replay.step();
     EXPECT_TRUE(r.messages.isEmpty());
-    replay.step();
     // The lines after the last block's end are shown too, then the end is told once.
-    EXPECT_EQ(r.fed.last(), "alice rolls 2 and 1.\r\nalice moves 1-2 1-3 .\r\n");
+    EXPECT_EQ(stepped(), "alice rolls 2 and 1.\r\nalice moves 1-2 1-3 .\r\n");
     EXPECT_EQ(r.messages, QStringList{"End of file"});
     EXPECT_FALSE(replay.isOpen());
     EXPECT_FALSE(r.buttons);
@@ -108,8 +120,7 @@ TEST_F(LogReplayTest, BackShowsTheBoardBeforeAndStaysAtTheFirst)
     EXPECT_EQ(r.fed.last(), board(0, 0, 1));
     EXPECT_TRUE(r.messages.isEmpty());
     // Step goes on with the play after the board shown.
-    replay.step();
-    EXPECT_EQ(r.fed.last(), "alice rolls 6 and 4.\r\nalice moves 1-7 7-11 .\r\n" + board(0, 0, 2) + "\r\n");
+    EXPECT_EQ(stepped(), "alice rolls 6 and 4.\r\nalice moves 1-7 7-11 .\r\n" + board(0, 0, 2) + "\r\n");
 }
 
 TEST_F(LogReplayTest, AGameEntryShowsItsFirstBoardAndStepGoesOnFromThere)
@@ -117,41 +128,75 @@ TEST_F(LogReplayTest, AGameEntryShowsItsFirstBoardAndStepGoesOnFromThere)
     replay.open(kLog);
     replay.showGame(1);
     EXPECT_EQ(r.fed.last(), board(0, 1, 4));
-    replay.step();
-    EXPECT_EQ(r.fed.last(), "You roll 5 and 2.\r\nYou move 13-8 13-11 \r\n" + board(0, 1, 5) + "\r\n");
-    replay.showGame(7);   // no such game
-    EXPECT_EQ(r.fed.last(), "You roll 5 and 2.\r\nYou move 13-8 13-11 \r\n" + board(0, 1, 5) + "\r\n");
+    EXPECT_EQ(stepped(), "You roll 5 and 2.\r\nYou move 13-8 13-11 \r\n" + board(0, 1, 5) + "\r\n");
+    EXPECT_EQ(fedBy([&] { replay.showGame(7); }), "");   // no such game
 }
 
 TEST_F(LogReplayTest, WithFewerThanFourBoardsBackAndGamesShowNothing)
 {
     replay.open({board(0, 0, 1), "You roll 3 and 1.", board(0, 0, 2)});
-    const auto fed = r.fed.size();
-    replay.back();
-    replay.showGame(0);
-    EXPECT_EQ(r.fed.size(), fed);
-    replay.step();
-    EXPECT_EQ(r.fed.last(), "You roll 3 and 1.\r\n" + board(0, 0, 2) + "\r\n");
+    EXPECT_EQ(fedBy([&] {
+                  replay.back();
+                  replay.showGame(0);
+              }),
+              "");
+    EXPECT_EQ(stepped(), "You roll 3 and 1.\r\n" + board(0, 0, 2) + "\r\n");
 }
 
-TEST_F(LogReplayTest, AutoPlayRunsToTheEndOnceAndAStepStopsIt)
+TEST_F(LogReplayTest, AutoPlayRunsToTheEndOnceAndASecondAutoOrAStepStopsIt)
 {
     replay.open(kLog);
     replay.autoPlay();
     EXPECT_TRUE(replay.isRunning());
-    replay.autoPlay();   // refused: one run at a time
-    const auto afterStart = r.fed.size();
-    EXPECT_EQ(afterStart, 2);
-    replay.step();   // ends the run after its block
+    EXPECT_EQ(r.fed.size(), 4);   // the first block and the next, up to its board line
+    replay.autoPlay();   // a second Auto stops the run
     EXPECT_FALSE(replay.isRunning());
     QCoreApplication::processEvents();
-    EXPECT_EQ(r.fed.size(), afterStart + 1);
+    EXPECT_EQ(r.fed.size(), 4);
+    replay.autoPlay();
+    EXPECT_TRUE(replay.isRunning());
+    replay.step();   // ends the run after the block it shows
+    EXPECT_FALSE(replay.isRunning());
+    const auto afterStep = r.fed.size();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(r.fed.size(), afterStep);
     replay.autoPlay();
     for (int i = 0; i < 1000 && replay.isOpen(); ++i)
         QCoreApplication::processEvents();
     EXPECT_FALSE(replay.isOpen());
     EXPECT_EQ(r.messages, QStringList{"End of file"});
-    EXPECT_EQ(r.fed.last(), "alice rolls 2 and 1.\r\nalice moves 1-2 1-3 .\r\n");
+    EXPECT_EQ(r.fed.mid(r.fed.size() - 2).join(QString()), "alice rolls 2 and 1.\r\nalice moves 1-2 1-3 .\r\n");
+}
+
+// The pause a roll's drawing asks for is the replay's own timer: the lines after it
+// wait, while nothing waits inside the dispatcher.
+TEST_F(LogReplayTest, TheLinesAfterARollWaitItsPauseOnTheReplaysTimer)
+{
+    r.rollPauseMs = 60 * 60 * 1000;   // never over within the test: the buttons decide
+    replay.open(kLog);
+    replay.step();
+    EXPECT_EQ(r.fed.last(), "alice rolls 6 and 4.\r\n");
+    QCoreApplication::processEvents();
+    EXPECT_EQ(r.fed.last(), "alice rolls 6 and 4.\r\n");
+    // Step shows the rest of that block at once, then the next block up to its roll.
+    EXPECT_EQ(stepped(), "alice moves 1-7 7-11 .\r\n" + board(0, 0, 2) + "\r\nYou roll 3 and 1.\r\n");
+    // Auto goes on with the block being shown; a second Auto ends the run there.
+    replay.autoPlay();
+    EXPECT_TRUE(replay.isRunning());
+    replay.autoPlay();
+    EXPECT_FALSE(replay.isRunning());
+    // A rewind drops what was waiting.
+    replay.back();
+    EXPECT_EQ(r.fed.last(), board(0, 0, 1));
+    EXPECT_EQ(stepped(), "alice rolls 6 and 4.\r\n");
+
+    // A short pause ends by itself, and the run reaches the end.
+    r.rollPauseMs = 1;
+    EXPECT_EQ(stepped(), "alice moves 1-7 7-11 .\r\n" + board(0, 0, 2) + "\r\nYou roll 3 and 1.\r\n");
+    replay.autoPlay();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !replay.isOpen(); }, 30000));
+    EXPECT_EQ(r.messages, QStringList{"End of file"});
+    EXPECT_EQ(r.fed.last(), "alice moves 1-2 1-3 .\r\n");
 }
 
 TEST_F(LogReplayTest, ABoardScoreThatIsNoNumberClosesTheLogWithAMessage)
