@@ -15,6 +15,9 @@ public:
     virtual bool isConnected() const = 0;
     // The server has us as ready to play, as it last reported.
     virtual bool isReady() const = 0;
+    // Text of lines after the one being handled has already arrived: what shows a line
+    // at a reader's pace lets the next follow at once, so the client keeps up.
+    virtual bool laterLinesWaiting() const = 0;
     // The text followed by CR LF, sent only while connected; false when nothing went out.
     virtual bool sendLine(const QString& text) = 0;
     // For the few callers that skip their own connected test: the line still goes out only

@@ -6,6 +6,7 @@
 #include "game/pip_count.h"
 #include "game/turn_start.h"
 #include "base/error_text.h"
+#include <algorithm>
 
 namespace {
 
@@ -40,9 +41,10 @@ void BoardReader::boardLine(const BoardLineResult& parsed)
         return;
     }
     const BoardLine& b = *parsed.line;
-    const bool showsRoll = gs.gameInit || b.dice[0] != 0 || b.dice[2] != 0;
     const bool known = b.orientation == BoardLine::Normal || b.orientation == BoardLine::Mirrored;
-    if (showsRoll && known) {
+    // Every board line is a whole position, with or without dice: the watched game, and
+    // a move text that could not be read, are mended by it.
+    if (known) {
         if (!gs.isBot) {
             showNames(ctx_.gs.facts, ctx_.events, b.player1, b.player2);
             gs.tokenPlayer = b.player2;
@@ -62,7 +64,7 @@ void BoardReader::boardLine(const BoardLineResult& parsed)
         gs.theMatchscore1 = b.score1;
         gs.thematchscore2 = b.score2;
         gs.reversedBoard = b.orientation == BoardLine::Mirrored;
-        readBoard(b, gs.reversedBoard);
+        readBoard(b, gs.reversedBoard, gs.gameInit || b.dice[0] != 0 || b.dice[2] != 0);
         gs.gameInit = false;
     }
     afterBoardOutput();
@@ -175,28 +177,43 @@ void BoardReader::fillCheckers(const BoardCounts& counts, bool mirrored)
         gs.whiteCheckers[nextWhite] = CheckerRecord{};
 }
 
-void BoardReader::readBoard(const BoardLine& b, bool mirrored)
+void BoardReader::readBoard(const BoardLine& b, bool mirrored, bool showsRoll)
 {
     GameState& gs = ctx_.gs;
     if (mirrored)
         gs.isBot = false;
-    gs.bestMovePlayer.clear();
-    gs.bestMoveOpp.clear();
-    showStatus(ctx_.gs.facts, ctx_.events, QString());
-    gs.legalMoveCtr = 0;
+    if (showsRoll) {
+        // What was said and advised about the last roll.
+        gs.bestMovePlayer.clear();
+        gs.bestMoveOpp.clear();
+        showStatus(ctx_.gs.facts, ctx_.events, QString());
+        gs.legalMoveCtr = 0;
+    }
     fillCheckers(*countsOf(b), mirrored);
     // The pip labels follow the position just read, whoever is on roll.
     getPips(gs, ctx_.events);
-    if (!gs.isBot) {
+    // A line between a double and its answer still holds the cube as it was: the cube
+    // stays offered until the take shows it turned, or a roll shows the game go on.
+    const bool doubleWaits = !showsRoll && gs.cubeOfferedTo != 0 && b.cube < gs.theCubeVal;
+    if (!doubleWaits)
+        gs.cubeOfferedTo = 0;
+    if (!gs.isBot && !doubleWaits) {
         gs.theCubeVal = b.cube > 1 ? b.cube : 1;
         gs.blackOwnsCube = b.cube > 1 && b.mayDouble1 != 0;
     }
     if (b.cube == 1 && (b.mayDouble2 == 0 || b.mayDouble1 == 0))
         emit ctx_.events.autoRollPictureShown(false);
     showWholeBoard(ctx_);
+    if (doubleWaits)
+        emit ctx_.events.cubeShown(gs.cubeOfferedTo, gs.theCubeVal);
     if (gs.gameInit) {
         if (b.wasDoubled == 1) {
-            emit ctx_.events.cubeShown(1, gs.theCubeVal * 2);
+            // A double made before the game was resumed waits for the answer: the cube is
+            // turned and offered, as when the server tells the double itself.
+            if (gs.theCubeVal < (1 << 30))
+                gs.theCubeVal *= 2;
+            gs.cubeOfferedTo = 1;
+            emit ctx_.events.cubeShown(1, gs.theCubeVal);
             announceDoubleAnswers(ctx_.events, true);
         }
         if (b.turn == (mirrored ? -1 : 1))
@@ -209,6 +226,8 @@ void BoardReader::readBoard(const BoardLine& b, bool mirrored)
         localRoll(b);
         opponentRoll(b, mirrored);
     }
+    if (localSideToRollOrDouble(b, mirrored))
+        beginRollOrDouble(gs);
     gs.turnMoves.fill(TurnMove{});
     gs.turnDice.fill(0);
 }
@@ -246,13 +265,8 @@ void BoardReader::opponentRoll(const BoardLine& b, bool mirrored)
     if (b.dice[2] <= 0 || b.dice[3] <= 0)
         return;
     gs.ismyTurn = false;
-    gs.movesMade = 0;
-    gs.activeDie = 0;
-    gs.movesEntered = 0;
-    gs.firstDie = 0;
-    gs.turnPhase = TurnPhase::Double;
+    enterDoublePhase(gs);
     gs.pickUpEnabled = !mirrored || (gs.isPlaying && ctx_.server.isOnline());
-    gs.moreMovesAllowed = true;
     gs.die1 = std::max(b.dice[2], b.dice[3]);
     gs.die2 = std::min(b.dice[2], b.dice[3]);
     showWhiteDice(ctx_);
@@ -261,6 +275,16 @@ void BoardReader::opponentRoll(const BoardLine& b, bool mirrored)
                                                     + QString::number(gs.die1) + kAnd + QString::number(gs.die2));
     if (gs.isBot)
         engineTurnOffline();
+}
+
+bool BoardReader::localSideToRollOrDouble(const BoardLine& b, bool mirrored) const
+{
+    // Offline the game itself knows whose roll it is; a watched game has no local side.
+    const GameState& gs = ctx_.gs;
+    if (gs.isBot || !ctx_.server.isOnline() || gs.facts.player1 != sidename::you)
+        return false;
+    const bool noDice = std::all_of(b.dice.begin(), b.dice.end(), [](int d) { return d == 0; });
+    return noDice && b.turn == (mirrored ? -1 : 1) && b.mayDouble1 != 0 && b.wasDoubled == 0;
 }
 
 void BoardReader::localDanceOffline()

@@ -23,7 +23,12 @@ public:
     void checkCrawford(int matchLength, int score1, int score2);
 
 private:
-    void readBoard(const BoardLine& line, bool mirrored);
+    // showsRoll: the line shows dice, or is the first of a game; only then is a roll
+    // read, with what belongs to it.
+    void readBoard(const BoardLine& line, bool mirrored, bool showsRoll);
+    // The local side is on turn, no dice are shown and the cube is its to turn: it is to
+    // roll or double.
+    bool localSideToRollOrDouble(const BoardLine& line, bool mirrored) const;
     void fillCheckers(const BoardCounts& counts, bool mirrored);
     void localRoll(const BoardLine& line);
     void opponentRoll(const BoardLine& line, bool mirrored);

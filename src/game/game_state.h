@@ -53,6 +53,9 @@ struct GamePosition {
 struct MatchScore {
     int theCubeVal = 1;               // 1 = centred
     bool blackOwnsCube = false;
+    // A double waits for its answer, the cube drawn offered to this side (cubeShown's
+    // side: 1 the local side, 2 the opponent); 0 when none waits
+    int cubeOfferedTo = 0;
     int isCrawford = 0;               // 1 during the Crawford game
     int thematchlength = 0;
     int theMatchscore1 = 0;           // the local side's score

@@ -5,6 +5,9 @@
 #include "game/offline_match.h"
 #include "game/pip_count.h"
 #include "game/replay_pace.h"
+#include "game/turn_start.h"
+#include <algorithm>
+#include <limits>
 
 // The room's objects over the door's state and the services it is built over. The play
 // and the offline match drive each other: the context, and so the play, refers to the
@@ -68,6 +71,7 @@ void Match::matchStarts()
     state_.resetMoveEntry = true;
     state_.isWatching = false;
     state_.isDoubled = false;
+    state_.cubeOfferedTo = 0;
     state_.MovesToMake = 0;
     state_.legalMoveCtr = 0;
 }
@@ -133,6 +137,11 @@ void Match::myTurnToRoll()
     state_.ismyTurn = true;
 }
 
+void Match::rollOrDoubleAsked()
+{
+    beginRollOrDouble(state_);
+}
+
 void Match::danced(bool localSide)
 {
     emit events_.diceCleared(localSide ? DiceArea::Black : DiceArea::White);
@@ -167,7 +176,8 @@ void Match::cubeDoubled(bool byLocalSide)
         state_.theCubeVal *= 2;
     // Drawn offered to the side that answers: black (1) when the opponent doubled, white (2)
     // when the local side did.
-    emit events_.cubeShown(byLocalSide ? 2 : 1, state_.theCubeVal);
+    state_.cubeOfferedTo = byLocalSide ? 2 : 1;
+    emit events_.cubeShown(state_.cubeOfferedTo, state_.theCubeVal);
 }
 
 void Match::pickPlayer(const QString& name)
@@ -191,6 +201,22 @@ void Match::matchEnded()
 {
     state_.isPlaying = false;
     state_.isLogging = false;
+}
+
+void Match::gameWonBy(bool localSide, int points)
+{
+    const std::optional<int>& was = localSide ? state_.facts.score1 : state_.facts.score2;
+    const int score = int(std::min<qint64>(qint64(was.value_or(0)) + points, std::numeric_limits<int>::max()));
+    (localSide ? state_.theMatchscore1 : state_.thematchscore2) = score;
+    ::showScore(state_.facts, events_, localSide, score);
+}
+
+void Match::matchWonBy(bool localSide, int winnerScore, int loserScore)
+{
+    state_.theMatchscore1 = localSide ? winnerScore : loserScore;
+    state_.thematchscore2 = localSide ? loserScore : winnerScore;
+    ::showScore(state_.facts, events_, true, state_.theMatchscore1);
+    ::showScore(state_.facts, events_, false, state_.thematchscore2);
 }
 
 void Match::stopLogging()

@@ -117,6 +117,8 @@ public:
     void askToDouble(bool asks);
     // The local side is to roll: it already did, or the opponent could not move.
     void myTurnToRoll();
+    // The server asks the local side to roll or double: a press on the cube doubles.
+    void rollOrDoubleAsked();
     // A side could not move: its dice leave the board; when it is the opponent, the
     // local side is to roll, without dice.
     void danced(bool localSide);
@@ -143,6 +145,11 @@ public:
     void matchSaved();
     // The match ended and its log is closed.
     void matchEnded();
+    // The server told who won a game and its points: the scores count them at once,
+    // before the next game's board line (a match's last game has none).
+    void gameWonBy(bool localSide, int points);
+    // The server told the match's final score, the winner's first.
+    void matchWonBy(bool localSide, int winnerScore, int loserScore);
     // The log of the match stops (the connection ends).
     void stopLogging();
     // A dropped match's log was loaded: it goes on where it stopped.

@@ -82,6 +82,7 @@ void RollActions::accept()
     ctx_.blink.set(false);
     const auto settle = [&] {
         gs.blackOwnsCube = true;
+        gs.cubeOfferedTo = 0;
         showWholeBoard(ctx_);
         gs.isDoubled = false;
         emit ctx_.events.controlEnabled(GameControl::Accept, false);
@@ -116,6 +117,7 @@ void RollActions::reject()
     else if (gs.isDoubled)
         ctx_.offline.localSidePassesDouble();
     gs.isDoubled = false;
+    gs.cubeOfferedTo = 0;
 }
 
 void RollActions::rejectButton()

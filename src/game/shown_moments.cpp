@@ -32,6 +32,10 @@ void showRolledDice(PlayParts& ctx, BoardSide side)
 {
     emit ctx.events.diceShown(side);
     const GameState& gs = ctx.gs;
+    // The pause is for the eye: with the server's next lines already here it would only
+    // put the client further behind.
+    if (ctx.server.laterLinesWaiting())
+        return;
     const RollPause p{ctx.server.isOnline(), gs.isWatching, gs.isBot, gs.selfPlay, gs.replayStepping,
                       ctx.settings.prfDelay};
     ctx.pauses.pauseMs(pauseAfterRoll(side == BoardSide::Black, p));

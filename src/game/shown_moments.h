@@ -7,5 +7,6 @@
 // The whole board is drawn again; once doubling cannot help the local side any more,
 // it is asked no more before each roll.
 void showWholeBoard(PlayParts& ctx);
-// The side's roll is drawn (with its sound), then play waits its pause.
+// The side's roll is drawn (with its sound), then play waits its pause, unless the
+// server's later lines have already arrived.
 void showRolledDice(PlayParts& ctx, BoardSide side);

@@ -238,6 +238,11 @@ void TurnController::commit()
     GameState& gs = ctx_.gs;
     if (gs.isDoubled)
         return;
+    const QString moves = formatTurnMoves(gs.turnMoves, gs.reversedBoard);
+    // The server passes a turn that has no move by itself; an empty move would only earn
+    // its refusal, and the turn would seem given away.
+    if (moves.isEmpty() && ctx_.server.isOnline())
+        return;
     emit ctx_.events.diceCleared(DiceArea::Black);
     emit ctx_.events.controlEnabled(GameControl::Undo, false);
     gs.ismyTurn = false;
@@ -245,7 +250,6 @@ void TurnController::commit()
     // The chances of the position as it now stands: the engine is on roll.
     if (gs.isBot && ctx_.settings.prfChance)
         ctx_.engine.winningChance(engineQuery(gs, 1, 0, 0, ctx_.settings.prfGnuPlyEval));
-    const QString moves = formatTurnMoves(gs.turnMoves, gs.reversedBoard);
     showStatus(ctx_.gs.facts, ctx_.events, QStringLiteral(" "));
     if (!gs.selfPlay && gs.isLogging)
         ctx_.lines.gameLog << ctx_.gs.facts.player1 + kMoveWord + moves;

@@ -25,3 +25,21 @@ void showWhiteDice(PlayParts& ctx)
 {
     showDice(ctx, BoardSide::White);
 }
+
+void enterDoublePhase(TurnEntry& entry)
+{
+    entry.movesMade = 0;
+    entry.activeDie = 0;
+    entry.movesEntered = 0;
+    entry.firstDie = 0;
+    entry.turnPhase = TurnPhase::Double;
+    entry.moreMovesAllowed = true;
+}
+
+void beginRollOrDouble(GameState& gs)
+{
+    gs.ismyTurn = true;
+    gs.die1 = 0;
+    gs.die2 = 0;
+    enterDoublePhase(gs);
+}

@@ -7,6 +7,13 @@
 void showBlackDice(PlayParts& ctx);
 void showWhiteDice(PlayParts& ctx);
 
+// The turn between two rolls: nothing of it is entered yet, and a press on the cube
+// offers a double.
+void enterDoublePhase(TurnEntry& entry);
+// The server asks the local side to roll or double: its turn, no dice shown, the double
+// phase.
+void beginRollOrDouble(GameState& gs);
+
 // A wait in seconds as whole milliseconds, halves to the even neighbour.
 inline int secondsToMs(double seconds)
 {

@@ -11,9 +11,10 @@ namespace {
 const QString kConverting = QStringLiteral("converting to jf.mat..");
 const QString kSaved = QStringLiteral("brenvoke.log and JF.mat files saved..");
 const QString kMatSuffix = QStringLiteral(".mat");
-// The numbers shown before a failure's description, as the platform has always had them.
-const QString kCannotRead = QStringLiteral("53  ");
-const QString kCannotWrite = QStringLiteral("75  ");
+// What went wrong, and with which file.
+const QString kCannotRead = QStringLiteral("Cannot read the log %1: %2");
+const QString kCannotConvert = QStringLiteral("Cannot convert the log %1 to a Jellyfish match file: %2");
+const QString kNoMatName = QStringLiteral("Cannot convert the log %1: it has no name to give its match file");
 } // namespace
 
 JellyfishMatchFile::JellyfishMatchFile(JellyfishMatchFileParts parts)
@@ -42,18 +43,20 @@ void JellyfishMatchFile::convert(const QString& logPath)
     if (p.show)
         p.show(kConverting);
     QString error;
+    const QString shownPath = QDir::toNativeSeparators(logPath);
     const std::optional<QStringList> lines = readTextLines(logPath, &error);
     if (!lines)
-        return fail(kCannotRead + error);
+        return fail(kCannotRead.arg(shownPath, error));
     const LogToMatResult mat = convertLogToMat(*lines, p.update);
     if (!mat.ok())
-        return fail(mat.error);
+        return fail(kCannotConvert.arg(shownPath, mat.error));
     const QString matPath = matPathOf(logPath);
     if (matPath.isEmpty())
-        return fail(kCannotWrite + QStringLiteral("the log \"%1\" has no name to give its match file").arg(logPath));
+        return fail(kNoMatName.arg(shownPath));
+    // The write's own message names the match file and why.
     if (const QString written = writeFileAtomically(matPath, (mat.text + QStringLiteral("\r\n")).toLatin1());
         !written.isEmpty())
-        return fail(kCannotWrite + written);
+        return fail(written);
     if (p.close)
         p.close();
     parts_.showStatus(kSaved);

@@ -12,9 +12,6 @@ const QString kDoubles = QStringLiteral(" Doubles => ");
 const QString kWins = QStringLiteral(" Wins ");
 const QString kPoints = QStringLiteral(" points");
 const QString kAndTheMatch = QStringLiteral(" and the match");
-// The numbers before a failure's description, as the platform has always had them.
-const QString kTypeMismatch = QStringLiteral("13  ");
-const QString kOverflow = QStringLiteral("6  ");
 // The largest cube the game plays with; a match file cannot show a doubling past it.
 constexpr int kMaxCube = 1 << 30;
 
@@ -41,10 +38,21 @@ public:
     void line(const QString& rawLine);
 
 private:
+    // A match resumed from the server's saved copy, its start not in this log.
+    void resumedMatch();
+    // A game's opening lines: its number and the players with their scores.
+    void gameHeader();
+    // Rolls, doubles, takes and drops; wins; dances and moves.
+    void turnLines();
+    void winLines();
+    void moveLines(const QString& rawLine);
     // Token k (from 1), or an empty text past the end.
     QString t(int k) const { return k >= 1 && k <= tokens_.size() ? tokens_.at(k - 1) : QString(); }
     qsizetype n() const { return tokens_.size(); }
     bool number(int k, int& into);
+    // The line's first token names the local player, or the opponent.
+    bool mine() const { return !myName_.isEmpty() && t(1) == myName_; }
+    bool theirs() const { return !oppName_.isEmpty() && t(1) == oppName_; }
     QString num() const
     {
         return (moveNumber_ < 10 ? QStringLiteral(" ") : QString()) + QString::number(moveNumber_);
@@ -59,6 +67,11 @@ private:
     int oppScore_ = 0, myScore_ = 0, myOpeningDie_ = 0, oppOpeningDie_ = 0;
     int gameNumber_ = 0, moveNumber_ = 0, cubeValue_ = 1;
     bool isMirrored_ = false, myTurn_ = false, myMoveDone_ = false, oppMoveDone_ = false;
+    // The log begins with a resumed match: its length and score are still to come.
+    bool resumed_ = false;
+    // The game that was under way when the match was resumed: its moves began before
+    // this log, so they cannot be played from a game's start; only its result is written.
+    bool partialGame_ = false;
 };
 
 bool Conversion::number(int k, int& into)
@@ -66,7 +79,7 @@ bool Conversion::number(int k, int& into)
     bool ok = false;
     const int value = t(k).toInt(&ok);
     if (!ok) {
-        error = kTypeMismatch + QStringLiteral("Type mismatch: \"%1\" is no number").arg(t(k));
+        error = QStringLiteral("\"%1\" is no number").arg(t(k));
         return false;
     }
     into = value;
@@ -99,8 +112,7 @@ QString Conversion::movePairs(int s, bool mirrored) const
 bool Conversion::doubleCube()
 {
     if (cubeValue_ >= kMaxCube) {
-        error = kOverflow + QStringLiteral("Overflow: a double of a cube of %1 passes the largest cube, 2^30")
-                                .arg(cubeValue_);
+        error = QStringLiteral("a double of a cube of %1 passes the largest cube, 2^30").arg(cubeValue_);
         return false;
     }
     cubeValue_ *= 2;
@@ -155,18 +167,67 @@ void Conversion::line(const QString& rawLine)
         matchStarted = true;
         gameNumber_ = 0;
     }
+    resumedMatch();
+    if (!error.isEmpty())
+        return;
     if (n() > 5 && t(1) == QLatin1StringView("Starting") && t(3) == QLatin1StringView("new")) {
-        ++gameNumber_;
-        matText += kCrLf + kCrLf + QStringLiteral(" Game ") + QString::number(gameNumber_) + kCrLf;
-        matText += leftField(QLatin1Char(' ') + oppName_ + QStringLiteral(" : ") + QString::number(oppScore_));
-        matText += myName_ + QStringLiteral(" : ") + QString::number(myScore_);
-        cubeValue_ = 1;
-        moveNumber_ = 0;
+        partialGame_ = false;
+        gameHeader();
     }
     if (n() == 9 && t(1) == QLatin1StringView("score") && t(5) == QLatin1StringView("match")) {
         if (!number(7, t(6) == oppName_ ? oppScore_ : myScore_) || !number(9, t(8) == oppName_ ? oppScore_ : myScore_))
             return;
     }
+    if (!partialGame_)
+        turnLines();
+    if (!error.isEmpty())
+        return;
+    winLines();
+    if (!partialGame_)
+        moveLines(rawLine);
+}
+
+void Conversion::gameHeader()
+{
+    ++gameNumber_;
+    matText += kCrLf + kCrLf + QStringLiteral(" Game ") + QString::number(gameNumber_) + kCrLf;
+    matText += leftField(QLatin1Char(' ') + oppName_ + QStringLiteral(" : ") + QString::number(oppScore_));
+    matText += myName_ + QStringLiteral(" : ") + QString::number(myScore_);
+    cubeValue_ = 1;
+    moveNumber_ = 0;
+}
+
+void Conversion::resumedMatch()
+{
+    // "You are now playing with dave. Your running match was loaded." followed by
+    // "turn: ivan.", "match length: 3" and a line "points for user ivan: 2" (or "points for
+    // ivan: 2") for each player. Within a log that holds the match's start, the resume is
+    // only a line of the match.
+    if (!matchStarted && n() == 11 && t(1) == sidename::you && t(4) == QLatin1StringView("playing")
+        && t(5) == QLatin1StringView("with") && t(8) == QLatin1StringView("running")
+        && t(11) == QLatin1StringView("loaded")) {
+        oppName_ = t(6);
+        myName_ = sidename::you;
+        resumed_ = true;
+    }
+    if (!resumed_)
+        return;
+    if (!matchStarted && n() == 3 && t(1) == QLatin1StringView("match") && t(2) == QLatin1StringView("length")) {
+        int length = 0;
+        if (!number(3, length))
+            return;
+        matText = QLatin1Char(' ') + QString::number(length) + QStringLiteral(" point match");
+        matchStarted = true;
+        partialGame_ = true;
+        gameNumber_ = 0;
+    }
+    const bool points = t(1) == QLatin1StringView("points") && t(2) == QLatin1StringView("for");
+    if (partialGame_ && points && (n() == 4 || (n() == 5 && t(3) == QLatin1StringView("user"))))
+        number(int(n()), t(int(n()) - 1) == oppName_ ? oppScore_ : myScore_);
+}
+
+void Conversion::turnLines()
+{
     if (n() == 5 && t(1) == QLatin1StringView("It's") && t(2) == QLatin1StringView("your")
         && t(3) == QLatin1StringView("turn")) {
         tokens_ = {sidename::you, QStringLiteral("roll"), QString::number(myOpeningDie_), QStringLiteral("and"),
@@ -193,9 +254,7 @@ void Conversion::line(const QString& rawLine)
         ++moveNumber_;
         leftText_ = num() + QStringLiteral(") ") + t(3) + t(5) + QStringLiteral(": ");
     }
-    const bool mine = !myName_.isEmpty() && t(1) == myName_;
-    const bool theirs = !oppName_.isEmpty() && t(1) == oppName_;
-    if (n() > 5 && mine && t(2) == QLatin1StringView("double")) {
+    if (n() > 5 && mine() && t(2) == QLatin1StringView("double")) {
         myTurn_ = true;
         if (!doubleCube())
             return;
@@ -203,7 +262,7 @@ void Conversion::line(const QString& rawLine)
         rightText_.clear();
         leftText_.clear();
     }
-    if (n() > 5 && theirs && t(2) == QLatin1StringView("doubles")) {
+    if (n() > 5 && theirs() && t(2) == QLatin1StringView("doubles")) {
         myTurn_ = false;
         newLine();
         ++moveNumber_;
@@ -212,12 +271,12 @@ void Conversion::line(const QString& rawLine)
         matText += leftField(num() + QStringLiteral(") ") + kDoubles + QString::number(cubeValue_));
         leftText_.clear();
     }
-    if (n() > 5 && mine && t(2) == QLatin1StringView("accept") && t(4) == QLatin1StringView("double")) {
+    if (n() > 5 && mine() && t(2) == QLatin1StringView("accept") && t(4) == QLatin1StringView("double")) {
         myTurn_ = true;
         matText += QStringLiteral(" Takes");
         rightText_.clear();
     }
-    if (n() > 5 && theirs && t(2) == QLatin1StringView("accepts") && t(4) == QLatin1StringView("double")) {
+    if (n() > 5 && theirs() && t(2) == QLatin1StringView("accepts") && t(4) == QLatin1StringView("double")) {
         myTurn_ = false;
         newLine();
         ++moveNumber_;
@@ -228,44 +287,59 @@ void Conversion::line(const QString& rawLine)
         rightText_ = QStringLiteral(" Drops");
         matText += rightText_;
     }
-    if (n() > 5 && theirs && t(2) == QLatin1StringView("gives") && t(3) == QLatin1StringView("up")) {
+    if (n() > 5 && theirs() && t(2) == QLatin1StringView("gives") && t(3) == QLatin1StringView("up")) {
         newLine();
         ++moveNumber_;
         leftText_ = num() + QStringLiteral(") ") + QStringLiteral(" Drops");
         matText += leftField(leftText_);
     }
-    auto myWin = [this](int k) {
+}
+
+void Conversion::winLines()
+{
+    // The resumed game's result opens its record, at the score the match was loaded at.
+    auto openPartialGame = [this] {
+        if (std::exchange(partialGame_, false))
+            gameHeader();
+    };
+    auto myWin = [this, openPartialGame](int k) {
+        openPartialGame();
         rightText_ = QString(kMatLeftField, QLatin1Char(' ')) + kWins + t(k) + kPoints;
         newLine();
         matText += rightText_;
     };
-    auto oppWin = [this](int k) {
+    auto oppWin = [this, openPartialGame](int k) {
+        openPartialGame();
         newLine();
         matText += leftField(kWins + t(k) + kPoints);
     };
     if (n() == 6 && t(1) == sidename::you && t(2) == QLatin1StringView("accept") && t(4) == QLatin1StringView("win"))
         myWin(5);
-    if (n() == 7 && theirs && t(2) == QLatin1StringView("gives") && t(5) == QLatin1StringView("win"))
+    if (n() == 7 && theirs() && t(2) == QLatin1StringView("gives") && t(5) == QLatin1StringView("win"))
         myWin(6);
-    if (n() > 7 && mine && t(2) == QLatin1StringView("win") && t(4) == QLatin1StringView("game"))
+    if (n() > 7 && mine() && t(2) == QLatin1StringView("win") && t(4) == QLatin1StringView("game"))
         myWin(7);
-    if (n() == 6 && theirs && t(2) == QLatin1StringView("accepts") && t(4) == QLatin1StringView("wins"))
+    if (n() == 6 && theirs() && t(2) == QLatin1StringView("accepts") && t(4) == QLatin1StringView("wins"))
         oppWin(5);
-    if (n() == 7 && mine && t(2) == QLatin1StringView("give") && t(5) == QLatin1StringView("wins"))
+    if (n() == 7 && mine() && t(2) == QLatin1StringView("give") && t(5) == QLatin1StringView("wins"))
         oppWin(6);
-    if (n() > 7 && theirs && t(2) == QLatin1StringView("wins") && t(4) == QLatin1StringView("game"))
+    if (n() > 7 && theirs() && t(2) == QLatin1StringView("wins") && t(4) == QLatin1StringView("game"))
         oppWin(7);
     if (n() > 7 && t(1) == sidename::you && t(2) == QLatin1StringView("win") && t(6) == QLatin1StringView("match")) {
         rightText_ = kAndTheMatch;
         matText += rightText_;
     }
-    if (n() > 7 && theirs && t(2) == QLatin1StringView("wins") && t(6) == QLatin1StringView("match")) {
+    if (n() > 7 && theirs() && t(2) == QLatin1StringView("wins") && t(6) == QLatin1StringView("match")) {
         // Within the opponent's column, not after its padding, where it would read as
         // the local player's move.
         while (matText.endsWith(QLatin1Char(' ')))
             matText.chop(1);
         matText += kAndTheMatch;
     }
+}
+
+void Conversion::moveLines(const QString& rawLine)
+{
     if (n() == 3 && t(2) == QLatin1StringView("can't") && t(3) == QLatin1StringView("move")) {
         if (t(1) == sidename::you) {
             matText += rightText_;
@@ -285,7 +359,7 @@ void Conversion::line(const QString& rawLine)
         rightText_.clear();
         leftText_.clear();
     }
-    if (n() > 3 && !myTurn_ && !oppMoveDone_ && theirs && t(2) == QLatin1StringView("moves")) {
+    if (n() > 3 && !myTurn_ && !oppMoveDone_ && theirs() && t(2) == QLatin1StringView("moves")) {
         leftText_ += movePairs(3, !isMirrored_);
         matText += leftField(leftText_);
         leftText_.clear();
@@ -301,7 +375,7 @@ LogToMatResult convertLogToMat(const QStringList& logLines, const std::function<
     for (const QString& line : logLines) {
         conversion.line(line);
         if (!conversion.error.isEmpty())
-            return {QString(), conversion.error};
+            return {QString(), QStringLiteral("line %1: %2").arg(QString::number(done + 1), conversion.error)};
         ++done;
         if (progress)
             progress(percentOf(done, logLines.size()));
@@ -309,6 +383,6 @@ LogToMatResult convertLogToMat(const QStringList& logLines, const std::function<
     // Without the line that starts a match there is no match length and no opponent: the
     // text would be no match file.
     if (!conversion.matchStarted)
-        return {QString(), kTypeMismatch + QStringLiteral("This is not a match log: no line starts a match")};
+        return {QString(), QStringLiteral("this is not a match log: no line starts a match")};
     return {conversion.matText, QString()};
 }

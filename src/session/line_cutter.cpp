@@ -106,6 +106,8 @@ bool LineCutter::isPrompt(const QString& tail)
 void LineCutter::processFibsString(const QString& chunk)
 {
     queue_.append(chunk);
+    // It arrived while a line is handled: that line has text behind it now.
+    flags_.laterLinesWaiting = busy_;
     if (!busy_)
         run();
 }
@@ -140,11 +142,13 @@ void LineCutter::run()
             cutChunk(queue_.takeFirst());
         // The connection's last text, after every chunk that came before its end.
         if (std::exchange(endPending_, false)) {
+            flags_.laterLinesWaiting = false;
             if (!tail_.isEmpty())
                 dispatch(std::exchange(tail_, QString()));
             afterEnd = std::exchange(afterEnd_, nullptr);
         }
     }
+    flags_.laterLinesWaiting = false;
     // Outside the cutting, so what it does may meet a new connection's text.
     if (afterEnd)
         afterEnd();
@@ -166,6 +170,12 @@ void LineCutter::cutChunk(const QString& chunk)
         start = i + 1;
         if (std::exchange(dropping_, false) || tail_.isEmpty())
             continue;
+        // Only the line ends after this one are passed over, once each: the lines
+        // themselves are scanned by this loop alone.
+        qsizetype next = i + 1;
+        while (next < text.size() && (text[next] == QLatin1Char('\r') || text[next] == QLatin1Char('\n')))
+            ++next;
+        flags_.laterLinesWaiting = next < text.size() || !queue_.isEmpty();
         dispatch(std::exchange(tail_, QString()));
         if (generation != generation_)
             return;
@@ -175,6 +185,7 @@ void LineCutter::cutChunk(const QString& chunk)
         return;
     if (isPrompt(tail_)) {
         const QString prompt = std::exchange(tail_, QString());
+        flags_.laterLinesWaiting = !queue_.isEmpty();
         dispatch(prompt);
     }
 }
@@ -204,12 +215,15 @@ void LineCutter::dispatch(const QString& text)
     // A board line with another run into it: each is a line of its own, in order.
     QString line = text;
     const quint64 generation = generation_;
+    const bool laterLines = flags_.laterLinesWaiting;
     for (; board > 0; board = runInBoardLength(line)) {
+        flags_.laterLinesWaiting = true;
         dispatchLine(line.left(board));
         if (generation != generation_)
             return;
         line.remove(0, board);
     }
+    flags_.laterLinesWaiting = laterLines || !queue_.isEmpty();
     dispatchLine(line);
 }
 

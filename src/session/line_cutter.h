@@ -21,6 +21,10 @@
 // The server at times leaves out the line end after a board line, so the next line
 // runs straight into it; the two are handed on as two lines.
 //
+// While a line is handed on, the session's flags say whether text of later lines has
+// already arrived, so a pause that paces the board can be left out when the client is
+// behind the server.
+//
 // After the first who list of the run (a line "6") the who queries go out once.
 #include <QString>
 #include <QStringList>

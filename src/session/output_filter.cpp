@@ -21,6 +21,8 @@
 #include <QScopedValueRollback>
 #include <array>
 #include <exception>
+#include <optional>
+#include <utility>
 
 namespace {
 
@@ -68,6 +70,57 @@ TalkLine watcherNotice(const FilterLine& l)
     notice.text = l.text;
     notice.line = l.text;
     return notice;
+}
+
+// A game's winner and points, as the line that ends the game tells them:
+//   "You win the game and get 1 point. Congratulations!", "bob wins the game and gets 2 points. Sorry."
+//   "You accept and win 2 points.", "bob accepts and wins 2 points." (a resignation taken)
+//   "bob gives up. You win 1 point.", "You give up. bob wins 1 point." (a double passed)
+struct PointsWon {
+    QString winner;
+    int points = 0;
+};
+
+std::optional<PointsWon> pointsWonOf(const FilterLine& l)
+{
+    const auto is = [&l](int i, const char* one, const char* other) {
+        return l.t(i) == QLatin1String(one) || l.t(i) == QLatin1String(other);
+    };
+    struct Form {
+        int winner;
+        int points;
+    };
+    std::optional<Form> form;
+    if (is(2, "win", "wins") && l.t(3) == QLatin1String("the") && l.t(4) == QLatin1String("game")
+        && l.t(5) == QLatin1String("and") && is(6, "get", "gets"))
+        form = Form{1, 7};
+    else if (is(2, "accept", "accepts") && l.t(3) == QLatin1String("and") && is(4, "win", "wins"))
+        form = Form{1, 5};
+    else if (is(2, "give", "gives") && l.t(3) == QLatin1String("up.") && is(5, "win", "wins"))
+        form = Form{4, 6};
+    if (!form || !l.t(form->points + 1).startsWith(QLatin1String("point")))
+        return std::nullopt;
+    bool ok = false;
+    const int points = l.t(form->points).toInt(&ok);
+    if (!ok || points < 1)
+        return std::nullopt;
+    return PointsWon{l.t(form->winner), points};
+}
+
+// The final score of "You win the 3 point match 3-0 ." or "bob wins the 3 point match 3-1 .",
+// the winner's first.
+std::optional<std::pair<int, int>> finalScoreOf(const FilterLine& l)
+{
+    const QStringList scores = l.t(7).split(QLatin1Char('-'));
+    if (scores.size() != 2)
+        return std::nullopt;
+    bool winnerOk = false;
+    bool loserOk = false;
+    const int winner = scores[0].toInt(&winnerOk);
+    const int loser = scores[1].toInt(&loserOk);
+    if (!winnerOk || !loserOk || winner < 0 || loser < 0)
+        return std::nullopt;
+    return std::pair{winner, loser};
 }
 
 QString joinTokens(const FilterLine& l, std::initializer_list<int> which)
@@ -171,7 +224,7 @@ std::span<const OutputFilter::Row> OutputFilter::rows()
     using F = const OutputFilter&;
     using M = OutputFilter&;
     using L = const FilterLine&;
-    static const std::array<Row, 46> table{{
+    static const std::array<Row, 48> table{{
         {[](F, L l) { return l.text == QLatin1String("** You did already roll the dice."); },
          [](M f, L) { f.parts_.game.myTurnToRoll(); }},
         {[](F, L l) { return l.n == 5 && l.t(2) == QLatin1String("has") && l.t(4) == QLatin1String("saved"); },
@@ -266,6 +319,9 @@ std::span<const OutputFilter::Row> OutputFilter::rows()
              f.setStatus(l.text);
              f.parts_.game.startStatusBlink();
              f.parts_.game.askToDouble(true);
+             // Said to the user of his own match, whatever the board has shown yet.
+             if (f.parts_.game.state().isPlaying)
+                 f.parts_.game.rollOrDoubleAsked();
          }},
         {[](F, L l) { return l.text.contains(QLatin1String("Type 'join' if you want to play")); },
          [](M f, L) {
@@ -330,6 +386,22 @@ std::span<const OutputFilter::Row> OutputFilter::rows()
                  && l.t(6) == QLatin1String("match");
          },
          [](M f, L) { f.matchEnd(false); }},
+        // The points of a game and the final score of a match reach the scores at once: a
+        // match's last game is followed by no board line that would bring them.
+        {[](F f, L l) { return !f.parts_.game.state().isBot && (f.isLocal(l.t(1)) || f.isOpponent(l.t(1))); },
+         [](M f, L l) {
+             if (const auto won = pointsWonOf(l); won && (f.isLocal(won->winner) || f.isOpponent(won->winner)))
+                 f.parts_.game.gameWonBy(f.isLocal(won->winner), won->points);
+         }},
+        {[](F f, L l) {
+             return !f.parts_.game.state().isBot && l.n > 6 && (f.isLocal(l.t(1)) || f.isOpponent(l.t(1)))
+                 && (l.t(2) == QLatin1String("win") || l.t(2) == QLatin1String("wins"))
+                 && l.t(5) == QLatin1String("point") && l.t(6) == QLatin1String("match");
+         },
+         [](M f, L l) {
+             if (const auto score = finalScoreOf(l))
+                 f.parts_.game.matchWonBy(f.isLocal(l.t(1)), score->first, score->second);
+         }},
         {[](F, L l) { return l.n == 3 && l.t(1) == QLatin1String("Information"); },
          [](M f, L l) { f.whoisName_ = l.t(3); }},
         {[](F, L l) { return l.text.contains(QLatin1String("Experience:")) && l.text.contains(QLatin1String("Rating:")); },
@@ -348,7 +420,12 @@ std::span<const OutputFilter::Row> OutputFilter::rows()
                  && l.t(4) == QLatin1String("resume");
          },
          [](M f, L l) { f.invitation(l, true); }},
-        {[](F, L l) { return l.n > 2 && l.t(2) == QLatin1String("now") && l.t(3) == QLatin1String("watching"); },
+        // FIBS says "You're now watching erin.", other servers "You are now watching erin.".
+        {[](F, L l) {
+             return (l.n > 2 && l.t(2) == QLatin1String("now") && l.t(3) == QLatin1String("watching"))
+                 || (l.n > 3 && l.t(1) == QLatin1String("You") && l.t(2) == QLatin1String("are")
+                     && l.t(3) == QLatin1String("now") && l.t(4) == QLatin1String("watching"));
+         },
          [](M f, L l) {
              f.setStatus(l.text);
              f.parts_.game.startWatching();

@@ -27,6 +27,11 @@ bool ServerConnection::isReady() const
     return flags_.isReady;
 }
 
+bool ServerConnection::laterLinesWaiting() const
+{
+    return flags_.laterLinesWaiting;
+}
+
 bool ServerConnection::sendLine(const QString& text)
 {
     return socket_->isConnected() && socket_->sendData(text);

@@ -20,6 +20,7 @@ public:
     bool isOnline() const override;
     bool isConnected() const override;
     bool isReady() const override;
+    bool laterLinesWaiting() const override;
     bool sendLine(const QString& text) override;
     bool sendLineUnchecked(const QString& text) override;
     // A second toggle before the server's answer to the first would flip the state back.

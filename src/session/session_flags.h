@@ -16,6 +16,9 @@ struct SessionFlags : FilterState {
     // True until the server's own-information line of a connection; starts the clock.
     bool initOutput = true;
     bool isGame = false;
+    // While the line cutter hands on a line: text of later lines has arrived (the rest
+    // of the chunk, or chunks queued behind it).
+    bool laterLinesWaiting = false;
 
     // The user name and password of the session. The password lives in memory only.
     QString theusername;

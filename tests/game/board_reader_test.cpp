@@ -117,21 +117,75 @@ TEST_F(BoardReaderTest, MirroredLinePutsBlackOnTheOtherSide)
     EXPECT_TRUE(gs.rolledDoubles);
 }
 
-TEST_F(BoardReaderTest, LinesWithoutDiceAfterTheFirstChangeNothing)
+// A line without dice is a whole position all the same: its checkers, names, scores and
+// cube are read, as after a move text that could not be read; only a roll's part (the
+// dice, their sound and the pause after them, what is said of the roll) waits for dice.
+TEST_F(BoardReaderTest, LinesWithoutDiceAreWholePositions)
 {
     game.processBoardOutput(startLine("You", "Ann", 6, 1, 0, 0));
-    const CheckerArray before = gs.blackCheckers;
-    QString quiet = startLine("You", "Ann", 0, 0, 0, 0);
-    quiet.replace(":0:5:0:3:", ":0:4:1:3:");
     goOnline();
+    QString quiet = startLine("You", "Bea", 0, 0, 0, 0, 25, 1, 2);
+    quiet.replace(":0:5:0:3:", ":0:4:1:3:");                          // a checker from 6 to 7
+    quiet.replace(":1:1:1:0:1:-1:0:25:", ":2:1:0:0:1:-1:0:25:");      // the cube at 2, ours
+    quiet.replace(":2:0:1:0:0:0:0:", ":2:0:-1:0:0:0:0:");              // Bea on turn
+    showStatus(gs.facts, events, "It's your turn. Please roll or double.");
+    view.dice.clear();
+    pauses.paused.clear();
     game.processBoardOutput(quiet);
-    EXPECT_EQ(gs.blackCheckers, before);
-    EXPECT_EQ(gs.die1, 6);
-    EXPECT_TRUE(gs.isPlaying);   // the flags are still set online
+    EXPECT_EQ(onPoint(gs.blackCheckers, 6), 4);
+    EXPECT_EQ(onPoint(gs.blackCheckers, 7), 1);
+    EXPECT_EQ(gs.facts.player2, "Bea");
+    EXPECT_EQ(ui.text(Label::Score1), "1");
+    EXPECT_EQ(ui.text(Label::Score2), "2");
+    EXPECT_EQ(gs.theCubeVal, 2);
+    EXPECT_TRUE(gs.blackOwnsCube);
+    EXPECT_EQ(gs.blackPips, 168);
+    EXPECT_EQ(gs.die1, 6);                   // no roll of the line's
+    EXPECT_TRUE(view.dice.empty());
+    EXPECT_TRUE(pauses.paused.empty());
+    EXPECT_EQ(ui.text(Label::Status), "It's your turn. Please roll or double.");
+    EXPECT_TRUE(gs.isPlaying);
     EXPECT_TRUE(gs.isLogging);
-    // An unknown orientation is not read either.
+    // An unknown orientation is not read.
+    const CheckerArray before = gs.blackCheckers;
     game.processBoardOutput(startLine("You", "Ann", 2, 1, 0, 0, 7));
     EXPECT_EQ(gs.die1, 6);
+    EXPECT_EQ(gs.blackCheckers, before);
+}
+
+// Between a double and its answer the server's line still holds the old cube: the cube
+// stays offered until a line shows it turned (taken) or a roll shows the game go on.
+TEST_F(BoardReaderTest, ADoubleWaitingForItsAnswerKeepsTheCubeOffered)
+{
+    goOnline();
+    game.processBoardOutput(startLine("You", "Ann", 0, 0, 6, 1));
+    gs.theCubeVal = 2;                       // "Ann doubles.": turned and offered to us
+    gs.cubeOfferedTo = 1;
+    view.cubes.clear();
+    game.processBoardOutput(startLine("You", "Ann", 0, 0, 0, 0));
+    EXPECT_EQ(gs.theCubeVal, 2);
+    EXPECT_EQ(view.cubes, (std::vector<std::pair<int, int>>{{1, 2}}));
+    QString taken = startLine("You", "Ann", 0, 0, 0, 0);
+    taken.replace(":1:1:1:0:1:-1:0:25:", ":2:1:0:0:1:-1:0:25:");
+    game.processBoardOutput(taken);
+    EXPECT_EQ(gs.cubeOfferedTo, 0);
+    EXPECT_TRUE(gs.blackOwnsCube);
+    EXPECT_EQ(view.cubes.size(), 1u);
+}
+
+// A watched game is drawn from its lines, which show dice only at the rolls.
+TEST_F(BoardReaderTest, AWatchedGameFollowsItsLinesWithoutDice)
+{
+    goOnline("erin");
+    game.processBoardOutput(startLine("erin", "frank", 3, 1, 0, 0));
+    QString moved = startLine("erin", "frank", 0, 0, 0, 0);
+    moved.replace(":0:5:0:3:", ":2:4:0:2:");                          // 8-5 6-5
+    game.processBoardOutput(moved);
+    EXPECT_TRUE(gs.isWatching);
+    EXPECT_EQ(onPoint(gs.blackCheckers, 5), 2);
+    EXPECT_EQ(onPoint(gs.blackCheckers, 8), 2);
+    EXPECT_FALSE(gs.pickUpEnabled);
+    EXPECT_NE(gs.turnPhase, TurnPhase::Double);   // not ours to double
 }
 
 TEST_F(BoardReaderTest, RefusesMalformedLinesWithAMessage)
@@ -178,10 +232,12 @@ TEST_F(BoardReaderTest, ThePendingDoubleOfAResumedGame)
     EXPECT_EQ(ui.enabled[GameControl::Accept], true);
     EXPECT_EQ(ui.enabled[GameControl::RejectMenu], true);
     EXPECT_TRUE(gs.ismyTurn);   // field 33 is 1
-    // Read again after the first board, the same line changes nothing.
+    EXPECT_EQ(gs.theCubeVal, 4);
+    // Read again after the first board, the cube stays offered.
     view.cubes.clear();
     game.processBoardOutput(resumed);
-    EXPECT_TRUE(view.cubes.empty());
+    EXPECT_EQ(view.cubes, (std::vector<std::pair<int, int>>{{1, 4}}));
+    EXPECT_EQ(gs.theCubeVal, 4);
 }
 
 TEST_F(BoardReaderTest, CrawfordStartsOnceAndEnds)

@@ -59,6 +59,7 @@ public:
     bool isOnline() const override { return online; }
     bool isConnected() const override { return connected; }
     bool isReady() const override { return ready; }
+    bool laterLinesWaiting() const override { return linesWaiting; }
     bool sendLine(const QString& t) override
     {
         if (!sendWorks)
@@ -78,6 +79,7 @@ public:
     bool connected = false;
     bool ready = false;
     bool sendWorks = true;
+    bool linesWaiting = false;
     QStringList sent;
 };
 

@@ -74,6 +74,22 @@ TEST_F(ShownMoments, TheRollIsDrawnThenPlayPausesAsItsCaseAsks)
     EXPECT_EQ(pauses.paused, (std::vector<int>{2000, 0, 500}));
 }
 
+// Behind the server (a burst of board lines, a watched match after a lag), a roll is
+// drawn and play goes on at once: the pause would only put the client further behind.
+TEST_F(ShownMoments, NoPauseWhileTheServersLaterLinesWait)
+{
+    server.online = server.connected = true;
+    gs.isWatching = true;
+    server.linesWaiting = true;
+    showRolledDice(ctx, BoardSide::Black);
+    showRolledDice(ctx, BoardSide::White);
+    EXPECT_EQ(view.dice, (std::vector<BoardSide>{BoardSide::Black, BoardSide::White}));
+    EXPECT_TRUE(pauses.paused.empty());
+    server.linesWaiting = false;
+    showRolledDice(ctx, BoardSide::White);
+    EXPECT_EQ(pauses.paused, std::vector<int>{500});
+}
+
 } // namespace
 
 TEST(RollPauses, FollowThePaceOfEachKindOfPlay)

@@ -1,5 +1,7 @@
 #include "game_fixture.h"
 #include "positions.h"
+#include "game/turn_start.h"
+#include <functional>
 
 namespace {
 
@@ -174,13 +176,63 @@ TEST_F(TurnTest, BarFirst)
     EXPECT_EQ(gs.turnMoves[0], TurnMove{});
 }
 
-TEST_F(TurnTest, DancingOnTheBarPassesTheTurn)
+// Online the server passes a turn without moves itself ("You can't move."): no empty
+// move goes out, and the turn is not given away on the board.
+TEST_F(TurnTest, DancingOnTheBarSendsNoEmptyMove)
 {
     roll(6, 1, 0);
     position({{26, 1}, {13, 14}}, {{19, 2}, {24, 2}, {1, 11}});
+    server.sent.clear();
     clickPoint(26);
-    EXPECT_EQ(server.sent.last(), "move  ");
-    EXPECT_FALSE(gs.ismyTurn);
+    EXPECT_TRUE(server.sent.isEmpty());
+    EXPECT_TRUE(gs.ismyTurn);
+}
+
+// Whenever the server has said that the local side is to roll or double, a press on the
+// cube offers a double, whether or not a line showed the opponent's dice before: on
+// servers that send the board after his move with his dice at 0, and on the first turn
+// after a resume. A press on the cube never sends an empty move.
+TEST_F(TurnTest, TheCubeDoublesWheneverTheServerAsksToRollOrDouble)
+{
+    // Field 39, the local side may double: 0 in the Crawford game or with the cube the
+    // opponent's.
+    const QString ownCubeNoDice = startLine("You", "Ann", 0, 0, 0, 0);
+    const QString theirCubeNoDice = QString(ownCubeNoDice).replace(":1:1:1:0:1:-1:0:25:", ":2:0:1:0:1:-1:0:25:");
+    struct Case {
+        const char* what;
+        std::function<void()> afterTheOpponentsMove;
+        bool doubles;
+    };
+    const Case cases[] = {
+        {"the board after his move, his dice 0", [&] { game.processBoardOutput(ownCubeNoDice); }, true},
+        {"the server's \"roll or double\"", [&] { beginRollOrDouble(gs); }, true},
+        {"the first board after a resume", [&] {
+             gs.gameInit = true;
+             game.processBoardOutput(ownCubeNoDice);
+         }, true},
+        {"a board whose cube is not ours to turn", [&] { game.processBoardOutput(theirCubeNoDice); }, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        SetUp();
+        reporter.asked.clear();
+        roll(6, 1);
+        clickPoint(24);
+        clickPoint(13);
+        clickDice();
+        gs.facts.player2 = "Ann";
+        game.processBoardOutput("Ann moves 1-7 1-6");   // no line showed his dice
+        c.afterTheOpponentsMove();
+        server.sent.clear();
+        clickCube();
+        EXPECT_FALSE(server.sent.contains("move  "));
+        if (c.doubles) {
+            EXPECT_EQ(reporter.asked, QStringList{"Do you want to double? | Confirming Double"});
+            EXPECT_EQ(server.sent, QStringList{"double "});
+        } else {
+            EXPECT_TRUE(server.sent.isEmpty());
+        }
+    }
 }
 
 TEST_F(TurnTest, TheLargerDieRuleUsesTheDieActuallyPlayed)

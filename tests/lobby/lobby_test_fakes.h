@@ -21,6 +21,7 @@ struct FakeServer : ServerLink {
     bool isOnline() const override { return online; }
     bool isConnected() const override { return connected; }
     bool isReady() const override { return false; }
+    bool laterLinesWaiting() const override { return false; }
     bool sendLine(const QString& text) override
     {
         sent.append(text);
@@ -101,6 +102,7 @@ struct FakeServerLink : ServerLink {
     bool isOnline() const override { return online; }
     bool isConnected() const override { return online; }
     bool isReady() const override { return false; }
+    bool laterLinesWaiting() const override { return false; }
     bool sendLine(const QString& text) override
     {
         if (!online)

@@ -10,18 +10,18 @@
 #include <QPushButton>
 
 // The banner, the login line, and the login burst with the client's answers to it.
-inline QList<FakeFibsServer::Step> loginScript()
+inline QList<FakeFibsServer::Step> loginScript(const QByteArray& user = "alice")
 {
     return QList<FakeFibsServer::Step>{
                FakeFibsServer::send(fibs::kLoginBanner),
                FakeFibsServer::expectPrefix("login Brenvoke"),
-               FakeFibsServer::send(fibs::loginBurst("alice")),
+               FakeFibsServer::send(fibs::loginBurst(user)),
            }
         + fibs::loginAnswers();
 }
 
 struct OnlineProgram : ProgramFixture {
-    LoginDialog* logIn(quint16 port)
+    LoginDialog* logIn(quint16 port, const QString& user = QStringLiteral("alice"))
     {
         state().settings.prfFirstTimer = false;
         state().settings.prfPort = port;
@@ -31,7 +31,7 @@ struct OnlineProgram : ProgramFixture {
         LoginDialog* dialog = program->session().session().loginDialog();
         if (!dialog)
             return nullptr;
-        dialog->txtUserName()->setText("alice");
+        dialog->txtUserName()->setText(user);
         dialog->txtPassword()->setText("secret");
         dialog->combo1()->setCurrentText("127.0.0.1");
         dialog->cmdOK()->click();

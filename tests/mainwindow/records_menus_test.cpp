@@ -139,7 +139,8 @@ TEST_F(RecordsMenus, AFileThatIsNoLogIsRefusedAndWritesNothing)
 
     trigger("mnuLog2mat");
 
-    EXPECT_EQ(reporter.texts(), QStringList{"13  This is not a match log: no line starts a match"});
+    EXPECT_EQ(reporter.texts(), QStringList{"Cannot convert the log " + QDir::toNativeSeparators(path)
+                                            + " to a Jellyfish match file: this is not a match log: no line starts a match"});
     EXPECT_FALSE(QFile::exists(QDir(dataFolder()).filePath("jf_mat/noise.mat")));
     EXPECT_NE(window().label(WindowLabel::Status)->text(), "brenvoke.log and JF.mat files saved..");
 }

@@ -73,7 +73,8 @@ TEST_F(MatchFileTest, ALogThatCannotBeConvertedLeavesTheOlderFileAndSaysWhy)
     converter.convert(writeLog("broken.log", "score in 3 point match: alice-x You-0\r\n"));
     EXPECT_EQ(bytesOf(data + "/jf_mat/broken.mat"), "older");
     ASSERT_EQ(reporter.texts().size(), 1);
-    EXPECT_TRUE(reporter.texts()[0].startsWith("13  ")) << reporter.texts()[0].toStdString();
+    EXPECT_EQ(reporter.texts()[0], "Cannot convert the log " + QDir::toNativeSeparators(data + "/log/broken.log")
+                                       + " to a Jellyfish match file: line 1: \"x\" is no number");
     EXPECT_TRUE(status.isEmpty());
     EXPECT_TRUE(terminal.lines.isEmpty());
     EXPECT_EQ(progress.last(), "close");
@@ -84,7 +85,9 @@ TEST_F(MatchFileTest, AMissingLogIsReportedAndWritesNothing)
     converter.convert(data + "/log/none.log");
     EXPECT_FALSE(QFile::exists(data + "/jf_mat/none.mat"));
     ASSERT_EQ(reporter.texts().size(), 1);
-    EXPECT_TRUE(reporter.texts()[0].startsWith("53  ")) << reporter.texts()[0].toStdString();
+    EXPECT_TRUE(reporter.texts()[0].startsWith("Cannot read the log " + QDir::toNativeSeparators(data + "/log/none.log")
+                                               + ": "))
+        << reporter.texts()[0].toStdString();
 }
 
 TEST_F(MatchFileTest, AMatchFileThatCannotBeWrittenIsReported)
@@ -96,6 +99,7 @@ TEST_F(MatchFileTest, AMatchFileThatCannotBeWrittenIsReported)
     blocker.close();
     converter.convert(writeLog("alice.log", kLog));
     ASSERT_EQ(reporter.texts().size(), 1);
-    EXPECT_TRUE(reporter.texts()[0].startsWith("75  ")) << reporter.texts()[0].toStdString();
+    EXPECT_TRUE(reporter.texts()[0].contains(QDir::toNativeSeparators(data + "/jf_mat"))) << reporter.texts()[0].toStdString();
+    EXPECT_FALSE(reporter.texts()[0].at(0).isDigit()) << reporter.texts()[0].toStdString();
     EXPECT_TRUE(status.isEmpty());
 }

@@ -38,6 +38,18 @@ QString left(const char* text)
 
 const QString kHeader = " 3 point match\r\n\r\n Game 1\r\n" + left(" alice : 0") + "You : 0";
 
+// What GNU Backgammon says of the match file the log becomes, and its score.
+QString gnubgReads(const QStringList& lines)
+{
+    QTemporaryDir dir;
+    const QString mat = dir.filePath("match.mat");
+    QFile f(mat);
+    EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write((converted(lines) + "\r\n").toLatin1());
+    f.close();
+    return runGnubg({"import mat " + mat, "show score"});
+}
+
 } // namespace
 
 TEST(LogToMat, ThreePointMatchMatchesItsGoldenFile)
@@ -62,13 +74,7 @@ TEST(LogToMat, GnubgImportsTheWholeMatchWithItsFinalScore)
         SCOPED_TRACE(c.log);
         const auto lines = readTextLines(dataFile(c.log));
         ASSERT_TRUE(lines);
-        QTemporaryDir dir;
-        const QString mat = dir.filePath("match.mat");
-        QFile f(mat);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write((converted(*lines) + "\r\n").toLatin1());
-        f.close();
-        const QString out = runGnubg({"import mat " + mat, "show score"});
+        const QString out = gnubgReads(*lines);
         EXPECT_TRUE(out.contains(c.score)) << out.toStdString();
         EXPECT_FALSE(gnubgWarned(out)) << out.toStdString();
     }
@@ -151,7 +157,58 @@ TEST(LogToMat, ALogWithoutMatchStartIsNoMatchLog)
     const LogToMatResult r = convertLogToMat(lines);
     EXPECT_FALSE(r.ok());
     EXPECT_TRUE(r.text.isEmpty());
-    EXPECT_EQ(r.error, "13  This is not a match log: no line starts a match");
+    EXPECT_EQ(r.error, "this is not a match log: no line starts a match");
+}
+
+// A log that begins where the server resumed a match this client did not record: the
+// match starts at the loaded score. The game under way began before the log, so only its
+// result is written, as the first game at that score; the games after it are whole.
+TEST(LogToMat, AResumedMatchStartsAtItsLoadedScore)
+{
+    const QStringList resume{"You are now playing with dave. Your running match was loaded.", "turn: ivan.",
+                             "match length: 3", "points for user ivan: 2", "points for user dave: 0"};
+    const QString header = " 3 point match\r\n\r\n Game 1\r\n" + left(" dave : 0") + "You : 2";
+    struct Case {
+        const char* what;
+        bool fibsWords;   // "points for ivan: 2", not "points for user ivan: 2"
+        QStringList rest;
+        QString text;
+    } cases[] = {
+        {"the resumed game ends the match", false,
+         {"board:You:dave:3:2:0:0:-2:0:0:0:0:5:0:3:0:0:0:-5:5:0:0:0:-3:0:-5:0:0:0:0:2:0:1:0:0:0:0:1:0:0:0:1:-1:0:25:0:0:0:0:2:0:0:0",
+          "You roll 6 and 5.", "You move 24-18 18-13 ", "dave rolls 3 and 1.", "dave moves 1-4 1-2 .",
+          "You win the game and get 1 point. Congratulations!", "You win the 3 point match 3-0 ."},
+         header + "\r\n" + left("") + " Wins 1 points and the match"},
+        {"FIBS's points lines, a drop, then a whole game", true,
+         {"dave doubles. Type 'accept' or 'reject'.", "You give up. dave wins 1 point.",
+          "score in 3 point match: dave-1 You-2", "Starting a new game with dave.", "You rolled 6, dave rolled 1",
+          "It's your turn to move.", "You move 13-7 8-7 "},
+         header + "\r\n" + left(" Wins 1 points") + "\r\n\r\n Game 2\r\n" + left(" dave : 1") + "You : 2\r\n"
+             + left(" 1)") + "61: 13/7 8/7 "},
+        {"resumed between two games", false, {"Starting a new game with dave."}, header},
+    };
+    for (Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        QStringList lines = resume;
+        if (c.fibsWords)
+            lines.replaceInStrings("points for user ", "points for ");
+        EXPECT_EQ(converted(lines + c.rest), c.text);
+    }
+    // Within a log that holds the match's start, a resume is only one more line.
+    EXPECT_EQ(converted(QStringList{kJoin, kStart} + resume), kHeader);
+}
+
+TEST(LogToMat, GnubgImportsAResumedMatchFromItsLoadedScore)
+{
+    const QStringList lines{"You are now playing with dave. Your running match was loaded.", "turn: ivan.",
+                            "match length: 5", "points for user ivan: 2", "points for user dave: 1",
+                            "You double. Please wait for dave to accept or reject.", "dave gives up. You win 1 point.",
+                            "score in 5 point match: dave-1 You-3", "Starting a new game with dave.",
+                            "You rolled 6, dave rolled 1", "It's your turn to move.", "You move 13-7 8-7 ",
+                            "dave accepts and wins 2 points."};
+    const QString out = gnubgReads(lines);
+    EXPECT_TRUE(out.contains("The score (after 2 games) is: dave 3, You 3 (match to 5 points")) << out.toStdString();
+    EXPECT_FALSE(gnubgWarned(out)) << out.toStdString();
 }
 
 TEST(LogToMat, ASecondMatchStartDiscardsWhatCameBefore)
@@ -170,7 +227,7 @@ TEST(LogToMat, ANonNumberWhereAScoreBelongsFailsTheConversion)
     const LogToMatResult r = convertLogToMat({kJoin, "score in 3 point match: alice-x You-0"});
     EXPECT_FALSE(r.ok());
     EXPECT_TRUE(r.text.isEmpty());
-    EXPECT_TRUE(r.error.startsWith("13  ")) << r.error.toStdString();
+    EXPECT_EQ(r.error, "line 2: \"x\" is no number");
 }
 
 namespace {
@@ -209,7 +266,8 @@ TEST(LogToMat, TheCubeGoesUpTo2To30AndNoFurther)
         if (c.tail.isEmpty()) {
             EXPECT_FALSE(r.ok());
             EXPECT_TRUE(r.text.isEmpty());
-            EXPECT_EQ(r.error, "6  Overflow: a double of a cube of 1073741824 passes the largest cube, 2^30");
+            EXPECT_EQ(r.error, QStringLiteral("line %1: a double of a cube of 1073741824 passes the largest cube, 2^30")
+                                   .arg(2 + 2 * 30 + 1));
         } else {
             EXPECT_TRUE(r.ok()) << r.error.toStdString();
             EXPECT_TRUE(r.text.endsWith(c.tail)) << r.text.right(120).toStdString();
@@ -227,13 +285,7 @@ TEST(LogToMat, GnubgImportsAGameOfRedoublesAndItsDrop)
                             "alice rolls 6 and 4.", "alice moves 1-7 1-5 .",
                             "You double. Please wait for alice to accept or reject.",
                             "alice gives up. You win 4 points.", "You win the 3 point match 4-0 ."};
-    QTemporaryDir dir;
-    const QString mat = dir.filePath("match.mat");
-    QFile f(mat);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write((converted(lines) + "\r\n").toLatin1());
-    f.close();
-    const QString out = runGnubg({"import mat " + mat, "show score"});
+    const QString out = gnubgReads(lines);
     EXPECT_TRUE(out.contains("The score (after 1 game) is: alice 0, You 4 (match to 3 points")) << out.toStdString();
     EXPECT_FALSE(gnubgWarned(out)) << out.toStdString();
 }

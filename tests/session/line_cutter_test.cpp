@@ -306,3 +306,52 @@ TEST_F(CutterTest, LinesUpToTheCapPassWhole)
 }
 
 } // namespace
+
+// While a line is handed on, the flags tell whether text of later lines has arrived
+// already: the rest of its chunk, or a chunk that came while the line was handled.
+TEST(CutterLaterLines, TellWhetherLaterLinesWait)
+{
+    const QString board = QStringLiteral(
+        "board:You:bob:3:0:0:0:-2:0:0:0:0:5:0:3:0:0:0:-5:5:0:0:0:-3:0:-5:0:0:0:0:2:0:1:3:1:0:0:1:1:1:0:1:-1:0:25:0:0:0:0:2:0:0:0");
+    struct Case {
+        const char* name;
+        QStringList chunks;
+        QStringList seen;   // each line, "+" when later text waited behind it
+    };
+    const Case cases[] = {
+        {"a burst: every line but the last", {"a\r\nb\r\nc\r\n"}, {"a +", "b +", "c ."}},
+        {"line ends alone after the last line", {"a\r\n\r\n\r\n"}, {"a ."}},
+        {"the start of a later line", {"a\r\nlat"}, {"a +"}},
+        {"each chunk on its own", {"a\r\n", "b\r\n"}, {"a .", "b ."}},
+        {"a board line with text run into it", {board + "Some text\r\n"}, {board + " +", "Some text ."}},
+        {"a chunk that came while the line was handled", {"wait\r\n"}, {"wait +", "late ."}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EventLog log;
+        FakeSender sender{log};
+        FakeDelay delay{log};
+        FakeLobby lobby{log};
+        FakeTerminal terminal{log};
+        SessionFlags flags;
+        flags.whoQueriesSent = true;
+        struct Seen : LineInput {
+            SessionFlags& flags;
+            std::function<void(const QString&)> arrive;
+            QStringList lines;
+            explicit Seen(SessionFlags& f) : flags(f) {}
+            void splitFibString(const QString& text) override
+            {
+                if (text == QLatin1String("wait"))
+                    arrive(QStringLiteral("late\r\n"));
+                lines << text + (flags.laterLinesWaiting ? QStringLiteral(" +") : QStringLiteral(" ."));
+            }
+        } seen{flags};
+        LineCutter cutter{seen, sender, delay, lobby, terminal, flags};
+        seen.arrive = [&cutter](const QString& chunk) { cutter.processFibsString(chunk); };
+        for (const QString& chunk : c.chunks)
+            cutter.processFibsString(chunk);
+        EXPECT_EQ(seen.lines, c.seen);
+        EXPECT_FALSE(flags.laterLinesWaiting);
+    }
+}

@@ -292,15 +292,34 @@ const FilterCase cases[] = {
     {"next game", "Type 'join' if you want to play the next game, type 'leave' if you don't.", {},
      {"join "}, {"Starting the next game ..."}, {}, {}, {"cube1"},
      [](const Fixture& f) { EXPECT_TRUE(f.game.AskToDouble); }},
-    {"roll or double", "It's your turn. Please roll or double", {},
-     {}, {"It's your turn. Please roll or double"}, {}, {}, {"blinking"},
-     [](const Fixture& f) { EXPECT_TRUE(f.game.AskToDouble); }},
+    {"roll or double: a press on the cube doubles", "It's your turn. Please roll or double.",
+     [](Fixture& f) { f.game.turnPhase = TurnPhase::PickUp; },
+     {}, {"It's your turn. Please roll or double."}, {}, {}, {"blinking"},
+     [](const Fixture& f) {
+         EXPECT_TRUE(f.game.AskToDouble);
+         EXPECT_TRUE(f.game.ismyTurn);
+         EXPECT_EQ(f.game.turnPhase, TurnPhase::Double);
+     }},
+    {"roll or double while watching: nobody's cube of ours", "It's your turn. Please roll or double.",
+     [](Fixture& f) {
+         f.game.facts.player1 = "Carl";
+         f.game.isPlaying = false;
+         f.game.turnPhase = TurnPhase::PickUp;
+     },
+     {}, {"It's your turn. Please roll or double."}, {}, {}, {"blinking"},
+     [](const Fixture& f) {
+         EXPECT_FALSE(f.game.ismyTurn);
+         EXPECT_EQ(f.game.turnPhase, TurnPhase::PickUp);
+     }},
     {"now watching", "You're now watching Ann.", {},
      {}, {"You're now watching Ann."}, {}, {}, {"hideLists", "watchTimer"},
      [](const Fixture& f) {
          EXPECT_FALSE(f.game.isPlaying);
          EXPECT_TRUE(f.game.isWatching);
      }},
+    {"now watching, as servers other than FIBS say it", "You are now watching erin.", {},
+     {}, {"You are now watching erin."}, {}, {}, {"hideLists", "watchTimer"},
+     [](const Fixture& f) { EXPECT_TRUE(f.game.isWatching); }},
     {"a watcher arrives", "Carl starts watching Ann.", {}, {}, {}, {}, {}, {"kibitz Carl starts watching Ann."}, {}},
     // The lobby, which holds the gag list, drops a gagged watcher's notice.
     {"a gagged watcher arrives", "Carl starts watching Ann.", [](Fixture& f) { f.w.gagged.insert("Carl"); },
@@ -345,6 +364,45 @@ TEST(OutputFilter, TableOfLinesAndReactions)
         EXPECT_EQ(f.w.terminal, QStringList{c.line}) << "every line reaches the server pane";
         if (c.after)
             c.after(f);
+    }
+}
+
+// The lines that end a game with its points, and a match with its final score, set the
+// scores shown at once: after a match's last game no board line follows.
+TEST(OutputFilter, GameAndMatchEndsSetTheScoresShown)
+{
+    struct Case {
+        const char* line;
+        QString opponent;
+        int score1, score2;      // before
+        int shown1, shown2;      // after
+    };
+    const Case cases[] = {
+        {"You win the game and get 1 point. Congratulations!", "dave", 1, 0, 2, 0},
+        {"ivan wins the game and gets 2 points. Sorry.", "ivan", 0, 1, 0, 3},
+        {"You accept and win 2 points.", "Ann", 0, 0, 2, 0},
+        {"Ann accepts and wins 4 points.", "Ann", 1, 0, 1, 4},
+        {"Ann gives up. You win 1 point.", "Ann", 2, 2, 3, 2},
+        {"You give up. Ann wins 1 point.", "Ann", 2, 2, 2, 3},
+        {"You win the 3 point match 3-0 .", "dave", 1, 0, 3, 0},
+        {"dave wins the 3 point match 3-0 .", "dave", 0, 1, 0, 3},
+        {"You win the 3 point match 4-0 .", "dave", 2, 0, 4, 0},
+        // Not the players of the board: nothing counts.
+        {"Anne wins the game and gets 2 points. Sorry.", "Ann", 1, 1, 1, 1},
+        {"Anne wins the 3 point match 3-1 .", "Ann", 1, 1, 1, 1},
+        // No number of points: nothing counts.
+        {"You win the game and get many points.", "Ann", 1, 1, 1, 1},
+        {"You win the 3 point match 3-x .", "Ann", 1, 1, 1, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.line);
+        Fixture f;
+        f.game.facts.player2 = c.opponent;
+        f.game.facts.score1 = c.score1;
+        f.game.facts.score2 = c.score2;
+        f.feed(c.line);
+        EXPECT_EQ(f.game.facts.score1, c.shown1);
+        EXPECT_EQ(f.game.facts.score2, c.shown2);
     }
 }
 

@@ -116,6 +116,7 @@ public:
     bool isOnline() const override { return connected; }
     bool isConnected() const override { return connected; }
     bool isReady() const override { return false; }
+    bool laterLinesWaiting() const override { return false; }
     bool sendLine(const QString& text) override { return connected && sendLineUnchecked(text); }
     bool sendLineUnchecked(const QString& text) override
     {

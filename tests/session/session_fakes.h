@@ -47,6 +47,7 @@ public:
     bool isOnline() const override { return connected; }
     bool isConnected() const override { return connected; }
     bool isReady() const override { return false; }
+    bool laterLinesWaiting() const override { return false; }
     void toggleReady() override { sendLine(QStringLiteral("toggle ready ")); }
     bool sendLine(const QString& line) override { return connected && sendLineUnchecked(line); }
     bool sendLineUnchecked(const QString& line) override

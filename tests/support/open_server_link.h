@@ -7,6 +7,7 @@ struct OpenServerLink : ServerLink {
     bool isOnline() const override { return true; }
     bool isConnected() const override { return true; }
     bool isReady() const override { return false; }
+    bool laterLinesWaiting() const override { return false; }
     bool sendLine(const QString&) override { return true; }
     bool sendLineUnchecked(const QString&) override { return true; }
     void toggleReady() override {}

@@ -21,6 +21,7 @@ struct QuietGamePorts : Engine, ServerLink, SoundEffects, Pauses, OfflineGame, S
     bool isOnline() const override { return connected; }
     bool isConnected() const override { return connected; }
     bool isReady() const override { return false; }
+    bool laterLinesWaiting() const override { return false; }
     bool sendLine(const QString& line) override
     {
         if (connected)
