@@ -23,12 +23,15 @@ static QString boxTitle(const QString& title)
 void MessageBoxReporter::message(const QString& text, const QString& title, Icon icon)
 {
     QMessageBox box(boxIcon(icon), boxTitle(title), text, QMessageBox::Ok, parent_);
+    // Messages name players, files and server texts: shown as written, never as markup.
+    box.setTextFormat(Qt::PlainText);
     box.exec();
 }
 
 bool MessageBoxReporter::ask(const QString& text, const QString& title)
 {
     QMessageBox box(QMessageBox::Question, boxTitle(title), text, QMessageBox::Yes | QMessageBox::No, parent_);
+    box.setTextFormat(Qt::PlainText);
     box.setDefaultButton(QMessageBox::Yes);
     return box.exec() == QMessageBox::Yes;
 }

@@ -88,3 +88,26 @@ TEST_F(BoardLabelsTest, NothingFollowsOnceTheLabelsAreGone)
     EXPECT_NE(w.label(WindowLabel::Status)->text(), engineThinkingText);
     EXPECT_NE(w.label(WindowLabel::WinsBlack)->text(), "52.34%");
 }
+
+TEST_F(BoardLabelsTest, ServerNamesShowAsTheyWereSentNotAsMarkup)
+{
+    MainWindow& w = loaded();
+    w.resize(1200, 900);
+    w.show();
+    BoardLabels labels(w, game, announcers.notices, announcers.engine);
+    GameState& s = arrangedState(game);
+    s.facts.player1 = "plain";
+    s.facts.player2 = "<h1>BIG</h1>";
+    s.facts.status = "<b>carol</b> wins";
+    for (GameLabel l : {GameLabel::Player1, GameLabel::Player2, GameLabel::Status})
+        emit game.events().labelChanged(l);
+
+    const QLabel* opponent = w.label(WindowLabel::Player2);
+    EXPECT_EQ(opponent->text(), "<h1>BIG</h1>");
+    // A heading would stand taller than the one-line name beside it.
+    EXPECT_EQ(opponent->sizeHint().height(), w.label(WindowLabel::Player1)->sizeHint().height());
+    for (std::size_t i = 0; i < kWindowLabelCount; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(w.label(WindowLabel(i))->textFormat(), Qt::PlainText);
+    }
+}

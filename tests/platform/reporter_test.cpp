@@ -15,6 +15,7 @@ struct SeenBox {
     QString title;
     QMessageBox::Icon icon = QMessageBox::NoIcon;
     QMessageBox::StandardButtons buttons;
+    Qt::TextFormat format = Qt::AutoText;
 };
 
 // Waits for the next message box to appear, notes what it shows and presses a button.
@@ -27,7 +28,7 @@ void answerNextBox(SeenBox& seen, QMessageBox::StandardButton press)
             return;
         timer->stop();
         timer->deleteLater();
-        seen = {box->text(), box->windowTitle(), box->icon(), box->standardButtons()};
+        seen = {box->text(), box->windowTitle(), box->icon(), box->standardButtons(), box->textFormat()};
         box->button(press)->click();
     });
     timer->start(5);
@@ -43,6 +44,20 @@ TEST(MessageBoxReporterTest, ShowsTheTextTitleAndIconWithAnOkButton)
     EXPECT_EQ(seen.title, "brenvoke");
     EXPECT_EQ(seen.icon, QMessageBox::Warning);
     EXPECT_EQ(seen.buttons, QMessageBox::Ok);
+}
+
+TEST(MessageBoxReporterTest, NamesFromOutsideShowAsWrittenNotAsMarkup)
+{
+    // "Do you want to ignore (<h1>BIG</h1>) ?" showed a heading.
+    MessageBoxReporter reporter;
+    SeenBox seen;
+    answerNextBox(seen, QMessageBox::Ok);
+    reporter.message("Cannot open <h1>BIG</h1>.txt");
+    EXPECT_EQ(seen.format, Qt::PlainText);
+    answerNextBox(seen, QMessageBox::No);
+    EXPECT_FALSE(reporter.ask("Do you want to ignore (<h1>BIG</h1>) ?", "Filter out noise"));
+    EXPECT_EQ(seen.text, "Do you want to ignore (<h1>BIG</h1>) ?");
+    EXPECT_EQ(seen.format, Qt::PlainText);
 }
 
 TEST(MessageBoxReporterTest, BoxWithoutTitleCarriesTheProgramName)
