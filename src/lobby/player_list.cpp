@@ -119,6 +119,8 @@ void PlayerList::clearRows()
 
 void PlayerList::removeReadyRows()
 {
+    // The rows as the grid shows them, the held changes included.
+    tellViews();
     for (const Row& row : rows_) {
         if (records_[row.record].status == PlayerStatus::Ready)
             show(row.record, false);
