@@ -1,8 +1,7 @@
-// How fast the player list takes the who information: a burst of 2,000 new players,
-// then 2,000 updates of them, into the player list and both player grids (shown,
-// sorted by rating as after the first who list), then 2,000 players more who log in
-// after the first complete who list, with no friends file; and how fast the location table
-// loads and answers 100,000 lookups of numeric hosts.
+// How fast the player list takes the who information, per line, for a list of 2,000
+// players beside one of 20,000 (see whoFigures), and with a friends file of 100,000
+// names beside none; and how fast the location table loads and answers 100,000
+// lookups of numeric hosts.
 #include "median.h"
 #include "support/open_server_link.h"
 #include "support/quiet_match.h"
@@ -19,6 +18,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <QWidget>
@@ -29,6 +29,8 @@
 namespace {
 
 constexpr int kPlayers = 2000;
+constexpr int kLargeList = 20000;
+constexpr int kFriends = 100000;
 constexpr int kLookups = 100000;
 constexpr int kRuns = 5;
 
@@ -50,6 +52,81 @@ PlayerRecord player(int i, int round)
     r.client = QStringLiteral("BrenvokeClient");
     r.email = QStringLiteral("-");
     return r;
+}
+
+// Microseconds per line, medians over the runs.
+struct WhoFigures {
+    double burst = 0;
+    double updates = 0;
+    double lates = 0;
+};
+
+// A burst of new players, then a burst updating every one of them with half of them
+// logging out, into the player list and both player grids (shown, sorted by rating as
+// after the first who list); then as many players more after the first complete who
+// list, with or without a large friends file.
+WhoFigures whoFigures(QApplication& app, const QString& table, int players, bool withFriends)
+{
+    std::vector<double> bursts;
+    std::vector<double> updates;
+    std::vector<double> lates;
+    for (int run = 0; run < kRuns; ++run) {
+        QTemporaryDir dir;
+        if (withFriends) {
+            QByteArray names;
+            for (int i = 0; i < kFriends; ++i)
+                names += "friend" + QByteArray::number(i) + "\r\n";
+            QFile file(QDir(dir.path()).filePath(QStringLiteral("friends.txt")));
+            if (!file.open(QIODevice::WriteOnly) || file.write(names) != names.size())
+                std::fprintf(stderr, "bench_players: friends file not written\n");
+        }
+        Quiet quiet;
+        KnownPlayers lists;
+        Settings settings;
+        QuietMatchParts quietGame;
+        Match game{quietGame.services()};
+        PlayerPanel panel(PlayerPanelParts{lists, settings, game, quiet, quiet, quiet, dir.path(),
+                                           table, nullptr, nullptr, nullptr});
+        panel.locations().ensureLoaded();
+        QWidget mainHost;
+        QWidget fullHost;
+        for (QWidget* host : {&mainHost, &fullHost}) {
+            host->resize(900, 600);
+            panel.addGrid(host);
+            host->show();
+        }
+        panel.sortByColumn(2);
+        app.processEvents();
+        const auto burst = [&](auto lines) {
+            QElapsedTimer timer;
+            timer.start();
+            panel.list().holdViews(true);
+            const int count = lines();
+            panel.list().holdViews(false);
+            app.processEvents();
+            return timer.nsecsElapsed() / 1e3 / count;
+        };
+        bursts.push_back(burst([&] {
+            for (int i = 0; i < players; ++i)
+                panel.whoLine(player(i, 0));
+            return players;
+        }));
+        updates.push_back(burst([&] {
+            for (int i = 0; i < players; ++i)
+                panel.whoLine(player(i, 1));
+            for (int i = 0; i < players; i += 2)
+                panel.logout(QStringLiteral("player%1").arg(i));
+            return players + players / 2;
+        }));
+        panel.firstWhoListLoaded();
+        app.processEvents();
+        lates.push_back(burst([&] {
+            for (int i = 0; i < players; ++i)
+                panel.whoLine(player(players + i, 0));
+            return players;
+        }));
+    }
+    return {median(bursts), median(updates), median(lates)};
 }
 
 } // namespace
@@ -90,59 +167,27 @@ int main(int argc, char** argv)
         lookups.push_back(timer.nsecsElapsed() / 1e3 / kLookups);
     }
 
-    std::vector<double> bursts;
-    std::vector<double> updates;
-    std::vector<double> lates;
-    for (int run = 0; run < kRuns; ++run) {
-        QTemporaryDir dir;
-        Quiet quiet;
-        KnownPlayers lists;
-        Settings settings;
-        QuietMatchParts quietGame;
-        Match game{quietGame.services()};
-        PlayerPanel panel(PlayerPanelParts{lists, settings, game, quiet, quiet, quiet, dir.path(),
-                                           table, nullptr, nullptr, nullptr});
-        panel.locations().ensureLoaded();
-        QWidget mainHost;
-        QWidget fullHost;
-        for (QWidget* host : {&mainHost, &fullHost}) {
-            host->resize(900, 600);
-            panel.addGrid(host);
-            host->show();
-        }
-        panel.sortByColumn(2);
-        app.processEvents();
-        QElapsedTimer timer;
-        timer.start();
-        for (int i = 0; i < kPlayers; ++i)
-            panel.whoLine(player(i, 0));
-        app.processEvents();
-        bursts.push_back(timer.nsecsElapsed() / 1e6);
-        timer.restart();
-        for (int i = 0; i < kPlayers; ++i)
-            panel.whoLine(player(i, 1));
-        app.processEvents();
-        updates.push_back(timer.nsecsElapsed() / 1e6);
-        panel.firstWhoListLoaded();
-        app.processEvents();
-        timer.restart();
-        for (int i = 0; i < kPlayers; ++i)
-            panel.whoLine(player(kPlayers + i, 0));
-        app.processEvents();
-        lates.push_back(timer.nsecsElapsed() / 1e6);
-    }
+    const WhoFigures small = whoFigures(app, table, kPlayers, false);
+    const WhoFigures large = whoFigures(app, table, kLargeList, false);
+    const WhoFigures friendly = whoFigures(app, table, kPlayers, true);
 
     std::printf("location table: %zu ranges loaded in %.1f ms median (goal under 150 ms; loaded at the first "
                 "who line, not at the first paint)\n",
                 ranges, median(loads));
     std::printf("lookup: %.3f us median per host over %d lookups, %d found (goal under 2 us)\n", median(lookups),
                 kLookups, found);
-    std::printf("who burst: %d new players in %.1f ms median, %.1f us per line (goal well under 1000 ms, aim 100 ms)\n",
-                kPlayers, median(bursts), median(bursts) * 1000 / kPlayers);
-    std::printf("who updates: %d updates in %.1f ms median, %.1f us per line (same goal)\n", kPlayers,
-                median(updates), median(updates) * 1000 / kPlayers);
-    std::printf("who after the list: %d new players after the first who list, no friends file, in %.1f ms "
-                "median, %.1f us per line (same goal)\n",
-                kPlayers, median(lates), median(lates) * 1000 / kPlayers);
+    std::printf("who lines per line, %d-row list beside %d-row list (goal: no slower per line at the larger size):\n",
+                kPlayers, kLargeList);
+    const auto row = [](const char* what, double a, double b) {
+        std::printf("  %-44s %8.2f us  %8.2f us  (x%.2f)\n", what, a, b, b / a);
+    };
+    row("new players, one burst", small.burst, large.burst);
+    row("updates of every row and logouts of half", small.updates, large.updates);
+    row("new players after the first who list", small.lates, large.lates);
+    std::printf("new players after the first who list, %d-name friends file beside none: %.2f us  %.2f us per line\n",
+                kFriends, small.lates, friendly.lates);
+    std::printf("(a burst is the who lines of one chunk, held from the views as the line cutter holds them; "
+                "goal for %d lines well under 1000 ms, aim 100 ms: %.1f ms)\n",
+                kPlayers, small.burst * kPlayers / 1000);
     return 0;
 }

@@ -39,6 +39,8 @@ ProgressWindow::ProgressWindow(QWidget* parent)
     bar_->setGeometry(1, 1, 0, kFrame.height() - 2);
     task_ = new QLabel(kOneMoment, this);
     task_->setObjectName(QStringLiteral("Label2"));
+    // The task names files.
+    task_->setTextFormat(Qt::PlainText);
     task_->setAlignment(Qt::AlignCenter);
     task_->setGeometry(kLowerText);
 }

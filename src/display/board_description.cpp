@@ -20,7 +20,7 @@ QString placesOf(const CheckerArray& checkers, bool black)
     QStringList parts;
     auto add = [&](int point, const QString& where) {
         if (on[std::size_t(point)] > 0)
-            parts << QStringLiteral("%1 %2").arg(on[std::size_t(point)]).arg(where);
+            parts << QStringLiteral("%1 %2").arg(QString::number(on[std::size_t(point)]), where);
     };
     add(black ? place::BlackBar : place::WhiteBar, QStringLiteral("on the bar"));
     for (int i = 0; i < 24; ++i) {
@@ -68,7 +68,9 @@ QString turnText(const GameState& game, const DrawnDiceAndCube& drawn, const QSt
 {
     if (drawn.diceOf) {
         const QString& roller = *drawn.diceOf == BoardSide::Black ? black : white;
-        return QStringLiteral("%1 on roll, dice %2 and %3").arg(roller).arg(drawn.dice[0]).arg(drawn.dice[1]);
+        // In one pass: a name holding "%2" must not take the dice's place.
+        return QStringLiteral("%1 on roll, dice %2 and %3")
+            .arg(roller, QString::number(drawn.dice[0]), QString::number(drawn.dice[1]));
     }
     if (game.isPlaying || game.isWatching)
         return QStringLiteral("%1 on roll").arg(game.ismyTurn ? black : white);
@@ -101,7 +103,8 @@ QString describeBoard(const GameState& game, const DrawnDiceAndCube& drawn)
     const QString white = sideName(l, false);
     QStringList parts{turnText(game, drawn, black, white), enteredText(game), cubeText(drawn, black, white)};
     if (game.shownBlackPips && game.shownWhitePips)
-        parts << QStringLiteral("%1 %2 pips, %3 %4 pips").arg(black).arg(*game.shownBlackPips).arg(white).arg(*game.shownWhitePips);
+        parts << QStringLiteral("%1 %2 pips, %3 %4 pips")
+                     .arg(black, QString::number(*game.shownBlackPips), white, QString::number(*game.shownWhitePips));
     if (l.score1 && l.score2) {
         QString score = QStringLiteral("score %1-%2").arg(*l.score1).arg(*l.score2);
         if (l.length && !l.length->isUnlimited() && l.length->points() > 0)

@@ -79,6 +79,7 @@ FullScreenWindow::FullScreenWindow(BoardDisplay& display, const GameState& game,
     for (int i = 0; i < 8; ++i) {
         auto* l = new QLabel(order[i] == GameLabel::Status ? static_cast<QWidget*>(this) : scorePanel_);
         l->setObjectName(QString::fromLatin1(names[i]));
+        l->setTextFormat(Qt::PlainText);
         if (order[i] != GameLabel::Status)
             scores->addWidget(l);
         labels_[std::size_t(index(order[i]))] = l;

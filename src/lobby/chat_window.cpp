@@ -1,4 +1,5 @@
 #include "lobby/chat_window.h"
+#include "platform/plain_text.h"
 #include "base/reporter.h"
 #include "base/one_line.h"
 #include "base/server_link.h"
@@ -70,7 +71,7 @@ ChatWindow::ChatWindow(ChatParts parts, const QString& partner)
     setObjectName(QStringLiteral("frmChat"));
     setAttribute(Qt::WA_DeleteOnClose);
     setAttribute(Qt::WA_ShowWithoutActivating);
-    setWindowTitle(partner);
+    setWindowTitle(plainTitle(partner));
     const int t = std::max(1, parts_.twipsPerPixel);
     setFixedSize(pixels(kWindowTwips, t).size());
     history_->setObjectName(QStringLiteral("RichTextBox2"));

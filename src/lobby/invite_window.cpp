@@ -1,4 +1,5 @@
 #include "lobby/invite_window.h"
+#include "platform/plain_text.h"
 #include "base/server_link.h"
 #include "game/match.h"
 #include "lobby/enter_key.h"
@@ -65,6 +66,8 @@ QLabel* namedLabel(const char* name, QWidget* parent)
 {
     auto* label = new QLabel(parent);
     label->setObjectName(QString::fromLatin1(name));
+    // The player's facts come from the server.
+    label->setTextFormat(Qt::PlainText);
     return label;
 }
 
@@ -87,7 +90,7 @@ InviteWindow::InviteWindow(InviteParts parts, const QString& name, QWidget* pare
     : QDialog(parent), parts_(std::move(parts)), name_(name)
 {
     setObjectName(QStringLiteral("frmInvite"));
-    setWindowTitle(kInvitationCaption + name);
+    setWindowTitle(plainTitle(kInvitationCaption + name));
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
 

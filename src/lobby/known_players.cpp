@@ -40,7 +40,7 @@ void loadGagList(KnownPlayers& lists, const QString& dataFolder)
 
 bool isGagged(const KnownPlayers& lists, const QString& name)
 {
-    return name.isEmpty() || lists.gagList.contains(name, Qt::CaseInsensitive);
+    return name.isEmpty() || lists.gagList.contains(name);
 }
 
 void resetLists(KnownPlayers& lists)
@@ -91,7 +91,7 @@ namespace {
 
 // One list over its file, as the changes above treat it.
 struct ListFile {
-    QStringList& list;
+    NameList& list;
     bool& unsaved;
     QString path;
 };

@@ -3,6 +3,7 @@
 // the shout pane gave its shouters, and the auto-invite list. One instance, owned with
 // the other shared state; the lists hold their entries from the front, with no spare
 // slot.
+#include "lobby/name_list.h"
 #include <QString>
 #include <QStringList>
 #include <vector>
@@ -32,12 +33,12 @@ struct AutoInvite {
 };
 
 struct KnownPlayers {
-    QStringList friendsList;
+    NameList friendsList{Qt::CaseSensitive};
     bool friendsLoaded = false;   // friendsList holds the friends file (isLoaded)
     // A change of the list that its file refused (a full or read-only disk): the list
     // holds it, and the next change writes the file whole from the list.
     bool friendsUnsaved = false;
-    QStringList gagList;
+    NameList gagList{Qt::CaseInsensitive};
     bool gagUnsaved = false;
     std::vector<OpponentStats> opponentStats;
     std::vector<ShouterStyle> shouterStyles;

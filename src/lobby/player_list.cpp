@@ -2,6 +2,8 @@
 #include "base/settings.h"
 #include "lobby/known_players.h"
 #include "lobby/player_icons.h"
+#include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -13,6 +15,10 @@ const QString kNoFriendMark = QStringLiteral("*");
 const QString kStatusIconHeader = QStringLiteral("Status icon");
 const QString kIsFriend = QStringLiteral("Friend");
 const QString kIsNoFriend = QStringLiteral("Not a friend");
+// Up to this many changed rows, or a sixteenth of the list, the views are told row by
+// row; a larger burst costs one new list and one sort instead of a search per row.
+constexpr std::size_t kFewChanges = 32;
+constexpr std::size_t kShareOfList = 16;
 
 // Names, clients and hosts stand at the left, the other columns centred.
 QVariant alignmentOf(int column)
@@ -56,6 +62,9 @@ PlayerList::PlayerList(const KnownPlayers& lists, const Settings& settings,
                        std::function<QString(const QString&)> locate, QObject* parent)
     : QAbstractTableModel(parent), lists_(lists), settings_(settings), locate_(std::move(locate))
 {
+    tellTimer_.setSingleShot(true);
+    tellTimer_.setInterval(0);
+    connect(&tellTimer_, &QTimer::timeout, this, &PlayerList::tellViews);
 }
 
 void PlayerList::applyWho(const PlayerRecord& fresh, bool add)
@@ -70,36 +79,36 @@ void PlayerList::applyWho(const PlayerRecord& fresh, bool add)
             made.location = QStringLiteral(" - ");
         record = static_cast<int>(records_.size());
         records_.push_back(std::move(made));
+        places_.emplace_back();
         byName_.insert(fresh.name, record);
     } else {
         PlayerRecord& known = records_[record];
         known.opponent = fresh.opponent;
         known.rating = fresh.rating;
         known.experience = fresh.experience;
-        known.status = fresh.status;
-        if (const int row = rowOf(record); row >= 0)
-            removeRow(row);
+        setStatus(record, fresh.status);
+        // His row is taken out, and put in again as the newest.
+        show(record, false);
     }
-    if (add && !(settings_.prfGagged && isGagged(lists_, fresh.name))) {
-        const int row = static_cast<int>(rows_.size());
-        beginInsertRows({}, row, row);
-        rows_.push_back({record, nextSequence_++});
-        endInsertRows();
-    }
-    emit countsChanged();
+    show(record, add && !(settings_.prfGagged && isGagged(lists_, fresh.name)));
+    changed();
 }
 
 void PlayerList::logout(const QString& name)
 {
-    if (const int record = byName_.value(name, -1); record >= 0) {
-        if (const int row = rowOf(record); row >= 0)
-            removeRow(row);
-    }
-    emit countsChanged();
+    if (const int record = byName_.value(name, -1); record >= 0)
+        show(record, false);
+    changed();
 }
 
 void PlayerList::clearRows()
 {
+    tellViews();
+    for (std::size_t record = 0; record < places_.size(); ++record)
+        show(static_cast<int>(record), false);
+    changed_.clear();
+    for (Place& place : places_)
+        place.changed = false;
     if (!rows_.empty()) {
         beginResetModel();
         rows_.clear();
@@ -110,18 +119,115 @@ void PlayerList::clearRows()
 
 void PlayerList::removeReadyRows()
 {
-    for (int row = static_cast<int>(rows_.size()) - 1; row >= 0; --row) {
-        if (records_[rows_[row].record].status == PlayerStatus::Ready)
-            removeRow(row);
+    // The rows as the grid shows them, the held changes included.
+    tellViews();
+    for (const Row& row : rows_) {
+        if (records_[row.record].status == PlayerStatus::Ready)
+            show(row.record, false);
     }
-    emit countsChanged();
+    countsDue_ = true;
+    tellViews();
 }
 
 void PlayerList::friendsChanged()
 {
+    tellViews();
     if (!rows_.empty())
         emit dataChanged(index(0, Friend), index(rowCount() - 1, Friend));
     emit countsChanged();
+}
+
+void PlayerList::holdViews(bool held)
+{
+    holds_ = std::max(0, holds_ + (held ? 1 : -1));
+    if (holds_ == 0)
+        tellViews();
+}
+
+void PlayerList::show(int record, bool shown)
+{
+    Place& place = places_[record];
+    if (place.shown == shown && !shown)
+        return;
+    const int ready = records_[record].status == PlayerStatus::Ready ? 1 : 0;
+    if (place.shown) {
+        --shownCount_;
+        readyCount_ -= ready;
+    }
+    place.shown = shown;
+    if (shown) {
+        place.sequence = nextSequence_++;
+        ++shownCount_;
+        readyCount_ += ready;
+    }
+    markChanged(record);
+}
+
+void PlayerList::setStatus(int record, PlayerStatus status)
+{
+    PlayerStatus& now = records_[record].status;
+    if (places_[record].shown)
+        readyCount_ += (status == PlayerStatus::Ready ? 1 : 0) - (now == PlayerStatus::Ready ? 1 : 0);
+    now = status;
+}
+
+void PlayerList::markChanged(int record)
+{
+    if (!std::exchange(places_[record].changed, true))
+        changed_.push_back(record);
+}
+
+void PlayerList::changed()
+{
+    countsDue_ = true;
+    if (holds_ == 0)
+        tellViews();
+    else if (!tellTimer_.isActive())
+        tellTimer_.start();
+}
+
+void PlayerList::tellViews()
+{
+    tellTimer_.stop();
+    if (!changed_.empty()) {
+        // The changed rows go, and those still shown come back at the end, newest last.
+        std::vector<Row> back;
+        for (const int record : changed_) {
+            places_[record].changed = false;
+            if (places_[record].shown)
+                back.push_back({record, places_[record].sequence});
+        }
+        std::sort(back.begin(), back.end(), [](const Row& a, const Row& b) { return a.sequence < b.sequence; });
+        // A few changes are told row by row, so the views keep their place; a burst
+        // is told as one new list, sorted once.
+        const std::size_t changes = changed_.size();
+        if (changes > kFewChanges && changes * kShareOfList > rows_.size()) {
+            beginResetModel();
+            std::erase_if(rows_, [this](const Row& row) {
+                const Place& place = places_[row.record];
+                return !place.shown || place.sequence != row.sequence;
+            });
+            rows_.insert(rows_.end(), back.begin(), back.end());
+            endResetModel();
+        } else {
+            for (const int record : changed_) {
+                const Place& place = places_[record];
+                if (const int row = rowOf(record); row >= 0 && (!place.shown || place.sequence != rows_[row].sequence))
+                    removeRow(row);
+            }
+            for (const Row& row : back) {
+                if (rowOf(row.record) >= 0)
+                    continue;
+                const int at = static_cast<int>(rows_.size());
+                beginInsertRows({}, at, at);
+                rows_.push_back(row);
+                endInsertRows();
+            }
+        }
+        changed_.clear();
+    }
+    if (std::exchange(countsDue_, false))
+        emit countsChanged();
 }
 
 const PlayerRecord* PlayerList::find(const QString& name) const
@@ -140,27 +246,22 @@ quint64 PlayerList::sequenceOfRow(int row) const
     return rows_[row].sequence;
 }
 
-int PlayerList::readyCount() const
-{
-    int ready = 0;
-    for (const Row& row : rows_)
-        ready += records_[row.record].status == PlayerStatus::Ready ? 1 : 0;
-    return ready;
-}
-
 PlayerRow PlayerList::playerRow(int row) const
 {
-    const PlayerRecord& r = recordOfRow(row);
-    return {r.name, ratingDigits(r.rating), r.experience, isFriendRecord(r), r.location, r.client, r.status};
+    return rowFacts(recordOfRow(row));
 }
 
 std::optional<PlayerRow> PlayerList::playerRowOf(const QString& name) const
 {
     const int record = byName_.value(name, -1);
-    const int row = record < 0 ? -1 : rowOf(record);
-    if (row < 0)
+    if (record < 0 || !places_[record].shown)
         return std::nullopt;
-    return playerRow(row);
+    return rowFacts(records_[record]);
+}
+
+PlayerRow PlayerList::rowFacts(const PlayerRecord& r) const
+{
+    return {r.name, ratingDigits(r.rating), r.experience, isFriendRecord(r), r.location, r.client, r.status};
 }
 
 int PlayerList::rowOf(int record) const

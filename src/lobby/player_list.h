@@ -3,6 +3,12 @@
 // and one table row per player shown. Both player grids (the main window's and the
 // full-screen window's) are views of this one model through one sorting proxy.
 //
+// A who line costs the same whatever the list's size: names are found by an index, the
+// counters follow each change, and while the views are held (a burst of server lines)
+// the changes are told to them once, when the hold ends or the event loop next runs.
+// Outside a hold every change is told at once. The rows the views see stand in the
+// order the players last came in; the records answer at once either way.
+//
 // Columns: 0 status icon, 1 Name, 2 Rating (with its band icon), 3 Experience,
 // 4 Friend ("0" with the friend icon, else "*"), 5 Location, 6 Client, 7 Status,
 // 8 Host, 9 statusRating (the status followed by the rating, hidden).
@@ -10,6 +16,7 @@
 #include "lobby/player_row.h"
 #include <QAbstractTableModel>
 #include <QHash>
+#include <QTimer>
 #include <functional>
 #include <optional>
 #include <vector>
@@ -40,13 +47,21 @@ public:
     void removeReadyRows();
     // The friends list changed: every row's friend mark follows.
     void friendsChanged();
+    // Holds the views (held true) or lets them go (held false); holds nest. The views
+    // and the counters learn of the changes made meanwhile when the last hold goes, or
+    // sooner when the event loop runs (a wait inside the burst).
+    void holdViews(bool held);
+    // Tells the views the changes held so far (before the rows are sorted anew).
+    void tellViews();
 
     // The record of a name, if the server has described him.
     const PlayerRecord* find(const QString& name) const;
     const PlayerRecord& recordOfRow(int row) const;
     // The order rows came in: the sorting proxy keeps later ones behind earlier ones.
     quint64 sequenceOfRow(int row) const;
-    int readyCount() const;
+    // The players with a row, and those of them ready to play.
+    int shownCount() const { return shownCount_; }
+    int readyCount() const { return readyCount_; }
     // The row as the grid shows it, for the invitation window.
     PlayerRow playerRow(int row) const;
     // The player's row; nothing when he has none.
@@ -66,8 +81,19 @@ private:
         int record;
         quint64 sequence;
     };
+    // Where a record stands in the list as it is now, told to the views or not.
+    struct Place {
+        bool shown = false;      // he has a row
+        bool changed = false;    // not told to the views yet
+        quint64 sequence = 0;    // when his row came in
+    };
     int rowOf(int record) const;
+    PlayerRow rowFacts(const PlayerRecord& r) const;
     void removeRow(int row);
+    void show(int record, bool shown);
+    void setStatus(int record, PlayerStatus status);
+    void markChanged(int record);
+    void changed();
     QString friendMark(const PlayerRecord& r) const;
     bool isFriendRecord(const PlayerRecord& r) const;
 
@@ -76,7 +102,14 @@ private:
     std::function<QString(const QString&)> locate_;
     std::vector<PlayerRecord> records_;
     QHash<QString, int> byName_;
-    std::vector<Row> rows_;
+    std::vector<Place> places_;      // one a record
+    std::vector<Row> rows_;          // as the views know them, oldest first
+    std::vector<int> changed_;       // records not told to the views yet, each once
+    bool countsDue_ = false;
+    int holds_ = 0;
+    QTimer tellTimer_;
+    int shownCount_ = 0;
+    int readyCount_ = 0;
     quint64 nextSequence_ = 0;
 };
 

@@ -113,6 +113,7 @@ void PlayerPanel::logout(const QString& name)
 
 void PlayerPanel::firstWhoListLoaded()
 {
+    list_.tellViews();
     sort_.sortByColumn(PlayerList::Rating);
     loadFriendsList(parts_.lists, parts_.dataFolder);
     list_.friendsChanged();
@@ -120,6 +121,7 @@ void PlayerPanel::firstWhoListLoaded()
 
 void PlayerPanel::sortByColumn(int column)
 {
+    list_.tellViews();
     sort_.sortByColumn(column);
 }
 
@@ -152,7 +154,7 @@ std::optional<PlayerRecord> PlayerPanel::findPlayer(const QString& name) const
 
 int PlayerPanel::friends() const
 {
-    return parts_.lists.friendsLoaded ? static_cast<int>(parts_.lists.friendsList.size()) : 0;
+    return parts_.lists.friendsLoaded ? static_cast<int>(parts_.lists.friendsList.nameCount()) : 0;
 }
 
 void PlayerPanel::emitCounts()

@@ -1,4 +1,5 @@
 #include "lobby/server_lobby.h"
+#include "platform/plain_text.h"
 #include "lobby/invitations.h"
 #include "lobby/known_players.h"
 #include "lobby/offered_length.h"
@@ -20,6 +21,11 @@ ServerLobby::ServerLobby(ServerLobbyParts parts)
 void ServerLobby::addPlayer(const WhoRecord& who)
 {
     parts_.players.addPlayer(who);
+}
+
+void ServerLobby::holdPlayerViews(bool held)
+{
+    parts_.players.list().holdViews(held);
 }
 
 void ServerLobby::removePlayer(const Logout& logout)
@@ -54,7 +60,7 @@ void ServerLobby::refreshPlayerList()
 
 void ServerLobby::setPlayerListTip(const QString& text)
 {
-    parts_.playerListView.setToolTip(text);
+    parts_.playerListView.setToolTip(plainToolTip(text));
 }
 
 std::optional<PlayerFacts> ServerLobby::findPlayer(const QString& name) const

@@ -38,6 +38,7 @@ public:
     void removePlayer(const Logout& logout) override;
     void firstWhoListLoaded() override;
     void clearPlayerLists() override;
+    void holdPlayerViews(bool held) override;
     void showPlayerLists(bool visible) override;
     void refreshPlayerList() override;
     void setPlayerListTip(const QString& text) override;

@@ -1,5 +1,6 @@
 #include "lobby/styled_append.h"
 #include "base/settings.h"
+#include "base/visible_text.h"
 #include "platform/sound_player.h"
 #include "platform/style_conversion.h"
 #include <QFontDatabase>
@@ -40,7 +41,8 @@ void insertLine(QTextCursor& end, const QString& line, const QTextCharFormat& fo
     // Every line is a block of its own; the first goes into the document's empty block.
     if (!end.document()->isEmpty())
         end.insertBlock(QTextBlockFormat(), format);
-    end.insertText(line, format);
+    // A control character from the server would cut what a screen reader reads.
+    end.insertText(visibleText(line, KeptBreaks::Tabs), format);
 }
 
 void keepLastLines(QTextDocument& document, int keep)

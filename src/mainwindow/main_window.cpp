@@ -581,6 +581,8 @@ QLabel* MainWindow::addLabel(WindowLabel which, QWidget* parent)
 {
     QLabel* label = which == WindowLabel::Status ? status_ = new StatusLine(parent) : new QLabel(parent);
     label->setObjectName(QString::fromLatin1(objectNameOf(which)));
+    // Names and status lines come from the server: shown as sent, never as markup.
+    label->setTextFormat(Qt::PlainText);
     labels_[std::size_t(which)] = label;
     return label;
 }

@@ -1,6 +1,7 @@
 #include "mainwindow/server_pane.h"
 #include "platform/style_conversion.h"
 #include "base/accessible_names.h"
+#include "base/visible_text.h"
 #include <QCheckBox>
 #include <QPlainTextEdit>
 #include <QScrollBar>
@@ -10,10 +11,12 @@ namespace {
 
 const QString holdCaption = QStringLiteral("Disable Auto Scroll");
 
-// The pane holds CR LF line ends as received; the text box breaks lines at LF.
+// The pane holds CR LF line ends as received; the text box breaks lines at LF. Other
+// control characters show as marks: a NUL would end the pane's text for a screen reader.
 QString displayed(QString text)
 {
-    return text.replace(QLatin1String("\r\n"), QLatin1String("\n")).replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    text.replace(QLatin1String("\r\n"), QLatin1String("\n")).replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    return visibleText(text, KeptBreaks::TabsAndLineBreaks);
 }
 
 }

@@ -1,4 +1,5 @@
 #include "mainwindow/status_line.h"
+#include "platform/plain_text.h"
 #include <QPainter>
 #include <QStyle>
 
@@ -19,7 +20,7 @@ QSize StatusLine::minimumSizeHint() const
 void StatusLine::fitTo(int width)
 {
     resize(width, sizeHint().height());
-    setToolTip(cut() ? text() : QString());
+    setToolTip(cut() ? plainToolTip(text()) : QString());
 }
 
 bool StatusLine::cut() const

@@ -44,6 +44,8 @@ static void nameIcon(QMessageBox& box)
 void MessageBoxReporter::message(const QString& text, const QString& title, Icon icon)
 {
     QMessageBox box(boxIcon(icon), boxTitle(title), text, QMessageBox::Ok, parent_);
+    // Messages name players, files and server texts: shown as written, never as markup.
+    box.setTextFormat(Qt::PlainText);
     nameIcon(box);
     box.exec();
 }
@@ -51,6 +53,7 @@ void MessageBoxReporter::message(const QString& text, const QString& title, Icon
 bool MessageBoxReporter::ask(const QString& text, const QString& title)
 {
     QMessageBox box(QMessageBox::Question, boxTitle(title), text, QMessageBox::Yes | QMessageBox::No, parent_);
+    box.setTextFormat(Qt::PlainText);
     box.setDefaultButton(QMessageBox::Yes);
     nameIcon(box);
     return box.exec() == QMessageBox::Yes;

@@ -106,7 +106,9 @@ void Conversion::line(const QString& text)
 
 QString startBoardLine(const QString& left, const QString& right, int matchLength, int score1, int score2)
 {
-    return QStringLiteral("board:%1:%2:%3:%4:%5:").arg(left, right).arg(matchLength).arg(score1).arg(score2)
+    // In one pass: a name from the file holding "%3" must not take a number's place.
+    return QStringLiteral("board:%1:%2:%3:%4:%5:")
+               .arg(left, right, QString::number(matchLength), QString::number(score1), QString::number(score2))
         + kStartFields;
 }
 

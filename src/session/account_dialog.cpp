@@ -78,6 +78,7 @@ AccountDialog::AccountDialog(Settings& settings, AccountLink& link, SettingsStor
     cmdExit_->setObjectName(QStringLiteral("cmdExit"));
     lblStatus_ = new QLabel(QStringLiteral("status"), this);
     lblStatus_->setObjectName(QStringLiteral("lblStatus"));
+    lblStatus_->setTextFormat(Qt::PlainText);
     lblStatus_->setAlignment(Qt::AlignCenter);
     lblStatus_->setFrameShape(QFrame::Box);
     lblStatus_->setAutoFillBackground(true);

@@ -26,6 +26,18 @@ constexpr std::array<const char*, 5> kPrompts = {
     "Please retype your password: ",
 };
 
+// Holds the lobby's player views while chunks are cut, on every path out.
+class PlayerViewsHeld {
+public:
+    explicit PlayerViewsHeld(Lobby& lobby) : lobby_(lobby) { lobby_.holdPlayerViews(true); }
+    ~PlayerViewsHeld() { lobby_.holdPlayerViews(false); }
+    PlayerViewsHeld(const PlayerViewsHeld&) = delete;
+    PlayerViewsHeld& operator=(const PlayerViewsHeld&) = delete;
+
+private:
+    Lobby& lobby_;
+};
+
 constexpr char kEndOfWhoList[] = "6";
 constexpr char kWhoAll[] = "who ";
 constexpr char kWhoReady[] = "who ready";
@@ -138,6 +150,8 @@ void LineCutter::run()
         // Cleared on every path out, so a chunk that arrives after the current one is
         // cut again directly.
         const QScopedValueRollback busy(busy_, true);
+        // The player grids follow the chunks' who lines once, after them.
+        const PlayerViewsHeld held(lobby_);
         while (!queue_.isEmpty())
             cutChunk(queue_.takeFirst());
         // The connection's last text, after every chunk that came before its end.

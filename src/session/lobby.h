@@ -44,6 +44,9 @@ public:
     virtual void clearPlayerLists() = 0;
     // The player lists of the main and the full-screen window (picListView, picList).
     virtual void showPlayerLists(bool visible) = 0;
+    // A burst of server lines begins (held true) or ends: the player grids and their
+    // counters learn of the burst's who and logout lines once, not line by line. Nests.
+    virtual void holdPlayerViews(bool held) { (void)held; }
     // Asks the server for the player list again.
     virtual void refreshPlayerList() = 0;
     // The tool tip of the player list box.

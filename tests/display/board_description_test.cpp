@@ -95,6 +95,25 @@ TEST(BoardDescription, SaysWhatTheBoardShows)
     }
 }
 
+TEST(BoardDescription, NamesHoldingPlaceMarkersStayAsSent)
+{
+    // Server names may hold anything, "%1" included: they never take the numbers' place.
+    GameState game = startOfAMatch();
+    game.facts.player1 = "%1%2%3%4";
+    game.facts.player2 = "%4 %3";
+    game.ismyTurn = false;
+    DrawnDiceAndCube drawn;
+    drawn.diceOf = Side::White;
+    drawn.dice[0] = 4;
+    drawn.dice[1] = 1;
+    game.shownBlackPips = 160;
+    game.shownWhitePips = 155;
+    const QString said = describeBoard(game, drawn);
+    EXPECT_TRUE(said.startsWith("%4 %3 on roll, dice 4 and 1; %1%2%3%4 160 pips, %4 %3 155 pips; ")) << said.toStdString();
+    drawn.diceOf = Side::Black;
+    EXPECT_TRUE(describeBoard(game, drawn).startsWith("%1%2%3%4 on roll, dice 4 and 1;"));
+}
+
 TEST(BoardDescription, LabelsSayWhatTheirNumbersCount)
 {
     const GameState game = startOfAMatch();

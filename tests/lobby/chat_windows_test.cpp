@@ -3,6 +3,7 @@
 #include "talk_fixture.h"
 #include <QApplication>
 #include <QTest>
+#include <QWindow>
 
 namespace {
 
@@ -220,6 +221,20 @@ TEST(ChatWindows, AWindowClosedBeforeItsLinesAreWrittenLeavesNothingBehind)
     ASSERT_NE(again, nullptr);
     flushTalk(*again->history());
     EXPECT_TRUE(again->history()->toPlainText().isEmpty());
+}
+
+TEST(ChatWindows, APartnersNameIsTheWindowsTitleLetterForLetter)
+{
+    // The title's modified mark "[*]" would be left out of a name that holds it.
+    TalkRig rig;
+    for (const QString partner : {QStringLiteral("<h1>BIG</h1>"), QStringLiteral("a[*]b"), QStringLiteral("[*][*]")}) {
+        SCOPED_TRACE(partner.toStdString());
+        rig.talk->showTalk(say(partner, " hi"));
+        ChatWindow* chat = rig.talk->chats().windows().back();
+        ASSERT_TRUE(chat->windowHandle());
+        EXPECT_EQ(chat->windowHandle()->title(), partner);
+        EXPECT_EQ(chat->chatWith(), partner);
+    }
 }
 
 TEST(ChatWindows, ANewWindowOpensBesideTheMainWindowWithinTheScreen)

@@ -7,6 +7,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QTest>
+#include <QWindow>
 #include <gtest/gtest.h>
 
 namespace {
@@ -50,6 +51,20 @@ TEST_F(InviteWindowTest, ShowsThePlayer)
     EXPECT_EQ(child<QLabel>("lblInvite")->text(), QStringLiteral(" bob"));
     EXPECT_EQ(child<QCheckBox>("chkSelfPlay")->text(), QStringLiteral("gnubg vs gnubg"));
     EXPECT_EQ(join()->text(), QStringLiteral("Invite"));
+}
+
+TEST_F(InviteWindowTest, ThePlayersTextsShowAsWrittenNotAsMarkup)
+{
+    delete window.data();
+    window = new InviteWindow(fx.doors(), QStringLiteral("<h1>BIG</h1>[*]"));
+    window->show();
+    ASSERT_TRUE(window->windowHandle());
+    EXPECT_EQ(window->windowHandle()->title(), QStringLiteral("Invitation <h1>BIG</h1>[*]"));
+    for (const char* name : {"lblInvite", "lblSaved", "lblRating", "lblExper", "lblClient", "lblLocation"}) {
+        SCOPED_TRACE(name);
+        EXPECT_EQ(child<QLabel>(name)->textFormat(), Qt::PlainText);
+    }
+    EXPECT_EQ(child<QLabel>("lblInvite")->text(), QStringLiteral(" <h1>BIG</h1>[*]"));
 }
 
 TEST_F(InviteWindowTest, OfflineJoinStartsTheMatchWithTheLength)

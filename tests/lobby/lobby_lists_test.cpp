@@ -155,7 +155,7 @@ TEST_F(ListFiles, AChangeTheDiskRefusesStaysInTheListAndGoesWithTheNextChange)
         bool friendsLoaded;   // before the first who list they are not
         std::function<QString(ListFiles&)> change;
         std::function<QString(ListFiles&)> next;
-        QStringList KnownPlayers::*list;
+        NameList KnownPlayers::*list;
         QStringList listAfterRefusal;
         QByteArray fileAtEnd;
     };

@@ -5,7 +5,9 @@
 #include "base/settings.h"
 #include "lobby_fixtures.h"
 #include "player_row_text.h"
+#include <QCoreApplication>
 #include <QSignalSpy>
+#include <algorithm>
 #include <gtest/gtest.h>
 
 namespace {
@@ -234,6 +236,157 @@ TEST_F(SortFixture, AfterAnExperienceClickLaterRowsComeLastInTheirOrder)
     list.applyWho(player("zoe", 1500, PlayerStatus::Idle, "99999"));
     list.applyWho(player("carol", 1710, PlayerStatus::Ready, "301"));   // an update comes last too
     EXPECT_EQ(shown(), (QStringList{"Bob", "dave", "alice", "erin", "zoe", "carol"}));
+}
+
+
+// A burst of lines while the views are held: what the grids show at its end, and the
+// counters, are those of the same lines told one by one, and the views hear of a big
+// burst once.
+struct HeldBurst : ::testing::Test {
+    KnownPlayers lists;
+    Settings settings;
+    struct Grid {
+        Grid(const KnownPlayers& lists, const Settings& settings, int sortColumn)
+            : list(lists, settings, [](const QString&) { return QString(); })
+        {
+            if (sortColumn >= 0)
+                sort.sortByColumn(sortColumn);
+        }
+        PlayerList list;
+        PlayerSort sort{list};
+        QStringList shown() const
+        {
+            QStringList names;
+            for (int row = 0; row < sort.rowCount(); ++row)
+                names.append(sort.data(sort.index(row, PlayerList::Name)).toString());
+            return names;
+        }
+        int readyRows() const
+        {
+            int ready = 0;
+            for (int row = 0; row < list.rowCount(); ++row)
+                ready += list.recordOfRow(row).status == PlayerStatus::Ready ? 1 : 0;
+            return ready;
+        }
+    };
+};
+
+PlayerRecord numbered(int i, int round)
+{
+    const QByteArray name = "p" + QByteArray::number(i);
+    return testPlayer(name.constData(), 1400 + (i * 37 + round * 53) % 700, PlayerStatus((i + round) % 3));
+}
+
+// New players, updates, logouts, remove-mode lines, a gagged player and a stranger's logout.
+void playScript(PlayerList& list, int players)
+{
+    for (int i = 0; i < players; ++i)
+        list.applyWho(numbered(i, 0));
+    for (int i = 0; i < players; i += 3)
+        list.applyWho(numbered(i, 1));
+    for (int i = 1; i < players; i += 4)
+        list.logout(numbered(i, 0).name);
+    for (int i = 2; i < players; i += 7)
+        list.applyWho(numbered(i, 2), false);
+    for (int i = 1; i < players; i += 8)
+        list.applyWho(numbered(i, 3));
+    list.applyWho(testPlayer("spammer", 1800, PlayerStatus::Ready));
+    list.logout(QStringLiteral("nobody"));
+}
+
+TEST_F(HeldBurst, EndsAsTheSameLinesToldOneByOne)
+{
+    settings.prfGagged = true;
+    lists.gagList = {"Spammer"};
+    const struct {
+        const char* what;
+        int sortColumn;    // -1: never sorted
+        int players;
+        bool toldOnce;     // the views hear of the burst in one go
+    } cases[] = {
+        {"unsorted, a big burst", -1, 300, true},
+        {"by rating, a big burst", PlayerList::Rating, 300, true},
+        {"by status, a big burst", PlayerList::Status, 300, true},
+        {"in the order of an experience click, a big burst", PlayerList::Experience, 300, true},
+        {"by rating, a small burst", PlayerList::Rating, 2, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Grid oneByOne{lists, settings, c.sortColumn};
+        Grid held{lists, settings, c.sortColumn};
+        // A list the burst changes, not an empty one.
+        for (int i = 0; i < c.players; i += 2) {
+            oneByOne.list.applyWho(numbered(i, 5));
+            held.list.applyWho(numbered(i, 5));
+        }
+        QSignalSpy counts(&held.list, &PlayerList::countsChanged);
+        QSignalSpy resets(&held.list, &QAbstractItemModel::modelReset);
+        QSignalSpy inserts(&held.list, &QAbstractItemModel::rowsInserted);
+        QSignalSpy removals(&held.list, &QAbstractItemModel::rowsRemoved);
+
+        playScript(oneByOne.list, c.players);
+        held.list.holdViews(true);
+        playScript(held.list, c.players);
+        EXPECT_EQ(counts.count(), 0);
+        held.list.holdViews(false);
+
+        EXPECT_EQ(held.shown(), oneByOne.shown());
+        EXPECT_EQ(held.list.rowCount(), oneByOne.list.rowCount());
+        EXPECT_EQ(held.list.readyCount(), oneByOne.list.readyCount());
+        EXPECT_EQ(held.list.readyCount(), held.readyRows());
+        EXPECT_EQ(counts.count(), 1);
+        if (c.toldOnce)
+            EXPECT_EQ(resets.count() + inserts.count() + removals.count(), 1);
+        EXPECT_FALSE(held.shown().contains("spammer"));
+    }
+}
+
+TEST_F(HeldBurst, AFloodOfWhoLinesAndLogoutsEndsExact)
+{
+    // 10,000 who lines and 5,000 logouts in one burst muted the window for seconds.
+    Grid g{lists, settings, PlayerList::Rating};
+    constexpr int kPlayers = 10000;
+    g.list.holdViews(true);
+    for (int i = 0; i < kPlayers; ++i)
+        g.list.applyWho(numbered(i, 0));
+    for (int i = 0; i < kPlayers; i += 2)
+        g.list.logout(numbered(i, 0).name);
+    g.list.holdViews(false);
+
+    std::vector<PlayerRecord> left;
+    for (int i = 1; i < kPlayers; i += 2)
+        left.push_back(numbered(i, 0));
+    std::sort(left.begin(), left.end(), [](const PlayerRecord& a, const PlayerRecord& b) {
+        return a.rating != b.rating ? a.rating > b.rating : a.name.compare(b.name, Qt::CaseInsensitive) < 0;
+    });
+    QStringList expected;
+    int ready = 0;
+    for (const PlayerRecord& r : left) {
+        expected.append(r.name);
+        ready += r.status == PlayerStatus::Ready ? 1 : 0;
+    }
+    EXPECT_EQ(g.shown(), expected);
+    EXPECT_EQ(g.list.rowCount(), kPlayers / 2);
+    EXPECT_EQ(g.list.readyCount(), ready);
+    EXPECT_EQ(g.readyRows(), ready);
+}
+
+TEST_F(HeldBurst, AWaitInsideTheBurstShowsWhatCameSoFar)
+{
+    // A pause inside the burst (a roll shown) runs the event loop: the grids catch up.
+    Grid g{lists, settings, PlayerList::Rating};
+    QSignalSpy counts(&g.list, &PlayerList::countsChanged);
+    g.list.holdViews(true);
+    g.list.applyWho(numbered(1, 0));
+    EXPECT_EQ(g.list.rowCount(), 0);
+    EXPECT_TRUE(g.list.find(QStringLiteral("p1")));   // the record answers at once
+    QCoreApplication::processEvents();
+    EXPECT_EQ(g.shown(), QStringList{"p1"});
+    EXPECT_EQ(counts.count(), 1);
+    g.list.applyWho(numbered(2, 0));
+    g.list.holdViews(false);
+    EXPECT_EQ(g.list.rowCount(), 2);
+    EXPECT_EQ(counts.count(), 2);
 }
 
 } // namespace

@@ -70,6 +70,47 @@ TEST_F(PanelFixture, CountersFollowRowsReadyPlayersAndFriends)
     EXPECT_EQ(counts.last(), (QVariantList{2, 1, 3}));
 }
 
+TEST_F(PanelFixture, TheFriendsCounterCountsNamesNotLines)
+{
+    const struct {
+        const char* what;
+        QByteArray file;
+        int friends;
+    } cases[] = {
+        {"three names", "alice\r\nbob\r\ncarol\r\n", 3},
+        {"a blank line among them", "alice\r\n\r\nbob\r\n", 2},
+        {"a name twice", "alice\r\nbob\r\nalice\r\n", 2},
+        {"names that differ in case alone", "Alice\r\nalice\r\n", 2},
+        {"only blank lines", "\r\n\r\n", 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        lists = KnownPlayers();
+        write("friends.txt", c.file);
+        panel.firstWhoListLoaded();
+        EXPECT_EQ(panel.friends(), c.friends);
+    }
+}
+
+TEST_F(PanelFixture, AHugeFriendsFileCountsItsNamesAndMarksItsLastOne)
+{
+    // A million lines were counted as more friends than the file held names.
+    QByteArray file;
+    constexpr int kNames = 20000;
+    for (int i = 0; i < kNames; ++i)
+        file += "friend" + QByteArray::number(i) + "\r\n";
+    file += "\r\n";
+    write("friends.txt", file);
+    panel.whoLine(player("friend19999", 1500));
+    panel.whoLine(player("stranger", 1500));
+    panel.firstWhoListLoaded();
+    EXPECT_EQ(panel.friends(), kNames);
+    EXPECT_TRUE(isFriend(lists, QStringLiteral("friend0")));
+    EXPECT_FALSE(isFriend(lists, QStringLiteral("Friend0")));
+    EXPECT_EQ(rowText(*panel.list().playerRowOf(QStringLiteral("friend19999"))).section(u'~', 3, 3), "0");
+    EXPECT_EQ(rowText(*panel.list().playerRowOf(QStringLiteral("stranger"))).section(u'~', 3, 3), "*");
+}
+
 TEST_F(PanelFixture, MissingFriendsFileMarksNobody)
 {
     panel.whoLine(player("alice", 1500));

@@ -90,3 +90,34 @@ TEST(TalkLines, TheGagListTheMissingWordsAndThePaneOrWindow)
         QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 }
+
+TEST(TalkLines, ControlCharactersFromTheServerShowAsMarksInEveryPane)
+{
+    // A NUL in a pane ended its text for a screen reader; the shout "13 carol nul\0inside\0line".
+    const QString nuls = QString::fromLatin1(" nul\0inside\0line", 16);
+    const QString marks = QStringLiteral("nul\u2400inside\u2400line");
+    const struct {
+        const char* name;
+        TalkLine talk;
+        const char* openChat;
+        QStringList seen;
+    } cases[] = {
+        {"a shout", talk(K::Shout, "carol", nuls), "", {"shouts carol shouts:  " + marks}},
+        {"a kibitz", talk(K::Kibitz, "carol", nuls), "", {"kibitz carol kibitzes:  " + marks}},
+        {"a private line", talk(K::Say, "carol", nuls, "carol"), "carol", {"chat carol: carol:  " + marks}},
+        {"a bell, an escape, a tab and a C1 control",
+         talk(K::Shout, "carol", QStringLiteral(" a\u0007b\u001b[2Jc\td\u0085e")), "",
+         {QStringLiteral("shouts carol shouts:  a\u2407b\u241b[2Jc\tde")}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TalkRig rig;
+        rig.players("You", "bob");
+        if (*c.openChat)
+            rig.talk->chats().open(QString::fromLatin1(c.openChat));
+        rig.talk->showTalk(c.talk);
+        EXPECT_EQ(seen(rig), c.seen);
+        rig.talk->closeWindows();
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}

@@ -8,13 +8,25 @@
 
 struct BoardLabelsTest : WindowFixture {
     EngineAnnouncers announcers;
+    // The window shown with its labels following the game, which announces the labels
+    // named once their facts are written.
+    MainWindow& shown()
+    {
+        MainWindow& w = loaded();
+        w.resize(1200, 900);
+        w.show();
+        return w;
+    }
+    void announce(std::initializer_list<GameLabel> labels)
+    {
+        for (GameLabel l : labels)
+            emit game.events().labelChanged(l);
+    }
 };
 
 TEST_F(BoardLabelsTest, TheGameWritesTheLabelsAndThePipsFollowTheNames)
 {
-    MainWindow& w = loaded();
-    w.resize(1200, 900);
-    w.show();
+    MainWindow& w = shown();
     BoardLabels labels(w, game, announcers.notices, announcers.engine);
     GameState& s = arrangedState(game);
     s.facts.player1 = "You";
@@ -22,9 +34,7 @@ TEST_F(BoardLabelsTest, TheGameWritesTheLabelsAndThePipsFollowTheNames)
     s.shownBlackPips = 167;
     s.facts.score2 = 3;
     s.facts.status = "Welcome";
-    for (GameLabel l : {GameLabel::Player1, GameLabel::Player2, GameLabel::PipsBlack, GameLabel::Score2,
-                        GameLabel::Status})
-        emit game.events().labelChanged(l);
+    announce({GameLabel::Player1, GameLabel::Player2, GameLabel::PipsBlack, GameLabel::Score2, GameLabel::Status});
 
     EXPECT_EQ(w.label(WindowLabel::Player2)->text(), "bob_the_builder");
     EXPECT_EQ(w.label(WindowLabel::Status)->text(), "Welcome");
@@ -87,4 +97,24 @@ TEST_F(BoardLabelsTest, NothingFollowsOnceTheLabelsAreGone)
     EXPECT_NE(w.label(WindowLabel::Status)->text(), "Welcome");
     EXPECT_NE(w.label(WindowLabel::Status)->text(), engineThinkingText);
     EXPECT_NE(w.label(WindowLabel::WinsBlack)->text(), "52.34%");
+}
+
+TEST_F(BoardLabelsTest, ServerNamesShowAsTheyWereSentNotAsMarkup)
+{
+    MainWindow& w = shown();
+    BoardLabels labels(w, game, announcers.notices, announcers.engine);
+    GameState& s = arrangedState(game);
+    s.facts.player1 = "plain";
+    s.facts.player2 = "<h1>BIG</h1>";
+    s.facts.status = "<b>carol</b> wins";
+    announce({GameLabel::Player1, GameLabel::Player2, GameLabel::Status});
+
+    const QLabel* opponent = w.label(WindowLabel::Player2);
+    EXPECT_EQ(opponent->text(), "<h1>BIG</h1>");
+    // A heading would stand taller than the one-line name beside it.
+    EXPECT_EQ(opponent->sizeHint().height(), w.label(WindowLabel::Player1)->sizeHint().height());
+    for (std::size_t i = 0; i < kWindowLabelCount; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(w.label(WindowLabel(i))->textFormat(), Qt::PlainText);
+    }
 }

@@ -17,6 +17,22 @@ TEST(ServerPaneWidget, ShowsLinesAsSentInTheServerStyle)
     EXPECT_EQ(pane.textBox()->font().family(), "DejaVu Sans Mono");
 }
 
+TEST(ServerPaneWidget, ControlCharactersShowAsMarksHeldOrNot)
+{
+    // A NUL ended the pane's text for a screen reader, though the screen showed more.
+    ServerPane pane(fontSettingOrDefault(QString(), TextStyleId::Server));
+    pane.showTerminal(QString::fromLatin1("nul\0inside\0line", 15));
+    pane.showTerminal(QStringLiteral("bell\u0007\tand\u001b[0m end"));
+    const QString shown = QStringLiteral("nul\u2400inside\u2400line\nbell\u2407\tand\u241b[0m end\n");
+    EXPECT_EQ(pane.textBox()->toPlainText(), shown);
+
+    pane.holdBox()->setChecked(true);
+    pane.showTerminal(QString::fromLatin1("held\0line", 9));
+    pane.holdBox()->setChecked(false);
+    pane.showTerminal("after");
+    EXPECT_EQ(pane.textBox()->toPlainText(), shown + QStringLiteral("held\u2400line \nafter\n"));
+}
+
 TEST(ServerPaneWidget, HoldsTextWhileTheBoxIsTicked)
 {
     ServerPane pane(fontSettingOrDefault(QString(), TextStyleId::Server));

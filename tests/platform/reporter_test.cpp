@@ -18,6 +18,7 @@ struct SeenBox {
     QMessageBox::Icon icon = QMessageBox::NoIcon;
     QMessageBox::StandardButtons buttons;
     QString iconName;   // what a screen reader calls the icon's picture
+    Qt::TextFormat format = Qt::AutoText;
 };
 
 // Waits for the next message box to appear, notes what it shows and presses a button.
@@ -35,7 +36,7 @@ void answerNextBox(SeenBox& seen, QMessageBox::StandardButton press)
             if (!label->pixmap().isNull())
                 iconName = QAccessible::queryAccessibleInterface(label)->text(QAccessible::Name);
         }
-        seen = {box->text(), box->windowTitle(), box->icon(), box->standardButtons(), iconName};
+        seen = {box->text(), box->windowTitle(), box->icon(), box->standardButtons(), iconName, box->textFormat()};
         box->button(press)->click();
     });
     timer->start(5);
@@ -51,6 +52,20 @@ TEST(MessageBoxReporterTest, ShowsTheTextTitleAndIconWithAnOkButton)
     EXPECT_EQ(seen.title, "brenvoke");
     EXPECT_EQ(seen.icon, QMessageBox::Warning);
     EXPECT_EQ(seen.buttons, QMessageBox::Ok);
+}
+
+TEST(MessageBoxReporterTest, NamesFromOutsideShowAsWrittenNotAsMarkup)
+{
+    // "Do you want to ignore (<h1>BIG</h1>) ?" showed a heading.
+    MessageBoxReporter reporter;
+    SeenBox seen;
+    answerNextBox(seen, QMessageBox::Ok);
+    reporter.message("Cannot open <h1>BIG</h1>.txt");
+    EXPECT_EQ(seen.format, Qt::PlainText);
+    answerNextBox(seen, QMessageBox::No);
+    EXPECT_FALSE(reporter.ask("Do you want to ignore (<h1>BIG</h1>) ?", "Filter out noise"));
+    EXPECT_EQ(seen.text, "Do you want to ignore (<h1>BIG</h1>) ?");
+    EXPECT_EQ(seen.format, Qt::PlainText);
 }
 
 TEST(MessageBoxReporterTest, BoxWithoutTitleCarriesTheProgramName)

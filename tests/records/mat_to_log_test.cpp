@@ -64,3 +64,10 @@ TEST(MatToLog, TheLogGoesToTheLogFolderUnderTheFilesName)
     EXPECT_EQ(written->value(0), "** Player alice has joined you for a 3 point match.");
     EXPECT_TRUE(writeLogOfMatchFile(dir.filePath("none.mat"), dir.filePath("log")).startsWith("53  "));
 }
+
+TEST(MatToLog, NamesHoldingPlaceMarkersKeepTheStartBoardsNumbers)
+{
+    // The names come from the file: "%3" in one is a name, not the match length's place.
+    const QString start = startBoardLine("%3%4", "%5", 7, 2, 1);
+    EXPECT_TRUE(start.startsWith("board:%3%4:%5:7:2:1:")) << start.toStdString();
+}

@@ -51,6 +51,16 @@ struct CutterTest : ::testing::Test {
 };
 
 
+TEST_F(CutterTest, ThePlayerViewsAreHeldWhileAChunkIsCut)
+{
+    // A flood of who lines reaches the grids once, after the chunk that brought them.
+    lobby.logsHolds = true;
+    flags.whoQueriesSent = true;
+    feed({kWhoLine + "\r\n8 bob bob logs out.\r\n" + kWhoLine + "\r\n"});
+    EXPECT_EQ(log.events, (QStringList{"player-views:held", "line:" + kWhoLine, "line:8 bob bob logs out.",
+                                       "line:" + kWhoLine, "player-views:let go"}));
+}
+
 TEST_F(CutterTest, CutsChunksIntoWholeLines)
 {
     const QString whoHead = kWhoLine.left(kWhoLine.indexOf(" 0 1912")); // five fields

@@ -115,6 +115,13 @@ public:
         log_.add("player-remove", logout.line);
     }
     void firstWhoListLoaded() override { log_.add("who-list-loaded"); }
+    // Told only when asked, so the other tests' logs stay as they read.
+    bool logsHolds = false;
+    void holdPlayerViews(bool held) override
+    {
+        if (logsHolds)
+            log_.add("player-views", held ? "held" : "let go");
+    }
     void clearPlayerLists() override { log_.add("player-lists-cleared"); }
     void showPlayerLists(bool visible) override { log_.add("player-lists", visible ? "shown" : "hidden"); }
     void refreshPlayerList() override { log_.add("player-list-refreshed"); }
