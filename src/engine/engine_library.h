@@ -26,6 +26,13 @@ public:
     using EngineError::EngineError;
 };
 
+// A request refused because the engine still works on an earlier one, which goes on;
+// the player has been told already.
+class EngineBusy : public EngineError {
+public:
+    using EngineError::EngineError;
+};
+
 // The cube information of a request, as the engine counts it: the side on roll is
 // side 1, the other side 0.
 struct EngineCube {

@@ -189,6 +189,8 @@ GnuVB::Answer GnuVB::ask(const EngineQuery& q, EngineAsk what)
         result = run(q, what, cube, onRoll);
     } catch (const EngineAbandoned&) {
         // The program is ending: nothing to tell and nothing to play.
+    } catch (const EngineBusy&) {
+        // Asked from inside the wait for an earlier answer: told, and nothing to play.
     } catch (const EngineError& e) {
         ui_.showMessage(errorInGetCubAction + e.text);
         if (what == EngineAsk::Move && q.die1 > 0) {

@@ -24,6 +24,8 @@ const QString engineNotFoundText = QStringLiteral("GNU Backgammon engine not fou
 const QString defaultEngineProgram = QStringLiteral("/usr/games/gnubg");
 const QString engineThinkingText = QStringLiteral("GnuBG is thinking...");
 const QString engineStalledText = QStringLiteral("GNU Backgammon stopped answering");
+const QString engineBusyText =
+    QStringLiteral("GnuBG is still thinking about the last question: ask again once it has answered");
 
 QString engineProgramProblem(const QString& program)
 {
@@ -48,7 +50,7 @@ constexpr int quickAnswerMs = 50;
 constexpr int lookMs = 100;
 constexpr int startStepMs = 20;
 
-QString startCommands(int plies, const QByteArray& socketPath)
+QString startCommands(int plies)
 {
     // The chequer play searches at the process's depth; cube decisions always at 0 plies.
     QString c;
@@ -56,7 +58,10 @@ QString startCommands(int plies, const QByteArray& socketPath)
         c += QStringLiteral("set %1 chequerplay evaluation plies %2\nset %1 cubedecision evaluation plies 0\n")
                  .arg(who)
                  .arg(plies);
-    return c + QStringLiteral("external ") + QString::fromLocal8Bit(socketPath) + u'\n';
+    // The socket is named relative to the engine's working folder, its private folder:
+    // gnubg refuses a socket path of 95 bytes or more, shorter than a local socket's
+    // limit, so a long temporary folder would end it at its start.
+    return c + QStringLiteral("external ") + socketName + u'\n';
 }
 
 bool processAlive(qint64 pid)
@@ -107,6 +112,29 @@ void removeStaleEngineFolders(const QString& root)
     }
 }
 
+struct GnubgProcess::InputHeld {
+    std::function<void(bool)> hold;
+    QEventLoop::ProcessEventsFlags events;
+    InputHeld(std::function<void(bool)> h)
+        : hold(std::move(h)), events(hold ? QEventLoop::AllEvents : QEventLoop::ExcludeUserInputEvents)
+    {
+        if (hold)
+            hold(true);
+    }
+    ~InputHeld()
+    {
+        if (hold)
+            hold(false);
+    }
+    InputHeld(const InputHeld&) = delete;
+    InputHeld& operator=(const InputHeld&) = delete;
+};
+
+GnubgProcess::InputHeld GnubgProcess::holdInput()
+{
+    return InputHeld(options_.holdInput);
+}
+
 GnubgProcess::GnubgProcess(Options options, int plies) : options_(std::move(options)), plies_(plies) {}
 
 GnubgProcess::~GnubgProcess() { stop(); }
@@ -147,7 +175,7 @@ void GnubgProcess::start()
     const QString commandsPath = dir_->filePath(QStringLiteral("start.cmd"));
     QFile commands(commandsPath);
     if (!commands.open(QIODevice::WriteOnly)
-        || commands.write(startCommands(plies_, QFile::encodeName(socketPath)).toLocal8Bit()) < 0
+        || commands.write(startCommands(plies_).toLocal8Bit()) < 0
         || !commands.flush())
         throw EngineError(QStringLiteral("GNU Backgammon could not start: %1").arg(commands.errorString()));
     commands.close();
@@ -181,6 +209,9 @@ void GnubgProcess::start()
 
     // The socket appears once the engine has loaded its networks.
     socket_ = std::make_unique<QLocalSocket>();
+    // An answer longer than any real one stops the reading there: it is never read whole.
+    socket_->setReadBufferSize(maxAnswerBytes);
+    const InputHeld held = holdInput();
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(options_.startTimeoutMs);
     while (true) {
         if (QFileInfo::exists(socketPath)) {
@@ -189,7 +220,7 @@ void GnubgProcess::start()
                 return;
             socket_->abort();
         }
-        handleEventsMeanwhile();
+        handleEventsMeanwhile(held.events);
         if (process_->waitForFinished(startStepMs) || process_->state() == QProcess::NotRunning) {
             stop();
             throw EngineError(QStringLiteral("GNU Backgammon ended at start-up"));
@@ -224,9 +255,9 @@ void GnubgProcess::giveUpIfEnding()
     }
 }
 
-void GnubgProcess::handleEventsMeanwhile()
+void GnubgProcess::handleEventsMeanwhile(QEventLoop::ProcessEventsFlags events)
 {
-    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    QCoreApplication::processEvents(events);
     giveUpIfEnding();
 }
 
@@ -266,16 +297,26 @@ bool GnubgProcess::awaitAnswer(QString& why)
         why = endedWhy();
         return false;
     };
+    // The read buffer is full and holds no line end: the engine sends no answer it means.
+    auto tooLong = [&] {
+        if (socket_->canReadLine() || socket_->bytesAvailable() < maxAnswerBytes)
+            return false;
+        why = QStringLiteral("GNU Backgammon sent an answer longer than %1 bytes").arg(maxAnswerBytes);
+        return true;
+    };
     // A quick answer is read as a plain blocking read would, with no event handled.
     for (qint64 left = quickAnswerMs; !socket_->canReadLine() && left > 0; left = quickAnswerMs - waited()) {
+        if (tooLong())
+            return false;
         if (!socket_->waitForReadyRead(static_cast<int>(left)) && socket_->error() != QLocalSocket::SocketTimeoutError)
             return ended();
     }
     if (socket_->canReadLine())
         return true;
 
-    // A late one: the window's events but the user's input run until it comes, with a
-    // look at the engine now and then.
+    // A late one: the window's events run, with the user's input held back, until it
+    // comes, with a look at the engine now and then.
+    const InputHeld held = holdInput();
     QEventLoop loop;
     QTimer look;
     look.setInterval(lookMs);
@@ -301,11 +342,13 @@ bool GnubgProcess::awaitAnswer(QString& why)
             why = engineStalledText;
             return false;
         }
-        if (loop.exec(QEventLoop::ExcludeUserInputEvents) != 0) {
+        if (tooLong())
+            return false;
+        if (loop.exec(held.events) != 0) {
             // The application is quitting, and event loops refuse to start: the socket
             // itself waits, and what is pending is handled.
             socket_->waitForReadyRead(lookMs);
-            QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+            QCoreApplication::processEvents(held.events);
         }
     }
     return true;
@@ -313,8 +356,12 @@ bool GnubgProcess::awaitAnswer(QString& why)
 
 QString GnubgProcess::request(const QString& line, const std::function<void()>& meanwhile)
 {
-    if (busy_)
-        throw EngineError(QStringLiteral("GNU Backgammon was asked a second request before it answered the first"));
+    if (busy_) {
+        // A handler that ran inside the wait (a screen reader's action, a timer) asks
+        // again: the player is told, and the request waiting for its answer goes on.
+        tell(EngineNotice::Kind::Busy, engineBusyText);
+        throw EngineBusy(engineBusyText);
+    }
     const QScopedValueRollback<bool> busy(busy_, true);
     const QByteArray out = line.toLatin1() + '\n';
     if (line.contains(u'\n'))

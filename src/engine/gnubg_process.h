@@ -6,9 +6,10 @@
 // EngineError is thrown. Nothing hangs the caller: start and answers have time-outs.
 //
 // While the caller waits for the engine, the window keeps painting and answering its
-// window manager and screen readers: the events other than the user's input are
-// handled (so a handler may run inside a request; a second request meanwhile is
-// refused). A quick answer is read as soon as it comes. An answer that takes longer is
+// window manager and screen readers: the events are handled with the user's input held
+// back (so a handler may run inside a request; a second request meanwhile is refused
+// with words for the player), and closing the window ends the wait within moments,
+// however hard the engine works. A quick answer is read as soon as it comes. An answer that takes longer is
 // told to the player (EngineNotice); an engine that owes an answer and uses no
 // processor time for a few seconds (stopped, or hung) is told, restarted and asked
 // again, while one that works on a deep search is given its time. Once the program is
@@ -16,12 +17,14 @@
 //
 // The engine reads at most 255 bytes of a request line (it aborts on a longer one)
 // and one request per line: every line is checked before it is sent, and a second
-// request is never sent before the answer to the first.
+// request is never sent before the answer to the first. Its answers are short: one
+// longer than maxAnswerBytes is a failed answer, as from an engine that stopped.
 //
 // The child dies with the client however the client ends (it is told to at its start),
 // and the private folder of a client that ended without removing it is removed at the
 // next start of any client.
 #include "engine/gnubg.h"
+#include <QEventLoop>
 #include <QString>
 #include <functional>
 #include <memory>
@@ -34,14 +37,16 @@ extern const QString engineNotFoundText;   // "GNU Backgammon engine not found: 
 extern const QString defaultEngineProgram; // /usr/games/gnubg
 extern const QString engineThinkingText;   // "GnuBG is thinking..."
 extern const QString engineStalledText;    // "GNU Backgammon stopped answering"
+extern const QString engineBusyText;       // a request while the engine still works on one
 
 // What a request that keeps its caller waiting tells the player: that the engine is
 // thinking, once the answer is late; that it is restarted and why, before it is asked
 // again; and, once the request is over, that the waiting is over (after any notice).
 struct EngineNotice {
-    enum class Kind { Thinking, Restarting, Over };
+    enum class Kind { Thinking, Restarting, Busy, Over };
     Kind kind = Kind::Over;
-    QString text;   // engineThinkingText, or the reason and "; restarting it"; empty when over
+    // engineThinkingText, the reason and "; restarting it", or engineBusyText; empty when over
+    QString text;
 };
 
 // What the start-up check tells the user about the engine: empty when the program
@@ -68,11 +73,18 @@ public:
         std::function<void(const EngineNotice&)> notice;
         // Whether the program is ending; may be empty (it never is).
         std::function<bool()> abandoned;
+        // Holds the user's input back (true) while the engine is waited for, so that
+        // clicks and keys wait for the answer while a close of the window comes
+        // through at once, and lets it go (false). May be empty: the waits then handle
+        // no user input at all, and a close of the window waits for the answer too.
+        std::function<void(bool)> holdInput;
     };
     // The longest request line the engine reads, with its line end.
     static constexpr int maxLineBytes = 255;
-    // The longest socket path a local socket takes.
-    static constexpr int maxSocketPathBytes = 107;
+    // The longest answer line a working engine could send, with its line end.
+    static constexpr int maxAnswerBytes = 4096;
+    // The longest socket path our local socket takes: Qt refuses one of 107 bytes.
+    static constexpr int maxSocketPathBytes = 106;
 
     GnubgProcess(Options options, int plies);
     ~GnubgProcess();
@@ -98,7 +110,11 @@ private:
     QString endedWhy() const;
     // While the engine starts: the window's events but the user's input, and the end of
     // the program, which gives the request up.
-    void handleEventsMeanwhile();
+    void handleEventsMeanwhile(QEventLoop::ProcessEventsFlags events);
+    // The events to handle while waiting, with the user's input held back from now
+    // until the guard goes.
+    struct InputHeld;
+    InputHeld holdInput();
     void giveUpIfEnding();
     void tell(EngineNotice::Kind kind, const QString& text = {});
 

@@ -136,7 +136,10 @@ bool OfflineMatch::startEngine()
     QString why;
     if (!startEngine_ || !startEngine_(&why)) {
         showStatus(ctx_.gs.facts, ctx_.events, QString());
-        ctx_.reporter.message(why, QString(), Reporter::Icon::Exclamation);
+        // A start given up because the program is ending has no one left to tell, and
+        // a message box would hold the end up.
+        if (!ctx_.pauses.ended())
+            ctx_.reporter.message(why, QString(), Reporter::Icon::Exclamation);
         return false;
     }
     engineReady_ = true;

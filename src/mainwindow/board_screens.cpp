@@ -4,8 +4,14 @@
 #include "game/captions.h"
 #include "game/match.h"
 #include "mainwindow/program_state.h"
+#include "base/reporter.h"
 #include <QGuiApplication>
 #include <QScreen>
+
+namespace {
+const QString brokenStyleText =
+    QStringLiteral("The board style \"%1\" cannot be used: %2. The default style is used instead.");
+} // namespace
 
 BoardScreens::BoardScreens(BoardScreensParts parts)
     : parts_(parts)
@@ -75,8 +81,19 @@ QString BoardScreens::setNewBoardStyle(const QString& name)
 {
     Settings& settings = parts_.state.settings;
     const QString& programFolder = parts_.paths.programFolder;
-    const QString chosen = resolveBoardStyle(programFolder, name, parts_.screenWidthPixels);
-    const StyleLoad load = loadBoardStyle(programFolder, chosen);
+    QString chosen = resolveBoardStyle(programFolder, name, parts_.screenWidthPixels);
+    StyleLoad load = loadBoardStyle(programFolder, chosen);
+    if (!load.style && chosen != kDefaultStyle) {
+        // A broken style (a picture that does not decode, no geometry file) would stop
+        // every start until the settings were edited by hand: the default style stands
+        // in, and from now on it is the chosen one.
+        StyleLoad standIn = loadBoardStyle(programFolder, kDefaultStyle);
+        if (standIn.style) {
+            parts_.reporter.message(brokenStyleText.arg(chosen, load.error));
+            chosen = kDefaultStyle;
+            load = std::move(standIn);
+        }
+    }
     if (!load.style)
         return load.error;
     settings.prfBoardStyle = chosen;

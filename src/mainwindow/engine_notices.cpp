@@ -17,6 +17,8 @@ void EngineNotices::show(const EngineNotice& notice)
         if (restarting_)
             return;
         break;
+    case Kind::Busy:
+        break;
     }
     emit noticeShown(notice.text);
 }

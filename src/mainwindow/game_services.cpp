@@ -33,6 +33,7 @@ GnubgProcess::Options GameServices::withWaits(GnubgProcess::Options options)
 {
     options.abandoned = [this] { return ownPauses_.ended() || pauses_.ended(); };
     options.notice = [this](const EngineNotice& notice) { notices_.show(notice); };
+    options.holdInput = [this](bool hold) { hold ? engineWaitInput_.hold() : engineWaitInput_.release(); };
     return options;
 }
 

@@ -11,6 +11,7 @@
 #include "engine/gnubg_library.h"
 #include "mainwindow/engine_notices.h"
 #include "mainwindow/platform_ports.h"
+#include "platform/input_hold.h"
 #include <functional>
 #include <memory>
 
@@ -68,6 +69,7 @@ private:
     Pauses& pauses_;
     WaitingWavPlayer talk_;
     EngineNotices notices_;
+    InputHold engineWaitInput_;   // clicks and keys wait for the engine; a close does not
     GnubgLibrary gnubg_;
     WindowEngineUi vbUi_;
     GnuVB vb_;

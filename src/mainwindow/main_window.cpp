@@ -15,6 +15,7 @@
 #include "mainwindow/control_joins.h"
 #include "mainwindow/log.h"
 #include "mainwindow/server_pane.h"
+#include "platform/input_hold.h"
 #include "platform/style_conversion.h"
 #include "mainwindow/wheel_router.h"
 #include "platform/twips.h"
@@ -494,6 +495,8 @@ void MainWindow::buildMenus()
     }
     game->addSeparator();
     QAction* exit = addCommand(C::Exit, QStringLiteral("Exit"));
+    // The way out, also while the engine keeps every other click waiting.
+    InputHold::runAtOnce(*exit);
     game->addAction(exit);
     connectCommand(C::Exit, [this] { exitFromMenu(); });
     using Specs = std::span<const CommandSpec>;

@@ -10,4 +10,6 @@ public:
     virtual QString passwordBox() const = 0;
     virtual QString sessionUserName() const = 0;            // the name the session logged in with
     virtual void setCaption(const QString& caption) = 0;
+    // The server's login prompt has come on this connection: the server answers.
+    virtual void loginPromptCame() {}
 };

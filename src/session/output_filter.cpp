@@ -348,7 +348,10 @@ std::span<const OutputFilter::Row> OutputFilter::rows()
              return l.text.trimmed() == QLatin1String("login:") && !f.isGuestWarned_ && !f.loginAnswered_
                  && f.parts_.server.isConnected();
          },
-         [](M f, L) { f.login(); }},
+         [](M f, L) {
+             f.parts_.login.loginPromptCame();
+             f.login();
+         }},
         {[](F, L l) { return l.n > 1 && (l.t(2) == QLatin1String("doubles.") || l.t(2) == QLatin1String("double.")); },
          [](M f, L l) { f.doubled(l); }},
         {[](F, L l) { return l.n > 2 && l.t(2) == QLatin1String("can't") && l.t(3) == QLatin1String("move."); },

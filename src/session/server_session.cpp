@@ -42,6 +42,10 @@ constexpr char kTimedOutCaption[] = "Attempt timed out";
 constexpr char kLoginFailedCaption[] = "Login Failed..check username/password";
 constexpr char kNotRespondingStart[] = "FIBS is not responding, try ";
 constexpr char kNotRespondingEnd[] = " fibs clone server ";
+// One-pass arguments: the host, then the seconds waited.
+constexpr char kServerSilent[] =
+    "The server %1 accepted the connection but did not answer: no login prompt came within %2 seconds. "
+    "You are offline; connect to try again.";
 constexpr char kGuestRefused[] = "Click 'create' button to log in for the first time";
 constexpr char kEmptyBoxes[] = "The username or password box is empty";
 constexpr char kPasswordUnreadable[] = "Password could not be retrieved";
@@ -270,6 +274,10 @@ void ServerSession::timerTick()
         parts_.window.showActivityIcon(2);
     }
 
+    if (promptTicks_ >= 0 && socket_.state() == TcpSocket::Connected && ++promptTicks_ > kConnectTicks) {
+        serverStayedSilent();
+        return;
+    }
     if (socket_.state() != TcpSocket::Connecting)
         return;
     ++connectAttempts_;
@@ -296,6 +304,7 @@ void ServerSession::onSocketConnected()
     if (socket_.state() != TcpSocket::Connected)
         return;
     parts_.flags.isOnline = true;
+    promptTicks_ = 0;
     if (dialog_)
         dialog_->hide();
     parts_.game.connectionOpened();
@@ -328,6 +337,26 @@ void ServerSession::saveRunningMatch()
     // Before the offline reset empties the match lines.
     if (parts_.game.state().isPlaying)
         parts_.records.saveDropped();
+}
+
+void ServerSession::serverStayedSilent()
+{
+    promptTicks_ = -1;
+    const QString host = socket_.remoteHost;
+    // As a disconnect: nothing was played or watched yet; the dialog, with what the
+    // player typed, comes back for another try.
+    parts_.flags.initOutput = true;
+    parts_.flags.isOnline = false;
+    socket_.close();
+    parts_.window.setBusyCursor(false);
+    parts_.window.setConnectMenuEnabled(true);
+    offerExitAction(ExitAction::Connect);
+    parts_.window.neutralizeSettings();
+    parts_.reporter.message(QString::fromLatin1(kServerSilent).arg(host, QString::number(kConnectTicks + 1)));
+    if (dialog_) {
+        setCaption(QLatin1String(kTimedOutCaption));
+        dialog_->show();
+    }
 }
 
 void ServerSession::onSocketClosed()

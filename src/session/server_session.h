@@ -83,6 +83,7 @@ public:
     QString passwordBox() const override;
     QString sessionUserName() const override;
     void setCaption(const QString& caption) override;
+    void loginPromptCame() override { promptTicks_ = -1; }
 
     // One tick of the one-second timer; public so tests can step it.
     void timerTick();
@@ -105,6 +106,8 @@ private:
     void afterItsText(std::function<void()> handleEnd);
     void onSocketClosed();
     void onSocketError(int number, const QString& description);
+    // Connected, and no login prompt within the connect time: offline again.
+    void serverStayedSilent();
     void endSession();
     void saveRunningMatch();
     // What cmdExit does next; the session alone sets it, and its caption follows.
@@ -122,5 +125,8 @@ private:
     QTimer timer2_;
     int activityTicks_ = 0;
     int connectAttempts_ = 0;
+    // Ticks connected without the server's login prompt; -1 once it came or while not
+    // connected.
+    int promptTicks_ = -1;
     ExitAction exitAction_ = ExitAction::Connect;   // the main window starts it as "Connect"
 };

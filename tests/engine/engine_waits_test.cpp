@@ -1,10 +1,18 @@
 // Waiting for the real GNU Backgammon: the window goes on painting, a late answer is
 // told as thinking, a stopped engine is replaced, and the end of the program gives a
-// request up.
+// request up; and for a stand-in that works without ever answering: closing the window
+// ends the wait, while a click waits for its end.
 #include "engine/gnubg_library.h"
 #include "engine/gnubg_text.h"
 #include "support/engine_positions.h"
+#include "platform/input_hold.h"
 #include "support/repainting_window.h"
+#include "support/stand_in_gnubg.h"
+#include "support/window_system_events.h"
+#include <QCloseEvent>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QTimer>
@@ -139,4 +147,86 @@ TEST_F(EngineWaits, TheEndOfTheProgramGivesARequestUpAtOnceAndStartsNoEngine)
     EXPECT_THROW(engine.request(quickEvaluation()), EngineAbandoned);
     EXPECT_LT(clock.elapsed(), 100);
     EXPECT_EQ(engine.processId(), 0);
+}
+
+namespace {
+
+// A window whose close ends the program, as the main window's does.
+class ClosingWindow : public QWidget {
+public:
+    bool closed = false;
+    int clicks = 0;
+    QPushButton button{QStringLiteral("Hint"), this};
+    ClosingWindow()
+    {
+        QObject::connect(&button, &QPushButton::clicked, [this] { ++clicks; });
+        resize(200, 100);
+    }
+
+protected:
+    void closeEvent(QCloseEvent* event) override
+    {
+        closed = true;
+        event->accept();
+    }
+};
+
+} // namespace
+
+TEST(EngineWaitsForAStandIn, TheWindowManagersCloseEndsTheWaitAndAClickWaitsForIt)
+{
+    QTemporaryDir dir;
+    ClosingWindow window;
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    InputHold input;
+    GnubgProcess::Options options{standInGnubg(dir, QStringLiteral("spin")), 10000, 120000};
+    options.holdInput = [&](bool hold) { hold ? input.hold() : input.release(); };
+    options.abandoned = [&] { return window.closed; };
+    QTimer::singleShot(500, [&] {
+        QTest::mouseClick(&window.button, Qt::LeftButton);
+        windowManagerCloses(window.windowHandle());
+    });
+    GnubgProcess engine(options, 0);
+    QElapsedTimer clock;
+    clock.start();
+    EXPECT_THROW(engine.request(QStringLiteral("version")), EngineAbandoned);
+    // Within moments of the close, though the engine works on and the request could
+    // wait two minutes.
+    EXPECT_LT(clock.elapsed(), 60000);
+    EXPECT_TRUE(window.closed);
+    EXPECT_EQ(engine.processId(), 0);
+    EXPECT_EQ(window.clicks, 0);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(window.clicks, 1);   // the click came after the wait
+}
+
+TEST(EngineWaitsForAStandIn, ASecondRequestFromInsideTheWaitIsRefusedInWordsForThePlayer)
+{
+    QTemporaryDir dir;
+    QList<EngineNotice> notices;
+    QString refusal;
+    GnubgProcess::Options options{standInGnubg(dir, QStringLiteral("late 3000")), 10000, 60000};
+    GnubgProcess* asked = nullptr;
+    options.notice = [&](const EngineNotice& n) {
+        notices << n;
+        if (n.kind != EngineNotice::Kind::Thinking)
+            return;
+        // As a screen reader's action would, from inside the wait.
+        QTimer::singleShot(0, [&] {
+            try {
+                asked->request(QStringLiteral("version"));
+            } catch (const EngineBusy& e) {
+                refusal = e.text;
+            }
+        });
+    };
+    GnubgProcess engine(options, 0);
+    asked = &engine;
+    EXPECT_EQ(engine.request(QStringLiteral("version")), "0.5 0.1 0.01 0.1 0.01 0.0");
+    EXPECT_EQ(refusal, engineBusyText);
+    QStringList told;
+    for (const EngineNotice& n : notices)
+        told << (n.kind == EngineNotice::Kind::Over ? QStringLiteral("over") : n.text);
+    EXPECT_EQ(told, (QStringList{engineThinkingText, engineBusyText, "over"}));
 }

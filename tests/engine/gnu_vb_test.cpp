@@ -28,7 +28,16 @@ public:
     int luckValue = 0;
     bool failMoves = false;
     bool failStart = false;
-    bool abandoned = false;   // the program is ending
+    // A request refused without a word for the player: the program is ending, or the
+    // engine still works on an earlier request.
+    enum class Refusal { None, Abandoned, Busy } refusal = Refusal::None;
+    void refuseWhenSet() const
+    {
+        if (refusal == Refusal::Abandoned)
+            throw EngineAbandoned(QStringLiteral("given up"));
+        if (refusal == Refusal::Busy)
+            throw EngineBusy(engineBusyText);
+    }
     EngineCube lastCube;
 
     void initialise() override
@@ -47,8 +56,7 @@ public:
     {
         lastCube = c;
         calls << QStringLiteral("cube side %1 cube %2").arg(onRoll).arg(cubeText(c));
-        if (abandoned)
-            throw EngineAbandoned(QStringLiteral("given up"));
+        refuseWhenSet();
         return cube;
     }
     Play bestMove(const EngineBoard&, int onRoll, const EngineCube& c, int d1, int d2, int plies) override
@@ -56,8 +64,7 @@ public:
         calls << QStringLiteral("bestmove side %1 %2-%3 plies %4 cube %5").arg(onRoll).arg(d1).arg(d2).arg(plies).arg(cubeText(c));
         if (failMoves)
             throw EngineError(QStringLiteral("GNU Backgammon has ended"));
-        if (abandoned)
-            throw EngineAbandoned(QStringLiteral("given up"));
+        refuseWhenSet();
         return move;
     }
     int luck(const EngineBoard&, int onRoll, const EngineCube& c, int d1, int d2) override
@@ -224,14 +231,18 @@ TEST_F(GnuVbTest, FailedMoveRequestPlaysOurOwnFirstPlay)
     EXPECT_EQ(ui.messages, QStringList{"error in GetCubActionGNU Backgammon has ended"});
 }
 
-TEST_F(GnuVbTest, ARequestGivenUpAsTheProgramEndsAnswersNothingAndSaysNothing)
+TEST_F(GnuVbTest, ARequestGivenUpOrRefusedWhileTheEngineThinksAnswersNothingAndSaysNothing)
 {
-    library.abandoned = true;
-    library.cube = {engineout::Double, engineout::Take};
-    EXPECT_EQ(ask(1, EngineAsk::Move, 3, 1), QString());   // no stand-in play either
-    EXPECT_EQ(ask(1, EngineAsk::Cube), QString());
-    EXPECT_TRUE(ui.messages.isEmpty()) << ui.messages.join(" / ").toStdString();
-    EXPECT_FALSE(ui.waiting);
+    // The engine's own notice has told the player of a refusal already.
+    for (const auto refusal : {FakeLibrary::Refusal::Abandoned, FakeLibrary::Refusal::Busy}) {
+        SCOPED_TRACE(int(refusal));
+        library.refusal = refusal;
+        library.cube = {engineout::Double, engineout::Take};
+        EXPECT_EQ(ask(1, EngineAsk::Move, 3, 1), QString());   // no stand-in play either
+        EXPECT_EQ(ask(1, EngineAsk::Cube), QString());
+        EXPECT_TRUE(ui.messages.isEmpty()) << ui.messages.join(" / ").toStdString();
+        EXPECT_FALSE(ui.waiting);
+    }
 }
 
 TEST_F(GnuVbTest, WinningChancesShowBothSides)

@@ -3,9 +3,12 @@
 #include "engine/gnubg_text.h"
 #include "game/board_line.h"
 #include "support/engine_positions.h"
+#include "support/stand_in_gnubg.h"
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QThread>
 #include <chrono>
@@ -461,18 +464,7 @@ TEST(EngineProcess, UnansweredRequestRestartsOnceThenReports)
 {
     QTemporaryDir dir;
     const QString starts = dir.filePath(QStringLiteral("starts"));
-    // Serve the socket named in the command file, read requests, never answer.
-    const QString program = writeScript(dir, QStringLiteral(
-        "#!/usr/bin/env python3\n"
-        "import socket, sys, time\n"
-        "open(%1, 'a').write('start\\n')\n"
-        "cmd = sys.argv[sys.argv.index('-c') + 1]\n"
-        "path = [l.split()[1] for l in open(cmd) if l.startswith('external')][0]\n"
-        "s = socket.socket(socket.AF_UNIX); s.bind(path); s.listen(1)\n"
-        "c, _ = s.accept()\n"
-        "while c.recv(4096): pass\n"
-        "time.sleep(30)\n").arg(QLatin1Char('\'') + starts + QLatin1Char('\'')));
-    GnubgProcess engine({program, 5000, 300}, 0);
+    GnubgProcess engine({standInGnubg(dir, QStringLiteral("silent"), starts), 5000, 300}, 0);
     try {
         engine.request(QStringLiteral("version"));
         FAIL() << "no error";
@@ -480,6 +472,28 @@ TEST(EngineProcess, UnansweredRequestRestartsOnceThenReports)
         EXPECT_TRUE(e.text.contains(QLatin1String("did not answer"))) << e.what();
     }
     EXPECT_EQ(lines(starts), 2);
+}
+
+TEST(EngineProcess, AnAnswerLongerThanAnyRealOneFailsLikeAStoppedEngine)
+{
+    QTemporaryDir dir;
+    const QString starts = dir.filePath(QStringLiteral("starts"));
+    QStringList told;
+    GnubgProcess::Options options{standInGnubg(dir, QStringLiteral("stream"), starts), 5000, 60000};
+    options.notice = [&](const EngineNotice& n) { told << n.text; };
+    GnubgProcess engine(options, 0);
+    const auto t0 = std::chrono::steady_clock::now();
+    const QString tooLong = QStringLiteral("GNU Backgammon sent an answer longer than %1 bytes").arg(GnubgProcess::maxAnswerBytes);
+    try {
+        engine.request(QStringLiteral("version"));
+        FAIL() << "no error";
+    } catch (const EngineError& e) {
+        EXPECT_EQ(e.text, tooLong);
+    }
+    // Told and restarted once, well before the request's own time limit.
+    EXPECT_LT(std::chrono::steady_clock::now() - t0, std::chrono::seconds(30));
+    EXPECT_EQ(lines(starts), 2);
+    EXPECT_TRUE(told.contains(tooLong + QStringLiteral("; restarting it"))) << told.join(" | ").toStdString();
 }
 
 TEST(EngineProcess, AnEvaluationIsReadOnlyWhenItHoldsExactlySixNumbers)
@@ -497,21 +511,12 @@ TEST(EngineProcess, AnEvaluationIsReadOnlyWhenItHoldsExactlySixNumbers)
     };
     // A stand-in that answers the requests with the answers of the table, in turn.
     QTemporaryDir dir;
-    QString answers;
+    QFile answers(dir.filePath(QStringLiteral("answers")));
+    ASSERT_TRUE(answers.open(QIODevice::WriteOnly));
     for (const Case& c : cases)
-        answers += QStringLiteral("%1,\n").arg(QString::fromLatin1("'") + QLatin1String(c.answer) + u'\'');
-    const QString program = writeScript(dir, QStringLiteral(
-        "#!/usr/bin/env python3\n"
-        "import socket, sys\n"
-        "answers = [\n%1]\n"
-        "cmd = sys.argv[sys.argv.index('-c') + 1]\n"
-        "path = [l.split()[1] for l in open(cmd) if l.startswith('external')][0]\n"
-        "s = socket.socket(socket.AF_UNIX); s.bind(path); s.listen(1)\n"
-        "c, _ = s.accept()\n"
-        "f = c.makefile('rb')\n"
-        "for a in answers:\n"
-        "    if not f.readline(): break\n"
-        "    c.sendall(a.encode() + b'\\n')\n").arg(answers));
+        answers.write(QByteArray(c.answer) + '\n');
+    answers.close();
+    const QString program = standInGnubg(dir, QStringLiteral("answers '%1'").arg(answers.fileName()));
     GnubgProcess::Options options;
     options.program = program;
     GnubgLibrary engine(options);
@@ -531,20 +536,33 @@ TEST(EngineProcess, ALongTemporaryFolderNeverCutsTheSocketPath)
 {
     if (!haveGnubg())
         GTEST_SKIP() << "gnubg is not installed";
+    // The socket's path under the temporary folder would be this long: past what gnubg
+    // takes (94 bytes) but within our local socket's limit (106), or past both.
+    struct Case { int socketPathBytes; bool underTheFolder; };
+    const Case cases[] = {{100, true}, {106, true}, {107, false}, {140, false}};
+    const QByteArray oldTmp = qgetenv("TMPDIR");
+    const auto restore = qScopeGuard([&] { qputenv("TMPDIR", oldTmp); });
+    const int rest = int(QStringLiteral("/brenvoke-gnubg-%1-XXXXXX/engine.sock")
+                             .arg(QCoreApplication::applicationPid())
+                             .size());
     QTemporaryDir base;
-    QString root = base.path();
-    while (root.size() < 120)
-        root += QStringLiteral("/a-rather-long-folder-name");
-    ASSERT_TRUE(QDir().mkpath(root));
-    GnubgProcess engine({defaultEngineProgram, 20000, 60000, root}, 0);
-    EXPECT_EQ(engine.request(QStringLiteral("evaluation fibsboard %1 plies 0 cubeless")
-                                 .arg(gnubgBoardLine(position(start, start), OnRoll, fivePoints(), 0, 0, false)))
-                  .split(u' ', Qt::SkipEmptyParts)
-                  .size(),
-              6);
-    // A shorter private folder took its place.
-    EXPECT_FALSE(engine.folder().startsWith(root));
-    EXPECT_LE(QFile::encodeName(engine.folder() + QStringLiteral("/engine.sock")).size(), GnubgProcess::maxSocketPathBytes);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.socketPathBytes);
+        QString root = base.path() + u'/';
+        root += QString(c.socketPathBytes - rest - root.size(), u'd');
+        ASSERT_TRUE(QDir().mkpath(root));
+        qputenv("TMPDIR", QFile::encodeName(root));
+        GnubgProcess engine({defaultEngineProgram, 30000, 60000}, 0);
+        EXPECT_EQ(engine.request(QStringLiteral("evaluation fibsboard %1 plies 0 cubeless")
+                                     .arg(gnubgBoardLine(position(start, start), OnRoll, fivePoints(), 0, 0, false)))
+                      .split(u' ', Qt::SkipEmptyParts)
+                      .size(),
+                  6);
+        // Where it fits, the private folder is in the temporary folder; else a shorter one.
+        EXPECT_EQ(engine.folder().startsWith(root), c.underTheFolder) << engine.folder().toStdString();
+        EXPECT_LE(QFile::encodeName(engine.folder() + QStringLiteral("/engine.sock")).size(),
+                  GnubgProcess::maxSocketPathBytes);
+    }
 }
 
 TEST(EngineProcess, AKilledClientLeavesNoEngineAndItsFolderGoesAtTheNextStart)

@@ -32,6 +32,9 @@ TEST_F(EngineNoticesTest, TheStatusTellsTheWaitAndThenTheGamesOwnStatusAgain)
          {engineThinkingText, restarting, restarting, "GnuBG rolls 6-5"}, {restarting}},
         {"a restarted engine that answers at once", {{Kind::Restarting, restarting}, {Kind::Over, {}}},
          {restarting, "GnuBG rolls 6-5"}, {restarting}},
+        {"a second question while the engine thinks",
+         {{Kind::Thinking, engineThinkingText}, {Kind::Busy, engineBusyText}, {Kind::Over, {}}},
+         {engineThinkingText, engineBusyText, "GnuBG rolls 6-5"}, {}},
     };
     MainWindow& w = loaded();
     for (const Case& c : cases) {

@@ -1,8 +1,13 @@
 // What the running window tells while the engine keeps the player waiting, with a
 // stand-in engine: the status line says the engine thinks, and a stopped engine is
 // named in the server pane when it is restarted; the window's own status comes back.
+// And an engine that works without ever answering does not keep the program from
+// ending when its window is closed.
 #include "program_fixture.h"
 #include "mainwindow/server_pane.h"
+#include "support/stand_in_gnubg.h"
+#include "support/window_system_events.h"
+#include <QElapsedTimer>
 #include <QAction>
 #include <QDialog>
 #include <QFile>
@@ -12,35 +17,13 @@
 
 namespace {
 
-// Serves the socket named in its command file and answers every line with an
-// evaluation after a second; with a marker path as argument, the first start stops
-// itself at its first line instead.
-const char* const kStandIn =
-    "#!/usr/bin/env python3\n"
-    "import os, signal, socket, sys, time\n"
-    "marker = os.environ.get('STAND_IN_STOPS_ONCE')\n"
-    "cmd = sys.argv[sys.argv.index('-c') + 1]\n"
-    "path = [l.split()[1] for l in open(cmd) if l.startswith('external')][0]\n"
-    "s = socket.socket(socket.AF_UNIX); s.bind(path); s.listen(1)\n"
-    "c, _ = s.accept()\n"
-    "f = c.makefile('rb')\n"
-    "while f.readline():\n"
-    "    if marker and not os.path.exists(marker):\n"
-    "        open(marker, 'w').close()\n"
-    "        os.kill(os.getpid(), signal.SIGSTOP)\n"
-    "    time.sleep(1.2)\n"
-    "    c.sendall(b'0.5 0.1 0.01 0.1 0.01 0.0\\n')\n";
-
 struct EngineWaitNotices : ProgramFixture {
+    // Answers every line with an evaluation after a second; with STAND_IN_STOPS_ONCE
+    // naming a file not there yet, its first start stops itself at its first line.
+    QString answering = QStringLiteral("late 1200");
     void adjustParts(ProgramParts& parts) override
     {
-        const QString program = root.filePath("stand-in-gnubg");
-        QFile f(program);
-        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(kStandIn);
-        f.close();
-        f.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-        parts.engine = GnubgProcess::Options{program, 10000, 60000};
+        parts.engine = GnubgProcess::Options{standInGnubg(root, answering), 10000, 120000};
     }
     // The offline menu starts the engine, whose first request is an evaluation; what the
     // status line showed meanwhile, and the server pane after.
@@ -81,6 +64,36 @@ TEST_F(EngineWaitNotices, AStoppedEngineIsNamedInTheServerPaneAndReplaced)
     EXPECT_TRUE(pane().contains(restarting)) << pane().toStdString();
     EXPECT_TRUE(game().isBot) << reporter.texts().join(" | ").toStdString();
     EXPECT_EQ(window().label(WindowLabel::Status)->text(), "Done");
+}
+
+struct AnEngineThatNeverAnswers : EngineWaitNotices {
+    AnEngineThatNeverAnswers() { answering = QStringLiteral("spin"); }
+};
+
+TEST_F(AnEngineThatNeverAnswers, ClosingTheWindowEndsTheProgramWithinMoments)
+{
+    bool closed = false;
+    QTimer close;
+    close.setSingleShot(true);
+    QObject::connect(&close, &QTimer::timeout, [&] {
+        closed = true;
+        windowManagerCloses(window().windowHandle());
+    });
+    // Once the engine is asked and thinks.
+    QTimer look;
+    QObject::connect(&look, &QTimer::timeout, [&] {
+        if (!closed && !close.isActive() && window().label(WindowLabel::Status)->text() == engineThinkingText)
+            close.start(500);
+    });
+    look.start(50);
+    QElapsedTimer clock;
+    clock.start();
+    statusWhileTheEngineStarts();
+    EXPECT_TRUE(closed);
+    // Long before the request's own limit of two minutes.
+    EXPECT_LT(clock.elapsed(), 60000);
+    EXPECT_FALSE(window().isVisible());
+    EXPECT_TRUE(reporter.texts().filter("GNU Backgammon").isEmpty()) << reporter.texts().join(" | ").toStdString();
 }
 
 } // namespace

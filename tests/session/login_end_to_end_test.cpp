@@ -76,6 +76,12 @@ TEST(LoginEndToEnd, ClientAnswersTheLoginBurst)
     EXPECT_FALSE(world.terminal.contains("6"));
     EXPECT_TRUE(w.log.events.contains("status:Welcome ..."));
     EXPECT_TRUE(w.reporter.texts().isEmpty());
+
+    // The prompt came: the time-out for a server that never answers does not strike.
+    for (int tick = 0; tick < 12; ++tick)
+        session.timerTick();
+    EXPECT_TRUE(w.flags.isOnline);
+    EXPECT_TRUE(w.reporter.texts().isEmpty());
 }
 
 } // namespace

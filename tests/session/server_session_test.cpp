@@ -221,7 +221,7 @@ TEST_F(SessionTest, UnknownHostSaysNotOnline)
     EXPECT_EQ(session->loginDialog(), nullptr);
 }
 
-TEST_F(SessionTest, ServerThatAcceptsButStaysSilent)
+TEST_F(SessionTest, ServerThatAcceptsButStaysSilentIsLeftAfterTheConnectTime)
 {
     FakeFibsServer server;
     ASSERT_TRUE(server.listen());
@@ -231,12 +231,33 @@ TEST_F(SessionTest, ServerThatAcceptsButStaysSilent)
     EXPECT_EQ(ui.exitCaption, "Disconnect");
     EXPECT_TRUE(log.events.contains("online-mode"));
     captions.clear();
-    tick(12);
+    tick(10);
     EXPECT_TRUE(captions.isEmpty());
     EXPECT_TRUE(reporter.texts().isEmpty());
     EXPECT_EQ(connection.socket().state(), TcpSocket::Connected);
     EXPECT_TRUE(log.of("clock").isEmpty()); // the clock waits for the own-information line
+
+    // No login prompt by the eleventh tick: the player is told, and is offline again
+    // with the dialog back, as after the connect's own time-out.
+    tick(1);
     EXPECT_EQ(log.of("icon"), (QStringList{"1", "2"})); // the blink on the eleventh tick
+    EXPECT_EQ(reporter.texts(),
+              QStringList{"The server 127.0.0.1 accepted the connection but did not answer: no login prompt came "
+                          "within 11 seconds. You are offline; connect to try again."});
+    EXPECT_EQ(connection.socket().state(), TcpSocket::Closed);
+    EXPECT_FALSE(flags.isOnline);
+    EXPECT_TRUE(log.events.contains("neutralize"));
+    EXPECT_EQ(ui.exitCaption, "Connect");
+    ASSERT_EQ(session->loginDialog(), dialog);
+    EXPECT_TRUE(dialog->isVisible());
+    EXPECT_EQ(dialog->windowTitle(), "Attempt timed out");
+    EXPECT_EQ(dialog->password(), "secret");
+    tick(12);
+    EXPECT_EQ(reporter.texts().size(), 1);   // said once
+
+    // The dialog is ready for another try.
+    dialog->cmdOK()->click();
+    EXPECT_EQ(connection.socket().state(), TcpSocket::Connecting);
 }
 
 // Nothing of an offline match reaches the session: opening the login dialog, the
