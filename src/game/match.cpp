@@ -198,7 +198,7 @@ void Match::droppedMatchResumed()
     state_.legalMoveCtr = 0;
 }
 
-void Match::leaveOfflinePlay()
+void Match::connectionOpened()
 {
     state_.AskToDouble = true;
     state_.gameInit = true;
@@ -206,12 +206,6 @@ void Match::leaveOfflinePlay()
     state_.isPlaying = false;
     state_.isMatch = false;
     state_.gameOver = true;
-}
-
-void Match::connectionOpened()
-{
-    state_.isPlaying = false;
-    state_.isBot = false;
     state_.selfPlay = false;
 }
 

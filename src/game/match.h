@@ -146,9 +146,8 @@ public:
     // A dropped match's log was loaded: it goes on where it stopped.
     void droppedMatchResumed();
 
-    // The login dialog opens: nothing of an offline match or replay carries over.
-    void leaveOfflinePlay();
-    // The connection is up: no local play goes on.
+    // The connection is up: nothing of an offline match or replay carries over, and no
+    // local play goes on.
     void connectionOpened();
     // The offline state of the whole window.
     void resetToOffline();

@@ -111,8 +111,12 @@ bool OfflineMatch::prepareMatch(bool online)
 
 bool OfflineMatch::startEngine()
 {
-    if (engineReady_)
+    // Offline play is left whenever a connection opens or the window goes offline, the
+    // engine stays running: each new offline match is offline play again.
+    if (engineReady_) {
+        ctx_.gs.isBot = true;
         return true;
+    }
     emit ctx_.events.boardWanted();
     showStatus(ctx_.gs.facts, ctx_.events, kInitializing);
     QString why;
