@@ -4,6 +4,7 @@
 #include "game/match_start_lines.h"
 #include "game/offline_match.h"
 #include "game/pip_count.h"
+#include "game/typed_commands.h"
 
 // The room's objects over the door's state and the services it is built over. The play
 // and the offline match drive each other: the context, and so the play, refers to the
@@ -15,6 +16,7 @@ struct Match::Room {
         : ctx{s, gs, s.settings, offline, events, blink}
         , play(ctx)
         , offline(ctx, play, s.settings, s.startEngine)
+        , typed(ctx, play)
     {
         blink.onTick([this] { play.statusBlink(); });
     }
@@ -23,6 +25,7 @@ struct Match::Room {
     PlayParts ctx;
     MatchPlay play;
     OfflineMatch offline;
+    TypedCommands typed;
 };
 
 Match::Match(const MatchParts& services) : room_(std::make_unique<Room>(state_, events_, services)) {}
@@ -45,6 +48,7 @@ void Match::press(const BoardPress& press) { room_->play.press(press); }
 void Match::newGnubgGame() { room_->offline.newGnubgGame(); }
 void Match::toggleDouble() { room_->offline.toggleDouble(); }
 void Match::keyPress(int key) { room_->offline.keyPress(key); }
+void Match::playTyped(const QString& line) { room_->typed.play(line); }
 
 void Match::processBoardOutput(const QString& line)
 {
