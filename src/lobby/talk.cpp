@@ -12,9 +12,9 @@ Talk::Talk(TalkParts parts, TalkPaneParts places)
     : parts_(std::move(parts))
     , style_(parts_.styles, parts_.settings, parts_.sound)
     , panes_(std::make_unique<TalkPanes>(style_, parts_.lists, places.kibitzPane, places.shoutPane))
-    , chats_(ChatParts{parts_.server, parts_.reporter, style_, parts_.settings, parts_.twipsPerPixel})
-    , typed_(new TypedTalk(TypedParts{parts_.server, parts_.terminal, places.scrollServerPaneToEnd, parts_.offlineCommand}, places.typingFrame,
-                           places.kibitzRow))
+    , chats_(ChatParts{parts_.server, parts_.reporter, style_, parts_.settings, places.menuParent, parts_.twipsPerPixel})
+    , typed_(new TypedTalk(TypedParts{parts_.server, parts_.terminal, places.scrollServerPaneToEnd, parts_.offlineCommand},
+                           places.typingFrame, places.kibitzRow))
 {
     canned_ = new CannedTalk(
         CannedParts{parts_.server, parts_.reporter, parts_.terminal, parts_.shell, parts_.settings, parts_.game,

@@ -82,7 +82,7 @@ TEST_F(OfflineMatchTest, GamePointsFromCubeAndResignation)
     struct Case { const char* text; int cube; int points; const char* box; const char* resigns; };
     const Case cases[] = {{"resign n ", 1, 1, "You win 1 point", "GnuBG resigns normal"},
                           {"resign g ", 1, 2, "You win 2 points", "GnuBG resigns gammon"},
-                          {"resign b ", 2, 6, "You win 6 points", nullptr},
+                          {"resign b ", 2, 6, "You win 6 points", "GnuBG resigns backgammon"},
                           {"resign n ", 0, 1, "You win 1 point", "GnuBG resigns normal"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.box);
@@ -103,9 +103,9 @@ TEST_F(OfflineMatchTest, GamePointsFromCubeAndResignation)
         // One point is written "1 point" in the log as in the pane.
         const QString won = c.points == 1 ? QStringLiteral("You win the game and get 1 point. Congratulations!")
                                           : QStringLiteral("You win the game and get %1 points. Congratulations!").arg(c.points);
-        const QStringList resigns = c.resigns ? QStringList{c.resigns} : QStringList{};
-        EXPECT_EQ(lines.gameLog, resigns + QStringList({won, score}));
-        EXPECT_EQ(terminal.lines, resigns + QStringList({won, score}));
+        const QString resigns = QString::fromLatin1(c.resigns);
+        EXPECT_EQ(lines.gameLog, QStringList({resigns, won, score}));
+        EXPECT_EQ(terminal.lines, QStringList({resigns, won, score}));
         // The game is over: the status no longer asks for a roll.
         EXPECT_EQ(ui.texts[Label::Status], won);
     }
@@ -279,10 +279,26 @@ TEST_F(OfflineMatchTest, CubeAdviceWithoutDice)
     EXPECT_EQ(ui.texts[Label::Status], "NO DOUBLE");
     EXPECT_TRUE(blink.isActive());
     EXPECT_EQ(gs.theCubeAction, "NO DOUBLE");
+    // With the cube on the player's side the advice is about a redouble; the verdict
+    // the game acts on stays the engine's.
+    const struct {
+        const char* verdict;
+        const char* shown;
+    } owned[] = {{"NO DOUBLE", "NO REDOUBLE"}, {"DOUBLE TAKE", "REDOUBLE TAKE"}, {"DOUBLE PASS", "REDOUBLE PASS"},
+                 {"TOO GOOD", "TOO GOOD"}};
+    gs.theCubeVal = 2;
+    gs.blackOwnsCube = true;
+    for (const auto& c : owned) {
+        SCOPED_TRACE(c.verdict);
+        engine.answers = {c.verdict};
+        match.toggleDouble();
+        EXPECT_EQ(ui.texts[Label::Status], c.shown);
+        EXPECT_EQ(gs.theCubeAction, c.verdict);
+    }
     gs.isCrawford = 1;
     match.toggleDouble();
     EXPECT_EQ(ui.texts[Label::Status], "Crawford Game");
-    EXPECT_EQ(engine.queries, QStringList{"cube"});   // the Crawford game asks nothing
+    EXPECT_EQ(engine.queries, (QStringList{"cube", "cube", "cube", "cube", "cube"}));   // the Crawford game asks nothing
 }
 
 TEST_F(OfflineMatchTest, TheHintWithDiceOnlyShowsTheBestMove)
