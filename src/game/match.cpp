@@ -6,6 +6,7 @@
 #include "game/pip_count.h"
 #include "game/replay_pace.h"
 #include "game/turn_start.h"
+#include "game/typed_commands.h"
 #include <algorithm>
 #include <limits>
 
@@ -20,6 +21,7 @@ struct Match::Room {
         , ctx{GameParts{s.lines, s.engine, s.server, s.sound, pace, s.dice, s.reporter}, gs, s.settings, offline, events, blink}
         , play(ctx)
         , offline(ctx, play, s.settings, s.startEngine)
+        , typed(ctx, play)
     {
         blink.onTick([this] { play.statusBlink(); });
     }
@@ -29,6 +31,7 @@ struct Match::Room {
     PlayParts ctx;
     MatchPlay play;
     OfflineMatch offline;
+    TypedCommands typed;
 };
 
 Match::Match(const MatchParts& services) : room_(std::make_unique<Room>(state_, events_, services)) {}
@@ -51,6 +54,7 @@ void Match::press(const BoardPress& press) { room_->play.press(press); }
 void Match::newGnubgGame() { room_->offline.newGnubgGame(); }
 void Match::toggleDouble() { room_->offline.toggleDouble(); }
 void Match::keyPress(int key) { room_->offline.keyPress(key); }
+void Match::playTyped(const QString& line) { room_->typed.play(line); }
 
 int Match::replayLines(const QString& text)
 {
@@ -232,7 +236,7 @@ void Match::droppedMatchResumed()
     state_.legalMoveCtr = 0;
 }
 
-void Match::leaveOfflinePlay()
+void Match::connectionOpened()
 {
     state_.AskToDouble = true;
     state_.gameInit = true;
@@ -240,12 +244,6 @@ void Match::leaveOfflinePlay()
     state_.isPlaying = false;
     state_.isMatch = false;
     state_.gameOver = true;
-}
-
-void Match::connectionOpened()
-{
-    state_.isPlaying = false;
-    state_.isBot = false;
     state_.selfPlay = false;
 }
 

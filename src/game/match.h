@@ -98,6 +98,11 @@ public:
     void toggleDouble();
     // A key of the main window by its character code (Esc ends self-play after asking).
     void keyPress(int key);
+    // A line the user typed for the server while none is connected: the player's own
+    // commands (move, roll, double, accept, reject, resign n|g|b) play the game against
+    // the engine; for any other line, or one that cannot be played now, the server
+    // pane and the status line say why it went nowhere.
+    void playTyped(const QString& line);
 
     // What the status line says, kept and announced to the labels (see captions.h).
     void showStatus(const QString& text);
@@ -155,9 +160,8 @@ public:
     // A dropped match's log was loaded: it goes on where it stopped.
     void droppedMatchResumed();
 
-    // The login dialog opens: nothing of an offline match or replay carries over.
-    void leaveOfflinePlay();
-    // The connection is up: no local play goes on.
+    // The connection is up: nothing of an offline match or replay carries over, and no
+    // local play goes on.
     void connectionOpened();
     // The offline state of the whole window.
     void resetToOffline();

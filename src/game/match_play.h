@@ -59,6 +59,7 @@ public:
     void reject() { rolls_.reject(); }
     void rejectButton() { rolls_.rejectButton(); }
     void resign() { rolls_.resign(); }
+    void offerResignation(const QString& command) { rolls_.offerResignation(command); }
 
     // Offline play and the hint.
     void showBlackMoves(const QString& text) { moves_.showBlackMoves(MoveText::fromText(text), ctx_.gs.reversedBoard); }

@@ -37,13 +37,13 @@ const QString kPointsCongratulations = QStringLiteral(" points. Congratulations!
 const QString kPointCongratulations = QStringLiteral(" point. Congratulations!");
 const QString kGnuWinsGame = QStringLiteral("GnuBG wins the game and gets ");
 const QString kPointsSorry = QStringLiteral(" points. Sorry.");
+const QString kPointSorry = QStringLiteral(" point. Sorry.");
 const QString kYouWin = QStringLiteral("You win ");
 const QString kGnuWins = QStringLiteral("GnuBG wins ");
 const QString kPoint = QStringLiteral(" point");
 const QString kPoints = QStringLiteral(" points");
 const QString kYouGiveUp = QStringLiteral("You give up. GnuBG wins ");
-const QString kGnuWinsTheMatch = QStringLiteral("GnuBG  wins the match");
-const QString kGnuWinsTwoBlanks = QStringLiteral("GnuBG  wins ");
+const QString kGnuWinsTheMatch = QStringLiteral("GnuBG wins the match");
 const QString kGnuGivesUp = QStringLiteral("GnuBG gives up. You win ");
 const QString kPointDot = QStringLiteral(" point.");
 const QString kPointsDot = QStringLiteral(" points.");
@@ -129,8 +129,12 @@ bool OfflineMatch::prepareMatch(bool online)
 
 bool OfflineMatch::startEngine()
 {
-    if (engineReady_)
+    // Offline play is left whenever a connection opens or the window goes offline, the
+    // engine stays running: each new offline match is offline play again.
+    if (engineReady_) {
+        ctx_.gs.isBot = true;
         return true;
+    }
     emit ctx_.events.boardWanted();
     showStatus(ctx_.gs.facts, ctx_.events, kInitializing);
     QString why;
@@ -273,11 +277,11 @@ QString OfflineMatch::scoreLine() const
         + kScoreGnu + QString::number(gs.thematchscore2);
 }
 
-void OfflineMatch::logAndShow(const QString& gameLine, const QString& shownLine)
+void OfflineMatch::logAndShow(const QString& gameLine)
 {
     if (ctx_.gs.isLogging)
         ctx_.lines.gameLog << gameLine << scoreLine();
-    emit ctx_.events.serverPaneLine(shownLine);
+    emit ctx_.events.serverPaneLine(gameLine);
     emit ctx_.events.serverPaneLine(scoreLine());
 }
 
@@ -346,12 +350,12 @@ void OfflineMatch::checkOfflineGameEnd(const QString& resignText)
         return;
     int& score = localWon ? gs.theMatchscore1 : gs.thematchscore2;
     score += pts;
-    const QString wonLine = (localWon ? kYouWinGame + QString::number(pts) + kPointsCongratulations
-                                      : kGnuWinsGame + QString::number(pts) + kPointsSorry);
+    const QString wonLine = localWon ? kYouWinGame + points(pts, kPointCongratulations, kPointsCongratulations)
+                                     : kGnuWinsGame + points(pts, kPointSorry, kPointsSorry);
     showScore(ctx_.gs.facts, ctx_.events, localWon, score);
     // The match's last game is logged like every other, so the log's match file ends
     // with the match.
-    logAndShow(wonLine, localWon ? kYouWinGame + points(pts, kPointCongratulations, kPointsCongratulations) : wonLine);
+    logAndShow(wonLine);
     if (score >= gs.thematchlength) {
         endMatch(localWon);
         return;
@@ -381,7 +385,7 @@ void OfflineMatch::localSidePassesDouble()
         return;
     if (gs.isMatch)
         gs.thematchscore2 += pts;
-    logAndShow(kYouGiveUp + QString::number(pts) + kPoint, kYouGiveUp + QString::number(pts) + kPoint);
+    logAndShow(kYouGiveUp + points(pts, kPoint, kPoints));
     if (gs.thematchscore2 >= gs.thematchlength) {
         ctx_.reporter.message(kGnuWinsTheMatch);
         endMatch(false);
@@ -389,7 +393,7 @@ void OfflineMatch::localSidePassesDouble()
     }
     showScore(ctx_.gs.facts, ctx_.events, false, gs.thematchscore2);
     if (!gs.selfPlay)
-        ctx_.reporter.message(kGnuWinsTwoBlanks + points(pts, kPoint, kPoints));
+        ctx_.reporter.message(kGnuWins + points(pts, kPoint, kPoints));
     gs.gameOver = true;
     showStartBoard();
 }

@@ -56,7 +56,7 @@ private:
     // The flags, cube and scores of a match about to start.
     void prepareNewMatch();
     void feed(const QString& line);
-    void logAndShow(const QString& gameLine, const QString& shownLine);
+    void logAndShow(const QString& gameLine);
     QString scoreLine() const;
     void endMatch(bool localWon);
     int refusedDoubleStake();

@@ -18,17 +18,32 @@ const QString kAnd = QStringLiteral(" and ");
 const QString kYouAccept = QStringLiteral("You accept the double. The cube shows ");
 const QString kSendingResign = QStringLiteral("Sending resign request..");
 
-struct ResignQuestion {
+// The three resignations from the least to the most: what the command sends, the
+// question and title of the box that offers it first, its button, its stake.
+struct ResignClass {
     const QString& command;
     const char* question;
     const char* title;
+    const char* choice;
+    int weight;
 };
 
-const ResignQuestion kResignQuestions[] = {
-    {resignBackgammon, "Do you want to resign 'backgammon' ?", "Resign Backgammon"},
-    {resignGammon, "Do you want to resign 'gammon' ?", "Resign Gammon"},
-    {resignNormal, "Do you want to resign 'normal ?", "Resign Normal"},
+const ResignClass kResignClasses[] = {
+    {resignNormal, "Do you want to resign 'normal' ?", "Resign Normal", "Normal", 1},
+    {resignGammon, "Do you want to resign 'gammon' ?", "Resign Gammon", "Gammon", 2},
+    {resignBackgammon, "Do you want to resign 'backgammon' ?", "Resign Backgammon", "Backgammon", 3},
 };
+
+const ResignClass* resignClassOf(const QString& command)
+{
+    for (const ResignClass& c : kResignClasses)
+        if (c.command == command)
+            return &c;
+    return nullptr;
+}
+
+const QString kRefusedStart = QStringLiteral("GnuBG refuses the resignation: it plays on for a ");
+const QString kNoGameToResign = QStringLiteral("No game against GnuBG runs: there is nothing to resign.");
 
 } // namespace
 
@@ -128,24 +143,55 @@ void RollActions::rejectButton()
 
 void RollActions::resign()
 {
-    GameState& gs = ctx_.gs;
-    const QString type = getResignType(gs, 0);
-    for (const ResignQuestion& q : kResignQuestions) {
-        if (type != q.command)
+    // The class the position gives is offered first; the player may offer either other.
+    const ResignClass* found = resignClassOf(getResignType(ctx_.gs, 0));
+    if (!found)
+        return;
+    QList<const ResignClass*> offered{found};
+    QStringList buttons{QString::fromLatin1(found->choice)};
+    for (const ResignClass& c : kResignClasses) {
+        if (&c == found)
             continue;
-        if (!ctx_.reporter.ask(QString::fromLatin1(q.question), QString::fromLatin1(q.title)))
-            return;
-        if (ctx_.server.isConnected()) {
-            if (ctx_.server.sendLine(type))
-                showStatus(ctx_.gs.facts, ctx_.events, kSendingResign);
-        } else if (gs.isBot) {
-            mover_.winnerWhite();
-            ctx_.offline.checkOfflineGameEnd(QString());
-            if (gs.gameOver && !gs.isMatchOver)
-                ctx_.offline.showStartBoard();
-        }
+        offered << &c;
+        buttons << QString::fromLatin1(c.choice);
+    }
+    const int picked =
+        ctx_.reporter.choose(QString::fromLatin1(found->question), QString::fromLatin1(found->title), buttons);
+    if (picked >= 0 && picked < offered.size())
+        offerResignation(offered[picked]->command);
+}
+
+void RollActions::offerResignation(const QString& command)
+{
+    GameState& gs = ctx_.gs;
+    const ResignClass* offered = resignClassOf(command);
+    if (!offered)
+        return;
+    if (ctx_.server.isConnected()) {
+        if (ctx_.server.sendLine(command))
+            showStatus(ctx_.gs.facts, ctx_.events, kSendingResign);
         return;
     }
+    if (!gs.isBot)
+        return;
+    if (!gs.isPlaying || gs.gameOver) {
+        emit ctx_.events.serverPaneLine(kNoGameToResign);
+        showStatus(ctx_.gs.facts, ctx_.events, kNoGameToResign);
+        return;
+    }
+    // The engine takes what the position gives it or more, and plays on for that
+    // when offered less.
+    const ResignClass* due = resignClassOf(getResignType(gs, 0));
+    if (due && offered->weight < due->weight) {
+        const QString refused = kRefusedStart + QString::fromLatin1(due->choice).toLower() + u'.';
+        emit ctx_.events.serverPaneLine(refused);
+        showStatus(ctx_.gs.facts, ctx_.events, refused);
+        return;
+    }
+    mover_.winnerWhite();
+    ctx_.offline.checkOfflineGameEnd(command);
+    if (gs.gameOver && !gs.isMatchOver)
+        ctx_.offline.showStartBoard();
 }
 
 void RollActions::statusBlink()

@@ -19,7 +19,11 @@ public:
     void accept();              // menu "Accept", button "Accept / Take"
     void reject();              // menu "Reject"
     void rejectButton();        // button "Reject / Pass"
-    void resign();              // menu "Resign"
+    void resign();              // menu "Resign": the player chooses the class offered
+    // A resignation of the class "resign n ", "resign g " or "resign b ": online sent to
+    // the server; offline the engine takes it when it gives at least what the position
+    // does, and plays on otherwise.
+    void offerResignation(const QString& command);
     void statusBlink();         // one tick of the 1200 ms blink timer
 
 private:

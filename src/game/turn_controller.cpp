@@ -136,8 +136,17 @@ bool TurnController::pressOnDice()
     if (!(gs.die1 > 0 && gs.die2 > 0 && gs.turnPhase == TurnPhase::PickUp && gs.pickUpEnabled && !gs.isDoubled
           && gs.ismyTurn))
         return false;
-    if (gs.isBot)
+    if (gs.isBot) {
+        // The last checker borne off ends the game here, before any commit: the winning
+        // move enters the log ahead of the result, as every other move does, once (a
+        // further press on the dice starts the next game).
+        if (gs.blackPips == 0 && gs.turnMoves[0] != TurnMove{}) {
+            logOwnMove();
+            gs.turnMoves.fill(TurnMove{});
+            gs.turnDice.fill(0);
+        }
         ctx_.offline.checkOfflineGameEnd(QString());
+    }
     if (!gs.gameOver && gs.movesMade == gs.legalMoveCtr) {
         if (gs.legalMoveCtr == 1 && gs.dieMoved == 1 && gs.turnDice[0] == 2) {
             ctx_.reporter.message(kLargerDieRule);
@@ -251,8 +260,7 @@ void TurnController::commit()
     if (gs.isBot && ctx_.settings.prfChance)
         ctx_.engine.winningChance(engineQuery(gs, 1, 0, 0, ctx_.settings.prfGnuPlyEval));
     showStatus(ctx_.gs.facts, ctx_.events, QStringLiteral(" "));
-    if (!gs.selfPlay && gs.isLogging)
-        ctx_.lines.gameLog << ctx_.gs.facts.player1 + kMoveWord + moves;
+    logOwnMove();
     if (ctx_.server.isOnline()) {
         if (ctx_.server.sendLine(kMoveCommand + moves + u' '))
             showStatus(ctx_.gs.facts, ctx_.events, kWaitingForMove + ctx_.gs.facts.player2);
@@ -289,6 +297,13 @@ void TurnController::commit()
     gs.turnDice.fill(0);
     gs.movesMade = 0;
     gs.pickUpArmed = false;
+}
+
+void TurnController::logOwnMove()
+{
+    const GameState& gs = ctx_.gs;
+    if (!gs.selfPlay && gs.isLogging)
+        ctx_.lines.gameLog << gs.facts.player1 + kMoveWord + formatTurnMoves(gs.turnMoves, gs.reversedBoard);
 }
 
 void TurnController::undoMove()

@@ -27,6 +27,8 @@ private:
     void resetEntry();
     void offerDouble();
     void commit();
+    // The local side's entered moves, "You move ...", into the match log.
+    void logOwnMove();
     PlayParts& ctx_;
     CheckerMover& mover_;
     RollActions& rolls_;

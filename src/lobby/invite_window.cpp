@@ -42,6 +42,8 @@ const QString kStalls = QStringLiteral("Click Refresh or Roll if it stalls");
 const QString kAccepted = QStringLiteral("Invitation accepted");
 const QString kAutoInvited = QStringLiteral("will be auto invited when ready");
 const QString kDeclined = QStringLiteral("You declined the invitation");
+const QString kNotSent = QStringLiteral("Not connected to a server: the invitation was not sent.");
+const QString kOfflineLength = QStringLiteral("A match against GnuBG needs a length of points, such as 5.");
 const QString kJoinCommand = QStringLiteral("join ");
 const QString kRollCommand = QStringLiteral("roll ");
 // The lengths offered; any other may be typed, "U" among them.
@@ -365,6 +367,8 @@ void InviteWindow::act()
             inviteOnline(length);
         else if (parts_.game.state().isBot && !parts_.server.isOnline())
             startOffline(length);
+        else
+            setStatus(kNotSent);
         break;
     case Action::Join:
         if (connected())
@@ -418,8 +422,10 @@ void InviteWindow::joinOnline(const QString& length)
 void InviteWindow::startOffline(const QString& lengthText)
 {
     const std::optional<MatchLength> offered = lengthOfferedBy(lengthText);
-    if (!offered || offered->isUnlimited())
+    if (!offered || offered->isUnlimited()) {
+        setStatus(kOfflineLength);
         return;
+    }
     const int length = offered->points();
     parts_.settings.prfLastMatchLength = length;
     parts_.game.playOfflineMatch(length, chkSelfPlay_->isChecked());

@@ -13,8 +13,8 @@ Talk::Talk(TalkParts parts, TalkPaneParts places)
     , style_(parts_.styles, parts_.settings, parts_.sound)
     , panes_(std::make_unique<TalkPanes>(style_, parts_.lists, places.kibitzPane, places.shoutPane))
     , chats_(ChatParts{parts_.server, parts_.reporter, style_, parts_.settings, places.menuParent, parts_.twipsPerPixel})
-    , typed_(new TypedTalk(TypedParts{parts_.server, places.scrollServerPaneToEnd}, places.typingFrame,
-                           places.kibitzRow))
+    , typed_(new TypedTalk(TypedParts{parts_.server, parts_.terminal, places.scrollServerPaneToEnd, parts_.offlineCommand},
+                           places.typingFrame, places.kibitzRow))
 {
     canned_ = new CannedTalk(
         CannedParts{parts_.server, parts_.reporter, parts_.terminal, parts_.shell, parts_.settings, parts_.game,

@@ -1,6 +1,7 @@
 #include "lobby/typed_talk.h"
 #include "base/one_line.h"
 #include "base/server_link.h"
+#include "base/server_pane_ui.h"
 #include "lobby/enter_key.h"
 #include "lobby/typing_box.h"
 #include "base/accessible_names.h"
@@ -13,6 +14,13 @@
 #include <QRadioButton>
 
 namespace {
+
+const QString kNotConnected = QStringLiteral("Not connected to a server: the ");
+const QString kWasNotSent = QStringLiteral(" was not sent.");
+const QString kShout = QStringLiteral("shout");
+const QString kCommand = QStringLiteral("command");
+const QString kKibitz = QStringLiteral("kibitz");
+const QString kWhisper = QStringLiteral("whisper");
 
 QRadioButton* option(QWidget* parent, const char* name, const char* caption, bool checked)
 {
@@ -99,20 +107,32 @@ void TypedTalk::putInTypingBox(const QString& text)
 
 void TypedTalk::sendTyped()
 {
-    if (parts_.server.isConnected()) {
-        const QString typed = oneLine(txtType_->toPlainText());
+    const QString typed = oneLine(txtType_->toPlainText());
+    if (parts_.server.isConnected())
         parts_.server.sendLine(opShouts_->isChecked() ? QStringLiteral("shout ") + typed : typed);
-    }
+    else if (opTerminal_->isChecked() && parts_.offlineCommand)
+        parts_.offlineCommand(typed);
+    else
+        notSent(opShouts_->isChecked() ? kShout : kCommand, typed);
     txtType_->clear();
 }
 
 void TypedTalk::sendKibitz()
 {
+    const QString typed = oneLine(txtkibitz_->text());
     if (parts_.server.isConnected()) {
         const QString command = opKibitz_->isChecked() ? QStringLiteral("k ") : QStringLiteral("whisper ");
-        parts_.server.sendLine(command + oneLine(txtkibitz_->text()));
+        parts_.server.sendLine(command + typed);
+    } else {
+        notSent(opKibitz_->isChecked() ? kKibitz : kWhisper, typed);
     }
     txtkibitz_->clear();
+}
+
+void TypedTalk::notSent(const QString& what, const QString& typed)
+{
+    if (!typed.trimmed().isEmpty())
+        parts_.terminal.showTerminal(kNotConnected + what + kWasNotSent);
 }
 
 bool TypedTalk::eventFilter(QObject* watched, QEvent* event)

@@ -2,7 +2,9 @@
 // The two typing boxes of the main window. The typing box of the right-hand panel sends
 // a shout or, with "Server" chosen, the typed text as a server command; the kibitz box
 // under the kibitz pane sends a kibitz or a whisper. Enter sends (while connected) and
-// empties the box; whatever was typed or pasted goes out as exactly one line. A press
+// empties the box; whatever was typed or pasted goes out as exactly one line. While no
+// server is connected a "Server" line goes to the offline game, and anything else the
+// server pane says was not sent. A press
 // on the kibitz box with Shift held pops up the canned kibitz lines.
 #include <QObject>
 #include <QPoint>
@@ -14,11 +16,16 @@ class QPushButton;
 class QRadioButton;
 class QWidget;
 class ServerLink;
+class ServerPaneUi;
 
 struct TypedParts {
     ServerLink& server;
+    ServerPaneUi& terminal;   // says when a line goes nowhere
     // The server pane shows its last line (the "Server" choice).
     std::function<void()> scrollServerPaneToEnd;
+    // A "Server" line typed while no server is connected: the game plays the player's
+    // own commands or says why the line went nowhere.
+    std::function<void(const QString& line)> offlineCommand;
 };
 
 class TypedTalk : public QObject {
@@ -52,6 +59,9 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // Told in the server pane: a line that was typed went to no server.
+    void notSent(const QString& what, const QString& typed);
+
     TypedParts parts_;
     QPlainTextEdit* txtType_;
     QRadioButton* opShouts_;

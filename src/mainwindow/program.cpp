@@ -182,7 +182,8 @@ TalkParts Program::talkParts()
     return TalkParts{connection_, parts_.reporter, serverPane_, gameServices_.soundPlayer(),
                      [this]() -> ShellExecutor& { return parts_.shell; }, state_.settings, state_.textStyles,
                      match_.state(), knownPlayers_, paths_.dataFolder, parts_.programFolder, parts_.clock,
-                     parts_.twipsPerPixel, [this] { return recordWindows_.progressShown(); }};
+                     parts_.twipsPerPixel, [this] { return recordWindows_.progressShown(); },
+                     [this](const QString& line) { match_.playTyped(line); }};
 }
 
 TalkPaneParts Program::talkPaneParts()

@@ -2,6 +2,7 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QMessageBox>
+#include <QPushButton>
 
 static QMessageBox::Icon boxIcon(Reporter::Icon icon)
 {
@@ -57,4 +58,17 @@ bool MessageBoxReporter::ask(const QString& text, const QString& title)
     box.setDefaultButton(QMessageBox::Yes);
     nameIcon(box);
     return box.exec() == QMessageBox::Yes;
+}
+
+int MessageBoxReporter::choose(const QString& text, const QString& title, const QStringList& choices)
+{
+    QMessageBox box(QMessageBox::Question, boxTitle(title), text, QMessageBox::NoButton, parent_);
+    QList<QAbstractButton*> buttons;
+    for (const QString& choice : choices)
+        buttons << box.addButton(choice, QMessageBox::AcceptRole);
+    box.setEscapeButton(box.addButton(QMessageBox::Cancel));
+    if (!buttons.isEmpty())
+        box.setDefaultButton(qobject_cast<QPushButton*>(buttons.front()));
+    box.exec();
+    return int(buttons.indexOf(box.clickedButton()));
 }

@@ -9,6 +9,7 @@ public:
     explicit MessageBoxReporter(QWidget* parent = nullptr) : parent_(parent) {}
     void message(const QString& text, const QString& title = QString(), Icon icon = Icon::None) override;
     bool ask(const QString& text, const QString& title = QString()) override;
+    int choose(const QString& text, const QString& title, const QStringList& choices) override;
 
 private:
     QWidget* parent_;

@@ -139,17 +139,8 @@ QString ServerSession::sessionUserName() const
 
 void ServerSession::openLoginDialog()
 {
-    // Nothing of an offline match or replay carries over into the session.
-    parts_.matchLines.gameLog.clear();
-    parts_.matchLines.resumable.clear();
-    parts_.records.resetReplayIndex();
-    parts_.records.closeReplayLog();
-    parts_.records.closeLogOutFile();
-    parts_.lobby.resetAutoInviteList();
-    parts_.game.leaveOfflinePlay();
-    parts_.flags.initOutput = true;
-    parts_.flags.isGame = false;
-
+    // Only the window opens: an offline match or replay goes on until a connection is
+    // made, so a cancelled login leaves them as they were.
     parts_.lobby.reloadCannedMenus();
     if (parts_.settings.prfFirstTimer) {
         openAccountDialog();
@@ -307,7 +298,7 @@ void ServerSession::onSocketConnected()
     promptTicks_ = 0;
     if (dialog_)
         dialog_->hide();
-    parts_.game.connectionOpened();
+    leaveOfflinePlay();
     parts_.flags.isExitClicked = false;
     parts_.window.enterOnlineMode();
     offerExitAction(ExitAction::Disconnect);
@@ -316,6 +307,20 @@ void ServerSession::onSocketConnected()
         parts_.flags.welcomeSoundPlayed = true;
         parts_.music.playMusic(QDir(parts_.paths.programDir).filePath(QLatin1String(kConnectMusic)));
     }
+}
+
+void ServerSession::leaveOfflinePlay()
+{
+    // Nothing of an offline match or replay carries over into the session.
+    parts_.matchLines.gameLog.clear();
+    parts_.matchLines.resumable.clear();
+    parts_.records.resetReplayIndex();
+    parts_.records.closeReplayLog();
+    parts_.records.closeLogOutFile();
+    parts_.lobby.resetAutoInviteList();
+    parts_.game.connectionOpened();
+    parts_.flags.initOutput = true;
+    parts_.flags.isGame = false;
 }
 
 void ServerSession::readReceived()

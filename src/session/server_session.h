@@ -99,6 +99,8 @@ private:
     void openAccountDialog();
     void onConnectClicked();
     void onSocketConnected();
+    // The connection is up: the offline match, its lines and a replay end here.
+    void leaveOfflinePlay();
     // Everything the socket holds goes to the line cutter.
     void readReceived();
     // The connection ended: handleEnd runs once the text received before the end is

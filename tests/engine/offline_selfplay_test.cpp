@@ -145,7 +145,7 @@ TEST_F(RealEngineMatch, AOnePointMatchTheEngineLeadsIsTheEnginesInTheLogAndTheMa
     ASSERT_TRUE(gs.isMatchOver) << lines.gameLog.join(" / ").toStdString();
     EXPECT_EQ(lines.gameLog.filter(QStringLiteral("GnuBG moves ")).size(), 2) << lines.gameLog.join(" / ").toStdString();
     EXPECT_TRUE(lines.gameLog.filter(QStringLiteral("resigns")).isEmpty()) << lines.gameLog.join(" / ").toStdString();
-    EXPECT_TRUE(lines.gameLog.contains(QStringLiteral("GnuBG wins the game and gets 1 points. Sorry.")))
+    EXPECT_TRUE(lines.gameLog.contains(QStringLiteral("GnuBG wins the game and gets 1 point. Sorry.")))
         << lines.gameLog.join(" / ").toStdString();
     EXPECT_TRUE(feed.seen.contains(QStringLiteral("GnuBG wins the 1 point match 1-0")));
     EXPECT_EQ(gs.thematchscore2, 1);

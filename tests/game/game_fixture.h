@@ -134,7 +134,15 @@ public:
         asked << t + " | " + title;
         return answer;
     }
+    // Recorded as the text, the title and the choices; answered with choice, or with
+    // none when answer is false.
+    int choose(const QString& t, const QString& title, const QStringList& choices) override
+    {
+        asked << t + " | " + title + " | " + choices.join(',');
+        return answer ? choice : -1;
+    }
     bool answer = true;
+    int choice = 0;
     QStringList messages;
     QStringList asked;
 };

@@ -101,11 +101,12 @@ TEST_F(OfflineMatchTest, GamePointsFromCubeAndResignation)
         EXPECT_EQ(ui.texts[Label::Score1], QString::number(c.points));
         EXPECT_EQ(reporter.messages, QStringList{c.box});
         const QString score = QStringLiteral("score in 7 point match: You-%1 GnuBG-0").arg(c.points);
-        const QString won = QStringLiteral("You win the game and get %1 points. Congratulations!").arg(c.points);
+        // One point is written "1 point" in the log as in the pane.
+        const QString won = c.points == 1 ? QStringLiteral("You win the game and get 1 point. Congratulations!")
+                                          : QStringLiteral("You win the game and get %1 points. Congratulations!").arg(c.points);
         const QString resigns = QString::fromLatin1(c.resigns);
         EXPECT_EQ(lines.gameLog, QStringList({resigns, won, score}));
-        const QString shown = c.points == 1 ? QStringLiteral("You win the game and get 1 point. Congratulations!") : won;
-        EXPECT_EQ(terminal.lines, QStringList({resigns, shown, score}));
+        EXPECT_EQ(terminal.lines, QStringList({resigns, won, score}));
         // The game is over: the status no longer asks for a roll.
         EXPECT_EQ(ui.texts[Label::Status], won);
     }
@@ -255,9 +256,9 @@ TEST_F(OfflineMatchTest, LocalSidePassesTheEnginesDouble)
     scripted.next = {2, 6};
     match.localSidePassesDouble();
     EXPECT_EQ(gs.thematchscore2, 2);
-    EXPECT_EQ(lines.gameLog.mid(0, 2), (QStringList{"You give up. GnuBG wins 2 point", "score in 5 point match: You-0 GnuBG-2"}));
+    EXPECT_EQ(lines.gameLog.mid(0, 2), (QStringList{"You give up. GnuBG wins 2 points", "score in 5 point match: You-0 GnuBG-2"}));
     EXPECT_EQ(terminal.lines.mid(0, 2), lines.gameLog.mid(0, 2));
-    EXPECT_EQ(reporter.messages, QStringList{"GnuBG  wins 2 points"});
+    EXPECT_EQ(reporter.messages, QStringList{"GnuBG wins 2 points"});
     EXPECT_EQ(recFeed.lines.value(0), "Starting a new game with GnuBG.");
 }
 
@@ -266,7 +267,7 @@ TEST_F(OfflineMatchTest, LocalPassEndsTheMatch)
     gs.thematchscore2 = 4;
     gs.theCubeVal = 2;
     match.localSidePassesDouble();
-    EXPECT_EQ(reporter.messages, QStringList{"GnuBG  wins the match"});
+    EXPECT_EQ(reporter.messages, QStringList{"GnuBG wins the match"});
     EXPECT_EQ(recFeed.lines, QStringList{"GnuBG wins the 5 point match 5-0"});
     EXPECT_TRUE(gs.isMatchOver);
 }
@@ -420,7 +421,7 @@ TEST_F(OfflineMatchTest, ALastCheckerBorneOffEndsTheMatchWithScoreStatusAndLog)
         c.point = 25;
     match.checkOfflineGameEnd(QString());
     // No resignation: the game line and the score open the log's last game.
-    EXPECT_EQ(lines.gameLog, (QStringList{"You win the game and get 1 points. Congratulations!",
+    EXPECT_EQ(lines.gameLog, (QStringList{"You win the game and get 1 point. Congratulations!",
                                           "score in 3 point match: You-3 GnuBG-1"}));
     EXPECT_EQ(recFeed.lines, QStringList{"You win the 3 point match 3-1"});
     EXPECT_EQ(ui.texts[Label::Score1], "3");

@@ -31,20 +31,25 @@ TEST(Dice, SeededGeneratorGivesAFixedSequence)
     EXPECT_NE(std::count(many.begin(), many.end(), many[0]), 60);
 }
 
-TEST_F(RollTest, OnlineLinesWithTheQuestions)
+TEST_F(RollTest, ResignOffersTheClassThePositionGivesFirstAndSendsTheOneChosen)
 {
     struct Case {
         const char* name;
         std::initializer_list<Stack> black;
-        bool answer;
+        int choice;   // -1: cancelled
         const char* question;
         QStringList sent;
     };
+    const char* backgammon = "Do you want to resign 'backgammon' ? | Resign Backgammon | Backgammon,Normal,Gammon";
+    const char* gammon = "Do you want to resign 'gammon' ? | Resign Gammon | Gammon,Normal,Backgammon";
+    const char* normal = "Do you want to resign 'normal' ? | Resign Normal | Normal,Gammon,Backgammon";
     const Case cases[] = {
-        {"backgammon", {{20, 1}, {10, 14}}, true, "Do you want to resign 'backgammon' ? | Resign Backgammon", {"resign b "}},
-        {"gammon", {{10, 15}}, true, "Do you want to resign 'gammon' ? | Resign Gammon", {"resign g "}},
-        {"normal", {{27, 1}, {10, 14}}, true, "Do you want to resign 'normal ? | Resign Normal", {"resign n "}},
-        {"normal, answered no", {{27, 1}, {10, 14}}, false, "Do you want to resign 'normal ? | Resign Normal", {}},
+        {"backgammon", {{20, 1}, {10, 14}}, 0, backgammon, {"resign b "}},
+        {"backgammon, a normal game chosen", {{20, 1}, {10, 14}}, 1, backgammon, {"resign n "}},
+        {"gammon", {{10, 15}}, 0, gammon, {"resign g "}},
+        {"gammon, a backgammon chosen", {{10, 15}}, 2, gammon, {"resign b "}},
+        {"normal", {{27, 1}, {10, 14}}, 0, normal, {"resign n "}},
+        {"normal, cancelled", {{27, 1}, {10, 14}}, -1, normal, {}},
     };
     goOnline();
     for (const Case& c : cases) {
@@ -53,12 +58,62 @@ TEST_F(RollTest, OnlineLinesWithTheQuestions)
         reporter.asked.clear();
         showStatus(gs.facts, events, QString());
         setSide(gs.blackCheckers, c.black);
-        reporter.answer = c.answer;
+        reporter.answer = c.choice >= 0;
+        reporter.choice = c.choice;
         game.resign();
         EXPECT_EQ(reporter.asked, QStringList{c.question});
         EXPECT_EQ(server.sent, c.sent);
-        EXPECT_EQ(ui.text(Label::Status), c.answer ? "Sending resign request.." : "");
+        EXPECT_EQ(ui.text(Label::Status), c.choice >= 0 ? "Sending resign request.." : "");
     }
+}
+
+TEST_F(RollTest, OfflineTheEngineTakesAResignationWorthWhatThePositionGivesOrMore)
+{
+    struct Case {
+        const char* name;
+        std::initializer_list<Stack> black;
+        int choice;           // of the offered order: the position's class first
+        const char* ended;    // the game end with the class taken, or null: refused
+        const char* said;     // the refusal
+    };
+    const Case cases[] = {
+        {"normal, taken", {{27, 1}, {10, 14}}, 0, "end:resign n ", nullptr},
+        {"normal, a gammon offered: taken as offered", {{27, 1}, {10, 14}}, 1, "end:resign g ", nullptr},
+        {"gammon, taken", {{10, 15}}, 0, "end:resign g ", nullptr},
+        {"gammon, a normal game offered", {{10, 15}}, 1, nullptr,
+         "GnuBG refuses the resignation: it plays on for a gammon."},
+        {"backgammon, a gammon offered", {{20, 1}, {10, 14}}, 2, nullptr,
+         "GnuBG refuses the resignation: it plays on for a backgammon."},
+    };
+    offline.onGameEnd = [this](const QString&) { gs.gameOver = true; };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        gs.isBot = true;
+        gs.isPlaying = true;
+        gs.gameOver = false;
+        offline.calls.clear();
+        terminal.lines.clear();
+        showStatus(gs.facts, events, QString());
+        setSide(gs.blackCheckers, c.black);
+        setSide(gs.whiteCheckers, {{20, 15}});
+        reporter.choice = c.choice;
+        game.resign();
+        if (c.ended) {
+            EXPECT_EQ(offline.calls, (QStringList{c.ended, "start"}));
+            EXPECT_EQ(gs.whiteCheckers[0].point, place::WhiteTray);   // the engine's checkers borne off
+        } else {
+            EXPECT_TRUE(offline.calls.isEmpty());
+            EXPECT_EQ(gs.whiteCheckers[0].point, 20);                 // the game goes on
+            EXPECT_EQ(terminal.lines, QStringList{c.said});
+            EXPECT_EQ(ui.text(Label::Status), c.said);
+        }
+    }
+    // With the game over there is nothing to resign, and the player is told.
+    terminal.lines.clear();
+    gs.gameOver = true;
+    game.resign();
+    EXPECT_EQ(terminal.lines, QStringList{"No game against GnuBG runs: there is nothing to resign."});
+    EXPECT_TRUE(offline.calls.isEmpty());
 }
 
 TEST_F(RollTest, ResignNotSentSaysNothingWasSent)

@@ -57,16 +57,38 @@ TEST(TypedTalk, TheSendButtonActsAsEnterAndServerShowsTheServerPanesEnd)
     EXPECT_EQ(rig.serverPaneScrolls, 1);
 }
 
-TEST(TypedTalk, WhileDisconnectedEnterSendsNothingAndEmptiesTheBox)
+TEST(TypedTalk, WhileDisconnectedEnterSendsNothingSaysSoAndEmptiesTheBox)
 {
     TalkRig rig;
     rig.window.show();
     rig.server.connected = false;
     TypedTalk& typed = rig.talk->typed();
-    typed.txtType()->setPlainText("hello");
-    QTest::keyClick(typed.txtType(), Qt::Key_Return);
-    typed.txtkibitz()->setText("nice");
-    QTest::keyClick(typed.txtkibitz(), Qt::Key_Return);
+    const struct {
+        bool kibitzBox;
+        QRadioButton* option;
+        const char* text;
+        const char* said;   // in the server pane; null: nothing
+    } cases[] = {
+        {false, typed.opShouts(), "hello", "Not connected to a server: the shout was not sent."},
+        {false, typed.opShouts(), "  ", nullptr},
+        {false, typed.opTerminal(), "who", "Not connected to a server: the command was not sent."},
+        {true, typed.opKibitz(), "nice", "Not connected to a server: the kibitz was not sent."},
+        {true, typed.opWhisper(), "psst", "Not connected to a server: the whisper was not sent."},
+        {true, typed.opKibitz(), "", nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        rig.terminal.lines.clear();
+        c.option->click();
+        if (c.kibitzBox) {
+            typed.txtkibitz()->setText(c.text);
+            QTest::keyClick(typed.txtkibitz(), Qt::Key_Return);
+        } else {
+            typed.txtType()->setPlainText(c.text);
+            QTest::keyClick(typed.txtType(), Qt::Key_Return);
+        }
+        EXPECT_EQ(rig.terminal.lines, c.said ? QStringList{c.said} : QStringList{});
+    }
     EXPECT_TRUE(rig.server.sent.isEmpty());
     EXPECT_TRUE(typed.txtType()->toPlainText().isEmpty());
     EXPECT_TRUE(typed.txtkibitz()->text().isEmpty());

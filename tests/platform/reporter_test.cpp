@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QTimer>
 #include <gtest/gtest.h>
 #include <functional>
@@ -93,6 +94,46 @@ TEST(MessageBoxReporterTest, QuestionIsYesOrNo)
         EXPECT_EQ(seen.text, "Resign?");
         EXPECT_EQ(seen.icon, QMessageBox::Question);
         EXPECT_EQ(seen.buttons, QMessageBox::Yes | QMessageBox::No);
+    }
+}
+
+TEST(MessageBoxReporterTest, AChoiceIsOneButtonEachTheFirstByDefaultAndCancelTakesNone)
+{
+    const QStringList choices{"Gammon", "Normal", "Backgammon"};
+    const struct {
+        const char* press;   // a choice's caption, "" for the default (Enter), or Esc
+        int expected;
+    } cases[] = {{"Normal", 1}, {"Backgammon", 2}, {"", 0}, {"Esc", -1}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.press);
+        MessageBoxReporter reporter;
+        QStringList captions;
+        QString text;
+        auto* timer = new QTimer;
+        QObject::connect(timer, &QTimer::timeout, [&, timer] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!box || !box->isVisible())
+                return;
+            timer->stop();
+            timer->deleteLater();
+            text = box->text();
+            for (QAbstractButton* b : box->buttons())
+                captions << b->text().remove('&');
+            const QString press = QString::fromLatin1(c.press);
+            if (press == "Esc") {
+                box->reject();
+                return;
+            }
+            for (QAbstractButton* b : box->buttons())
+                if (press.isEmpty() ? b == box->defaultButton() : b->text().remove('&') == press)
+                    b->click();
+        });
+        timer->start(5);
+        EXPECT_EQ(reporter.choose("Do you want to resign 'gammon' ?", "Resign Gammon", choices), c.expected);
+        EXPECT_EQ(text, "Do you want to resign 'gammon' ?");
+        for (const QString& choice : choices)
+            EXPECT_TRUE(captions.contains(choice)) << captions.join('|').toStdString();
+        EXPECT_EQ(captions.size(), 4);   // and Cancel
     }
 }
 

@@ -107,9 +107,9 @@ TEST_F(SessionTest, FirstRunOpensTheAccountDialogInstead)
     settings.prfFirstTimer = true;
     session->openLoginDialog();
     EXPECT_EQ(session->loginDialog(), nullptr);
-    // Nothing of an offline match or replay carries over, and the canned menus are read again.
-    EXPECT_EQ(log.events, (QStringList{"reset-replay-index", "close-replay-log", "close-log-file",
-                                       "auto-invites-cleared", "canned-menus"}));
+    // Only the canned menus are read again: an offline match or replay goes on until a
+    // connection is made.
+    EXPECT_EQ(log.events, (QStringList{"canned-menus"}));
     AccountDialog* account = session->accountDialog();
     ASSERT_NE(account, nullptr);
     EXPECT_TRUE(account->isVisible());
@@ -272,19 +272,36 @@ TEST_F(SessionTest, ASessionLeavesNothingOfOfflinePlayInTheGame)
     FakeFibsServer server;
     ASSERT_TRUE(server.listen());
 
+    matchLines.gameLog << "You roll 3 and 1.";
+
+    // A login window closed again, or open, leaves the offline match as it was.
+    openDialog()->cmdCancel()->click();
     LoginDialog* dialog = openDialog();
+    EXPECT_TRUE(seen.isBot);
+    EXPECT_TRUE(seen.isMatch);
+    EXPECT_TRUE(seen.isPlaying);
+    EXPECT_FALSE(seen.gameOver);
+    EXPECT_EQ(matchLines.gameLog, QStringList{"You roll 3 and 1."});
+    EXPECT_FALSE(log.events.contains("reset-replay-index"));
+
+    clickConnect(dialog, server.port());
+    ASSERT_TRUE(waitFor([&] { return flags.isOnline && server.clientConnected(); }));
+    // The connection leaves it: nothing of it or of a replay carries over, before the
+    // window goes online.
     EXPECT_FALSE(seen.isBot);
     EXPECT_FALSE(seen.isMatch);
     EXPECT_FALSE(seen.isPlaying);
     EXPECT_TRUE(seen.AskToDouble);
     EXPECT_TRUE(seen.gameInit);
     EXPECT_TRUE(seen.gameOver);
-    EXPECT_TRUE(seen.isLogging);
-
-    clickConnect(dialog, server.port());
-    ASSERT_TRUE(waitFor([&] { return flags.isOnline && server.clientConnected(); }));
     EXPECT_FALSE(seen.selfPlay);
     EXPECT_TRUE(seen.isLogging);
+    EXPECT_TRUE(matchLines.gameLog.isEmpty());
+    for (const char* step : {"reset-replay-index", "close-replay-log", "close-log-file", "auto-invites-cleared"}) {
+        SCOPED_TRACE(step);
+        EXPECT_GE(log.events.indexOf(step), 0);
+        EXPECT_LT(log.events.indexOf(step), log.events.indexOf("online-mode"));
+    }
 
     EXPECT_EQ(ui.exitCaption, "Disconnect");
     session->exitButtonPressed();

@@ -19,6 +19,16 @@ bool RecordingReporter::ask(const QString& text, const QString& title)
     return answer;
 }
 
+int RecordingReporter::choose(const QString& text, const QString& title, const QStringList& choices)
+{
+    entries_.append({Entry::Kind::Choice, (QStringList(text) + choices).join(u'\n'), title, Icon::Question});
+    if (choices_.empty())
+        return -1;
+    const int index = choices_.front();
+    choices_.pop_front();
+    return index;
+}
+
 QStringList RecordingReporter::texts() const
 {
     QStringList result;
