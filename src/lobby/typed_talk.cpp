@@ -64,6 +64,9 @@ TypedTalk::TypedTalk(TypedParts parts, QWidget& typingFrame, QWidget& kibitzRow)
         if (parts_.scrollServerPaneToEnd)
             parts_.scrollServerPaneToEnd();
     });
+    // A choice the user makes himself stands.
+    for (QRadioButton* choice : {opShouts_, opTerminal_})
+        connect(choice, &QRadioButton::clicked, this, [this] { userChoice_ = nullptr; });
 
     txtkibitz_->setObjectName(QStringLiteral("txtkibitz"));
     txtkibitz_->setFont(QFont(QStringLiteral("Arial"), 9));
@@ -88,8 +91,11 @@ TypedTalk::TypedTalk(TypedParts parts, QWidget& typingFrame, QWidget& kibitzRow)
     }
 }
 
-void TypedTalk::putInTypingBox(const QString& text)
+void TypedTalk::putInTypingBox(const QString& text, TypedLine kind)
 {
+    if (!userChoice_)
+        userChoice_ = opShouts_->isChecked() ? opShouts_ : opTerminal_;
+    (kind == TypedLine::ServerCommand ? opTerminal_ : opShouts_)->setChecked(true);
     txtType_->setPlainText(text);
     txtType_->moveCursor(QTextCursor::End);
     txtType_->setFocus();
@@ -102,6 +108,9 @@ void TypedTalk::sendTyped()
         parts_.server.sendLine(opShouts_->isChecked() ? QStringLiteral("shout ") + typed : typed);
     }
     txtType_->clear();
+    if (userChoice_)
+        userChoice_->setChecked(true);
+    userChoice_ = nullptr;
 }
 
 void TypedTalk::sendKibitz()
