@@ -120,6 +120,13 @@ void Match::askToDouble(bool asks)
     state_.AskToDouble = asks;
 }
 
+void Match::doubleAnswered(bool asks)
+{
+    state_.AskToDouble = asks;
+    state_.serverAsksToDouble = asks;
+    state_.doubleToggleAwaited = false;
+}
+
 void Match::myTurnToRoll()
 {
     state_.ismyTurn = true;
@@ -210,6 +217,9 @@ void Match::leaveOfflinePlay()
 
 void Match::connectionOpened()
 {
+    // A new connection has told nothing yet about asking before rolls.
+    state_.serverAsksToDouble.reset();
+    state_.doubleToggleAwaited = false;
     state_.isPlaying = false;
     state_.isBot = false;
     state_.selfPlay = false;

@@ -115,6 +115,8 @@ public:
 
     // Whether the local side is asked before each roll whether to double.
     void askToDouble(bool asks);
+    // The server's answer to "toggle double ": it asks before each roll now, or not.
+    void doubleAnswered(bool asks);
     // The local side is to roll: it already did, or the opponent could not move.
     void myTurnToRoll();
     // A side could not move: its dice leave the board; when it is the opponent, the
