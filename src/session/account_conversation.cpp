@@ -123,6 +123,9 @@ void AccountConversation::tick()
          6},
     }};
 
+    // A tick already queued when the account was made does nothing.
+    if (done_)
+        return;
     ++ticks_;
     for (const Row& row : rows) {
         if (row.step != step_ || (row.awaited && !collected_.contains(*row.awaited)))
