@@ -55,6 +55,19 @@ public:
 struct Dialog : AccountFixture<FakeLink> {
     explicit Dialog(const QString& hostSetting = {}) : AccountFixture({"fibs.example", "clone.example"}, hostSetting) {}
     void server(const QString& text) { emit link.received(text); }
+    // The account typed, connected, and the conversation stepped up to the second
+    // password sent.
+    void signUpToTheSecondPassword()
+    {
+        typeAccount();
+        button("cmdCreate")->click();
+        link.accept();
+        for (const char* text : {"login: ", "ONE USERNAME", "Your name will be", "Please give your password",
+                                 "Please retype"}) {
+            server(text);
+            dialog.stepNow();
+        }
+    }
 };
 
 const QString timeoutText = QStringLiteral(
@@ -204,14 +217,7 @@ TEST(AccountDialog, ServerClosingOnceRegisteredStillMakesTheAccount)
         SCOPED_TRACE(c.when);
         Dialog d;
         d.keyring.available = c.keyring;
-        d.typeAccount();
-        d.button("cmdCreate")->click();
-        d.link.accept();
-        for (const char* text : {"login: ", "ONE USERNAME", "Your name will be", "Please give your password",
-                                 "Please retype"}) {
-            d.server(text);
-            d.dialog.stepNow();
-        }
+        d.signUpToTheSecondPassword();
         d.link.sent.clear();
         d.server("You are registered.\r\n");
         for (int i = 0; i < c.ticksAfterRegistered; ++i)
@@ -236,14 +242,7 @@ TEST(AccountDialog, ServerClosingOnceRegisteredStillMakesTheAccount)
 TEST(AccountDialog, ServerClosingAfterThePasswordsButBeforeRegisteringIsReported)
 {
     Dialog d;
-    d.typeAccount();
-    d.button("cmdCreate")->click();
-    d.link.accept();
-    for (const char* text : {"login: ", "ONE USERNAME", "Your name will be", "Please give your password",
-                             "Please retype"}) {
-        d.server(text);
-        d.dialog.stepNow();
-    }
+    d.signUpToTheSecondPassword();
     d.link.serverCloses();
     EXPECT_EQ(d.status(), "The connection to the server was lost. Press Create to try again.");
     EXPECT_EQ(d.login.shown, 0);
