@@ -20,6 +20,8 @@ const QString kComingSoon = QStringLiteral("coming soon..");
 const QString kDone = QStringLiteral("Done");
 const QString kSavePosError = QStringLiteral("Save  as JF.Pos Error ");
 const QString kLogFilter = QStringLiteral("Log Files (*.log)|*.log");
+const QString kEndsRunningMatch =
+    QStringLiteral("A match is being played. It ends if you go on (its lines are kept in oops.log). Go on?");
 
 // The length of the file, 0 when it is missing or cannot be read.
 qint64 lengthOf(const QString& path)
@@ -32,6 +34,11 @@ qint64 lengthOf(const QString& path)
 QString RecordCommands::folder(const char* name) const
 {
     return QDir(parts_.dataFolder).filePath(QString::fromLatin1(name));
+}
+
+bool RecordCommands::mayEndRunningMatch()
+{
+    return !parts_.game().isPlaying || parts_.reporter.ask(kEndsRunningMatch);
 }
 
 QString RecordCommands::pickLog(const QString& onlineText, const FileChoice& choice, const QString& emptyText)
@@ -65,7 +72,7 @@ void RecordCommands::savePosition()
 {
     const QString path = parts_.chooser.chooseSave(
         {QStringLiteral("Save as JF.pos"), folder("jf_mat"), QStringLiteral("position"),
-         QStringLiteral("Pos Files (*.pos)|*.pos")});
+         QStringLiteral("Pos Files (*.pos)|*.pos"), QStringLiteral("pos")});
     if (path.isEmpty())
         return;
     parts_.lastPosFolder = QDir::toNativeSeparators(QFileInfo(path).absolutePath() + QLatin1Char('/'));
@@ -97,6 +104,8 @@ void RecordCommands::loadPosition()
         parts_.reporter.message(QStringLiteral("The position file cannot be used: ") + read.error);
         return;
     }
+    if (!mayEndRunningMatch())
+        return;
     parts_.startFromPosition(offlineStartOf(*read.position));
 }
 
@@ -109,7 +118,7 @@ void RecordCommands::openSavedLog()
     if (path.isEmpty())
         return;
     const std::optional<QStringList> lines = readTextLines(path);
-    if (!lines)
+    if (!lines || !mayEndRunningMatch())
         return;
     parts_.prepareReplay();
     parts_.replay.open(*lines);
