@@ -124,6 +124,8 @@ TEST_F(OnlineProgram, ADeadCubeTogglesTheDoubleQuestionOnceThoughTheServerPrompt
            << FakeFibsServer::expect("join ");
     FakeFibsServer server(script);
     ASSERT_TRUE(server.listen());
+    // The ready state is left alone while the match is played: only doubling is looked at.
+    state().settings.prfToggleReady = false;
     ASSERT_NE(logIn(server.port()), nullptr);
     ASSERT_TRUE(server.waitForScriptEnd()) << server.failure().toStdString();
     EXPECT_EQ(server.receivedLines().count("toggle double "), 1);
