@@ -79,6 +79,11 @@ struct MatchScore {
 struct MatchFlags {
     bool ismyTurn = false;
     bool AskToDouble = false;
+    // The server's last answer this connection about asking before each roll ("** You
+    // will be asked ..." true, "** You won't be asked ..." false); none yet. Its prompts
+    // to roll or double do not tell: a server may prompt with the question off.
+    std::optional<bool> serverAsksToDouble;
+    bool doubleToggleAwaited = false;   // "toggle double " went out, not answered yet
     bool isDoubled = false;
     bool gameInit = false;            // the next board line is the first of a game
     bool isPlaying = false;

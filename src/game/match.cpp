@@ -136,6 +136,13 @@ void Match::askToDouble(bool asks)
     state_.AskToDouble = asks;
 }
 
+void Match::doubleAnswered(bool asks)
+{
+    state_.AskToDouble = asks;
+    state_.serverAsksToDouble = asks;
+    state_.doubleToggleAwaited = false;
+}
+
 void Match::myTurnToRoll()
 {
     state_.ismyTurn = true;
@@ -244,6 +251,9 @@ void Match::connectionOpened()
     state_.isPlaying = false;
     state_.isMatch = false;
     state_.gameOver = true;
+    // A new connection has told nothing yet about asking before rolls.
+    state_.serverAsksToDouble.reset();
+    state_.doubleToggleAwaited = false;
     state_.selfPlay = false;
 }
 

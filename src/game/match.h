@@ -120,6 +120,8 @@ public:
 
     // Whether the local side is asked before each roll whether to double.
     void askToDouble(bool asks);
+    // The server's answer to "toggle double ": it asks before each roll now, or not.
+    void doubleAnswered(bool asks);
     // The local side is to roll: it already did, or the opponent could not move.
     void myTurnToRoll();
     // The server asks the local side to roll or double: a press on the cube doubles.

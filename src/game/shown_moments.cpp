@@ -13,8 +13,11 @@ void applyDeadCubeRule(PlayParts& ctx)
     if (!gs.isBot && gs.AskToDouble && gs.isPlaying) {
         gs.AskToDouble = false;
         emit ctx.events.autoRollPictureShown(false);
-        if (ctx.server.isConnected())
-            ctx.server.sendLine(kToggleDoubleLine);
+        // Only while the server may still ask (its last answer said so, or it has said
+        // nothing yet), and once until it answers: each toggle flips its question.
+        if (gs.serverAsksToDouble.value_or(true) && !gs.doubleToggleAwaited && ctx.server.isConnected()
+            && ctx.server.sendLine(kToggleDoubleLine))
+            gs.doubleToggleAwaited = true;
     } else if (gs.isBot && gs.isMatch && gs.AskToDouble) {
         gs.AskToDouble = false;
     }

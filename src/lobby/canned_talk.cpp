@@ -202,7 +202,7 @@ void CannedTalk::chooseKibitz(const QString& caption)
 void CannedTalk::chooseServer(const QString& caption)
 {
     if (const std::optional<QString> text = withPlayerName(Menu::Server, caption))
-        parts_.putInTypingBox(*text);
+        parts_.putInTypingBox(*text, TypedLine::ServerCommand);
 }
 
 void CannedTalk::chooseShout(const QString& caption)
@@ -212,7 +212,7 @@ void CannedTalk::chooseShout(const QString& caption)
     if (caption == QLatin1String(spec(Menu::Shouts).editEntry))
         openFile(Menu::Shouts);
     else
-        parts_.putInTypingBox(caption);
+        parts_.putInTypingBox(caption, TypedLine::Shout);
 }
 
 void CannedTalk::chooseSound(const QString& caption)

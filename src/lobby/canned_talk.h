@@ -5,6 +5,7 @@
 // filled in; a canned shout or server line goes into the typing box for the user to
 // finish. Each file loads on its own: one that cannot be read leaves its menu as it
 // was, the others still load, and the failure is told once in the server pane.
+#include "lobby/typed_talk.h"
 #include <QDateTime>
 #include <QObject>
 #include <QSet>
@@ -39,8 +40,8 @@ struct CannedParts {
     std::function<QDateTime()> clock;      // local time
     // The kibitz box is shown; a canned kibitz is sent only then.
     std::function<bool()> kibitzBoxVisible;
-    // Puts a canned shout or server line into the typing box.
-    std::function<void(const QString&)> putInTypingBox;
+    // Puts a canned shout or server line into the typing box, to go out as what it is.
+    std::function<void(const QString&, TypedLine)> putInTypingBox;
 };
 
 class CannedTalk : public QObject {

@@ -166,10 +166,11 @@ InviteWindow::InviteWindow(InviteParts parts, const QString& name, QWidget* pare
     grid->addWidget(cmdWatch_, row, 2);
     picMatch_->hide();
 
-    for (QPushButton* button : buttons) {
-        button->installEventFilter(this);
+    for (QPushButton* button : buttons)
         button->setAutoDefault(false);
-    }
+    // Every key the window's controls get counts for the keyboard's quiet.
+    for (QWidget* control : findChildren<QWidget*>())
+        control->installEventFilter(this);
     connect(cmdInvite_, &QPushButton::clicked, this, &InviteWindow::onInvite);
     connect(cmdWatch_, &QPushButton::clicked, this, &InviteWindow::onWatch);
     adjustLength();
@@ -276,9 +277,12 @@ void InviteWindow::adjustLength()
 
 bool InviteWindow::event(QEvent* e)
 {
+    if (e->type() == QEvent::WindowDeactivate)
+        activeSince_ = -1;
     // Only for the window the user sees: the activation of one already hidden by its
     // Invite can come late, inside a wait of the match it started.
     if (e->type() == QEvent::WindowActivate && isVisible()) {
+        activeSince_ = parts_.steadyMs();
         adjustLength();
         parts_.game.stopSelfPlay();
         // Offline, Enter starts the match.
@@ -288,12 +292,39 @@ bool InviteWindow::event(QEvent* e)
     return QDialog::event(e);
 }
 
-// A mouse press on a button arms the window; a right press on the action button
-// switches it between inviting now and inviting when the player is ready.
+bool InviteWindow::keyboardSettled() const
+{
+    const qint64 now = parts_.steadyMs();
+    return activeSince_ >= 0 && now - activeSince_ >= kKeyboardQuietMs
+        && (lastTyped_ < 0 || now - lastTyped_ >= kKeyboardQuietMs);
+}
+
+// Space presses a focused button; online it is dropped, with its release, while it may
+// be part of typing meant for another box. Every other key that types something
+// restarts the quiet; moving about (Tab, arrows) does not.
+bool InviteWindow::filterKey(QObject* watched, const QKeyEvent& key, bool press)
+{
+    auto* button = qobject_cast<QPushButton*>(watched);
+    const bool space = key.key() == Qt::Key_Space;
+    if (!press)
+        return button && space && !button->isDown();
+    const bool typing = space || isEnterPress(&key) || key.key() == Qt::Key_Backspace
+        || key.key() == Qt::Key_Delete || (!key.text().isEmpty() && key.text().at(0).isPrint());
+    const bool answers = button && space && !key.isAutoRepeat() && (parts_.game.state().isBot || keyboardSettled());
+    if (typing && !answers)
+        lastTyped_ = parts_.steadyMs();
+    return button && space && !answers;
+}
+
+// A right press on the action button switches it between inviting now and inviting
+// when the player is ready.
 bool InviteWindow::eventFilter(QObject* watched, QEvent* e)
 {
+    if (e->type() == QEvent::KeyPress || e->type() == QEvent::KeyRelease) {
+        if (filterKey(watched, *static_cast<QKeyEvent*>(e), e->type() == QEvent::KeyPress))
+            return true;
+    }
     if (e->type() == QEvent::MouseButtonPress && qobject_cast<QPushButton*>(watched)) {
-        armed_ = true;
         const auto* press = static_cast<QMouseEvent*>(e);
         if (watched == cmdInvite_ && press->button() == Qt::RightButton) {
             if (action_ == Action::Invite)
@@ -305,7 +336,7 @@ bool InviteWindow::eventFilter(QObject* watched, QEvent* e)
     return QDialog::eventFilter(watched, e);
 }
 
-// Online, Enter is swallowed: only the mouse answers an invitation.
+// Online, Enter is swallowed: it may end a line the user typed for another box.
 void InviteWindow::keyPressEvent(QKeyEvent* e)
 {
     if (!parts_.game.state().isBot && isEnterPress(e)) {
@@ -337,9 +368,7 @@ void InviteWindow::setStatus(const QString& text)
 // first; a window closed meanwhile sends nothing.
 void InviteWindow::onInvite()
 {
-    if (parts_.game.state().isBot)
-        armed_ = true;
-    if (!armed_ || acting_)
+    if (acting_)
         return;
     hide();
     if (parts_.game.state().isBot) {
@@ -356,7 +385,6 @@ void InviteWindow::onInvite()
 void InviteWindow::act()
 {
     acting_ = false;
-    armed_ = false;
     // An offline match runs inside the action; the program may end in one of its waits,
     // which closes and deletes this window before the action returns.
     const QPointer<InviteWindow> self(this);
@@ -433,9 +461,6 @@ void InviteWindow::startOffline(const QString& lengthText)
 
 void InviteWindow::onWatch()
 {
-    if (!armed_)
-        return;
-    armed_ = false;
     if (watchDeclines_) {
         setStatus(kDeclined);
     } else if (connected()) {

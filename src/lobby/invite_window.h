@@ -5,10 +5,14 @@
 // ("Auto Invite"); the other watches him or declines his invitation. Offline the
 // action button starts the game's match against the engine with the chosen length.
 //
-// The buttons act only after a mouse press of this window (or offline), so a key
-// typed elsewhere the moment the window appears neither answers nor hides it.
+// The buttons act on a click of the mouse, a screen reader's press, or Space on a
+// focused button. Online a key that comes while the user may still be typing what
+// was meant for another box (the window has not been the active one for a moment, or
+// a typed key came a moment before) neither answers nor hides the window, and Enter
+// never does.
 #include <QDialog>
 #include <QString>
+#include <chrono>
 #include <functional>
 
 class QCheckBox;
@@ -31,6 +35,12 @@ struct InviteParts {
     std::function<void()> markReady = {};          // the user waits for an answer: ready on
     // The player and the trimmed length go on the auto-invite list.
     std::function<void(const QString& name, const QString& length)> addAutoInvite = {};
+    // A steady clock in milliseconds, for the keyboard's moment of quiet.
+    std::function<qint64()> steadyMs = [] {
+        return qint64(std::chrono::duration_cast<std::chrono::milliseconds>(
+                          std::chrono::steady_clock::now().time_since_epoch())
+                          .count());
+    };
 };
 
 // The facts of the player shown; empty texts leave their labels as they are.
@@ -44,6 +54,10 @@ struct InviteFacts {
 class InviteWindow : public QDialog {
     Q_OBJECT
 public:
+    // How long the window must have been active, and the typing in it have stopped,
+    // before Space on a button acts.
+    static constexpr qint64 kKeyboardQuietMs = 800;
+
     InviteWindow(InviteParts parts, const QString& name, QWidget* parent = nullptr);
 
     QString playerName() const { return name_; }
@@ -86,6 +100,9 @@ private:
     void startOffline(const QString& length);
     void setStatus(const QString& text);
     bool connected() const;
+    // Space on a button is the user's answer, not typing meant elsewhere.
+    bool keyboardSettled() const;
+    bool filterKey(QObject* watched, const QKeyEvent& key, bool press);
 
     InviteParts parts_;
     QString name_;
@@ -109,6 +126,7 @@ private:
     void setAction(Action action);
     Action action_ = Action::Invite;
     bool watchDeclines_ = false; // the watch button reads "Decline": it answers no
-    bool armed_ = false;        // a button of this window was pressed with the mouse
     bool acting_ = false;       // the action waits for pending events to run
+    qint64 activeSince_ = -1;   // when the window became the active one; -1 while it is not
+    qint64 lastTyped_ = -1;     // when a typing key last reached it
 };

@@ -79,7 +79,7 @@ void PlayerCommands::message()
 {
     if (name().isEmpty())
         return;
-    parts_.talk.putInTypingBox(kMessage + name() + QLatin1Char(' '));
+    parts_.talk.putCommandInTypingBox(kMessage + name() + QLatin1Char(' '));
 }
 
 bool PlayerCommands::pickOpponentLabel(const QString& caption)

@@ -20,7 +20,7 @@ Talk::Talk(TalkParts parts, TalkPaneParts places)
         CannedParts{parts_.server, parts_.reporter, parts_.terminal, parts_.shell, parts_.settings, parts_.game,
                     parts_.dataFolder, parts_.programFolder, parts_.clock,
                     [this] { return typed_->txtkibitz()->isVisible(); },
-                    [this](const QString& text) { typed_->putInTypingBox(text); }},
+                    [this](const QString& text, TypedLine kind) { typed_->putInTypingBox(text, kind); }},
         &places.menuParent);
     QMenu* kibitzLines = canned_->menu(CannedTalk::Menu::Kibitz);
     QObject::connect(typed_, &TypedTalk::kibitzMenuWanted, kibitzLines,
@@ -111,7 +111,7 @@ void Talk::openChat(const QString& partner)
     chats_.show(partner);
 }
 
-void Talk::putInTypingBox(const QString& text)
+void Talk::putCommandInTypingBox(const QString& text)
 {
-    typed_->putInTypingBox(text);
+    typed_->putInTypingBox(text, TypedLine::ServerCommand);
 }

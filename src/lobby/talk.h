@@ -75,7 +75,7 @@ public:
 
     // TalkCommands: the player commands.
     void openChat(const QString& partner) override;
-    void putInTypingBox(const QString& text) override;
+    void putCommandInTypingBox(const QString& text) override;
 
     // The offline state empties the shout pane.
     void clearTalkPanes() { panes_->clearShouts(); }

@@ -74,6 +74,9 @@ TypedTalk::TypedTalk(TypedParts parts, QWidget& typingFrame, QWidget& kibitzRow)
         if (parts_.scrollServerPaneToEnd)
             parts_.scrollServerPaneToEnd();
     });
+    // A choice the user makes himself stands.
+    for (QRadioButton* choice : {opShouts_, opTerminal_})
+        connect(choice, &QRadioButton::clicked, this, [this] { userChoice_ = nullptr; });
 
     txtkibitz_->setObjectName(QStringLiteral("txtkibitz"));
     txtkibitz_->setFont(QFont(QStringLiteral("Arial"), 9));
@@ -98,8 +101,11 @@ TypedTalk::TypedTalk(TypedParts parts, QWidget& typingFrame, QWidget& kibitzRow)
     }
 }
 
-void TypedTalk::putInTypingBox(const QString& text)
+void TypedTalk::putInTypingBox(const QString& text, TypedLine kind)
 {
+    if (!userChoice_)
+        userChoice_ = opShouts_->isChecked() ? opShouts_ : opTerminal_;
+    (kind == TypedLine::ServerCommand ? opTerminal_ : opShouts_)->setChecked(true);
     txtType_->setPlainText(text);
     txtType_->moveCursor(QTextCursor::End);
     txtType_->setFocus();
@@ -115,6 +121,9 @@ void TypedTalk::sendTyped()
     else
         notSent(opShouts_->isChecked() ? kShout : kCommand, typed);
     txtType_->clear();
+    if (userChoice_)
+        userChoice_->setChecked(true);
+    userChoice_ = nullptr;
 }
 
 void TypedTalk::sendKibitz()

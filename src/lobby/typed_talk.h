@@ -6,6 +6,11 @@
 // server is connected a "Server" line goes to the offline game, and anything else the
 // server pane says was not sent. A press
 // on the kibitz box with Shift held pops up the canned kibitz lines.
+//
+// A line the program puts into the typing box (the popup's "message", a canned server
+// line or shout) goes out as the kind of line it is: the box's choice turns to it,
+// and after the send comes back to what the user had chosen. So a private message
+// begun from the popup is never shouted to everyone.
 #include <QObject>
 #include <QPoint>
 #include <functional>
@@ -17,6 +22,9 @@ class QRadioButton;
 class QWidget;
 class ServerLink;
 class ServerPaneUi;
+
+// What a line put into the typing box is.
+enum class TypedLine { Shout, ServerCommand };
 
 struct TypedParts {
     ServerLink& server;
@@ -36,8 +44,9 @@ public:
     // first two columns of the second line.
     TypedTalk(TypedParts parts, QWidget& typingFrame, QWidget& kibitzRow);
 
-    // The text in the typing box, which takes the focus, for the user to finish.
-    void putInTypingBox(const QString& text);
+    // The text in the typing box, which takes the focus, for the user to finish; Enter
+    // sends it as the kind of line it is, whatever the choice was.
+    void putInTypingBox(const QString& text, TypedLine kind);
 
     QPlainTextEdit* txtType() const { return txtType_; }
     QLineEdit* txtkibitz() const { return txtkibitz_; }
@@ -70,4 +79,7 @@ private:
     QLineEdit* txtkibitz_;
     QRadioButton* opKibitz_;
     QRadioButton* opWhisper_;
+    // The user's own choice, while a line put into the box has turned it; null when
+    // the choice is the user's.
+    QRadioButton* userChoice_ = nullptr;
 };

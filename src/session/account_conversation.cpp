@@ -37,6 +37,20 @@ void AccountConversation::startAfresh()
     step_ = 0;
     ticks_ = 0;
     collected_.clear();
+    done_ = false;
+}
+
+bool AccountConversation::connectionEnded()
+{
+    if (done_)
+        return true;
+    if (step_ < 5 || (step_ == 5 && !collected_.contains(registered)))
+        return false;
+    step_ = 6;
+    done_ = true;
+    ui_.stopSteps();
+    ui_.finished();
+    return true;
 }
 
 void AccountConversation::setAccount(const QString& userName, const QString& password)
@@ -101,6 +115,7 @@ void AccountConversation::tick()
          6},
         {6, nullptr,
          [](C c) {
+             c.done_ = true;
              c.ui_.stopSteps();
              c.ui_.send(QStringLiteral("bye "));
              c.ui_.finished();
@@ -108,6 +123,9 @@ void AccountConversation::tick()
          6},
     }};
 
+    // A tick already queued when the account was made does nothing.
+    if (done_)
+        return;
     ++ticks_;
     for (const Row& row : rows) {
         if (row.step != step_ || (row.awaited && !collected_.contains(*row.awaited)))

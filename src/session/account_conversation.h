@@ -36,6 +36,10 @@ public:
     void setAccount(const QString& userName, const QString& password);
     void received(const QString& text);
     void tick();
+    // The connection ended. A server may close it as soon as it has registered the
+    // account: the account is made all the same, so the conversation finishes without
+    // the steps that need the connection. True when the account is made.
+    bool connectionEnded();
 
     int step() const { return step_; }
     int ticks() const { return ticks_; }
@@ -48,6 +52,7 @@ private:
     int step_ = 0;
     int ticks_ = 0;
     QString collected_;
+    bool done_ = false;     // the account is made and handed to the login
     QString userName_;
     QString password_;
 };

@@ -27,6 +27,8 @@ const QString stillConnecting = QStringLiteral("Still connecting to the server..
 const QString connectionLost = QStringLiteral("The connection to the server was lost. Press Create to try again.");
 const QString connectFailed = QStringLiteral("The connection failed: ");
 const QString notSent = QStringLiteral("Nothing could be sent: the connection is not open.");
+const QString accountMadeStart = QStringLiteral("The account ");
+const QString accountMadeEnd = QStringLiteral(" is made. Log in with it.");
 const QString keyringRefused =
     QStringLiteral("The password could not be stored in the keyring; type it in the login dialog.");
 
@@ -70,6 +72,8 @@ AccountDialog::AccountDialog(Settings& settings, AccountLink& link, SettingsStor
     txtUsername_->setMinimumWidth(240);
     combo1_ = new QComboBox(this);
     makeHostBox(*combo1_, hosts);
+    if (!settings_.prfHost.trimmed().isEmpty())
+        combo1_->setCurrentText(settings_.prfHost.trimmed());
     cmdCreate_ = new QPushButton(QStringLiteral("Create my new account"), this);
     cmdCreate_->setObjectName(QStringLiteral("cmdCreate"));
     cmdCreate_->setDefault(true);
@@ -166,6 +170,9 @@ void AccountDialog::onConnected()
 
 void AccountDialog::onLost(const QString& why)
 {
+    // A server that has registered the account may close at once.
+    if (conversation_.connectionEnded())
+        return;
     timer1_->stop();
     setStatus(why);
 }
@@ -218,6 +225,11 @@ void AccountDialog::askForAnotherName()
 
 void AccountDialog::finished()
 {
+    // Said before anything that may ask the user (the keyring's alert), and kept.
+    setStatus(accountMadeStart + txtUsername_->text() + accountMadeEnd);
+    // The login dialog opens on the host the account was made on.
+    if (const QString host = combo1_->currentText().trimmed(); !host.isEmpty())
+        settings_.prfHost = host;
     if (!saveNewAccount(settings_, store_, keyring_, txtUsername_->text(), txtPassword_->text()))
         reporter_.message(keyringRefused);
     hide();

@@ -40,7 +40,6 @@ const QString opponentResigns = QStringLiteral(" wants to resign, click accept o
 const QString clickAcceptReject = QStringLiteral(" Click Accept or Reject");
 const QString resignWarning = QStringLiteral("Warning.. possible incorrect resign by opponent");
 const QString welcome = QStringLiteral("Welcome to FIBS");
-const QString toggleReportAnswer = QStringLiteral("toggle report ");
 
 constexpr int doublePauseMs = 3000;
 constexpr int dancePauseMs = 1500;
@@ -224,7 +223,7 @@ std::span<const OutputFilter::Row> OutputFilter::rows()
     using F = const OutputFilter&;
     using M = OutputFilter&;
     using L = const FilterLine&;
-    static const std::array<Row, 48> table{{
+    static const std::array<Row, 47> table{{
         {[](F, L l) { return l.text == QLatin1String("** You did already roll the dice."); },
          [](M f, L) { f.parts_.game.myTurnToRoll(); }},
         {[](F, L l) { return l.n == 5 && l.t(2) == QLatin1String("has") && l.t(4) == QLatin1String("saved"); },
@@ -257,8 +256,6 @@ std::span<const OutputFilter::Row> OutputFilter::rows()
              f.parts_.delay.delayMs(boardStylePauseMs);
              f.sendWhenConnected(command_text::board);
          }},
-        {[](F, L l) { return l.text.startsWith(QLatin1String("** You will be informed about")); },
-         [](M f, L) { f.sendWhenConnected(toggleReportAnswer); }},
         {[](F, L l) { return l.text.startsWith(QLatin1String("is already playing")); },
          [](M f, L) { f.parts_.lobby.refreshPlayerList(); }},
         {[](F, L l) { return l.text.startsWith(QLatin1String("You're away")); },
@@ -286,12 +283,12 @@ std::span<const OutputFilter::Row> OutputFilter::rows()
          }},
         {[](F, L l) { return l.text == QLatin1String("** You won't be asked if you want to double."); },
          [](M f, L) {
-             f.parts_.game.askToDouble(false);
+             f.parts_.game.doubleAnswered(false);
              f.parts_.game.showAutoRollPicture(false);
          }},
         {[](F, L l) { return l.text == QLatin1String("** You will be asked if you want to double."); },
          [](M f, L) {
-             f.parts_.game.askToDouble(true);
+             f.parts_.game.doubleAnswered(true);
              f.parts_.game.showAutoRollPicture(true);
          }},
         {[](F, L l) { return l.n > 1 && l.t(1) == QLatin1String("Starting"); },

@@ -21,6 +21,7 @@
 #include "base/server_pane_ui.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QCoreApplication>
 #include <algorithm>
 #include <QDir>
@@ -49,7 +50,7 @@ constexpr char kServerSilent[] =
 constexpr char kGuestRefused[] = "Click 'create' button to log in for the first time";
 constexpr char kEmptyBoxes[] = "The username or password box is empty";
 constexpr char kPasswordUnreadable[] = "Password could not be retrieved";
-constexpr char kConnectionLost[] = "The connection to FIBS has been lost. You must restart to reconnect. ";
+constexpr char kConnectionLost[] = "The connection to FIBS has been lost. Press Connect (or F9) to log in again.";
 constexpr char kInactivityHint[] =
     "To prevent inactivity drops, watch a game, shout or send whois commands to the server ";
 constexpr char kHostNotFound[] = "Host not found";
@@ -185,6 +186,9 @@ void ServerSession::loadLoginDialog()
         dialog_->txtUserName()->setText(parts_.flags.theusername);
     if (!parts_.flags.thepassword.isEmpty() && dialog_->rememberPassword())
         dialog_->txtPassword()->setText(parts_.flags.thepassword);
+    // The host the player last used, which the Game menu names too.
+    if (!parts_.settings.prfHost.trimmed().isEmpty())
+        dialog_->combo1()->setCurrentText(parts_.settings.prfHost.trimmed());
     dialog_->placeOver(&parts_.owner);
 
     connect(dialog_, &LoginDialog::connectClicked, this, &ServerSession::onConnectClicked);
@@ -242,6 +246,8 @@ void ServerSession::onConnectClicked()
     parts_.flags.theusername = user;
     parts_.flags.thepassword = dialog_->password();
     socket_.remoteHost = dialog_->host();
+    if (!socket_.remoteHost.isEmpty())
+        parts_.settings.prfHost = socket_.remoteHost;
     socket_.remotePort = serverPort(parts_.settings.prfPort);
     cutter_->clear();
     connectAttempts_ = 0;
@@ -370,8 +376,10 @@ void ServerSession::onSocketClosed()
         setCaption(QLatin1String(kLoginFailedCaption));
     saveRunningMatch();
     parts_.window.neutralizeSettings();
+    // The first button logs in again at once, as the message says.
+    offerExitAction(ExitAction::Connect);
     QCoreApplication::processEvents();
-    parts_.reporter.message(QLatin1String(kConnectionLost) + QStringLiteral("\r\n") + QLatin1String(kInactivityHint));
+    parts_.reporter.message(QLatin1String(kConnectionLost) + QLatin1Char('\n') + QLatin1String(kInactivityHint));
     unloadLoginDialog();
 }
 
@@ -380,6 +388,7 @@ void ServerSession::onSocketError(int, const QString& description)
     saveRunningMatch();
     parts_.window.showEmptyBoard();
     parts_.window.neutralizeSettings();
+    offerExitAction(ExitAction::Connect);
     parts_.window.setBusyCursor(false);
     if (description.contains(QLatin1String(kHostNotFound))) {
         parts_.game.showStatus(QLatin1String(kNotOnlineStatus));

@@ -49,6 +49,66 @@ TEST_F(ShownMoments, ADeadCubeStopsTheDoublePromptsOnceTheBoardIsDrawn)
     }
 }
 
+// The dead cube's toggle goes out only while the server may still ask before each
+// roll, and once until it answers; a server that prompts "roll or double" on every
+// turn with the question off gets no toggle at all.
+TEST_F(ShownMoments, ADeadCubeTogglesTheServersQuestionOnlyWhenItDiffers)
+{
+    const struct {
+        const char* name;
+        std::optional<bool> serverAsks;
+        bool awaited;
+        bool sent;
+    } cases[] = {
+        {"the server has said nothing yet", std::nullopt, false, true},
+        {"the server asks", true, false, true},
+        {"the server asks no more", false, false, false},
+        {"a toggle is still unanswered", std::nullopt, true, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        gs = GameState{};
+        server.sent.clear();
+        server.online = server.connected = true;
+        showMatchLength(gs.facts, events, MatchLength::points(3));
+        showScore(gs.facts, events, true, 1);
+        gs.theCubeVal = 2;
+        gs.isPlaying = true;
+        gs.serverAsksToDouble = c.serverAsks;
+        gs.doubleToggleAwaited = c.awaited;
+        // Every turn the server prompts again and the board is drawn again.
+        for (int turn = 0; turn < 4; ++turn) {
+            gs.AskToDouble = true;
+            showWholeBoard(ctx);
+            EXPECT_FALSE(gs.AskToDouble);
+        }
+        EXPECT_EQ(server.sent, c.sent ? QStringList{"toggle double "} : QStringList{});
+        EXPECT_EQ(gs.doubleToggleAwaited, c.awaited || c.sent);
+    }
+}
+
+// The answers settle it: a toggle that turned the question on (it was off already)
+// is followed by one more, and then none.
+TEST_F(ShownMoments, TheServersAnswersSettleTheDeadCubesToggle)
+{
+    server.online = server.connected = true;
+    showMatchLength(gs.facts, events, MatchLength::points(3));
+    showScore(gs.facts, events, true, 1);
+    gs.theCubeVal = 2;
+    gs.isPlaying = true;
+    const std::optional<bool> answers[] = {true, false, std::nullopt, std::nullopt};
+    for (const std::optional<bool>& answer : answers) {
+        gs.AskToDouble = true;
+        showWholeBoard(ctx);
+        if (answer) {   // as the server's answer leaves it
+            gs.AskToDouble = *answer;
+            gs.serverAsksToDouble = answer;
+            gs.doubleToggleAwaited = false;
+        }
+    }
+    EXPECT_EQ(server.sent, (QStringList{"toggle double ", "toggle double "}));
+}
+
 TEST_F(ShownMoments, NoMatchLengthShownLeavesTheCubeAlive)
 {
     server.online = server.connected = true;

@@ -1,5 +1,6 @@
 #include "lobby/invite_window.h"
 #include "lobby_test_fakes.h"
+#include <QAccessible>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
@@ -9,6 +10,8 @@
 #include <QTest>
 #include <QWindow>
 #include <gtest/gtest.h>
+#include <optional>
+#include <string>
 
 namespace {
 
@@ -357,14 +360,95 @@ TEST_F(InviteWindowTest, DeclineTellsTheStatusLineAndSendsNothing)
     EXPECT_TRUE(window.isNull());
 }
 
-TEST_F(InviteWindowTest, DeclineWithoutAMousePressDoesNothing)
+// A screen reader presses a button through its accessible action, with no mouse and
+// no key: Join, Decline and the quick buttons answer it as they answer a click.
+TEST_F(InviteWindowTest, AScreenReadersPressActsAsAClick)
 {
-    window->makeAnswer();
-    watch()->click();
-    EXPECT_TRUE(fx.game.facts.status.isEmpty());
-    flushDeletes();
-    ASSERT_FALSE(window.isNull());
-    EXPECT_TRUE(window->isVisible());
+    connect();
+    const struct {
+        bool answer;
+        const char* button;
+        QStringList sent;
+        const char* status;
+    } cases[] = {{true, "cmdInvite", {"join bob "}, "Invitation accepted"},
+                 {true, "cmdWatch", {}, "You declined the invitation"},
+                 {false, "cmd3", {"invite bob 3"}, ""},
+                 {false, "cmdInvite", {"invite bob 5"}, ""}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.button) + (c.answer ? " answering" : " inviting"));
+        fx.server.sent.clear();
+        fx.game.facts.status.clear();
+        fresh();
+        if (c.answer)
+            window->makeAnswer();
+        else
+            window->makeOwnInvitation(false);
+        window->setMatchLength(QStringLiteral("5"));
+        QAccessibleInterface* pressed = QAccessible::queryAccessibleInterface(child<QPushButton>(c.button));
+        ASSERT_NE(pressed, nullptr);
+        ASSERT_NE(pressed->actionInterface(), nullptr);
+        pressed->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        EXPECT_TRUE(QTest::qWaitFor([&] { return window.isNull() || !window->isVisible(); }, 10000));
+        QCoreApplication::processEvents();
+        EXPECT_EQ(fx.server.sent, c.sent);
+        EXPECT_EQ(fx.game.facts.status, QString::fromLatin1(c.status));
+    }
+}
+
+// Space on a focused button answers once the window has been the active one a moment
+// and nothing was typed into it a moment before; a key that may still be typing meant
+// for another box is dropped, and Enter never answers online.
+TEST_F(InviteWindowTest, SpaceOnAFocusedButtonActsOnceTheKeyboardIsQuiet)
+{
+    connect();
+    constexpr qint64 quiet = InviteWindow::kKeyboardQuietMs;
+    const struct {
+        const char* what;
+        bool activated;
+        std::optional<Qt::Key> before;   // a key sent to the button a little before
+        qint64 beforeAt;
+        qint64 spaceAt;
+        Qt::Key key;
+        bool acts;
+    } cases[] = {
+        {"at once after the window came up", true, {}, 0, quiet / 4, Qt::Key_Space, false},
+        {"a moment after", true, {}, 0, quiet, Qt::Key_Space, true},
+        {"while typing on", true, Qt::Key_S, quiet, quiet + quiet / 4, Qt::Key_Space, false},
+        {"a moment after typing stopped", true, Qt::Key_S, quiet, 2 * quiet, Qt::Key_Space, true},
+        {"after a dropped space", true, Qt::Key_Space, quiet / 2, quiet + quiet / 4, Qt::Key_Space, false},
+        {"moving about is not typing", true, Qt::Key_Tab, quiet, quiet + quiet / 4, Qt::Key_Space, true},
+        {"in a window never made active", false, {}, 0, 2 * quiet, Qt::Key_Space, false},
+        {"Enter", true, {}, 0, 2 * quiet, Qt::Key_Return, false},
+    };
+    for (const char* button : {"cmdInvite", "cmdWatch", "cmd3"}) {
+        for (const auto& c : cases) {
+            SCOPED_TRACE(std::string(button) + ": " + c.what);
+            fx.server.sent.clear();
+            fx.game.facts.status.clear();
+            fresh();
+            if (QLatin1String(button) == QLatin1String("cmd3"))
+                window->makeOwnInvitation(false);
+            else
+                window->makeAnswer();
+            window->setMatchLength(QStringLiteral("5"));
+            QCoreApplication::processEvents();   // the window system's own activation first
+            QPushButton* pressed = child<QPushButton>(button);
+            fx.nowMs = 0;
+            QEvent settle(c.activated ? QEvent::WindowActivate : QEvent::WindowDeactivate);
+            QCoreApplication::sendEvent(window, &settle);
+            pressed->setFocus();
+            if (c.before) {
+                fx.nowMs = c.beforeAt;
+                QTest::keyClick(pressed, *c.before);
+            }
+            fx.nowMs = c.spaceAt;
+            QTest::keyClick(pressed, c.key);
+            QCoreApplication::processEvents();
+            const bool acted = window.isNull() || !window->isVisible();
+            EXPECT_EQ(acted, c.acts);
+            EXPECT_EQ(!fx.server.sent.isEmpty() || !fx.game.facts.status.isEmpty(), c.acts);
+        }
+    }
 }
 
 TEST_F(InviteWindowTest, LengthTextIsAdjusted)

@@ -81,12 +81,14 @@ struct InviteFixture {
     int readyMarks = 0;
     QStringList autoInvites;      // "name|length"
     QWidget owner;                // the window the invitation windows belong to
+    qint64 nowMs = 0;             // the invitation window's steady clock
 
     InviteFixture() { records.log = &server.sent; }
     InviteParts doors()
     {
         return {server, model, settings, programFolder, &records, [this] { ++readyMarks; },
-                [this](const QString& name, const QString& length) { autoInvites.append(name + u'|' + length); }};
+                [this](const QString& name, const QString& length) { autoInvites.append(name + u'|' + length); },
+                [this] { return nowMs; }};
     }
     InviteParts doorsWithProgramFolder(const QString& folder)
     {

@@ -6,5 +6,5 @@
 struct RecordingTalk : TalkCommands {
     QStringList calls;
     void openChat(const QString& partner) override { calls.append(QStringLiteral("chat ") + partner); }
-    void putInTypingBox(const QString& text) override { calls.append(QStringLiteral("type ") + text); }
+    void putCommandInTypingBox(const QString& text) override { calls.append(QStringLiteral("type ") + text); }
 };

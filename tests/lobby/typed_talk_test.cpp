@@ -1,5 +1,7 @@
 // The typing box and the kibitz box: Enter sends one line and empties the box.
 #include "talk_fixture.h"
+#include "lobby/canned_talk.h"
+#include <functional>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -99,7 +101,7 @@ TEST(TypedTalk, AMessageCommandGoesIntoTheTypingBoxForTheUserToFinish)
 {
     TalkRig rig;
     rig.window.show();
-    rig.talk->putInTypingBox("message bob ");
+    rig.talk->putCommandInTypingBox("message bob ");
     QPlainTextEdit* box = rig.talk->typed().txtType();
     EXPECT_EQ(box->toPlainText(), "message bob ");
     EXPECT_EQ(box->textCursor().position(), 12);
@@ -107,4 +109,70 @@ TEST(TypedTalk, AMessageCommandGoesIntoTheTypingBoxForTheUserToFinish)
     rig.talk->typed().opTerminal()->click();
     QTest::keyClick(box, Qt::Key_Return);
     EXPECT_EQ(rig.server.sent, QStringList{"message bob see you"});
+}
+
+// A line the program puts into the box goes out as what it is, whatever the box's
+// choice was, and the user's own choice comes back after it: a private message is
+// never shouted, a canned shout never sent as a raw command.
+TEST(TypedTalk, ALinePutIntoTheBoxGoesOutAsWhatItIsWhateverTheChoice)
+{
+    TalkRig rig;
+    rig.window.show();
+    rig.game.tokenPlayer = "bob";
+    rig.writeData("shouts.txt", "anyone for a 5 pointer?\r\n");
+    rig.writeData("server.txt", "tell playername \r\n");
+    TypedTalk& typed = rig.talk->typed();
+    CannedTalk& canned = rig.talk->canned();
+    canned.load();
+    const struct {
+        QRadioButton* chosen;     // the user's choice before
+        std::function<void()> put;
+        const char* typed;
+        const char* sent;
+    } cases[] = {
+        {typed.opShouts(), [&] { rig.talk->putCommandInTypingBox("message bob "); }, "see you later",
+         "message bob see you later"},
+        {typed.opTerminal(), [&] { rig.talk->putCommandInTypingBox("message bob "); }, "hi", "message bob hi"},
+        {typed.opShouts(), [&] { canned.choose(CannedTalk::Menu::Server, 0); }, "gl", "tell bob gl"},
+        {typed.opTerminal(), [&] { canned.choose(CannedTalk::Menu::Shouts, 0); }, "", "shout anyone for a 5 pointer?"},
+        {typed.opShouts(), [&] { canned.choose(CannedTalk::Menu::Shouts, 0); }, " now", "shout anyone for a 5 pointer? now"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.sent);
+        rig.server.sent.clear();
+        c.chosen->click();
+        c.put();
+        QTest::keyClicks(typed.txtType(), c.typed);
+        QTest::keyClick(typed.txtType(), Qt::Key_Return);
+        EXPECT_EQ(rig.server.sent, QStringList{c.sent});
+        EXPECT_TRUE(c.chosen->isChecked());
+        // What the user types next goes out by his choice again.
+        rig.server.sent.clear();
+        QTest::keyClicks(typed.txtType(), "gg");
+        QTest::keyClick(typed.txtType(), Qt::Key_Return);
+        EXPECT_EQ(rig.server.sent, QStringList{c.chosen == typed.opShouts() ? "shout gg" : "gg"});
+    }
+}
+
+// Two lines put one after the other, and a choice the user makes himself in between,
+// which then stands.
+TEST(TypedTalk, TheUsersOwnChoiceAfterAPutLineStands)
+{
+    TalkRig rig;
+    rig.window.show();
+    TypedTalk& typed = rig.talk->typed();
+    rig.talk->putCommandInTypingBox("message bob ");
+    rig.talk->putCommandInTypingBox("message carl ");
+    EXPECT_TRUE(typed.opTerminal()->isChecked());
+    QTest::keyClick(typed.txtType(), Qt::Key_Return);
+    EXPECT_EQ(rig.server.sent, QStringList{"message carl "});
+    EXPECT_TRUE(typed.opShouts()->isChecked());
+
+    rig.server.sent.clear();
+    rig.talk->putCommandInTypingBox("message bob ");
+    typed.opShouts()->click();
+    QTest::keyClicks(typed.txtType(), "everyone");
+    QTest::keyClick(typed.txtType(), Qt::Key_Return);
+    EXPECT_EQ(rig.server.sent, QStringList{"shout message bob everyone"});
+    EXPECT_TRUE(typed.opShouts()->isChecked());
 }

@@ -15,6 +15,7 @@
 #include <QTest>
 #include <QToolButton>
 #include <QFile>
+#include <QPlainTextEdit>
 
 namespace {
 
@@ -63,6 +64,96 @@ TEST_F(OnlineProgram, ToolbarCommandsGoToTheServerAndDisconnectReturnsOffline)
     EXPECT_EQ(window().button(Control::ExitButton)->text(), "Connect");
     EXPECT_TRUE(window().command(Control::Connect)->isEnabled());
     EXPECT_TRUE(QTest::qWaitFor([&] { return server.clientDisconnected(); }, 10000));
+}
+
+// The server pane holds the line, once the client has handled it.
+bool serverPaneShows(MainWindow& window, const QString& text)
+{
+    auto* pane = window.findChild<QPlainTextEdit*>("txtTerminal");
+    return pane && pane->toPlainText().contains(text);
+}
+
+// The server answers the player's Toggle Report; the client leaves the toggle as the
+// player asked it, both ways.
+TEST_F(OnlineProgram, ToggleReportStaysAsThePlayerAskedIt)
+{
+    QList<FakeFibsServer::Step> script = loginScript();
+    script << FakeFibsServer::expect("toggle report")
+           << FakeFibsServer::send("** You will be informed about starting and ending matches.\r\n")
+           << FakeFibsServer::expect("toggle report")
+           << FakeFibsServer::send("** You won't be informed about starting and ending matches.\r\n")
+           << FakeFibsServer::expect("board ");
+    FakeFibsServer server(script);
+    ASSERT_TRUE(server.listen());
+    ASSERT_NE(logIn(server.port()), nullptr);
+    ASSERT_TRUE(server.waitForLines(7)) << server.failure().toStdString();
+    for (const char* answer : {"** You will be informed", "** You won't be informed"}) {
+        window().command(Control::Report)->trigger();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return serverPaneShows(window(), answer); }, 10000)) << answer;
+    }
+    window().command(Control::Refresh)->trigger();
+    ASSERT_TRUE(server.waitForScriptEnd()) << server.failure().toStdString();
+}
+
+// A board of this match: the local side 1-0 up in 3 points, holding the cube at 2, so
+// the cube is dead; the opponent's dice when given.
+QByteArray deadCubeBoard(const QByteArray& opponentDice = "0:0")
+{
+    QList<QByteArray> fields = fibs::boardLine("You", "bob").split(':');
+    fields[4] = "1";
+    const QList<QByteArray> dice = opponentDice.split(':');
+    fields[35] = dice[0];
+    fields[36] = dice[1];
+    fields[37] = "2";
+    fields[38] = "1";
+    fields[39] = "0";
+    return fields.join(':') + "\r\n";
+}
+
+// A server that prompts "roll or double" every turn although the question is off:
+// the dead cube turns it off once, and the prompts bring no further toggle.
+TEST_F(OnlineProgram, ADeadCubeTogglesTheDoubleQuestionOnceThoughTheServerPromptsOn)
+{
+    QList<FakeFibsServer::Step> script = loginScript();
+    script << FakeFibsServer::send("** Player bob has joined you for a 3 point match.\r\n" + deadCubeBoard())
+           << FakeFibsServer::expect("toggle double ")
+           << FakeFibsServer::send("** You won't be asked if you want to double.\r\n");
+    for (const char* dice : {"4:2", "6:5", "3:1", "5:5"})
+        script << FakeFibsServer::send("It's your turn. Please roll or double.\r\n" + deadCubeBoard(dice));
+    script << FakeFibsServer::send("Type 'join' if you want to play the next game, type 'leave' if you don't.\r\n")
+           << FakeFibsServer::expect("join ");
+    FakeFibsServer server(script);
+    ASSERT_TRUE(server.listen());
+    // The ready state is left alone while the match is played: only doubling is looked at.
+    state().settings.prfToggleReady = false;
+    ASSERT_NE(logIn(server.port()), nullptr);
+    ASSERT_TRUE(server.waitForScriptEnd()) << server.failure().toStdString();
+    EXPECT_EQ(server.receivedLines().count("toggle double "), 1);
+}
+
+// After the server drops the connection the message says how to log in again, and it
+// is true: the first button reads Connect and opens the login on the host last used.
+TEST_F(OnlineProgram, AfterADropConnectLogsInAgainOnTheHostLastUsed)
+{
+    QList<FakeFibsServer::Step> script = loginScript();
+    script << FakeFibsServer::close();
+    FakeFibsServer server(script);
+    ASSERT_TRUE(server.listen());
+    state().settings.prfHost = "fibs.com";
+    ASSERT_NE(logIn(server.port()), nullptr);
+    ASSERT_TRUE(server.waitForScriptEnd()) << server.failure().toStdString();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !state().session.isOnline && !reporter.texts().isEmpty(); }, 10000));
+    EXPECT_EQ(reporter.texts(),
+              QStringList{"The connection to FIBS has been lost. Press Connect (or F9) to log in again.\n"
+                          "To prevent inactivity drops, watch a game, shout or send whois commands to the server "});
+    QToolButton* first = window().button(Control::ExitButton);
+    EXPECT_EQ(first->text(), "Connect");
+    QTest::mouseClick(first, Qt::LeftButton);
+    LoginDialog* dialog = program->session().session().loginDialog();
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_TRUE(dialog->isVisible());
+    EXPECT_EQ(dialog->host(), "127.0.0.1");
+    EXPECT_EQ(dialog->txtUserName()->text(), "alice");
 }
 
 TEST_F(OnlineProgram, AfterCancelTheExitButtonEndsTheProgramAskingFirstWhilePlaying)

@@ -119,6 +119,36 @@ TEST_F(PlayerCommandsProgram, PopupChatAndMessageReachTheTalkPanes)
     EXPECT_EQ(typingBox->toPlainText(), "message bob ");
 }
 
+// After a shout the typing box stands on "Shouts"; the popup's "message", finished with
+// Enter, still reaches the server as the private message it is, and nobody is shouted
+// its text.
+TEST_F(PlayerCommandsProgram, APopupMessageAfterAShoutStaysPrivate)
+{
+    QList<FakeFibsServer::Step> script = loginScript();
+    script << FakeFibsServer::expect("shout hello all") << FakeFibsServer::send("17 hello all\r\n")
+           << FakeFibsServer::expect("message bob see you later")
+           << FakeFibsServer::send("10 bob\r\n") << FakeFibsServer::expect("shout back soon");
+    FakeFibsServer server(script);
+    ASSERT_TRUE(server.listen());
+    logIn(server.port());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return cellOf("bob").x() >= 0 && grid()->isVisible(); }, 10000));
+    auto* typingBox = window().findChild<QWidget*>("Frame1")->findChild<QPlainTextEdit*>("txtType");
+    ASSERT_NE(typingBox, nullptr);
+    QTest::keyClicks(typingBox, "hello all");
+    QTest::keyClick(typingBox, Qt::Key_Return);
+
+    ASSERT_TRUE(pressRightOn("bob"));
+    program->playerCommands().menu().item(PlayerMenuItem::Message)->trigger();
+    QTest::keyClicks(typingBox, "see you later");
+    QTest::keyClick(typingBox, Qt::Key_Return);
+    // The next line typed is a shout again, as the box's choice was.
+    QTest::keyClicks(typingBox, "back soon");
+    QTest::keyClick(typingBox, Qt::Key_Return);
+    ASSERT_TRUE(server.waitForScriptEnd()) << server.failure().toStdString();
+    for (const QByteArray& line : server.receivedLines())
+        EXPECT_FALSE(line.startsWith("shout") && line.contains("see you later")) << line.constData();
+}
+
 // Offline the items that need the server are off; Watch (it sends only while online),
 // message and Friends (the friends file is the user's own) stay on, also after a
 // return to the offline state.

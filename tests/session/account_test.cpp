@@ -53,8 +53,21 @@ public:
 };
 
 struct Dialog : AccountFixture<FakeLink> {
-    Dialog() : AccountFixture({"fibs.example", "clone.example"}) {}
+    explicit Dialog(const QString& hostSetting = {}) : AccountFixture({"fibs.example", "clone.example"}, hostSetting) {}
     void server(const QString& text) { emit link.received(text); }
+    // The account typed, connected, and the conversation stepped up to the second
+    // password sent.
+    void signUpToTheSecondPassword()
+    {
+        typeAccount();
+        button("cmdCreate")->click();
+        link.accept();
+        for (const char* text : {"login: ", "ONE USERNAME", "Your name will be", "Please give your password",
+                                 "Please retype"}) {
+            server(text);
+            dialog.stepNow();
+        }
+    }
 };
 
 const QString timeoutText = QStringLiteral(
@@ -86,7 +99,7 @@ TEST(AccountDialog, SignsUpThroughTheWholeConversation)
         {"Please give your password: ", {"pass99"}, "Sending password.."},
         {"Please retype your password: ", {"pass99"}, "Sending password.."},
         {"You are registered.\r\n", {"set boardstyle 3 "}, "Sending settings.."},
-        {"", {"bye "}, "Sending settings.."},
+        {"", {"bye "}, "The account Zelda is made. Log in with it."},
     };
     for (const Step& s : steps) {
         SCOPED_TRACE(s.server);
@@ -185,6 +198,70 @@ TEST(AccountDialog, ServerClosingMidWayIsReportedAndCreateStartsAgain)
     d.server("login: ");
     d.dialog.stepNow();
     EXPECT_EQ(d.link.sent, QStringList{"guest"});
+}
+
+// A server may close the connection as soon as it has registered the account (while
+// the dialog still waits to send the board style, or while the keyring's alert is
+// open): the account is made, and the dialog says so and hands over to the login.
+TEST(AccountDialog, ServerClosingOnceRegisteredStillMakesTheAccount)
+{
+    const struct {
+        const char* when;
+        int ticksAfterRegistered;   // steps run between "You are registered" and the close
+        bool keyring;
+        QStringList sent;           // after the second password
+    } cases[] = {{"before the board style", 0, true, {}},
+                 {"before the goodbye", 1, true, {"set boardstyle 3 "}},
+                 {"after the goodbye, during the keyring's alert", 2, false, {"set boardstyle 3 ", "bye "}}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.when);
+        Dialog d;
+        d.keyring.available = c.keyring;
+        d.signUpToTheSecondPassword();
+        d.link.sent.clear();
+        d.server("You are registered.\r\n");
+        for (int i = 0; i < c.ticksAfterRegistered; ++i)
+            d.dialog.stepNow();
+        d.link.serverCloses();
+        EXPECT_EQ(d.status(), "The account Zelda is made. Log in with it.");
+        EXPECT_EQ(d.link.sent, c.sent);
+        EXPECT_EQ(d.login.shown, 1);
+        EXPECT_FALSE(d.dialog.isStepping());
+        EXPECT_FALSE(d.dialog.isVisible());
+        EXPECT_FALSE(d.settings.prfFirstTimer);
+        EXPECT_EQ(d.store.values.value("brenvoke/Preferences/username"), "Zelda");
+        EXPECT_EQ(d.keyring.secrets.value("Zelda"), c.keyring ? "pass99" : "");
+        EXPECT_EQ(d.reporter.messages.size(), c.keyring ? 0 : 1);
+        EXPECT_EQ(d.settings.prfHost, "fibs.example");   // the login opens on it
+        d.dialog.stepNow();   // a tick already queued changes nothing
+        EXPECT_EQ(d.login.shown, 1);
+    }
+}
+
+// Closing before the server has registered the account is still a lost connection.
+TEST(AccountDialog, ServerClosingAfterThePasswordsButBeforeRegisteringIsReported)
+{
+    Dialog d;
+    d.signUpToTheSecondPassword();
+    d.link.serverCloses();
+    EXPECT_EQ(d.status(), "The connection to the server was lost. Press Create to try again.");
+    EXPECT_EQ(d.login.shown, 0);
+    EXPECT_TRUE(d.keyring.secrets.isEmpty());
+}
+
+TEST(AccountDialog, TheHostOfferedIsTheOneLastUsed)
+{
+    for (const char* host : {"127.0.0.1", "clone.example"}) {
+        SCOPED_TRACE(host);
+        Dialog d(host);
+        d.typeAccount();
+        d.button("cmdCreate")->click();
+        EXPECT_EQ(d.link.host, host);
+    }
+    Dialog d;
+    d.typeAccount();
+    d.button("cmdCreate")->click();
+    EXPECT_EQ(d.link.host, "fibs.example");
 }
 
 TEST(AccountDialog, AFailedConnectIsReported)

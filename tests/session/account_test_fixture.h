@@ -27,8 +27,14 @@ struct AccountFixture {
     FakeLogin login;
     AccountDialog dialog;
 
-    explicit AccountFixture(const QStringList& hosts)
-        : dialog(settings, link, store, keyring, reporter, login, hosts)
+    // hostSetting: the host the player last used, as the settings hold it.
+    explicit AccountFixture(const QStringList& hosts, const QString& hostSetting = {})
+        : settings([&] {
+            Settings s;
+            s.prfHost = hostSetting;
+            return s;
+        }())
+        , dialog(settings, link, store, keyring, reporter, login, hosts)
     {
         settings.prfPort = 4321;
         settings.prfFirstTimer = true;

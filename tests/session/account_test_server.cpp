@@ -61,6 +61,28 @@ TEST(AccountAgainstServer, SignsUpAndHandsOverToTheLogin)
     EXPECT_FALSE(s.store.values.contains("brenvoke/Preferences/password"));
 }
 
+// A server that closes the connection right after registering the account.
+TEST(AccountAgainstServer, AServerThatClosesOnceRegisteredStillMakesTheAccount)
+{
+    S server({S::send("Welcome\r\nlogin: "), S::expect("guest"), S::send("Type in ONE USERNAME: "),
+              S::expect("name Zelda"), S::send("Your name will be Zelda.\r\nPlease give your password: "),
+              S::expect("pass99"), S::send("Please retype your password: "), S::expect("pass99"),
+              S::send("You are registered.\r\n"), S::close()});
+    ASSERT_TRUE(server.listen());
+    Signup s(server.port());
+    ASSERT_TRUE(s.create());
+    for (const char* text : {"login: ", "ONE USERNAME", "Your name will be", "Please give your password", "Please retype"})
+        ASSERT_TRUE(s.stepOn(text)) << text;
+    ASSERT_TRUE(server.waitForScriptEnd()) << server.failure().toStdString();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return s.login.shown == 1; }, 10000)) << s.status().toStdString();
+    EXPECT_EQ(s.status(), "The account Zelda is made. Log in with it.");
+    EXPECT_EQ(s.keyring.secrets.value("Zelda"), "pass99");
+    EXPECT_EQ(s.settings.prfHost, "127.0.0.1");
+    EXPECT_TRUE(s.reporter.messages.isEmpty());
+    s.dialog.stepNow();
+    EXPECT_EQ(s.login.shown, 1);
+}
+
 TEST(AccountAgainstServer, NameTakenThenASecondName)
 {
     S server({S::send("login: "), S::expect("guest"), S::send("ONE USERNAME"), S::expect("name Zelda"),

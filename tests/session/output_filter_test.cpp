@@ -250,8 +250,17 @@ const FilterCase cases[] = {
          EXPECT_FALSE(f.flags.isReady);
          EXPECT_FALSE(f.flags.readyToggleAwaited);
      }},
-    {"no double prompts", "** You won't be asked if you want to double.", [](Fixture& f) { f.game.AskToDouble = true; },
-     {}, {}, {}, {}, {"cube2"}, [](const Fixture& f) { EXPECT_FALSE(f.game.AskToDouble); }},
+    {"no double prompts", "** You won't be asked if you want to double.",
+     [](Fixture& f) {
+         f.game.AskToDouble = true;
+         f.game.doubleToggleAwaited = true;
+     },
+     {}, {}, {}, {}, {"cube2"},
+     [](const Fixture& f) {
+         EXPECT_FALSE(f.game.AskToDouble);
+         EXPECT_EQ(f.game.serverAsksToDouble, std::optional<bool>(false));
+         EXPECT_FALSE(f.game.doubleToggleAwaited);
+     }},
     {"many saved games with a weak player", "Ann has 12 saved games.",
      [](Fixture& f) { f.w.invitationRatings.insert("Ann", "1650"); }, {}, {}, {}, {}, {"saved Ann 12 red"}, {}},
     {"eight saved games stay plain", "Ann has 8 saved games.",
@@ -278,8 +287,11 @@ const FilterCase cases[] = {
          EXPECT_EQ(f.game.blackCheckers, f.game.blackTurnStart) << "the checkers stand where the turn began";
          EXPECT_TRUE(f.game.ismyTurn);
      }},
-    {"the server reports", "** You will be informed about starting and ending matches.", {},
-     {"toggle report "}, {}, {}, {}, {}, {}},
+    // The server says so only in answer to the player's own toggle, which stays as he asked.
+    {"the report the player asked for", "** You will be informed about starting and ending matches.", {},
+     {}, {}, {}, {}, {}, {}},
+    {"and the other way", "** You won't be informed about starting and ending matches.", {},
+     {}, {}, {}, {}, {}, {}},
     {"points for the user", "points for Bob: 3", {}, {"board "}, {}, {}, {}, {"pips", "moveEntryReset"},
      [](const Fixture& f) { EXPECT_TRUE(f.game.gameInit); }},
     {"points for a longer name", "points for Bobby: 3", {}, {}, {}, {}, {}, {}, {}},
@@ -311,6 +323,13 @@ const FilterCase cases[] = {
          EXPECT_FALSE(f.game.ismyTurn);
          EXPECT_EQ(f.game.turnPhase, TurnPhase::PickUp);
      }},
+    // The prompt does not tell what the server's question is: a server may prompt with it off.
+    {"roll or double", "It's your turn. Please roll or double", [](Fixture& f) { f.game.serverAsksToDouble = false; },
+     {}, {"It's your turn. Please roll or double"}, {}, {}, {"blinking"},
+     [](const Fixture& f) {
+         EXPECT_TRUE(f.game.AskToDouble);
+         EXPECT_EQ(f.game.serverAsksToDouble, std::optional<bool>(false));
+     }},
     {"now watching", "You're now watching Ann.", {},
      {}, {"You're now watching Ann."}, {}, {}, {"hideLists", "watchTimer"},
      [](const Fixture& f) {
@@ -339,8 +358,13 @@ const FilterCase cases[] = {
     {"who plays with whom", "Ann is playing with Carl.", {}, {}, {}, {}, {}, {"tip Ann is playing with Carl."}, {}},
     {"an invitation to a busy player", "is already playing with someone else.", {}, {}, {}, {}, {}, {"refreshList"}, {}},
     {"a game starts", "Starting a new game with Ann.", {}, {}, {"Starting a new game with Ann."}, {}, {}, {}, {}},
-    {"a double prompt again", "** You will be asked if you want to double.", {}, {}, {}, {}, {}, {"cube1"},
-     [](const Fixture& f) { EXPECT_TRUE(f.game.AskToDouble); }},
+    {"a double prompt again", "** You will be asked if you want to double.",
+     [](Fixture& f) { f.game.doubleToggleAwaited = true; }, {}, {}, {}, {}, {"cube1"},
+     [](const Fixture& f) {
+         EXPECT_TRUE(f.game.AskToDouble);
+         EXPECT_EQ(f.game.serverAsksToDouble, std::optional<bool>(true));
+         EXPECT_FALSE(f.game.doubleToggleAwaited);
+     }},
     {"the opponent wanted to resign, seen while watching", "Ann wanted to resign.", {},
      {}, {"Ann wanted to resign."}, {}, {}, {"blinking"}, {}},
     {"a line no row knows", "Somebody says something.", {}, {}, {}, {}, {}, {}, {}},

@@ -102,6 +102,31 @@ TEST_F(SessionTest, DialogCaptionAndHosts)
     EXPECT_TRUE(dialog->isVisible());
 }
 
+// The dialog starts on the host the player last used, which the Game menu names too,
+// and a host he connects to becomes the one it starts on next time.
+TEST_F(SessionTest, TheDialogStartsOnTheHostLastUsed)
+{
+    const struct {
+        const char* setting;
+        const char* shown;
+    } cases[] = {{"127.0.0.1", "127.0.0.1"}, {"tigergammon.com", "tigergammon.com"}, {" fibs.example ", "fibs.example"},
+                 {"", "fibs.com"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.setting);
+        settings.prfHost = c.setting;
+        LoginDialog* dialog = openDialog();
+        ASSERT_NE(dialog, nullptr);
+        EXPECT_EQ(dialog->host(), c.shown);
+        EXPECT_EQ(dialog->combo1()->count(), 2);   // both servers stay on offer
+        session->unloadLoginDialog();
+    }
+    settings.prfHost = "fibs.com";
+    connectTo(FakeFibsServer::closedPort());
+    EXPECT_EQ(settings.prfHost, "127.0.0.1");
+    session->unloadLoginDialog();
+    EXPECT_EQ(openDialog()->host(), "127.0.0.1");
+}
+
 TEST_F(SessionTest, FirstRunOpensTheAccountDialogInstead)
 {
     settings.prfFirstTimer = true;
@@ -455,9 +480,16 @@ TEST_F(SessionTest, ServerClosingSavesTheMatchBeforeTheReset)
     EXPECT_EQ(log.events.filter(QRegularExpression("^(save-dropped|neutralize)$")),
               (QStringList{"save-dropped", "neutralize"}));
     EXPECT_EQ(reporter.texts(),
-              QStringList{"The connection to FIBS has been lost. You must restart to reconnect. \r\n"
+              QStringList{"The connection to FIBS has been lost. Press Connect (or F9) to log in again.\n"
                           "To prevent inactivity drops, watch a game, shout or send whois commands to the server "});
     EXPECT_EQ(session->loginDialog(), nullptr);
+    // As the message says, the first button logs in again.
+    EXPECT_EQ(ui.exitCaption, "Connect");
+    game.isPlaying = false;
+    session->exitButtonPressed();
+    session->exitButtonClicked();
+    ASSERT_NE(session->loginDialog(), nullptr);
+    EXPECT_TRUE(session->loginDialog()->isVisible());
     EXPECT_EQ(setting("username"), "alice"); // the unload stored the login data
 }
 
