@@ -10,4 +10,7 @@ public:
     virtual QString passwordBox() const = 0;
     virtual QString sessionUserName() const = 0;            // the name the session logged in with
     virtual void setCaption(const QString& caption) = 0;
+    // The login line went out: the password is needed no more and is forgotten (a
+    // remembered one stays in the keyring).
+    virtual void passwordSent() = 0;
 };

@@ -83,6 +83,7 @@ public:
     QString passwordBox() const override;
     QString sessionUserName() const override;
     void setCaption(const QString& caption) override;
+    void passwordSent() override;
 
     // One tick of the one-second timer; public so tests can step it.
     void timerTick();
@@ -94,6 +95,9 @@ signals:
 
 private:
     void loadLoginDialog();
+    // Stores the session's password in the keyring, telling the player when it refuses.
+    void rememberPassword();
+    void forgetPassword();
     // The account creation dialog, for a user without a server account; made once.
     void openAccountDialog();
     void onConnectClicked();
