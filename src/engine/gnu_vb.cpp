@@ -127,10 +127,7 @@ bool GnuVB::initialize(QString* error)
 {
     ui_.setWaitCursor(true);
     ui_.processEvents();
-    // What the engine keeps from its start: a money game, 1 ply, cubeless, the cube at
-    // 1 on the side of the first request.
-    cube_ = EngineCube{};
-    cube_.owner = 1;
+    // What the engine keeps from its start: 1 ply, cubeless.
     plies_ = 1;
     cubeful_ = false;
     bool ok = true;
@@ -165,9 +162,12 @@ void GnuVB::winningChance(const EngineQuery& query) { ask(query, EngineAsk::Chan
 
 void GnuVB::luck(const EngineQuery& query) { ask(query, EngineAsk::Luck); }
 
-void GnuVB::showChances()
+void GnuVB::showChances(int whichSide)
 {
-    ui_.showWinChances(winChanceText(output_[1]), winChanceText(engineout::Certain - output_[1]));
+    // The evaluation is the side on roll's: the local side's chance is its own or the rest.
+    const int onRoll = output_[1];
+    const int local = whichSide == 0 ? onRoll : engineout::Certain - onRoll;
+    ui_.showWinChances(winChanceText(local), winChanceText(engineout::Certain - local));
 }
 
 GnuVB::Answer GnuVB::ask(const EngineQuery& q, EngineAsk what)
@@ -209,26 +209,27 @@ GnuVB::Answer GnuVB::run(const EngineQuery& q, EngineAsk what, const EngineCube&
 {
     const int whichSide = q.whichSide;
     if (what == EngineAsk::Chances) {
-        output_ = library_.evaluate(q.board, onRoll, cube_, plies_, cubeful_);
-        showChances();
+        output_ = library_.evaluate(q.board, onRoll, cube, plies_, cubeful_);
+        showChances(whichSide);
     }
     if (q.die1 > 0 && q.die2 > 0 && !q.selfPlay) {
-        const int r = library_.luck(q.board, onRoll, cube_, q.die1, q.die2);
+        const int r = library_.luck(q.board, onRoll, cube, q.die1, q.die2);
         if (settings_.prfTalkingWavs)
             if (const int kind = luckKind(whichSide, what, r))
                 playLuckWav(kind);
     }
     if (what == EngineAsk::Resign) {
-        cube_ = cube;
         plies_ = 0;
         cubeful_ = true;
-        output_ = library_.evaluate(q.board, onRoll, cube_, plies_, cubeful_);
+        output_ = library_.evaluate(q.board, onRoll, cube, plies_, cubeful_);
         if (whichSide != 0)
             return {};
-        showChances();
-        if (output_[1] < engineout::Certain - 1)
+        showChances(whichSide);
+        constexpr int sure = engineout::Certain - 1;
+        if (output_[1] < sure)
             return {};
-        if (q.cubeVal + q.score1 >= q.matchLength) {
+        // Only a match can be won by this game; a money game gives up what it loses.
+        if (q.matchLength > 0 && q.cubeVal + q.score1 >= q.matchLength) {
             const int pick = std::clamp(static_cast<int>(7 * uniform_()), 0, 6);
             ui_.showMessage(matchResignPhrases[std::size_t(pick)]);
             return {resignNormal};
@@ -238,20 +239,24 @@ GnuVB::Answer GnuVB::run(const EngineQuery& q, EngineAsk what, const EngineCube&
                 ui_.showMessage(offlineline::engineResignsNormal);
             return {resignNormal};
         }
-        if (output_[3] == 0 && output_[2] >= engineout::Certain - 1) {
+        if (output_[3] == 0 && output_[2] >= sure) {
             if (!q.selfPlay)
                 ui_.showMessage(offlineline::engineResignsGammon);
             return {resignGammon};
+        }
+        if (q.matchLength <= 0 && output_[3] >= sure) {
+            if (!q.selfPlay)
+                ui_.showMessage(offlineline::engineResignsBackgammon);
+            return {resignBackgammon};
         }
         return {};
     }
     if (what == EngineAsk::Cube) {
         if (settings_.prfDisableCube)
             return {};
-        cube_ = cube;
         plies_ = 0;
         cubeful_ = true;
-        const CubeAnswer a = library_.cubeDecision(q.board, onRoll, cube_);
+        const CubeAnswer a = library_.cubeDecision(q.board, onRoll, cube);
         output_[0] = a.decision;
         output_[1] = a.take;
         if (a.decision == engineout::Double)
@@ -261,10 +266,9 @@ GnuVB::Answer GnuVB::run(const EngineQuery& q, EngineAsk what, const EngineCube&
         return {gnuverdict::noDouble};
     }
     if (what == EngineAsk::Move) {
-        cube_ = cube;
         plies_ = std::clamp(q.plies, 0, 3);
         cubeful_ = true;
-        const EngineMove m = moveText(library_.bestMove(q.board, onRoll, cube_, q.die1, q.die2, plies_), q.localNumbering);
+        const EngineMove m = moveText(library_.bestMove(q.board, onRoll, cube, q.die1, q.die2, plies_), q.localNumbering);
         return {m.text, m.pairs};
     }
     return {};

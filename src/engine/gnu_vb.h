@@ -5,9 +5,9 @@
 // sound, and shows what the answer shows (winning chances, the engine's resignation
 // phrases, errors).
 //
-// The engine keeps its evaluation depth and cube information between requests, as the
-// library it stands for did: the winning chances and the luck use whatever the
-// previous request or the start set.
+// The engine keeps its evaluation depth between requests, as the library it stands for
+// did: the winning chances use whatever depth the previous request or the start set.
+// The cube, the score and the side on roll are each request's own.
 #include "engine/engine_library.h"
 #include "game/engine.h"
 #include <QString>
@@ -58,7 +58,7 @@ private:
     };
     Answer ask(const EngineQuery& q, EngineAsk what);
     Answer run(const EngineQuery& q, EngineAsk what, const EngineCube& cube, int onRoll);
-    void showChances();
+    void showChances(int whichSide);
 
     EngineLibrary& library_;
     const Settings& settings_;
@@ -68,7 +68,6 @@ private:
     bool started_ = false;
 
     // What the engine keeps between requests.
-    EngineCube cube_;
     int plies_ = 0;
     bool cubeful_ = false;
     Evaluation output_{};

@@ -79,12 +79,12 @@ bool plausible(const std::array<double, 6>& v, bool match)
         && (match ? within(v[5], 0, 1) : within(v[5], -3, 3));
 }
 
-// "evaluation fibsboard <line> plies N cubeful|cubeless[ prune]", joined in one buffer:
-// an evaluation goes out with most requests.
-QString evaluationRequest(const QString& boardLine, int plies, bool cubeful)
+// "evaluation fibsboard <line> plies N cubeful|cubeless[ prune] <rules>", joined in one
+// buffer: an evaluation goes out with most requests.
+QString evaluationRequest(const QString& boardLine, int plies, bool cubeful, const EngineCube& cube)
 {
     QString out;
-    out.reserve(boardLine.size() + 48);
+    out.reserve(boardLine.size() + 80);
     out += QLatin1String("evaluation fibsboard ");
     out += boardLine;
     out += QLatin1String(" plies ");
@@ -92,6 +92,7 @@ QString evaluationRequest(const QString& boardLine, int plies, bool cubeful)
     out += cubeful ? QLatin1String(" cubeful") : QLatin1String(" cubeless");
     if (plies > 0)
         out += QLatin1String(" prune");
+    out += gnubgRules(cube);
     return out;
 }
 
@@ -139,7 +140,8 @@ GnubgLibrary::Probabilities GnubgLibrary::probabilities(const EngineBoard& board
                                                         const std::function<void()>& meanwhile)
 {
     const QString answer =
-        gnubg(0).request(evaluationRequest(gnubgBoardLine(board, onRoll, cube, 0, 0, false), plies, cubeful), meanwhile);
+        gnubg(0).request(evaluationRequest(gnubgBoardLine(board, onRoll, cube, 0, 0, false), plies, cubeful, cube),
+                         meanwhile);
     Probabilities out;
     std::array<double, 6> v{};
     if (!readNumbers(answer, v))
@@ -178,8 +180,9 @@ CubeAnswer GnubgLibrary::cubeDecision(const EngineBoard& board, int onRoll, cons
     Gnubg& base = gnubg(0);
     // The offered double's line is written while the engine judges the first.
     QString offered;
-    const QString verdict = base.request(gnubgBoardLine(board, onRoll, cube, 0, 0, false),
-                                         [&] { offered = gnubgBoardLine(board, onRoll, cube, 0, 0, true); });
+    const QString rules = gnubgRules(cube);
+    const QString verdict = base.request(gnubgBoardLine(board, onRoll, cube, 0, 0, false) + rules,
+                                         [&] { offered = gnubgBoardLine(board, onRoll, cube, 0, 0, true) + rules; });
     const QString answer = base.request(offered);
     const bool doubles = verdict == QLatin1String("double");
     const bool takes = answer == QLatin1String("take") || answer == QLatin1String("beaver");
@@ -195,7 +198,7 @@ GnubgLibrary::MoveAsk GnubgLibrary::moveAsk(const EngineBoard& board, int onRoll
 {
     MoveAsk ask{die1, die2, rollHasChoice(board, onRoll, die1, die2), QString()};
     if (ask.choice)
-        ask.line = gnubgBoardLine(board, onRoll, cube, die1, die2, false);
+        ask.line = gnubgBoardLine(board, onRoll, cube, die1, die2, false) + gnubgRules(cube);
     return ask;
 }
 

@@ -13,6 +13,8 @@
 //                double/pass, too good (no double although the other side would pass)
 //                or no double
 //   luck         see below, on the 0-ply process
+// Every line carries the game's rules after it (gnubgRules): the Jacoby rule and
+// beavers as the cube of the request says, never the socket's defaults.
 //
 // Depths: one process per depth in use (0 to 3), each started at its first request
 // and kept. The engine's own search depth is fixed when its process starts, and the

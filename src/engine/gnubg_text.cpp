@@ -51,6 +51,13 @@ QString gnubgBoardLine(const EngineBoard& board, int onRoll, const EngineCube& c
     return formatBoardLine(l);
 }
 
+QString gnubgRules(const EngineCube& cube)
+{
+    QString out = cube.jacoby ? QStringLiteral(" jacobyrule on") : QStringLiteral(" jacobyrule off");
+    out += cube.beaver ? QLatin1String(" beavers on") : QLatin1String(" beavers off");
+    return out;
+}
+
 namespace {
 
 int toStep(int n) { return n == 25 ? movestep::Bar : n - 1; }   // engine text 1..25 (25 bar), 0 off

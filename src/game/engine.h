@@ -66,9 +66,11 @@ public:
     // The best play of the dice at the query's plies.
     virtual EngineMove bestMove(const EngineQuery& query) = 0;
     // Whether the engine resigns to the local side on roll: resignNormal,
-    // resignGammon or empty; it also refreshes the shown winning chances.
+    // resignGammon, resignBackgammon (money play only) or empty; it also refreshes the
+    // shown winning chances.
     virtual QString resignDecision(const EngineQuery& query) = 0;
-    // Shows the winning chances of both sides (the labels under the pip counts).
+    // Shows the winning chances of both sides (the labels under the pip counts) in the
+    // position of the query, with its side on roll.
     virtual void winningChance(const EngineQuery& query) = 0;
     // Only rates the luck of the query's roll.
     virtual void luck(const EngineQuery& query) = 0;

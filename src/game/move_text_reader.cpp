@@ -84,7 +84,7 @@ void MoveTextReader::checksAfterEngineMove()
     if (gs.isMatch) {
         const QString answer =
             ctx_.engine.resignDecision(engineQuery(gs, 0, 0, 0, ctx_.settings.prfGnuPlyEval));
-        if (answer == resignNormal || answer == resignGammon) {
+        if (answer == resignNormal || answer == resignGammon || answer == resignBackgammon) {
             mover_.winnerBlack();
             getPips(gs, ctx_.events);
             ctx_.offline.checkOfflineGameEnd(answer);

@@ -8,4 +8,5 @@ inline const QString engineDoubles = QStringLiteral("GnuBG doubles. Type 'accept
 inline const QString youDouble = QStringLiteral("You double. Please wait for GnuBG to accept or reject.");
 inline const QString engineResignsNormal = QStringLiteral("GnuBG resigns normal");
 inline const QString engineResignsGammon = QStringLiteral("GnuBG resigns gammon");
+inline const QString engineResignsBackgammon = QStringLiteral("GnuBG resigns backgammon");
 } // namespace offlineline

@@ -313,8 +313,10 @@ void OfflineMatch::checkOfflineGameEnd(const QString& resignText)
     gs.theCubeVal = pts;
     // The local side winning with the engine's resignation text is the engine giving
     // up: the pane and the match log say so before the game's result.
-    if (localWon && (resignText == resignNormal || resignText == resignGammon)) {
-        const QString resigns = resignText == resignGammon ? offlineline::engineResignsGammon : offlineline::engineResignsNormal;
+    if (localWon && (resignText == resignNormal || resignText == resignGammon || resignText == resignBackgammon)) {
+        const QString resigns = resignText == resignBackgammon ? offlineline::engineResignsBackgammon
+                                : resignText == resignGammon   ? offlineline::engineResignsGammon
+                                                               : offlineline::engineResignsNormal;
         if (gs.isLogging)
             ctx_.lines.gameLog << resigns;
         emit ctx_.events.serverPaneLine(resigns);

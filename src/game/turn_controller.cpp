@@ -241,8 +241,9 @@ void TurnController::commit()
     emit ctx_.events.controlEnabled(GameControl::Undo, false);
     gs.ismyTurn = false;
     resetEntry();
+    // The chances of the position as it now stands: the engine is on roll.
     if (gs.isBot && ctx_.settings.prfChance)
-        ctx_.engine.winningChance(engineQuery(gs, 0, 0, 0, ctx_.settings.prfGnuPlyEval));
+        ctx_.engine.winningChance(engineQuery(gs, 1, 0, 0, ctx_.settings.prfGnuPlyEval));
     const QString moves = formatTurnMoves(gs.turnMoves, gs.reversedBoard);
     showStatus(ctx_.gs.facts, ctx_.events, QStringLiteral(" "));
     if (!gs.selfPlay && gs.isLogging)

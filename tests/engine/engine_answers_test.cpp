@@ -3,6 +3,7 @@
 #include "base/settings.h"
 #include "engine/gnu_vb.h"
 #include "engine/gnubg_library.h"
+#include "engine/gnubg_text.h"
 #include "scripted_gnubg.h"
 #include "support/engine_positions.h"
 #include <gtest/gtest.h>
@@ -131,5 +132,37 @@ TEST(EngineAnswers, CubeAnswersAndMovesAreReadOnlyAsTheEngineWritesThem)
         } else {
             EXPECT_THROW(engine.bestMove(position(start, start), OnRoll, matchOf(5), 3, 1, 0), EngineError);
         }
+    }
+}
+
+TEST(EngineAnswers, EveryRequestCarriesTheRulesOfTheGame)
+{
+    // Without them the engine's socket judges under its own defaults, the Jacoby rule and
+    // beavers on.
+    struct Case { const char* name; bool jacoby, beaver; const char* rules; };
+    const Case cases[] = {
+        {"the game's rules", false, false, " jacobyrule off beavers off"},
+        {"the Jacoby rule", true, false, " jacobyrule on beavers off"},
+        {"beavers", false, true, " jacobyrule off beavers on"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EngineCube money;
+        money.jacoby = c.jacoby;
+        money.beaver = c.beaver;
+        const QString rules = QString::fromLatin1(c.rules);
+        EXPECT_EQ(gnubgRules(money), rules);
+        GnubgScript script;
+        script.answers = {"0.5 0.1 0 0.1 0 0.1", "roll", "take", "8/5 6/5", "0.5 0.1 0 0.1 0 0.1"};
+        GnubgLibrary engine(scriptedGnubgs(script));
+        engine.evaluate(position(start, start), OnRoll, money, 0, true);
+        engine.cubeDecision(position(start, start), OnRoll, money);
+        engine.bestMove(position(start, start), OnRoll, money, 3, 1, 0);
+        engine.evaluate(position(start, start), OnRoll, money, 2, false);
+        ASSERT_EQ(script.requests.size(), 5);
+        for (const QString& line : script.requests)
+            EXPECT_TRUE(line.endsWith(rules)) << line.toStdString();
+        EXPECT_TRUE(script.requests[0].startsWith("evaluation fibsboard board:"));
+        EXPECT_TRUE(script.requests[4].endsWith(" plies 2 cubeless prune" + rules));
     }
 }

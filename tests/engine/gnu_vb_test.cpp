@@ -2,6 +2,7 @@
 #include "base/settings.h"
 #include "engine/gnu_vb.h"
 #include "engine/gnubg_library.h"
+#include "support/gnubg_ids.h"
 #include <QDir>
 #include <QFile>
 #include <QRandomGenerator>
@@ -201,8 +202,8 @@ TEST_F(GnuVbTest, EngineMoveIsWrittenInTheEnginesNumberingAndCounted)
     const EngineMove m = vb.bestMove(q);
     EXPECT_EQ(m.text, QStringLiteral("bar-6  12-18  "));
     EXPECT_EQ(m.pairs, 2);
-    // The luck is rated with what the engine kept from its start, the move with the request's cube.
-    EXPECT_EQ(library.calls, (QStringList{"luck side 1 6-6 cube 1 1 0 0,0 0 0 0",
+    // The luck and the move are judged at the request's cube.
+    EXPECT_EQ(library.calls, (QStringList{"luck side 1 6-6 cube 1 -1 5 0,0 0 0 0",
                                           "bestmove side 1 6-6 plies 2 cube 1 -1 5 0,0 0 0 0"}));
     EXPECT_FALSE(ui.waiting);
     EXPECT_GE(ui.events, 1);
@@ -235,26 +236,43 @@ TEST_F(GnuVbTest, ARequestGivenUpAsTheProgramEndsAnswersNothingAndSaysNothing)
 
 TEST_F(GnuVbTest, WinningChancesShowBothSides)
 {
-    library.evaluation[1] = 5234;
+    library.evaluation[1] = 5234;   // the side on roll's
     EXPECT_EQ(ask(0, EngineAsk::Chances), QString());
     EXPECT_EQ(ui.local, QStringLiteral("52.34%"));
     EXPECT_EQ(ui.engine, QStringLiteral("47.66%"));
-    // No luck without dice; the depth and the cube the engine kept from its start.
-    EXPECT_EQ(library.calls, QStringList{"evaluate side 0 plies 1 cubeless cube 1 1 0 0,0 0 0 0"});
+    // No luck without dice; the depth the engine kept from its start, the request's cube.
+    EXPECT_EQ(library.calls, QStringList{"evaluate side 0 plies 1 cubeless cube 1 -1 5 0,0 0 0 0"});
+    // With the engine on roll the local side's chance is the rest.
+    EXPECT_EQ(ask(1, EngineAsk::Chances), QString());
+    EXPECT_EQ(ui.local, QStringLiteral("47.66%"));
+    EXPECT_EQ(ui.engine, QStringLiteral("52.34%"));
 }
 
-TEST_F(GnuVbTest, ChancesUseWhatThePreviousRequestSet)
+TEST_F(GnuVbTest, ChancesAndLuckKeepThePreviousDepthButAskAtTheirOwnCube)
 {
     library.move = playOf({{5, 2}});
     ask(1, EngineAsk::Move, 3, 3, 2, 7, 1, 4);
     library.calls.clear();
-    ask(0, EngineAsk::Chances);
-    EXPECT_EQ(library.calls, QStringList{"evaluate side 0 plies 2 cubeful cube 2 1 7 1,4 0 0 0"});
+    query.blackOwnsCube = true;
+    ask(0, EngineAsk::Chances, 5, 2, 4, 7, 3, 1);
+    EXPECT_EQ(library.calls, (QStringList{"evaluate side 0 plies 2 cubeful cube 4 1 7 1,3 0 0 0",
+                                          "luck side 0 5-2 cube 4 1 7 1,3 0 0 0"}));
+    library.calls.clear();
+    ask(1, EngineAsk::Luck, 6, 5, 4, 7, 3, 1);
+    EXPECT_EQ(library.calls, QStringList{"luck side 1 6-5 cube 4 0 7 3,1 0 0 0"});
 }
 
 TEST_F(GnuVbTest, ResignationsOfTheEngine)
 {
-    struct Case { const char* name; int win, gammon, bg; int cube, s1; int side; const char* result; const char* message; };
+    struct Case {
+        const char* name;
+        int win, gammon, bg;
+        int cube, s1;
+        int side;
+        const char* result;
+        const char* message;
+        int length = 5;   // 0: money play
+    };
     const Case cases[] = {
         {"sure single win", 10000, 0, 0, 1, 0, 0, "resign n ", "GnuBG resigns normal"},
         {"sure gammon", 9999, 10000, 0, 1, 0, 0, "resign g ", "GnuBG resigns gammon"},
@@ -262,6 +280,13 @@ TEST_F(GnuVbTest, ResignationsOfTheEngine)
         {"not sure to win", 9998, 0, 0, 1, 0, 0, "", ""},
         {"wins the match: a phrase", 10000, 3000, 0, 2, 3, 0, "resign n ", "Damn dice :-)"},
         {"never for the engine on roll", 10000, 0, 0, 1, 0, 1, "", ""},
+        {"a match: a sure backgammon is played on", 10000, 10000, 10000, 1, 0, 0, "", ""},
+        // Money play has no match to win: the engine gives up what it loses.
+        {"money: sure single win", 10000, 0, 0, 2, 0, 0, "resign n ", "GnuBG resigns normal", 0},
+        {"money: sure gammon", 10000, 10000, 0, 1, 0, 0, "resign g ", "GnuBG resigns gammon", 0},
+        {"money: sure backgammon", 10000, 10000, 9999, 4, 0, 0, "resign b ", "GnuBG resigns backgammon", 0},
+        {"money: gammon possible, not sure", 10000, 9000, 0, 1, 0, 0, "", "", 0},
+        {"money: backgammon possible, not sure", 10000, 10000, 200, 1, 0, 0, "", "", 0},
     };
     pick = [] { return 0.5; };   // 7 * 0.5 = 3.5: the fourth phrase
     for (const Case& c : cases) {
@@ -270,7 +295,7 @@ TEST_F(GnuVbTest, ResignationsOfTheEngine)
         library.evaluation[1] = c.win;
         library.evaluation[2] = c.gammon;
         library.evaluation[3] = c.bg;
-        EXPECT_EQ(ask(c.side, EngineAsk::Resign, 0, 0, c.cube, 5, c.s1), QString::fromLatin1(c.result));
+        EXPECT_EQ(ask(c.side, EngineAsk::Resign, 0, 0, c.cube, c.length, c.s1), QString::fromLatin1(c.result));
         EXPECT_EQ(ui.messages.join(QString()), QString::fromLatin1(c.message));
     }
     EXPECT_TRUE(library.calls.filter("evaluate side 0 plies 0 cubeful").size() > 0) << library.calls.join(" / ").toStdString();
@@ -505,5 +530,187 @@ TEST_F(GnuVbRealEngine, CubeVerdictsAreJudgedAtTheScoreAsItStands)
                             .score1 = c.score1,
                             .score2 = c.score2};
         EXPECT_EQ(vb.cubeDecision(q), QString::fromLatin1(c.verdict));
+    }
+}
+
+namespace {
+
+// A winning chance as shown ("78.39%") in hundredths of a percent.
+int shownHundredths(const QString& label) { return qRound(label.chopped(1).toDouble() * 100); }
+
+} // namespace
+
+// gnubg's own chances, from "gnubg -t" at 0 plies on the position ("set matchid",
+// "set board", "eval": the Win column is the side on roll's).
+TEST_F(GnuVbRealEngine, ChancesAreThoseOfThePositionAsItStandsWhoeverIsOnRoll)
+{
+    struct Case {
+        const char* name;
+        const char* positionId;
+        const char* matchId;
+        int onRollWins;   // hundredths of a percent
+    };
+    const Case cases[] = {
+        // After the local side's move the engine is on roll.
+        {"7-point match, the engine owns the cube at 2 and is on roll", "7rwbAAC27QEAWA", "AQHgACAAIAAA", 2161},
+        {"money, the engine to answer the local side's opening 3-1", "sGfwATDgc/ABMA", "MAEAAAAAAAAE", 4490},
+        {"5-point match, the local side owns the cube, the engine on roll in a race", "4O7uAADA3Z0DAA",
+         "EQGgADAACAAA", 2256},
+        {"the Crawford game, the engine on roll", "dwcADLC77QAAAA", "sAHgAGAAGAAA", 7671},
+        // After the engine's dance the local side is on roll.
+        {"money, the local side on roll in a race", "4M7dAQDg7u4AAA", "cAkAAAAAAAAE", 7152},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const EngineQuery q = gnubgids::query(c.positionId, c.matchId);
+        // A request at another cube and score first: the chances must not use its state.
+        EngineQuery other = q;
+        other.whichSide = 1 - q.whichSide;
+        other.cubeVal = 8;
+        other.blackOwnsCube = !q.blackOwnsCube;
+        other.matchLength = 11;
+        other.score1 = 3;
+        other.score2 = 9;
+        other.isCrawford = 0;
+        vb.cubeDecision(other);
+        vb.winningChance(q);
+        const int local = q.whichSide == 0 ? c.onRollWins : 10000 - c.onRollWins;
+        EXPECT_NEAR(shownHundredths(ui.local), local, 1) << ui.local.toStdString();
+        EXPECT_EQ(shownHundredths(ui.local) + shownHundredths(ui.engine), 10000);
+    }
+}
+
+// gnubg's own proper cube actions, from "gnubg -t" at 0 plies ("hint"). The Match IDs
+// of money play but one say the Jacoby rule is off, as the game plays.
+TEST_F(GnuVbRealEngine, MoneyCubeIsJudgedUnderTheRulesOfTheGame)
+{
+    struct Case {
+        const char* name;
+        const char* positionId;
+        const char* matchId;
+        const char* verdict;
+    };
+    const Case cases[] = {
+        {"a certain gammon, centred cube: too good, play on for it", "wPd9AAA7AAAAAA", "cAkAAAAAAAAE", "TOO GOOD"},
+        {"the same under the Jacoby rule: double, pass", "wPd9AAA7AAAAAA", "cAkAAAAAAAAA", "DOUBLE PASS"},
+        {"the engine's certain gammon: too good", "wPd9AAA7AAAAAA", "MAEAAAAAAAAE", "TOO GOOD"},
+        {"gammonish: too good", "AODhfWB3dwcAAA", "cAkAAAAAAAAE", "TOO GOOD"},
+        {"a race: double, take", "4M7dAQDg7u4AAA", "cAkAAAAAAAAE", "DOUBLE TAKE"},
+        {"a race: redouble, pass", "+L4PAAB3dwcAAA", "UQkAAAAAAAAE", "DOUBLE PASS"},
+        {"the other side owns the cube: no double", "+L4PAAB3dwcAAA", "QQkAAAAAAAAE", "NO DOUBLE"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(vb.cubeDecision(gnubgids::query(c.positionId, c.matchId)), QString::fromLatin1(c.verdict));
+    }
+}
+
+// The local side on roll after the engine's move; gnubg's own chances ("eval" at 0
+// plies: Win, W(g), W(bg)) decide what the engine gives up.
+TEST_F(GnuVbRealEngine, InMoneyPlayTheEngineGivesUpWhatItLosesAndInAMatchAsTheMatchStands)
+{
+    struct Case {
+        const char* name;
+        const char* positionId;
+        const char* matchId;
+        int win, gammon, backgammon;   // gnubg's, hundredths of a percent
+        const char* resign;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"money: a certain single game", "u9sGAIABAAAAAA", "cAkAAAAAAAAE", 10000, 0, 0, "resign n ",
+         "GnuBG resigns normal"},
+        {"money: a certain gammon", "wPd9AAA7AAAAAA", "cAkAAAAAAAAE", 10000, 10000, 0, "resign g ",
+         "GnuBG resigns gammon"},
+        {"money: a certain backgammon", "AADg/w8DAAAAAA", "cAkAAAAAAAAE", 10000, 10000, 10000, "resign b ",
+         "GnuBG resigns backgammon"},
+        {"money: a gammonish close-out is played on", "4N3BAWDbtgMGAA", "cAkAAAAAAAAE", 9701, 9437, 95, "", ""},
+        {"7-point match: a certain backgammon is played on", "AADg/w8DAAAAAA", "cAngAAAAAAAA", 10000, 10000, 10000,
+         "", ""},
+        {"7-point match at 5-0, the engine's cube at 2: the game wins the match", "wPd9AAA7AAAAAA", "QQngAAAAKAAA",
+         10000, 10000, 0, "resign n ", "Ok, you win"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ui.messages.clear();
+        const EngineQuery q = gnubgids::query(c.positionId, c.matchId);
+        ASSERT_EQ(q.whichSide, 0);
+        EXPECT_EQ(vb.resignDecision(q), QString::fromLatin1(c.resign));
+        EXPECT_EQ(ui.messages.join(u'/'), QString::fromLatin1(c.message));
+        EXPECT_NEAR(shownHundredths(ui.local), c.win, 1);
+        const Evaluation e = library.evaluate(q.board, 0, EngineCube{.matchLength = q.matchLength}, 0, false);
+        EXPECT_NEAR(e[2], c.gammon, 1);
+        EXPECT_NEAR(e[3], c.backgammon, 1);
+    }
+}
+
+namespace {
+
+// The real engine's judgements, with the cube of every luck request and its answer kept.
+class LuckRecorder : public EngineLibrary {
+public:
+    explicit LuckRecorder(EngineLibrary& real) : real_(real) {}
+    void initialise() override { real_.initialise(); }
+    Evaluation evaluate(const EngineBoard& b, int onRoll, const EngineCube& c, int plies, bool cubeful) override
+    {
+        return real_.evaluate(b, onRoll, c, plies, cubeful);
+    }
+    CubeAnswer cubeDecision(const EngineBoard& b, int onRoll, const EngineCube& c) override
+    {
+        return real_.cubeDecision(b, onRoll, c);
+    }
+    Play bestMove(const EngineBoard& b, int onRoll, const EngineCube& c, int d1, int d2, int plies) override
+    {
+        return real_.bestMove(b, onRoll, c, d1, d2, plies);
+    }
+    int luck(const EngineBoard& b, int onRoll, const EngineCube& c, int d1, int d2) override
+    {
+        cubes.push_back(c);
+        lucks.push_back(real_.luck(b, onRoll, c, d1, d2));
+        return lucks.back();
+    }
+    std::vector<EngineCube> cubes;
+    std::vector<int> lucks;
+
+private:
+    EngineLibrary& real_;
+};
+
+} // namespace
+
+TEST_F(GnuVbRealEngine, TheLuckOfARollIsJudgedAtTheCubeAndScoreAsTheyStand)
+{
+    LuckRecorder recorder(library);
+    GnuVB judged(recorder, settings, ui, QString());
+    ASSERT_TRUE(judged.initialize(nullptr));
+    struct Case {
+        const char* name;
+        const char* positionId;
+        const char* matchId;   // with the roll
+        EngineCube cube;       // as the engine counts it, the side on roll its side 1
+    };
+    const Case cases[] = {
+        {"7-point match at 1-5, the local side owns the cube at 2 and rolls 6-4", "sGfwATDgc/ABMA", "UQnzAFAACAAA",
+         {.value = 2, .owner = 1, .matchLength = 7, .score = {5, 1}}},
+        {"7-point match at 1-5, the engine owns the cube at 2 and rolls 6-4", "sGfwATDgc/ABMA", "AQHzAFAACAAA",
+         {.value = 2, .owner = 1, .matchLength = 7, .score = {1, 5}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const EngineQuery q = gnubgids::query(c.positionId, c.matchId);
+        ASSERT_EQ(q.die1 * 10 + q.die2, 64);
+        // The other side's cube question just before, at its own state.
+        EngineQuery before = q;
+        before.whichSide = 1 - q.whichSide;
+        before.die1 = before.die2 = 0;
+        judged.cubeDecision(before);
+        recorder.cubes.clear();
+        recorder.lucks.clear();
+        judged.luck(q);
+        ASSERT_EQ(recorder.cubes.size(), 1u);
+        const EngineCube& asked = recorder.cubes.front();
+        EXPECT_EQ((std::array{asked.value, asked.owner, asked.matchLength, asked.score[0], asked.score[1]}),
+                  (std::array{c.cube.value, c.cube.owner, c.cube.matchLength, c.cube.score[0], c.cube.score[1]}));
+        EXPECT_EQ(recorder.lucks.front(), library.luck(q.board, q.whichSide, c.cube, 6, 4));
     }
 }

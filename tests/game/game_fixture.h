@@ -28,13 +28,18 @@ public:
     QString cubeDecision(const EngineQuery&) override { return answer("cube"); }
     EngineMove bestMove(const EngineQuery&) override { return {answer("move"), 0}; }
     QString resignDecision(const EngineQuery&) override { return answer("resign"); }
-    void winningChance(const EngineQuery&) override { answer("gwc"); }
+    void winningChance(const EngineQuery& q) override
+    {
+        chanceQueries.push_back(q);
+        answer("gwc");
+    }
     void luck(const EngineQuery&) override { answer(""); }
 
     LegalMoves legal{2, 0};
     std::deque<QString> answers;
     QStringList queries;
     std::vector<int> countSides;
+    std::vector<EngineQuery> chanceQueries;
 
 private:
     // Records what was asked; the next answer, or none.

@@ -82,7 +82,7 @@ TEST_F(OfflineMatchTest, GamePointsFromCubeAndResignation)
     struct Case { const char* text; int cube; int points; const char* box; const char* resigns; };
     const Case cases[] = {{"resign n ", 1, 1, "You win 1 point", "GnuBG resigns normal"},
                           {"resign g ", 1, 2, "You win 2 points", "GnuBG resigns gammon"},
-                          {"resign b ", 2, 6, "You win 6 points", nullptr},
+                          {"resign b ", 2, 6, "You win 6 points", "GnuBG resigns backgammon"},
                           {"resign n ", 0, 1, "You win 1 point", "GnuBG resigns normal"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.box);
@@ -101,10 +101,10 @@ TEST_F(OfflineMatchTest, GamePointsFromCubeAndResignation)
         EXPECT_EQ(reporter.messages, QStringList{c.box});
         const QString score = QStringLiteral("score in 7 point match: You-%1 GnuBG-0").arg(c.points);
         const QString won = QStringLiteral("You win the game and get %1 points. Congratulations!").arg(c.points);
-        const QStringList resigns = c.resigns ? QStringList{c.resigns} : QStringList{};
-        EXPECT_EQ(lines.gameLog, resigns + QStringList({won, score}));
+        const QString resigns = QString::fromLatin1(c.resigns);
+        EXPECT_EQ(lines.gameLog, QStringList({resigns, won, score}));
         const QString shown = c.points == 1 ? QStringLiteral("You win the game and get 1 point. Congratulations!") : won;
-        EXPECT_EQ(terminal.lines, resigns + QStringList({shown, score}));
+        EXPECT_EQ(terminal.lines, QStringList({resigns, shown, score}));
         // The game is over: the status no longer asks for a roll.
         EXPECT_EQ(ui.texts[Label::Status], won);
     }

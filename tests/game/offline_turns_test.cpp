@@ -144,12 +144,19 @@ TEST_F(OfflineTurns, TheEngineMovesAndTheLocalSideRolls)
 
 TEST_F(OfflineTurns, TheEngineResigns)
 {
-    engine.legal = {2, 0};
-    engine.answers = {"12-18 19-20", "resign g "};
-    game.processBoardOutput(startLine("You", "GnuBG", 0, 0, 6, 1));
-    EXPECT_EQ(blackCheckersOn(gs, place::BlackTray), 15);
-    EXPECT_TRUE(gs.gameOver);   // no pips left: the next game starts
-    EXPECT_EQ(offline.calls, (QStringList{"end:resign g ", "start"}));
+    // A backgammon only in money play, where the engine gives up what it loses.
+    for (const QString resign : {resignGammon, resignBackgammon}) {
+        SCOPED_TRACE(resign.toStdString());
+        SetUp();
+        gs.gameOver = false;
+        offline.calls.clear();
+        engine.legal = {2, 0};
+        engine.answers = {"12-18 19-20", resign};
+        game.processBoardOutput(startLine("You", "GnuBG", 0, 0, 6, 1));
+        EXPECT_EQ(blackCheckersOn(gs, place::BlackTray), 15);
+        EXPECT_TRUE(gs.gameOver);   // no pips left: the next game starts
+        EXPECT_EQ(offline.calls, (QStringList{"end:" + resign, "start"}));
+    }
 }
 
 TEST_F(OfflineTurns, AScoreCountedDuringTheReadStays)
@@ -174,6 +181,26 @@ TEST_F(OfflineTurns, TheEngineDances)
     EXPECT_TRUE(gs.ismyTurn);
     EXPECT_EQ(view.cleared.back(), DiceArea::Both);
     EXPECT_TRUE(feed.lines.isEmpty());       // asked to double: the player rolls or doubles
+}
+
+TEST_F(OfflineTurns, TheChancesAfterTheLocalMoveAreAskedWithTheEngineOnRollAtTheCubeAsItStands)
+{
+    settings.prfChance = true;
+    settings.prfGnuPlyEval = 2;
+    game.processBoardOutput(startLine("You", "GnuBG", 6, 1, 0, 0, 25, 2, 3, 7));
+    gs.theCubeVal = 4;
+    gs.blackOwnsCube = true;
+    engine.chanceQueries.clear();
+    gs.ismyTurn = false;   // the move is entered: the pick-up commits it
+    gs.pickUpArmed = false;
+    game.pickUp();
+    // The first request of the commit; the engine's turn follows.
+    ASSERT_FALSE(engine.chanceQueries.empty());
+    const EngineQuery& q = engine.chanceQueries.front();
+    EXPECT_EQ(q.whichSide, 1);
+    EXPECT_EQ(q.board, gs.engineBoard);
+    EXPECT_EQ((std::array{q.cubeVal, int(q.blackOwnsCube), q.matchLength, q.score1, q.score2, q.plies}),
+              (std::array{4, 1, 7, 2, 3, 2}));
 }
 
 TEST_F(OfflineTurns, TheEngineTakesTheLocalDouble)
