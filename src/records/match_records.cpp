@@ -183,10 +183,13 @@ QString MatchRecords::write(const UnsavedMatch& match)
 void MatchRecords::convertInterruptedLogs()
 {
     const QDir folder(logFolder());
-    for (const QString& name : folder.entryList({QString(QLatin1Char('*') + kLogSuffix + kConversionDue)}, QDir::Files, QDir::Name)) {
+    const QStringList marks = folder.entryList({QString(QLatin1Char('*') + kLogSuffix + kConversionDue)}, QDir::Files,
+                                               QDir::Name);
+    for (const QString& name : marks) {
         const QString due = folder.filePath(name);
         const QString log = due.chopped(kConversionDue.size());
-        // A log that never reached the disk whole was kept in memory, and is gone now.
+        // A mark alone: the program ended before its log was put in place, which is
+        // written whole or not at all.
         if (QFileInfo(log).isFile() && QFileInfo(log).size() > 0) {
             qCInfo(lcRecords) << "converting" << log << "whose conversion was cut off";
             parts_.converter.convert(log);

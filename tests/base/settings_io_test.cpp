@@ -321,7 +321,7 @@ TEST_F(SettingsFile, ARefusedValueIsStoredBackAsItsReplacementWhateverTheWindowW
             put(key, "x");
         settings = Settings{};
         const QString first = read();
-        for (const char* refused : {"\"width\"", "\"prfFullScreenX\"", "\"prfFullScreenH\"", "\"Port\"", "\"chatXloc\""})
+        for (const char* refused : {"\"width\"", "\"prfFullScreenX\"", "\"prfFullScreenH\"", "\"prfRatingGnu\"", "\"chatXloc\""})
             EXPECT_TRUE(first.contains(refused)) << refused;
         write(window);
         EXPECT_EQ(stored("prfFullScreenX"), "0");

@@ -241,7 +241,7 @@ TEST_F(GeometryFileTest, BadValueLeavesThePreviousGeometryAndPlaces)
         {"not a number", "sp_left 31\r\nsp_top twenty\r\n", file + ", line 2 \"sp_top twenty\"" + bad + goesOn},
         {"out of 16-bit range", "sp_left 31\nsp_top 40000\n", file + ", line 2 \"sp_top 40000\"" + bad + goesOn},
         {"a huge value is cut", "\nsp_left " + QByteArray(100000, '9') + "\n",
-         file + ", line 2 \"sp_left " + QString(33, '9') + "\u2026\" (100008 characters)" + bad + goesOn},
+         file + ", line 2 \"sp_left " + QString(32, '9') + "\u2026\" (100008 characters)" + bad + goesOn},
         {"a place beyond 16 bits", "sp_left 32700\n",
          file + " puts checkers beyond the 32767 pixels a checker's place can hold." + goesOn},
     };

@@ -181,6 +181,30 @@ TEST_F(RecordsMenus, ReplayShowsTheGamesAndStepsToTheEnd)
     EXPECT_TRUE(state().matchLines.gameLog.isEmpty());
 }
 
+struct RecordsAtStart : RecordsMenus {
+    RecordsAtStart() { finishesStartup = false; }
+};
+
+// Killed between the save of a log and the end of its conversion, the program left the
+// log and its mark; the next start, after its first paint, writes the match file.
+TEST_F(RecordsAtStart, ALogWhoseConversionWasCutOffGetsItsMatchFile)
+{
+    const QString log = writeLog("202603041706_alice.log", kLog);
+    writeLog("202603041706_alice.log.due", {});
+    const QString mat = QDir(dataFolder()).filePath("jf_mat/202603041706_alice.mat");
+    ASSERT_FALSE(QFile::exists(mat));
+
+    program->finishStartup();
+
+    QElapsedTimer waited;
+    waited.start();
+    while (!QFile::exists(mat) && waited.elapsed() < 10000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    EXPECT_TRUE(QFile::exists(mat));
+    EXPECT_FALSE(QFile::exists(log + ".due"));
+    EXPECT_TRUE(reporter.texts().isEmpty()) << reporter.texts().join("|").toStdString();
+}
+
 // Game 2 opens with alice's 62, played 1-7 1-3: 167 pips for You, 159 for alice.
 TEST_F(RecordsMenus, PickingAGameShowsThePipsOfItsBoard)
 {

@@ -32,13 +32,13 @@ struct LoginRoad {
     FakeWorld world;
     FilterRoute route;
     ServerSession session{w.parts(route)};
+    // The commands and the filter take the real connection and login boxes when built.
+    bool joined = (world.realServer = &w.connection, world.realLogin = &session, true);
     Commands commands{commandsParts(world, w.flags, w.model)};
     OutputFilter filter{filterParts(w.settings, w.model, w.flags, world, commands)};
 
     LoginRoad()
     {
-        world.realServer = &w.connection;
-        world.realLogin = &session;
         route.filter = &filter;
         QObject::connect(&session, &ServerSession::connectionOpened, [this] { filter.connectionOpened(); });
     }
