@@ -277,7 +277,7 @@ TEST_F(RecordsMenus, AnEmptyOrUnreadablePositionFileIsNamedWithWhatIsWrong)
     ASSERT_TRUE(QDir().mkpath(folder));
     const QString missing = root.filePath("gone.pos");
     struct Case { QString path; QString why; } cases[] = {
-        {empty, "it is empty"}, {folder, QString()}, {missing, "No such file or directory"}};
+        {empty, "it is empty"}, {folder, "file to open is a directory"}, {missing, "No such file or directory"}};
     const GameState before = game();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.path.toStdString());
