@@ -41,6 +41,12 @@ bool anyChecker(const GamePosition& position)
     return false;
 }
 
+// "You own it", "GnuBG owns it": the local side is "You" and takes the plural verb.
+QString ownsIt(const QString& owner)
+{
+    return owner + (owner == sidename::you ? QStringLiteral(" own it") : QStringLiteral(" owns it"));
+}
+
 QString cubeText(const DrawnDiceAndCube& drawn, const QString& black, const QString& white)
 {
     if (drawn.crawford)
@@ -51,8 +57,8 @@ QString cubeText(const DrawnDiceAndCube& drawn, const QString& black, const QStr
     switch (*drawn.cubePlace) {
     case 1: return QStringLiteral("cube %1 offered to %2").arg(value, black);
     case 2: return QStringLiteral("cube %1 offered to %2").arg(value, white);
-    case 3: return QStringLiteral("cube %1, %2 owns it").arg(value, black);
-    case 4: return QStringLiteral("cube %1, %2 owns it").arg(value, white);
+    case 3: return QStringLiteral("cube %1, %2").arg(value, ownsIt(black));
+    case 4: return QStringLiteral("cube %1, %2").arg(value, ownsIt(white));
     default: return QStringLiteral("cube centred");
     }
 }

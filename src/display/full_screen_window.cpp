@@ -132,7 +132,11 @@ void FullScreenWindow::layOut(const QRect& screen)
 void FullScreenWindow::placeScorePanel()
 {
     scorePanel_->adjustSize();
-    scorePanel_->move(width() - scorePanel_->width(), 0);
+    // In the top right corner, below the menu window where that comes down over it.
+    QRect panel(QPoint(width() - scorePanel_->width(), 0), scorePanel_->size());
+    if (panel.intersects(menuStrip_))
+        panel.moveTop(menuStrip_.bottom() + 1);
+    scorePanel_->move(panel.topLeft());
 }
 
 void FullScreenWindow::mirrorLabel(GameLabel which, const QString& text, bool online)
@@ -224,9 +228,9 @@ void FullScreenWindow::paintEvent(QPaintEvent*)
         p.drawImage(width() / 2 - background_.width() / 2, height() / 2 - background_.height() / 2, background_);
 }
 
-void FullScreenWindow::showPanels(bool show)
+void FullScreenWindow::showKibitzPanel(bool show)
 {
-    scorePanel_->setVisible(show);
+    // The names, scores and pips stay: they are what a player looks at while he plays.
     kibitzPanel_->setVisible(show);
 }
 
@@ -237,13 +241,13 @@ void FullScreenWindow::mouseMoveEvent(QMouseEvent* event)
     const bool nearBoard = at.y() <= 0.9 * height() && at.y() >= board.top() - 5 && at.x() <= board.right() + 1 + 5;
     QLabel* status = label(GameLabel::Status);
     if (nearBoard) {
-        showPanels(false);
+        showKibitzPanel(false);
         status->hide();
         return;
     }
     emit menuWindowWanted(true);
     status->show();
-    showPanels(true);
+    showKibitzPanel(true);
     copyLabels({GameLabel::Score1, GameLabel::Score2, GameLabel::Match, GameLabel::Player2,
                 GameLabel::Player1, GameLabel::Status});
 }
@@ -254,7 +258,7 @@ bool FullScreenWindow::eventFilter(QObject* watched, QEvent* event)
         emit menuWindowWanted(false);
         label(GameLabel::Status)->setVisible(status_.contains(QStringLiteral("win")) ||
                                                   status_.contains(QStringLiteral("resign")));
-        showPanels(false);
+        showKibitzPanel(false);
         return true;   // not on to this window's own handler for the background
     }
     return QWidget::eventFilter(watched, event);
@@ -304,6 +308,10 @@ void FullScreenWindow::showFullScreenOn(QWidget& mainWindow, const QSize& toolba
         menu.moveTopLeft(QGuiApplication::primaryScreen()->availableGeometry().topLeft());
     mainWindow.resize(menu.size());
     mainWindow.move(menu.topLeft());
+    menuStrip_ = menu.translated(-geometry().topLeft());
+    // The labels show the game at once, not only from its next change.
+    copyLabels({GameLabel::Player1, GameLabel::Player2, GameLabel::Score1, GameLabel::Score2, GameLabel::Match,
+                GameLabel::PipsBlack, GameLabel::PipsWhite});
 }
 
 void FullScreenWindow::showFullScreenOff(QWidget& mainWindow)

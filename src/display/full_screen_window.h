@@ -78,7 +78,7 @@ private:
     bool loadBackgroundFile(const QString& name);
     void copyLabels(std::initializer_list<GameLabel> which);
     void showLabel(GameLabel which, const QString& text);
-    void showPanels(bool show);
+    void showKibitzPanel(bool show);
     void placeScorePanel();
     void sendKibitz();
 
@@ -97,6 +97,7 @@ private:
     QLineEdit* kibitzLine_ = nullptr;
     std::array<QLabel*, 8> labels_{};
     QString status_;   // what this window's status line was last given
+    QRect menuStrip_;  // where the menu window comes down, in this window's pixels
     QImage background_;
     QStringList choices_;
     bool choicesFilled_ = false;

@@ -132,7 +132,8 @@ struct ViewState {
     bool skipWhiteMoveSound = false;
 };
 
-// The status blink's own memory, which only the blink reads.
+// The status blink's own memory: the blink writes it; the status line reads it to keep
+// the blanked text for screen readers.
 struct StatusBlink {
     bool off = false;                 // the status line is blanked now
     QString text;                     // the last non-empty status text

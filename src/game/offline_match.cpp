@@ -73,6 +73,17 @@ struct SelfPlayStep {
     }
 };
 
+// The engine's verdict as the player reads it: with the cube on his side a double is
+// a redouble ("NO REDOUBLE", "REDOUBLE TAKE").
+QString verdictForPlayer(const QString& verdict, const GameState& gs)
+{
+    const bool redouble = gs.ismyTurn && gs.blackOwnsCube && gs.theCubeVal >= 2;
+    if (!redouble || !verdict.contains(QStringLiteral("DOUBLE")))
+        return verdict;
+    QString shown = verdict;
+    return shown.replace(QStringLiteral("DOUBLE"), QStringLiteral("REDOUBLE"));
+}
+
 QString points(int n, const QString& one, const QString& many)
 {
     return QString::number(n) + (n == 1 ? one : many);
@@ -469,7 +480,7 @@ void OfflineMatch::cubeAdvice()
     gs.theCubeAction = verdict;
     ctx_.blink.set(true);
     if (!gs.selfPlay) {
-        showStatus(ctx_.gs.facts, ctx_.events, verdict);
+        showStatus(ctx_.gs.facts, ctx_.events, verdictForPlayer(verdict, gs));
         return;
     }
     if (verdict == gnuverdict::doubleTake || verdict == gnuverdict::doublePass) {

@@ -152,13 +152,10 @@ void RollActions::statusBlink()
     const QString now = gs.facts.status;
     if (!now.isEmpty())
         gs.blink.text = now;
-    if (gs.blink.off) {
-        showStatus(ctx_.gs.facts, ctx_.events, gs.blink.text);
-        gs.blink.off = false;
-    } else {
-        showStatus(ctx_.gs.facts, ctx_.events, QString());
-        gs.blink.off = true;
-    }
+    // The blink's state is set before the status is announced: the status line reads
+    // it to keep the blanked text for screen readers.
+    gs.blink.off = !gs.blink.off;
+    showStatus(ctx_.gs.facts, ctx_.events, gs.blink.off ? QString() : gs.blink.text);
     if (ctx_.gs.facts.player1 != sidename::you && ctx_.server.isOnline())
         ctx_.blink.set(false);
 }

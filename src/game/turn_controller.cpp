@@ -21,9 +21,10 @@ const QString kWaitingForMove = QStringLiteral("Waiting for  ");
 const QString kMoveWord = QStringLiteral(" move ");
 const QString kEngineAccepts = QStringLiteral("GnuBG accepts the double. The cube shows ");
 const QString kNoCubeVerdict = QStringLiteral("GnuBG gave no answer to the double: the cube stays at ");
-const QString kOneLegalMove = QStringLiteral("There is only 1 legal move");
-const QString kThereAre = QStringLiteral("There are ");
-const QString kLegalMoves = QStringLiteral(" legal moves");
+// The count is of the checker moves the roll lets the player make, not of his choices.
+const QString kOneLegalMove = QStringLiteral("You can move only 1 checker");
+const QString kThereAre = QStringLiteral("You can move ");
+const QString kLegalMoves = QStringLiteral(" checkers");
 const QString kDingSound = QStringLiteral("ding");
 
 constexpr int kAfterOwnDoubleMs = 2000;

@@ -10,6 +10,7 @@
 #include <QAccessibleWidget>
 #include <QCloseEvent>
 #include <QPlainTextEdit>
+#include <algorithm>
 
 namespace {
 
@@ -43,9 +44,21 @@ QAccessibleInterface* chatWindowAccessible(const QString& className, QObject* ob
 
 } // namespace
 
+QPoint besideMainWindow(const QRect& mainFrame, const QSize& size, const QRect& screen, int openBefore)
+{
+    constexpr int kStep = 30;
+    const int top = mainFrame.top() + openBefore * kStep;
+    int left = mainFrame.right() + 1;
+    if (left + size.width() - 1 > screen.right())
+        left = mainFrame.left() - size.width();
+    if (left < screen.left())
+        left = screen.right() - size.width() + 1;
+    const int y = std::clamp(top, screen.top(), std::max(screen.top(), screen.bottom() - size.height() + 1));
+    return {std::max(screen.left(), left), y};
+}
+
 ChatWindow::ChatWindow(ChatParts parts, const QString& partner)
-    : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
-                           | Qt::WindowStaysOnTopHint)
+    : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
     , parts_(parts)
     , chatWith_(partner)
     , sendsShouts_(partner == QLatin1String(kShoutsWindowCaption))
@@ -62,7 +75,7 @@ ChatWindow::ChatWindow(ChatParts parts, const QString& partner)
     setFixedSize(pixels(kWindowTwips, t).size());
     history_->setObjectName(QStringLiteral("RichTextBox2"));
     history_->setGeometry(pixels(kHistoryTwips, t));
-    makeTalkPane(*history_);
+    makeTalkPane(*history_, parts_.style.kibitzBackground());
     history_->setAccessibleName(kHistoryName + partner);
     history_->setAccessibleDescription(kHistoryDescription);
     input_->setObjectName(QStringLiteral("txtChatSend"));

@@ -1,6 +1,8 @@
 #include "lobby/chat_windows.h"
 #include "lobby/present_window.h"
+#include "lobby/styled_append.h"
 #include "lobby/talk_text.h"
+#include <QScreen>
 
 ChatWindows::~ChatWindows()
 {
@@ -23,6 +25,9 @@ ChatWindow* ChatWindows::open(const QString& partner)
         return nullptr;
     windows_.removeAll(QPointer<ChatWindow>());
     auto* window = new ChatWindow(parts_, partner);
+    const QWidget& main = parts_.beside;
+    const QRect screen = main.screen() ? main.screen()->availableGeometry() : main.frameGeometry();
+    window->move(besideMainWindow(main.frameGeometry(), window->frameGeometry().size(), screen, windows_.size()));
     windows_.append(window);
     presentWithoutFocus(*window);
     return window;
@@ -36,6 +41,12 @@ ChatWindow* ChatWindows::show(const QString& partner)
     window->show();
     window->raise();
     return window;
+}
+
+void ChatWindows::applyBackground()
+{
+    for (ChatWindow* window : windows())
+        setTalkPaneBackground(*window->history(), parts_.style.kibitzBackground());
 }
 
 void ChatWindows::closeAll()

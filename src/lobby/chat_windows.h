@@ -21,6 +21,8 @@ public:
     // The partner's open window shown and raised, or a new one.
     ChatWindow* show(const QString& partner);
     void closeAll();
+    // The open windows' histories take the kibitz background the preferences chose.
+    void applyBackground();
     QList<ChatWindow*> windows() const;
 
 private:

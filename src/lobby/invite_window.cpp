@@ -57,6 +57,9 @@ const QString kLocationDescription = QStringLiteral("Where the player is");
 const QString kSavedDescription = QStringLiteral("The number of unfinished matches the server keeps for the player");
 const QString kLengthDescription = QStringLiteral("The match length: points, S to resume a saved match, U unlimited");
 const QString kFlagOf = QStringLiteral("Flag of ");
+// The frames a screen reader passes through on its way to their buttons and flag.
+const QString kQuickLengthsName = QStringLiteral("Invite for 3, 5 or 7 points");
+const QString kFlagName = QStringLiteral("Flag");
 
 QLabel* namedLabel(const char* name, QWidget* parent)
 {
@@ -103,6 +106,7 @@ InviteWindow::InviteWindow(InviteParts parts, const QString& name, QWidget* pare
     lblLocation_ = namedLabel("lblLocation", this);
     picMatch_ = new QFrame(this);
     picMatch_->setObjectName(QStringLiteral("picMatch"));
+    picMatch_->setAccessibleName(kQuickLengthsName);
     auto* quickRow = new QHBoxLayout(picMatch_);
     quickRow->setContentsMargins(0, 0, 0, 0);
     QList<QPushButton*> buttons{cmdInvite_, cmdWatch_};
@@ -115,6 +119,7 @@ InviteWindow::InviteWindow(InviteParts parts, const QString& name, QWidget* pare
     }
     picFlagContainer_ = new QFrame(this);
     picFlagContainer_->setObjectName(QStringLiteral("picFlagContainer"));
+    picFlagContainer_->setAccessibleName(kFlagName);
     picFlag_ = namedLabel("picFlag", picFlagContainer_);
     auto* flagLayout = new QHBoxLayout(picFlagContainer_);
     flagLayout->setContentsMargins(0, 0, 0, 0);

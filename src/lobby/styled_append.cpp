@@ -63,15 +63,31 @@ void capScrollback(QTextDocument& document)
         keepLastLines(document, kTalkScrollback);
 }
 
-void makeTalkPane(QPlainTextEdit& pane)
+void makeTalkPane(QPlainTextEdit& pane, qint32 background)
 {
     pane.setReadOnly(true);
     pane.setUndoRedoEnabled(false);
-    // Black, as the boxes the panes lie over: the styles' default colours are light.
+    setTalkPaneBackground(pane, background);
+}
+
+void setTalkPaneBackground(QPlainTextEdit& pane, qint32 background)
+{
+    // The styles' default colours are light, for the black the settings start with.
     QPalette palette = pane.palette();
-    palette.setColor(QPalette::Base, Qt::black);
+    palette.setColor(QPalette::Base, colourOf(background));
     palette.setColor(QPalette::Text, Qt::white);
     pane.setPalette(palette);
+}
+
+qint32 TalkStyle::kibitzBackground() const
+{
+    // Kept as text; anything but a number is the black it starts with.
+    return settings_.prfKibitzBackColor.trimmed().toInt();
+}
+
+qint32 TalkStyle::shoutBackground() const
+{
+    return settings_.prfFontShoutsBackcolor;
 }
 
 const QTextCharFormat& TalkStyle::format(TextStyleId id)

@@ -30,8 +30,10 @@ void appendStyled(QTextDocument& document, const QString& line, const QTextCharF
 // Drops the first lines of the document but the last keep, in one edit.
 void keepLastLines(QTextDocument& document, int keep);
 
-// A talk pane: read-only, without undo, light text on black.
-void makeTalkPane(QPlainTextEdit& pane);
+// A talk pane: read-only, without undo, light text on the background (a stored colour,
+// as the settings keep it: black unless the preferences chose another).
+void makeTalkPane(QPlainTextEdit& pane, qint32 background);
+void setTalkPaneBackground(QPlainTextEdit& pane, qint32 background);
 // Drops the oldest lines once the document holds a tenth more than kTalkScrollback.
 void capScrollback(QTextDocument& document);
 // Writes the lines appended to the pane and not written yet, at once.
@@ -52,6 +54,10 @@ public:
     void append(QPlainTextEdit& pane, const QString& line, TextStyleId id);
     // "wavs/kibitz.wav", unless sounds are off or the kibitz sound is.
     void kibitzSound();
+    // The backgrounds the preferences chose: of the kibitz and chat panes, of the
+    // shout pane.
+    qint32 kibitzBackground() const;
+    qint32 shoutBackground() const;
 
 private:
     struct Cached {

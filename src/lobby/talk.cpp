@@ -12,7 +12,7 @@ Talk::Talk(TalkParts parts, TalkPaneParts places)
     : parts_(std::move(parts))
     , style_(parts_.styles, parts_.settings, parts_.sound)
     , panes_(std::make_unique<TalkPanes>(style_, parts_.lists, places.kibitzPane, places.shoutPane))
-    , chats_(ChatParts{parts_.server, parts_.reporter, style_, parts_.settings, parts_.twipsPerPixel})
+    , chats_(ChatParts{parts_.server, parts_.reporter, style_, parts_.settings, places.menuParent, parts_.twipsPerPixel})
     , typed_(new TypedTalk(TypedParts{parts_.server, places.scrollServerPaneToEnd}, places.typingFrame,
                            places.kibitzRow))
 {

@@ -82,6 +82,12 @@ public:
     // Going online reads the canned lines again.
     void loadKibitzMenu() { canned_->load(); }
     void closeWindows() { chats_.closeAll(); }
+    // The panes and chat windows take the backgrounds the preferences saved.
+    void applyBackgrounds()
+    {
+        panes_->applyBackgrounds();
+        chats_.applyBackground();
+    }
 
     TalkPanes& panes() { return *panes_; }
     ChatWindows& chats() { return chats_; }

@@ -17,8 +17,8 @@ TextStyleId shoutStyle(int n)
 TalkPanes::TalkPanes(TalkStyle& style, KnownPlayers& lists, QPlainTextEdit& kibitz, QPlainTextEdit& shouts)
     : style_(style), shouters_(lists), kibitz_(kibitz), shouts_(shouts)
 {
-    makeTalkPane(kibitz_);
-    makeTalkPane(shouts_);
+    makeTalkPane(kibitz_, style_.kibitzBackground());
+    makeTalkPane(shouts_, style_.shoutBackground());
     copy_.setUndoRedoEnabled(false);
 }
 
@@ -27,6 +27,12 @@ TalkPanes::~TalkPanes()
     // The full-screen pane outlives the copy: it gets an empty document of its own.
     if (copyPane_)
         copyPane_->setDocument(new QTextDocument(copyPane_));
+}
+
+void TalkPanes::applyBackgrounds()
+{
+    setTalkPaneBackground(kibitz_, style_.kibitzBackground());
+    setTalkPaneBackground(shouts_, style_.shoutBackground());
 }
 
 void TalkPanes::showKibitz(const QString& text, TextStyleId id)

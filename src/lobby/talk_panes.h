@@ -32,6 +32,9 @@ public:
     // keeps every line.
     void clearKibitz();
 
+    // The panes take the backgrounds the preferences chose.
+    void applyBackgrounds();
+
     // The full-screen window's pane shows the copy from now on.
     void showCopyIn(QTextEdit& pane);
     // The copy, up to date.

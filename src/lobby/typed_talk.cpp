@@ -50,6 +50,8 @@ TypedTalk::TypedTalk(TypedParts parts, QWidget& typingFrame, QWidget& kibitzRow)
     makeOneLineTypingBox(*txtType_);
     txtType_->installEventFilter(this);
     cmdShoutsSend_->setObjectName(QStringLiteral("cmdShoutsSend"));
+    // Read aloud, ">>" is "greater greater".
+    cmdShoutsSend_->setAccessibleName(QStringLiteral("Send"));
     group(this, opShouts_, opTerminal_);
     auto* frame = new QGridLayout(&typingFrame);
     frame->setContentsMargins(2, 2, 2, 2);

@@ -4,6 +4,7 @@
 #include "mainwindow/engine_notices.h"
 #include "mainwindow/main_window.h"
 #include "mainwindow/platform_ports.h"
+#include "mainwindow/status_line.h"
 #include <QLabel>
 #include <QToolButton>
 
@@ -32,20 +33,36 @@ BoardLabels::BoardLabels(MainWindow& window, const Match& game, const EngineNoti
     const auto followEngine = [&](const auto& announcer, auto announcement, auto show) {
         QObject::connect(&announcer, announcement, &follower_, show, Qt::DirectConnection);
     };
-    follow(&MatchEvents::labelChanged,
-           [this, &game](GameLabel label) { showGameLabel(window_, label, captionOf(game.state(), label)); });
+    follow(&MatchEvents::labelChanged, [this, &game](GameLabel label) {
+        if (label == GameLabel::Status)
+            showGameStatus(game);
+        else
+            showGameLabel(window_, label, captionOf(game.state(), label));
+    });
     follow(&MatchEvents::controlEnabled, [this](GameControl control, bool enabled) { setEnabled(control, enabled); });
     follow(&MatchEvents::autoRollPictureShown, [this](bool asks) { showAutoRollPicture(asks); });
     follow(&MatchEvents::boardWanted, [this] { hidePlayerList(); });
     follow(&MatchEvents::winChancesShown,
            [this](const QString& local, const QString& engine) { showWinChances(window_, local, engine); });
-    followEngine(notices, &EngineNotices::noticeShown,
-                 [this](const QString& text) { showGameLabel(window_, GameLabel::Status, text); });
-    followEngine(notices, &EngineNotices::noticeOver, [this, &game] {
-        showGameLabel(window_, GameLabel::Status, captionOf(game.state(), GameLabel::Status));
-    });
+    followEngine(notices, &EngineNotices::noticeShown, [this](const QString& text) { showStatus(text, false); });
+    followEngine(notices, &EngineNotices::noticeOver, [this, &game] { showGameStatus(game); });
     followEngine(engineUi, &WindowEngineUi::winChancesShown,
                  [this](const QString& local, const QString& engine) { showWinChances(window_, local, engine); });
+}
+
+void BoardLabels::showGameStatus(const Match& game)
+{
+    // The blink blanks the picture only: a screen reader polling the line between two
+    // blinks still hears the advice.
+    const GameState& gs = game.state();
+    const bool blankedByBlink = game.isStatusBlinking() && gs.blink.off && gs.facts.status.isEmpty();
+    showStatus(blankedByBlink ? gs.blink.text : captionOf(gs, GameLabel::Status), blankedByBlink);
+}
+
+void BoardLabels::showStatus(const QString& text, bool blanked)
+{
+    window_.statusLine().setTextHidden(blanked);
+    showGameLabel(window_, GameLabel::Status, text);
 }
 
 void BoardLabels::setEnabled(GameControl control, bool enabled)

@@ -28,6 +28,10 @@ public:
     void hidePlayerList();
 
 private:
+    // The game's status; while the blink has it blanked, the line keeps the text unseen.
+    void showGameStatus(const Match& game);
+    void showStatus(const QString& text, bool blanked);
+
     MainWindow& window_;
     QObject follower_;   // the receiver of the game's and the engine's announcements; they end with it
 };

@@ -136,6 +136,7 @@ void DialogWiring::applyLabelFonts()
 void DialogWiring::applyTextStyles()
 {
     parts_.serverPane.setServerStyle(parts_.state.textStyles[TextStyleId::Server]);
+    emit textStylesChanged();
 }
 
 void DialogWiring::showWinChances(bool)

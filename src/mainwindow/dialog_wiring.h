@@ -52,6 +52,8 @@ public:
 signals:
     // The window's labels take their fonts from the settings again.
     void labelFontsChanged();
+    // The preferences saved the text styles and the panes' backgrounds.
+    void textStylesChanged();
     // The window's labels are laid out again: the board or the chances shown changed.
     void labelsMoved();
     // A new board style is about to load: the board leaves full screen first.

@@ -88,6 +88,7 @@ public:
     QPlainTextEdit& shoutsPane() const { return *shouts_; }
     QWidget& typingFrame() const { return *typingFrame_; }
     QLabel* label(WindowLabel which) const { return labels_[std::size_t(which)]; }
+    StatusLine& statusLine() const { return *status_; }
     // A tool button of the window; nullptr for a menu command or a button not yet added.
     QToolButton* button(Control control) const { return buttons_[std::size_t(control)]; }
     // A command or button is enabled only when it is wired.

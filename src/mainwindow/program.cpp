@@ -110,6 +110,7 @@ Program::Program(ProgramParts parts)
     joinRecordFiles(window_, recordFiles_, game_.labels());
     wirePlayerList();
     joinDialogs(window_, dialogs_, updates_);
+    QObject::connect(&dialogs_, &DialogWiring::textStylesChanged, &window_, [this] { talk_.applyBackgrounds(); });
     placeCannedMenus();
     for (Control each : {Control::New, Control::NewGameButton})
         window_.connectCommand(each, [this] { playOffline(); });

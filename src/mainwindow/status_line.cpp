@@ -27,8 +27,18 @@ bool StatusLine::cut() const
     return fontMetrics().horizontalAdvance(text()) > contentsRect().width();
 }
 
+void StatusLine::setTextHidden(bool hidden)
+{
+    if (hidden == textHidden_)
+        return;
+    textHidden_ = hidden;
+    update();
+}
+
 void StatusLine::paintEvent(QPaintEvent* event)
 {
+    if (textHidden_)
+        return;
     if (!cut()) {
         QLabel::paintEvent(event);
         return;

@@ -1,7 +1,8 @@
 #pragma once
 // The status line of the lower panel. It takes any text; where its room is narrower
 // than the text it shows the text cut with an ellipsis (and whole in its tool tip),
-// never cut off mid-letter. Its text, which a screen reader reads, stays whole.
+// never cut off mid-letter. Its text, which a screen reader reads, stays whole, also
+// while the status blink hides it from the eye.
 #include <QLabel>
 
 class StatusLine : public QLabel {
@@ -11,10 +12,14 @@ public:
     QSize minimumSizeHint() const override;
     // Sets the width it is given and whether the text must be cut to it.
     void fitTo(int width);
+    // Paints nothing while hidden; the text stays for the tool tip and screen readers.
+    void setTextHidden(bool hidden);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
     bool cut() const;
+
+    bool textHidden_ = false;
 };

@@ -29,5 +29,13 @@ QString DialogFileChooser::chooseOpen(const FileChoice& choice)
 
 QString DialogFileChooser::chooseSave(const FileChoice& choice)
 {
-    return QFileDialog::getSaveFileName(nullptr, choice.title, startPath(choice), qtFilterOf(choice.filter));
+    // An instance rather than the static call: only it takes a default suffix, and the
+    // dialog then asks before replacing the file with the suffix added.
+    QFileDialog dialog(nullptr, choice.title, startPath(choice), qtFilterOf(choice.filter));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setDefaultSuffix(choice.defaultSuffix);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return {};
+    return dialog.selectedFiles().constFirst();
 }

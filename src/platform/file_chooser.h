@@ -8,6 +8,9 @@ struct FileChoice {
     QString folder;     // where the dialog starts
     QString fileName;   // the name preset in the dialog's name box
     QString filter;     // "Log Files (*.log)|*.log": description and pattern
+    // Added to a saved name typed without one ("mypos" becomes "mypos.pos"), so the
+    // file is found again by the filter that opens it; empty adds nothing.
+    QString defaultSuffix;
 };
 
 class FileChooser {

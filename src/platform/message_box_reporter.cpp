@@ -1,5 +1,6 @@
 #include "platform/message_box_reporter.h"
 #include <QGuiApplication>
+#include <QLabel>
 #include <QMessageBox>
 
 static QMessageBox::Icon boxIcon(Reporter::Icon icon)
@@ -20,9 +21,30 @@ static QString boxTitle(const QString& title)
     return title.isEmpty() ? QGuiApplication::applicationDisplayName() : title;
 }
 
+static QString iconName(QMessageBox::Icon icon)
+{
+    switch (icon) {
+    case QMessageBox::Information: return QStringLiteral("Information");
+    case QMessageBox::Warning: return QStringLiteral("Warning");
+    case QMessageBox::Critical: return QStringLiteral("Error");
+    case QMessageBox::Question: return QStringLiteral("Question");
+    case QMessageBox::NoIcon: break;
+    }
+    return {};
+}
+
+// The box's icon is a picture in a label of its own: named, a screen reader says what
+// kind of message it is instead of an unnamed image.
+static void nameIcon(QMessageBox& box)
+{
+    if (auto* picture = box.findChild<QLabel*>(QStringLiteral("qt_msgboxex_icon_label")))
+        picture->setAccessibleName(iconName(box.icon()));
+}
+
 void MessageBoxReporter::message(const QString& text, const QString& title, Icon icon)
 {
     QMessageBox box(boxIcon(icon), boxTitle(title), text, QMessageBox::Ok, parent_);
+    nameIcon(box);
     box.exec();
 }
 
@@ -30,5 +52,6 @@ bool MessageBoxReporter::ask(const QString& text, const QString& title)
 {
     QMessageBox box(QMessageBox::Question, boxTitle(title), text, QMessageBox::Yes | QMessageBox::No, parent_);
     box.setDefaultButton(QMessageBox::Yes);
+    nameIcon(box);
     return box.exec() == QMessageBox::Yes;
 }

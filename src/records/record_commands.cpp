@@ -22,6 +22,8 @@ const QString kDone = QStringLiteral("Done");
 const QString kSavePosError = QStringLiteral("Save  as JF.Pos Error ");
 const QString kLogFilter = QStringLiteral("Log Files (*.log)|*.log");
 const QString kPositionUnusable = QStringLiteral("The position file %1 cannot be used: %2");
+const QString kEndsRunningMatch =
+    QStringLiteral("A match is being played. It ends if you go on (its lines are kept in oops.log). Go on?");
 
 // The length of the file, 0 when it is missing or cannot be read.
 qint64 lengthOf(const QString& path)
@@ -34,6 +36,11 @@ qint64 lengthOf(const QString& path)
 QString RecordCommands::folder(const char* name) const
 {
     return QDir(parts_.dataFolder).filePath(QString::fromLatin1(name));
+}
+
+bool RecordCommands::mayEndRunningMatch()
+{
+    return !parts_.game().isPlaying || parts_.reporter.ask(kEndsRunningMatch);
 }
 
 QString RecordCommands::pickLog(const QString& onlineText, const FileChoice& choice, const QString& emptyText)
@@ -67,7 +74,7 @@ void RecordCommands::savePosition()
 {
     const QString path = parts_.chooser.chooseSave(
         {QStringLiteral("Save as JF.pos"), folder("jf_mat"), QStringLiteral("position"),
-         QStringLiteral("Pos Files (*.pos)|*.pos")});
+         QStringLiteral("Pos Files (*.pos)|*.pos"), QStringLiteral("pos")});
     if (path.isEmpty())
         return;
     parts_.lastPosFolder = QDir::toNativeSeparators(QFileInfo(path).absolutePath() + QLatin1Char('/'));
@@ -105,6 +112,8 @@ void RecordCommands::loadPosition()
     const JellyfishPositionResult read = readJellyfishPosition(bytes);
     if (!read.position)
         return refuse(read.error);
+    if (!mayEndRunningMatch())
+        return;
     parts_.startFromPosition(offlineStartOf(*read.position));
 }
 
@@ -128,6 +137,8 @@ void RecordCommands::openSavedLog()
         parts_.reporter.message(refusal);
         return;
     }
+    if (!mayEndRunningMatch())
+        return;
     parts_.prepareReplay();
     parts_.replay.open(*lines, name);
 }

@@ -40,6 +40,8 @@ public:
 
 private:
     QString folder(const char* name) const;
+    // No match is being played, or the user agrees to end it for the command.
+    bool mayEndRunningMatch();
     // A log picked offline that is not empty, or an empty text (told why when it matters).
     QString pickLog(const QString& onlineText, const FileChoice& choice, const QString& emptyText);
     RecordCommandParts parts_;

@@ -2,6 +2,7 @@
 
 #include "base/reporter.h"
 #include "session/account_link.h"
+#include "session/host_box.h"
 #include "session/account_store.h"
 #include "base/settings.h"
 
@@ -68,9 +69,7 @@ AccountDialog::AccountDialog(Settings& settings, AccountLink& link, SettingsStor
     // Wide enough for the whole caption in the title bar.
     txtUsername_->setMinimumWidth(240);
     combo1_ = new QComboBox(this);
-    combo1_->setObjectName(QStringLiteral("Combo1"));
-    combo1_->setEditable(true);
-    combo1_->addItems(hosts);
+    makeHostBox(*combo1_, hosts);
     cmdCreate_ = new QPushButton(QStringLiteral("Create my new account"), this);
     cmdCreate_->setObjectName(QStringLiteral("cmdCreate"));
     cmdCreate_->setDefault(true);

@@ -1,5 +1,6 @@
 #include "session/login_dialog.h"
 
+#include "session/host_box.h"
 #include "session/server_hosts.h"
 
 #include <QCheckBox>
@@ -40,9 +41,7 @@ LoginDialog::LoginDialog(QWidget* parent)
     txtUserName_->setObjectName(QStringLiteral("txtUserName"));
     txtPassword_->setObjectName(QStringLiteral("txtPassword"));
     txtPassword_->setEchoMode(QLineEdit::Password);
-    combo1_->setObjectName(QStringLiteral("Combo1"));
-    combo1_->setEditable(true);
-    combo1_->addItems({kDefaultServerHost, kCloneServerHost});
+    makeHostBox(*combo1_, {kDefaultServerHost, kCloneServerHost});
     combo1_->setCurrentIndex(0);
     check1_->setObjectName(QStringLiteral("Check1"));
     cmdOK_->setObjectName(QStringLiteral("cmdOK"));

@@ -33,7 +33,7 @@ const QString guestNote = QStringLiteral(
     "If you are logging into FIBS  for the first time, please see the notes in help on how to create a username/password");
 const QString blankPassword = QStringLiteral("Error with blank password");
 const QString validating = QStringLiteral("Validating..");
-const QString engineDoubles = QStringLiteral("GnuBG doubles. Select toolbar check or X icon");
+const QString engineDoubles = QStringLiteral("GnuBG doubles. Press Accept or Reject");
 const QString opponentResigns = QStringLiteral(" wants to resign, click accept or reject from toolbar..");
 const QString clickAcceptReject = QStringLiteral(" Click Accept or Reject");
 const QString resignWarning = QStringLiteral("Warning.. possible incorrect resign by opponent");

@@ -58,6 +58,12 @@ TEST(BoardDescription, SaysWhatTheBoardShows)
              d.cubeValue = 2;
          },
          "GnuBG on roll, dice 5 and 5; cube 2, GnuBG owns it; You 167 pips, GnuBG 167 pips; score 1-0 of 5; " + kStart},
+        {"the local side's cube, said as a person says it",
+         [](GameState&, DrawnDiceAndCube& d) {
+             d.cubePlace = 3;
+             d.cubeValue = 2;
+         },
+         "You on roll; cube 2, You own it; You 167 pips, GnuBG 167 pips; score 1-0 of 5; " + kStart},
         {"before the roll, a double offered to the local side",
          [](GameState&, DrawnDiceAndCube& d) {
              d.cubePlace = 1;

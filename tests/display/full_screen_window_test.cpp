@@ -198,3 +198,38 @@ TEST_F(FullScreen, StoredMenuPlaceOffEveryScreenComesBack)
     EXPECT_EQ(mainWindow.size(), QSize(400, 60));
     EXPECT_TRUE(QGuiApplication::primaryScreen()->geometry().contains(mainWindow.pos()));
 }
+
+TEST_F(FullScreen, TheScoresShowAtOnceStayInSightOverTheBoardAndClearTheMenu)
+{
+    game.facts.player1 = "You";
+    game.facts.player2 = "gnubg";
+    game.facts.score1 = 2;
+    game.facts.score2 = 1;
+    game.facts.length = MatchLength::points(5);
+    game.shownBlackPips = 167;
+    game.shownWhitePips = 160;
+    // A menu window as wide as this window: it comes down over the top right corner.
+    window.showFullScreenOn(mainWindow, QSize(800, 30));
+    const std::pair<GameLabel, const char*> shown[] = {
+        {GameLabel::Player1, "You"}, {GameLabel::Player2, "gnubg"}, {GameLabel::Score1, "2"},
+        {GameLabel::Score2, "1"},    {GameLabel::Match, "5"},       {GameLabel::PipsBlack, "167"},
+        {GameLabel::PipsWhite, "160"}};
+    for (const auto& [label, text] : shown) {
+        SCOPED_TRACE(text);
+        EXPECT_EQ(window.label(label)->text(), text);
+    }
+    QWidget* scores = window.findChild<QWidget*>("picContainerScore");
+    ASSERT_TRUE(scores);
+    EXPECT_GE(scores->y(), mainWindow.height());
+
+    // Over the board the kibitz panel and the menu window go; the scores stay.
+    QMouseEvent over(QEvent::MouseMove, QPointF(5, 5), window.board()->mapToGlobal(QPointF(5, 5)), Qt::NoButton,
+                     Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(window.board(), &over);
+    EXPECT_TRUE(scores->isVisible());
+    EXPECT_FALSE(window.findChild<QWidget*>("picContainer")->isVisible());
+    QMouseEvent near(QEvent::MouseMove, QPointF(200, 300), window.mapToGlobal(QPointF(200, 300)), Qt::NoButton,
+                     Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(&window, &near);
+    EXPECT_TRUE(scores->isVisible());
+}

@@ -278,10 +278,26 @@ TEST_F(OfflineMatchTest, CubeAdviceWithoutDice)
     EXPECT_EQ(ui.texts[Label::Status], "NO DOUBLE");
     EXPECT_TRUE(blink.isActive());
     EXPECT_EQ(gs.theCubeAction, "NO DOUBLE");
+    // With the cube on the player's side the advice is about a redouble; the verdict
+    // the game acts on stays the engine's.
+    const struct {
+        const char* verdict;
+        const char* shown;
+    } owned[] = {{"NO DOUBLE", "NO REDOUBLE"}, {"DOUBLE TAKE", "REDOUBLE TAKE"}, {"DOUBLE PASS", "REDOUBLE PASS"},
+                 {"TOO GOOD", "TOO GOOD"}};
+    gs.theCubeVal = 2;
+    gs.blackOwnsCube = true;
+    for (const auto& c : owned) {
+        SCOPED_TRACE(c.verdict);
+        engine.answers = {c.verdict};
+        match.toggleDouble();
+        EXPECT_EQ(ui.texts[Label::Status], c.shown);
+        EXPECT_EQ(gs.theCubeAction, c.verdict);
+    }
     gs.isCrawford = 1;
     match.toggleDouble();
     EXPECT_EQ(ui.texts[Label::Status], "Crawford Game");
-    EXPECT_EQ(engine.queries, QStringList{"cube"});   // the Crawford game asks nothing
+    EXPECT_EQ(engine.queries, (QStringList{"cube", "cube", "cube", "cube", "cube"}));   // the Crawford game asks nothing
 }
 
 TEST_F(OfflineMatchTest, TheHintWithDiceOnlyShowsTheBestMove)

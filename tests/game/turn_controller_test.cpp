@@ -116,7 +116,7 @@ TEST_F(TurnTest, UndoRestoresThePositionAndTheCount)
     EXPECT_EQ(gs.blackPips, 167);
     EXPECT_EQ(gs.turnMoves[0], TurnMove{});
     EXPECT_TRUE(gs.resetMoveEntry);
-    EXPECT_EQ(ui.text(Label::Status), "There are 2 legal moves");
+    EXPECT_EQ(ui.text(Label::Status), "You can move 2 checkers");
     EXPECT_EQ(view.dice.size(), 2u);    // the dice drawn again with a new snapshot
     // The entry starts afresh: the same turn can be played again.
     clickPoint(13);
@@ -127,7 +127,7 @@ TEST_F(TurnTest, UndoRestoresThePositionAndTheCount)
     roll(6, 1, 1);
     clickPoint(24);
     game.undoMove();
-    EXPECT_EQ(ui.text(Label::Status), "There is only 1 legal move");
+    EXPECT_EQ(ui.text(Label::Status), "You can move only 1 checker");
 }
 
 TEST_F(TurnTest, ADoubletTakesFourMoves)

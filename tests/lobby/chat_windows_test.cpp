@@ -34,7 +34,8 @@ TEST(ChatWindows, ATellOpensAWindowCaptionedWithThePartnerAndLaterLinesFindIt)
     EXPECT_EQ(bob->windowTitle(), "bob");
     EXPECT_EQ(bob->chatWith(), "bob");
     EXPECT_TRUE(bob->isVisible());
-    EXPECT_TRUE(bob->windowFlags() & Qt::WindowStaysOnTopHint);
+    // A normal window: it does not stay above the user's other windows.
+    EXPECT_FALSE(bob->windowFlags() & Qt::WindowStaysOnTopHint);
     EXPECT_TRUE(bob->testAttribute(Qt::WA_ShowWithoutActivating));
 
     rig.talk->showTalk(say("bob", " fine", true));
@@ -219,4 +220,26 @@ TEST(ChatWindows, AWindowClosedBeforeItsLinesAreWrittenLeavesNothingBehind)
     ASSERT_NE(again, nullptr);
     flushTalk(*again->history());
     EXPECT_TRUE(again->history()->toPlainText().isEmpty());
+}
+
+TEST(ChatWindows, ANewWindowOpensBesideTheMainWindowWithinTheScreen)
+{
+    const QRect screen(0, 0, 1920, 1080);
+    const QSize chat(322, 229);
+    const struct {
+        const char* what;
+        QRect main;
+        int openBefore;
+        QPoint at;
+    } cases[] = {
+        {"room on the right", QRect(100, 50, 1200, 800), 0, QPoint(1300, 50)},
+        {"the second a step lower", QRect(100, 50, 1200, 800), 1, QPoint(1300, 80)},
+        {"no room on the right", QRect(700, 50, 1200, 800), 0, QPoint(378, 50)},
+        {"a full-width window", QRect(0, 0, 1920, 1040), 0, QPoint(1598, 0)},
+        {"never below the screen", QRect(100, 50, 1200, 800), 40, QPoint(1300, 851)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(besideMainWindow(c.main, chat, screen, c.openBefore), c.at);
+    }
 }

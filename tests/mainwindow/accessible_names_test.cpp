@@ -5,6 +5,8 @@
 #include "found_by_name.h"
 #include "program_fixture.h"
 #include "window_fixture.h"
+#include "dialogs/preferences_dialog.h"
+#include <QAction>
 #include <QAccessible>
 #include <QLabel>
 #include <QSet>
@@ -80,5 +82,27 @@ TEST_F(AccessibleLabels, TheLowerPanelsLabelsSayWhatTheyShowForThePlayersNamed)
         QLabel* shown = w.label(which);
         SCOPED_TRACE(shown->objectName().toStdString());
         EXPECT_EQ(faceOf(shown)->text(QAccessible::Description).toStdString(), description);
+    }
+}
+
+TEST_F(AccessibleWindow, ControlsReadByTheirValueOrSignsHaveNames)
+{
+    QWidget* send = foundByName<QWidget>(window(), "cmdShoutsSend");
+    ASSERT_TRUE(send);
+    EXPECT_EQ(faceOf(send)->text(QAccessible::Name), "Send");
+    foundByName<QAction>(window(), "mnuPreference")->trigger();
+    QWidget* preferences = program->dialogs().preferences();
+    ASSERT_TRUE(preferences);
+    // A combo box reads its value as its name: the caption beside it must be among its
+    // labels (its frame's title is another).
+    const std::pair<const char*, const char*> plies[] = {{"Combo1", "Play"}, {"Combo2", "Hints"}};
+    for (const auto& [objectName, caption] : plies) {
+        SCOPED_TRACE(objectName);
+        QWidget* combo = preferences->findChild<QWidget*>(QString::fromLatin1(objectName));
+        ASSERT_TRUE(combo);
+        QStringList labels;
+        for (const auto& [label, relation] : faceOf(combo)->relations(QAccessible::Label))
+            labels << label->text(QAccessible::Name);
+        EXPECT_TRUE(labels.contains(QString::fromLatin1(caption))) << labels.join(", ").toStdString();
     }
 }

@@ -116,3 +116,26 @@ TEST_F(DialogWiringTest, TheGeometryTestMovesTheBoardAndCancelBringsTheSavedOneB
     EXPECT_EQ(program->board().geometry(), saved);
     EXPECT_FALSE(QFile::exists(dataFile("testdata.txt")));
 }
+
+TEST_F(DialogWiringTest, SavedBackgroundsColourTheTalkPanesAndOpenChats)
+{
+    program->talk().openChat(QStringLiteral("bob"));
+    PreferencesDialog& dialog = preferences();
+    // Stored colours are blue-green-red: 0x804000 is a dark blue, 0x004080 a brown.
+    fontChooser.colours.push_back(qint32(0x804000));
+    in<QPushButton>(dialog, "cmdChangeBk2")->click();
+    fontChooser.colours.push_back(qint32(0x004080));
+    in<QPushButton>(dialog, "cmdChangeBk")->click();
+    in<QPushButton>(dialog, "cmdOk")->click();
+
+    const QColor blue(0x00, 0x40, 0x80);
+    const QColor brown(0x80, 0x40, 0x00);
+    EXPECT_EQ(window().kibitzPane().palette().color(QPalette::Base), blue);
+    EXPECT_EQ(window().shoutsPane().palette().color(QPalette::Base), brown);
+    ASSERT_EQ(program->talk().chats().windows().size(), 1);
+    EXPECT_EQ(program->talk().chats().windows().front()->history()->palette().color(QPalette::Base), blue);
+    // A chat opened later takes it too; the server pane keeps the black of its sample.
+    program->talk().openChat(QStringLiteral("ann"));
+    EXPECT_EQ(program->talk().chats().windows().back()->history()->palette().color(QPalette::Base), blue);
+    EXPECT_EQ(window().serverPane().textBox()->palette().color(QPalette::Base), QColor(Qt::black));
+}

@@ -3,6 +3,7 @@
 #include "listening_server.h"
 #include "program_fixture.h"
 #include "support/fake_fibs_server.h"
+#include <QAccessible>
 #include <QLabel>
 #include <QTest>
 #include <QToolButton>
@@ -63,13 +64,19 @@ TEST_F(GameOnTheBoard, TheLowerPanelAndTheAcceptButtonReachTheGame)
 TEST_F(GameOnTheBoard, TheStatusBlinksWhileTheGameAsks)
 {
     Match& match = window().game();
-    window().label(WindowLabel::Status)->setText("Your turn");
+    match.showStatus(QStringLiteral("DOUBLE, TAKE"));
+    QLabel* status = window().label(WindowLabel::Status);
+    const QImage shown = status->grab().toImage();
     match.startStatusBlink();
     ASSERT_TRUE(match.isStatusBlinking());
+    // The blink blanks what the eye sees; the text a screen reader reads stays the advice.
     match.statusBlink();
-    const QString blinked = window().label(WindowLabel::Status)->text();
+    EXPECT_NE(status->grab().toImage(), shown);
+    EXPECT_EQ(status->text(), "DOUBLE, TAKE");
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(status)->text(QAccessible::Name), "DOUBLE, TAKE");
     match.statusBlink();
-    EXPECT_NE(blinked, window().label(WindowLabel::Status)->text());
+    EXPECT_EQ(status->grab().toImage(), shown);
+    EXPECT_EQ(status->text(), "DOUBLE, TAKE");
     QWidget* lower = window().findChild<QWidget*>("Picture2");
     QTest::mouseClick(lower, Qt::LeftButton, {}, QPoint(5, lower->height() - 5));
     EXPECT_FALSE(match.isStatusBlinking());

@@ -205,6 +205,35 @@ TEST_F(RecordsAtStart, ALogWhoseConversionWasCutOffGetsItsMatchFile)
     EXPECT_TRUE(reporter.texts().isEmpty()) << reporter.texts().join("|").toStdString();
 }
 
+TEST_F(RecordsMenus, OpeningALogDuringAMatchAsksBeforeItEndsTheMatch)
+{
+    const QString path = writeLog("two_games.log", kLog);
+    const QString asked =
+        "A match is being played. It ends if you go on (its lines are kept in oops.log). Go on?";
+    game().isPlaying = true;
+    state().matchLines.gameLog = QStringList{"You roll 6 and 2."};
+    // "No": the match goes on as it was.
+    chooser.answers << path;
+    button("cmdOpen")->click();
+    EXPECT_EQ(reporter.texts(), QStringList{asked});
+    EXPECT_TRUE(game().isPlaying);
+    EXPECT_EQ(state().matchLines.gameLog, QStringList{"You roll 6 and 2."});
+    EXPECT_FALSE(window().findChild<QListWidget*>("List1")->isVisible());
+    // "Yes": the match's lines go to oops.log and the replay starts.
+    reporter.clear();
+    reporter.queueAnswer(true);
+    chooser.answers << path;
+    button("cmdOpen")->click();
+    EXPECT_EQ(reporter.texts(), (QStringList{asked, "oops.log file contains lost game data"}));
+    EXPECT_FALSE(game().isPlaying);
+    EXPECT_EQ(window().findChild<QListWidget*>("List1")->count(), 2);
+    // No match, no question.
+    reporter.clear();
+    chooser.answers << path;
+    button("cmdOpen")->click();
+    EXPECT_EQ(reporter.texts(), QStringList{});
+}
+
 // Game 2 opens with alice's 62, played 1-7 1-3: 167 pips for You, 159 for alice.
 TEST_F(RecordsMenus, PickingAGameShowsThePipsOfItsBoard)
 {
@@ -240,6 +269,7 @@ TEST_F(RecordsMenus, SavingThePositionWritesTheRecordAndRemembersItsFolder)
     trigger("mnuSaveJF");
     EXPECT_EQ(chooser.asked[0].title, "Save as JF.pos");
     EXPECT_EQ(chooser.asked[0].fileName, "position");
+    EXPECT_EQ(chooser.asked[0].defaultSuffix, "pos");
     EXPECT_EQ(QFileInfo(path).size(), 166);
     EXPECT_EQ(reporter.texts(), QStringList{"Done"});
     EXPECT_EQ(QDir::fromNativeSeparators(state().settings.jellypath), root.filePath("positions") + "/");

@@ -1,7 +1,9 @@
 #include "platform/message_box_reporter.h"
 #include "support/recording_reporter.h"
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QApplication>
+#include <QLabel>
 #include <QMessageBox>
 #include <QTimer>
 #include <gtest/gtest.h>
@@ -15,6 +17,7 @@ struct SeenBox {
     QString title;
     QMessageBox::Icon icon = QMessageBox::NoIcon;
     QMessageBox::StandardButtons buttons;
+    QString iconName;   // what a screen reader calls the icon's picture
 };
 
 // Waits for the next message box to appear, notes what it shows and presses a button.
@@ -27,7 +30,12 @@ void answerNextBox(SeenBox& seen, QMessageBox::StandardButton press)
             return;
         timer->stop();
         timer->deleteLater();
-        seen = {box->text(), box->windowTitle(), box->icon(), box->standardButtons()};
+        QString iconName;
+        for (QLabel* label : box->findChildren<QLabel*>()) {
+            if (!label->pixmap().isNull())
+                iconName = QAccessible::queryAccessibleInterface(label)->text(QAccessible::Name);
+        }
+        seen = {box->text(), box->windowTitle(), box->icon(), box->standardButtons(), iconName};
         box->button(press)->click();
     });
     timer->start(5);
@@ -93,3 +101,27 @@ TEST(RecordingReporterFake, RecordsInOrderAndAnswersFromTheQueue)
 }
 
 } // namespace
+
+TEST(MessageBoxReporterTest, TheIconSaysWhatKindOfMessageItIs)
+{
+    const struct {
+        Reporter::Icon icon;
+        const char* name;
+    } cases[] = {{Reporter::Icon::Information, "Information"},
+                 {Reporter::Icon::Exclamation, "Warning"},
+                 {Reporter::Icon::Critical, "Error"},
+                 {Reporter::Icon::Question, "Question"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        MessageBoxReporter reporter;
+        SeenBox seen;
+        answerNextBox(seen, QMessageBox::Ok);
+        reporter.message("Done", "brenvoke", c.icon);
+        EXPECT_EQ(seen.iconName, c.name);
+    }
+    MessageBoxReporter reporter;
+    SeenBox seen;
+    answerNextBox(seen, QMessageBox::No);
+    reporter.ask("Resign?");
+    EXPECT_EQ(seen.iconName, "Question");
+}

@@ -130,7 +130,7 @@ const FilterCase cases[] = {
          f.game.isBot = true;
          f.settings.prfSDouble = false;
      },
-     {}, {"GnuBG doubles. Select toolbar check or X icon"}, {}, {}, {"acceptReject", "showCube 1 2"}, {}},
+     {}, {"GnuBG doubles. Press Accept or Reject"}, {}, {}, {"acceptReject", "showCube 1 2"}, {}},
     {"opponent dances", "Ann can't move.",
      [](Fixture& f) {
          f.game.die1 = 6;
@@ -273,7 +273,7 @@ const FilterCase cases[] = {
          f.game.whiteTurnStart = f.game.whiteCheckers;
      },
      // The quiet engine finds two legal moves for any roll.
-     {"board "}, {"There are 2 legal moves"}, {}, {}, {"showCube 0 1", "pips", "moveEntryReset"},
+     {"board "}, {"You can move 2 checkers"}, {}, {}, {"showCube 0 1", "pips", "moveEntryReset"},
      [](const Fixture& f) {
          EXPECT_EQ(f.game.blackCheckers, f.game.blackTurnStart) << "the checkers stand where the turn began";
          EXPECT_TRUE(f.game.ismyTurn);
