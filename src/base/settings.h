@@ -7,6 +7,7 @@
 // Sizes and places are in twips (15 per pixel at 96 dpi) and held in 32 bits, so
 // screens wider than 2184 pixels work.
 #include <QString>
+#include <QStringList>
 #include <array>
 
 struct Settings {
@@ -97,4 +98,8 @@ struct Settings {
     int cHeight = 0;               // key "chatheight"
     int chatXloc = 0;
     int chatYloc = 0;
+
+    // Keys whose stored text was refused at start and replaced: written back at exit
+    // whatever their usual condition, so the next start does not refuse them again.
+    QStringList refusedKeys;
 };

@@ -381,10 +381,13 @@ QString getRegsettings(const SettingsStore& store, Settings& settings, ScreenTwi
             continue;
         const QString stored = store.get(kApplicationName, settingsSection, e.key, e.defaultText);
         const ReadResult r = e.read(stored, settings, screen);
-        if (!r.error.isEmpty())
-            failures.append(r.error + QStringLiteral(" in \"") + e.key + QStringLiteral("\" (\"") + stored
-                            + QStringLiteral("\"), ")
-                            + (r.used.isEmpty() ? QStringLiteral("its default") : r.used) + QStringLiteral(" is used"));
+        if (r.error.isEmpty())
+            continue;
+        settings.refusedKeys.append(e.key);
+        // A stored text may be of any length: it is quoted cut, so the report stays readable.
+        failures.append(r.error + QStringLiteral(" in \"") + e.key + QStringLiteral("\" (") + quotedValue(stored)
+                        + QStringLiteral("), ") + (r.used.isEmpty() ? QStringLiteral("its default") : r.used)
+                        + QStringLiteral(" is used"));
     }
     if (failures.isEmpty())
         return {};
@@ -415,4 +418,12 @@ void saveRegsettings(SettingsStore& store, Settings& settings, const WindowAtExi
         settings.prfRegSizey = regular.height();
         writeStage(store, settings, Stage::Size);
     }
+
+    // A refused text that its stage did not replace (the full-screen place while not in
+    // full screen, the size of a minimised window) is replaced by the value in use.
+    for (const Entry& e : entries()) {
+        if (settings.refusedKeys.contains(e.key))
+            store.save(kApplicationName, settingsSection, e.key, e.write(settings).value_or(e.defaultText));
+    }
+    settings.refusedKeys.clear();
 }

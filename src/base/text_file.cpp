@@ -16,6 +16,11 @@ QString cannotSave(const QString& path, const QString& reason)
     return QStringLiteral("Cannot save ") + QDir::toNativeSeparators(path) + QStringLiteral(": ") + reason;
 }
 
+QString cannotRead(const QString& path, const QString& reason)
+{
+    return QStringLiteral("Cannot read ") + QDir::toNativeSeparators(path) + QStringLiteral(": ") + reason;
+}
+
 QString replaceFile(const QString& path, const QByteArray& bytes)
 {
     QSaveFile file(path);

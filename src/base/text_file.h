@@ -13,6 +13,8 @@ QByteArray crlfLines(const QStringList& lines);
 
 // Why a file could not be saved, naming it: "Cannot save <path>: <reason>".
 QString cannotSave(const QString& path, const QString& reason);
+// Why a file could not be read, naming it: "Cannot read <path>: <reason>".
+QString cannotRead(const QString& path, const QString& reason);
 
 // Replaces the file by these bytes only once they are all written; on any failure the
 // old file stays as it was. Returns cannotSave's text, empty on success.

@@ -1,5 +1,5 @@
 #include "lobby/canned_talk.h"
-#include "base/error_text.h"
+#include "base/text_file.h"
 #include "base/file_exists.h"
 #include "base/reporter.h"
 #include "base/server_link.h"
@@ -38,7 +38,9 @@ const MenuSpec& spec(CannedTalk::Menu which)
     return kMenus[int(which)];
 }
 
-const QString kLoadFailure = QStringLiteral("load kibitz menu");
+// A canned-line file that cannot be read: its own file and menu are named, and the menu
+// keeps what it showed.
+const QString kLoadFailure = QStringLiteral(" The %1 menu keeps the lines it had.");
 const QString kTalkingWavsOff = QStringLiteral("Enable talking wavs in Sound Preferences to use this feature");
 constexpr char kPlayerName[] = "playername";
 constexpr char kDateTime[] = "datetime";
@@ -62,7 +64,7 @@ std::optional<QStringList> readCannedLines(const QString& path, QString* failure
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
-        *failure = file.errorString() + QStringLiteral(" (") + QDir::toNativeSeparators(path) + QLatin1Char(')');
+        *failure = cannotRead(path, file.errorString()) + QLatin1Char('.');
         return std::nullopt;
     }
     const QString text = QString::fromLatin1(file.readAll());
@@ -129,7 +131,7 @@ void CannedTalk::loadMenu(Menu which)
     QString failure;
     const auto lines = readCannedLines(QDir(parts_.dataFolder).filePath(QString::fromLatin1(s.file)), &failure);
     if (!lines) {
-        const QString text = errorIn(kLoadFailure, failure);
+        const QString text = failure + kLoadFailure.arg(QString::fromLatin1(s.title).remove(QLatin1Char('&')));
         if (!reported_.contains(text)) {
             reported_.insert(text);
             parts_.terminal.showTerminal(text);

@@ -1,6 +1,8 @@
 #include "mainwindow/application.h"
 #include "engine/gnubg_process.h"
 #include "base/program_files.h"
+#include "platform/client_lock.h"
+#include "platform/core_dumps.h"
 #include "platform/documents_folder.h"
 #include "platform/file_chooser.h"
 #include "platform/font_chooser.h"
@@ -26,6 +28,8 @@
 
 int runBrenvoke(QApplication& app)
 {
+    // Before anything holds a password or a player's data.
+    keepMemoryOutOfCoreDumps();
     app.setApplicationName(kApplicationName);
     app.setDesktopFileName(kApplicationName);
     QSettingsStore store;
@@ -72,12 +76,13 @@ int runBrenvoke(QApplication& app)
     }
     // After the first paint, and after the benchmark's "shown" above: decoding the icon
     // (or reading the icon theme's index) costs more than the window's first paint.
-    QTimer::singleShot(0, &window, [&app, &program, &running, iconFile] {
-        running.setStaleLockTime(0);
-        if (!running.tryLock(0))
-            std::fputs("brenvoke: another client is running, or the runtime folder cannot be used\n", stderr);
+    QTimer::singleShot(0, &window, [&app, &program, &running, &reporter, iconFile] {
+        const QString problem = takeClientLock(running);
         app.setWindowIcon(QIcon(iconFile));
         program.finishStartup();
+        // Told in a window: whoever started this client from a menu sees no terminal.
+        if (!problem.isEmpty())
+            reporter.message(problem, QString(), Reporter::Icon::Exclamation);
     });
     return app.exec();
 }

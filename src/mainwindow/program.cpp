@@ -175,6 +175,8 @@ void Program::finishStartup()
     window_.showPaneScrollBars();
     players_.addGrid(&window_.playerListView());
     window_.orderTabs();
+    // After the first paint: a conversion shows its progress window.
+    records_.convertInterruptedLogs();
 }
 
 TalkParts Program::talkParts()

@@ -7,6 +7,8 @@ namespace {
 
 const QString kEndOfFile = QStringLiteral("End of file");
 const QString kIndexError = QStringLiteral("End of file or error");
+const QString kNothingToReplay =
+    QStringLiteral("%1 holds nothing to replay: no line of it is a board, roll, move or double line.");
 const QString kBoard = QStringLiteral("board:");
 const QString kCrLf = QStringLiteral("\r\n");
 constexpr QLatin1StringView kCollected[] = {
@@ -32,6 +34,15 @@ bool LogReplay::isGameLine(const QString& line)
 {
     return std::any_of(std::begin(kCollected), std::end(kCollected),
                        [&](QLatin1StringView text) { return line.contains(text); });
+}
+
+QString LogReplay::nothingToReplay(const QStringList& lines, const QString& name)
+{
+    // A file that is no log (noise, a picture, another program's text) would otherwise
+    // run straight to "End of file" without a word of what it was.
+    if (std::any_of(lines.begin(), lines.end(), [](const QString& line) { return isGameLine(line); }))
+        return QString();
+    return kNothingToReplay.arg(name);
 }
 
 bool LogReplay::endsBlock(const QString& line)
@@ -73,16 +84,20 @@ QString LogReplay::indexLines()
     return QString();
 }
 
-bool LogReplay::open(const QStringList& lines)
+bool LogReplay::open(const QStringList& lines, const QString& name)
 {
     close();
+    if (const QString refusal = nothingToReplay(lines, name); !refusal.isEmpty()) {
+        parts_.message(refusal);
+        return false;
+    }
     lines_ = lines;
     next_ = 0;
     shownBoard_ = -1;
     step_ = true;
     if (const QString error = indexLines(); !error.isEmpty()) {
         lines_.clear();
-        parts_.message(kIndexError + QStringLiteral(": ") + error);
+        parts_.message(kIndexError + QStringLiteral(": ") + name + QStringLiteral(", ") + error);
         return false;
     }
     open_ = true;

@@ -31,9 +31,10 @@ public:
     explicit LogReplay(LogReplayParts parts, QObject* parent = nullptr);
 
     // Starts the replay of these log lines in step mode: indexes them, shows the game
-    // list and feeds the first block. False (and the log is closed, with a message)
-    // when a board line's score is no number.
-    bool open(const QStringList& lines);
+    // list and feeds the first block. False (and the log is closed, with a message
+    // naming `name`) when no line is a game line, or when a board line's score is no
+    // number.
+    bool open(const QStringList& lines, const QString& name = QStringLiteral("the log"));
     bool isOpen() const { return open_; }
     // True while the replay stops after each block (also when no log is open).
     bool replayStep() const { return step_; }
@@ -53,6 +54,9 @@ public:
     const std::vector<qsizetype>& boardLines() const { return boards_; }
     const std::vector<qsizetype>& gameLines() const { return games_; }
 
+    // Why these lines cannot be replayed at all (none is a game line), naming `name`;
+    // empty when they can.
+    static QString nothingToReplay(const QStringList& lines, const QString& name);
     // Texts of a game line, and of the lines that end a block.
     static bool isGameLine(const QString& line);
     static bool endsBlock(const QString& line);

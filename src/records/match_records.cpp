@@ -10,7 +10,9 @@
 #include "base/save_again.h"
 #include "base/text_file.h"
 #include "records/log_text.h"
+#include <QCryptographicHash>
 #include <QDir>
+#include <QFileInfo>
 #include <QFile>
 #include <optional>
 #include <utility>
@@ -24,10 +26,14 @@ const QString kLinesKept = QStringLiteral(
 const QString kLinesLost = QStringLiteral("The lines of this match are lost when the program ends.");
 // The name of a finished log whose opponent is not known (offline play) or not usable.
 const QString kSessionName = QStringLiteral("session");
-// A dropped match whose opponent name cannot be a file name is still kept, under this
-// name, so its lines are not lost.
-const QString kDroppedName = QStringLiteral("dropped");
+// A dropped match whose opponent name cannot be a file name is kept under a name made
+// from it: this, a point and a digest of the name. No plain name holds a point, so no
+// opponent's own file can take its place, and each such opponent has a file of his own.
+const QString kDroppedName = QStringLiteral("dropped.");
 const QString kDroppedSuffix = QStringLiteral(".tmp");
+// Beside a finished log while its Jellyfish file is being made: a log that still has it
+// at the next start was cut off before its conversion ended (the program was killed).
+const QString kConversionDue = QStringLiteral(".due");
 const QString kLogSuffix = QStringLiteral(".log");
 const QString kStampFormat = QStringLiteral("yyyyMMddHHmm");
 
@@ -44,6 +50,15 @@ QString plainOr(const QString& name, const QString& fallback)
     return isPlainLogName(name) ? name : fallback;
 }
 
+QString droppedPath(const QString& folder, const QString& opponent)
+{
+    const QString name = isPlainLogName(opponent)
+        ? opponent
+        : kDroppedName
+            + QString::fromLatin1(QCryptographicHash::hash(opponent.toUtf8(), QCryptographicHash::Sha256).toHex().left(16));
+    return pathInLogFolder(folder, name + kDroppedSuffix);
+}
+
 // A log name not taken yet: two matches saved in the same minute against the same
 // opponent keep both logs.
 QString freeLogPath(const QString& folder, const QString& base)
@@ -55,7 +70,7 @@ QString freeLogPath(const QString& folder, const QString& base)
 }
 void removeDropped(const QString& folder, const QString& opponent)
 {
-    const QString dropped = pathInLogFolder(folder, opponent + kDroppedSuffix);
+    const QString dropped = droppedPath(folder, opponent);
     if (QFile::exists(dropped))
         QFile::remove(dropped);
 }
@@ -78,7 +93,7 @@ void MatchRecords::saveDropped()
     // An empty match would replace an earlier dropped match with the same opponent.
     if (gameLog.isEmpty())
         return;
-    UnsavedMatch match{true, plainOr(parts_.game.state().facts.player2, kDroppedName), {}, std::exchange(gameLog, {})};
+    UnsavedMatch match{true, parts_.game.state().facts.player2, {}, std::exchange(gameLog, {})};
     if (const QString failure = write(match); !failure.isEmpty()) {
         qCWarning(lcRecords) << "saving the dropped match failed:" << failure;
         parts_.reporter.message(errorIn(kSaveDropped, failure) + QLatin1Char('\n') + kLinesKept);
@@ -91,8 +106,8 @@ void MatchRecords::loadDropped(const QString& playerName)
     std::optional<QStringList> lines;
     if (const UnsavedMatch* kept = keptDropped(playerName))
         lines = kept->lines;
-    else if (isPlainLogName(playerName))
-        lines = readTextLines(pathInLogFolder(logFolder(), playerName + kDroppedSuffix));
+    else
+        lines = readTextLines(droppedPath(logFolder(), playerName));
     if (!lines) {
         parts_.lines.resumable.erase(playerName);
         parts_.game.showStatus(kResumeNotSaved);
@@ -111,7 +126,7 @@ void MatchRecords::saveAuto()
     if (parts_.game.state().selfPlay)
         return;
     saveUnsaved();
-    const QString name = plainOr(parts_.initFileName, kSessionName);
+    const QString opponent = parts_.initFileName.isEmpty() ? kSessionName : parts_.initFileName;
     QStringList& gameLog = parts_.lines.gameLog;
     if (gameLog.isEmpty()) {
         if (const QString error = makeFolder(logFolder()); !error.isEmpty()) {
@@ -120,12 +135,13 @@ void MatchRecords::saveAuto()
         }
         parts_.game.matchEnded();
         parts_.reporter.message(kNoDataSaved);
-        removeDropped(logFolder(), name);
-        forgetDropped(name);
+        removeDropped(logFolder(), opponent);
+        forgetDropped(opponent);
         parts_.initFileName.clear();
         return;
     }
-    UnsavedMatch match{false, name, parts_.now().toString(kStampFormat) + QLatin1Char('_') + name,
+    UnsavedMatch match{false, opponent,
+                       parts_.now().toString(kStampFormat) + QLatin1Char('_') + plainOr(opponent, kSessionName),
                        std::exchange(gameLog, {})};
     parts_.game.matchEnded();
     parts_.initFileName.clear();
@@ -142,20 +158,44 @@ QString MatchRecords::write(const UnsavedMatch& match)
     if (const QString error = makeFolder(folder); !error.isEmpty())
         return error;
     if (match.dropped) {
-        const QString failure =
-            replaceFile(pathInLogFolder(folder, match.opponent + kDroppedSuffix), crlfLines(match.lines));
+        const QString failure = replaceFile(droppedPath(folder, match.opponent), crlfLines(match.lines));
         if (failure.isEmpty())
             forgetDropped(match.opponent);
         return failure;
     }
     const QString path = freeLogPath(folder, match.logName);
-    if (const QString failure = replaceFile(path, crlfLines(match.lines)); !failure.isEmpty())
+    // Made before the log, so no moment of the save leaves a log that the next start
+    // would not convert. A disk that refuses it still takes the log.
+    const QString due = path + kConversionDue;
+    replaceFile(due, QByteArray());
+    if (const QString failure = replaceFile(path, crlfLines(match.lines)); !failure.isEmpty()) {
+        QFile::remove(due);
         return failure;
+    }
     // The finished log holds what its dropped match held.
     removeDropped(folder, match.opponent);
     forgetDropped(match.opponent);
     parts_.converter.convert(path);
+    QFile::remove(due);
     return QString();
+}
+
+void MatchRecords::convertInterruptedLogs()
+{
+    const QDir folder(logFolder());
+    const QStringList marks = folder.entryList({QString(QLatin1Char('*') + kLogSuffix + kConversionDue)}, QDir::Files,
+                                               QDir::Name);
+    for (const QString& name : marks) {
+        const QString due = folder.filePath(name);
+        const QString log = due.chopped(kConversionDue.size());
+        // A mark alone: the program ended before its log was put in place, which is
+        // written whole or not at all.
+        if (QFileInfo(log).isFile() && QFileInfo(log).size() > 0) {
+            qCInfo(lcRecords) << "converting" << log << "whose conversion was cut off";
+            parts_.converter.convert(log);
+        }
+        QFile::remove(due);
+    }
 }
 
 void MatchRecords::keep(UnsavedMatch match)

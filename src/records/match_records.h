@@ -47,6 +47,10 @@ public:
     // they are tried once more, and the player is asked about each that still fails.
     void saveUnsavedAtExit();
 
+    // Converts each finished log whose conversion was cut off (the program was killed
+    // between the log's save and the end of its conversion). Run once at start.
+    void convertInterruptedLogs();
+
     // No log is replayed or written through a file left open yet: nothing to close.
     void closeLogOutFile() override {}
     void closeReplayLog() override {}
@@ -57,7 +61,7 @@ public:
 private:
     struct UnsavedMatch {
         bool dropped = false;   // "<opponent>.tmp"; otherwise a finished log
-        QString opponent;       // a plain name: the files are named after it
+        QString opponent;       // as the game names him; his files are named after it
         QString logName;        // a finished log's "<yyyyMMddHHmm>_<opponent>"
         QStringList lines;
     };

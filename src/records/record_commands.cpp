@@ -1,5 +1,6 @@
 #include "records/record_commands.h"
 #include "base/reporter.h"
+#include "base/text_file.h"
 #include "game/game_state.h"
 #include "game/offline_start_position.h"
 #include "platform/file_chooser.h"
@@ -20,6 +21,7 @@ const QString kComingSoon = QStringLiteral("coming soon..");
 const QString kDone = QStringLiteral("Done");
 const QString kSavePosError = QStringLiteral("Save  as JF.Pos Error ");
 const QString kLogFilter = QStringLiteral("Log Files (*.log)|*.log");
+const QString kPositionUnusable = QStringLiteral("The position file %1 cannot be used: %2");
 const QString kEndsRunningMatch =
     QStringLiteral("A match is being played. It ends if you go on (its lines are kept in oops.log). Go on?");
 
@@ -93,17 +95,23 @@ void RecordCommands::loadPosition()
     const QString start = parts_.lastPosFolder.isEmpty() ? folder("jf_mat") : QDir::fromNativeSeparators(parts_.lastPosFolder);
     const QString path = parts_.chooser.chooseOpen(
         {QStringLiteral("Load a JF.pos file"), start, QString(), QStringLiteral("JF.Pos Files (*.pos)|*.pos")});
-    if (path.isEmpty() || lengthOf(path) == 0)
+    if (path.isEmpty())
         return;
+    const auto refuse = [&](const QString& why) {
+        parts_.reporter.message(kPositionUnusable.arg(QDir::toNativeSeparators(path), why));
+    };
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        return;
+        return refuse(file.errorString());
+    const QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError)
+        return refuse(file.errorString());
+    if (bytes.isEmpty())
+        return refuse(QStringLiteral("it is empty"));
     // Checked whole before anything on the board changes.
-    const JellyfishPositionResult read = readJellyfishPosition(file.readAll());
-    if (!read.position) {
-        parts_.reporter.message(QStringLiteral("The position file cannot be used: ") + read.error);
-        return;
-    }
+    const JellyfishPositionResult read = readJellyfishPosition(bytes);
+    if (!read.position)
+        return refuse(read.error);
     if (!mayEndRunningMatch())
         return;
     parts_.startFromPosition(offlineStartOf(*read.position));
@@ -117,11 +125,22 @@ void RecordCommands::openSavedLog()
         kCouldNotOpen);
     if (path.isEmpty())
         return;
-    const std::optional<QStringList> lines = readTextLines(path);
-    if (!lines || !mayEndRunningMatch())
+    QString error;
+    const std::optional<QStringList> lines = readTextLines(path, &error);
+    if (!lines) {
+        parts_.reporter.message(cannotRead(path, error));
+        return;
+    }
+    const QString name = QDir::toNativeSeparators(path);
+    // Refused before the board and the buttons change.
+    if (const QString refusal = LogReplay::nothingToReplay(*lines, name); !refusal.isEmpty()) {
+        parts_.reporter.message(refusal);
+        return;
+    }
+    if (!mayEndRunningMatch())
         return;
     parts_.prepareReplay();
-    parts_.replay.open(*lines);
+    parts_.replay.open(*lines, name);
 }
 
 void RecordCommands::convertMatToLog()

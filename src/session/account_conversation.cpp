@@ -105,6 +105,8 @@ void AccountConversation::tick()
          [](C c) {
              c.collected_.clear();
              c.ui_.send(c.password_);
+             // Asked for no more: the next Create hands it over again.
+             c.password_.clear();
          },
          5},
         {5, &registered,

@@ -232,6 +232,8 @@ void AccountDialog::finished()
         settings_.prfHost = host;
     if (!saveNewAccount(settings_, store_, keyring_, txtUsername_->text(), txtPassword_->text()))
         reporter_.message(keyringRefused);
+    // The login dialog takes it from the keyring, or the player types it there.
+    txtPassword_->clear();
     hide();
     login_.showLoginDialog();
 }

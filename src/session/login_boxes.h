@@ -12,4 +12,7 @@ public:
     virtual void setCaption(const QString& caption) = 0;
     // The server's login prompt has come on this connection: the server answers.
     virtual void loginPromptCame() {}
+    // The login line went out: the password is needed no more and is forgotten (a
+    // remembered one stays in the keyring).
+    virtual void passwordSent() = 0;
 };

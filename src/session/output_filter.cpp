@@ -458,6 +458,7 @@ void OutputFilter::login()
     }
     parts_.server.sendLineUnchecked(QStringLiteral("login Brenvoke") + parts_.versionText + QStringLiteral(" 1008 ")
                                 + parts_.login.userNameBox() + QLatin1Char(' ') + password);
+    parts_.login.passwordSent();
     loginAnswered_ = true;
     parts_.login.setCaption(validating);
 }

@@ -203,6 +203,36 @@ void ServerSession::loadLoginDialog()
     connect(dialog_, &LoginDialog::closeRequested, this, &ServerSession::unloadLoginDialog);
 }
 
+void ServerSession::rememberPassword()
+{
+    const QString& user = parts_.flags.theusername;
+    if (user.isEmpty() || parts_.flags.thepassword.isEmpty())
+        return;
+    const SecretResult stored = parts_.secrets.storePassword(user, parts_.flags.thepassword);
+    if (!stored.ok())
+        parts_.terminal.showTerminal(QLatin1String(kPasswordNotKept) + stored.error);
+}
+
+void ServerSession::forgetPassword()
+{
+    QString& password = parts_.flags.thepassword;
+    // Overwritten where it lies when nothing else shares the text, so its bytes do not
+    // linger in freed memory.
+    if (password.isDetached())
+        std::fill(password.begin(), password.end(), QChar());
+    password.clear();
+    if (dialog_)
+        dialog_->txtPassword()->clear();
+}
+
+void ServerSession::passwordSent()
+{
+    // Kept from here on only by the keyring, and only when the player asked for it.
+    if (dialog_ && dialog_->rememberPassword())
+        rememberPassword();
+    forgetPassword();
+}
+
 void ServerSession::unloadLoginDialog()
 {
     if (!dialog_)
@@ -213,16 +243,14 @@ void ServerSession::unloadLoginDialog()
     parts_.store.save(kApplicationName, kSection, kPasswordKey, QString());
     if (dialog_->rememberPassword()) {
         parts_.store.save(kApplicationName, kSection, kRememberKey, kTrue);
-        if (!user.isEmpty() && !parts_.flags.thepassword.isEmpty()) {
-            const SecretResult stored = parts_.secrets.storePassword(user, parts_.flags.thepassword);
-            if (!stored.ok())
-                parts_.terminal.showTerminal(QLatin1String(kPasswordNotKept) + stored.error);
-        }
+        // After a login the password was stored when it was sent; the keyring keeps it.
+        rememberPassword();
     } else {
         parts_.store.save(kApplicationName, kSection, kRememberKey, kFalse);
         if (!user.isEmpty())
             parts_.secrets.removePassword(user);
     }
+    forgetPassword();
     socket_.close();
     LoginDialog* dialog = dialog_;
     dialog_ = nullptr;

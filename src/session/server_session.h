@@ -84,6 +84,7 @@ public:
     QString sessionUserName() const override;
     void setCaption(const QString& caption) override;
     void loginPromptCame() override { promptTicks_ = -1; }
+    void passwordSent() override;
 
     // One tick of the one-second timer; public so tests can step it.
     void timerTick();
@@ -95,6 +96,9 @@ signals:
 
 private:
     void loadLoginDialog();
+    // Stores the session's password in the keyring, telling the player when it refuses.
+    void rememberPassword();
+    void forgetPassword();
     // The account creation dialog, for a user without a server account; made once.
     void openAccountDialog();
     void onConnectClicked();

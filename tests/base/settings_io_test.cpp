@@ -295,3 +295,62 @@ TEST_F(SettingsFile, MinimisedInFullScreenWritesNoPlaceAndNoSize)
     EXPECT_EQ(stored("width"), "9000");
     EXPECT_FALSE(has("height"));
 }
+
+// Every key stored as "x": the first start names the refused ones, and whatever the
+// window was at exit (full screen or not, minimised), the next start finds nothing to
+// refuse: a replaced value is stored back as the value that replaced it.
+TEST_F(SettingsFile, ARefusedValueIsStoredBackAsItsReplacementWhateverTheWindowWasAtExit)
+{
+    write();
+    const QStringList keys = [&] {
+        QStringList k;
+        for (auto it = store.values.cbegin(); it != store.values.cend(); ++it)
+            k << it.key().section('/', 2);
+        for (const char* full : {"prfFullScreenX", "prfFullScreenY", "prfFullScreenW", "prfFullScreenH"})
+            k << full;
+        return k;
+    }();
+    const WindowAtExit windows[] = {
+        {true, QRect(0, 0, 12000, 9000), nullptr},    // normal, not full screen
+        {false, QRect(0, 0, 12000, 9000), nullptr},   // minimised: no size, no full-screen place
+    };
+    for (const WindowAtExit& window : windows) {
+        SCOPED_TRACE(window.normalState ? "normal" : "minimised");
+        store.values.clear();
+        for (const QString& key : keys)
+            put(key, "x");
+        settings = Settings{};
+        const QString first = read();
+        for (const char* refused : {"\"width\"", "\"prfFullScreenX\"", "\"prfFullScreenH\"", "\"prfRatingGnu\"", "\"chatXloc\""})
+            EXPECT_TRUE(first.contains(refused)) << refused;
+        write(window);
+        EXPECT_EQ(stored("prfFullScreenX"), "0");
+        settings = Settings{};
+        EXPECT_EQ(read(), "");
+    }
+    // A value the user's use changed meanwhile is what is stored, not the replacement.
+    store.values.clear();
+    put("width", "x");
+    settings = Settings{};
+    read();
+    write({true, QRect(0, 0, 12345, 9000), nullptr});
+    EXPECT_EQ(stored("width"), "12345");
+}
+
+TEST_F(SettingsFile, AHugeRefusedValueIsQuotedCut)
+{
+    const QString huge(100000, QLatin1Char('x'));
+    const char* keys[] = {"prfGnuPlyHint", "Port", "width", "prfFontColorNames", "prfFullScreenX", "chatXloc", "prfRatingGnu"};
+    for (const char* key : keys)
+        put(key, huge);
+    const QString report = read();
+    for (const char* key : keys)
+        EXPECT_TRUE(report.contains(QStringLiteral("\"%1\" (\"").arg(key) + QString(40, 'x') + QStringLiteral("\u2026\" (100000 characters)")))
+            << key;
+    // Seven refused keys make a few lines, not 700 kB.
+    EXPECT_LT(report.size(), 2000);
+    // A short value is quoted whole.
+    store.values.clear();
+    put("speed", "1e300");
+    EXPECT_TRUE(read().contains("in \"speed\" (\"1e300\")"));
+}

@@ -199,8 +199,19 @@ TEST_F(GeometryFileTest, NoCopyAndNoMasterChangesNothing)
     EXPECT_EQ(readInto("data.txt"), GeometryRead::NoMaster);
     EXPECT_EQ(geometry.sp_left, 11);
     EXPECT_EQ(places, CheckerPlaces{});
+    const QString copy = QDir::toNativeSeparators(dir.filePath("data/wooddata.txt"));
+    const QString master = QDir::toNativeSeparators(files.masterPath());
+    EXPECT_EQ(reporter.texts(), QStringList{"The board style \"wood\" has no checker places: " + copy
+                                            + " is missing or empty, and so is " + master
+                                            + ", from which it is made. The board goes on with the checker places it had."});
+
+    // A zero-byte copy with no master is named as empty, not as a file that is not there.
+    reporter.clear();
+    write(dir.filePath("data/wooddata.txt"), "");
+    EXPECT_EQ(readInto("data.txt"), GeometryRead::NoMaster);
+    EXPECT_EQ(geometry.sp_left, 11);
     ASSERT_EQ(reporter.texts().size(), 1);
-    EXPECT_TRUE(reporter.texts()[0].startsWith("The file Data.dat could not be found or is corrupt\r\n"));
+    EXPECT_TRUE(reporter.texts()[0].contains(copy + " is missing or empty")) << reporter.texts()[0].toStdString();
 }
 
 TEST_F(GeometryFileTest, EmptyMasterBuildsFromTheValuesHeld)
@@ -209,8 +220,9 @@ TEST_F(GeometryFileTest, EmptyMasterBuildsFromTheValuesHeld)
     geometry = kExample;
     EXPECT_EQ(readInto("data.txt"), GeometryRead::EmptyFile);
     EXPECT_EQ(places, examplePlaces());
-    ASSERT_EQ(reporter.texts().size(), 1);
-    EXPECT_TRUE(reporter.texts()[0].startsWith("Versions Dravik 4.0 and higher require a data.txt file"));
+    EXPECT_EQ(reporter.texts(), QStringList{QDir::toNativeSeparators(files.masterPath())
+                                            + " is empty: it holds no checker places. The board goes on with the "
+                                              "checker places it had."});
 }
 
 TEST_F(GeometryFileTest, BadValueLeavesThePreviousGeometryAndPlaces)
@@ -220,11 +232,18 @@ TEST_F(GeometryFileTest, BadValueLeavesThePreviousGeometryAndPlaces)
     const Geometry before = geometry;
     const CheckerPlaces placesBefore = places;
 
-    struct Case { const char* name; QByteArray text; };
+    // Each names the file it read, the line at fault, and that the board goes on.
+    const QString file = QDir::toNativeSeparators(dir.filePath("data/testdata.txt"));
+    const QString goesOn = " The board goes on with the checker places it had.";
+    const QString bad = ": the value is no whole number from -32768 to 32767.";
+    struct Case { const char* name; QByteArray text; QString expected; };
     const Case cases[] = {
-        {"not a number", "sp_left 31\nsp_top twenty\n"},
-        {"out of 16-bit range", "sp_left 31\nsp_top 40000\n"},
-        {"a place beyond 16 bits", "sp_left 32700\n"},
+        {"not a number", "sp_left 31\r\nsp_top twenty\r\n", file + ", line 2 \"sp_top twenty\"" + bad + goesOn},
+        {"out of 16-bit range", "sp_left 31\nsp_top 40000\n", file + ", line 2 \"sp_top 40000\"" + bad + goesOn},
+        {"a huge value is cut", "\nsp_left " + QByteArray(100000, '9') + "\n",
+         file + ", line 2 \"sp_left " + QString(32, '9') + "\u2026\" (100008 characters)" + bad + goesOn},
+        {"a place beyond 16 bits", "sp_left 32700\n",
+         file + " puts checkers beyond the 32767 pixels a checker's place can hold." + goesOn},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -233,6 +252,6 @@ TEST_F(GeometryFileTest, BadValueLeavesThePreviousGeometryAndPlaces)
         EXPECT_EQ(readInto("testdata.txt"), GeometryRead::BadValue);
         EXPECT_EQ(geometry, before);
         EXPECT_EQ(places, placesBefore);
-        EXPECT_EQ(reporter.texts(), QStringList{"An error occured while reading Data.dat, Cannot continue"});
+        EXPECT_EQ(reporter.texts(), QStringList{c.expected});
     }
 }

@@ -84,9 +84,19 @@ TEST(CannedTalk, AMissingFileIsToldOnceAndLeavesTheOtherMenusWorking)
     EXPECT_EQ(visibleCaptions(canned.menu(Menu::Shouts)), QStringList{"hello all"});
     EXPECT_EQ(visibleCaptions(canned.menu(Menu::Server)), QStringList{"Usage FIBS Online"});
     ASSERT_EQ(rig.terminal.lines.size(), 1);
-    EXPECT_TRUE(rig.terminal.lines.front().startsWith("Error in load kibitz menu "));
-    EXPECT_TRUE(rig.terminal.lines.front().contains("server.txt"));
+    EXPECT_EQ(rig.terminal.lines.front(), "Cannot read " + QDir::toNativeSeparators(rig.data.filePath("server.txt"))
+                                              + ": No such file or directory. The Server menu keeps the lines it had.");
     EXPECT_TRUE(rig.reporter.entries().isEmpty());
+
+    // Each file names itself and its own menu.
+    QFile::remove(rig.data.filePath("shouts.txt"));
+    rig.writeData("server.txt", "who\r\n");
+    canned.load();
+    ASSERT_EQ(rig.terminal.lines.size(), 2);
+    EXPECT_EQ(rig.terminal.lines.back(), "Cannot read " + QDir::toNativeSeparators(rig.data.filePath("shouts.txt"))
+                                             + ": No such file or directory. The Shouts menu keeps the lines it had.");
+    EXPECT_EQ(visibleCaptions(canned.menu(Menu::Shouts)), QStringList{"hello all"});
+    EXPECT_EQ(visibleCaptions(canned.menu(Menu::Server)), QStringList{"who"});
 }
 
 TEST(CannedTalk, AKibitzIsSentWithItsPlaceholdersFilledAndTheOthersGoToTheTypingBox)

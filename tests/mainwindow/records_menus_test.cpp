@@ -35,6 +35,20 @@ struct RecordsMenus : ProgramFixture {
         f.write((lines.join("\r\n") + "\r\n").toLatin1());
         return path;
     }
+    // 5000 random bytes in the log folder: a file that is no log at all.
+    QString writeNoise(const QString& name, quint32 seed)
+    {
+        QByteArray noise(5000, '\0');
+        QRandomGenerator random(seed);
+        for (char& byte : noise)
+            byte = char(random.bounded(256));
+        const QString path = QDir(dataFolder()).filePath("log/" + name);
+        QDir().mkpath(QFileInfo(path).absolutePath());
+        QFile f(path);
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(noise);
+        return path;
+    }
     void trigger(const char* name) { foundByName<QAction>(window(), name)->trigger(); }
     QToolButton* button(const char* name) { return foundByName<QToolButton>(window(), name); }
 };
@@ -125,16 +139,7 @@ TEST_F(RecordsMenus, ConvertingAPickedLogWritesItsMatchFile)
 
 TEST_F(RecordsMenus, AFileThatIsNoLogIsRefusedAndWritesNothing)
 {
-    QByteArray noise(5000, '\0');
-    QRandomGenerator random(20261216);
-    for (char& byte : noise)
-        byte = char(random.bounded(256));
-    const QString path = QDir(dataFolder()).filePath("log/noise.log");
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(noise);
-    f.close();
+    const QString path = writeNoise("noise.log", 20261216);
     chooser.answers << path;
 
     trigger("mnuLog2mat");
@@ -178,6 +183,30 @@ TEST_F(RecordsMenus, ReplayShowsTheGamesAndStepsToTheEnd)
     EXPECT_FALSE(button("cmdStep")->isEnabled());
     EXPECT_EQ(games->count(), 2);
     EXPECT_TRUE(state().matchLines.gameLog.isEmpty());
+}
+
+struct RecordsAtStart : RecordsMenus {
+    RecordsAtStart() { finishesStartup = false; }
+};
+
+// Killed between the save of a log and the end of its conversion, the program left the
+// log and its mark; the next start, after its first paint, writes the match file.
+TEST_F(RecordsAtStart, ALogWhoseConversionWasCutOffGetsItsMatchFile)
+{
+    const QString log = writeLog("202603041706_alice.log", kLog);
+    writeLog("202603041706_alice.log.due", {});
+    const QString mat = QDir(dataFolder()).filePath("jf_mat/202603041706_alice.mat");
+    ASSERT_FALSE(QFile::exists(mat));
+
+    program->finishStartup();
+
+    QElapsedTimer waited;
+    waited.start();
+    while (!QFile::exists(mat) && waited.elapsed() < 10000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    EXPECT_TRUE(QFile::exists(mat));
+    EXPECT_FALSE(QFile::exists(log + ".due"));
+    EXPECT_TRUE(reporter.texts().isEmpty()) << reporter.texts().join("|").toStdString();
 }
 
 TEST_F(RecordsMenus, OpeningALogDuringAMatchAsksBeforeItEndsTheMatch)
@@ -299,9 +328,56 @@ TEST_F(RecordsMenus, ABrokenPositionFileIsRefusedBeforeTheBoardChanges)
     const GameState before = game();
     trigger("mnuLoadJFPos");
     ASSERT_EQ(reporter.texts().size(), 1);
-    EXPECT_TRUE(reporter.texts()[0].startsWith("The position file cannot be used")) << reporter.texts()[0].toStdString();
+    EXPECT_TRUE(reporter.texts()[0].startsWith("The position file " + QDir::toNativeSeparators(path) + " cannot be used: "))
+        << reporter.texts()[0].toStdString();
     EXPECT_EQ(game().blackCheckers, before.blackCheckers);
     EXPECT_FALSE(game().isBot);
+}
+
+TEST_F(RecordsMenus, AnEmptyOrUnreadablePositionFileIsNamedWithWhatIsWrong)
+{
+    const QString empty = root.filePath("empty.pos");
+    QFile f(empty);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.close();
+    // A folder in a file's place cannot be read as one, even by root.
+    const QString folder = root.filePath("folder.pos");
+    ASSERT_TRUE(QDir().mkpath(folder));
+    const QString missing = root.filePath("gone.pos");
+    struct Case { QString path; QString why; } cases[] = {
+        {empty, "it is empty"}, {folder, "file to open is a directory"}, {missing, "No such file or directory"}};
+    const GameState before = game();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path.toStdString());
+        reporter.clear();
+        chooser.answers << c.path;
+        trigger("mnuLoadJFPos");
+        ASSERT_EQ(reporter.texts().size(), 1);
+        const QString& text = reporter.texts()[0];
+        EXPECT_TRUE(text.startsWith("The position file " + QDir::toNativeSeparators(c.path) + " cannot be used: "))
+            << text.toStdString();
+        EXPECT_TRUE(text.endsWith(": " + c.why)) << text.toStdString();
+        EXPECT_EQ(game().blackCheckers, before.blackCheckers);
+        EXPECT_FALSE(game().isBot);
+    }
+}
+
+TEST_F(RecordsMenus, ReplayingAFileThatHoldsNoGameNamesItAndChangesNothing)
+{
+    const QString binary = writeNoise("binary.log", 20261217);
+    const QString garbage = writeLog("notes.log", {"shopping list", "eggs, milk", "call alice about the 5 pointer"});
+    for (const QString& path : {binary, garbage}) {
+        SCOPED_TRACE(path.toStdString());
+        reporter.clear();
+        chooser.answers << path;
+        button("cmdOpen")->click();
+        EXPECT_EQ(reporter.texts(), QStringList{QDir::toNativeSeparators(path)
+                                                + " holds nothing to replay: no line of it is a board, roll, move "
+                                                  "or double line."});
+        EXPECT_FALSE(program->recordFiles().replay().isOpen());
+        for (const char* name : {"cmdStep", "cmdAuto", "cmdBack"})
+            EXPECT_FALSE(button(name)->isEnabled()) << name;
+    }
 }
 
 TEST_F(RecordsMenus, APositionFileWithAScorePastItsLengthIsRefused)
@@ -309,8 +385,10 @@ TEST_F(RecordsMenus, APositionFileWithAScorePastItsLengthIsRefused)
     chooser.answers << QDir(QStringLiteral(BRENVOKE_RECORDS_DATA_DIR)).filePath("score_past_length.pos");
     const GameState before = game();
     trigger("mnuLoadJFPos");
-    EXPECT_EQ(reporter.texts(), QStringList{"The position file cannot be used: the scores 7 and 0 do not stay below "
-                                            "the match length of 5"});
+    EXPECT_EQ(reporter.texts(),
+              QStringList{"The position file "
+                          + QDir::toNativeSeparators(QDir(QStringLiteral(BRENVOKE_RECORDS_DATA_DIR)).filePath("score_past_length.pos"))
+                          + " cannot be used: the scores 7 and 0 do not stay below the match length of 5"});
     EXPECT_EQ(game().blackCheckers, before.blackCheckers);
     EXPECT_FALSE(game().isBot);
     EXPECT_NE(window().label(WindowLabel::Status)->text(), "Done");

@@ -1,4 +1,5 @@
 #include "records_fixture.h"
+#include <QRegularExpression>
 
 namespace {
 const QStringList kMatch{
@@ -152,20 +153,30 @@ TEST_F(RecordsTest, OnlyTheLastOfAnOpponentsRefusedDroppedMatchesIsKept)
     EXPECT_EQ(bytesOf(logFile("bob.tmp")), "second match\r\n");
 }
 
-TEST_F(RecordsTest, AnOpponentNameThatIsNoPlainNameSavesUnderAFallback)
+// Each such opponent's match has a file of its own inside the log folder, which no
+// plain name's file can be, and a resume with that name finds it.
+TEST_F(RecordsTest, AnOpponentNameThatIsNoPlainNameSavesUnderAFileOfItsOwn)
 {
-    const char* names[] = {"../../evil", "../log2/x", "a/b", "bob smith", "..", "", "bob\\x", "C:x"};
+    const char* names[] = {"../../evil", "../log2/x", "a/b", "bob smith", "..", "", "bob\\x", "C:x", "dropped"};
     for (const char* name : names) {
         SCOPED_TRACE(name);
         arrangedState(model).facts.player2 = QString::fromUtf8(name);
-        lines.gameLog = kMatch;
+        lines.gameLog = QStringList{QStringLiteral("the match against ") + QString::fromUtf8(name)};
 
         records.saveDropped();
 
-        EXPECT_EQ(bytesOf(logFile("dropped.tmp")), (kMatch.join("\r\n") + "\r\n").toLatin1());
         EXPECT_TRUE(lines.gameLog.isEmpty());
         EXPECT_EQ(filesOutsideLog(), QStringList());
-        EXPECT_EQ(QDir(records.logFolder()).entryList(QDir::Files), QStringList{"dropped.tmp"});
+        EXPECT_TRUE(reporter.entries().isEmpty());
+    }
+    const QStringList files = QDir(records.logFolder()).entryList(QDir::Files);
+    EXPECT_EQ(files.size(), std::size(names)) << files.join(' ').toStdString();
+    EXPECT_EQ(files.filter(QRegularExpression("^dropped\\.[0-9a-f]{16}\\.tmp$")).size(), std::size(names) - 1);
+    for (const char* name : names) {
+        SCOPED_TRACE(name);
+        records.loadDropped(QString::fromUtf8(name));
+        EXPECT_EQ(lines.resumable.at(QString::fromUtf8(name)),
+                  QStringList{QStringLiteral("the match against ") + QString::fromUtf8(name)});
     }
 }
 

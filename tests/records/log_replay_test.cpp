@@ -203,11 +203,22 @@ TEST_F(LogReplayTest, ABoardScoreThatIsNoNumberClosesTheLogWithAMessage)
 {
     QString broken = board(0, 0, 1);
     broken.replace("board:You:alice:3:0:", "board:You:alice:3:x:");
-    EXPECT_FALSE(replay.open({broken, "You roll 3 and 1."}));
+    EXPECT_FALSE(replay.open({broken, "You roll 3 and 1."}, "/tmp/broken.log"));
     EXPECT_FALSE(replay.isOpen());
     EXPECT_TRUE(r.fed.isEmpty());
-    ASSERT_EQ(r.messages.size(), 1);
-    EXPECT_TRUE(r.messages[0].startsWith("End of file or error")) << r.messages[0].toStdString();
+    EXPECT_EQ(r.messages,
+              QStringList{"End of file or error: /tmp/broken.log, line 1: the score of a board line is no number"});
+}
+
+TEST_F(LogReplayTest, LinesWithoutAGameAreRefusedNamingTheLog)
+{
+    EXPECT_FALSE(replay.open({"", "x", "not a log at all", QString(3, QChar(0))}, "/tmp/x.log"));
+    EXPECT_FALSE(replay.isOpen());
+    EXPECT_TRUE(r.fed.isEmpty());
+    EXPECT_EQ(r.messages,
+              QStringList{"/tmp/x.log holds nothing to replay: no line of it is a board, roll, move or double line."});
+    // One game line is enough to replay.
+    EXPECT_TRUE(replay.open({"noise", "You roll 3 and 1."}, "/tmp/y.log"));
 }
 
 TEST_F(LogReplayTest, ASecondLogReplacesTheFirstsGames)

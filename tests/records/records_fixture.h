@@ -20,8 +20,14 @@
 
 class RecordingConverter : public MatchFileConverter {
 public:
-    void convert(const QString& logPath) override { converted.append(logPath); }
+    void convert(const QString& logPath) override
+    {
+        converted.append(logPath);
+        if (during)
+            during(logPath);
+    }
     QStringList converted;
+    std::function<void(const QString& logPath)> during;   // what the disk holds meanwhile
 };
 
 class RecordsTest : public ::testing::Test {

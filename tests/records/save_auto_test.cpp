@@ -60,17 +60,60 @@ TEST_F(RecordsTest, SaveAutoNamesTheLogAfterAPlainNameOnly)
     }
 }
 
-TEST_F(RecordsTest, SaveAutoWithoutAPlainNameDeletesTheSessionTmp)
+TEST_F(RecordsTest, SaveAutoWithoutAPlainNameDeletesThatOpponentsDroppedMatchOnly)
 {
     writeBytes(logFile("session.tmp"), "x\r\n");
     writeBytes(QDir(dataFolder).filePath("evil.tmp"), "outside\r\n");
+    arrangedState(model).facts.player2 = "../evil";
+    lines.gameLog = QStringList{"dropped earlier"};
+    records.saveDropped();
+    arrangedState(model).facts.player2 = "bob smith";
+    lines.gameLog = QStringList{"another's"};
+    records.saveDropped();
+    ASSERT_EQ(QDir(records.logFolder()).entryList({"dropped.*.tmp"}, QDir::Files).size(), 2);
     initFileName = "../evil";
     lines.gameLog = kMatch;
 
     records.saveAuto();
 
-    EXPECT_FALSE(QFile::exists(logFile("session.tmp")));
+    EXPECT_TRUE(QFile::exists(logFile("session.tmp")));
     EXPECT_TRUE(QFile::exists(QDir(dataFolder).filePath("evil.tmp")));
+    records.loadDropped("../evil");
+    EXPECT_EQ(lines.resumable.count("../evil"), 0u);
+    records.loadDropped("bob smith");
+    EXPECT_EQ(lines.resumable.at("bob smith"), QStringList{"another's"});
+}
+
+// The program killed between a log's save and the end of its conversion: the log has
+// its mark beside it, and the next start converts it. A log converted to the end has
+// no mark and is left alone.
+TEST_F(RecordsTest, ALogWhoseConversionWasCutOffIsConvertedAtTheNextStart)
+{
+    bool markedWhileConverting = false;
+    converter.during = [&](const QString& log) { markedWhileConverting = QFile::exists(log + ".due"); };
+    initFileName = "bob";
+    lines.gameLog = kMatch;
+    records.saveAuto();
+    const QString converted = logFile("202603041706_bob.log");
+    EXPECT_TRUE(markedWhileConverting);
+    EXPECT_FALSE(QFile::exists(converted + ".due"));
+
+    // What a SIGKILL during the conversion leaves: the log and its mark.
+    const QString cutOff = logFile("202603041712_carol.log");
+    writeBytes(cutOff, "Starting a new game with carol.\r\n");
+    writeBytes(cutOff + ".due", "");
+    // A mark whose log never reached the disk, or reached it empty.
+    writeBytes(logFile("202603041713_dave.log.due"), "");
+    writeBytes(logFile("202603041714_erin.log"), "");
+    writeBytes(logFile("202603041714_erin.log.due"), "");
+    converter.converted.clear();
+
+    records.convertInterruptedLogs();
+
+    EXPECT_EQ(converter.converted, QStringList{cutOff});
+    EXPECT_EQ(QDir(records.logFolder()).entryList({"*.due"}, QDir::Files), QStringList());
+    records.convertInterruptedLogs();
+    EXPECT_EQ(converter.converted, QStringList{cutOff});
 }
 
 TEST_F(RecordsTest, TwoMatchesInOneMinuteKeepBothLogs)

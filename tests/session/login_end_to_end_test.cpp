@@ -10,6 +10,7 @@
 #include "session/output_filter.h"
 #include "support/fake_fibs_server.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
@@ -25,19 +26,44 @@ struct FilterRoute : TextLineFilter {
     void processOutput(const ServerLine& line) override { filter->processOutput(line); }
 };
 
-TEST(LoginEndToEnd, ClientAnswersTheLoginBurst)
-{
+// The session with the real filter behind it, the way the program joins them.
+struct LoginRoad {
     SessionWorld w;
     FakeWorld world;
     FilterRoute route;
-    ServerSession session(w.parts(route));
-    world.realServer = &w.connection;
-    world.realLogin = &session;
+    ServerSession session{w.parts(route)};
+    // The commands and the filter take the real connection and login boxes when built.
+    bool joined = (world.realServer = &w.connection, world.realLogin = &session, true);
     Commands commands{commandsParts(world, w.flags, w.model)};
     OutputFilter filter{filterParts(w.settings, w.model, w.flags, world, commands)};
-    route.filter = &filter;
-    QObject::connect(&session, &ServerSession::connectionOpened, [&] { filter.connectionOpened(); });
 
+    LoginRoad()
+    {
+        route.filter = &filter;
+        QObject::connect(&session, &ServerSession::connectionOpened, [this] { filter.connectionOpened(); });
+    }
+    LoginDialog* connectTo(quint16 port, bool remember = false)
+    {
+        w.settings.prfPort = port;
+        session.openLoginDialog();
+        LoginDialog* dialog = session.loginDialog();
+        EXPECT_NE(dialog, nullptr);
+        if (!dialog)
+            return nullptr;
+        dialog->txtUserName()->setText("alice");
+        dialog->txtPassword()->setText("secret");
+        dialog->check1()->setChecked(remember);
+        dialog->combo1()->setCurrentText("127.0.0.1");
+        dialog->cmdOK()->click();
+        return dialog;
+    }
+};
+
+TEST(LoginEndToEnd, ClientAnswersTheLoginBurst)
+{
+    LoginRoad road;
+    SessionWorld& w = road.w;
+    FakeWorld& world = road.world;
     const QByteArray burst = fibs::loginBurst("alice");
     FakeFibsServer server(QList<FakeFibsServer::Step>{
                               FakeFibsServer::send(fibs::kLoginBanner),
@@ -46,14 +72,8 @@ TEST(LoginEndToEnd, ClientAnswersTheLoginBurst)
                           }
                           + fibs::loginAnswers());
     ASSERT_TRUE(server.listen());
-    w.settings.prfPort = server.port();
-    session.openLoginDialog();
-    LoginDialog* dialog = session.loginDialog();
+    LoginDialog* dialog = road.connectTo(server.port());
     ASSERT_NE(dialog, nullptr);
-    dialog->txtUserName()->setText("alice");
-    dialog->txtPassword()->setText("secret");
-    dialog->combo1()->setCurrentText("127.0.0.1");
-    dialog->cmdOK()->click();
 
     ASSERT_TRUE(server.waitForScriptEnd()) << server.failure().toStdString();
     EXPECT_EQ(server.received(),
@@ -82,6 +102,39 @@ TEST(LoginEndToEnd, ClientAnswersTheLoginBurst)
         session.timerTick();
     EXPECT_TRUE(w.flags.isOnline);
     EXPECT_TRUE(w.reporter.texts().isEmpty());
+}
+
+// A crash core would hold what memory holds: once the login line is sent, the password
+// is in neither the session nor the dialog's box; the keyring keeps it when asked to,
+// also after the disconnect, and the next dialog shows it from there.
+TEST(LoginEndToEnd, OnceTheLoginLineIsSentOnlyTheKeyringHoldsThePassword)
+{
+    for (const bool remember : {true, false}) {
+        SCOPED_TRACE(remember ? "remembered" : "not remembered");
+        LoginRoad road;
+        FakeFibsServer server(QList<FakeFibsServer::Step>{
+            FakeFibsServer::send(fibs::kLoginBanner),
+            FakeFibsServer::expect("login Brenvoke1.0.0 1008 alice secret"),
+        });
+        ASSERT_TRUE(server.listen());
+        LoginDialog* dialog = road.connectTo(server.port(), remember);
+        ASSERT_NE(dialog, nullptr);
+        EXPECT_EQ(road.w.flags.thepassword, "secret");   // needed until the server asks
+
+        ASSERT_TRUE(server.waitForScriptEnd()) << server.failure().toStdString();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return road.w.flags.thepassword.isEmpty(); }, 10000));
+        EXPECT_EQ(dialog->txtPassword()->text(), "");
+        EXPECT_EQ(road.w.secrets.passwords().value("alice"), remember ? "secret" : "");
+
+        road.session.unloadLoginDialog();
+        EXPECT_EQ(road.w.secrets.passwords().value("alice"), remember ? "secret" : "");
+        EXPECT_EQ(road.w.flags.thepassword, "");
+        road.session.openLoginDialog();
+        ASSERT_NE(road.session.loginDialog(), nullptr);
+        EXPECT_EQ(road.session.loginDialog()->txtPassword()->text(), remember ? "secret" : "");
+        road.session.unloadLoginDialog();
+        EXPECT_EQ(road.w.flags.thepassword, "");
+    }
 }
 
 } // namespace

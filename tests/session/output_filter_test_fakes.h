@@ -41,6 +41,7 @@ public:
     bool connected = true;
     QString userBox = QStringLiteral("Bob");
     QString passwordBoxText = QStringLiteral("secret7");
+    int passwordsSent = 0;   // login lines sent, each forgetting the password
     QSet<QString> gagged;
     QMap<QString, PlayerFacts> players;
     QMap<QString, QString> invitationRatings;
@@ -200,6 +201,7 @@ public:
     QString passwordBox() const override { return passwordBoxText; }
     QString sessionUserName() const override { return sessionUser; }
     void setCaption(const QString& c) override { caption = c; }
+    void passwordSent() override { ++passwordsSent; }
     // Reporter
     void message(const QString& text, const QString&, Icon = Icon::None) override { messages << text; }
     bool ask(const QString&, const QString& = QString()) override { return true; }
