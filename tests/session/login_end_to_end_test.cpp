@@ -99,7 +99,7 @@ TEST(LoginEndToEnd, ClientAnswersTheLoginBurst)
 
     // The prompt came: the time-out for a server that never answers does not strike.
     for (int tick = 0; tick < 12; ++tick)
-        session.timerTick();
+        road.session.timerTick();
     EXPECT_TRUE(w.flags.isOnline);
     EXPECT_TRUE(w.reporter.texts().isEmpty());
 }
