@@ -77,6 +77,15 @@ QString turnText(const GameState& game, const DrawnDiceAndCube& drawn, const QSt
     return {};
 }
 
+// "GnuBG won the game, 2 points": once a game is over, whose turn it was and where the
+// cube stood no longer matter.
+QString wonText(const GameWin& won, const QString& black, const QString& white)
+{
+    return QStringLiteral("%1 won the game, %2")
+        .arg(won.localSide ? black : white,
+             QString::number(won.points) + (won.points == 1 ? QStringLiteral(" point") : QStringLiteral(" points")));
+}
+
 // The moves the local side has entered this turn and not yet committed.
 QString enteredText(const GameState& game)
 {
@@ -101,7 +110,11 @@ QString describeBoard(const GameState& game, const DrawnDiceAndCube& drawn)
     const MatchFacts& l = game.facts;
     const QString black = sideName(l, true);
     const QString white = sideName(l, false);
-    QStringList parts{turnText(game, drawn, black, white), enteredText(game), cubeText(drawn, black, white)};
+    QStringList parts;
+    if (game.gameWon && !drawn.diceOf)
+        parts << wonText(*game.gameWon, black, white);
+    else
+        parts << turnText(game, drawn, black, white) << enteredText(game) << cubeText(drawn, black, white);
     if (game.shownBlackPips && game.shownWhitePips)
         parts << QStringLiteral("%1 %2 pips, %3 %4 pips")
                      .arg(black, QString::number(*game.shownBlackPips), white, QString::number(*game.shownWhitePips));

@@ -207,6 +207,7 @@ void BoardReader::readBoard(const BoardLine& b, bool mirrored, bool showsRoll)
     if (doubleWaits)
         emit ctx_.events.cubeShown(gs.cubeOfferedTo, gs.theCubeVal);
     if (gs.gameInit) {
+        gs.gameWon.reset();
         if (b.wasDoubled == 1) {
             // A double made before the game was resumed waits for the answer: the cube is
             // turned and offered, as when the server tells the double itself.

@@ -73,6 +73,13 @@ struct MatchScore {
     bool isBeaver = false;
 };
 
+// Who won the game that just ended, and its points.
+struct GameWin {
+    bool localSide = false;
+    int points = 0;
+    bool operator==(const GameWin&) const = default;
+};
+
 // What the game is doing: playing, watching or offline, whose turn, whether a double
 // is pending, whether the game or the match is over. The board reader sets the online
 // ones from the lines it reads, offline play its own; every room reads them.
@@ -94,6 +101,9 @@ struct MatchFlags {
     bool isNewMatch = false;
     bool isMatchOver = false;
     bool gameOver = false;
+    // The game just ended, until the next game's first board: the board's description
+    // says who won instead of whose turn it was.
+    std::optional<GameWin> gameWon;
     QString tokenPlayer;              // the opponent's (second player's) name
     // A replay shows its log step by step, as one does until it is told to play on
     bool replayStepping = true;

@@ -75,6 +75,7 @@ void Match::matchStarts()
     state_.resetMoveEntry = true;
     state_.isWatching = false;
     state_.isDoubled = false;
+    state_.gameWon.reset();
     state_.cubeOfferedTo = 0;
     state_.MovesToMake = 0;
     state_.legalMoveCtr = 0;
@@ -216,6 +217,7 @@ void Match::matchEnded()
 
 void Match::gameWonBy(bool localSide, int points)
 {
+    state_.gameWon = GameWin{localSide, points};
     const std::optional<int>& was = localSide ? state_.facts.score1 : state_.facts.score2;
     const int score = int(std::min<qint64>(qint64(was.value_or(0)) + points, std::numeric_limits<int>::max()));
     (localSide ? state_.theMatchscore1 : state_.thematchscore2) = score;

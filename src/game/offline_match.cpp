@@ -219,6 +219,7 @@ void OfflineMatch::showStartBoard()
     gs.AskToDouble = true;
     gs.isBot = true;
     gs.legalMoveCtr = 0;
+    gs.gameWon.reset();
     scored_ = false;
     if (ctx_.settings.prfChance)
         emit ctx_.events.winChancesShown(kEvenChances, kEvenChances);
@@ -336,6 +337,7 @@ void OfflineMatch::checkOfflineGameEnd(const QString& resignText)
     else if (text == resignBackgammon)
         pts *= 3;
     gs.theCubeVal = pts;
+    gs.gameWon = GameWin{localWon, pts};
     // The local side winning with the engine's resignation text is the engine giving
     // up: the pane and the match log say so before the game's result.
     if (localWon && (resignText == resignNormal || resignText == resignGammon || resignText == resignBackgammon)) {
@@ -383,6 +385,7 @@ void OfflineMatch::localSidePassesDouble()
     const int pts = refusedDoubleStake();
     if (pts == 0)
         return;
+    gs.gameWon = GameWin{false, pts};
     if (gs.isMatch)
         gs.thematchscore2 += pts;
     logAndShow(kYouGiveUp + points(pts, kPoint, kPoints));
@@ -404,6 +407,7 @@ void OfflineMatch::engineRefusesDouble()
     const int pts = refusedDoubleStake();
     if (pts == 0)
         return;
+    gs.gameWon = GameWin{true, pts};
     gs.theMatchscore1 += pts;
     showScore(ctx_.gs.facts, ctx_.events, true, gs.theMatchscore1);
     if (gs.isLogging)

@@ -64,6 +64,16 @@ TEST(BoardDescription, SaysWhatTheBoardShows)
              d.cubeValue = 2;
          },
          "You on roll; cube 2, You own it; You 167 pips, GnuBG 167 pips; score 1-0 of 5; " + kStart},
+        {"a game just won: who won, not whose turn it was or where the cube stood",
+         [](GameState& g, DrawnDiceAndCube& d) {
+             g.gameWon = GameWin{false, 2};
+             d.cubePlace = 4;
+             d.cubeValue = 2;
+         },
+         "GnuBG won the game, 2 points; You 167 pips, GnuBG 167 pips; score 1-0 of 5; " + kStart},
+        {"a game won by the local side for one point",
+         [](GameState& g, DrawnDiceAndCube&) { g.gameWon = GameWin{true, 1}; },
+         "You won the game, 1 point; You 167 pips, GnuBG 167 pips; score 1-0 of 5; " + kStart},
         {"before the roll, a double offered to the local side",
          [](GameState&, DrawnDiceAndCube& d) {
              d.cubePlace = 1;

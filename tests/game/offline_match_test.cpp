@@ -270,6 +270,8 @@ TEST_F(OfflineMatchTest, LocalPassEndsTheMatch)
     EXPECT_EQ(reporter.messages, QStringList{"GnuBG wins the match"});
     EXPECT_EQ(recFeed.lines, QStringList{"GnuBG wins the 5 point match 5-0"});
     EXPECT_TRUE(gs.isMatchOver);
+    // The board's description says who won the last game, at the stake before the double.
+    EXPECT_EQ(gs.gameWon, (GameWin{false, 1}));
 }
 
 TEST_F(OfflineMatchTest, CubeAdviceWithoutDice)

@@ -430,6 +430,24 @@ TEST(OutputFilter, GameAndMatchEndsSetTheScoresShown)
     }
 }
 
+TEST(OutputFilter, AGameEndTellsWhoWonItUntilTheNextGame)
+{
+    const std::pair<const char*, GameWin> cases[] = {
+        {"ivan wins the game and gets 2 points. Sorry.", GameWin{false, 2}},
+        {"You give up. ivan wins 1 point.", GameWin{false, 1}},
+        {"ivan gives up. You win 4 points.", GameWin{true, 4}},
+    };
+    for (const auto& [line, won] : cases) {
+        SCOPED_TRACE(line);
+        Fixture f;
+        f.game.facts.player2 = "ivan";
+        f.game.facts.score1 = 0;
+        f.game.facts.score2 = 0;
+        f.feed(line);
+        EXPECT_EQ(f.game.gameWon, won);
+    }
+}
+
 // What the opponent's position would lose if the game were played out.
 enum class Loses { Single, Gammon, Backgammon };
 
