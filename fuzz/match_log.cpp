@@ -23,9 +23,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     fuzz::RoadRig rig;
     qsizetype games = 0;
     LogReplay* replay = nullptr;
-    LogReplay log(LogReplayParts{[&](const QString& block) {
+    LogReplay log(LogReplayParts{[&](const QString& line) {
                                      rig.flags.replayStep = replay->replayStep();
-                                     rig.dispatcher.splitFibString(block);
+                                     rig.dispatcher.splitFibString(line);
+                                     return 0;   // no pause to wait in a fuzz run
                                  },
                                  [](const QString&) {}, [](bool) {},
                                  [&](const QStringList& list) { games = list.size(); }});
@@ -38,7 +39,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     log.showGame(int(games) - 1);
     log.step();
     log.autoPlay();
-    // One block a turn of the event loop: the run ends within a turn per line.
+    // One line a turn of the event loop: the run ends within a turn per line.
     for (qsizetype turn = 0; log.isRunning() && turn <= lines->size() + 1; ++turn)
         QCoreApplication::processEvents();
     fuzz::require(!log.isRunning(), "an automatic replay comes to its end");
