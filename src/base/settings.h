@@ -103,3 +103,10 @@ struct Settings {
     // whatever their usual condition, so the next start does not refuse them again.
     QStringList refusedKeys;
 };
+
+// The kibitz background as a colour: the setting keeps it as text, and anything but a
+// number is the black it starts with.
+inline qint32 kibitzBackColour(const Settings& s)
+{
+    return s.prfKibitzBackColor.trimmed().toInt();
+}

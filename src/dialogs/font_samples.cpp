@@ -23,11 +23,6 @@ constexpr LabelSettings labelSettings[] = {
     {&Settings::prfFontNameMatch, &Settings::prfFontColorMatch, &Settings::prfFontSizeMatch},
 };
 
-qint32 colourText(const QString& text)
-{
-    return text.trimmed().toInt();
-}
-
 // Sizes keep at most four decimals, so the setting text stays short.
 double chosenSize(double size)
 {
@@ -84,7 +79,7 @@ void FontSamples::fill(const Settings& s, const TextStyles& styles)
     for (int i = 0; i < size(G::Shouts); ++i)
         samples_[size_t(i)].back = s.prfFontShoutsBackcolor;
     for (int i = first(G::Kibitz); i < int(TextStyleId::Server); ++i)
-        samples_[size_t(i)].back = colourText(s.prfKibitzBackColor);
+        samples_[size_t(i)].back = kibitzBackColour(s);
     // Nothing sets the server pane's back colour: its sample stands on black.
     samples_[size_t(TextStyleId::Server)].back = 0;
     for (int i = 0; i < size(G::Labels); ++i) {

@@ -83,8 +83,7 @@ void setTalkPaneBackground(QPlainTextEdit& pane, qint32 background)
 
 qint32 TalkStyle::kibitzBackground() const
 {
-    // Kept as text; anything but a number is the black it starts with.
-    return settings_.prfKibitzBackColor.trimmed().toInt();
+    return kibitzBackColour(settings_);
 }
 
 qint32 TalkStyle::shoutBackground() const
