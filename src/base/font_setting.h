@@ -17,7 +17,7 @@ struct FontSetting {
     bool strikethrough = false;
     bool underline = false;
     int weight = 400;
-    QString source;         // the setting text it was parsed from, saved unchanged
+    QString source = {};    // the setting text it was parsed from, saved unchanged; empty if made here
     bool operator==(const FontSetting&) const = default;
 };
 

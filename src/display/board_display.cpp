@@ -157,21 +157,21 @@ BoardPress BoardDisplay::pressAt(Qt::MouseButton button, QPointF at) const
     return press;
 }
 
-void BoardDisplay::addScreen(BoardScreen* screen)
+void BoardDisplay::addView(BoardPictureView* view)
 {
-    if (!screens_.contains(screen))
-        screens_.append(screen);
+    if (!views_.contains(view))
+        views_.append(view);
 }
 
-void BoardDisplay::removeScreen(BoardScreen* screen)
+void BoardDisplay::removeView(BoardPictureView* view)
 {
-    screens_.removeAll(screen);
+    views_.removeAll(view);
 }
 
 void BoardDisplay::notify(const QRect& rect, bool now)
 {
-    for (BoardScreen* screen : std::as_const(screens_))
-        screen->boardChanged(rect, now);
+    for (BoardPictureView* view : std::as_const(views_))
+        view->boardChanged(rect, now);
 }
 
 void BoardDisplay::show(const QRect& rect, bool now)

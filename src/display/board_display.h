@@ -31,11 +31,11 @@ class Reporter;
 class SoundPlayer;
 class ServerPaneUi;
 
-// A view that shows boardShow. Told which rectangle changed; `now` asks for the change
-// to reach the screen before the call returns (the frames of a glide).
-class BoardScreen {
+// A view of the board picture: shows boardShow, told which rectangle changed; `now`
+// asks for the change to reach the screen before the call returns (the frames of a glide).
+class BoardPictureView {
 public:
-    virtual ~BoardScreen() = default;
+    virtual ~BoardPictureView() = default;
     virtual void boardChanged(const QRect& rect, bool now) = 0;
 };
 
@@ -71,9 +71,9 @@ public:
     // half.
     BoardPress pressAt(Qt::MouseButton button, QPointF at) const;
 
-    // Screens showing boardShow.
-    void addScreen(BoardScreen* screen);
-    void removeScreen(BoardScreen* screen);
+    // Views showing boardShow.
+    void addView(BoardPictureView* view);
+    void removeView(BoardPictureView* view);
     const QImage& shownImage() const { return shown_; }
     const QImage& bufferImage() const { return buffer_; }
 
@@ -147,6 +147,6 @@ private:
     CheckerPlaces places_;
     CubePlaces cubePlaces_{};
     DrawnDiceAndCube drawn_;
-    QList<BoardScreen*> screens_;
+    QList<BoardPictureView*> views_;
     QObject follower_;   // the receiver of the game's announcements; they end with it
 };

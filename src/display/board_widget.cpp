@@ -15,12 +15,12 @@ BoardWidget::BoardWidget(BoardDisplay& display, QWidget* parent) : QWidget(paren
     describeTimer_.setInterval(0);
     connect(&describeTimer_, &QTimer::timeout, this, &BoardWidget::describe);
     describe();
-    display_.addScreen(this);
+    display_.addView(this);
 }
 
 BoardWidget::~BoardWidget()
 {
-    display_.removeScreen(this);
+    display_.removeView(this);
 }
 
 QSize BoardWidget::sizeHint() const

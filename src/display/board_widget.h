@@ -12,7 +12,7 @@
 #include <QTimer>
 #include <QWidget>
 
-class BoardWidget : public QWidget, public BoardScreen {
+class BoardWidget : public QWidget, public BoardPictureView {
     Q_OBJECT
 public:
     explicit BoardWidget(BoardDisplay& display, QWidget* parent = nullptr);

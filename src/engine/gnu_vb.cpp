@@ -87,15 +87,16 @@ EngineMove moveText(const Play& play, bool localNumbering)
 {
     // Written into one buffer and made text once: a move is answered with every roll.
     EngineMove m;
+    // Every write stops at the buffer's end: a point number that does not fit leaves
+    // to_chars at the end, and nothing is written after it.
     std::array<char, 4 * 32> text;
     char* at = text.data();
+    char* const end = text.data() + text.size();
     auto word = [&](const char* w) {
-        while (*w)
+        while (*w && at != end)
             *at++ = *w++;
     };
-    auto point = [&](int p) {
-        at = std::to_chars(at, text.data() + text.size(), localNumbering ? p + 1 : 24 - p).ptr;
-    };
+    auto point = [&](int p) { at = std::to_chars(at, end, localNumbering ? p + 1 : 24 - p).ptr; };
     for (int i = 0; i < play.count && i < 4; ++i) {
         const CheckerStep& s = play.steps[std::size_t(i)];
         if (s.from < 0 || s.to == movestep::EndOfList)
@@ -104,7 +105,7 @@ EngineMove moveText(const Play& play, bool localNumbering)
             word("bar");
         else
             point(s.from);
-        *at++ = '-';
+        word("-");
         if (s.to == movestep::Off)
             word("off");
         else

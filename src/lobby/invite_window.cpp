@@ -35,7 +35,6 @@ const QString kWatch = QStringLiteral("Watch");
 const QString kSelfPlay = QStringLiteral("gnubg vs gnubg");
 const QString kResumeOnlyCaption = QStringLiteral("Warning !! Resume Only");
 const QString& kResume = kResumeLength;
-const QString& kUnlimited = kUnlimitedLength;
 const QString kWatchCommand = QStringLiteral("watch ");
 const QString kResuming = QStringLiteral("Resuming saved game");
 const QString kStalls = QStringLiteral("Click Refresh or Roll if it stalls");

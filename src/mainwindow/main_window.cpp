@@ -664,7 +664,6 @@ bool MainWindow::load()
     state_.matchLines.watchLog.clear();
     emit autoInviteListDue();
     emit playerListsDue();
-    state_.endList = true;
     parts_.game.askToDouble(true);
     state_.session.initOutput = true;
     if (const QString missing = parts_.board.readGeometry(); !missing.isEmpty()) {

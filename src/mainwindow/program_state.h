@@ -37,6 +37,5 @@ struct ProgramState {
     TextStyles textStyles;
     MatchLines matchLines;
     SessionFlags session;
-    bool endList = false;     // the player list takes the next who list afresh
     QString versionText;
 };

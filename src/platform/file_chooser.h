@@ -10,7 +10,7 @@ struct FileChoice {
     QString filter;     // "Log Files (*.log)|*.log": description and pattern
     // Added to a saved name typed without one ("mypos" becomes "mypos.pos"), so the
     // file is found again by the filter that opens it; empty adds nothing.
-    QString defaultSuffix;
+    QString defaultSuffix = {};
 };
 
 class FileChooser {

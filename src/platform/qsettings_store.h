@@ -31,7 +31,7 @@ private:
         std::map<QString, QString> values;   // by "<section>/<key>"
         bool unsaved = false;                // values that are not in the file yet
         bool tried = false;                  // written, or tried, once
-        QString failure;                     // why the last write failed
+        QString failure = {};                // why the last write failed; empty if it did not
     };
     File& fileFor(const QString& application) const;
     std::map<QString, QString> read(const QString& path) const;

@@ -9,8 +9,9 @@ struct FilterState {
     bool isAway = false;             // as the server last reported it
     bool isReady = false;            // as the server last reported it
     bool replayStep = false;         // a replay stops after each block of lines
-    // Set at an online match end when every match is to be saved; the player list
-    // saves the match at its second player line after it and clears the flag.
+    // Set at a match end when every match is to be saved. A match against a bot is saved
+    // by the filter at once; for an online match the session saves the log right after
+    // the end line and clears the flag.
     bool saveAutoFlag = false;
     QString initFileName;            // opponent part of the saved match's file name
     // "toggle ready " went out and the server has not answered yet; a second toggle

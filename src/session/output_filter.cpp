@@ -432,7 +432,7 @@ std::span<const OutputFilter::Row> OutputFilter::rows()
              f.parts_.lobby.showPlayerLists(false);
              f.parts_.lobby.startWatchTimer();
          }},
-        {[](F f, L l) {
+        {[](F, L l) {
              const QString t2 = l.t(2);
              return l.n > 3
                  && (t2 == QLatin1String("starts") || t2 == QLatin1String("is") || t2 == QLatin1String("stops"))

@@ -9,7 +9,7 @@ void BoardFixture::SetUp()
     ASSERT_TRUE(display.loadStyle(dir.path(), "default", 1280)) << reporter.texts().join('\n').toStdString();
     display.readFromDisk("data.txt", dir.path(), dir.filePath("user") + "/");
     ASSERT_EQ(geometry, fixture::kGeometry);
-    display.addScreen(&screen);
+    display.addView(&screen);
     settings.prfAnimDelay = 100;
 }
 

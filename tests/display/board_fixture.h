@@ -1,6 +1,6 @@
 #pragma once
 // A board display over a tiny test style, with recording stand-ins for its host,
-// screens and clock.
+// picture view and clock.
 #include "display/board_display.h"
 #include "fakes.h"
 #include "game/game_state.h"
@@ -11,7 +11,7 @@
 #include <gtest/gtest.h>
 #include <vector>
 
-class RecordingScreen : public BoardScreen {
+class RecordingView : public BoardPictureView {
 public:
     void boardChanged(const QRect& rect, bool now) override
     {
@@ -60,7 +60,7 @@ protected:
     RecordingTerminal terminal;
     RecordingReporter reporter;
     FakeClock clock;
-    RecordingScreen screen;
+    RecordingView screen;
     // True when the frame showed a standing black or white checker exactly at `at`.
     bool frameShowsCheckerAt(size_t frame, QPoint at, const QColor& colour) const;
     BoardDisplay display{game, events, settings, geometry, sound, terminal, reporter, clock};

@@ -3,7 +3,9 @@ cmake_minimum_required(VERSION 3.22)
 #   cmake -DSRC_DIR=<src> -DROOMS_FILE=<rooms.cmake> -P check_layering.cmake
 # ROOMS_FILE (written by src/CMakeLists.txt) lists the rooms and the rooms each library
 # declares (ROOM_DEPS_<room>). An include of "<other>/..." fails when <other> is not
-# declared, or is not on a lower floor, or is the test support folder.
+# declared, or is not on a lower floor, or is the test support folder; a declared room
+# that none of the room's files includes fails too, so the declarations stay the arrows
+# the code has.
 
 # The floors, lowest first: a room may only use rooms of lower floors.
 set(FLOOR_base 0)
@@ -27,6 +29,7 @@ foreach(room ${ROOMS})
     continue()
   endif()
   file(GLOB files "${SRC_DIR}/${room}/*.h" "${SRC_DIR}/${room}/*.cpp")
+  set(included "")
   foreach(file ${files})
     file(STRINGS "${file}" includes REGEX "^[ \t]*#[ \t]*include[ \t]*\"[a-z_]+/")
     foreach(line ${includes})
@@ -34,6 +37,7 @@ foreach(room ${ROOMS})
       if(used STREQUAL room)
         continue()
       endif()
+      list(APPEND included ${used})
       file(RELATIVE_PATH where "${SRC_DIR}" "${file}")
       if(used STREQUAL "support")
         list(APPEND faults "${where}: includes test support (${line})")
@@ -45,6 +49,11 @@ foreach(room ${ROOMS})
         list(APPEND faults "${where}: ${room} includes ${used} but its library does not declare bv_${used}")
       endif()
     endforeach()
+  endforeach()
+  foreach(declared ${ROOM_DEPS_${room}})
+    if(NOT declared IN_LIST included)
+      list(APPEND faults "${room} declares bv_${declared} but none of its files includes ${declared}/")
+    endif()
   endforeach()
 endforeach()
 

@@ -1,0 +1,3 @@
+#pragma once
+// Declares the game room but uses nothing of it.
+#include "mainwindow/frame.h"
