@@ -11,11 +11,11 @@ TEST_F(SessionView, OnlineModeSwitchesTheWiredCommandsAndTheResetSwitchesThemBac
 {
     MainWindow& w = loaded();
     RecordWindows records(w, AwayServer{});
-    WindowSessionUi ui(w, board, records);
+    WindowSessionUi ui(w, board, records, life->offline);
     using C = Control;
     for (C control : {C::Connect, C::Disconnect, C::New, C::Whois, C::UndoButton, C::NewGameButton})
         ASSERT_TRUE(w.connectCommand(control, [] {})) << objectNameOf(control);
-    w.neutralizeSettings();
+    neutralize();
 
     // Each command as the online mode leaves it; the reset turns every one around.
     const std::pair<C, bool> online[] = {{C::Connect, false},   {C::New, false},       {C::Disconnect, true},
@@ -35,7 +35,7 @@ TEST_F(SessionView, ShowsWhatTheSessionTellsIt)
 {
     MainWindow& w = loaded();
     RecordWindows records(w, AwayServer{});
-    WindowSessionUi ui(w, board, records);
+    WindowSessionUi ui(w, board, records, life->offline);
     EXPECT_EQ(w.button(Control::ExitButton)->text(), "Connect");
     ui.setExitButtonCaption("Disconnect");
     EXPECT_EQ(w.button(Control::ExitButton)->text(), "Disconnect");
