@@ -13,7 +13,6 @@
 #include "mainwindow/window_controls.h"
 #include "mainwindow/window_labels.h"
 #include "base/settings_io.h"
-#include <QDateTime>
 #include <QMainWindow>
 #include <QPointer>
 #include <functional>
@@ -21,11 +20,8 @@
 class ActivityIcon;
 class WindowBoard;
 struct DialogMenu;
-class Reporter;
-class SecretStore;
 class ServerPane;
 class WheelRouter;
-class SettingsStore;
 class QAction;
 class QGroupBox;
 class QLabel;
@@ -34,16 +30,11 @@ class QToolButton;
 class StatusLine;
 
 struct MainWindowParts {
-    SettingsStore& store;
-    SecretStore& secrets;
-    Reporter& reporter;
     WindowBoard& board;
     Match& game;            // the game's door: the labels describe its facts
     ProgramState& state;    // the program's: its settings place and style the window
-    const DataPaths& paths;
     ServerPane& serverPane;     // placed in the right pane
     int twipsPerPixel = 15;
-    std::function<QDateTime()> clock = [] { return QDateTime::currentDateTime(); };
 };
 
 class MainWindow : public QMainWindow {

@@ -54,7 +54,7 @@ TEST_F(DrawnBoard, TheFirstStartLoadsTheWideScreensStyleAndCalibratesOnce)
 
 TEST_F(DrawnBoard, AProgramFolderWithoutStylesEndsTheStartWithAMessage)
 {
-    MainWindow& w = makeWith(program);   // an empty folder
+    makeWith(program);   // an empty folder
     EXPECT_FALSE(load());
     ASSERT_EQ(reporter.texts().size(), 1);
     EXPECT_TRUE(reporter.texts()[0].startsWith(" Oops: Could not find some required files\r\n"));

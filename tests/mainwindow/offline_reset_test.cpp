@@ -60,7 +60,7 @@ TEST_F(OfflineReset, OfflineCommandsComeOnOnceTheyAreWired)
 
 TEST_F(OfflineReset, UnsavedMatchLinesAreRescuedByAppending)
 {
-    MainWindow& w = loaded();
+    loaded();
     auto& gameLog = state().matchLines.gameLog;
     gameLog = QStringList{"first match line"};
     neutralize();
@@ -79,7 +79,7 @@ TEST_F(OfflineReset, UnsavedMatchLinesAreRescuedByAppending)
 
 TEST_F(OfflineReset, WithSaveAllOffTheLinesStayAndNoFileIsWritten)
 {
-    MainWindow& w = loaded();
+    loaded();
     state().settings.prfSaveAll = false;
     state().matchLines.gameLog = QStringList{"a match line"};
     neutralize();

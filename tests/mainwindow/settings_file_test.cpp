@@ -14,7 +14,7 @@ struct SettingsFileTest : WindowFixture {
     MainWindowParts parts(SettingsStore& file)
     {
         prepared({}, &file, ScreenTwips{1920 * 15, 1080 * 15});
-        return partsOver(board, file);
+        return partsOver(board);
     }
     // One run over a store of its own: loaded, changed, closed, and the store written
     // out as it ends, as the program's. Returns the settings file.

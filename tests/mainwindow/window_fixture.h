@@ -126,10 +126,7 @@ struct WindowFixture : ::testing::Test {
         paths = workOutDataPaths(programFolder.isEmpty() ? program : programFolder, [this] { return documents; });
         return *shared;
     }
-    MainWindowParts partsOver(WindowBoard& shown, SettingsStore& from)
-    {
-        return MainWindowParts{from, secrets, reporter, shown, game, *shared, paths, *pane, 15, [this] { return now; }};
-    }
+    MainWindowParts partsOver(WindowBoard& shown) { return MainWindowParts{shown, game, *shared, *pane, 15}; }
     MainWindow& make()
     {
         return made(board);
@@ -144,7 +141,7 @@ struct WindowFixture : ::testing::Test {
     // A window over the state and folders prepared last.
     MainWindow& madeOverPrepared(WindowBoard& shown)
     {
-        window = std::make_unique<MainWindow>(partsOver(shown, store));
+        window = std::make_unique<MainWindow>(partsOver(shown));
         livedIn(*window, shown, store);
         return *window;
     }
