@@ -1,10 +1,14 @@
 // A board line to a fully drawn board: the position model's update plus the redraw into
 // the visible picture and its paint on a shown board widget, timed per line over a
-// recorded match (gnubg playing itself, 3 points, 160 board lines).
+// recorded match (gnubg playing itself, 3 points, 160 board lines). Beside it, in the
+// same run, a board line to the drawn main window of the whole program: the game's
+// announcements, the labels' texts, their layout and the paint of what changed, until
+// the event loop has nothing left to do.
 //
 //   build/bench/bench_board [style] [rounds]
 // The style defaults to "default".
 #include "board_rig.h"
+#include "window_rig.h"
 
 #include <QApplication>
 #include <QDir>
@@ -30,6 +34,38 @@ double percentile(std::vector<double> v, double q)
 {
     std::sort(v.begin(), v.end());
     return v[std::min(v.size() - 1, std::size_t(q * double(v.size())))];
+}
+
+void printFigures(const std::vector<double>& perLine, const char* budget)
+{
+    std::printf("median %.3f ms per line, 90th percentile %.3f ms, max %.3f ms%s\n", percentile(perLine, 0.5),
+                percentile(perLine, 0.9), percentile(perLine, 1.0), budget);
+}
+
+// Each line read as a game's first board, as the board-only figure reads it, then the
+// window brought up to date: the labels' layout and the paint of what changed.
+void timeDrawnWindow(const QStringList& lines, int rounds, const QString& style)
+{
+    WindowRig rig;
+    if (!rig.load(style))
+        return;
+    int layouts = 0;
+    QObject::connect(&rig.program->window(), &MainWindow::laidOut, [&layouts] { ++layouts; });
+    std::vector<double> perLine;
+    perLine.reserve(std::size_t(rounds) * std::size_t(lines.size()));
+    QElapsedTimer timer;
+    for (int r = 0; r < rounds; ++r) {
+        for (const QString& line : lines) {
+            arrangedState(rig.game()).gameInit = true;
+            timer.start();
+            rig.game().processBoardOutput(line);
+            QCoreApplication::processEvents();
+            perLine.push_back(double(timer.nsecsElapsed()) / 1e6);
+        }
+    }
+    std::printf("board line to drawn window, labels included, %lld lines, %.2f layouts per line\n",
+                static_cast<long long>(perLine.size()), double(layouts) / double(perLine.size()));
+    printFigures(perLine, "");
 }
 
 } // namespace
@@ -71,7 +107,7 @@ int main(int argc, char** argv)
     if (!rig.quiet.terminal.isEmpty())
         std::printf("%lld lines refused, the first: %s\n", static_cast<long long>(rig.quiet.terminal.size()),
                     qPrintable(rig.quiet.terminal.first()));
-    std::printf("median %.3f ms per line, 90th percentile %.3f ms, max %.3f ms (budget 4 ms)\n",
-                percentile(perLine, 0.5), percentile(perLine, 0.9), percentile(perLine, 1.0));
+    printFigures(perLine, " (budget 4 ms)");
+    timeDrawnWindow(lines, rounds, style);
     return 0;
 }

@@ -1,5 +1,6 @@
 #include "game/captions.h"
 #include "game/match_events.h"
+#include <utility>
 
 namespace {
 
@@ -15,6 +16,14 @@ QString lengthCaption(const std::optional<MatchLength>& length)
     if (!length)
         return {};
     return length->isUnlimited() ? kUnlimitedCaption : QString::number(length->points());
+}
+
+// A label is announced only when its caption changes: a board line repeats the names,
+// the length, the scores and the pips, and every announcement lays the labels out again.
+void announceIfChanged(MatchEvents& events, GameLabel label, const QString& before, const QString& after)
+{
+    if (after != before)
+        emit events.labelChanged(label);
 }
 
 } // namespace
@@ -56,34 +65,41 @@ QString captionOf(const GameState& game, GameLabel label)
 
 void showNames(MatchFacts& facts, MatchEvents& events, const QString& player1, const QString& player2)
 {
-    facts.player1 = player1;
-    emit events.labelChanged(GameLabel::Player1);
-    facts.player2 = player2;
-    emit events.labelChanged(GameLabel::Player2);
+    const QString before1 = std::exchange(facts.player1, player1);
+    announceIfChanged(events, GameLabel::Player1, before1, player1);
+    const QString before2 = std::exchange(facts.player2, player2);
+    announceIfChanged(events, GameLabel::Player2, before2, player2);
 }
 
 void showMatchLength(MatchFacts& facts, MatchEvents& events, MatchLength length)
 {
+    const QString before = captionOf(facts, FactLabel::Match);
     facts.length = length;
-    emit events.labelChanged(GameLabel::Match);
+    announceIfChanged(events, GameLabel::Match, before, captionOf(facts, FactLabel::Match));
 }
 
 void showScore(MatchFacts& facts, MatchEvents& events, bool local, int score)
 {
+    const FactLabel fact = local ? FactLabel::Score1 : FactLabel::Score2;
+    const QString before = captionOf(facts, fact);
     (local ? facts.score1 : facts.score2) = score;
-    emit events.labelChanged(local ? GameLabel::Score1 : GameLabel::Score2);
+    announceIfChanged(events, local ? GameLabel::Score1 : GameLabel::Score2, before, captionOf(facts, fact));
 }
 
 void showStatus(MatchFacts& facts, MatchEvents& events, const QString& text)
 {
+    // Always announced: the engine's notices and the blink write the status line too,
+    // so the game's status is shown again even when it reads as before.
     facts.status = text;
     emit events.labelChanged(GameLabel::Status);
 }
 
 void showPips(GameState& game, MatchEvents& events)
 {
+    const QString blackBefore = captionOf(game, GameLabel::PipsBlack);
+    const QString whiteBefore = captionOf(game, GameLabel::PipsWhite);
     game.shownBlackPips = game.blackPips;
     game.shownWhitePips = game.whitePips;
-    emit events.labelChanged(GameLabel::PipsBlack);
-    emit events.labelChanged(GameLabel::PipsWhite);
+    announceIfChanged(events, GameLabel::PipsBlack, blackBefore, captionOf(game, GameLabel::PipsBlack));
+    announceIfChanged(events, GameLabel::PipsWhite, whiteBefore, captionOf(game, GameLabel::PipsWhite));
 }

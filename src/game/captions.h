@@ -1,7 +1,8 @@
 #pragma once
 // The board's labels. The game keeps what they tell as facts (match_facts.h); each
-// helper below writes one of them and announces the change, so the fact and the label
-// always agree. Nobody reads a label back: the game and the other rooms read the facts,
+// helper below writes one of them and announces it when its caption changed (the
+// status at every write, as others write its line too), so the fact and the label
+// always agree and an unchanged label costs its views nothing. Nobody reads a label back: the game and the other rooms read the facts,
 // and only a view that draws a label asks for its text.
 #include "game/game_labels.h"
 #include "game/game_state.h"

@@ -65,7 +65,7 @@ int runBrenvoke(QApplication& app)
     // The files checked are those of the engine that offline play starts.
     EngineFiles engine;
     engine.program = GnubgProcess::Options().program;
-    if (!showMainWindow(window, reporter, engine, [&program] { return program.load(); }))
+    if (!showMainWindow(window, reporter, [&program] { return program.load(); }, engine))
         return 1;
     if (qEnvironmentVariableIsSet("BRENVOKE_QUIT_WHEN_SHOWN")) {
         QTimer::singleShot(0, &window, [&window] {

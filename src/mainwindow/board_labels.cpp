@@ -92,8 +92,9 @@ void showGameLabel(MainWindow& window, GameLabel label, const QString& text)
 {
     QLabel* shown = window.label(windowLabelOf(label));
     shown->setText(text);
-    // The name labels size themselves to their text and the labels under them follow.
-    window.relayOutLabels();
+    // The name labels size themselves to their text and the labels under them follow,
+    // once for all the labels a line of the server changes.
+    window.relayOutLabelsSoon();
 }
 
 void showWinChances(MainWindow& window, const QString& local, const QString& engine)

@@ -36,7 +36,8 @@ private:
     QObject follower_;   // the receiver of the game's and the engine's announcements; they end with it
 };
 
-// A text in one of the game's labels; the labels around it follow its new size.
+// A text in one of the game's labels; the labels around it follow its new size once
+// the event loop turns, together with every other label changed before.
 void showGameLabel(MainWindow& window, GameLabel label, const QString& text);
 // The winning chances of both sides, under the pip counts (lblwinsB and lblwinsW).
 void showWinChances(MainWindow& window, const QString& local, const QString& engine);

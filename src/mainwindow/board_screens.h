@@ -56,8 +56,6 @@ public:
     void hideFullScreenWindow() override;
     QSize boardSize() const override;
     void showEmptyBoard() override;
-    // The activity icon is drawn by the connection's timer once the display draws it.
-    void showActivityIcon(int) override {}
     void showFullScreenStatus(const QString& text) override;
     QStringList backgroundChoices() const override;
     void chooseBackground(const QString& caption) override;

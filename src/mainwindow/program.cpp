@@ -56,11 +56,12 @@ QWidget* fullScreenPlayerPane(const BoardScreens& board)
 // board's screens, then the window, which places the pane and the board's screen, then
 // the rooms that live in the window's panes and menus: the update dialogs, the game's
 // labels and controls, the records, the lobby's invitations, player panel,
-// dialogs, talk and player commands, then the lobby's door over its pieces, and last
-// the session over the connection. Making the session reads no file, and the load step
-// sets the offline controls again, so it need not wait for that step. What is left is
-// joining them: the records' and dialogs' menus, the player list's views, the canned
-// lines' menus and the window's steps.
+// dialogs, talk and player commands, then the lobby's door over its pieces, the offline
+// reset over the lobby, the session over the connection and last the program's life,
+// which runs the load and the exit over all of them. Making the session reads no file,
+// and the load sets the offline controls again, so it need not wait for the load.
+// What is left is joining them: the records' and dialogs' menus, the player list's
+// views, the canned lines' menus and the lobby's counters on the window.
 Program::Program(ProgramParts parts)
     : parts_(std::move(parts))
     , state_(parts_.store, parts_.screen, parts_.reporter)
@@ -72,8 +73,7 @@ Program::Program(ProgramParts parts)
     , match_(gameServices_.matchParts())
     , board_(BoardScreensParts{parts_.reporter, state_, paths_, match_, serverPane_, connection_, parts_.screenWidthPixels,
                                gameServices_.soundPlayer()})
-    , window_(MainWindowParts{parts_.store, parts_.secrets, parts_.reporter, board_, match_, state_, paths_, serverPane_,
-                              parts_.twipsPerPixel, parts_.clock})
+    , window_(MainWindowParts{board_, match_, state_, serverPane_, parts_.twipsPerPixel})
     , updates_(UpdateDialogsParts{parts_.store, parts_.reporter, parts_.shell, parts_.web, parts_.starter,
                                   parts_.binaryFolder, parts_.updatesFolder, parts_.clock, state_.versionText,
                                   paths_.dataFolder},
@@ -104,19 +104,24 @@ Program::Program(ProgramParts parts)
                                       connection_, records_, parts_.reporter, talk_, [this] { markReady(); }})
     , lobby_(ServerLobbyParts{knownPlayers_, paths_.dataFolder, invitations_, players_, talk_,
                               playerWiring_.watchTimer(), window_.playerListView()})
+    , lobbyReset_(lobby_)
+    , offline_(OfflineStateParts{window_, lobbyReset_, state_, match_, serverPane_, paths_, parts_.reporter,
+                                 parts_.clock})
     , session_(SessionWiringParts{window_, state_, paths_, board_, connection_, lobby_, records_, recordWindows_,
-                                  parts_.store, parts_.secrets, parts_.reporter})
+                                  offline_, parts_.store, parts_.secrets, parts_.reporter})
+    , steps_(ProgramStepsParts{lobby_, session_, gameServices_, records_, recordFiles_, updates_, dialogs_,
+                               parts_.reporter})
+    , life_(ProgramLifeParts{window_, board_, offline_, steps_, state_, match_, serverPane_, paths_, parts_.store,
+                             parts_.secrets, parts_.reporter, parts_.twipsPerPixel})
 {
-    joinRecordFiles(window_, recordFiles_, game_.labels());
+    joinRecordFiles(window_, recordFiles_, game_.labels(), offline_);
     wirePlayerList();
     joinDialogs(window_, dialogs_, updates_);
     QObject::connect(&dialogs_, &DialogWiring::textStylesChanged, &window_, [this] { talk_.applyBackgrounds(); });
     placeCannedMenus();
     for (Control each : {Control::New, Control::NewGameButton})
         window_.connectCommand(each, [this] { playOffline(); });
-    connectLobbySteps();
-    connectExitSteps();
-    connectSessionExitSteps();
+    QObject::connect(&lobby_, &ServerLobby::playerCountersCleared, &window_, &MainWindow::clearPlayerCounters);
 }
 
 // The members go in the reverse of their making: each before the rooms it refers to.
@@ -206,64 +211,9 @@ void Program::placeCannedMenus()
         menus->insertMenu(help, talk_.canned().menu(menu));
 }
 
-bool Program::load()
-{
-    return window_.load();
-}
-
 void Program::playOffline()
 {
     if (match_.prepareMatch(state_.session.isOnline))
         invitations_.inviteEngine();
 }
 
-
-void Program::connectLobbySteps()
-{
-    MainWindow* w = &window_;
-    ServerLobby* lobby = &lobby_;
-    QObject::connect(lobby, &ServerLobby::playerCountersCleared, w, &MainWindow::clearPlayerCounters);
-    const std::pair<void (MainWindow::*)(), void (ServerLobby::*)()> steps[] = {
-        {&MainWindow::friendsFileDue, &ServerLobby::loadFriendsFile},
-        {&MainWindow::autoInviteListDue, &ServerLobby::resetAutoInviteList},
-        {&MainWindow::playerListsDue, &ServerLobby::clearPlayerLists},
-        {&MainWindow::gagListDue, &ServerLobby::loadGagList},
-        {&MainWindow::lobbyListsDue, &ServerLobby::resetLists},
-        {&MainWindow::talkPanesDue, &ServerLobby::clearTalkPanes},
-        {&MainWindow::kibitzPaneDue, &ServerLobby::clearKibitzPane},
-        {&MainWindow::lobbyWindowsDue, &ServerLobby::closeWindows},
-    };
-    // The lobby as the receiver: once it is gone, the window's steps reach nothing.
-    for (const auto& [due, step] : steps)
-        QObject::connect(w, due, lobby, step);
-}
-
-void Program::connectExitSteps()
-{
-    MainWindow* w = &window_;
-    QObject::connect(w, &MainWindow::programEnding, w, [this] { gameServices_.endWaits(); });
-    QObject::connect(w, &MainWindow::runningMatchLeft, w, [this] { records_.saveDropped(); });
-    QObject::connect(w, &MainWindow::unsavedFilesDue, w, [this] {
-        records_.saveUnsavedAtExit();
-        lobby_.saveUnsavedListsAtExit(parts_.reporter);
-    });
-    QObject::connect(w, &MainWindow::replayDue, w, [this] {
-        records_.closeReplayLog();
-        // The replayed log lives with the records' commands.
-        recordFiles_.replay().close();
-    });
-    QObject::connect(w, &MainWindow::exitDialogDue, w, [this] { updates_.showExitDialog(); });
-    QObject::connect(w, &MainWindow::dialogsDue, w, [this] {
-        updates_.closeDialogs();
-        dialogs_.closeDialogs();
-    });
-}
-
-void Program::connectSessionExitSteps()
-{
-    MainWindow* w = &window_;
-    ServerSession* session = &session_.session();
-    QObject::connect(w, &MainWindow::exitChosen, session, [this] { session_.closeConnection(); });
-    QObject::connect(w, &MainWindow::watchedGamesDue, session, [this] { session_.writeWatchedGames(); });
-    QObject::connect(w, &MainWindow::loginWindowDue, session, [this] { session_.closeLoginWindow(); });
-}

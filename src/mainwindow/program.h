@@ -12,6 +12,9 @@
 #include "mainwindow/game_services.h"
 #include "mainwindow/game_wiring.h"
 #include "mainwindow/main_window.h"
+#include "mainwindow/offline_state.h"
+#include "mainwindow/program_life.h"
+#include "mainwindow/program_steps.h"
 #include "mainwindow/player_wiring.h"
 #include "mainwindow/record_files.h"
 #include "mainwindow/record_windows.h"
@@ -62,8 +65,8 @@ public:
     explicit Program(ProgramParts parts);
     ~Program();
 
-    // The window's load step. False when the load failed.
-    bool load();
+    // The load, from the program folder to the offline state. False when it failed.
+    bool load() { return life_.load(); }
     // What the first paint does not need: the panes' scroll bars and the player grid of
     // the main window. Run once the window shows (and at the latest when the player
     // list first shows); later calls do nothing.
@@ -77,15 +80,17 @@ public:
     UpdateDialogs& updates() { return updates_; }
     BoardScreens& board() { return board_; }
     GameServices& gameServices() { return gameServices_; }
-    GameWiring& game() { return game_; }
+    GameWiring& gameWiring() { return game_; }
     Invitations& invitations() { return invitations_; }
     PlayerPanel& players() { return players_; }
     Lobby& lobby() { return lobby_; }
-    PlayerWiring& playerCommands() { return playerWiring_; }
+    PlayerWiring& playerWiring() { return playerWiring_; }
     Talk& talk() { return talk_; }
     // The one road to the server, which every room sends through.
     ServerConnection& connection() { return connection_; }
-    SessionWiring& session() { return session_; }
+    SessionWiring& sessionWiring() { return session_; }
+    // The offline reset: the window, the lobby's panes and lists and the flags offline.
+    OfflineState& offlineState() { return offline_; }
     MatchRecords& records() { return records_; }
     RecordWindows& recordWindows() { return recordWindows_; }
     RecordFiles& recordFiles() { return recordFiles_; }
@@ -106,11 +111,6 @@ private:
     void wirePlayerList();
     // The canned lines' menus go into the menu bar.
     void placeCannedMenus();
-    // The window's steps that are the lobby's, and the lobby's counters on the window.
-    void connectLobbySteps();
-    // The exit steps of the rooms; the session's are connected with the session.
-    void connectExitSteps();
-    void connectSessionExitSteps();
 
     ProgramParts parts_;
     // First the state, whose settings read may report a bad value, then the folders,
@@ -138,6 +138,10 @@ private:
     Talk talk_;
     PlayerWiring playerWiring_;
     ServerLobby lobby_;   // the lobby's door, over its pieces above
+    LobbyResetSteps lobbyReset_;
+    OfflineState offline_;   // before the session, which resets to it when the connection ends
     SessionWiring session_;
+    ProgramSteps steps_;
+    ProgramLife life_;   // last: its load and exit call every room
     bool startupFinished_ = false;
 };

@@ -2,6 +2,7 @@
 #include "mainwindow/board_labels.h"
 #include "game/match.h"
 #include "mainwindow/main_window.h"
+#include "mainwindow/offline_state.h"
 #include "mainwindow/record_files.h"
 #include <QListWidget>
 #include <QPlainTextEdit>
@@ -31,7 +32,7 @@ void enableReplayButtons(MainWindow& window, bool enabled)
 
 } // namespace
 
-void joinRecordFiles(MainWindow& window, RecordFiles& records, BoardLabels& board)
+void joinRecordFiles(MainWindow& window, RecordFiles& records, BoardLabels& board, OfflineState& offline)
 {
     RecordCommands& commands = records.commands();
     LogReplay& replay = records.replay();
@@ -66,8 +67,8 @@ void joinRecordFiles(MainWindow& window, RecordFiles& records, BoardLabels& boar
         games.raise();
     });
 
-    QObject::connect(&records, &RecordFiles::replayPrepared, &window, [&window, &board] {
-        window.neutralizeSettings();
+    QObject::connect(&records, &RecordFiles::replayPrepared, &window, [&window, &board, &offline] {
+        offline.enter();
         window.game().stopPlaying();
         board.hidePlayerList();
     });

@@ -4,6 +4,7 @@
 // starts from.
 class BoardLabels;
 class MainWindow;
+class OfflineState;
 class RecordFiles;
 
-void joinRecordFiles(MainWindow& window, RecordFiles& records, BoardLabels& board);
+void joinRecordFiles(MainWindow& window, RecordFiles& records, BoardLabels& board, OfflineState& offline);

@@ -15,7 +15,7 @@
 
 SessionWiring::SessionWiring(SessionWiringParts parts)
     : parts_(parts)
-    , ui_(parts.window, parts.board, parts.recordWindows)
+    , ui_(parts.window, parts.board, parts.recordWindows, parts.offline)
     , sound_(parts.board.sound())
 {
     ProgramState& s = parts_.state;

@@ -14,6 +14,7 @@
 class BoardScreens;
 class Lobby;
 class MainWindow;
+class OfflineState;
 class RecordWindows;
 class Records;
 class SecretStore;
@@ -31,6 +32,7 @@ struct SessionWiringParts {
     Lobby& lobby;
     Records& records;
     RecordWindows& recordWindows;   // the away dialog and the progress window
+    OfflineState& offline;          // where a lost connection leaves the program
     SettingsStore& store;
     SecretStore& secrets;
     Reporter& reporter;
@@ -45,7 +47,7 @@ public:
     Commands& commands() { return *commands_; }
     OutputFilter& filter() { return *filter_; }
     WindowSessionUi& ui() { return ui_; }
-    // The window's exit steps: the connection closes without a word to the server; the
+    // The session's exit steps: the connection closes without a word to the server; the
     // login window, which stores the login keys, closes; the watched games not yet in a
     // file are written.
     void closeConnection() { session_->unloadLoginDialog(); }

@@ -3,10 +3,10 @@
 #include "mainwindow/main_window.h"
 #include <QCoreApplication>
 
-bool showMainWindow(MainWindow& window, Reporter& reporter, const EngineFiles& engine,
-                    const std::function<bool()>& load)
+bool showMainWindow(MainWindow& window, Reporter& reporter, const std::function<bool()>& load,
+                    const EngineFiles& engine)
 {
-    if (!(load ? load() : window.load()))
+    if (!load())
         return false;
     window.show();
     QCoreApplication::processEvents();

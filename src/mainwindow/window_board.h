@@ -29,8 +29,6 @@ public:
     virtual QSize boardSize() const = 0;
     // The board without checkers, dice or cube.
     virtual void showEmptyBoard() = 0;
-    // The activity icon of the connection: 0 idle, 1 and 2 the phases of data arriving.
-    virtual void showActivityIcon(int phase) = 0;
     // The background pictures the full-screen window offers (its file names), and the
     // one chosen by its caption; none before that window was first shown.
     virtual QStringList backgroundChoices() const = 0;

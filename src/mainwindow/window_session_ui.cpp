@@ -1,7 +1,9 @@
 #include "mainwindow/window_session_ui.h"
 #include "mainwindow/window_board.h"
 #include "game/game_state.h"
+#include "display/activity_icon.h"
 #include "mainwindow/main_window.h"
+#include "mainwindow/offline_state.h"
 #include "mainwindow/record_windows.h"
 #include "mainwindow/server_pane.h"
 #include <QApplication>
@@ -10,10 +12,12 @@
 #include <QToolButton>
 #include <QUrl>
 
-WindowSessionUi::WindowSessionUi(MainWindow& window, WindowBoard& board, const RecordWindows& records)
+WindowSessionUi::WindowSessionUi(MainWindow& window, WindowBoard& board, const RecordWindows& records,
+                                 OfflineState& offline)
     : window_(window)
     , board_(board)
     , records_(records)
+    , offline_(offline)
 {
 }
 
@@ -36,7 +40,7 @@ void WindowSessionUi::showClock(const QString& text)
 
 void WindowSessionUi::showActivityIcon(int phase)
 {
-    board_.showActivityIcon(phase);
+    window_.activityIcon().showDataArrival(phase);
 }
 
 void WindowSessionUi::showReady(bool ready)
@@ -87,5 +91,5 @@ void WindowSessionUi::showEmptyBoard()
 
 void WindowSessionUi::neutralizeSettings()
 {
-    window_.neutralizeSettings();
+    offline_.enter();
 }

@@ -14,8 +14,8 @@ public:
     virtual void setBusyCursor(bool busy) = 0;
     // lblTime
     virtual void showClock(const QString& text) = 0;
-    // The activity icon: 0 idle (drawn until the next repaint), 1 and 2 the two phases
-    // of data arriving.
+    // The activity icon in its place of the kibitz row: 0 idle (drawn until the next
+    // repaint), 1 and 2 the two phases of data arriving.
     virtual void showActivityIcon(int phase) = 0;
 
     // cmdToggleReady shows picReadyOn or picReadyOff.
@@ -29,8 +29,9 @@ public:
 
     // The connection opened: the shout pane becomes visible.
     virtual void showShoutPane() = 0;
-    // The connection is up: online buttons and menus on, offline ones off, the
-    // activity icon place shown, the win-chance labels hidden, List1 emptied.
+    // The connection is up: online buttons and menus on, offline ones off, the player
+    // counters no longer greyed and the activity icon's place shown. (The player lists
+    // are empty already: the offline reset before the login emptied them.)
     virtual void enterOnlineMode() = 0;
     // cmdExit: "Connect", "Disconnect" or "Exit".
     virtual void setExitButtonCaption(const QString& caption) = 0;

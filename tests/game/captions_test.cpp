@@ -83,3 +83,35 @@ TEST(Captions, EachWriteKeepsTheFactAndShowsItsCaption)
                                              {GameLabel::Status, "Done"}};
     EXPECT_EQ(ui.texts, shown);
 }
+
+TEST(Captions, AWriteThatLeavesTheCaptionAsItWasAnnouncesNothing)
+{
+    GameState game;
+    MatchFacts& facts = game.facts;
+    MatchEvents events;
+    const auto writeAll = [&] {
+        showNames(facts, events, QStringLiteral("You"), QStringLiteral("GnuBG"));
+        showMatchLength(facts, events, MatchLength::points(5));
+        showScore(facts, events, true, 0);
+        showScore(facts, events, false, 3);
+        game.blackPips = 167;
+        game.whitePips = 150;
+        showPips(game, events);
+        showStatus(facts, events, QStringLiteral("Done"));
+    };
+    writeAll();
+    std::map<GameLabel, int> heard;
+    QObject receiver;
+    QObject::connect(&events, &MatchEvents::labelChanged, &receiver, [&heard](GameLabel label) { ++heard[label]; });
+    writeAll();
+    // The status line is written by others too: the game's status shows again.
+    EXPECT_EQ(heard, (std::map<GameLabel, int>{{GameLabel::Status, 1}}));
+
+    // Each fact that changes is announced, and only it.
+    heard.clear();
+    showScore(facts, events, true, 1);
+    game.whitePips = 149;
+    showPips(game, events);
+    showMatchLength(facts, events, MatchLength::unlimited());
+    EXPECT_EQ(heard, (std::map<GameLabel, int>{{GameLabel::Score1, 1}, {GameLabel::PipsWhite, 1}, {GameLabel::Match, 1}}));
+}

@@ -90,6 +90,36 @@ TEST_F(MatchDoor, ADoorNobodyFollowsPlaysTheSame)
     EXPECT_NE(alone.state().whiteCheckers, GameState{}.whiteCheckers);
 }
 
+// A label is announced only when its caption changes: a board line repeated announces
+// no name, length, score or pips again, only the status, which the engine's notices and
+// the blink write too; a new score announces that score alone of the facts.
+TEST_F(MatchDoor, ABoardLineAnnouncesOnlyTheLabelsItChanges)
+{
+    engine.legal = {2, 0};
+    door.processBoardOutput(startLine("You", "Ann", 3, 5, 0, 0));
+    struct Case {
+        const char* what;
+        QString line;
+        std::vector<GameLabel> announced;   // besides the status
+    };
+    const Case cases[] = {
+        {"the same line again", startLine("You", "Ann", 3, 5, 0, 0), {}},
+        {"the opponent's score", startLine("You", "Ann", 3, 5, 0, 0, 25, 0, 2), {Label::Score2}},
+        {"another opponent", startLine("You", "Bea", 3, 5, 0, 0, 25, 0, 2), {Label::Player2}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::vector<GameLabel> heard;
+        QObject receiver;
+        QObject::connect(&door.events(), &MatchEvents::labelChanged, &receiver, [&heard](GameLabel label) {
+            if (label != Label::Status)
+                heard.push_back(label);
+        });
+        door.processBoardOutput(c.line);
+        EXPECT_EQ(heard, c.announced);
+    }
+}
+
 // The status blinks on the game's own timer: each tick is one step of the blink, and
 // the blink ends with the door it belongs to.
 TEST_F(MatchDoor, TheStatusBlinksOnItsOwnTimerUntilTheDoorEnds)

@@ -133,7 +133,7 @@ TEST_F(AccessibilityTree, TheLoginWindowNamesEveryControl)
 {
     state().settings.prfFirstTimer = false;
     trigger(Control::Connect);
-    const QStringList unnamed = unnamedIn(program->session().session().loginDialog());
+    const QStringList unnamed = unnamedIn(program->sessionWiring().session().loginDialog());
     EXPECT_TRUE(unnamed.isEmpty()) << listed(unnamed);
 }
 
@@ -141,7 +141,7 @@ TEST_F(AccessibilityTree, TheAccountWindowNamesEveryControl)
 {
     state().settings.prfFirstTimer = true;
     trigger(Control::Connect);
-    const QStringList unnamed = unnamedIn(program->session().session().accountDialog());
+    const QStringList unnamed = unnamedIn(program->sessionWiring().session().accountDialog());
     EXPECT_TRUE(unnamed.isEmpty()) << listed(unnamed);
 }
 
@@ -239,7 +239,7 @@ TEST_F(AccessibilityTree, ThePlayerPopupIsInTheTreeAfterAnInvitation)
     ASSERT_TRUE(server.waitForScriptEnd()) << server.failure().toStdString();
     ASSERT_TRUE(QTest::qWaitFor([&] { return program->invitations().openWindows().isEmpty(); }, 5000));
 
-    PlayerMenu& menu = program->playerCommands().menu();
+    PlayerMenu& menu = program->playerWiring().menu();
     QTest::mousePress(grid->viewport(), Qt::RightButton, {}, nameCellOf(grid, "bob"));
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&menu));
     const auto popup = openPopup();

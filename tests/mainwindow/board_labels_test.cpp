@@ -3,6 +3,7 @@
 #include "engine_announcers.h"
 #include "window_fixture.h"
 #include <QAction>
+#include <QCoreApplication>
 #include <QLabel>
 #include <QToolButton>
 
@@ -117,4 +118,33 @@ TEST_F(BoardLabelsTest, ServerNamesShowAsTheyWereSentNotAsMarkup)
         SCOPED_TRACE(i);
         EXPECT_EQ(w.label(WindowLabel(i))->textFormat(), Qt::PlainText);
     }
+}
+
+TEST_F(BoardLabelsTest, TheLabelsChangedInOneTurnOfTheEventLoopAreLaidOutOnce)
+{
+    MainWindow& w = shown();
+    BoardLabels labels(w, game, announcers.notices, announcers.engine);
+    QCoreApplication::processEvents();
+    int layouts = 0;
+    QObject::connect(&w, &MainWindow::laidOut, &w, [&layouts] { ++layouts; });
+    GameState& s = arrangedState(game);
+    s.facts.player1 = "You";
+    s.facts.player2 = "bob_the_builder";
+    s.facts.length = MatchLength::points(7);
+    s.facts.score1 = 1;
+    s.facts.score2 = 3;
+    s.shownBlackPips = 167;
+    s.shownWhitePips = 150;
+    s.facts.status = "Welcome";
+    // What one board line with a roll announces.
+    announce({GameLabel::Player1, GameLabel::Player2, GameLabel::Match, GameLabel::Score1, GameLabel::Score2,
+              GameLabel::PipsBlack, GameLabel::PipsWhite, GameLabel::Status, GameLabel::Status});
+    EXPECT_EQ(w.label(WindowLabel::Player2)->text(), "bob_the_builder");   // the texts at once
+    EXPECT_EQ(layouts, 0);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(layouts, 1);
+    // Where a layout after each label would have put them.
+    const QLabel* p2 = w.label(WindowLabel::Player2);
+    EXPECT_EQ(p2->x(), 640 - p2->width() - p2->width() / 2);
+    EXPECT_EQ(w.label(WindowLabel::PipsWhite)->x(), w.label(WindowLabel::Score2)->x());
 }

@@ -29,7 +29,7 @@ QString boardLine(const char* player1, const char* player2, int score1, int scor
 }
 
 struct BoardMoments : RecordedProgram {
-    void receive(const QString& line) { program->session().session().lines().splitFibString(line); }
+    void receive(const QString& line) { program->sessionWiring().session().lines().splitFibString(line); }
     QStringList heard() const
     {
         QStringList names;

@@ -39,7 +39,7 @@ TEST_F(DrawnBoard, TheFirstStartLoadsTheWideScreensStyleAndCalibratesOnce)
     if (!QDir(builtProgramFolder() + "/pics/antique").exists())
         GTEST_SKIP() << "no board styles in " << builtProgramFolder().toStdString();
     MainWindow& w = makeWith(builtProgramFolder());
-    ASSERT_TRUE(w.load()) << reporter.texts().join("|").toStdString();
+    ASSERT_TRUE(load()) << reporter.texts().join("|").toStdString();
     w.show();
 
     EXPECT_EQ(state().settings.prfBoardStyle, "antique");
@@ -54,8 +54,8 @@ TEST_F(DrawnBoard, TheFirstStartLoadsTheWideScreensStyleAndCalibratesOnce)
 
 TEST_F(DrawnBoard, AProgramFolderWithoutStylesEndsTheStartWithAMessage)
 {
-    MainWindow& w = makeWith(program);   // an empty folder
-    EXPECT_FALSE(w.load());
+    makeWith(program);   // an empty folder
+    EXPECT_FALSE(load());
     ASSERT_EQ(reporter.texts().size(), 1);
     EXPECT_TRUE(reporter.texts()[0].startsWith(" Oops: Could not find some required files\r\n"));
     EXPECT_EQ(stored("prfBoardStyle"), "<missing>");
@@ -78,7 +78,7 @@ TEST_F(DrawnBoard, TheStoredStyleIsLoadedAtStartAndANameThatIsNoStyleFallsBack)
         SCOPED_TRACE(c.stored);
         store.save(kApplicationName, settingsSection, "prfBoardStyle", c.stored);
         MainWindow& w = makeWith(builtProgramFolder());
-        ASSERT_TRUE(w.load()) << reporter.texts().join("|").toStdString();
+        ASSERT_TRUE(load()) << reporter.texts().join("|").toStdString();
         EXPECT_EQ(state().settings.prfBoardStyle, c.loaded);
         w.close();
         EXPECT_EQ(stored("prfBoardStyle"), c.loaded);
@@ -146,7 +146,7 @@ TEST_F(DrawnBoard, ABrokenStyleFallsBackToTheDefaultStyleWithAMessageNamingItAnd
         store.save(kApplicationName, settingsSection, "prfBoardStyle", "broken");
         reporter.clear();
         MainWindow& w = makeWith(folder);
-        ASSERT_TRUE(w.load()) << reporter.texts().join("|").toStdString();
+        ASSERT_TRUE(load()) << reporter.texts().join("|").toStdString();
         EXPECT_EQ(reporter.texts(), QStringList{QString("The board style \"broken\" cannot be used: %1. "
                                                         "The default style is used instead.")
                                                     .arg(c.error)});
@@ -157,7 +157,8 @@ TEST_F(DrawnBoard, ABrokenStyleFallsBackToTheDefaultStyleWithAMessageNamingItAnd
 
         // The next start is a plain one.
         reporter.clear();
-        ASSERT_TRUE(makeWith(folder).load());
+        makeWith(folder);
+        ASSERT_TRUE(load());
         EXPECT_TRUE(reporter.texts().isEmpty()) << reporter.texts().join("|").toStdString();
         window->close();
         window.reset();

@@ -38,7 +38,7 @@ TEST_F(FirstPaintProgram, GridAndScrollBarsComeOnceAfterTheFirstPaint)
 
 TEST_F(FirstPaintProgram, PlayerListShownEarlyHasItsGridAndItsRows)
 {
-    program->session().session().lines().splitFibString(
+    program->sessionWiring().session().lines().splitFibString(
         "5 alice - - 1 0 1523.45 2345 7 1765812345 8.8.8.8 JavaFibs2003 -\r\n");
     program->window().findChild<QToolButton*>("cmdBoardLobby")->click();
     ASSERT_TRUE(playerView()->isVisible());

@@ -100,7 +100,7 @@ TEST_F(FullScreenWiring, TheFullScreenLabelsFollowTheGameAndTheServersLines)
     ASSERT_NE(full(), nullptr);
     ASSERT_TRUE(full()->isVisible());
     state().session.isOnline = true;
-    LineInput& server = program->session().session().lines();
+    LineInput& server = program->sessionWiring().session().lines();
 
     server.splitFibString("board:You:bob:5:1:3:0:-2:0:0:0:0:5:0:3:0:0:0:-5:5:0:0:0:-3:0:-5:0:0:0:0:2:0:1:3:1:0:0:1:"
                           "1:1:0:1:-1:0:25:0:0:0:0:2:0:0:0");

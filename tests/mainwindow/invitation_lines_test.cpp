@@ -15,7 +15,7 @@
 namespace {
 
 struct InvitationLines : OnlineProgram {
-    void line(const QString& text) { program->session().session().lines().splitFibString(text); }
+    void line(const QString& text) { program->sessionWiring().session().lines().splitFibString(text); }
     QList<InviteWindow*> windows() const { return program->invitations().openWindows(); }
     static QString lengthOf(const InviteWindow* window)
     {

@@ -54,7 +54,7 @@ TEST_F(WindowLayout, AtItsLeastSizeTheWindowShowsEveryControlWhole)
         BoardOfStyle styled;
         styled.size = style;
         MainWindow& w = made(styled);
-        ASSERT_TRUE(w.load());
+        ASSERT_TRUE(load());
         state().settings.prfChance = true;   // the winning chances add a row of labels
         const std::pair<const char*, const char*> texts[] = {
             {"lblPlayer1", "You   1500"}, {"lblPlayer2", "GnuBG 1500"}, {"lblScore1", "3"}, {"lblScore2", "4"},
@@ -142,10 +142,10 @@ TEST_F(WindowLayout, TheStatusLineShowsEveryTextWholeOrCutWithAnEllipsis)
     const QString version = "brenvoke Backgammon ver.";
     const Case cases[] = {
         {"the version, after the connection dropped and an empty status",
-         [](MainWindow& w) {
+         [this](MainWindow& w) {
              w.label(WindowLabel::Status)->setText("");
              w.relayOutLabels();
-             w.neutralizeSettings();
+             neutralize();
          },
          version, true},
         {"a text set straight on the label",

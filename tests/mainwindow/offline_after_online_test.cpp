@@ -34,7 +34,7 @@ TEST_F(OfflineAfterOnline, AClosedLoginOrAccountWindowLeavesTheOfflineMatchAsItW
         // F9, and Esc on the window it opens.
         state().settings.prfFirstTimer = firstTime;
         window().command(Control::Connect)->trigger();
-        ServerSession& session = program->session().session();
+        ServerSession& session = program->sessionWiring().session();
         QDialog* opened = firstTime ? static_cast<QDialog*>(session.accountDialog())
                                     : static_cast<QDialog*>(session.loginDialog());
         ASSERT_NE(opened, nullptr);

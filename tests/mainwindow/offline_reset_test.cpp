@@ -18,7 +18,7 @@ TEST_F(OfflineReset, ShowsTheOfflineStateWithTheVersion)
     state().session.isOnline = true;
     arrangedState(w.game()).isPlaying = true;
 
-    w.neutralizeSettings();
+    neutralize();
 
     EXPECT_EQ(w.findChild<QLabel*>("lblStatus")->text(), "brenvoke Backgammon ver." + state().versionText);
     EXPECT_TRUE(state().versionText.contains(QRegularExpression("^\\d+\\.\\d+\\.\\d+$")));
@@ -49,7 +49,7 @@ TEST_F(OfflineReset, OfflineCommandsComeOnOnceTheyAreWired)
     ASSERT_TRUE(w.connectCommand(Control::New, [] {}));
     ASSERT_TRUE(w.connectCommand(Control::NewGameButton, [] {}));
     ASSERT_TRUE(w.connectCommand(Control::Whois, [] {}));
-    w.neutralizeSettings();
+    neutralize();
 
     EXPECT_TRUE(w.command(Control::New)->isEnabled());
     EXPECT_TRUE(w.findChild<QToolButton*>("cmdTrophy")->isEnabled());
@@ -60,13 +60,13 @@ TEST_F(OfflineReset, OfflineCommandsComeOnOnceTheyAreWired)
 
 TEST_F(OfflineReset, UnsavedMatchLinesAreRescuedByAppending)
 {
-    MainWindow& w = loaded();
+    loaded();
     auto& gameLog = state().matchLines.gameLog;
     gameLog = QStringList{"first match line"};
-    w.neutralizeSettings();
+    neutralize();
     gameLog = QStringList{"second match line"};
     now = now.addSecs(60);
-    w.neutralizeSettings();
+    neutralize();
 
     QFile oops(dataFile("log/oops.log"));
     ASSERT_TRUE(oops.open(QIODevice::ReadOnly));
@@ -79,10 +79,10 @@ TEST_F(OfflineReset, UnsavedMatchLinesAreRescuedByAppending)
 
 TEST_F(OfflineReset, WithSaveAllOffTheLinesStayAndNoFileIsWritten)
 {
-    MainWindow& w = loaded();
+    loaded();
     state().settings.prfSaveAll = false;
     state().matchLines.gameLog = QStringList{"a match line"};
-    w.neutralizeSettings();
+    neutralize();
     EXPECT_EQ(state().matchLines.gameLog, QStringList{"a match line"});
     EXPECT_FALSE(QFile::exists(dataFile("log/oops.log")));
     EXPECT_TRUE(reporter.texts().isEmpty());
@@ -96,7 +96,7 @@ TEST_F(OfflineReset, ARescueThatCannotBeWrittenKeepsTheLines)
     ASSERT_TRUE(w.connectCommand(Control::New, [] {}));
     w.command(Control::New)->setEnabled(false);
 
-    w.neutralizeSettings();
+    neutralize();
 
     EXPECT_EQ(state().matchLines.gameLog, QStringList{"a match line"});
     ASSERT_EQ(reporter.texts().size(), 1);
@@ -119,7 +119,7 @@ TEST_F(OfflineResetOfTheProgram, EmptiesTheKibitzShoutAndServerPanes)
     window().serverPane().showTerminal("a line from the server");
     QCoreApplication::processEvents();
     ASSERT_EQ(window().kibitzPane().toPlainText(), "bob starts watching you.");
-    window().neutralizeSettings();
+    program->offlineState().enter();
     QCoreApplication::processEvents();
     for (const QPlainTextEdit* pane : {&window().kibitzPane(), &window().shoutsPane(), window().serverPane().textBox()})
         EXPECT_EQ(pane->toPlainText(), "") << pane->objectName().toStdString();

@@ -149,7 +149,7 @@ TEST_F(OnlineProgram, AfterADropConnectLogsInAgainOnTheHostLastUsed)
     QToolButton* first = window().button(Control::ExitButton);
     EXPECT_EQ(first->text(), "Connect");
     QTest::mouseClick(first, Qt::LeftButton);
-    LoginDialog* dialog = program->session().session().loginDialog();
+    LoginDialog* dialog = program->sessionWiring().session().loginDialog();
     ASSERT_NE(dialog, nullptr);
     EXPECT_TRUE(dialog->isVisible());
     EXPECT_EQ(dialog->host(), "127.0.0.1");
@@ -160,7 +160,7 @@ TEST_F(OnlineProgram, AfterCancelTheExitButtonEndsTheProgramAskingFirstWhilePlay
 {
     state().settings.prfFirstTimer = false;
     window().command(Control::Connect)->trigger();
-    LoginDialog* dialog = program->session().session().loginDialog();
+    LoginDialog* dialog = program->sessionWiring().session().loginDialog();
     ASSERT_NE(dialog, nullptr);
     dialog->cmdCancel()->click();
     QToolButton* exit = window().button(Control::ExitButton);
@@ -188,15 +188,15 @@ TEST_F(OnlineProgram, OnAFirstRunConnectOffersTheAccountDialogWhichLeadsToTheLog
 {
     state().settings.prfFirstTimer = true;
     window().command(Control::Connect)->trigger();
-    AccountDialog* account = program->session().session().accountDialog();
+    AccountDialog* account = program->sessionWiring().session().accountDialog();
     ASSERT_NE(account, nullptr);
     EXPECT_TRUE(account->isVisible());
-    EXPECT_EQ(program->session().session().loginDialog(), nullptr);
+    EXPECT_EQ(program->sessionWiring().session().loginDialog(), nullptr);
 
     account->findChild<QPushButton*>("cmdExit")->click();
     EXPECT_FALSE(account->isVisible());
     EXPECT_FALSE(state().settings.prfFirstTimer);
-    LoginDialog* login = program->session().session().loginDialog();
+    LoginDialog* login = program->sessionWiring().session().loginDialog();
     ASSERT_NE(login, nullptr);
     EXPECT_TRUE(login->isVisible());
 }

@@ -28,7 +28,7 @@ struct OnlineProgram : ProgramFixture {
         QAction* connect = window().command(Control::Connect);
         EXPECT_TRUE(connect->isEnabled());
         connect->trigger();
-        LoginDialog* dialog = program->session().session().loginDialog();
+        LoginDialog* dialog = program->sessionWiring().session().loginDialog();
         if (!dialog)
             return nullptr;
         dialog->txtUserName()->setText(user);

@@ -23,7 +23,7 @@ struct OnlineMatch : ProgramFixture {
     void receive(const QStringList& lines)
     {
         for (const QString& line : lines)
-            program->session().session().lines().splitFibString(line);
+            program->sessionWiring().session().lines().splitFibString(line);
     }
     QByteArray bytesOf(const QString& name) const
     {
@@ -41,7 +41,7 @@ TEST_F(OnlineMatch, OnlineMatchLogIsSavedAtItsEndLine)
     start({"alice and bob start a 3 point match.", "You roll 3 and 1."});
     ProgramState& s = state();
 
-    program->session().session().lines().splitFibString("You win the 3 point match 3-1 .");
+    program->sessionWiring().session().lines().splitFibString("You win the 3 point match 3-1 .");
 
     EXPECT_FALSE(s.session.saveAutoFlag);
     EXPECT_FALSE(game().isPlaying);
@@ -61,7 +61,7 @@ TEST_F(OnlineMatch, TheMatchEndIsJudgedByTheGamesNamesNotByTheLabels)
     window().label(WindowLabel::Player1)->setText("alice");
     window().label(WindowLabel::Player2)->setText("mallory");
 
-    program->session().session().lines().splitFibString("bob wins the 3 point match 3-1 .");
+    program->sessionWiring().session().lines().splitFibString("bob wins the 3 point match 3-1 .");
 
     EXPECT_FALSE(game().isPlaying);
     EXPECT_FALSE(game().isLogging);

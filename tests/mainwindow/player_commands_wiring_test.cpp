@@ -27,7 +27,7 @@ struct PlayerCommandsProgram : ProgramFixture {
         state().settings.prfFirstTimer = false;
         state().settings.prfPort = port;
         window().command(Control::Connect)->trigger();
-        LoginDialog* dialog = program->session().session().loginDialog();
+        LoginDialog* dialog = program->sessionWiring().session().loginDialog();
         ASSERT_NE(dialog, nullptr);
         dialog->txtUserName()->setText("alice");
         dialog->txtPassword()->setText("secret");
@@ -46,7 +46,7 @@ struct PlayerCommandsProgram : ProgramFixture {
     // its items stay for the player).
     bool pressRightOn(const char* name)
     {
-        PlayerMenu& menu = program->playerCommands().menu();
+        PlayerMenu& menu = program->playerWiring().menu();
         QTest::mousePress(grid()->viewport(), Qt::RightButton, {}, cellOf(name));
         const bool opened = menu.isVisible();
         menu.hide();
@@ -80,13 +80,13 @@ TEST_F(PlayerCommandsProgram, PopupCommandsAutoInviteAndWatchReachTheServer)
     EXPECT_EQ(game().facts.status, "carl will be auto invited when ready");
 
     // A right press on bob's row opens the menu for bob.
-    PlayerMenu& menu = program->playerCommands().menu();
+    PlayerMenu& menu = program->playerWiring().menu();
     EXPECT_TRUE(pressRightOn("bob"));
     menu.item(PlayerMenuItem::Whois)->trigger();
     menu.item(PlayerMenuItem::Watch)->trigger();
 
     ASSERT_TRUE(server.waitForScriptEnd()) << server.failure().toStdString();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return program->playerCommands().watchTimer().isRunning(); }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return program->playerWiring().watchTimer().isRunning(); }, 5000));
     EXPECT_TRUE(game().isWatching);
     reporter.clear();
     program->window().command(Control::AutoInvite)->menu()->actions().at(0)->trigger();
@@ -104,7 +104,7 @@ TEST_F(PlayerCommandsProgram, PopupChatAndMessageReachTheTalkPanes)
     ASSERT_TRUE(server.waitForScriptEnd()) << server.failure().toStdString();
     ASSERT_TRUE(QTest::qWaitFor([&] { return cellOf("bob").x() >= 0 && grid()->isVisible(); }, 10000));
 
-    PlayerMenu& menu = program->playerCommands().menu();
+    PlayerMenu& menu = program->playerWiring().menu();
     ASSERT_TRUE(pressRightOn("bob"));
     ASSERT_TRUE(menu.item(PlayerMenuItem::Chat)->isEnabled());
     menu.item(PlayerMenuItem::Chat)->trigger();
@@ -138,7 +138,7 @@ TEST_F(PlayerCommandsProgram, APopupMessageAfterAShoutStaysPrivate)
     QTest::keyClick(typingBox, Qt::Key_Return);
 
     ASSERT_TRUE(pressRightOn("bob"));
-    program->playerCommands().menu().item(PlayerMenuItem::Message)->trigger();
+    program->playerWiring().menu().item(PlayerMenuItem::Message)->trigger();
     QTest::keyClicks(typingBox, "see you later");
     QTest::keyClick(typingBox, Qt::Key_Return);
     // The next line typed is a shout again, as the box's choice was.
@@ -154,7 +154,7 @@ TEST_F(PlayerCommandsProgram, APopupMessageAfterAShoutStaysPrivate)
 // return to the offline state.
 TEST_F(PlayerCommandsProgram, OfflineOnlyThePopupItemsThatNeedTheServerAreOff)
 {
-    PlayerMenu& menu = program->playerCommands().menu();
+    PlayerMenu& menu = program->playerWiring().menu();
     using I = PlayerMenuItem;
     const std::tuple<I, const char*, bool> items[] = {
         {I::Invite, "mnuInvite", false},         {I::Whois, "mnuWhois", false},
@@ -169,7 +169,7 @@ TEST_F(PlayerCommandsProgram, OfflineOnlyThePopupItemsThatNeedTheServerAreOff)
             EXPECT_EQ(menu.item(item)->objectName(), name);
             EXPECT_EQ(menu.item(item)->isEnabled(), on);
         }
-        window().neutralizeSettings();
+        program->offlineState().enter();
     }
 }
 
@@ -178,7 +178,7 @@ TEST_F(PlayerCommandsProgram, ViewStatsOpensOneViewerAtATime)
     QAction* viewStats = window().command(Control::EditStats);
     ASSERT_TRUE(viewStats->isEnabled());
     viewStats->trigger();
-    StatsViewer* viewer = program->playerCommands().statsViewer();
+    StatsViewer* viewer = program->playerWiring().statsViewer();
     ASSERT_NE(viewer, nullptr);
     EXPECT_TRUE(viewer->isVisible());
     EXPECT_FALSE(viewStats->isEnabled());
@@ -194,7 +194,7 @@ TEST_F(PlayerCommandsProgram, MenuKeyOnTheOpponentsNameOpensHisMenu)
     QLabel* name = window().label(WindowLabel::Player2);
     ASSERT_NE(name, nullptr);
     EXPECT_TRUE(name->focusPolicy() & Qt::TabFocus);
-    PlayerMenu& menu = program->playerCommands().menu();
+    PlayerMenu& menu = program->playerWiring().menu();
     const std::pair<Qt::Key, Qt::KeyboardModifiers> keys[] = {{Qt::Key_Menu, Qt::NoModifier},
                                                               {Qt::Key_F10, Qt::ShiftModifier}};
     for (const auto& [key, modifiers] : keys) {

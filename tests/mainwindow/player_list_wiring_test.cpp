@@ -12,7 +12,7 @@ namespace {
 
 TEST_F(ProgramFixture, BoardStyleRelayoutKeepsEveryPlayerRow)
 {
-    LineInput& lines = program->session().session().lines();
+    LineInput& lines = program->sessionWiring().session().lines();
     lines.splitFibString("5 alice - - 1 0 1523.45 2345 7 1765812345 8.8.8.8 JavaFibs2003 -\r\n"
                          "5 bob carol - 0 0 1700 300 7 1765812345 fibs.example.com MacFIBS -\r\n");
     EXPECT_EQ(window().label(WindowLabel::AllPlayers)->text(), "2");
@@ -31,14 +31,14 @@ TEST_F(ProgramFixture, ClearingThePlayerListsEmptiesTheGridAndItsCounters)
 {
     const std::pair<const char*, std::function<void()>> clears[] = {
         {"the lobby's door", [this] { program->lobby().clearPlayerLists(); }},
-        {"the offline reset", [this] { window().neutralizeSettings(); }},
+        {"the offline reset", [this] { program->offlineState().enter(); }},
     };
     const auto* grid = window().findChild<QWidget*>("picListView")->findChild<PlayerGrid*>();
     ASSERT_NE(grid, nullptr);
     const WindowLabel counters[] = {WindowLabel::AllPlayers, WindowLabel::ReadyPlayers, WindowLabel::Friends};
     for (const auto& [name, clear] : clears) {
         SCOPED_TRACE(name);
-        program->session().session().lines().splitFibString(
+        program->sessionWiring().session().lines().splitFibString(
             "5 alice - - 1 0 1523.45 2345 7 1765812345 8.8.8.8 JavaFibs2003 -\r\n");
         ASSERT_EQ(grid->model()->rowCount(), 1);
         for (WindowLabel counter : counters)

@@ -103,14 +103,14 @@ TEST_F(RecordsMenus, ConvertingAPickedLogWritesItsMatchFile)
     const QString log = writeLog("202603041706_alice.log", kLog);
     chooser.answers << log;
     // Asking whether the progress window shows never makes one.
-    EXPECT_FALSE(program->session().ui().progressWindowVisible());
+    EXPECT_FALSE(program->sessionWiring().ui().progressWindowVisible());
     EXPECT_FALSE(program->recordWindows().progressWindow());
     trigger("mnuLog2mat");
     ProgressWindow* progress = program->recordWindows().progressWindow();
     ASSERT_TRUE(progress);
     EXPECT_TRUE(progress->isVisible());
     EXPECT_EQ(progress->barWidth(), progress->fullBarWidth());
-    EXPECT_TRUE(program->session().ui().progressWindowVisible());
+    EXPECT_TRUE(program->sessionWiring().ui().progressWindowVisible());
     QElapsedTimer waited;
     waited.start();
     while (progress->isVisible() && waited.elapsed() < 2000)

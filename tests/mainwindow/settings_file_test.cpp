@@ -14,7 +14,7 @@ struct SettingsFileTest : WindowFixture {
     MainWindowParts parts(SettingsStore& file)
     {
         prepared({}, &file, ScreenTwips{1920 * 15, 1080 * 15});
-        return partsOver(board, file);
+        return partsOver(board);
     }
     // One run over a store of its own: loaded, changed, closed, and the store written
     // out as it ends, as the program's. Returns the settings file.
@@ -22,7 +22,7 @@ struct SettingsFileTest : WindowFixture {
     {
         QSettingsStore file(folder);
         MainWindow w(parts(file));
-        EXPECT_TRUE(w.load());
+        EXPECT_TRUE(livedIn(w, board, file).life.load());
         w.show();
         if (change)
             change(w);
@@ -55,7 +55,7 @@ TEST_F(SettingsFileTest, AStartAndExitCycleWritesEveryKeyAsTextIntoTheSettingsFi
 
     QSettingsStore file(folder);
     MainWindow again(parts(file));
-    ASSERT_TRUE(again.load());
+    ASSERT_TRUE(livedIn(again, board, file).life.load());
     EXPECT_FLOAT_EQ(state().settings.prfFontSizeNames, 10.5f);
     EXPECT_EQ(state().textStyles[TextStyleId::KibitzOpponent].name, "MS Sans Serif");
 }
@@ -82,7 +82,7 @@ TEST_F(SettingsFileTest, SettingsTheDiskHasNoRoomForAtExitLeaveTheFileAndAreOffe
 
         QSettingsStore file(folder);
         MainWindow w(parts(file));
-        ASSERT_TRUE(w.load());
+        ASSERT_TRUE(livedIn(w, board, file).life.load());
         state().settings.prfRatingGnu = 1612;
         std::optional<FileSizeLimit> full;
         full.emplace(200);   // a little room, less than the settings need

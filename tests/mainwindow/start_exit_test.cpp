@@ -99,7 +99,7 @@ TEST_F(StartAndExit, ALoadFailureIsShownAndTheWindowStaysHidden)
 {
     board.missing = "board.jpg of the style \"antique\" is missing";
     MainWindow& w = make();
-    EXPECT_FALSE(showMainWindow(w, reporter));
+    EXPECT_FALSE(showMainWindow(w, reporter, [this] { return load(); }));
     EXPECT_FALSE(w.isVisible());
     ASSERT_EQ(reporter.texts().size(), 1);
     EXPECT_EQ(reporter.texts()[0], " Oops: Could not find some required files\r\nboard.jpg of the style \"antique\" is missing");
@@ -109,7 +109,7 @@ TEST_F(StartAndExit, MissingEngineFilesGiveAWarningEachAfterTheWindowShows)
 {
     MainWindow& w = make();
     const EngineFiles absent{root.filePath("no/gnubg"), root.filePath("no/gnubg.wd")};
-    EXPECT_TRUE(showMainWindow(w, reporter, absent));
+    EXPECT_TRUE(showMainWindow(w, reporter, [this] { return load(); }, absent));
     EXPECT_TRUE(w.isVisible());
     EXPECT_EQ(reporter.texts(), (QStringList{"The file <gnubg.wd> is the wrong version",
                                            "The file <gnubg> is the wrong version"}));
@@ -144,14 +144,11 @@ TEST_F(StartAndExit, TheExitStepsOfTheOtherRoomsComeInTheirOrderWhenTheirConditi
     for (const auto& c : cases) {
         SCOPED_TRACE(c.road);
         MainWindow& w = loaded();
-        QStringList steps;
-        const std::pair<void (MainWindow::*)(), const char*> exitSignals[] = {
-            {&MainWindow::exitChosen, "exit"},       {&MainWindow::watchedGamesDue, "watched"},
-            {&MainWindow::runningMatchLeft, "match"}, {&MainWindow::loginWindowDue, "login"},
-            {&MainWindow::replayDue, "replay"},       {&MainWindow::exitDialogDue, "exit dialog"},
-            {&MainWindow::dialogsDue, "dialogs"}};
-        for (const auto& [signal, step] : exitSignals)
-            QObject::connect(&w, signal, &w, [&steps, name = QString::fromLatin1(step)] { steps << name; });
+        // The exit's steps of the other rooms, by the names this table gives them.
+        const std::pair<const char*, const char*> exitSteps[] = {
+            {"exitChosen", "exit"}, {"watchedGames", "watched"}, {"runningMatchLeft", "match"},
+            {"loginWindow", "login"}, {"replay", "replay"}, {"exitDialog", "exit dialog"}, {"dialogs", "dialogs"}};
+        steps.heard.clear();
         w.show();
         state().session.isOnline = c.online;
         arrangedState(w.game()).isPlaying = c.playing;
@@ -161,7 +158,12 @@ TEST_F(StartAndExit, TheExitStepsOfTheOtherRoomsComeInTheirOrderWhenTheirConditi
             w.command(Control::Exit)->trigger();
         else
             w.close();
-        EXPECT_EQ(steps, c.steps);
+        QStringList heard;
+        for (const QString& step : steps.heard)
+            for (const auto& [name, shown] : exitSteps)
+                if (step == QLatin1String(name))
+                    heard << QString::fromLatin1(shown);
+        EXPECT_EQ(heard, c.steps);
         // A received step is the receiver's: the window wrote no watched log itself.
         EXPECT_FALSE(QFileInfo::exists(dataFile("log/watched1.log")));
     }

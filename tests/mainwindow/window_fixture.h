@@ -5,6 +5,9 @@
 #include "support/recording_reporter.h"
 #include "mainwindow/window_board.h"
 #include "mainwindow/main_window.h"
+#include "mainwindow/offline_state.h"
+#include "mainwindow/program_life.h"
+#include "mainwindow/room_steps.h"
 #include "mainwindow/server_pane.h"
 #include "base/records.h"
 #include "support/arranged_state.h"
@@ -24,6 +27,48 @@ struct CountingRecords : Records {
     int droppedSaves = 0;
 };
 
+// The other rooms' steps of the load, the offline reset and the exit, heard by name in
+// their order; a match saved as dropped is counted by the records.
+struct HeardSteps : ResetSteps, LifeSteps {
+    explicit HeardSteps(CountingRecords& records) : records(records) {}
+    void clearTalkPanes() override { heard << "talkPanes"; }
+    void clearKibitzPane() override { heard << "kibitzPane"; }
+    void clearPlayerLists() override { heard << "playerLists"; }
+    void resetAutoInviteList() override { heard << "autoInviteList"; }
+    void convertFriendsFile() override { heard << "friendsFile"; }
+    void loadGagList() override { heard << "gagList"; }
+    void resetLobbyLists() override { heard << "lobbyLists"; }
+    void closeConnection() override { heard << "exitChosen"; }
+    void endWaits() override { heard << "programEnding"; }
+    void writeWatchedGames() override { heard << "watchedGames"; }
+    void saveDropped() override
+    {
+        heard << "runningMatchLeft";
+        records.saveDropped();
+    }
+    void saveUnsavedFiles() override { heard << "unsavedFiles"; }
+    void closeLoginWindow() override { heard << "loginWindow"; }
+    void closeReplay() override { heard << "replay"; }
+    void showExitDialog() override { heard << "exitDialog"; }
+    void closeDialogs() override { heard << "dialogs"; }
+    void closeLobbyWindows() override { heard << "lobbyWindows"; }
+    CountingRecords& records;
+    QStringList heard;
+};
+
+// The program's life over one window: its offline reset, its load and its exit.
+struct WindowLife {
+    WindowLife(MainWindow& window, WindowBoard& board, HeardSteps& steps, ProgramState& state, Match& game,
+               ServerPane& pane, const DataPaths& paths, SettingsStore& store, SecretStore& secrets,
+               Reporter& reporter, std::function<QDateTime()> clock)
+        : offline(OfflineStateParts{window, steps, state, game, pane, paths, reporter, std::move(clock)})
+        , life(ProgramLifeParts{window, board, offline, steps, state, game, pane, paths, store, secrets, reporter, 15})
+    {
+    }
+    OfflineState offline;
+    ProgramLife life;
+};
+
 // A board display that draws nothing; its style load reports what the test makes missing.
 struct BoardWithMissingFile : WindowBoard {
     QString setNewBoardStyle(const QString&) override { return missing; }
@@ -35,7 +80,6 @@ struct BoardWithMissingFile : WindowBoard {
     void hideFullScreenWindow() override {}
     QSize boardSize() const override { return {}; }
     void showEmptyBoard() override {}
-    void showActivityIcon(int) override {}
     void showFullScreenStatus(const QString&) override {}
     QStringList backgroundChoices() const override { return {}; }
     void chooseBackground(const QString&) override {}
@@ -59,7 +103,9 @@ struct WindowFixture : ::testing::Test {
     std::unique_ptr<ProgramState> shared;
     DataPaths paths;
     std::unique_ptr<ServerPane> pane;   // made with each window, over its state's style
+    HeardSteps steps{records};
     std::unique_ptr<MainWindow> window;
+    std::unique_ptr<WindowLife> life;   // over the window made last
     QDateTime now{QDate(2026, 12, 15), QTime(21, 0)};
 
     void SetUp() override
@@ -72,6 +118,7 @@ struct WindowFixture : ::testing::Test {
     ProgramState& prepared(const QString& programFolder = {}, SettingsStore* over = nullptr,
                            ScreenTwips screen = ScreenTwips{1280 * 15, 1024 * 15})
     {
+        life.reset();
         window.reset();
         pane.reset();
         shared = std::make_unique<ProgramState>(over ? *over : store, screen, reporter);
@@ -79,10 +126,7 @@ struct WindowFixture : ::testing::Test {
         paths = workOutDataPaths(programFolder.isEmpty() ? program : programFolder, [this] { return documents; });
         return *shared;
     }
-    MainWindowParts partsOver(WindowBoard& shown, SettingsStore& from)
-    {
-        return MainWindowParts{from, secrets, reporter, shown, game, *shared, paths, *pane, 15, [this] { return now; }};
-    }
+    MainWindowParts partsOver(WindowBoard& shown) { return MainWindowParts{shown, game, *shared, *pane, 15}; }
     MainWindow& make()
     {
         return made(board);
@@ -97,14 +141,24 @@ struct WindowFixture : ::testing::Test {
     // A window over the state and folders prepared last.
     MainWindow& madeOverPrepared(WindowBoard& shown)
     {
-        window = std::make_unique<MainWindow>(partsOver(shown, store));
-        QObject::connect(window.get(), &MainWindow::runningMatchLeft, [this] { records.saveDropped(); });
+        window = std::make_unique<MainWindow>(partsOver(shown));
+        livedIn(*window, shown, store);
         return *window;
     }
+    // The program's life over a window, the store the one its settings are written to.
+    WindowLife& livedIn(MainWindow& w, WindowBoard& shown, SettingsStore& from)
+    {
+        life = std::make_unique<WindowLife>(w, shown, steps, *shared, game, *pane, paths, from, secrets, reporter,
+                                            [this] { return now; });
+        return *life;
+    }
+    // The load and the offline reset of the window made last.
+    bool load() { return life->life.load(); }
+    void neutralize() { life->offline.enter(); }
     MainWindow& loaded()
     {
         MainWindow& w = make();
-        EXPECT_TRUE(w.load());
+        EXPECT_TRUE(load());
         return w;
     }
     QString stored(const char* key) const { return store.get("brenvoke", "Preferences", key, "<missing>"); }

@@ -1,6 +1,8 @@
 #include "mainwindow/record_windows.h"
 #include "mainwindow/window_session_ui.h"
+#include "display/activity_icon.h"
 #include "window_fixture.h"
+#include <QCoreApplication>
 #include <QAction>
 #include <QLabel>
 #include <QToolButton>
@@ -11,11 +13,11 @@ TEST_F(SessionView, OnlineModeSwitchesTheWiredCommandsAndTheResetSwitchesThemBac
 {
     MainWindow& w = loaded();
     RecordWindows records(w, AwayServer{});
-    WindowSessionUi ui(w, board, records);
+    WindowSessionUi ui(w, board, records, life->offline);
     using C = Control;
     for (C control : {C::Connect, C::Disconnect, C::New, C::Whois, C::UndoButton, C::NewGameButton})
         ASSERT_TRUE(w.connectCommand(control, [] {})) << objectNameOf(control);
-    w.neutralizeSettings();
+    neutralize();
 
     // Each command as the online mode leaves it; the reset turns every one around.
     const std::pair<C, bool> online[] = {{C::Connect, false},   {C::New, false},       {C::Disconnect, true},
@@ -35,7 +37,7 @@ TEST_F(SessionView, ShowsWhatTheSessionTellsIt)
 {
     MainWindow& w = loaded();
     RecordWindows records(w, AwayServer{});
-    WindowSessionUi ui(w, board, records);
+    WindowSessionUi ui(w, board, records, life->offline);
     EXPECT_EQ(w.button(Control::ExitButton)->text(), "Connect");
     ui.setExitButtonCaption("Disconnect");
     EXPECT_EQ(w.button(Control::ExitButton)->text(), "Disconnect");
@@ -43,4 +45,34 @@ TEST_F(SessionView, ShowsWhatTheSessionTellsIt)
     EXPECT_EQ(w.label(WindowLabel::Clock)->text(), "09:15:00 PM");
     ui.showReady(true);
     EXPECT_TRUE(w.button(Control::ReadyButton)->isChecked());
+}
+
+TEST_F(SessionView, TheActivityIconIsDrawnAtTheEndOfTheKibitzRowWhileOnline)
+{
+    MainWindow& w = loaded();
+    RecordWindows records(w, AwayServer{});
+    WindowSessionUi ui(w, board, records, life->offline);
+    w.show();
+    QCoreApplication::processEvents();
+    auto* icon = w.findChild<ActivityIcon*>("Label1");
+    ASSERT_TRUE(icon);
+    EXPECT_EQ(icon->parentWidget(), &w.kibitzRow());
+    EXPECT_FALSE(icon->isVisible());
+
+    ui.enterOnlineMode();
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(icon->isVisible());
+    // The clock stands before it; nothing of the row comes after it.
+    EXPECT_GT(icon->x(), w.label(WindowLabel::Clock)->geometry().right());
+    EXPECT_LE(w.kibitzRow().width() - 1 - icon->geometry().right(), 4);
+    for (const int phase : {0, 1, 2}) {
+        SCOPED_TRACE(phase);
+        ui.showActivityIcon(phase);
+        EXPECT_EQ(icon->pending(), -1);   // drawn at once, and not kept for the next paint
+    }
+
+    ui.neutralizeSettings();
+    EXPECT_FALSE(icon->isVisible());
+    ui.showActivityIcon(1);
+    EXPECT_EQ(icon->pending(), 1);   // its place hidden, nothing is drawn
 }

@@ -1,0 +1,36 @@
+#pragma once
+// The offline reset: the window, the rooms' panes and lists and the shared flags return
+// to the offline state, and match lines no file holds yet are rescued to "oops.log".
+#include <QDateTime>
+#include <functional>
+
+struct DataPaths;
+class Match;
+class MainWindow;
+struct ProgramState;
+class Reporter;
+class ResetSteps;
+class ServerPane;
+
+struct OfflineStateParts {
+    MainWindow& window;
+    ResetSteps& rooms;
+    ProgramState& state;
+    Match& game;
+    ServerPane& serverPane;
+    const DataPaths& paths;
+    Reporter& reporter;
+    std::function<QDateTime()> clock;
+};
+
+class OfflineState {
+public:
+    explicit OfflineState(OfflineStateParts parts) : parts_(std::move(parts)) {}
+
+    // The whole reset, in its order. A rescue that cannot be written is reported, and
+    // the steps after it do not run: the lines stay for the next try.
+    void enter();
+
+private:
+    OfflineStateParts parts_;
+};
