@@ -9,6 +9,7 @@
 // it, in the server's order.
 #include "session/text_line_filter.h"
 #include "session/server_line.h"
+#include <QMetaObject>
 #include <QString>
 #include <QStringList>
 #include <deque>
@@ -25,13 +26,14 @@ class ServerLink;
 class SessionUi;
 class SoundEffects;
 class ServerPaneUi;
+struct GameState;
 struct SessionFlags;
 struct Settings;
 
 // What the output filter is built from: the doors of the rooms its rows reach.
 struct OutputFilterParts {
     Settings& settings;
-    Match& game;            // the game's door: its state, labels, status line, cube and dice
+    Match& game;            // the game's door: its state, status line and the game texts it reads
     SessionFlags& flags;
     QString versionText;
     ServerLink& server;
@@ -54,11 +56,16 @@ struct FilterLine {
     int n = 0;
     // Token i counted from 1; empty past the end.
     QString t(int i) const;
+    // The game text the line tells, read once when the line was cut.
+    std::optional<GameText> game;
 };
 
 class OutputFilter : public TextLineFilter {
 public:
     explicit OutputFilter(OutputFilterParts parts);
+    ~OutputFilter() override;
+    OutputFilter(const OutputFilter&) = delete;
+    OutputFilter& operator=(const OutputFilter&) = delete;
 
     void processOutput(const ServerLine& line) override;
 
@@ -74,10 +81,9 @@ private:
     static std::span<const Row> rows();
     void filterLine(const ServerLine& line);
     void sound(const QString& wav, bool enabled);
-    bool isLocal(const QString& name) const;
-    bool isOpponent(const QString& name) const;
-    // The user plays this match himself, online or against the engine.
-    bool userPlays() const;
+    const GameState& game() const;
+    // The line's game text goes to the game, at the row that reads it.
+    void handOn(const FilterLine& l);
     void setStatus(const QString& text);
     void message(const QString& text);
 
@@ -98,4 +104,5 @@ private:
     bool loginAnswered_ = false;    // the login prompt of this connection was answered
     bool busy_ = false;
     std::deque<ServerLine> pending_;
+    QMetaObject::Connection matchOver_;   // the game's announcement; the game outlives us
 };

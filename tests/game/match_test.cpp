@@ -125,6 +125,9 @@ TEST_F(MatchDoor, SessionChangesAreKeptAndShownOnTheDoorsViews)
 {
     using C = GameControl;
     using Area = DiceArea;
+    // The texts name the sides as a board line of this match would.
+    arrangedState(door).facts.player1 = QStringLiteral("You");
+    arrangedState(door).facts.player2 = QStringLiteral("Ann");
     struct Step {
         const char* what;
         std::function<void()> ask;
@@ -137,23 +140,23 @@ TEST_F(MatchDoor, SessionChangesAreKeptAndShownOnTheDoorsViews)
              EXPECT_EQ(doorLabels.text(Label::Status), "Its your turn to roll");
          }},
         {"blink", [&] { door.startStatusBlink(); }, [&] { EXPECT_TRUE(door.isStatusBlinking()); }},
-        {"double answers", [&] { door.enableDoubleAnswers(); },
+        {"double answers", [&] { door.read(gametext::ResignOffered{}); },
          [&] {
              for (C c : {C::Accept, C::Reject, C::AcceptMenu, C::RejectMenu})
                  EXPECT_TRUE(doorLabels.enabled[c]) << int(c);
              EXPECT_EQ(doorLabels.enabled.count(C::Undo), 0u);
          }},
-        {"auto-roll picture", [&] { door.showAutoRollPicture(true); }, [&] { EXPECT_EQ(doorLabels.autoRollAsks, true); }},
-        {"opponent doubles: offered to the local side", [&] { door.cubeDoubled(false); },
+        {"auto-roll picture", [&] { door.read(gametext::AskedToDouble{true}); }, [&] { EXPECT_EQ(doorLabels.autoRollAsks, true); }},
+        {"opponent doubles: offered to the local side", [&] { door.read(gametext::Doubles{QStringLiteral("Ann")}); },
          [&] { EXPECT_EQ(doorBoard.cubes, (std::vector<std::pair<int, int>>{{1, 2}})); }},
-        {"local side doubles: offered to the opponent", [&] { door.cubeDoubled(true); },
+        {"local side doubles: offered to the opponent", [&] { door.read(gametext::Doubles{QStringLiteral("You")}); },
          [&] { EXPECT_EQ(doorBoard.cubes.back(), (std::pair<int, int>{2, 4})); }},
-        {"own dance: only the own dice go", [&] { door.danced(true); },
+        {"own dance: only the own dice go", [&] { door.read(gametext::Danced{QStringLiteral("You")}); },
          [&] {
              EXPECT_EQ(doorBoard.cleared, std::vector<Area>{Area::Black});
              EXPECT_FALSE(door.state().ismyTurn);
          }},
-        {"opponent's dance: the local side rolls, without dice", [&] { door.danced(false); },
+        {"opponent's dance: the local side rolls, without dice", [&] { door.read(gametext::Danced{QStringLiteral("Ann")}); },
          [&] {
              EXPECT_EQ(doorBoard.cleared.back(), Area::White);
              EXPECT_TRUE(door.state().ismyTurn);
@@ -203,7 +206,7 @@ TEST(MatchLengthsOffered, OnlyPointsChangeTheOfflineOffer)
         SCOPED_TRACE(c.what);
         QuietMatch quiet;
         Match& door = quiet.match;
-        door.startWatching();
+        door.read(gametext::Watching{});
         ASSERT_EQ(door.offlineMatchLength(3), 3);
         c.named(door, c.length);
         EXPECT_EQ(door.offlineMatchLength(5), c.offered);
