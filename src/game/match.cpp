@@ -88,91 +88,68 @@ void Match::showStatus(const QString& text)
     ::showStatus(state_.facts, events_, text);
 }
 
-void Match::startStatusBlink()
+void Match::change(MatchChange what)
 {
-    room_->blink.set(true);
+    switch (what) {
+    case MatchChange::ConnectionOpened:
+        state_.AskToDouble = true;
+        state_.gameInit = true;
+        state_.isBot = false;
+        state_.isPlaying = false;
+        state_.isMatch = false;
+        state_.gameOver = true;
+        // A new connection has told nothing yet about asking before rolls.
+        state_.serverAsksToDouble.reset();
+        state_.doubleToggleAwaited = false;
+        state_.selfPlay = false;
+        break;
+    case MatchChange::ConnectionEnded:
+        state_.isLogging = false;
+        break;
+    case MatchChange::WentOffline:
+        state_.isPlaying = false;
+        state_.isLogging = false;
+        state_.isBot = false;
+        state_.AskToDouble = true;
+        state_.legalMoveCtr = 0;
+        break;
+    case MatchChange::Loaded:
+        state_.AskToDouble = true;
+        break;
+    case MatchChange::ReplayShown:
+        state_.isPlaying = false;
+        state_.isBot = false;
+        break;
+    case MatchChange::StillBoardShown:
+        state_.isMatchOver = true;
+        state_.gameInit = true;
+        break;
+    case MatchChange::BoardAskedAgain:
+        state_.gameInit = true;
+        state_.die1 = 0;
+        state_.die2 = 0;
+        state_.resetMoveEntry = true;
+        getPips(state_, events_);
+        break;
+    case MatchChange::StatusBlinks:
+        room_->blink.set(true);
+        break;
+    case MatchChange::DroppedMatchResumed:
+        state_.isLogging = true;
+        state_.AskToDouble = true;
+        state_.gameInit = true;
+        state_.legalMoveCtr = 0;
+        break;
+    case MatchChange::MatchEnded:
+        state_.isPlaying = false;
+        state_.isLogging = false;
+        break;
+    case MatchChange::SelfPlayStopped:
+        state_.selfPlay = false;
+        break;
+    }
 }
 
-void Match::recountPips()
-{
-    getPips(state_, events_);
-}
-
-void Match::askToDouble(bool asks)
-{
-    state_.AskToDouble = asks;
-}
-
-void Match::takeFreshPosition()
-{
-    state_.gameInit = true;
-    state_.die1 = 0;
-    state_.die2 = 0;
-}
-
-void Match::resetMoveEntry()
-{
-    state_.resetMoveEntry = true;
-}
-
-void Match::pickPlayer(const QString& name)
-{
-    state_.tokenPlayer = name;
-}
-
-void Match::matchEnded()
-{
-    state_.isPlaying = false;
-    state_.isLogging = false;
-}
-
-void Match::stopLogging()
-{
-    state_.isLogging = false;
-}
-
-void Match::droppedMatchResumed()
-{
-    state_.isLogging = true;
-    state_.AskToDouble = true;
-    state_.gameInit = true;
-    state_.legalMoveCtr = 0;
-}
-
-void Match::connectionOpened()
-{
-    state_.AskToDouble = true;
-    state_.gameInit = true;
-    state_.isBot = false;
-    state_.isPlaying = false;
-    state_.isMatch = false;
-    state_.gameOver = true;
-    // A new connection has told nothing yet about asking before rolls.
-    state_.serverAsksToDouble.reset();
-    state_.doubleToggleAwaited = false;
-    state_.selfPlay = false;
-}
-
-void Match::resetToOffline()
-{
-    state_.isPlaying = false;
-    state_.isLogging = false;
-    state_.isBot = false;
-    state_.AskToDouble = true;
-    state_.legalMoveCtr = 0;
-}
-
-void Match::stopPlaying()
-{
-    state_.isPlaying = false;
-    state_.isBot = false;
-}
-
-void Match::showStillBoard()
-{
-    state_.isMatchOver = true;
-    state_.gameInit = true;
-}
 
 int Match::offlineMatchLength(int fallback)
 {
@@ -193,42 +170,29 @@ void Match::playOfflineMatch(int length, bool selfPlay)
     newGnubgGame();
 }
 
-void Match::stopSelfPlay()
+void Match::invitation(const InvitationStep& step)
 {
-    state_.selfPlay = false;
-}
-
-void Match::inviteSent(const QString& name, std::optional<MatchLength> length)
-{
-    if (pointsOf(length) > 0)
+    using Kind = InvitationStep::Kind;
+    switch (step.kind) {
+    case Kind::Sent:
+        if (pointsOf(step.length) > 0)
+            state_.isWatching = false;
+        break;
+    case Kind::JoinedResumed:
         state_.isWatching = false;
-    offerLength(length);
-    state_.tokenPlayer = name;
-}
-
-void Match::joinedResumedMatch(const QString& name)
-{
-    state_.isWatching = false;
-    state_.tokenPlayer = name;
-}
-
-void Match::joinedNewMatch(const QString& name, std::optional<MatchLength> length)
-{
-    state_.isNewMatch = true;
-    state_.isWatching = false;
-    offerLength(length);
-    state_.tokenPlayer = name;
-}
-
-void Match::autoInviteRecorded(std::optional<MatchLength> length)
-{
-    offerLength(length);
-}
-
-void Match::autoInviteSent(const QString& name, std::optional<MatchLength> length)
-{
-    offerLength(length);
-    state_.tokenPlayer = name;
+        break;
+    case Kind::JoinedNew:
+        state_.isNewMatch = true;
+        state_.isWatching = false;
+        break;
+    case Kind::AutoInviteRecorded:
+    case Kind::AutoInviteSent:
+    case Kind::PlayerPicked:
+        break;
+    }
+    offerLength(step.length);
+    if (step.kind != Kind::AutoInviteRecorded)
+        state_.tokenPlayer = step.name;
 }
 
 void Match::offerLength(std::optional<MatchLength> length)

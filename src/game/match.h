@@ -22,6 +22,7 @@
 #include "game/game_parts.h"
 #include "game/game_state.h"
 #include "game/game_text.h"
+#include "game/match_change.h"
 #include "game/match_events.h"
 #include "game/move_text.h"
 #include <functional>
@@ -61,6 +62,8 @@ public:
     // A game text of the server, typed by the session (or made by offline play): what
     // it means for the game is applied here (game/text_rules.h).
     void read(const GameText& text);
+    // What another room tells the game happened (game/match_change.h).
+    void change(MatchChange what);
 
     // The move entered is taken back.
     void undoMove();
@@ -101,66 +104,23 @@ public:
     void showStatus(const QString& text);
     // Kept only, for a status line that its room shows itself.
     void recordStatus(const QString& text);
-    // The status line starts blinking.
-    void startStatusBlink();
-    // Both pip counts rebuilt from the checkers and announced to the labels.
-    void recountPips();
 
-    // Whether the local side is asked before each roll whether to double.
-    void askToDouble(bool asks);
-    // The next board line is taken as a fresh position, without the shown dice.
-    void takeFreshPosition();
-    // The next press on the board first resets the move entry.
-    void resetMoveEntry();
     // A replay feeds its next lines, shown step by step or not.
     void replayStepping(bool stepping) { state_.replayStepping = stepping; }
     // A replayed log's next lines, announced to be read as the server sent them. Answers
     // the milliseconds their drawing pauses for, which the replay waits before it goes
     // on (game/replay_pace.h): the game itself does not wait.
     int replayLines(const QString& text);
-    // The player whom the canned lines name.
-    void pickPlayer(const QString& name);
-
-    // The match ended and its log is closed.
-    void matchEnded();
-    // The log of the match stops (the connection ends).
-    void stopLogging();
-    // A dropped match's log was loaded: it goes on where it stopped.
-    void droppedMatchResumed();
-
-    // The connection is up: nothing of an offline match or replay carries over, and no
-    // local play goes on.
-    void connectionOpened();
-    // The offline state of the whole window.
-    void resetToOffline();
-    // A replay is about to show a saved log: nothing is played.
-    void stopPlaying();
-    // A board that is shown only, as the geometry test's: no match goes on.
-    void showStillBoard();
 
     // Offline matches: the length the invitation offers (the last one played, or the
-    // given one when none was), and no self play.
+    // given one when none was).
     int offlineMatchLength(int fallback);
-    // The invitation window's start of a match against the engine: the match starts,
-    // the server's join line for it is announced, and the engine's first game begins.
+    // The invitation window's start of a match against the engine: the server's join
+    // line for it is written, which starts the match, and the engine's first game begins.
     void playOfflineMatch(int length, bool selfPlay);
-    void stopSelfPlay();
 
-    // Online matches the user starts or accepts, with the length they name: only a
-    // length of points changes the length offered offline; unset (a resume) and an
-    // unlimited match leave it as it was.
-    // An invitation to the player went out: the user watches no more once it names points.
-    void inviteSent(const QString& name, std::optional<MatchLength> length);
-    // The user joined the player's invitation to resume their saved match. The match
-    // is played from the server's line that resumes it, as every match is: that line
-    // puts the saved lines back in front of the log.
-    void joinedResumedMatch(const QString& name);
-    // The user joined the player's invitation to a new match.
-    void joinedNewMatch(const QString& name, std::optional<MatchLength> length);
-    // A player went on the auto-invite list with that length.
-    void autoInviteRecorded(std::optional<MatchLength> length);
-    // The auto-invite list invited the player, who turned ready.
-    void autoInviteSent(const QString& name, std::optional<MatchLength> length);
+    // An invitation of the lobby (game/match_change.h).
+    void invitation(const InvitationStep& step);
 
 protected:
     // Only for a stand-in that a test derives from the door, to arrange a state directly;

@@ -665,7 +665,7 @@ bool MainWindow::load()
     emit autoInviteListDue();
     emit playerListsDue();
     state_.endList = true;
-    parts_.game.askToDouble(true);
+    parts_.game.change(MatchChange::Loaded);
     state_.session.initOutput = true;
     if (const QString missing = parts_.board.readGeometry(); !missing.isEmpty()) {
         failLoad(missingFiles, missing);
@@ -793,7 +793,7 @@ void MainWindow::neutralizeSettings()
     flags.isOnline = false;
     flags.isAway = false;
     flags.isReady = false;
-    parts_.game.resetToOffline();
+    parts_.game.change(MatchChange::WentOffline);
     emit autoInviteListDue();
 
     showOfflineControls();

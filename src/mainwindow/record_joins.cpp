@@ -68,7 +68,7 @@ void joinRecordFiles(MainWindow& window, RecordFiles& records, BoardLabels& boar
 
     QObject::connect(&records, &RecordFiles::replayPrepared, &window, [&window, &board] {
         window.neutralizeSettings();
-        window.game().stopPlaying();
+        window.game().change(MatchChange::ReplayShown);
         board.hidePlayerList();
     });
 }

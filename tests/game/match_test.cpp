@@ -95,7 +95,7 @@ TEST_F(MatchDoor, ADoorNobodyFollowsPlaysTheSame)
 TEST_F(MatchDoor, TheStatusBlinksOnItsOwnTimerUntilTheDoorEnds)
 {
     door.showStatus(QStringLiteral("NO DOUBLE"));
-    door.startStatusBlink();
+    door.change(MatchChange::StatusBlinks);
     ASSERT_TRUE(door.isStatusBlinking());
     const auto shownWithin = [this](const QString& status, int ms) {
         QElapsedTimer waited;
@@ -113,7 +113,7 @@ TEST_F(MatchDoor, TheStatusBlinksOnItsOwnTimerUntilTheDoorEnds)
     int blinks = 0;
     QObject::connect(&ending->events(), &MatchEvents::labelChanged, [&blinks](GameLabel) { ++blinks; });
     ending->showStatus(QStringLiteral("NO DOUBLE"));
-    ending->startStatusBlink();
+    ending->change(MatchChange::StatusBlinks);
     ending.reset();
     QTest::qWait(2 * BlinkTimer::intervalMs);
     EXPECT_EQ(blinks, 1);   // only the status shown before it ended
@@ -139,7 +139,7 @@ TEST_F(MatchDoor, SessionChangesAreKeptAndShownOnTheDoorsViews)
              EXPECT_EQ(door.state().facts.status, "Its your turn to roll");
              EXPECT_EQ(doorLabels.text(Label::Status), "Its your turn to roll");
          }},
-        {"blink", [&] { door.startStatusBlink(); }, [&] { EXPECT_TRUE(door.isStatusBlinking()); }},
+        {"blink", [&] { door.change(MatchChange::StatusBlinks); }, [&] { EXPECT_TRUE(door.isStatusBlinking()); }},
         {"double answers", [&] { door.read(gametext::ResignOffered{}); },
          [&] {
              for (C c : {C::Accept, C::Reject, C::AcceptMenu, C::RejectMenu})
@@ -163,7 +163,7 @@ TEST_F(MatchDoor, SessionChangesAreKeptAndShownOnTheDoorsViews)
              EXPECT_EQ(door.state().die1, 0);
              EXPECT_EQ(door.state().die2, 0);
          }},
-        {"pips", [&] { door.recountPips(); },
+        {"pips", [&] { door.change(MatchChange::BoardAskedAgain); },
          [&] {
              EXPECT_EQ(doorLabels.text(Label::PipsBlack), QString::number(door.state().blackPips));
              EXPECT_EQ(doorLabels.text(Label::PipsWhite), QString::number(door.state().whitePips));
@@ -187,10 +187,10 @@ TEST(MatchLengthsOffered, OnlyPointsChangeTheOfflineOffer)
         int offered;
         bool stillWatching;
     };
-    const auto invite = [](Match& m, std::optional<MatchLength> l) { m.inviteSent(QStringLiteral("bob"), l); };
-    const auto join = [](Match& m, std::optional<MatchLength> l) { m.joinedNewMatch(QStringLiteral("bob"), l); };
-    const auto record = [](Match& m, std::optional<MatchLength> l) { m.autoInviteRecorded(l); };
-    const auto autoSent = [](Match& m, std::optional<MatchLength> l) { m.autoInviteSent(QStringLiteral("bob"), l); };
+    const auto invite = [](Match& m, std::optional<MatchLength> l) { m.invitation({InvitationStep::Kind::Sent, QStringLiteral("bob"), l}); };
+    const auto join = [](Match& m, std::optional<MatchLength> l) { m.invitation({InvitationStep::Kind::JoinedNew, QStringLiteral("bob"), l}); };
+    const auto record = [](Match& m, std::optional<MatchLength> l) { m.invitation({InvitationStep::Kind::AutoInviteRecorded, QString(), l}); };
+    const auto autoSent = [](Match& m, std::optional<MatchLength> l) { m.invitation({InvitationStep::Kind::AutoInviteSent, QStringLiteral("bob"), l}); };
     const Case cases[] = {
         {"invitation of points", invite, MatchLength::points(7), 7, false},
         {"invitation to resume", invite, std::nullopt, 3, true},
