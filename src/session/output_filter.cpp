@@ -87,7 +87,7 @@ QString FilterLine::t(int i) const
 OutputFilter::OutputFilter(OutputFilterParts parts)
     : parts_(std::move(parts))
 {
-    MatchEvents& events = parts_.game.events();
+    const MatchEvents& events = game().events();
     matchOver_ = followAnnouncement(events, &MatchEvents::matchOver, &events, [this](bool won) { matchEnd(won); });
 }
 
@@ -152,9 +152,9 @@ void OutputFilter::message(const QString& text)
     parts_.reporter.message(text);
 }
 
-const GameState& OutputFilter::game() const
+const Match& OutputFilter::game() const
 {
-    return parts_.game.state();
+    return parts_.game;
 }
 
 void OutputFilter::handOn(const FilterLine& l)
@@ -378,10 +378,10 @@ void OutputFilter::savedGame(const FilterLine& l)
 void OutputFilter::doubled(const FilterLine& l)
 {
     handOn(l);
-    setStatus(game().isBot ? offlineline::engineDoublesStatus : l.text);
+    setStatus(game().state().isBot ? offlineline::engineDoublesStatus : l.text);
     sound(QStringLiteral("ding"), parts_.settings.prfSDouble);
     // A replay running on by itself stops a moment at each double.
-    if (!parts_.flags.isOnline && !parts_.flags.replayStep && !game().isBot)
+    if (!parts_.flags.isOnline && !parts_.flags.replayStep && !game().state().isBot)
         parts_.delay.delayMs(doublePauseMs);
 }
 
@@ -398,7 +398,7 @@ void OutputFilter::resignOffer(const FilterLine& l)
     sound(QStringLiteral("ding"), parts_.settings.prfSDouble);
     handOn(l);
     const auto& offer = std::get<gametext::ResignOffered>(*l.game);
-    const GameState& gs = game();
+    const GameState& gs = game().state();
     if (!(gs.isPlaying && parts_.flags.isOnline)) {
         setStatus(offer.offer);
         return;
@@ -429,10 +429,10 @@ void OutputFilter::matchEnd(bool won)
         return;
     // The opponent's name becomes part of a file name; anything but a plain name
     // leaves the default.
-    const QString opponent = game().facts.player2;
+    const QString opponent = game().state().facts.player2;
     parts_.flags.initFileName = isServerName(opponent) ? opponent : QString();
     parts_.flags.saveAutoFlag = true;
-    if (game().isBot)
+    if (game().state().isBot)
         parts_.records.saveAuto();
 }
 

@@ -2,7 +2,10 @@
 // The last stage of the received-text road. Every text line runs through a table of
 // independent {condition, reaction} rows, in order; every row is tested on every line
 // and a later row sees what earlier reactions of the same line changed. Then the line
-// is shown in the server pane.
+// is shown in the server pane. The rows keep the session's part of a game text (the
+// status, sounds, pauses, lists and records) and hand the text to the game where its
+// part comes, in the rows' order; the end of the user's match comes back as the game's
+// announcement.
 //
 // Lines that arrive while a line is still being handled (during a pause or a message
 // box, whose event loops let the socket deliver more) are queued and handled after
@@ -26,7 +29,6 @@ class ServerLink;
 class SessionUi;
 class SoundEffects;
 class ServerPaneUi;
-struct GameState;
 struct SessionFlags;
 struct Settings;
 
@@ -81,7 +83,8 @@ private:
     static std::span<const Row> rows();
     void filterLine(const ServerLine& line);
     void sound(const QString& wav, bool enabled);
-    const GameState& game() const;
+    // The game as the rows read it: its state and announcements.
+    const Match& game() const;
     // The line's game text goes to the game, at the row that reads it.
     void handOn(const FilterLine& l);
     void setStatus(const QString& text);
