@@ -159,7 +159,8 @@ const Match& OutputFilter::game() const
 
 void OutputFilter::handOn(const FilterLine& l)
 {
-    parts_.game.read(*l.game);
+    if (l.game)
+        parts_.game.read(*l.game);
 }
 
 std::span<const OutputFilter::Row> OutputFilter::rows()
@@ -445,7 +446,8 @@ void OutputFilter::invitation(const FilterLine& l, bool resume)
         parts_.sounds.playWav(QStringLiteral("bell"));
     Invitation inv;
     inv.name = name;
-    handOn(l);
+    if (isText<gametext::Invited>(l.game))
+        handOn(l);
     if (resume) {
         inv.kind = Invitation::Kind::Resume;
         parts_.lobby.openInvitation(inv);
