@@ -1,4 +1,5 @@
 #include "game/board_reader.h"
+#include "game/text_rules.h"
 #include "game/shown_moments.h"
 #include "game/side_names.h"
 #include "game/offline_lines.h"
@@ -308,7 +309,7 @@ void BoardReader::localDanceOffline()
     if (engineDoubles(gs.theCubeAction)) {
         gs.isDoubled = true;
         announceDoubleAnswers(ctx_.events, true);
-        emit ctx_.events.lineBuilt(offlineline::engineDoubles);
+        engineDoubled(ctx_);
         if (gs.selfPlay) {
             ctx_.pauses.pauseMs(kSelfPlayAnswerMs);
             if (gs.theCubeAction == gnuverdict::doubleTake)

@@ -5,6 +5,7 @@
 #include "game/offline_match.h"
 #include "game/pip_count.h"
 #include "game/replay_pace.h"
+#include "game/text_rules.h"
 #include "game/turn_start.h"
 #include "game/typed_commands.h"
 #include <algorithm>
@@ -20,6 +21,7 @@ struct Match::Room {
         : pace(s.pauses)
         , ctx{GameParts{s.lines, s.engine, s.server, s.sound, pace, s.dice, s.reporter}, gs, s.settings, offline, events, blink}
         , play(ctx)
+        , rules(ctx, play)
         , offline(ctx, play, s.settings, s.startEngine)
         , typed(ctx, play)
     {
@@ -30,6 +32,7 @@ struct Match::Room {
     ReplayPace pace;   // every wait of the play goes through it
     PlayParts ctx;
     MatchPlay play;
+    TextRules rules;
     OfflineMatch offline;
     TypedCommands typed;
 };
@@ -39,8 +42,7 @@ Match::~Match() = default;
 
 void Match::boardLine(const BoardLineResult& line) { room_->play.boardLine(line); }
 void Match::moveText(const MoveText& moves) { room_->play.moveText(moves); }
-void Match::winnerBlack() { room_->play.winnerBlack(); }
-void Match::winnerWhite() { room_->play.winnerWhite(); }
+void Match::read(const GameText& text) { room_->rules.read(text); }
 void Match::undoMove() { room_->play.undoMove(); }
 void Match::statusBlink() { room_->play.statusBlink(); }
 bool Match::isStatusBlinking() const { return room_->blink.isActive(); }
@@ -66,32 +68,6 @@ void Match::processBoardOutput(const QString& line)
     cutBoardOutput(*this, line);
 }
 
-void Match::matchStarts()
-{
-    state_.isLogging = true;
-    state_.isPlaying = true;
-    state_.gameInit = true;
-    state_.AskToDouble = true;
-    state_.resetMoveEntry = true;
-    state_.isWatching = false;
-    state_.isDoubled = false;
-    state_.gameWon.reset();
-    state_.cubeOfferedTo = 0;
-    state_.MovesToMake = 0;
-    state_.legalMoveCtr = 0;
-}
-
-void Match::turnRolled(bool mine)
-{
-    state_.ismyTurn = mine;
-    state_.MovesToMake = 0;
-}
-
-QString Match::getResignType(int side) const
-{
-    return ::getResignType(state_, side);
-}
-
 bool Match::startFromPosition(const OfflineStartPosition& position)
 {
     return room_->offline.startFromPosition(position);
@@ -112,173 +88,68 @@ void Match::showStatus(const QString& text)
     ::showStatus(state_.facts, events_, text);
 }
 
-void Match::startStatusBlink()
+void Match::change(MatchChange what)
 {
-    room_->blink.set(true);
+    switch (what) {
+    case MatchChange::ConnectionOpened:
+        state_.AskToDouble = true;
+        state_.gameInit = true;
+        state_.isBot = false;
+        state_.isPlaying = false;
+        state_.isMatch = false;
+        state_.gameOver = true;
+        // A new connection has told nothing yet about asking before rolls.
+        state_.serverAsksToDouble.reset();
+        state_.doubleToggleAwaited = false;
+        state_.selfPlay = false;
+        break;
+    case MatchChange::ConnectionEnded:
+        state_.isLogging = false;
+        break;
+    case MatchChange::WentOffline:
+        state_.isPlaying = false;
+        state_.isLogging = false;
+        state_.isBot = false;
+        state_.AskToDouble = true;
+        state_.legalMoveCtr = 0;
+        break;
+    case MatchChange::Loaded:
+        state_.AskToDouble = true;
+        break;
+    case MatchChange::ReplayShown:
+        state_.isPlaying = false;
+        state_.isBot = false;
+        break;
+    case MatchChange::StillBoardShown:
+        state_.isMatchOver = true;
+        state_.gameInit = true;
+        break;
+    case MatchChange::BoardAskedAgain:
+        state_.gameInit = true;
+        state_.die1 = 0;
+        state_.die2 = 0;
+        state_.resetMoveEntry = true;
+        getPips(state_, events_);
+        break;
+    case MatchChange::StatusBlinks:
+        room_->blink.set(true);
+        break;
+    case MatchChange::DroppedMatchResumed:
+        state_.isLogging = true;
+        state_.AskToDouble = true;
+        state_.gameInit = true;
+        state_.legalMoveCtr = 0;
+        break;
+    case MatchChange::MatchEnded:
+        state_.isPlaying = false;
+        state_.isLogging = false;
+        break;
+    case MatchChange::SelfPlayStopped:
+        state_.selfPlay = false;
+        break;
+    }
 }
 
-void Match::recountPips()
-{
-    getPips(state_, events_);
-}
-
-void Match::enableDoubleAnswers()
-{
-    announceDoubleAnswers(events_, true);
-}
-
-void Match::showAutoRollPicture(bool asks)
-{
-    emit events_.autoRollPictureShown(asks);
-}
-
-void Match::askToDouble(bool asks)
-{
-    state_.AskToDouble = asks;
-}
-
-void Match::doubleAnswered(bool asks)
-{
-    state_.AskToDouble = asks;
-    state_.serverAsksToDouble = asks;
-    state_.doubleToggleAwaited = false;
-}
-
-void Match::myTurnToRoll()
-{
-    state_.ismyTurn = true;
-}
-
-void Match::rollOrDoubleAsked()
-{
-    beginRollOrDouble(state_);
-}
-
-void Match::danced(bool localSide)
-{
-    emit events_.diceCleared(localSide ? DiceArea::Black : DiceArea::White);
-    if (localSide)
-        return;
-    state_.ismyTurn = true;
-    state_.die1 = 0;
-    state_.die2 = 0;
-}
-
-void Match::takeFreshPosition()
-{
-    state_.gameInit = true;
-    state_.die1 = 0;
-    state_.die2 = 0;
-}
-
-void Match::resetMoveEntry()
-{
-    state_.resetMoveEntry = true;
-}
-
-void Match::doubleOffered()
-{
-    state_.isDoubled = true;
-}
-
-void Match::cubeDoubled(bool byLocalSide)
-{
-    // The cube never goes past what a whole number holds, whatever the server repeats.
-    if (state_.theCubeVal < (1 << 30))
-        state_.theCubeVal *= 2;
-    // Drawn offered to the side that answers: black (1) when the opponent doubled, white (2)
-    // when the local side did.
-    state_.cubeOfferedTo = byLocalSide ? 2 : 1;
-    emit events_.cubeShown(state_.cubeOfferedTo, state_.theCubeVal);
-}
-
-void Match::pickPlayer(const QString& name)
-{
-    state_.tokenPlayer = name;
-}
-
-void Match::startWatching()
-{
-    state_.isPlaying = false;
-    state_.isWatching = true;
-}
-
-void Match::matchSaved()
-{
-    state_.AskToDouble = true;
-    state_.isPlaying = false;
-}
-
-void Match::matchEnded()
-{
-    state_.isPlaying = false;
-    state_.isLogging = false;
-}
-
-void Match::gameWonBy(bool localSide, int points)
-{
-    state_.gameWon = GameWin{localSide, points};
-    const std::optional<int>& was = localSide ? state_.facts.score1 : state_.facts.score2;
-    const int score = int(std::min<qint64>(qint64(was.value_or(0)) + points, std::numeric_limits<int>::max()));
-    (localSide ? state_.theMatchscore1 : state_.thematchscore2) = score;
-    ::showScore(state_.facts, events_, localSide, score);
-}
-
-void Match::matchWonBy(bool localSide, int winnerScore, int loserScore)
-{
-    state_.theMatchscore1 = localSide ? winnerScore : loserScore;
-    state_.thematchscore2 = localSide ? loserScore : winnerScore;
-    ::showScore(state_.facts, events_, true, state_.theMatchscore1);
-    ::showScore(state_.facts, events_, false, state_.thematchscore2);
-}
-
-void Match::stopLogging()
-{
-    state_.isLogging = false;
-}
-
-void Match::droppedMatchResumed()
-{
-    state_.isLogging = true;
-    state_.AskToDouble = true;
-    state_.gameInit = true;
-    state_.legalMoveCtr = 0;
-}
-
-void Match::connectionOpened()
-{
-    state_.AskToDouble = true;
-    state_.gameInit = true;
-    state_.isBot = false;
-    state_.isPlaying = false;
-    state_.isMatch = false;
-    state_.gameOver = true;
-    // A new connection has told nothing yet about asking before rolls.
-    state_.serverAsksToDouble.reset();
-    state_.doubleToggleAwaited = false;
-    state_.selfPlay = false;
-}
-
-void Match::resetToOffline()
-{
-    state_.isPlaying = false;
-    state_.isLogging = false;
-    state_.isBot = false;
-    state_.AskToDouble = true;
-    state_.legalMoveCtr = 0;
-}
-
-void Match::stopPlaying()
-{
-    state_.isPlaying = false;
-    state_.isBot = false;
-}
-
-void Match::showStillBoard()
-{
-    state_.isMatchOver = true;
-    state_.gameInit = true;
-}
 
 int Match::offlineMatchLength(int fallback)
 {
@@ -294,46 +165,34 @@ void Match::playOfflineMatch(int length, bool selfPlay)
     state_.isNewMatch = true;
     state_.isLogging = false;
     state_.selfPlay = selfPlay;
-    emit events_.lineBuilt(matchstart::joinedLine(sidename::engine, length));
+    // The join line starts the match in the session as a server's would.
+    emit events_.lineWritten(matchstart::joinedLine(sidename::engine, length));
     newGnubgGame();
 }
 
-void Match::stopSelfPlay()
+void Match::invitation(const InvitationStep& step)
 {
-    state_.selfPlay = false;
-}
-
-void Match::inviteSent(const QString& name, std::optional<MatchLength> length)
-{
-    if (pointsOf(length) > 0)
+    using Kind = InvitationStep::Kind;
+    switch (step.kind) {
+    case Kind::Sent:
+        if (pointsOf(step.length) > 0)
+            state_.isWatching = false;
+        break;
+    case Kind::JoinedResumed:
         state_.isWatching = false;
-    offerLength(length);
-    state_.tokenPlayer = name;
-}
-
-void Match::joinedResumedMatch(const QString& name)
-{
-    state_.isWatching = false;
-    state_.tokenPlayer = name;
-}
-
-void Match::joinedNewMatch(const QString& name, std::optional<MatchLength> length)
-{
-    state_.isNewMatch = true;
-    state_.isWatching = false;
-    offerLength(length);
-    state_.tokenPlayer = name;
-}
-
-void Match::autoInviteRecorded(std::optional<MatchLength> length)
-{
-    offerLength(length);
-}
-
-void Match::autoInviteSent(const QString& name, std::optional<MatchLength> length)
-{
-    offerLength(length);
-    state_.tokenPlayer = name;
+        break;
+    case Kind::JoinedNew:
+        state_.isNewMatch = true;
+        state_.isWatching = false;
+        break;
+    case Kind::AutoInviteRecorded:
+    case Kind::AutoInviteSent:
+    case Kind::PlayerPicked:
+        break;
+    }
+    offerLength(step.length);
+    if (step.kind != Kind::AutoInviteRecorded)
+        state_.tokenPlayer = step.name;
 }
 
 void Match::offerLength(std::optional<MatchLength> length)

@@ -11,16 +11,18 @@
 //
 // In: board lines and move texts (the line dispatcher), presses on board places (the
 // display turns a mouse press into a BoardPress), the buttons and menus (roll, accept,
-// reject, resign, undo, the lower panel), the winners' checkers (the output filter),
-// the offline menu, keys and the hint. Out: everything it shows is announced through
+// reject, resign, undo, the lower panel), the server's game texts as typed values
+// (read), the offline menu, keys and the hint. Out: everything it shows is announced through
 // events(), to which the drawn board, the window's labels and buttons and the server
 // pane subscribe (what the labels tell is kept in the game state as values, see
-// captions.h); lines to the server go through ServerLink, and the lines built for
-// offline play and replays are announced too. The status blink's timer is the game's.
+// captions.h); lines to the server go through ServerLink, and the lines of offline
+// play are announced for the log and the server pane only. The status blink's timer is the game's.
 #include "game/board_line.h"
 #include "game/board_press.h"
 #include "game/game_parts.h"
 #include "game/game_state.h"
+#include "game/game_text.h"
+#include "game/match_change.h"
 #include "game/match_events.h"
 #include "game/move_text.h"
 #include <functional>
@@ -56,20 +58,14 @@ public:
     // A line as the server sends it, cut here once: a board line when its first token is
     // "board", else a move text.
     void processBoardOutput(const QString& line);
-    // A match the user plays starts: it is logged, the first board line shows its roll,
-    // and no double, move count or legal moves are left of the last one.
-    void matchStarts();
-    // "You roll ..." (mine) or the opponent's "... rolls ...": whose turn it is; no
-    // moves are asked for yet.
-    void turnRolled(bool mine);
-    // "Please move N pieces.": how many checkers the server waits for.
-    void setMovesToMake(int count) { state_.MovesToMake = count; }
 
-    // The output filter: the winner's checkers borne off, what the opponent's position
-    // would lose were it played out, and the move taken back.
-    void winnerBlack();
-    void winnerWhite();
-    QString getResignType(int side) const;
+    // A game text of the server, typed by the session (or made by offline play): what
+    // it means for the game is applied here (game/text_rules.h).
+    void read(const GameText& text);
+    // What another room tells the game happened (game/match_change.h).
+    void change(MatchChange what);
+
+    // The move entered is taken back.
     void undoMove();
     // One step of the status blink (the game's blink timer runs it every 1200 ms while
     // the status blinks).
@@ -108,93 +104,23 @@ public:
     void showStatus(const QString& text);
     // Kept only, for a status line that its room shows itself.
     void recordStatus(const QString& text);
-    // The status line starts blinking.
-    void startStatusBlink();
-    // Both pip counts rebuilt from the checkers and announced to the labels.
-    void recountPips();
-    // The buttons and menu items that answer a double or a resignation are enabled.
-    void enableDoubleAnswers();
-    // cmdDouble2's picture: whether the local side is asked before each roll whether
-    // to double.
-    void showAutoRollPicture(bool asks);
 
-    // Whether the local side is asked before each roll whether to double.
-    void askToDouble(bool asks);
-    // The server's answer to "toggle double ": it asks before each roll now, or not.
-    void doubleAnswered(bool asks);
-    // The local side is to roll: it already did, or the opponent could not move.
-    void myTurnToRoll();
-    // The server asks the local side to roll or double: a press on the cube doubles.
-    void rollOrDoubleAsked();
-    // A side could not move: its dice leave the board; when it is the opponent, the
-    // local side is to roll, without dice.
-    void danced(bool localSide);
-    // The next board line is taken as a fresh position, without the shown dice.
-    void takeFreshPosition();
-    // The next press on the board first resets the move entry.
-    void resetMoveEntry();
-    // A double was offered ("doubles.") and the cube turned to the next value, which
-    // the board shows offered to the other side of the one who doubled.
-    void doubleOffered();
-    void cubeDoubled(bool byLocalSide);
     // A replay feeds its next lines, shown step by step or not.
     void replayStepping(bool stepping) { state_.replayStepping = stepping; }
     // A replayed log's next lines, announced to be read as the server sent them. Answers
     // the milliseconds their drawing pauses for, which the replay waits before it goes
     // on (game/replay_pace.h): the game itself does not wait.
     int replayLines(const QString& text);
-    // The player whom the canned lines name.
-    void pickPlayer(const QString& name);
-
-    // The local user watches a game now, and plays none.
-    void startWatching();
-    // The match was saved by the server to resume later.
-    void matchSaved();
-    // The match ended and its log is closed.
-    void matchEnded();
-    // The server told who won a game and its points: the scores count them at once,
-    // before the next game's board line (a match's last game has none).
-    void gameWonBy(bool localSide, int points);
-    // The server told the match's final score, the winner's first.
-    void matchWonBy(bool localSide, int winnerScore, int loserScore);
-    // The log of the match stops (the connection ends).
-    void stopLogging();
-    // A dropped match's log was loaded: it goes on where it stopped.
-    void droppedMatchResumed();
-
-    // The connection is up: nothing of an offline match or replay carries over, and no
-    // local play goes on.
-    void connectionOpened();
-    // The offline state of the whole window.
-    void resetToOffline();
-    // A replay is about to show a saved log: nothing is played.
-    void stopPlaying();
-    // A board that is shown only, as the geometry test's: no match goes on.
-    void showStillBoard();
 
     // Offline matches: the length the invitation offers (the last one played, or the
-    // given one when none was), and no self play.
+    // given one when none was).
     int offlineMatchLength(int fallback);
-    // The invitation window's start of a match against the engine: the match starts,
-    // the server's join line for it is announced, and the engine's first game begins.
+    // The invitation window's start of a match against the engine: the server's join
+    // line for it is written, which starts the match, and the engine's first game begins.
     void playOfflineMatch(int length, bool selfPlay);
-    void stopSelfPlay();
 
-    // Online matches the user starts or accepts, with the length they name: only a
-    // length of points changes the length offered offline; unset (a resume) and an
-    // unlimited match leave it as it was.
-    // An invitation to the player went out: the user watches no more once it names points.
-    void inviteSent(const QString& name, std::optional<MatchLength> length);
-    // The user joined the player's invitation to resume their saved match. The match
-    // is played from the server's line that resumes it, as every match is: that line
-    // puts the saved lines back in front of the log.
-    void joinedResumedMatch(const QString& name);
-    // The user joined the player's invitation to a new match.
-    void joinedNewMatch(const QString& name, std::optional<MatchLength> length);
-    // A player went on the auto-invite list with that length.
-    void autoInviteRecorded(std::optional<MatchLength> length);
-    // The auto-invite list invited the player, who turned ready.
-    void autoInviteSent(const QString& name, std::optional<MatchLength> length);
+    // An invitation of the lobby (game/match_change.h).
+    void invitation(const InvitationStep& step);
 
 protected:
     // Only for a stand-in that a test derives from the door, to arrange a state directly;

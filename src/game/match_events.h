@@ -4,7 +4,7 @@
 // drawn board and the server pane subscribe, and the game never calls them.
 //
 // Connect with Qt::DirectConnection only: a receiver runs inside the emit, before the
-// game takes its next step, exactly as if the game had called it. Offline play depends on
+// game takes its next step, exactly as if the game had called it. A replay depends on
 // that order (the line it builds must be read before it goes on), and so does the game's
 // own next step after a drawn move (the hit checker goes to its bar once the glide is
 // over). A receiver that may die before the match disconnects itself in its destructor.
@@ -20,8 +20,16 @@ public:
     using QObject::QObject;
 
 signals:
-    // A line built for offline play or a replay, to be read as the server sends it.
+    // A replayed log's lines, to be read as the server sends them.
     void lineBuilt(const QString& line);
+    // A text line of offline play, shown and logged as a server's text line is: for the
+    // match log, the server pane and the full-screen status. Never read back: the game
+    // has already applied what it tells.
+    void lineWritten(const QString& line);
+    // A match the user plays started (the panes of the last one are cleared) or ended,
+    // won by the local side or not.
+    void matchStarted();
+    void matchOver(bool localWon);
     // A line for the server pane.
     void serverPaneLine(const QString& line);
 

@@ -6,6 +6,7 @@
 #include "game/captions.h"
 #include "game/match_play.h"
 #include "game/move_rules.h"
+#include "game/text_rules.h"
 #include <array>
 #include <cmath>
 
@@ -105,7 +106,7 @@ OfflineMatch::OfflineMatch(PlayParts& ctx, MatchPlay& actions, Settings& setting
 
 void OfflineMatch::feed(const QString& line)
 {
-    emit ctx_.events.lineBuilt(line);
+    emit ctx_.events.lineWritten(line);
 }
 
 bool OfflineMatch::prepareMatch(bool online)
@@ -234,6 +235,7 @@ void OfflineMatch::showStartBoard()
         localDie = ctx_.dice.roll();
     } while (engineDie == localDie);
     feed(kStartingGame);
+    showStatus(ctx_.gs.facts, ctx_.events, kStartingGame);
     feed(kYouRolled + QString::number(localDie) + kGnuRolled + QString::number(engineDie));
     if (localDie < engineDie) {
         feed(kGnuFirst);
@@ -303,9 +305,11 @@ void OfflineMatch::endMatch(bool localWon)
         + QString::number(winnerScore) + u'-' + QString::number(loserScore);
     // The match is over: the status says who won instead of asking for a roll.
     showStatus(ctx_.gs.facts, ctx_.events, matchLine);
-    // Fed while the match is still being played, so the line enters the match log
-    // that is saved when the output filter sees it.
+    // Written while the match is still being played, so the line enters the match log
+    // that is saved as the match ends.
     feed(matchLine);
+    if (gs.facts.player1 == sidename::you && (localWon || gs.facts.player2 == sidename::engine))
+        matchEnds(ctx_, localWon);
     gs.isPlaying = false;
     gs.gameOver = true;
     gs.isMatchOver = true;

@@ -1,10 +1,10 @@
 #pragma once
 // The offline match against the engine: its start, each game's opening roll and
 // first board line, the end of a game and of the match with the scores and the
-// rating update, and refused doubles. The text lines it builds are fed to the line
-// dispatcher, so the server pane, the output filter and the match lines follow the
-// same road as online play; its board lines go to the game at once and into the match
-// lines as the dispatcher logs a server's.
+// rating update, and refused doubles. What its text lines tell it applies itself; the
+// lines are announced only for the match log and the server pane, as a server's text
+// lines are shown; its board lines go to the game at once and into the match lines as
+// the dispatcher logs a server's.
 #include "game/play_parts.h"
 #include "game/game_ports.h"
 #include "game/offline_rating.h"

@@ -1,4 +1,5 @@
 #include "game/turn_controller.h"
+#include "game/text_rules.h"
 #include "game/shown_moments.h"
 #include "game/offline_lines.h"
 #include "game/captions.h"
@@ -283,7 +284,7 @@ void TurnController::commit()
             announceDoubleAnswers(ctx_.events, true);
             gs.die1 = 0;
             gs.die2 = 0;
-            emit ctx_.events.lineBuilt(offlineline::engineDoubles);
+            engineDoubled(ctx_);
             if (gs.selfPlay && !gs.isMatchOver) {
                 ctx_.pauses.pauseMs(kSelfPlayAnswerMs);
                 if (gs.theCubeAction == gnuverdict::doubleTake)

@@ -92,7 +92,7 @@ void AutoInvites::playerReady(const QString& name)
     if (offered.isResume())
         parts_.records.loadDropped(name);
     parts_.server.sendLine(inviteLine(name, offered));
-    parts_.game.autoInviteSent(name, offered.length);
+    parts_.game.invitation({InvitationStep::Kind::AutoInviteSent, name, offered.length});
     if (parts_.markReady)
         parts_.markReady();
     // Invited once: every entry of his leaves the list.

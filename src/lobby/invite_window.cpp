@@ -283,7 +283,7 @@ bool InviteWindow::event(QEvent* e)
     if (e->type() == QEvent::WindowActivate && isVisible()) {
         activeSince_ = parts_.steadyMs();
         adjustLength();
-        parts_.game.stopSelfPlay();
+        parts_.game.change(MatchChange::SelfPlayStopped);
         // Offline, Enter starts the match.
         cmdInvite_->setDefault(parts_.game.state().isBot);
         chkSelfPlay_->setEnabled(!parts_.server.isOnline());
@@ -405,7 +405,7 @@ void InviteWindow::act()
         if (parts_.addAutoInvite)
             parts_.addAutoInvite(name_, length);
         setStatus(name_ + QLatin1Char(' ') + kAutoInvited);
-        parts_.game.autoInviteRecorded(lengthOfferedBy(length));
+        parts_.game.invitation({InvitationStep::Kind::AutoInviteRecorded, QString(), lengthOfferedBy(length)});
         break;
     }
     if (!self)
@@ -426,7 +426,7 @@ void InviteWindow::inviteOnline(const QString& length)
     parts_.server.sendLine(inviteLine(name_, *offered));
     // An unlimited invitation leaves the length offered and the player named as they are.
     if (offered->isResume() || !offered->length->isUnlimited())
-        parts_.game.inviteSent(name_, offered->length);
+        parts_.game.invitation({InvitationStep::Kind::Sent, name_, offered->length});
     if (parts_.markReady)
         parts_.markReady();
 }
@@ -435,13 +435,13 @@ void InviteWindow::joinOnline(const QString& length)
 {
     if (length == kResume) {
         parts_.server.sendLine(kJoinCommand + name_);
-        parts_.game.joinedResumedMatch(name_);
+        parts_.game.invitation({InvitationStep::Kind::JoinedResumed, name_, std::nullopt});
         setStatus(kResuming);
         parts_.server.sendLine(kRollCommand);
         setStatus(kStalls);
     } else {
         parts_.server.sendLine(kJoinCommand + name_ + QLatin1Char(' '));
-        parts_.game.joinedNewMatch(name_, lengthOfferedBy(length));
+        parts_.game.invitation({InvitationStep::Kind::JoinedNew, name_, lengthOfferedBy(length)});
         setStatus(kAccepted);
     }
 }

@@ -137,7 +137,7 @@ void PlayerPanel::rightPressRow(int listRow)
         return;
     const QString name = list_.recordOfRow(listRow).name;
     picked_ = {name, list_.playerRow(listRow), true};
-    parts_.game.pickPlayer(name);
+    parts_.game.invitation({InvitationStep::Kind::PlayerPicked, name, std::nullopt});
 }
 
 void PlayerPanel::pickPlayer(const QString& name)

@@ -118,7 +118,7 @@ void DialogWiring::showGeometryTest()
 {
     parts_.board.display().readFromDisk(QStringLiteral("testdata.txt"), parts_.paths.programFolder,
                                          parts_.paths.dataFolder + QLatin1Char('/'));
-    parts_.game.showStillBoard();
+    parts_.game.change(MatchChange::StillBoardShown);
     parts_.game.processBoardOutput(kGeometryTestBoard);
 }
 

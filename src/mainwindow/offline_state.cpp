@@ -34,7 +34,7 @@ void OfflineState::enter()
     flags.isOnline = false;
     flags.isAway = false;
     flags.isReady = false;
-    parts_.game.resetToOffline();
+    parts_.game.change(MatchChange::WentOffline);
     parts_.rooms.resetAutoInviteList();
 
     w.showOfflineControls();

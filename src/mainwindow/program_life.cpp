@@ -60,7 +60,7 @@ bool ProgramLife::load()
     parts_.state.matchLines.gameLog.clear();
     parts_.state.matchLines.watchLog.clear();
     // The player lists and the auto-invite list are emptied by the offline reset below.
-    parts_.game.askToDouble(true);
+    parts_.game.change(MatchChange::Loaded);
     parts_.state.session.initOutput = true;
     if (const QString missing = parts_.board.readGeometry(); !missing.isEmpty()) {
         failLoad(missingFiles, missing);

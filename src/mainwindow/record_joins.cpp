@@ -69,7 +69,7 @@ void joinRecordFiles(MainWindow& window, RecordFiles& records, BoardLabels& boar
 
     QObject::connect(&records, &RecordFiles::replayPrepared, &window, [&window, &board, &offline] {
         offline.enter();
-        window.game().stopPlaying();
+        window.game().change(MatchChange::ReplayShown);
         board.hidePlayerList();
     });
 }

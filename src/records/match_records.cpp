@@ -116,7 +116,7 @@ void MatchRecords::loadDropped(const QString& playerName)
     // Kept aside: the lines join the log only when the server resumes this match, so
     // an offer that is never taken leaves them out of any other match's log.
     parts_.lines.resumable[playerName] = *lines;
-    parts_.game.droppedMatchResumed();
+    parts_.game.change(MatchChange::DroppedMatchResumed);
     // The file stays until the resumed match is saved again (as dropped, or as a
     // finished log): a resume merely offered, or one the server refuses, loses nothing.
 }
@@ -133,7 +133,7 @@ void MatchRecords::saveAuto()
             parts_.reporter.message(error);
             return;
         }
-        parts_.game.matchEnded();
+        parts_.game.change(MatchChange::MatchEnded);
         parts_.reporter.message(kNoDataSaved);
         removeDropped(logFolder(), opponent);
         forgetDropped(opponent);
@@ -143,7 +143,7 @@ void MatchRecords::saveAuto()
     UnsavedMatch match{false, opponent,
                        parts_.now().toString(kStampFormat) + QLatin1Char('_') + plainOr(opponent, kSessionName),
                        std::exchange(gameLog, {})};
-    parts_.game.matchEnded();
+    parts_.game.change(MatchChange::MatchEnded);
     parts_.initFileName.clear();
     if (const QString failure = write(match); !failure.isEmpty()) {
         qCWarning(lcRecords) << "saving the match log failed:" << failure;

@@ -129,9 +129,7 @@ void Commands::run(const Row& row)
 void Commands::refreshBoard()
 {
     // The next board line from the server is taken as a fresh position.
-    parts_.game.takeFreshPosition();
-    parts_.game.resetMoveEntry();
-    parts_.game.recountPips();
+    parts_.game.change(MatchChange::BoardAskedAgain);
     if (parts_.server.isConnected())
         parts_.server.sendLine(command_text::board);
     else

@@ -8,6 +8,7 @@
 #include "base/server_link.h"
 #include "session/commands.h"
 #include "session/event_delay.h"
+#include "session/game_text_reader.h"
 #include "session/lobby.h"
 #include "session/text_line_filter.h"
 #include "session/server_line.h"
@@ -50,20 +51,8 @@ constexpr char kLoadingPlayersStatus[] = "Loading Player List...";
 const QString kToggleAutomove = QStringLiteral("toggle automove ");
 const QString kToggleNotify = QStringLiteral("toggle notify ");
 constexpr int kToggleWaitMs = 200;
-const QString kMove = QStringLiteral("move");
-constexpr char kOff[] = "-off";
 constexpr char kTalkingWavsFolder[] = "talking wavs";
 constexpr QStringView kWavSuffix = u".wav";
-
-// Most tokens are words; only one that begins like a number is read as one.
-bool isNumber(QStringView token)
-{
-    if (token.isEmpty())
-        return false;
-    const char16_t c = token.front().unicode();
-    const bool mayBeNumber = (c >= '0' && c <= '9') || c == '+' || c == '-' || c == '.' || c == '&';
-    return mayBeNumber && readNumber(token).has_value();
-}
 
 bool startsWithDigit(const QString& line)
 {
@@ -141,7 +130,8 @@ struct DispatchState {
     const Settings& settings;
     SessionPaths paths;
     DispatcherParts links;
-    QMetaObject::Connection builtLines;   // the game's announcement; the game outlives us
+    // The game's announcements; the game outlives us.
+    std::vector<QMetaObject::Connection> followed;
     int dataArrivalPhase = 0;
     // Every line is searched for these while no match is played.
     const std::vector<QStringMatcher> matchStartMarks{std::begin(kMatchStartMarks), std::end(kMatchStartMarks)};
@@ -160,7 +150,6 @@ struct DispatchState {
 
     void startMatch(const QString& line)
     {
-        links.game.matchStarts();
         // A saved match resumed without its lines read back (the user typed the
         // invitation as a server command): they are read now, so that its log still
         // holds the whole match.
@@ -168,9 +157,33 @@ struct DispatchState {
         if (isServerName(resumed) && !matchLines.resumable.contains(resumed))
             links.records.loadDropped(resumed);
         matchLogStarts(matchLines, line);
+        links.game.read(gametext::MatchStart{});
+    }
+
+    // A match the user plays started, online or offline: the last one's panes go.
+    void matchStarted()
+    {
         links.lobby.clearKibitzPane();
         links.window.clearServerPane();
         links.lobby.showPlayerLists(false);
+    }
+
+    bool startsMatch(const QString& line) const
+    {
+        return std::any_of(matchStartMarks.begin(), matchStartMarks.end(),
+                           [&](const QStringMatcher& mark) { return mark.indexIn(line) >= 0; });
+    }
+
+    // A text line of offline play: logged and shown as a server's text line. Only its
+    // join line is still searched, for the start of the match.
+    void ownLine(const QString& line)
+    {
+        if (!game.isPlaying && startsMatch(line))
+            startMatch(line);
+        logMatchLine(game, matchLines, line);
+        if (settings.prfFullScreen)
+            links.window.setFullScreenStatus(line);
+        links.terminal.showTerminal(line);
     }
 
     void showStatus(const QString& text) { links.game.showStatus(text); }
@@ -180,15 +193,6 @@ struct DispatchState {
     void boardLine(const Line& l) { links.game.boardLine(readBoardLine(l.tokens())); }
 
     void moveText(const MoveText& moves) { links.game.moveText(moves); }
-
-    // The local side's move that the line tells without a move text of its own: the
-    // text "You move " and the pairs, and its tokens, as if the server had sent it.
-    void localMove(QString text, QStringList pairs)
-    {
-        pairs.prepend(kMove);
-        pairs.prepend(sidename::you);
-        moveText(MoveText::fromTokens(std::move(text), pairs));
-    }
 
     void ownInformation(const OwnInformation& own)
     {
@@ -321,20 +325,6 @@ Row talkRow(const TalkRow& row)
             [&row](DispatchState& s, const Line& l) { s.showTalk(row, l); }};
 }
 
-// "Bearing off: 6 o 5 o" is the local side's move "You move 6-off 5-off"; the text
-// of four checkers ends in a blank, of two not.
-void bearingOff(DispatchState& s, const Line& l, std::initializer_list<qsizetype> points)
-{
-    QString text = sidename::youMove;
-    QStringList pairs;
-    for (qsizetype p : points) {
-        pairs += l.t(p) + QLatin1String(kOff);
-        text += pairs.back();
-        if (pairs.size() < qsizetype(points.size()) || points.size() == 4)
-            text += QLatin1Char(' ');
-    }
-    s.localMove(std::move(text), std::move(pairs));
-}
 } // namespace
 
 std::vector<Row> DispatchState::buildRows()
@@ -363,29 +353,6 @@ std::vector<Row> DispatchState::buildRows()
     }));
     rows.push_back(numbered("7", exactly(5), [](DispatchState& s, const Line& l) { s.playerLoginSound(l); }));
 
-    // Game texts; the second token is tested whatever the first is.
-    rows.push_back({[](const DispatchState&, const Line& l) {
-                        return l.count() > 4 && l.tokens().front() == sidename::you && l.is(2, "roll");
-                    },
-                    [](DispatchState& s, const Line&) { s.links.game.turnRolled(true); }});
-    rows.push_back({[](const DispatchState& s, const Line& l) {
-                        return l.count() > 4 && l.t(1) == s.game.facts.player2 && l.is(2, "rolls");
-                    },
-                    [](DispatchState& s, const Line&) { s.links.game.turnRolled(false); }});
-    rows.push_back({[](const DispatchState& s, const Line& l) {
-                        return l.count() > 5 && s.game.ismyTurn && l.is(1, "The") && l.is(2, "only") && l.is(3, "possible");
-                    },
-                    [](DispatchState& s, const Line& l) {
-                        s.localMove(sidename::youMove + l.joinFrom(6), l.tokens().mid(5));
-                    }});
-    rows.push_back({[](const DispatchState& s, const Line& l) {
-                        return l.count() == 6 && s.game.ismyTurn && l.is(1, "Bearing") && l.is(2, "off");
-                    },
-                    [](DispatchState& s, const Line& l) { bearingOff(s, l, {3, 5}); }});
-    rows.push_back({[](const DispatchState& s, const Line& l) {
-                        return l.count() == 10 && s.game.ismyTurn && l.is(1, "Bearing") && l.is(2, "off");
-                    },
-                    [](DispatchState& s, const Line& l) { bearingOff(s, l, {3, 5, 7, 9}); }});
     rows.push_back({[](const DispatchState&, const Line& l) {
                         return l.count() > 1 && (l.is(1, "board") || l.is(2, "moves") || l.is(2, "move"));
                     },
@@ -395,10 +362,9 @@ std::vector<Row> DispatchState::buildRows()
                         else
                             s.moveText(MoveText::fromTokens(l.text(), l.tokens()));
                     }});
-    rows.push_back({[](const DispatchState&, const Line& l) {
-                        return l.count() == 4 && l.is(1, "Please") && l.is(2, "move") && isNumber(l.t(3));
-                    },
-                    [](DispatchState& s, const Line& l) { s.links.game.setMovesToMake(toInt32(l.t(3)).value); }});
+    // The texts of the turn ("Please move 2 pieces." is a move text too, read first).
+    rows.push_back({[](const DispatchState&, const Line& l) { return l.gameText() && isTurnText(*l.gameText()); },
+                    [](DispatchState& s, const Line& l) { s.links.game.read(*l.gameText()); }});
 
     // Talk lines: shouts, the kibitz pane, the chat windows.
     for (const TalkRow& row : kShoutRows)
@@ -422,13 +388,17 @@ LineDispatcher::LineDispatcher(SessionFlags& flags, MatchLines& matchLines, cons
     : d_(std::make_unique<DispatchState>(parts.game.state(), flags, matchLines, settings, std::move(paths), parts))
 {
     MatchEvents& events = parts.game.events();
-    d_->builtLines = followAnnouncement(events, &MatchEvents::lineBuilt, &events,
-                                        [this](const QString& line) { splitFibString(line); });
+    d_->followed = {
+        followAnnouncement(events, &MatchEvents::lineBuilt, &events, [this](const QString& line) { splitFibString(line); }),
+        followAnnouncement(events, &MatchEvents::lineWritten, &events, [this](const QString& line) { d_->ownLine(line); }),
+        followAnnouncement(events, &MatchEvents::matchStarted, &events, [this] { d_->matchStarted(); }),
+    };
 }
 
 LineDispatcher::~LineDispatcher()
 {
-    QObject::disconnect(d_->builtLines);
+    for (const QMetaObject::Connection& c : d_->followed)
+        QObject::disconnect(c);
 }
 
 void LineDispatcher::splitFibString(const QString& text)
@@ -452,9 +422,7 @@ void LineDispatcher::splitFibString(const QString& text)
         for (const QString& line : lines) {
             if (startsWithDigit(line))
                 continue;
-            const bool starts = std::any_of(s.matchStartMarks.begin(), s.matchStartMarks.end(),
-                                            [&](const QStringMatcher& mark) { return mark.indexIn(line) >= 0; });
-            if (starts) {
+            if (s.startsMatch(line)) {
                 s.startMatch(line);
                 break;
             }

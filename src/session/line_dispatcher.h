@@ -10,8 +10,12 @@
 // Before the rows run, a call detects the start of a match and appends the text lines
 // of the match being played to gameLog and of watched matches to watchLog.
 //
-// The lines the game builds (offline play, replays) arrive here too, as the server would
-// send them: the dispatcher reads the game's announcement for as long as it lives.
+// The game texts are read once with the line's cut (ServerLine::gameText); the texts of
+// the turn go to the game here, the others at the output filter's rows. A replay's
+// lines arrive here too, as the server would send them; offline play's own lines are
+// only logged and shown, and the start of a match the game announces clears the panes
+// of the last one. The dispatcher follows the game's announcements for as long as it
+// lives.
 #include "session/line_input.h"
 
 #include <QString>
@@ -40,7 +44,7 @@ struct DispatcherParts {
     ServerPaneUi& terminal;
     WavPlayer& sounds;
     Lobby& lobby;
-    Match& game;           // the rows read its state and hand it what changes it
+    Match& game;           // the rows read its state and hand it the game texts
     TextLineFilter& filter;
     Records& records;      // reads back the lines of a resumed match
     // The login dialog, hidden at the start of the message of the day.

@@ -1,6 +1,8 @@
 #include "session/output_filter.h"
 
 #include "game/match.h"
+#include "game/move_rules.h"
+#include "game/offline_lines.h"
 #include "game/resign_texts.h"
 #include "game/side_names.h"
 #include "base/records.h"
@@ -35,7 +37,6 @@ const QString guestNote = QStringLiteral(
     "If you are logging into FIBS  for the first time, please see the notes in help on how to create a username/password");
 const QString blankPassword = QStringLiteral("Error with blank password");
 const QString validating = QStringLiteral("Validating..");
-const QString engineDoubles = QStringLiteral("GnuBG doubles. Press Accept or Reject");
 const QString opponentResigns = QStringLiteral(" wants to resign, click accept or reject from toolbar..");
 const QString clickAcceptReject = QStringLiteral(" Click Accept or Reject");
 const QString resignWarning = QStringLiteral("Warning.. possible incorrect resign by opponent");
@@ -71,69 +72,10 @@ TalkLine watcherNotice(const FilterLine& l)
     return notice;
 }
 
-// A game's winner and points, as the line that ends the game tells them:
-//   "You win the game and get 1 point. Congratulations!", "bob wins the game and gets 2 points. Sorry."
-//   "You accept and win 2 points.", "bob accepts and wins 2 points." (a resignation taken)
-//   "bob gives up. You win 1 point.", "You give up. bob wins 1 point." (a double passed)
-struct PointsWon {
-    QString winner;
-    int points = 0;
-};
-
-std::optional<PointsWon> pointsWonOf(const FilterLine& l)
-{
-    const auto is = [&l](int i, const char* one, const char* other) {
-        return l.t(i) == QLatin1String(one) || l.t(i) == QLatin1String(other);
-    };
-    struct Form {
-        int winner;
-        int points;
-    };
-    std::optional<Form> form;
-    if (is(2, "win", "wins") && l.t(3) == QLatin1String("the") && l.t(4) == QLatin1String("game")
-        && l.t(5) == QLatin1String("and") && is(6, "get", "gets"))
-        form = Form{1, 7};
-    else if (is(2, "accept", "accepts") && l.t(3) == QLatin1String("and") && is(4, "win", "wins"))
-        form = Form{1, 5};
-    else if (is(2, "give", "gives") && l.t(3) == QLatin1String("up.") && is(5, "win", "wins"))
-        form = Form{4, 6};
-    if (!form || !l.t(form->points + 1).startsWith(QLatin1String("point")))
-        return std::nullopt;
-    bool ok = false;
-    const int points = l.t(form->points).toInt(&ok);
-    if (!ok || points < 1)
-        return std::nullopt;
-    return PointsWon{l.t(form->winner), points};
-}
-
-// The final score of "You win the 3 point match 3-0 ." or "bob wins the 3 point match 3-1 .",
-// the winner's first.
-std::optional<std::pair<int, int>> finalScoreOf(const FilterLine& l)
-{
-    const QStringList scores = l.t(7).split(QLatin1Char('-'));
-    if (scores.size() != 2)
-        return std::nullopt;
-    bool winnerOk = false;
-    bool loserOk = false;
-    const int winner = scores[0].toInt(&winnerOk);
-    const int loser = scores[1].toInt(&loserOk);
-    if (!winnerOk || !loserOk || winner < 0 || loser < 0)
-        return std::nullopt;
-    return std::pair{winner, loser};
-}
-
-QString joinTokens(const FilterLine& l, std::initializer_list<int> which)
-{
-    QStringList parts;
-    for (int i : which)
-        parts << l.t(i);
-    return parts.join(QLatin1Char(' '));
-}
-
 } // namespace
 
 FilterLine::FilterLine(const ServerLine& line)
-    : text(line.text()), tokens(line.filterTokens()), n(int(tokens.size()))
+    : text(line.text()), tokens(line.filterTokens()), n(int(tokens.size())), game(line.gameText())
 {
 }
 
@@ -145,6 +87,13 @@ QString FilterLine::t(int i) const
 OutputFilter::OutputFilter(OutputFilterParts parts)
     : parts_(std::move(parts))
 {
+    const MatchEvents& events = game().events();
+    matchOver_ = followAnnouncement(events, &MatchEvents::matchOver, &events, [this](bool won) { matchEnd(won); });
+}
+
+OutputFilter::~OutputFilter()
+{
+    QObject::disconnect(matchOver_);
 }
 
 void OutputFilter::connectionOpened()
@@ -203,19 +152,15 @@ void OutputFilter::message(const QString& text)
     parts_.reporter.message(text);
 }
 
-bool OutputFilter::isLocal(const QString& name) const
+const Match& OutputFilter::game() const
 {
-    return name == parts_.game.state().facts.player1;
+    return parts_.game;
 }
 
-bool OutputFilter::isOpponent(const QString& name) const
+void OutputFilter::handOn(const FilterLine& l)
 {
-    return name == parts_.game.state().facts.player2;
-}
-
-bool OutputFilter::userPlays() const
-{
-    return (parts_.flags.isOnline || parts_.game.state().isBot) && parts_.game.state().facts.player1 == sidename::you;
+    if (l.game)
+        parts_.game.read(*l.game);
 }
 
 std::span<const OutputFilter::Row> OutputFilter::rows()
@@ -223,9 +168,9 @@ std::span<const OutputFilter::Row> OutputFilter::rows()
     using F = const OutputFilter&;
     using M = OutputFilter&;
     using L = const FilterLine&;
-    static const std::array<Row, 47> table{{
-        {[](F, L l) { return l.text == QLatin1String("** You did already roll the dice."); },
-         [](M f, L) { f.parts_.game.myTurnToRoll(); }},
+    static const auto table = std::to_array<Row>({
+        {[](F, L l) { return isText<gametext::AlreadyRolled>(l.game); },
+         [](M f, L l) { f.handOn(l); }},
         {[](F, L l) { return l.n == 5 && l.t(2) == QLatin1String("has") && l.t(4) == QLatin1String("saved"); },
          [](M f, L l) { f.savedCount(l); }},
         {[](F, L l) { return l.text.contains(QLatin1String("is playing with")); },
@@ -234,12 +179,13 @@ std::span<const OutputFilter::Row> OutputFilter::rows()
          [](M f, L) { f.parts_.lobby.refreshPlayerList(); }},
         {[](F, L l) { return l.text.contains(QLatin1String("wanted to resign")); },
          [](M f, L l) {
-             f.parts_.game.startStatusBlink();
+             if (isText<gametext::ResignWanted>(l.game))
+                 f.handOn(l);
              f.setStatus(l.text);
          }},
-        {[](F, L l) { return l.text.contains(QLatin1String("didn't double or resign")); },
-         [](M f, L) {
-             f.parts_.game.undoMove();
+        {[](F, L l) { return isText<gametext::MoveRefused>(l.game); },
+         [](M f, L l) {
+             f.handOn(l);
              f.sendWhenConnected(command_text::board);
          }},
         {[](F, L l) { return l.text.startsWith(QLatin1String("You gag ")); },
@@ -281,16 +227,8 @@ std::span<const OutputFilter::Row> OutputFilter::rows()
              f.parts_.flags.isReady = false;
              f.parts_.flags.readyToggleAwaited = false;
          }},
-        {[](F, L l) { return l.text == QLatin1String("** You won't be asked if you want to double."); },
-         [](M f, L) {
-             f.parts_.game.doubleAnswered(false);
-             f.parts_.game.showAutoRollPicture(false);
-         }},
-        {[](F, L l) { return l.text == QLatin1String("** You will be asked if you want to double."); },
-         [](M f, L) {
-             f.parts_.game.doubleAnswered(true);
-             f.parts_.game.showAutoRollPicture(true);
-         }},
+        {[](F, L l) { return isText<gametext::AskedToDouble>(l.game); },
+         [](M f, L l) { f.handOn(l); }},
         {[](F, L l) { return l.n > 1 && l.t(1) == QLatin1String("Starting"); },
          [](M f, L l) { f.setStatus(l.text); }},
         {[](F, L l) { return l.text.contains(QLatin1String("** Will use automatic greedy bearoffs")); },
@@ -309,25 +247,20 @@ std::span<const OutputFilter::Row> OutputFilter::rows()
          [](M f, L) { f.setStatus(yourTurn); }},
         {[](F, L l) { return l.text.startsWith(QLatin1String("WARNING:")); },
          [](M f, L) { f.parts_.lobby.markResumeOnly(); }},
-        {[](F, L l) { return l.text.contains(QLatin1String("The game was saved")); },
+        {[](F, L l) { return isText<gametext::Saved>(l.game); },
          [](M f, L l) { f.savedGame(l); }},
-        {[](F f, L l) { return f.parts_.flags.isOnline && l.text.contains(QLatin1String("roll or double")); },
+        {[](F f, L l) { return f.parts_.flags.isOnline && isText<gametext::RollOrDouble>(l.game); },
          [](M f, L l) {
              f.setStatus(l.text);
-             f.parts_.game.startStatusBlink();
-             f.parts_.game.askToDouble(true);
-             // Said to the user of his own match, whatever the board has shown yet.
-             if (f.parts_.game.state().isPlaying)
-                 f.parts_.game.rollOrDoubleAsked();
+             f.handOn(l);
          }},
-        {[](F, L l) { return l.text.contains(QLatin1String("Type 'join' if you want to play")); },
-         [](M f, L) {
+        {[](F, L l) { return isText<gametext::NextGameOffered>(l.game); },
+         [](M f, L l) {
              f.setStatus(nextGame);
              if (!f.parts_.server.isConnected())
                  return;
              f.parts_.server.sendLine(command_text::join);
-             f.parts_.game.askToDouble(true);
-             f.parts_.game.showAutoRollPicture(true);
+             f.handOn(l);
          }},
         {[](F f, L) {
              const QString name = f.parts_.login.userNameBox();
@@ -349,59 +282,19 @@ std::span<const OutputFilter::Row> OutputFilter::rows()
              f.parts_.login.loginPromptCame();
              f.login();
          }},
-        {[](F, L l) { return l.n > 1 && (l.t(2) == QLatin1String("doubles.") || l.t(2) == QLatin1String("double.")); },
+        {[](F, L l) { return isText<gametext::Doubles>(l.game); },
          [](M f, L l) { f.doubled(l); }},
-        {[](F, L l) { return l.n > 2 && l.t(2) == QLatin1String("can't") && l.t(3) == QLatin1String("move."); },
+        {[](F, L l) { return isText<gametext::Danced>(l.game); },
          [](M f, L l) { f.dance(l); }},
-        {[](F, L l) {
-             return l.n > 8
-                 && ((l.t(2) == QLatin1String("wants") && l.t(3) == QLatin1String("to")
-                      && l.t(4) == QLatin1String("resign."))
-                     || (l.t(3) == QLatin1String("wanted") && l.t(4) == QLatin1String("to")
-                         && l.t(5) == QLatin1String("resign.")));
-         },
+        {[](F, L l) { return isText<gametext::ResignOffered>(l.game); },
          [](M f, L l) { f.resignOffer(l); }},
-        {[](F f, L l) {
-             return !f.parts_.game.state().isBot && l.n > 5 && f.isLocal(l.t(1))
-                 && (l.t(2) == QLatin1String("wins") || l.t(2) == QLatin1String("win"));
+        // The ends of a game and of a match: who won, the winner's checkers and the scores
+        // are the game's; the match's end comes back as the game's announcement.
+        {[](F, L l) {
+             return isText<gametext::Wins>(l.game) || isText<gametext::GameWon>(l.game)
+                 || isText<gametext::MatchWon>(l.game);
          },
-         [](M f, L l) {
-             f.setStatus(l.text);
-             f.parts_.game.winnerBlack();
-         }},
-        {[](F f, L l) {
-             return !f.parts_.game.state().isBot && l.n > 5 && f.isOpponent(l.t(1)) && l.t(2) == QLatin1String("wins");
-         },
-         [](M f, L l) {
-             f.setStatus(l.text);
-             f.parts_.game.winnerWhite();
-         }},
-        {[](F f, L l) {
-             return f.userPlays() && l.n > 6 && f.isLocal(l.t(1)) && l.t(2) == QLatin1String("win")
-                 && l.t(6) == QLatin1String("match");
-         },
-         [](M f, L) { f.matchEnd(true); }},
-        {[](F f, L l) {
-             return f.userPlays() && l.n > 6 && f.isOpponent(l.t(1)) && l.t(2) == QLatin1String("wins")
-                 && l.t(6) == QLatin1String("match");
-         },
-         [](M f, L) { f.matchEnd(false); }},
-        // The points of a game and the final score of a match reach the scores at once: a
-        // match's last game is followed by no board line that would bring them.
-        {[](F f, L l) { return !f.parts_.game.state().isBot && (f.isLocal(l.t(1)) || f.isOpponent(l.t(1))); },
-         [](M f, L l) {
-             if (const auto won = pointsWonOf(l); won && (f.isLocal(won->winner) || f.isOpponent(won->winner)))
-                 f.parts_.game.gameWonBy(f.isLocal(won->winner), won->points);
-         }},
-        {[](F f, L l) {
-             return !f.parts_.game.state().isBot && l.n > 6 && (f.isLocal(l.t(1)) || f.isOpponent(l.t(1)))
-                 && (l.t(2) == QLatin1String("win") || l.t(2) == QLatin1String("wins"))
-                 && l.t(5) == QLatin1String("point") && l.t(6) == QLatin1String("match");
-         },
-         [](M f, L l) {
-             if (const auto score = finalScoreOf(l))
-                 f.parts_.game.matchWonBy(f.isLocal(l.t(1)), score->first, score->second);
-         }},
+         [](M f, L l) { f.handOn(l); }},
         {[](F, L l) { return l.n == 3 && l.t(1) == QLatin1String("Information"); },
          [](M f, L l) { f.whoisName_ = l.t(3); }},
         {[](F, L l) { return l.text.contains(QLatin1String("Experience:")) && l.text.contains(QLatin1String("Rating:")); },
@@ -420,15 +313,10 @@ std::span<const OutputFilter::Row> OutputFilter::rows()
                  && l.t(4) == QLatin1String("resume");
          },
          [](M f, L l) { f.invitation(l, true); }},
-        // FIBS says "You're now watching erin.", other servers "You are now watching erin.".
-        {[](F, L l) {
-             return (l.n > 2 && l.t(2) == QLatin1String("now") && l.t(3) == QLatin1String("watching"))
-                 || (l.n > 3 && l.t(1) == QLatin1String("You") && l.t(2) == QLatin1String("are")
-                     && l.t(3) == QLatin1String("now") && l.t(4) == QLatin1String("watching"));
-         },
+        {[](F, L l) { return isText<gametext::Watching>(l.game); },
          [](M f, L l) {
              f.setStatus(l.text);
-             f.parts_.game.startWatching();
+             f.handOn(l);
              f.parts_.lobby.showPlayerLists(false);
              f.parts_.lobby.startWatchTimer();
          }},
@@ -444,7 +332,7 @@ std::span<const OutputFilter::Row> OutputFilter::rows()
              f.setStatus(welcome);
              f.parts_.flags.firstPass = false;
          }},
-    }};
+    });
     return table;
 }
 
@@ -481,7 +369,7 @@ void OutputFilter::savedCount(const FilterLine& l)
 void OutputFilter::savedGame(const FilterLine& l)
 {
     setStatus(l.text);
-    parts_.game.matchSaved();
+    handOn(l);
     if (parts_.settings.prfToggleReady && parts_.flags.isReady)
         parts_.server.toggleReady();
     sound(QStringLiteral("dropped"), parts_.settings.prfSDropped);
@@ -490,15 +378,11 @@ void OutputFilter::savedGame(const FilterLine& l)
 
 void OutputFilter::doubled(const FilterLine& l)
 {
-    if (l.t(2) == QLatin1String("doubles."))
-        parts_.game.doubleOffered();
-    setStatus(parts_.game.state().isBot ? engineDoubles : l.text);
-    if (parts_.game.state().isPlaying)
-        parts_.game.enableDoubleAnswers();
-    parts_.game.cubeDoubled(isLocal(l.t(1)));
+    handOn(l);
+    setStatus(game().state().isBot ? offlineline::engineDoublesStatus : l.text);
     sound(QStringLiteral("ding"), parts_.settings.prfSDouble);
     // A replay running on by itself stops a moment at each double.
-    if (!parts_.flags.isOnline && !parts_.flags.replayStep && !parts_.game.state().isBot)
+    if (!parts_.flags.isOnline && !parts_.flags.replayStep && !game().state().isBot)
         parts_.delay.delayMs(doublePauseMs);
 }
 
@@ -507,37 +391,32 @@ void OutputFilter::dance(const FilterLine& l)
     sound(QStringLiteral("dance"), parts_.settings.prfSDance);
     setStatus(l.text);
     parts_.delay.delayMs(dancePauseMs);
-    if (isLocal(l.t(1)))
-        parts_.game.danced(true);
-    if (isOpponent(l.t(1)))
-        parts_.game.danced(false);
+    handOn(l);
 }
 
 void OutputFilter::resignOffer(const FilterLine& l)
 {
     sound(QStringLiteral("ding"), parts_.settings.prfSDouble);
-    parts_.game.enableDoubleAnswers();
-    const QString offer = joinTokens(l, {1, 2, 3, 4, 8, 9}) + QLatin1Char('.');
-    if (!(parts_.game.state().isPlaying && parts_.flags.isOnline)) {
-        setStatus(offer);
+    handOn(l);
+    const auto& offer = std::get<gametext::ResignOffered>(*l.game);
+    const GameState& gs = game().state();
+    if (!(gs.isPlaying && parts_.flags.isOnline)) {
+        setStatus(offer.offer);
         return;
     }
-    const QString text = l.t(3) == QLatin1String("wanted") ? parts_.game.state().facts.player2 + opponentResigns
-                                                           : offer + clickAcceptReject;
+    const QString text = offer.earlier ? gs.facts.player2 + opponentResigns : offer.offer + clickAcceptReject;
     // Warn when fewer points are offered than a gammon or backgammon the opponent's
     // position would give, unless a single game already decides the match. Counted in
     // 64 bits: the offered points are the server's text, and no sum of them, the score
     // and the cube may overflow.
-    bool ok = false;
-    const qint64 points = l.t(8).toLongLong(&ok);
-    const GameState& gs = parts_.game.state();
     const qint64 cube = gs.theCubeVal;
-    if (gs.thematchlength > 1 && ok && gs.theMatchscore1 + cube < gs.thematchlength && points < gs.thematchlength) {
-        const QString type = parts_.game.getResignType(1);
+    if (gs.thematchlength > 1 && offer.points && gs.theMatchscore1 + cube < gs.thematchlength
+        && *offer.points < gs.thematchlength) {
+        const QString type = getResignType(gs, 1);
+        const qint64 points = *offer.points;
         if ((points < 2 * cube && type == resignGammon) || (points < 3 * cube && type == resignBackgammon))
             message(resignWarning);
     }
-    parts_.game.startStatusBlink();
     setStatus(text);
 }
 
@@ -547,15 +426,14 @@ void OutputFilter::matchEnd(bool won)
         sound(QStringLiteral("won"), parts_.settings.prfSWon);
     else
         sound(QStringLiteral("lost"), parts_.settings.prfSLost);
-    parts_.game.matchEnded();
     if (!parts_.settings.prfSaveAll)
         return;
     // The opponent's name becomes part of a file name; anything but a plain name
     // leaves the default.
-    const QString opponent = parts_.game.state().facts.player2;
+    const QString opponent = game().state().facts.player2;
     parts_.flags.initFileName = isServerName(opponent) ? opponent : QString();
     parts_.flags.saveAutoFlag = true;
-    if (parts_.game.state().isBot)
+    if (game().state().isBot)
         parts_.records.saveAuto();
 }
 
@@ -568,7 +446,8 @@ void OutputFilter::invitation(const FilterLine& l, bool resume)
         parts_.sounds.playWav(QStringLiteral("bell"));
     Invitation inv;
     inv.name = name;
-    parts_.game.pickPlayer(name);
+    if (isText<gametext::Invited>(l.game))
+        handOn(l);
     if (resume) {
         inv.kind = Invitation::Kind::Resume;
         parts_.lobby.openInvitation(inv);

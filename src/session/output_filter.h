@@ -2,13 +2,17 @@
 // The last stage of the received-text road. Every text line runs through a table of
 // independent {condition, reaction} rows, in order; every row is tested on every line
 // and a later row sees what earlier reactions of the same line changed. Then the line
-// is shown in the server pane.
+// is shown in the server pane. The rows keep the session's part of a game text (the
+// status, sounds, pauses, lists and records) and hand the text to the game where its
+// part comes, in the rows' order; the end of the user's match comes back as the game's
+// announcement.
 //
 // Lines that arrive while a line is still being handled (during a pause or a message
 // box, whose event loops let the socket deliver more) are queued and handled after
 // it, in the server's order.
 #include "session/text_line_filter.h"
 #include "session/server_line.h"
+#include <QMetaObject>
 #include <QString>
 #include <QStringList>
 #include <deque>
@@ -31,7 +35,7 @@ struct Settings;
 // What the output filter is built from: the doors of the rooms its rows reach.
 struct OutputFilterParts {
     Settings& settings;
-    Match& game;            // the game's door: its state, labels, status line, cube and dice
+    Match& game;            // the game's door: its state, status line and the game texts it reads
     SessionFlags& flags;
     QString versionText;
     ServerLink& server;
@@ -54,11 +58,16 @@ struct FilterLine {
     int n = 0;
     // Token i counted from 1; empty past the end.
     QString t(int i) const;
+    // The game text the line tells, read once when the line was cut.
+    std::optional<GameText> game;
 };
 
 class OutputFilter : public TextLineFilter {
 public:
     explicit OutputFilter(OutputFilterParts parts);
+    ~OutputFilter() override;
+    OutputFilter(const OutputFilter&) = delete;
+    OutputFilter& operator=(const OutputFilter&) = delete;
 
     void processOutput(const ServerLine& line) override;
 
@@ -74,10 +83,10 @@ private:
     static std::span<const Row> rows();
     void filterLine(const ServerLine& line);
     void sound(const QString& wav, bool enabled);
-    bool isLocal(const QString& name) const;
-    bool isOpponent(const QString& name) const;
-    // The user plays this match himself, online or against the engine.
-    bool userPlays() const;
+    // The game as the rows read it: its state and announcements.
+    const Match& game() const;
+    // The line's game text goes to the game, at the row that reads it.
+    void handOn(const FilterLine& l);
     void setStatus(const QString& text);
     void message(const QString& text);
 
@@ -98,4 +107,5 @@ private:
     bool loginAnswered_ = false;    // the login prompt of this connection was answered
     bool busy_ = false;
     std::deque<ServerLine> pending_;
+    QMetaObject::Connection matchOver_;   // the game's announcement; the game outlives us
 };

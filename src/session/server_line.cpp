@@ -1,6 +1,7 @@
 #include "session/server_line.h"
 
 #include "base/split_string.h"
+#include "session/game_text_reader.h"
 
 namespace {
 constexpr QStringView kTokenSeparators = u" :,";
@@ -15,10 +16,11 @@ ServerLine::ServerLine(QString text)
     // what cutting the line at all four would.
     if (!text_.contains(QLatin1Char('>'))) {
         filterTokens_ = tokens_;
-        return;
+    } else {
+        for (const QString& token : tokens_)
+            filterTokens_ += splitString(token, u">");
     }
-    for (const QString& token : tokens_)
-        filterTokens_ += splitString(token, u">");
+    gameText_ = readGameText(*this);
 }
 
 QString ServerLine::joinFrom(qsizetype from) const

@@ -2,8 +2,10 @@
 // One line of server text, cut into its tokens once. The line dispatcher cuts every
 // line at blank, colon and comma and hands the same cut to the output filter, which
 // also splits its tokens at ">" (the prompts of the server's own commands).
+#include "game/game_text.h"
 #include <QString>
 #include <QStringList>
+#include <optional>
 
 // The characters a server line's tokens are cut at: blank, colon and comma. Every
 // board line passes the line cutter's test, so it is one bit test of a mask.
@@ -40,9 +42,13 @@ public:
     // The tokens also cut at ">"; the same list when the line holds none.
     const QStringList& filterTokens() const { return filterTokens_; }
 
+    // The game text the line tells, read once from this cut (session/game_text_reader.h).
+    const std::optional<GameText>& gameText() const { return gameText_; }
+
 private:
     QString text_;
     QStringList tokens_;
     QStringList filterTokens_;
     bool indented_ = false;
+    std::optional<GameText> gameText_;
 };

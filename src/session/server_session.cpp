@@ -352,7 +352,7 @@ void ServerSession::leaveOfflinePlay()
     parts_.records.closeReplayLog();
     parts_.records.closeLogOutFile();
     parts_.lobby.resetAutoInviteList();
-    parts_.game.connectionOpened();
+    parts_.game.change(MatchChange::ConnectionOpened);
     parts_.flags.initOutput = true;
     parts_.flags.isGame = false;
 }
@@ -420,7 +420,7 @@ void ServerSession::onSocketError(int, const QString& description)
     parts_.window.setBusyCursor(false);
     if (description.contains(QLatin1String(kHostNotFound))) {
         parts_.game.showStatus(QLatin1String(kNotOnlineStatus));
-        parts_.game.startStatusBlink();
+        parts_.game.change(MatchChange::StatusBlinks);
     } else {
         parts_.game.showStatus(description + QStringLiteral("\r\n"));
     }
@@ -474,7 +474,7 @@ void ServerSession::endSession()
     parts_.lobby.clearPlayerLists();
     parts_.window.setBusyCursor(false);
     parts_.window.setConnectMenuEnabled(true);
-    parts_.game.stopLogging();
+    parts_.game.change(MatchChange::ConnectionEnded);
     parts_.records.closeLogOutFile();
     parts_.records.closeReplayLog();
     writeWatchedGames();

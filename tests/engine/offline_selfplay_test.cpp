@@ -12,8 +12,9 @@
 
 namespace {
 
-// Stands in for the line dispatcher: logs the text lines of the match being played
-// (the game reads and logs its own board lines) and hands move texts to the game.
+// Stands in for the session: logs the text lines of the match being played (the game
+// reads and logs its own board lines, and applies its own texts) and hands move texts
+// to the game.
 class DispatchFeed {
 public:
     DispatchFeed(MatchEvents& events, GameState& gs, MatchLines& lines) : built_(events), gs_(gs), lines_(lines)
@@ -26,12 +27,6 @@ public:
         if (gs_.isPlaying)
             lines_.gameLog << l;
         const QStringList t = l.split(u' ');
-        // The output filter's part in a double: the cube turns when the line is shown.
-        if (t.size() > 1 && (t[1] == "doubles." || t[1] == "double.")) {
-            if (t[1] == "doubles.")
-                gs_.isDoubled = true;
-            gs_.theCubeVal *= 2;
-        }
         if (l.startsWith(QLatin1String("board")) || (t.size() > 1 && (t[1] == "moves" || t[1] == "move")))
             game->processBoardOutput(l);
     }

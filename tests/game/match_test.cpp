@@ -125,7 +125,7 @@ TEST_F(MatchDoor, ABoardLineAnnouncesOnlyTheLabelsItChanges)
 TEST_F(MatchDoor, TheStatusBlinksOnItsOwnTimerUntilTheDoorEnds)
 {
     door.showStatus(QStringLiteral("NO DOUBLE"));
-    door.startStatusBlink();
+    door.change(MatchChange::StatusBlinks);
     ASSERT_TRUE(door.isStatusBlinking());
     const auto shownWithin = [this](const QString& status, int ms) {
         QElapsedTimer waited;
@@ -143,7 +143,7 @@ TEST_F(MatchDoor, TheStatusBlinksOnItsOwnTimerUntilTheDoorEnds)
     int blinks = 0;
     QObject::connect(&ending->events(), &MatchEvents::labelChanged, [&blinks](GameLabel) { ++blinks; });
     ending->showStatus(QStringLiteral("NO DOUBLE"));
-    ending->startStatusBlink();
+    ending->change(MatchChange::StatusBlinks);
     ending.reset();
     QTest::qWait(2 * BlinkTimer::intervalMs);
     EXPECT_EQ(blinks, 1);   // only the status shown before it ended
@@ -155,6 +155,9 @@ TEST_F(MatchDoor, SessionChangesAreKeptAndShownOnTheDoorsViews)
 {
     using C = GameControl;
     using Area = DiceArea;
+    // The texts name the sides as a board line of this match would.
+    arrangedState(door).facts.player1 = QStringLiteral("You");
+    arrangedState(door).facts.player2 = QStringLiteral("Ann");
     struct Step {
         const char* what;
         std::function<void()> ask;
@@ -166,31 +169,31 @@ TEST_F(MatchDoor, SessionChangesAreKeptAndShownOnTheDoorsViews)
              EXPECT_EQ(door.state().facts.status, "Its your turn to roll");
              EXPECT_EQ(doorLabels.text(Label::Status), "Its your turn to roll");
          }},
-        {"blink", [&] { door.startStatusBlink(); }, [&] { EXPECT_TRUE(door.isStatusBlinking()); }},
-        {"double answers", [&] { door.enableDoubleAnswers(); },
+        {"blink", [&] { door.change(MatchChange::StatusBlinks); }, [&] { EXPECT_TRUE(door.isStatusBlinking()); }},
+        {"double answers", [&] { door.read(gametext::ResignOffered{}); },
          [&] {
              for (C c : {C::Accept, C::Reject, C::AcceptMenu, C::RejectMenu})
                  EXPECT_TRUE(doorLabels.enabled[c]) << int(c);
              EXPECT_EQ(doorLabels.enabled.count(C::Undo), 0u);
          }},
-        {"auto-roll picture", [&] { door.showAutoRollPicture(true); }, [&] { EXPECT_EQ(doorLabels.autoRollAsks, true); }},
-        {"opponent doubles: offered to the local side", [&] { door.cubeDoubled(false); },
+        {"auto-roll picture", [&] { door.read(gametext::AskedToDouble{true}); }, [&] { EXPECT_EQ(doorLabels.autoRollAsks, true); }},
+        {"opponent doubles: offered to the local side", [&] { door.read(gametext::Doubles{QStringLiteral("Ann")}); },
          [&] { EXPECT_EQ(doorBoard.cubes, (std::vector<std::pair<int, int>>{{1, 2}})); }},
-        {"local side doubles: offered to the opponent", [&] { door.cubeDoubled(true); },
+        {"local side doubles: offered to the opponent", [&] { door.read(gametext::Doubles{QStringLiteral("You")}); },
          [&] { EXPECT_EQ(doorBoard.cubes.back(), (std::pair<int, int>{2, 4})); }},
-        {"own dance: only the own dice go", [&] { door.danced(true); },
+        {"own dance: only the own dice go", [&] { door.read(gametext::Danced{QStringLiteral("You")}); },
          [&] {
              EXPECT_EQ(doorBoard.cleared, std::vector<Area>{Area::Black});
              EXPECT_FALSE(door.state().ismyTurn);
          }},
-        {"opponent's dance: the local side rolls, without dice", [&] { door.danced(false); },
+        {"opponent's dance: the local side rolls, without dice", [&] { door.read(gametext::Danced{QStringLiteral("Ann")}); },
          [&] {
              EXPECT_EQ(doorBoard.cleared.back(), Area::White);
              EXPECT_TRUE(door.state().ismyTurn);
              EXPECT_EQ(door.state().die1, 0);
              EXPECT_EQ(door.state().die2, 0);
          }},
-        {"pips", [&] { door.recountPips(); },
+        {"pips", [&] { door.change(MatchChange::BoardAskedAgain); },
          [&] {
              EXPECT_EQ(doorLabels.text(Label::PipsBlack), QString::number(door.state().blackPips));
              EXPECT_EQ(doorLabels.text(Label::PipsWhite), QString::number(door.state().whitePips));
@@ -214,10 +217,10 @@ TEST(MatchLengthsOffered, OnlyPointsChangeTheOfflineOffer)
         int offered;
         bool stillWatching;
     };
-    const auto invite = [](Match& m, std::optional<MatchLength> l) { m.inviteSent(QStringLiteral("bob"), l); };
-    const auto join = [](Match& m, std::optional<MatchLength> l) { m.joinedNewMatch(QStringLiteral("bob"), l); };
-    const auto record = [](Match& m, std::optional<MatchLength> l) { m.autoInviteRecorded(l); };
-    const auto autoSent = [](Match& m, std::optional<MatchLength> l) { m.autoInviteSent(QStringLiteral("bob"), l); };
+    const auto invite = [](Match& m, std::optional<MatchLength> l) { m.invitation({InvitationStep::Kind::Sent, QStringLiteral("bob"), l}); };
+    const auto join = [](Match& m, std::optional<MatchLength> l) { m.invitation({InvitationStep::Kind::JoinedNew, QStringLiteral("bob"), l}); };
+    const auto record = [](Match& m, std::optional<MatchLength> l) { m.invitation({InvitationStep::Kind::AutoInviteRecorded, QString(), l}); };
+    const auto autoSent = [](Match& m, std::optional<MatchLength> l) { m.invitation({InvitationStep::Kind::AutoInviteSent, QStringLiteral("bob"), l}); };
     const Case cases[] = {
         {"invitation of points", invite, MatchLength::points(7), 7, false},
         {"invitation to resume", invite, std::nullopt, 3, true},
@@ -233,7 +236,7 @@ TEST(MatchLengthsOffered, OnlyPointsChangeTheOfflineOffer)
         SCOPED_TRACE(c.what);
         QuietMatch quiet;
         Match& door = quiet.match;
-        door.startWatching();
+        door.read(gametext::Watching{});
         ASSERT_EQ(door.offlineMatchLength(3), 3);
         c.named(door, c.length);
         EXPECT_EQ(door.offlineMatchLength(5), c.offered);

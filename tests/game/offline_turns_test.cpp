@@ -103,11 +103,6 @@ TEST_F(OfflineTurns, NobodyDoublesInTheCrawfordGameOrInAOnePointMatch)
 
 TEST_F(OfflineTurns, InSelfPlayTheDoubleOnADanceIsTakenAtTheTurnedCube)
 {
-    // The output filter turns the cube when the engine's double is shown.
-    feed.onLine = [this](const QString& l) {
-        if (l.startsWith("GnuBG doubles."))
-            gs.theCubeVal *= 2;
-    };
     gs.selfPlay = true;
     engine.legal = {0, 0};
     engine.answers = {"DOUBLE TAKE"};

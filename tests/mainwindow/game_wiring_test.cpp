@@ -67,7 +67,7 @@ TEST_F(GameOnTheBoard, TheStatusBlinksWhileTheGameAsks)
     match.showStatus(QStringLiteral("DOUBLE, TAKE"));
     QLabel* status = window().label(WindowLabel::Status);
     const QImage shown = status->grab().toImage();
-    match.startStatusBlink();
+    match.change(MatchChange::StatusBlinks);
     ASSERT_TRUE(match.isStatusBlinking());
     // The blink blanks what the eye sees; the text a screen reader reads stays the advice.
     match.statusBlink();

@@ -567,3 +567,36 @@ TEST(TruncateString, FromTheFirstBlankAtOrAfterStart)
 }
 
 } // namespace
+
+// Offline play's own lines are logged and shown as a server's text lines, and never
+// read: the engine's double is the game's own doing, so the session leaves the cube.
+TEST_F(DispatcherTest, OfflineLinesAreLoggedAndShownOnly)
+{
+    const QString doubles = QStringLiteral("GnuBG doubles. Type 'accept' or 'reject'.");
+    game.isPlaying = true;
+    game.isLogging = true;
+    settings.prfFullScreen = true;
+    log.events.clear();
+    emit board.events().lineWritten(doubles);
+    EXPECT_EQ(log.events, (QStringList{"full-screen-status:" + doubles, "terminal:" + doubles}));
+    EXPECT_EQ(matchLines.gameLog, QStringList{doubles});
+    EXPECT_EQ(game.theCubeVal, 1);
+    EXPECT_FALSE(game.isDoubled);
+
+    dispatcher.reset();
+    log.events.clear();
+    emit board.events().lineWritten(doubles);
+    EXPECT_TRUE(log.events.isEmpty());
+}
+
+// The offline join line starts the match as the server's would: the last match's panes
+// are cleared before it is logged.
+TEST_F(DispatcherTest, TheOfflineJoinLineStartsTheMatch)
+{
+    const QString joined = QStringLiteral("** Player GnuBG has joined you for a 3 point match.");
+    log.events.clear();
+    emit board.events().lineWritten(joined);
+    EXPECT_EQ(log.events, (QStringList{"kibitz-cleared", "new-match-view", "player-lists:hidden", "terminal:" + joined}));
+    EXPECT_TRUE(game.isPlaying);
+    EXPECT_EQ(matchLines.gameLog, QStringList{joined});
+}

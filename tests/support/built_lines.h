@@ -1,6 +1,6 @@
 #pragma once
-// Records the lines the game announces it built, and optionally hands each on (as the
-// line dispatcher would read it) while the announcement is still being made.
+// Records the text lines offline play announces it wrote, and optionally hands each on
+// (as the session would log it) while the announcement is still being made.
 #include "game/match_events.h"
 
 #include <QObject>
@@ -9,7 +9,7 @@
 
 struct BuiltLines {
     explicit BuiltLines(MatchEvents& events)
-        : connection(followAnnouncement(events, &MatchEvents::lineBuilt, &events, [this](const QString& line) {
+        : connection(followAnnouncement(events, &MatchEvents::lineWritten, &events, [this](const QString& line) {
               lines << line;
               if (onLine)
                   onLine(line);
@@ -21,7 +21,7 @@ struct BuiltLines {
     BuiltLines& operator=(const BuiltLines&) = delete;
 
     QStringList lines;
-    std::function<void(const QString&)> onLine;   // what the dispatcher would do with it
+    std::function<void(const QString&)> onLine;   // what the session would do with it
 
 private:
     QMetaObject::Connection connection;
