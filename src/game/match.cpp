@@ -4,7 +4,6 @@
 #include "game/match_start_lines.h"
 #include "game/offline_match.h"
 #include "game/pip_count.h"
-#include "game/replay_pace.h"
 #include "game/turn_start.h"
 #include "game/typed_commands.h"
 #include <algorithm>
@@ -17,8 +16,7 @@
 // blink, and stops with the room.
 struct Match::Room {
     Room(GameState& gs, MatchEvents& events, const MatchParts& s)
-        : pace(s.pauses)
-        , ctx{GameParts{s.lines, s.engine, s.server, s.sound, pace, s.dice, s.reporter}, gs, s.settings, offline, events, blink}
+        : ctx{GameParts{s.lines, s.engine, s.server, s.sound, s.pauses, s.dice, s.reporter}, gs, s.settings, offline, events, blink}
         , play(ctx)
         , offline(ctx, play, s.settings, s.startEngine)
         , typed(ctx, play)
@@ -27,7 +25,6 @@ struct Match::Room {
     }
 
     BlinkTimer blink;
-    ReplayPace pace;   // every wait of the play goes through it
     PlayParts ctx;
     MatchPlay play;
     OfflineMatch offline;
@@ -55,11 +52,6 @@ void Match::newGnubgGame() { room_->offline.newGnubgGame(); }
 void Match::toggleDouble() { room_->offline.toggleDouble(); }
 void Match::keyPress(int key) { room_->offline.keyPress(key); }
 void Match::playTyped(const QString& line) { room_->typed.play(line); }
-
-int Match::replayLines(const QString& text)
-{
-    return room_->pace.owedWhile([&] { emit events_.lineBuilt(text); });
-}
 
 void Match::processBoardOutput(const QString& line)
 {

@@ -16,7 +16,7 @@
 // events(), to which the drawn board, the window's labels and buttons and the server
 // pane subscribe (what the labels tell is kept in the game state as values, see
 // captions.h); lines to the server go through ServerLink, and the lines built for
-// offline play and replays are announced too. The status blink's timer is the game's.
+// offline play are announced too. The status blink's timer is the game's.
 #include "game/board_line.h"
 #include "game/board_press.h"
 #include "game/game_parts.h"
@@ -137,12 +137,10 @@ public:
     // the board shows offered to the other side of the one who doubled.
     void doubleOffered();
     void cubeDoubled(bool byLocalSide);
-    // A replay feeds its next lines, shown step by step or not.
+    // A replay feeds its next lines, shown step by step or not. The replay reads them
+    // as the server's, through the session's line input, and waits what their drawing
+    // owes on its own timer (game/replay_pace.h): the game itself does not wait.
     void replayStepping(bool stepping) { state_.replayStepping = stepping; }
-    // A replayed log's next lines, announced to be read as the server sent them. Answers
-    // the milliseconds their drawing pauses for, which the replay waits before it goes
-    // on (game/replay_pace.h): the game itself does not wait.
-    int replayLines(const QString& text);
     // The player whom the canned lines name.
     void pickPlayer(const QString& name);
 

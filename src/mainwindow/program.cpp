@@ -56,8 +56,9 @@ QWidget* fullScreenPlayerPane(const BoardScreens& board)
 // board's screens, then the window, which places the pane and the board's screen, then
 // the rooms that live in the window's panes and menus: the update dialogs, the game's
 // labels and controls, the records, the lobby's invitations, player panel,
-// dialogs, talk and player commands, then the lobby's door over its pieces, and last
-// the session over the connection. Making the session reads no file, and the load step
+// dialogs, talk and player commands, then the lobby's door over its pieces, the session
+// over the connection, and last the saved records' commands, whose replay reads its
+// lines through the session's input. Making the session reads no file, and the load step
 // sets the offline controls again, so it need not wait for that step. What is left is
 // joining them: the records' and dialogs' menus, the player list's views, the canned
 // lines' menus and the window's steps.
@@ -85,8 +86,6 @@ Program::Program(ProgramParts parts)
     , matchFile_(JellyfishMatchFileParts{paths_.dataFolder, parts_.reporter, serverPane_,
                                          [this](const QString& text) { match_.showStatus(text); },
                                          recordWindows_.progress()})
-    , recordFiles_(RecordFilesParts{state_, paths_, match_, game_.labels(), matchFile_, parts_.reporter, parts_.chooser,
-                                    *window_.shoutsPane().parentWidget()})
     , records_(MatchRecordsParts{match_, state_.matchLines, state_.session.initFileName, parts_.reporter, matchFile_,
                                  paths_.dataFolder, parts_.clock})
     , invitations_(InviteParts{connection_, match_, state_.settings, parts_.programFolder, &records_,
@@ -106,6 +105,9 @@ Program::Program(ProgramParts parts)
                               playerWiring_.watchTimer(), window_.playerListView()})
     , session_(SessionWiringParts{window_, state_, paths_, board_, connection_, lobby_, records_, recordWindows_,
                                   parts_.store, parts_.secrets, parts_.reporter})
+    , recordFiles_(RecordFilesParts{state_, paths_, match_, session_.session().lines(), gameServices_.replayPace(),
+                                    game_.labels(), matchFile_, parts_.reporter, parts_.chooser,
+                                    *window_.shoutsPane().parentWidget()})
 {
     joinRecordFiles(window_, recordFiles_, game_.labels());
     wirePlayerList();

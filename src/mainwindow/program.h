@@ -130,7 +130,6 @@ private:
     GameWiring game_;
     RecordWindows recordWindows_;
     JellyfishMatchFile matchFile_;   // every saved log gets its Jellyfish match file here
-    RecordFiles recordFiles_;
     MatchRecords records_;
     Invitations invitations_;
     PlayerPanel players_;
@@ -139,5 +138,6 @@ private:
     PlayerWiring playerWiring_;
     ServerLobby lobby_;   // the lobby's door, over its pieces above
     SessionWiring session_;
+    RecordFiles recordFiles_;   // the replay reads its lines through the session's input
     bool startupFinished_ = false;
 };

@@ -8,7 +8,6 @@ struct FilterState {
     bool isOnline = false;           // set when the server connection opens
     bool isAway = false;             // as the server last reported it
     bool isReady = false;            // as the server last reported it
-    bool replayStep = false;         // a replay stops after each block of lines
     // Set at an online match end when every match is to be saved; the player list
     // saves the match at its second player line after it and clears the flag.
     bool saveAutoFlag = false;

@@ -498,7 +498,7 @@ void OutputFilter::doubled(const FilterLine& l)
     parts_.game.cubeDoubled(isLocal(l.t(1)));
     sound(QStringLiteral("ding"), parts_.settings.prfSDouble);
     // A replay running on by itself stops a moment at each double.
-    if (!parts_.flags.isOnline && !parts_.flags.replayStep && !parts_.game.state().isBot)
+    if (!parts_.flags.isOnline && !parts_.game.state().replayStepping && !parts_.game.state().isBot)
         parts_.delay.delayMs(doublePauseMs);
 }
 
