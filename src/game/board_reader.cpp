@@ -329,8 +329,9 @@ void BoardReader::engineTurnOffline()
         getPips(gs, ctx_.events);
         gs.legalMoveCtr = ctx_.engine.legalMoveCount(gs.engineBoard, 1, gs.die1, gs.die2).count;
     }
+    EngineMove move;
     if (gs.legalMoveCtr > 0) {
-        const EngineMove move = ctx_.engine.bestMove(engineQuery(gs, 1, gs.die1, gs.die2, plies));
+        move = ctx_.engine.bestMove(engineQuery(gs, 1, gs.die1, gs.die2, plies));
         gs.bestMoveOpp = move.text;
         if (!gs.ismyTurn)   // each pair of the engine's own move counts once more
             gs.legalMoveCtr += move.pairs;
@@ -366,7 +367,7 @@ void BoardReader::engineTurnOffline()
     if (gs.isLogging)
         ctx_.lines.gameLog << text;
     emit ctx_.events.serverPaneLine(text);
-    moves_.showWhiteMoves(MoveText::fromText(text), false);
+    moves_.showWhitePlay(move.play);
     if (gs.gameOver && gs.isPlaying && !gs.isMatchOver)
         ctx_.offline.showStartBoard();
     else if ((!gs.gameOver || gs.isMatchOver) && gs.isPlaying && !gs.AskToDouble)

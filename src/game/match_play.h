@@ -62,7 +62,7 @@ public:
     void offerResignation(const QString& command) { rolls_.offerResignation(command); }
 
     // Offline play and the hint.
-    void showBlackMoves(const QString& text) { moves_.showBlackMoves(MoveText::fromText(text), ctx_.gs.reversedBoard); }
+    void showBlackPlay(const Play& play) { moves_.showBlackPlay(play, ctx_.gs.reversedBoard); }
     CheckerMover& mover() { return mover_; }
 
 private:
