@@ -20,7 +20,7 @@ public:
     using QObject::QObject;
 
 signals:
-    // A line built for offline play or a replay, to be read as the server sends it.
+    // A line built for offline play, to be read as the server sends it.
     void lineBuilt(const QString& line);
     // A line for the server pane.
     void serverPaneLine(const QString& line);

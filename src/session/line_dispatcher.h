@@ -10,8 +10,9 @@
 // Before the rows run, a call detects the start of a match and appends the text lines
 // of the match being played to gameLog and of watched matches to watchLog.
 //
-// The lines the game builds (offline play, replays) arrive here too, as the server would
-// send them: the dispatcher reads the game's announcement for as long as it lives.
+// The lines the game builds for offline play arrive here too, as the server would send
+// them: the dispatcher reads the game's announcement for as long as it lives. A replay
+// hands its log's lines to this input itself.
 #include "session/line_input.h"
 
 #include <QString>
