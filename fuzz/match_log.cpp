@@ -24,7 +24,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     qsizetype games = 0;
     LogReplay* replay = nullptr;
     LogReplay log(LogReplayParts{[&](const QString& line) {
-                                     rig.flags.replayStep = replay->replayStep();
+                                     rig.match.replayStepping(replay->replayStep());
                                      rig.dispatcher.splitFibString(line);
                                      return 0;   // no pause to wait in a fuzz run
                                  },

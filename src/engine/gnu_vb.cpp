@@ -111,8 +111,11 @@ EngineMove moveText(const Play& play, bool localNumbering)
         else
             point(s.to);
         word("  ");
+        m.play.steps[std::size_t(m.pairs)] = s;
         ++m.pairs;
     }
+    m.play.count = m.pairs;
+    m.play.after = play.after;
     m.text = QString::fromLatin1(text.data(), at - text.data());
     return m;
 }
@@ -153,8 +156,7 @@ QString GnuVB::cubeDecision(const EngineQuery& query) { return ask(query, Engine
 
 EngineMove GnuVB::bestMove(const EngineQuery& query)
 {
-    const Answer a = ask(query, EngineAsk::Move);
-    return {a.text, a.pairs};
+    return ask(query, EngineAsk::Move);
 }
 
 QString GnuVB::resignDecision(const EngineQuery& query) { return ask(query, EngineAsk::Resign).text; }
@@ -197,8 +199,7 @@ GnuVB::Answer GnuVB::ask(const EngineQuery& q, EngineAsk what)
         if (what == EngineAsk::Move && q.die1 > 0) {
             // The game must go on: our own generator's first play stands in.
             if (const QString bad = checkEngineBoard(q.board); bad.isEmpty() && q.die1 <= 6 && q.die2 >= 1 && q.die2 <= 6) {
-                const EngineMove m = moveText(rankedPlays(q.board, onRoll, q.die1, q.die2).front(), q.localNumbering);
-                result = {m.text, m.pairs};
+                result = moveText(rankedPlays(q.board, onRoll, q.die1, q.die2).front(), q.localNumbering);
             } else {
                 qCWarning(lcEngine) << "no fallback move:" << bad;
             }
@@ -271,8 +272,7 @@ GnuVB::Answer GnuVB::run(const EngineQuery& q, EngineAsk what, const EngineCube&
     if (what == EngineAsk::Move) {
         plies_ = std::clamp(q.plies, 0, 3);
         cubeful_ = true;
-        const EngineMove m = moveText(library_.bestMove(q.board, onRoll, cube, q.die1, q.die2, plies_), q.localNumbering);
-        return {m.text, m.pairs};
+        return moveText(library_.bestMove(q.board, onRoll, cube, q.die1, q.die2, plies_), q.localNumbering);
     }
     return {};
 }

@@ -26,8 +26,8 @@ int luckKind(int whichSide, EngineAsk ask, int r);
 // The sub-folder of "talking wavs" for a luck kind 1..8.
 QString luckFolder(int kind);
 
-// A play as the move text reader reads it (EngineMove), in the main window's numbering
-// of the local side when localNumbering, else of the engine.
+// A play as the engine answers it (EngineMove): the steps written, and their text in the
+// main window's numbering of the local side when localNumbering, else of the engine.
 EngineMove moveText(const Play& play, bool localNumbering);
 
 class GnuVB : public Engine {
@@ -52,10 +52,8 @@ public:
 
 
 private:
-    struct Answer {
-        QString text;
-        int pairs = 0;
-    };
+    // A verdict's text, or a move with its play.
+    using Answer = EngineMove;
     Answer ask(const EngineQuery& q, EngineAsk what);
     Answer run(const EngineQuery& q, EngineAsk what, const EngineCube& cube, int onRoll);
     void showChances(int whichSide);

@@ -33,7 +33,7 @@ bool engineDoubles(const QString& verdict)
 
 } // namespace
 
-void BoardReader::boardLine(const BoardLineResult& parsed)
+void BoardReader::boardLine(const BoardLineResult& parsed, RollActions& rolls)
 {
     GameState& gs = ctx_.gs;
     emit ctx_.events.boardWanted();
@@ -65,7 +65,7 @@ void BoardReader::boardLine(const BoardLineResult& parsed)
         gs.theMatchscore1 = b.score1;
         gs.thematchscore2 = b.score2;
         gs.reversedBoard = b.orientation == BoardLine::Mirrored;
-        readBoard(b, gs.reversedBoard, gs.gameInit || b.dice[0] != 0 || b.dice[2] != 0);
+        readBoard(b, gs.reversedBoard, gs.gameInit || b.dice[0] != 0 || b.dice[2] != 0, rolls);
         gs.gameInit = false;
     }
     afterBoardOutput();
@@ -178,7 +178,7 @@ void BoardReader::fillCheckers(const BoardCounts& counts, bool mirrored)
         gs.whiteCheckers[nextWhite] = CheckerRecord{};
 }
 
-void BoardReader::readBoard(const BoardLine& b, bool mirrored, bool showsRoll)
+void BoardReader::readBoard(const BoardLine& b, bool mirrored, bool showsRoll, RollActions& rolls)
 {
     GameState& gs = ctx_.gs;
     if (mirrored)
@@ -222,11 +222,11 @@ void BoardReader::readBoard(const BoardLine& b, bool mirrored, bool showsRoll)
             gs.ismyTurn = true;
     }
     if (mirrored) {
-        opponentRoll(b, mirrored);
-        localRoll(b);
+        opponentRoll(b, mirrored, rolls);
+        localRoll(b, rolls);
     } else {
-        localRoll(b);
-        opponentRoll(b, mirrored);
+        localRoll(b, rolls);
+        opponentRoll(b, mirrored, rolls);
     }
     if (localSideToRollOrDouble(b, mirrored))
         beginRollOrDouble(gs);
@@ -234,7 +234,7 @@ void BoardReader::readBoard(const BoardLine& b, bool mirrored, bool showsRoll)
     gs.turnDice.fill(0);
 }
 
-void BoardReader::localRoll(const BoardLine& b)
+void BoardReader::localRoll(const BoardLine& b, RollActions& rolls)
 {
     GameState& gs = ctx_.gs;
     if (b.dice[0] <= 0 || b.dice[1] <= 0)
@@ -255,13 +255,13 @@ void BoardReader::localRoll(const BoardLine& b)
     gs.dieMoved = legal.dieMoved;
     if (gs.isBot) {
         if (gs.legalMoveCtr == 0)
-            localDanceOffline();
+            localDanceOffline(rolls);
         else
-            rolls_.rollDice();
+            rolls.rollDice();
     }
 }
 
-void BoardReader::opponentRoll(const BoardLine& b, bool mirrored)
+void BoardReader::opponentRoll(const BoardLine& b, bool mirrored, RollActions& rolls)
 {
     GameState& gs = ctx_.gs;
     if (b.dice[2] <= 0 || b.dice[3] <= 0)
@@ -276,7 +276,7 @@ void BoardReader::opponentRoll(const BoardLine& b, bool mirrored)
         showStatus(ctx_.gs.facts, ctx_.events, ctx_.gs.facts.player2 + kRolled
                                                     + QString::number(gs.die1) + kAnd + QString::number(gs.die2));
     if (gs.isBot)
-        engineTurnOffline();
+        engineTurnOffline(rolls);
 }
 
 bool BoardReader::localSideToRollOrDouble(const BoardLine& b, bool mirrored) const
@@ -289,7 +289,7 @@ bool BoardReader::localSideToRollOrDouble(const BoardLine& b, bool mirrored) con
     return noDice && b.turn == (mirrored ? -1 : 1) && b.mayDouble1 != 0 && b.wasDoubled == 0;
 }
 
-void BoardReader::localDanceOffline()
+void BoardReader::localDanceOffline(RollActions& rolls)
 {
     GameState& gs = ctx_.gs;
     if (gs.isLogging)
@@ -313,16 +313,16 @@ void BoardReader::localDanceOffline()
         if (gs.selfPlay) {
             ctx_.pauses.pauseMs(kSelfPlayAnswerMs);
             if (gs.theCubeAction == gnuverdict::doubleTake)
-                rolls_.accept();
+                rolls.accept();
             else
-                rolls_.reject();
+                rolls.reject();
         }
     } else if (!gs.gameOver) {
-        rolls_.rollDice();
+        rolls.rollDice();
     }
 }
 
-void BoardReader::engineTurnOffline()
+void BoardReader::engineTurnOffline(RollActions& rolls)
 {
     GameState& gs = ctx_.gs;
     const int plies = ctx_.settings.prfGnuPlyEval;
@@ -330,8 +330,9 @@ void BoardReader::engineTurnOffline()
         getPips(gs, ctx_.events);
         gs.legalMoveCtr = ctx_.engine.legalMoveCount(gs.engineBoard, 1, gs.die1, gs.die2).count;
     }
+    EngineMove move;
     if (gs.legalMoveCtr > 0) {
-        const EngineMove move = ctx_.engine.bestMove(engineQuery(gs, 1, gs.die1, gs.die2, plies));
+        move = ctx_.engine.bestMove(engineQuery(gs, 1, gs.die1, gs.die2, plies));
         gs.bestMoveOpp = move.text;
         if (!gs.ismyTurn)   // each pair of the engine's own move counts once more
             gs.legalMoveCtr += move.pairs;
@@ -357,7 +358,7 @@ void BoardReader::engineTurnOffline()
             if (gs.isPlaying)
                 ctx_.offline.showStartBoard();
         } else if (gs.isPlaying && !gs.AskToDouble) {
-            rolls_.rollDice();
+            rolls.rollDice();
         }
         return;
     }
@@ -367,9 +368,9 @@ void BoardReader::engineTurnOffline()
     if (gs.isLogging)
         ctx_.lines.gameLog << text;
     emit ctx_.events.serverPaneLine(text);
-    moves_.showWhiteMoves(MoveText::fromText(text), false);
+    moves_.showWhitePlay(move.play);
     if (gs.gameOver && gs.isPlaying && !gs.isMatchOver)
         ctx_.offline.showStartBoard();
     else if ((!gs.gameOver || gs.isMatchOver) && gs.isPlaying && !gs.AskToDouble)
-        rolls_.rollDice();
+        rolls.rollDice();
 }

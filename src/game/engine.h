@@ -38,12 +38,14 @@ struct EngineQuery {
 // The query for the match state of `gs`.
 EngineQuery engineQuery(const GameState& gs, int whichSide, int die1, int die2, int plies);
 
-// A best move as the move text reader reads it after "You move " or "GnuBG moves ":
-// pairs "from-to" and two blanks each ("13-7  8-7  ", "bar-20  ", "3-off  "), in the
-// model's point numbering (checkers.h); empty when there is none. pairs counts them.
+// A best move: the play itself, which the game plays as it is, and the same play
+// written for the log and the server pane after "You move " or "GnuBG moves ": pairs
+// "from-to" and two blanks each ("13-7  8-7  ", "bar-20  ", "3-off  "), in the model's
+// point numbering (checkers.h); empty when there is none. pairs counts them.
 struct EngineMove {
     QString text;
     int pairs = 0;
+    Play play{};   // the steps written, in the mover's numbering (movegen.h)
 };
 
 namespace gnuverdict {

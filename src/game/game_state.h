@@ -105,7 +105,9 @@ struct MatchFlags {
     // says who won instead of whose turn it was.
     std::optional<GameWin> gameWon;
     QString tokenPlayer;              // the opponent's (second player's) name
-    // A replay shows its log step by step, as one does until it is told to play on
+    // A replay shows its log step by step, as one does until it is told to play on: the
+    // one flag of it, set by the replay before each line it feeds, read by the pauses
+    // after a roll and a double.
     bool replayStepping = true;
 };
 

@@ -3,33 +3,33 @@
 #include "game/match_play.h"
 #include "game/match_start_lines.h"
 #include "game/offline_match.h"
+#include "game/offline_steps.h"
 #include "game/pip_count.h"
-#include "game/replay_pace.h"
 #include "game/text_rules.h"
 #include "game/turn_start.h"
 #include "game/typed_commands.h"
 #include <algorithm>
 #include <limits>
 
-// The room's objects over the door's state and the services it is built over. The play
-// and the offline match drive each other: the context, and so the play, refers to the
-// offline match before it is built, as nothing of either runs before an input comes;
-// the offline match is built over the play. The blink timer steps the play's status
-// blink, and stops with the room.
+// The room's objects over the door's state and the services it is built over, each
+// built after those it refers to. The play and the offline match drive each other: the
+// play asks for the offline match's steps through the context, and the offline match,
+// built over the play, follows them once it is there. The blink timer steps the play's
+// status blink, and stops with the room.
 struct Match::Room {
     Room(GameState& gs, MatchEvents& events, const MatchParts& s)
-        : pace(s.pauses)
-        , ctx{GameParts{s.lines, s.engine, s.server, s.sound, pace, s.dice, s.reporter}, gs, s.settings, offline, events, blink}
+        : ctx{GameParts{s.lines, s.engine, s.server, s.sound, s.pauses, s.dice, s.reporter}, gs, s.settings, steps, events, blink}
         , play(ctx)
         , rules(ctx, play)
         , offline(ctx, play, s.settings, s.startEngine)
         , typed(ctx, play)
     {
+        followOfflineSteps(steps, offline);
         blink.onTick([this] { play.statusBlink(); });
     }
 
     BlinkTimer blink;
-    ReplayPace pace;   // every wait of the play goes through it
+    OfflineSteps steps;   // what the play asks of the offline match
     PlayParts ctx;
     MatchPlay play;
     TextRules rules;
@@ -57,11 +57,6 @@ void Match::newGnubgGame() { room_->offline.newGnubgGame(); }
 void Match::toggleDouble() { room_->offline.toggleDouble(); }
 void Match::keyPress(int key) { room_->offline.keyPress(key); }
 void Match::playTyped(const QString& line) { room_->typed.play(line); }
-
-int Match::replayLines(const QString& text)
-{
-    return room_->pace.owedWhile([&] { emit events_.lineBuilt(text); });
-}
 
 void Match::processBoardOutput(const QString& line)
 {

@@ -105,12 +105,10 @@ public:
     // Kept only, for a status line that its room shows itself.
     void recordStatus(const QString& text);
 
-    // A replay feeds its next lines, shown step by step or not.
+    // A replay feeds its next lines, shown step by step or not. The replay reads them
+    // as the server's, through the session's line input, and waits what their drawing
+    // owes on its own timer (game/replay_pace.h): the game itself does not wait.
     void replayStepping(bool stepping) { state_.replayStepping = stepping; }
-    // A replayed log's next lines, announced to be read as the server sent them. Answers
-    // the milliseconds their drawing pauses for, which the replay waits before it goes
-    // on (game/replay_pace.h): the game itself does not wait.
-    int replayLines(const QString& text);
 
     // Offline matches: the length the invitation offers (the last one played, or the
     // given one when none was).

@@ -20,8 +20,6 @@ public:
     using QObject::QObject;
 
 signals:
-    // A replayed log's lines, to be read as the server sends them.
-    void lineBuilt(const QString& line);
     // A text line of offline play, shown and logged as a server's text line is: for the
     // match log, the server pane and the full-screen status. Never read back: the game
     // has already applied what it tells.

@@ -1,7 +1,8 @@
 #pragma once
 // The game room's playing objects over one PlayParts: the checker mover, the move
-// text and board line readers, the roll actions and the turn controller, built in the
-// order they refer to each other. Other rooms never see it: the game's door (match.h)
+// text and board line readers, the roll actions and the turn controller, each built
+// after those it refers to. Offline the board reader and the rolls go on in turn: the
+// rolls read their board line with the reader, which is handed the rolls with the line. Other rooms never see it: the game's door (match.h)
 // builds one over its own state and the services it is made with, and the game's own
 // tests build one over a context of fakes.
 //
@@ -32,14 +33,14 @@ void cutBoardOutput(Game& game, const QString& line)
 class MatchPlay {
 public:
     explicit MatchPlay(PlayParts& ctx)
-        : ctx_(ctx), mover_(ctx), moves_(ctx, mover_), rolls_(ctx, mover_, reader_), reader_(ctx, moves_, rolls_),
+        : ctx_(ctx), mover_(ctx), moves_(ctx, mover_), reader_(ctx, moves_), rolls_(ctx, mover_, reader_),
           turn_(ctx, mover_, rolls_)
     {
     }
     MatchPlay(const MatchPlay&) = delete;
     MatchPlay& operator=(const MatchPlay&) = delete;
 
-    void boardLine(const BoardLineResult& line) { reader_.boardLine(line); }
+    void boardLine(const BoardLineResult& line) { reader_.boardLine(line, rolls_); }
     void moveText(const MoveText& moves) { reader_.moveText(moves); }
     void processBoardOutput(const QString& line) { cutBoardOutput(*this, line); }
 
@@ -62,14 +63,14 @@ public:
     void offerResignation(const QString& command) { rolls_.offerResignation(command); }
 
     // Offline play and the hint.
-    void showBlackMoves(const QString& text) { moves_.showBlackMoves(MoveText::fromText(text), ctx_.gs.reversedBoard); }
+    void showBlackPlay(const Play& play) { moves_.showBlackPlay(play, ctx_.gs.reversedBoard); }
     CheckerMover& mover() { return mover_; }
 
 private:
     PlayParts& ctx_;
     CheckerMover mover_;
     MoveTextReader moves_;
-    RollActions rolls_;
     BoardReader reader_;
+    RollActions rolls_;
     TurnController turn_;
 };

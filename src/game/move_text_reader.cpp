@@ -2,6 +2,7 @@
 #include "game/captions.h"
 #include "game/move_text.h"
 #include "game/pip_count.h"
+#include "game/play_pairs.h"
 #include "base/error_text.h"
 
 namespace {
@@ -33,9 +34,8 @@ QString procedureOf(MoverSide side, bool mirrored)
 
 } // namespace
 
-bool MoveTextReader::playPairs(const MoveText& moves, MoverSide side, bool mirrored, const QString& procedure)
+bool MoveTextReader::moveCheckers(const MovePairs& parsed, MoverSide side, bool mirrored)
 {
-    const MovePairs parsed = readMovePairs(moves, side, mirrored);
     const bool black = side == MoverSide::Black;
     for (const TurnMove& pair : parsed.pairs) {
         const CheckerArray& own = black ? ctx_.gs.blackCheckers : ctx_.gs.whiteCheckers;
@@ -53,7 +53,7 @@ bool MoveTextReader::playPairs(const MoveText& moves, MoverSide side, bool mirro
         ctx_.pauses.pauseMs(kPauseAfterMoveMs);
     }
     if (!parsed.error.isEmpty()) {
-        emit ctx_.events.serverPaneLine(errorIn(procedure, QLatin1Char(' ') + parsed.error));
+        emit ctx_.events.serverPaneLine(errorIn(procedureOf(side, mirrored), QLatin1Char(' ') + parsed.error));
         return false;
     }
     return true;
@@ -61,15 +61,30 @@ bool MoveTextReader::playPairs(const MoveText& moves, MoverSide side, bool mirro
 
 void MoveTextReader::showBlackMoves(const MoveText& moves, bool mirrored)
 {
-    playPairs(moves, MoverSide::Black, mirrored, procedureOf(MoverSide::Black, mirrored));
+    moveCheckers(readMovePairs(moves, MoverSide::Black, mirrored), MoverSide::Black, mirrored);
 }
 
 void MoveTextReader::showWhiteMoves(const MoveText& moves, bool mirrored)
 {
+    showWhitePairs(readMovePairs(moves, MoverSide::White, mirrored), mirrored);
+}
+
+void MoveTextReader::showBlackPlay(const Play& play, bool mirrored)
+{
+    moveCheckers(playPairs(play, MoverSide::Black, mirrored), MoverSide::Black, mirrored);
+}
+
+void MoveTextReader::showWhitePlay(const Play& play)
+{
+    showWhitePairs(playPairs(play, MoverSide::White, false), false);
+}
+
+void MoveTextReader::showWhitePairs(const MovePairs& parsed, bool mirrored)
+{
     GameState& gs = ctx_.gs;
     if (!mirrored)
         gs.gameOver = false;
-    const bool played = playPairs(moves, MoverSide::White, mirrored, procedureOf(MoverSide::White, mirrored));
+    const bool played = moveCheckers(parsed, MoverSide::White, mirrored);
     gs.die1 = 0;
     gs.die2 = 0;
     gs.ismyTurn = true;

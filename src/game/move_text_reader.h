@@ -1,8 +1,10 @@
 #pragma once
-// Plays a move text's pairs on the model, one single move after the other.
+// Plays a move's pairs on the model, one single move after the other: a move text's as
+// the server sends it, or the play the engine answered, typed.
 #include "game/checker_mover.h"
 #include "game/play_parts.h"
 #include "game/move_text.h"
+#include "game/movegen.h"
 
 class MoveTextReader {
 public:
@@ -13,9 +15,14 @@ public:
     // The opponent's move text; afterwards its dice are gone and the local side is on
     // turn, and offline the engine's resignation and the game end are checked.
     void showWhiteMoves(const MoveText& moves, bool mirrored);
+    // The engine's play for the local side (the hint, self-play) and for itself, as the
+    // move texts of the same play would show them.
+    void showBlackPlay(const Play& play, bool mirrored);
+    void showWhitePlay(const Play& play);
 
 private:
-    bool playPairs(const MoveText& moves, MoverSide side, bool mirrored, const QString& procedure);
+    bool moveCheckers(const MovePairs& parsed, MoverSide side, bool mirrored);
+    void showWhitePairs(const MovePairs& parsed, bool mirrored);
     void checksAfterEngineMove();
     PlayParts& ctx_;
     CheckerMover& mover_;

@@ -454,7 +454,8 @@ void OfflineMatch::hintMove()
 {
     GameState& gs = ctx_.gs;
     actions_.undoMove();
-    gs.bestMovePlayer = ctx_.engine.bestMove(engineQuery(gs, 0, gs.die1, gs.die2, ctx_.settings.prfGnuPlyHint)).text;
+    const EngineMove best = ctx_.engine.bestMove(engineQuery(gs, 0, gs.die1, gs.die2, ctx_.settings.prfGnuPlyHint));
+    gs.bestMovePlayer = best.text;
     if (gs.bestMovePlayer.isEmpty()) {
         if (gs.theCubeAction.isEmpty() && gs.isCrawford == 1)
             showStatus(ctx_.gs.facts, ctx_.events, kCrawfordGame);
@@ -465,7 +466,7 @@ void OfflineMatch::hintMove()
         ctx_.pauses.pauseMs(delay > 0 ? static_cast<int>(std::nearbyint(delay * 1000)) : kSelfPlayPauseMs);
     }
     const bool overBefore = gs.gameOver;
-    actions_.showBlackMoves(sidename::youMove + gs.bestMovePlayer);
+    actions_.showBlackPlay(best.play);
     if (!gs.selfPlay) {
         // Only a preview: no game end is checked, so a game is scored once, when
         // the user plays; a preview that bears off the last checker leaves the game

@@ -78,7 +78,7 @@ void RollActions::rollDice()
     emit ctx_.events.boardWanted();
     // The roll's board line is logged as a server's would be and read at once.
     logMatchLine(gs, ctx_.lines, formatBoardLine(line));
-    reader_.boardLine(checkedBoardLine(std::move(line)));
+    reader_.boardLine(checkedBoardLine(std::move(line)), *this);
 }
 
 void RollActions::lowerPanelClick()

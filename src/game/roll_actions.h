@@ -9,8 +9,8 @@ class BoardReader;
 
 class RollActions {
 public:
-    // The reader reads the board line of an offline roll; it reads the rolls back, so
-    // it may be built after this object, which calls it only once an input comes.
+    // The reader reads the board line of an offline roll, and is handed these rolls
+    // for the turn that goes on after it.
     RollActions(PlayParts& ctx, CheckerMover& mover, BoardReader& reader) : ctx_(ctx), mover_(mover), reader_(reader) {}
 
     void rollAction();          // menu "Roll"

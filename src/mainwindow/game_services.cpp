@@ -20,6 +20,7 @@ GameServices::GameServices(GameServicesParts parts)
     , soundPlayer_(parts_.sound ? *parts_.sound : *ownSound_)
     , sound_(soundPlayer_)
     , pauses_(parts_.pauses ? *parts_.pauses : ownPauses_)
+    , replayPace_(pauses_)
     , notices_(parts_.pane)
     , gnubg_(withWaits(parts_.engine))
     , vbUi_(parts_.reporter, talk_)
@@ -40,7 +41,7 @@ GnubgProcess::Options GameServices::withWaits(GnubgProcess::Options options)
 MatchParts GameServices::matchParts()
 {
     ProgramState& state = parts_.state;
-    return MatchParts{{state.matchLines, vb_, parts_.server, sound_, pauses_, dice_, parts_.reporter},
+    return MatchParts{{state.matchLines, vb_, parts_.server, sound_, replayPace_, dice_, parts_.reporter},
                       state.settings,
                       [this](QString* why) { return vb_.initialize(why); }};
 }

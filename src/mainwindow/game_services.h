@@ -1,12 +1,13 @@
 #pragma once
 // The services the game plays with in the running program, made before the game's door:
-// one dice source, the board's and the game's sounds, the pauses, the talking sounds and
-// the engine over the gnubg children. What the engine means for the window (the notices
-// while it keeps the player waiting, its winning chances) is announced, for the window's
-// labels to draw once the window is there.
+// one dice source, the board's and the game's sounds, the pauses with the replay's pace
+// over them, the talking sounds and the engine over the gnubg children. What the engine
+// means for the window (the notices while it keeps the player waiting, its winning
+// chances) is announced, for the window's labels to draw once the window is there.
 #include "game/dice.h"
 #include "game/game_ports.h"
 #include "game/match.h"
+#include "game/replay_pace.h"
 #include "engine/gnu_vb.h"
 #include "engine/gnubg_library.h"
 #include "mainwindow/engine_notices.h"
@@ -47,6 +48,9 @@ public:
     MatchParts matchParts();
     // The board's and the game's sounds, which talk plays too.
     SoundPlayer& soundPlayer() { return soundPlayer_; }
+    // The game's waits, owed instead while a replayed line is read (the replay waits
+    // them on its own timer).
+    ReplayPace& replayPace() { return replayPace_; }
     WindowEngineUi& engineUi() { return vbUi_; }
     const WindowEngineUi& engineUi() const { return vbUi_; }
     const EngineNotices& notices() const { return notices_; }
@@ -67,6 +71,7 @@ private:
     PlatformSound sound_;
     PlatformPauses ownPauses_;
     Pauses& pauses_;
+    ReplayPace replayPace_;   // every wait of the play goes through it
     WaitingWavPlayer talk_;
     EngineNotices notices_;
     InputHold engineWaitInput_;   // clicks and keys wait for the engine; a close does not

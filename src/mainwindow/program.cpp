@@ -57,7 +57,8 @@ QWidget* fullScreenPlayerPane(const BoardScreens& board)
 // the rooms that live in the window's panes and menus: the update dialogs, the game's
 // labels and controls, the records, the lobby's invitations, player panel,
 // dialogs, talk and player commands, then the lobby's door over its pieces, the offline
-// reset over the lobby, the session over the connection and last the program's life,
+// reset over the lobby, the session over the connection, the saved records' commands,
+// whose replay reads its lines through the session's input, and last the program's life,
 // which runs the load and the exit over all of them. Making the session reads no file,
 // and the load sets the offline controls again, so it need not wait for the load.
 // What is left is joining them: the records' and dialogs' menus, the player list's
@@ -85,8 +86,6 @@ Program::Program(ProgramParts parts)
     , matchFile_(JellyfishMatchFileParts{paths_.dataFolder, parts_.reporter, serverPane_,
                                          [this](const QString& text) { match_.showStatus(text); },
                                          recordWindows_.progress()})
-    , recordFiles_(RecordFilesParts{state_, paths_, match_, game_.labels(), matchFile_, parts_.reporter, parts_.chooser,
-                                    *window_.shoutsPane().parentWidget()})
     , records_(MatchRecordsParts{match_, state_.matchLines, state_.session.initFileName, parts_.reporter, matchFile_,
                                  paths_.dataFolder, parts_.clock})
     , invitations_(InviteParts{connection_, match_, state_.settings, parts_.programFolder, &records_,
@@ -109,6 +108,9 @@ Program::Program(ProgramParts parts)
                                  parts_.clock})
     , session_(SessionWiringParts{window_, state_, paths_, board_, connection_, lobby_, records_, recordWindows_,
                                   offline_, parts_.store, parts_.secrets, parts_.reporter})
+    , recordFiles_(RecordFilesParts{state_, paths_, match_, session_.session().lines(), gameServices_.replayPace(),
+                                    game_.labels(), matchFile_, parts_.reporter, parts_.chooser,
+                                    *window_.shoutsPane().parentWidget()})
     , steps_(ProgramStepsParts{lobby_, session_, gameServices_, records_, recordFiles_, updates_, dialogs_,
                                parts_.reporter})
     , life_(ProgramLifeParts{window_, board_, offline_, steps_, state_, match_, serverPane_, paths_, parts_.store,

@@ -130,7 +130,6 @@ private:
     GameWiring game_;
     RecordWindows recordWindows_;
     JellyfishMatchFile matchFile_;   // every saved log gets its Jellyfish match file here
-    RecordFiles recordFiles_;
     MatchRecords records_;
     Invitations invitations_;
     PlayerPanel players_;
@@ -141,6 +140,7 @@ private:
     LobbyResetSteps lobbyReset_;
     OfflineState offline_;   // before the session, which resets to it when the connection ends
     SessionWiring session_;
+    RecordFiles recordFiles_;   // the replay reads its lines through the session's input
     ProgramSteps steps_;
     ProgramLife life_;   // last: its load and exit call every room
     bool startupFinished_ = false;

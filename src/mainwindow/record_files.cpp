@@ -3,7 +3,9 @@
 #include "base/reporter.h"
 #include "mainwindow/board_labels.h"
 #include "game/match.h"
+#include "game/replay_pace.h"
 #include "mainwindow/program_state.h"
+#include "session/line_input.h"
 #include <QListWidget>
 
 RecordFiles::RecordFiles(RecordFilesParts parts)
@@ -11,9 +13,8 @@ RecordFiles::RecordFiles(RecordFilesParts parts)
     , games_(new QListWidget(&parts.gamesPlace))
     , replay_(std::make_unique<LogReplay>(LogReplayParts{
           [this](const QString& line) {
-              parts_.state.session.replayStep = replay_->replayStep();
               parts_.game.replayStepping(replay_->replayStep());
-              return parts_.game.replayLines(line);
+              return parts_.pace.owedWhile([&] { parts_.lines.splitFibString(line); });
           },
           [this](const QString& text) { parts_.reporter.message(text); },
           [this](bool on) { emit replayButtonsEnabled(on); }, [this](const QStringList& g) { showGames(g); }}))

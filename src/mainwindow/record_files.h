@@ -1,6 +1,8 @@
 #pragma once
 // The saved records' commands in the running program: the log conversion, position and
 // replay commands of the Game menu, the replay of a saved log with its per-game list.
+// The replay feeds its lines to the session's line input, so they are read like the
+// server's; it is made after the session.
 // What the window shows of them (the replay buttons, the list over the shout pane, the
 // offline state before a replay) is announced.
 #include "records/log_replay.h"
@@ -12,8 +14,10 @@
 
 class BoardLabels;
 class FileChooser;
+class LineInput;
 class Match;
 class MatchFileConverter;
+class ReplayPace;
 class Reporter;
 struct DataPaths;
 struct ProgramState;
@@ -22,6 +26,10 @@ struct RecordFilesParts {
     ProgramState& state;
     const DataPaths& paths;
     Match& game;
+    // The replayed lines are read as the server's, through the session's line input,
+    // and the waits their drawing asks for are owed to the replay's timer.
+    LineInput& lines;
+    ReplayPace& pace;
     BoardLabels& board;          // the board's side of the window: the player list hides
     MatchFileConverter& converter;
     Reporter& reporter;

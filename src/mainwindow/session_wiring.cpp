@@ -11,28 +11,32 @@
 #include "mainwindow/server_pane.h"
 #include <QAction>
 #include <QToolButton>
-#include <utility>
 
 SessionWiring::SessionWiring(SessionWiringParts parts)
     : parts_(parts)
     , ui_(parts.window, parts.board, parts.recordWindows, parts.offline)
     , sound_(parts.board.sound())
+    , commands_(CommandsParts{parts.connection, parts.state.session, parts.window.game(), parts.reporter,
+                              parts.window.serverPane(), parts.recordWindows,
+                              [this](bool checked) { showNotifyChecked(checked); }})
+{
+    ProgramState& s = parts_.state;
+    session_ = std::make_unique<ServerSession>(
+        SessionParts{parts_.connection, parts_.window.game(), s.session, s.matchLines, s.settings,
+                     SessionPaths{parts_.paths.dataFolder + QLatin1Char('/'), parts_.paths.programFolder}, ui_, parts_.window, parts_.lobby,
+                     parts_.window.serverPane(), parts_.reporter, parts_.store, parts_.secrets, parts_.records, wav_, music_, delay_,
+                     [this](LoginBoxes& login) { return makeFilter(login); }});
+    connectControls();
+}
+
+std::unique_ptr<TextLineFilter> SessionWiring::makeFilter(LoginBoxes& login)
 {
     ProgramState& s = parts_.state;
     Match& game = parts_.window.game();
-    session_ = std::make_unique<ServerSession>(
-        SessionParts{parts_.connection, game, s.session, s.matchLines, s.settings,
-                     SessionPaths{parts_.paths.dataFolder + QLatin1Char('/'), parts_.paths.programFolder}, ui_, parts_.window, parts_.lobby,
-                     parts_.window.serverPane(), parts_.reporter, parts_.store, parts_.secrets, parts_.records, wav_, music_, delay_, *this});
-    commands_ = std::make_unique<Commands>(CommandsParts{
-        parts_.connection, s.session, game, parts_.reporter, parts_.window.serverPane(), parts_.recordWindows,
-        [this](bool checked) { showNotifyChecked(checked); }});
-    filter_ = std::make_unique<OutputFilter>(OutputFilterParts{
-        s.settings, game, s.session, s.versionText, parts_.connection, parts_.records, parts_.lobby, *session_, ui_, parts_.reporter,
-        parts_.window.serverPane(), sound_, delay_, *commands_});
-    QObject::connect(session_.get(), &ServerSession::connectionOpened, session_.get(),
-                     [this] { filter_->connectionOpened(); });
-    connectControls();
+    return std::make_unique<SavingOutputFilter>(
+        OutputFilterParts{s.settings, game, s.session, s.versionText, parts_.connection, parts_.records, parts_.lobby,
+                          login, ui_, parts_.reporter, parts_.window.serverPane(), sound_, delay_, commands_},
+        s.session, game, parts_.records);
 }
 
 SessionWiring::~SessionWiring() = default;
@@ -48,7 +52,7 @@ void SessionWiring::connectControls()
     for (const Commands::Row& row : Commands::table()) {
         const Commands::Command command = row.command;
         const Control control = controlOf(command);
-        w.connectCommand(control, [this, command] { commands_->trigger(command); });
+        w.connectCommand(control, [this, command] { commands_.trigger(command); });
         if (QAction* action = w.command(control); action && *row.shortcut)
             action->setShortcut(QKeySequence(QString::fromLatin1(row.shortcut)));
     }
@@ -63,14 +67,4 @@ void SessionWiring::showNotifyChecked(bool checked)
         notify->setCheckable(true);
         notify->setChecked(checked);
     }
-}
-
-void SessionWiring::processOutput(const ServerLine& line)
-{
-    filter_->processOutput(line);
-    // The filter marks a finished match whose log is to be saved; an offline match it
-    // has saved itself. An online match's log is saved at once, at its end line, so no
-    // later line, disconnect or new match can come between.
-    if (std::exchange(parts_.state.session.saveAutoFlag, false) && !parts_.window.game().state().isBot)
-        parts_.records.saveAuto();
 }

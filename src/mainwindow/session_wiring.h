@@ -5,8 +5,8 @@
 #include "session/commands.h"
 #include "session/event_delay.h"
 #include "session/login_dialog.h"
-#include "session/output_filter.h"
 #include "session/server_session.h"
+#include "mainwindow/saving_output_filter.h"
 #include "mainwindow/platform_ports.h"
 #include "mainwindow/window_session_ui.h"
 #include <memory>
@@ -38,14 +38,15 @@ struct SessionWiringParts {
     Reporter& reporter;
 };
 
-class SessionWiring : public TextLineFilter {
+class SessionWiring {
 public:
     explicit SessionWiring(SessionWiringParts parts);
-    ~SessionWiring() override;
+    ~SessionWiring();
+    SessionWiring(const SessionWiring&) = delete;
+    SessionWiring& operator=(const SessionWiring&) = delete;
 
     ServerSession& session() { return *session_; }
-    Commands& commands() { return *commands_; }
-    OutputFilter& filter() { return *filter_; }
+    Commands& commands() { return commands_; }
     WindowSessionUi& ui() { return ui_; }
     // The session's exit steps: the connection closes without a word to the server; the
     // login window, which stores the login keys, closes; the watched games not yet in a
@@ -56,9 +57,9 @@ public:
 
 private:
     void connectControls();
-
-    // TextLineFilter: the filter, then the log of an online match it saw end.
-    void processOutput(const ServerLine& line) override;
+    // The session's last stage of the text lines, made over its login boxes: the output
+    // filter, then the log of an online match it saw end.
+    std::unique_ptr<TextLineFilter> makeFilter(LoginBoxes& login);
     void showNotifyChecked(bool checked);
 
     SessionWiringParts parts_;
@@ -67,7 +68,6 @@ private:
     PlatformMusic music_;
     PlatformSound sound_;
     ProcessingDelay delay_;
+    Commands commands_;   // before the session, whose filter runs them
     std::unique_ptr<ServerSession> session_;
-    std::unique_ptr<Commands> commands_;
-    std::unique_ptr<OutputFilter> filter_;
 };

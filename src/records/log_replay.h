@@ -1,6 +1,6 @@
 #pragma once
 // Replay of a saved match log: the game lines of the log go, a block at a time, to the
-// same line dispatcher that handles the server's text, so the board shows the replayed
+// session's line input that takes the server's text, so the board shows the replayed
 // match as it showed the live one. The log is read whole when it is opened and kept in
 // memory; nothing else shares it.
 //
@@ -18,7 +18,8 @@
 #include <vector>
 
 struct LogReplayParts {
-    // The line dispatcher; answers the milliseconds to wait before the next line.
+    // The session's line input; answers the milliseconds the line's drawing owes, to
+    // wait before the next line.
     std::function<int(const QString& line)> feed;
     std::function<void(const QString& text)> message;       // a message box
     std::function<void(bool enabled)> enableButtons;        // Step, Auto and Back

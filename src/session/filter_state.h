@@ -8,7 +8,6 @@ struct FilterState {
     bool isOnline = false;           // set when the server connection opens
     bool isAway = false;             // as the server last reported it
     bool isReady = false;            // as the server last reported it
-    bool replayStep = false;         // a replay stops after each block of lines
     // Set at a match end when every match is to be saved. A match against a bot is saved
     // by the filter at once; for an online match the session saves the log right after
     // the end line and clears the flag.

@@ -389,7 +389,6 @@ LineDispatcher::LineDispatcher(SessionFlags& flags, MatchLines& matchLines, cons
 {
     MatchEvents& events = parts.game.events();
     d_->followed = {
-        followAnnouncement(events, &MatchEvents::lineBuilt, &events, [this](const QString& line) { splitFibString(line); }),
         followAnnouncement(events, &MatchEvents::lineWritten, &events, [this](const QString& line) { d_->ownLine(line); }),
         followAnnouncement(events, &MatchEvents::matchStarted, &events, [this] { d_->matchStarted(); }),
     };

@@ -11,8 +11,8 @@
 // of the match being played to gameLog and of watched matches to watchLog.
 //
 // The game texts are read once with the line's cut (ServerLine::gameText); the texts of
-// the turn go to the game here, the others at the output filter's rows. A replay's
-// lines arrive here too, as the server would send them; offline play's own lines are
+// the turn go to the game here, the others at the output filter's rows. A replay hands
+// its log's lines to this input itself, as the server would send them; offline play's own lines are
 // only logged and shown, and the start of a match the game announces clears the panes
 // of the last one. The dispatcher follows the game's announcements for as long as it
 // lives.

@@ -382,7 +382,7 @@ void OutputFilter::doubled(const FilterLine& l)
     setStatus(game().state().isBot ? offlineline::engineDoublesStatus : l.text);
     sound(QStringLiteral("ding"), parts_.settings.prfSDouble);
     // A replay running on by itself stops a moment at each double.
-    if (!parts_.flags.isOnline && !parts_.flags.replayStep && !game().state().isBot)
+    if (!parts_.flags.isOnline && !game().state().replayStepping && !game().state().isBot)
         parts_.delay.delayMs(doublePauseMs);
 }
 

@@ -72,7 +72,7 @@ public:
     void processOutput(const ServerLine& line) override;
 
     // A new server connection: its login prompt may be answered once.
-    void connectionOpened();
+    void connectionOpened() override;
 
     struct Row {
         bool (*when)(const OutputFilter&, const FilterLine&);

@@ -88,10 +88,11 @@ ServerSession::ServerSession(SessionParts parts, QObject* parent)
     : QObject(parent)
     , parts_(std::move(parts))
     , socket_(parts_.connection.socket())
+    , filter_(parts_.filter(*this))
 {
     dispatcher_ = std::make_unique<LineDispatcher>(
         parts_.flags, parts_.matchLines, parts_.settings, parts_.paths,
-        DispatcherParts{parts_.connection, parts_.delay, parts_.window, parts_.terminal, parts_.sounds, parts_.lobby, parts_.game, parts_.filter, parts_.records,
+        DispatcherParts{parts_.connection, parts_.delay, parts_.window, parts_.terminal, parts_.sounds, parts_.lobby, parts_.game, *filter_, parts_.records,
                         [this] {
                             if (dialog_)
                                 dialog_->hide();
@@ -336,6 +337,7 @@ void ServerSession::onSocketConnected()
     parts_.flags.isExitClicked = false;
     parts_.window.enterOnlineMode();
     offerExitAction(ExitAction::Disconnect);
+    filter_->connectionOpened();
     emit connectionOpened();
     if (parts_.settings.prfSWelcome && !parts_.flags.welcomeSoundPlayed) {
         parts_.flags.welcomeSoundPlayed = true;

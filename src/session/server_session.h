@@ -7,6 +7,7 @@
 #include "session/account_dialog.h"
 #include "session/line_dispatcher.h"
 #include "session/login_boxes.h"
+#include "session/text_line_filter.h"
 
 #include <QObject>
 #include <QPointer>
@@ -44,7 +45,9 @@ struct SessionParts {
     WavPlayer& sounds;
     MusicPlayer& music;     // the connect music
     EventDelay& delay;
-    TextLineFilter& filter;   // the text lines the dispatcher does not take itself
+    // Makes the last stage of the text lines the dispatcher does not take itself, over
+    // the session's login boxes; the session keeps it as long as it lives.
+    std::function<std::unique_ptr<TextLineFilter>(LoginBoxes& login)> filter;
 };
 
 class ServerSession : public QObject, public LoginBoxes, public LoginOpener {
@@ -91,7 +94,8 @@ public:
     bool timerRunning() const { return timer2_.isActive(); }
 
 signals:
-    // A new server connection is open (its login prompt may be answered once).
+    // A new server connection is open (its login prompt may be answered once); the
+    // filter has been told.
     void connectionOpened();
 
 private:
@@ -122,6 +126,7 @@ private:
 
     SessionParts parts_;
     TcpSocket& socket_;
+    std::unique_ptr<TextLineFilter> filter_;   // before the dispatcher, which hands it lines
     std::unique_ptr<LineDispatcher> dispatcher_;
     std::unique_ptr<LineCutter> cutter_;
     QPointer<LoginDialog> dialog_;

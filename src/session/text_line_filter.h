@@ -7,4 +7,6 @@ class TextLineFilter {
 public:
     virtual ~TextLineFilter() = default;
     virtual void processOutput(const ServerLine& line) = 0;
+    // A new server connection is open: what the filter keeps per connection starts over.
+    virtual void connectionOpened() {}
 };

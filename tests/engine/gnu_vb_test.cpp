@@ -167,6 +167,28 @@ TEST(GnuVbText, MoveTextsInBothNumberings)
     }
 }
 
+// The answer carries the play itself beside its text: the steps written, no more, so
+// the game plays what the text says without reading the text back.
+TEST(GnuVbText, AMoveCarriesTheStepsItWrites)
+{
+    struct Case { const char* what; Play move; int count; };
+    const Case cases[] = {
+        {"two steps", playOf({{12, 6}, {7, 6}}), 2},
+        {"a to of -2 ends the list", playOf({{7, 4}, {3, -2}, {5, 2}}), 1},
+        {"no play", Play{}, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        for (const bool local : {true, false}) {
+            const EngineMove m = moveText(c.move, local);
+            EXPECT_EQ(m.play.count, c.count);
+            EXPECT_EQ(m.play.count, m.pairs);
+            for (int i = 0; i < c.count; ++i)
+                EXPECT_EQ(m.play.steps[std::size_t(i)], c.move.steps[std::size_t(i)]);
+        }
+    }
+}
+
 TEST(GnuVbText, WinChancesFromTheIntegerOutput)
 {
     struct Case { int hundredths; const char* text; };

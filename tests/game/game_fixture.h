@@ -10,12 +10,37 @@
 #include <functional>
 #include <gtest/gtest.h>
 #include <map>
+#include <optional>
 #include <ostream>
+#include <utility>
 #include <vector>
 
 inline void PrintTo(const QString& s, std::ostream* os)
 {
     *os << '"' << s.toStdString() << '"';
+}
+
+// A scripted move answer as the engine gives one: the text as scripted, and the play it
+// names typed in the mover's steps, from the numbering the query asks the text in
+// ("12-18 19-20", "bar-20 3-off"; a pair that is no "from-to" ends the play).
+inline EngineMove scriptedMove(const QString& text, bool localNumbering)
+{
+    EngineMove m{text, 0};
+    const auto step = [localNumbering](const QString& end, QLatin1StringView word, int wordStep) {
+        if (end == word)
+            return wordStep;
+        bool ok = false;
+        const int n = end.toInt(&ok);
+        return !ok ? movestep::EndOfList : localNumbering ? n - 1 : 24 - n;
+    };
+    for (const QString& pair : text.split(u' ', Qt::SkipEmptyParts)) {
+        const QStringList ends = pair.split(u'-');
+        if (ends.size() != 2 || m.play.count == int(m.play.steps.size()))
+            break;
+        m.play.steps[std::size_t(m.play.count++)] = {step(ends[0], QLatin1StringView("bar"), movestep::Bar),
+                                                      step(ends[1], QLatin1StringView("off"), movestep::Off)};
+    }
+    return m;
 }
 
 class FakeEngine : public Engine {
@@ -26,7 +51,14 @@ public:
         return legal;
     }
     QString cubeDecision(const EngineQuery&) override { return answer("cube"); }
-    EngineMove bestMove(const EngineQuery&) override { return {answer("move"), 0}; }
+    EngineMove bestMove(const EngineQuery& q) override
+    {
+        if (move) {
+            queries.push_back(QStringLiteral("move"));
+            return *std::exchange(move, std::nullopt);
+        }
+        return scriptedMove(answer("move"), q.localNumbering);
+    }
     QString resignDecision(const EngineQuery&) override { return answer("resign"); }
     void winningChance(const EngineQuery& q) override
     {
@@ -37,6 +69,8 @@ public:
 
     LegalMoves legal{2, 0};
     std::deque<QString> answers;
+    // The next move answer as given, text and play apart, before the scripted answers.
+    std::optional<EngineMove> move;
     QStringList queries;
     std::vector<int> countSides;
     std::vector<EngineQuery> chanceQueries;

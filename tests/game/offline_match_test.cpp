@@ -148,6 +148,28 @@ TEST_F(OfflineMatchTest, LocalSideWinsTheMatchAndTheRatings)
     EXPECT_EQ(ui.texts[Label::Player2], "GnuBG 1497");
 }
 
+// The hint shows the engine's play for the local side as typed, in the local numbering.
+TEST_F(OfflineMatchTest, TheHintShowsTheEnginesPlayAsTyped)
+{
+    setSide(gs.blackCheckers, {{8, 2}, {6, 13}});
+    setSide(gs.whiteCheckers, {{20, 15}});
+    gs.blackTurnStart = gs.blackCheckers;
+    gs.whiteTurnStart = gs.whiteCheckers;
+    gs.ismyTurn = true;
+    gs.die1 = 3;
+    gs.die2 = 2;
+    EngineMove answer{QStringLiteral("8-5  8-6  "), 2};
+    answer.play.steps[0] = {7, 4};
+    answer.play.steps[1] = {7, 5};
+    answer.play.count = 2;
+    engine.move = answer;
+    gs.selfPlay = true;   // played, not only previewed
+    match.toggleDouble();
+    EXPECT_EQ(blackCheckersOn(gs, 8), 0);
+    EXPECT_EQ(blackCheckersOn(gs, 5), 1);
+    EXPECT_EQ(blackCheckersOn(gs, 6), 14);
+}
+
 // Whether the engine played for the local side before the match ended: one self-play
 // step, and whether self-play was then ended with Esc so the user played on.
 struct SelfPlayedMatch {

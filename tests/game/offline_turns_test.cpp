@@ -137,6 +137,29 @@ TEST_F(OfflineTurns, TheEngineMovesAndTheLocalSideRolls)
     EXPECT_TRUE(terminal.lines.last().startsWith("You roll "));
 }
 
+// The engine's answer is played as it was typed: its steps move the checkers, and its
+// text goes only to the log and the server pane, never read back into a move.
+TEST_F(OfflineTurns, TheEnginesPlayIsMovedAsTypedAndItsTextOnlyWritten)
+{
+    engine.legal = {2, 0};
+    EngineMove answer{QStringLiteral("written only  "), 2};
+    answer.play.steps[0] = {12, 6};   // white's 12 to 18
+    answer.play.steps[1] = {5, 4};    // white's 19 to 20
+    answer.play.count = 2;
+    engine.move = answer;
+    engine.answers = {"no"};   // no resignation
+    gs.AskToDouble = false;
+    gs.lastMatchLength = 5;
+    game.processBoardOutput(startLine("You", "GnuBG", 0, 0, 6, 1));
+    EXPECT_EQ(engine.queries, (QStringList{"move", "resign"}));
+    EXPECT_EQ(whiteCheckersOn(gs, 18), 1);
+    EXPECT_EQ(whiteCheckersOn(gs, 20), 1);
+    EXPECT_EQ(lines.gameLog.first(), "GnuBG moves written only  ");
+    EXPECT_TRUE(terminal.lines.contains("GnuBG moves written only  "));
+    // Nothing in the pane says a move could not be read.
+    EXPECT_TRUE(terminal.lines.filter(QStringLiteral("Error in")).isEmpty());
+}
+
 TEST_F(OfflineTurns, TheEngineResigns)
 {
     // A backgammon only in money play, where the engine gives up what it loses.

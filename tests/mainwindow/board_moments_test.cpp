@@ -170,11 +170,12 @@ TEST_F(BoardMoments, AReplayPlayedOnPausesAfterEachRoll)
     EXPECT_TRUE(pauses.waits().empty());
     // What each line asks the replay to wait: after each roll its pause, after each
     // move the game's short waits.
-    Match& match = window().game();
-    match.replayStepping(false);
+    window().game().replayStepping(false);
+    ReplayPace& pace = program->gameServices().replayPace();
+    LineInput& input = program->session().session().lines();
     std::vector<int> owed;
     for (const QString& line : play)
-        owed.push_back(match.replayLines(line + "\r\n"));
+        owed.push_back(pace.owedWhile([&] { input.splitFibString(line + "\r\n"); }));
     EXPECT_EQ(owed, (std::vector<int>{2000, 200, 0, 1500, 200, 2000}));
 }
 

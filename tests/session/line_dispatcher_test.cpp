@@ -491,33 +491,6 @@ TEST_F(DispatcherTest, OfflineTextIsAlsoCutAtDoubleQuotes)
     EXPECT_EQ(run("say \"hi\" now"), (QStringList{"filter:say \"hi\" now"}));
 }
 
-// Lines the game builds are read exactly as the same lines from the server, for as long
-// as the dispatcher lives; once it is gone the game's announcements reach nothing.
-TEST_F(DispatcherTest, LinesTheGameAnnouncesAreReadAsTheServersOnes)
-{
-    sender.connected = false;
-    const QString lines[] = {QStringLiteral("** Player GnuBG has joined you for a 3 point match."),
-                             QStringLiteral("GnuBG doubles. Type 'accept' or 'reject'."), kBoardLine,
-                             QStringLiteral("bob moves 24-18 13-11 ."), QStringLiteral("say \"hi\" now")};
-    for (const QString& line : lines) {
-        SCOPED_TRACE(line.toStdString());
-        const GameState gameBefore = game;
-        const SessionFlags flagsBefore = flags;
-        const QStringList fromServer = run(line);
-        game = gameBefore;   // the same line again finds the same state
-        flags = flagsBefore;
-        log.events.clear();
-        emit board.events().lineBuilt(line);
-        EXPECT_FALSE(fromServer.isEmpty());
-        EXPECT_EQ(log.events, fromServer);
-    }
-
-    dispatcher.reset();
-    log.events.clear();
-    emit board.events().lineBuilt(kBoardLine);
-    EXPECT_TRUE(log.events.isEmpty());
-}
-
 TEST_F(DispatcherTest, ActivityIconAlternatesWhileOnline)
 {
     EXPECT_EQ(log.of("icon").size(), 0);

@@ -122,6 +122,7 @@ const FilterCase cases[] = {
      [](Fixture& f) {
          f.flags.isOnline = false;
          f.game.isPlaying = false;
+         f.game.replayStepping = false;
      },
      {}, {"Ann doubles."}, {"ding"}, {}, {"showCube 1 2", "pause 3000"}, {}},
     {"the engine doubles", "GnuBG doubles.",

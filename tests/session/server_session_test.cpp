@@ -285,6 +285,33 @@ TEST_F(SessionTest, ServerThatAcceptsButStaysSilentIsLeftAfterTheConnectTime)
     EXPECT_EQ(connection.socket().state(), TcpSocket::Connecting);
 }
 
+// The session makes the last stage of its text lines over its own login boxes, keeps
+// it, and tells it of a new connection before it announces one.
+TEST_F(SessionTest, TheSessionMakesItsFilterOverItsLoginBoxesAndTellsItOfEachConnection)
+{
+    struct TellingFilter : TextLineFilter {
+        explicit TellingFilter(QStringList& told) : told_(told) {}
+        void processOutput(const ServerLine&) override {}
+        void connectionOpened() override { told_ << "filter"; }
+        QStringList& told_;
+    };
+    QStringList told;
+    LoginBoxes* boxes = nullptr;
+    SessionParts made = parts();
+    made.filter = [&](LoginBoxes& login) {
+        boxes = &login;
+        return std::make_unique<TellingFilter>(told);
+    };
+    session = std::make_unique<ServerSession>(made);
+    EXPECT_EQ(boxes, static_cast<LoginBoxes*>(session.get()));
+    QObject::connect(session.get(), &ServerSession::connectionOpened, [&] { told << "announced"; });
+    FakeFibsServer server;
+    ASSERT_TRUE(server.listen());
+    connectTo(server.port());
+    ASSERT_TRUE(waitFor([&] { return flags.isOnline; }));
+    EXPECT_EQ(told, (QStringList{"filter", "announced"}));
+}
+
 // Nothing of an offline match reaches the session: opening the login dialog, the
 // connection's start and the session's end each ask the game to change, and what the
 // game's state shows afterwards is what an online session starts from.

@@ -15,6 +15,7 @@
 
 #include <QTemporaryDir>
 #include <QWidget>
+#include <memory>
 
 struct SessionWorld {
     QTemporaryDir dataDir;
@@ -50,6 +51,16 @@ struct SessionWorld {
         return SessionParts{connection, model,    flags,      matchLines, settings,
                             SessionPaths{dataDir.path() + "/", programDir.path()},
                             ui,         owner,    lobby,      terminal,   reporter, store,
-                            secrets, records,  sounds,     sounds,   delay, filter};
+                            secrets, records,  sounds,     sounds,   delay,
+                            [&filter](LoginBoxes&) { return std::make_unique<ForwardedFilter>(filter); }};
     }
+
+private:
+    // The session keeps the filter it makes: this one hands the lines to the test's.
+    struct ForwardedFilter : TextLineFilter {
+        explicit ForwardedFilter(TextLineFilter& to) : to_(to) {}
+        void processOutput(const ServerLine& line) override { to_.processOutput(line); }
+        void connectionOpened() override { to_.connectionOpened(); }
+        TextLineFilter& to_;
+    };
 };
