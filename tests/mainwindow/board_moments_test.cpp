@@ -172,7 +172,7 @@ TEST_F(BoardMoments, AReplayPlayedOnPausesAfterEachRoll)
     // move the game's short waits.
     window().game().replayStepping(false);
     ReplayPace& pace = program->gameServices().replayPace();
-    LineInput& input = program->session().session().lines();
+    LineInput& input = program->sessionWiring().session().lines();
     std::vector<int> owed;
     for (const QString& line : play)
         owed.push_back(pace.owedWhile([&] { input.splitFibString(line + "\r\n"); }));
