@@ -160,7 +160,9 @@ void Match::playOfflineMatch(int length, bool selfPlay)
     state_.isNewMatch = true;
     state_.isLogging = false;
     state_.selfPlay = selfPlay;
-    // The join line starts the match in the session as a server's would.
+    // The engine's match starts here, as a server's join line starts one; the line is
+    // only logged and shown.
+    read(gametext::MatchStart{});
     emit events_.lineWritten(matchstart::joinedLine(sidename::engine, length));
     newGnubgGame();
 }

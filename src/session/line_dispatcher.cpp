@@ -174,12 +174,9 @@ struct DispatchState {
                            [&](const QStringMatcher& mark) { return mark.indexIn(line) >= 0; });
     }
 
-    // A text line of offline play: logged and shown as a server's text line. Only its
-    // join line is still searched, for the start of the match.
+    // A text line of offline play: logged and shown as a server's text line.
     void ownLine(const QString& line)
     {
-        if (!game.isPlaying && startsMatch(line))
-            startMatch(line);
         logMatchLine(game, matchLines, line);
         if (settings.prfFullScreen)
             links.window.setFullScreenStatus(line);

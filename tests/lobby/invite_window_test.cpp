@@ -85,13 +85,14 @@ TEST_F(InviteWindowTest, OfflineJoinStartsTheMatchWithTheLength)
         clickJoin();
         EXPECT_EQ(fx.settings.prfLastMatchLength, 7);
         // The engine's match starts once, right after the join line, over the length
-        // and the self play chosen, before anything is logged.
+        // and the self play chosen; the game starts the match itself, so its log is on
+        // from the join line, as in the whole program.
         ASSERT_EQ(fx.offline.starts, 1);
         EXPECT_EQ(fx.offline.linesAtStart, QStringList{"** Player GnuBG has joined you for a 7 point match."});
         EXPECT_EQ(fx.feed.lines.mid(0, 2), fx.offline.linesAtStart + QStringList{kEngineGameStarts});
         EXPECT_EQ(fx.offline.atStart.thematchlength, 7);
         EXPECT_EQ(fx.offline.atStart.theOldMatchLength, 7);
-        EXPECT_FALSE(fx.offline.atStart.isLogging);
+        EXPECT_TRUE(fx.offline.atStart.isLogging);
         EXPECT_EQ(fx.offline.atStart.selfPlay, selfPlay);
         EXPECT_EQ(fx.game.thematchlength, 7);
         EXPECT_TRUE(fx.server.sent.isEmpty());

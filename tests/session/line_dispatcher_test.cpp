@@ -568,6 +568,8 @@ TEST_F(DispatcherTest, TheOfflineJoinLineStartsTheMatch)
 {
     const QString joined = QStringLiteral("** Player GnuBG has joined you for a 3 point match.");
     log.events.clear();
+    // The game starts its own match, then writes the join line.
+    board.read(gametext::MatchStart{});
     emit board.events().lineWritten(joined);
     EXPECT_EQ(log.events, (QStringList{"kibitz-cleared", "new-match-view", "player-lists:hidden", "terminal:" + joined}));
     EXPECT_TRUE(game.isPlaying);
