@@ -562,9 +562,9 @@ TEST_F(DispatcherTest, OfflineLinesAreLoggedAndShownOnly)
     EXPECT_TRUE(log.events.isEmpty());
 }
 
-// The offline join line starts the match as the server's would: the last match's panes
-// are cleared before it is logged.
-TEST_F(DispatcherTest, TheOfflineJoinLineStartsTheMatch)
+// The engine's match starts in the game, as a server's join line would start one: the
+// last match's panes are cleared before its join line is logged and shown.
+TEST_F(DispatcherTest, AnOfflineMatchStartClearsThePanesBeforeItsJoinLineIsLogged)
 {
     const QString joined = QStringLiteral("** Player GnuBG has joined you for a 3 point match.");
     log.events.clear();
