@@ -17,13 +17,16 @@ inline const QString yourTurnToRollOrDouble = QStringLiteral("It's your turn to 
 enum class FactLabel { Player1, Player2, Score1, Score2, Match, Status };
 
 // The text a label draws for the facts: an unset number leaves it empty, an unlimited
-// match reads "unlimited".
+// match reads "unlimited", an offline match's start 0.
 QString captionOf(const MatchFacts& facts, FactLabel label);
 // The text any board label draws, the pips as last shown included.
 QString captionOf(const GameState& game, GameLabel label);
 
 void showNames(MatchFacts& facts, MatchEvents& events, const QString& player1, const QString& player2);
 void showMatchLength(MatchFacts& facts, MatchEvents& events, MatchLength length);
+// An offline match's start: the match label reads 0 until a board line shows the
+// length, which the rules count with meanwhile.
+void showLengthAsZero(MatchFacts& facts, MatchEvents& events);
 // The score of the local side (Score1) or of the opponent (Score2).
 void showScore(MatchFacts& facts, MatchEvents& events, bool local, int score);
 void showStatus(MatchFacts& facts, MatchEvents& events, const QString& text);
