@@ -2,6 +2,7 @@
 #include "positions.h"
 #include "offline_fixture.h"
 #include <algorithm>
+#include <functional>
 
 namespace {
 
@@ -465,4 +466,81 @@ TEST_F(OfflineMatchTest, APositionFromAFileIsTheUsersMatchAgainstTheEngineAlsoAt
     EXPECT_EQ(ui.texts[Label::Player1], "You");
     EXPECT_EQ(ui.texts[Label::Player2], "GnuBG");
     EXPECT_EQ(gs.facts.player2, "GnuBG");
+}
+
+namespace {
+
+// Each way an offline match can end, from 2-4 in a 5-point match.
+struct MatchEnding {
+    const char* name;
+    std::function<void(OfflineMatch&, GameState&)> end;
+    const char* score1;
+    const char* score2;
+};
+
+} // namespace
+
+TEST_F(OfflineMatchTest, EveryEndOfAMatchShowsTheFinalScoreTheRulesCounted)
+{
+    const MatchEnding endings[] = {
+        {"the local side bears off last",
+         [](OfflineMatch& m, GameState& g) {
+             g.blackPips = 0;
+             g.whitePips = 40;
+             for (auto& c : g.whiteCheckers)
+                 c.point = 25;
+             g.theCubeVal = 4;
+             m.checkOfflineGameEnd(QString());
+         },
+         "6", "4"},
+        {"the engine refuses the local double",
+         [](OfflineMatch& m, GameState& g) {
+             g.theCubeVal = 8;
+             m.engineRefusesDouble();
+         },
+         "6", "4"},
+        {"the local side passes the engine's double",
+         [](OfflineMatch& m, GameState& g) {
+             g.theCubeVal = 2;
+             m.localSidePassesDouble();
+         },
+         "2", "5"},
+    };
+    for (const MatchEnding& e : endings) {
+        SCOPED_TRACE(e.name);
+        gs.isMatchOver = false;
+        gs.gameOver = false;
+        gs.isPlaying = true;
+        gs.facts.length = MatchLength::points(5);
+        showScore(gs.facts, events, true, 2);
+        showScore(gs.facts, events, false, 4);
+        // A match of its own for each ending: none has scored a game yet.
+        OfflineMatch fresh{ctx2, game2, settings, [](QString*) { return true; }};
+        e.end(fresh, gs);
+        EXPECT_TRUE(gs.isMatchOver);
+        EXPECT_EQ(ui.text(Label::Score1), e.score1);
+        EXPECT_EQ(ui.text(Label::Score2), e.score2);
+        EXPECT_EQ(captionOf(gs, GameLabel::Score1), e.score1);
+        EXPECT_EQ(captionOf(gs, GameLabel::Score2), e.score2);
+    }
+}
+
+TEST_F(OfflineMatchTest, ANewMatchShowsLengthZeroUntilItsFirstBoardLineWhileTheRulesCountItsLength)
+{
+    gs.isNewMatch = true;
+    gs.facts.length = MatchLength::points(7);
+    showMatchLength(gs.facts, events, MatchLength::points(7));
+    std::vector<std::pair<QString, int>> shown;   // the caption and the length counted then
+    QObject receiver;
+    QObject::connect(&events, &MatchEvents::labelChanged, &receiver, [&](GameLabel l) {
+        if (l == GameLabel::Match)
+            shown.emplace_back(captionOf(gs, l), gs.facts.lengthPoints());
+    });
+    scripted.next = {2, 6};
+    match.newGnubgGame();
+    EXPECT_EQ(shown, (std::vector<std::pair<QString, int>>{{"0", 7}, {"7", 7}}));
+    // The first board line carries the length the rules counted with.
+    EXPECT_TRUE(std::any_of(lines.gameLog.cbegin(), lines.gameLog.cend(),
+                            [](const QString& l) { return l.startsWith("board:You:GnuBG:7:0:0:"); }))
+        << lines.gameLog.join('\n').toStdString();
 }
