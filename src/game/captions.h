@@ -2,8 +2,10 @@
 // The board's labels. The game keeps what they tell as facts (match_facts.h); each
 // helper below writes one of them and announces it when its caption changed (the
 // status at every write, as others write its line too), so the fact and the label
-// always agree and an unchanged label costs its views nothing. Nobody reads a label back: the game and the other rooms read the facts,
-// and only a view that draws a label asks for its text.
+// agree and an unchanged label costs its views nothing. One fact is written unshown:
+// the length an offline match is about to be played at, kept while the label still
+// shows the last match's until the start shows 0. Nobody reads a label back: the game
+// and the other rooms read the facts, and only a view that draws a label asks for its text.
 #include "game/game_labels.h"
 #include "game/game_state.h"
 

@@ -33,7 +33,9 @@ inline int pointsOf(const std::optional<MatchLength>& length)
 struct MatchFacts {
     QString player1;                      // "You" when the local user plays; offline, after a
     QString player2;                      // match, the names come with the ratings
-    std::optional<MatchLength> length;    // unset until a board line or an offline match names one
+    // Unset until a board line or an offline match names one; an offline match's length
+    // is kept here as it is chosen, before its start shows it.
+    std::optional<MatchLength> length;
     std::optional<int> score1;            // the local side's; unset until one is shown
     std::optional<int> score2;
     // An offline match shows 0 points from its start until its first board line names
