@@ -120,7 +120,7 @@ QString describeBoard(const GameState& game, const DrawnDiceAndCube& drawn)
                      .arg(black, QString::number(*game.shownBlackPips), white, QString::number(*game.shownWhitePips));
     if (l.score1 && l.score2) {
         QString score = QStringLiteral("score %1-%2").arg(*l.score1).arg(*l.score2);
-        if (l.length && !l.length->isUnlimited() && l.length->points() > 0)
+        if (!l.lengthShownAsZero && l.length && !l.length->isUnlimited() && l.length->points() > 0)
             score += QStringLiteral(" of %1").arg(l.length->points());
         parts << score;
     }

@@ -193,15 +193,15 @@ std::optional<BoardCounts> countsOf(const BoardLine& line)
     return c;
 }
 
-BoardLine boardLineFromModel(const GamePosition& pos, const MatchScore& score, const QString& player1,
-                             const QString& player2, const std::array<int, 4>& dice)
+BoardLine boardLineFromModel(const GamePosition& pos, const MatchScore& score, const MatchFacts& facts,
+                             const QString& player1, const QString& player2, const std::array<int, 4>& dice)
 {
     BoardLine l;
     l.player1 = player1;
     l.player2 = player2;
-    l.matchLength = score.thematchlength;
-    l.score1 = score.theMatchscore1;
-    l.score2 = score.thematchscore2;
+    l.matchLength = facts.lengthPoints();
+    l.score1 = facts.localScore();
+    l.score2 = facts.opponentScore();
     const auto& black = pos.engineBoard[0];
     const auto& white = pos.engineBoard[1];
     l.board[0] = -white[25];

@@ -95,9 +95,10 @@ std::optional<BoardCounts> countsOf(const BoardLine& line);
 
 struct GamePosition;
 struct MatchScore;
+struct MatchFacts;
 
 // The model back to a board line: the checkers as engineBoard holds them (rebuilt by
-// the pip count), the match length, scores and cube of `score`, the given dice
+// the pip count), the cube of `score`, the match length and scores of `facts`, the given dice
 // (fields 34..37), normal orientation, the first player on roll.
-BoardLine boardLineFromModel(const GamePosition& pos, const MatchScore& score, const QString& player1,
-                             const QString& player2, const std::array<int, 4>& dice);
+BoardLine boardLineFromModel(const GamePosition& pos, const MatchScore& score, const MatchFacts& facts,
+                             const QString& player1, const QString& player2, const std::array<int, 4>& dice);

@@ -50,6 +50,8 @@ void BoardReader::boardLine(const BoardLineResult& parsed, RollActions& rolls)
             showNames(ctx_.gs.facts, ctx_.events, b.player1, b.player2);
             gs.tokenPlayer = b.player2;
         }
+        // Shown before the read: offline the read plays on and may end the game, and
+        // the scores it counts then must not be overwritten by this line's.
         showMatchLength(ctx_.gs.facts, ctx_.events, MatchLength::points(b.matchLength));
         showScore(ctx_.gs.facts, ctx_.events, true, b.score1);
         showScore(ctx_.gs.facts, ctx_.events, false, b.score2);
@@ -59,11 +61,6 @@ void BoardReader::boardLine(const BoardLineResult& parsed, RollActions& rolls)
             gs.lastScore2 = b.score2;
             gs.lastMatchLength = b.matchLength;
         }
-        // Taken before the read: offline the read plays on and may end the game,
-        // and the scores it counts then must not be overwritten by this line's.
-        gs.thematchlength = b.matchLength;
-        gs.theMatchscore1 = b.score1;
-        gs.thematchscore2 = b.score2;
         gs.reversedBoard = b.orientation == BoardLine::Mirrored;
         readBoard(b, gs.reversedBoard, gs.gameInit || b.dice[0] != 0 || b.dice[2] != 0, rolls);
         gs.gameInit = false;
@@ -303,7 +300,7 @@ void BoardReader::localDanceOffline(RollActions& rolls)
     ctx_.pauses.pauseMs(kAfterDanceMs);
     gs.ismyTurn = false;
     gs.theCubeAction.clear();
-    if (!noDoublingThisGame(gs) && !gs.isCubeDead && !gs.blackOwnsCube)
+    if (!noDoublingThisGame(gs, gs.facts) && !gs.isCubeDead && !gs.blackOwnsCube)
         gs.theCubeAction =
             ctx_.engine.cubeDecision(engineQuery(gs, 1, 0, 0, ctx_.settings.prfGnuPlyEval));
     if (engineDoubles(gs.theCubeAction)) {

@@ -11,11 +11,13 @@ QString numberOrEmpty(std::optional<int> n)
     return n ? QString::number(*n) : QString();
 }
 
-QString lengthCaption(const std::optional<MatchLength>& length)
+QString lengthCaption(const MatchFacts& f)
 {
-    if (!length)
+    if (f.lengthShownAsZero)
+        return QStringLiteral("0");
+    if (!f.length)
         return {};
-    return length->isUnlimited() ? kUnlimitedCaption : QString::number(length->points());
+    return f.length->isUnlimited() ? kUnlimitedCaption : QString::number(f.length->points());
 }
 
 // A label is announced only when its caption changes: a board line repeats the names,
@@ -40,7 +42,7 @@ QString captionOf(const MatchFacts& f, FactLabel label)
     case FactLabel::Score2:
         return numberOrEmpty(f.score2);
     case FactLabel::Match:
-        return lengthCaption(f.length);
+        return lengthCaption(f);
     case FactLabel::Status:
         return f.status;
     }
@@ -75,6 +77,14 @@ void showMatchLength(MatchFacts& facts, MatchEvents& events, MatchLength length)
 {
     const QString before = captionOf(facts, FactLabel::Match);
     facts.length = length;
+    facts.lengthShownAsZero = false;
+    announceIfChanged(events, GameLabel::Match, before, captionOf(facts, FactLabel::Match));
+}
+
+void showLengthAsZero(MatchFacts& facts, MatchEvents& events)
+{
+    const QString before = captionOf(facts, FactLabel::Match);
+    facts.lengthShownAsZero = true;
     announceIfChanged(events, GameLabel::Match, before, captionOf(facts, FactLabel::Match));
 }
 

@@ -3,8 +3,9 @@
 #include "game/match_facts.h"
 
 // The cube is dead when the local side's score plus the cube reaches the match length,
-// or during the Crawford game; looked at only when a match of points is shown (never
-// before the first board line of a match, nor in an unlimited one).
+// or during the Crawford game; looked at only in a match of points whose length is
+// known (never before the first board line or offline match names one, nor in an
+// unlimited one).
 inline bool isCubeDead(const MatchFacts& facts, int cubeVal, int isCrawford)
 {
     if (!facts.length || facts.length->isUnlimited())

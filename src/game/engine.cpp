@@ -15,9 +15,9 @@ EngineQuery engineQuery(const GameState& gs, int whichSide, int die1, int die2, 
     q.whichSide = whichSide;
     q.cubeVal = gs.theCubeVal;
     q.blackOwnsCube = gs.blackOwnsCube;
-    q.matchLength = gs.thematchlength;
-    q.score1 = gs.theMatchscore1;
-    q.score2 = gs.thematchscore2;
+    q.matchLength = gs.facts.lengthPoints();
+    q.score1 = gs.facts.localScore();
+    q.score2 = gs.facts.opponentScore();
     q.isCrawford = gs.isCrawford;
     q.isJacoby = gs.isJacoby;
     q.isBeaver = gs.isBeaver;

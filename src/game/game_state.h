@@ -44,12 +44,9 @@ struct GamePosition {
     int whitePips = 0;
 };
 
-// The score and the cube: what a board line's header and cube fields, an offline
-// match and the cube's answers set; the Crawford and doubling rules, the engine's
-// query and the records read it. Its length and scores are the counting state of play;
-// the facts (match_facts.h) are what was last shown, and they differ at an offline
-// start, which shows length 0 and scores 0 until its first board line while the length
-// here is already the one offered.
+// The cube and the match's course: what a board line's cube fields, an offline match
+// and the cube's answers set; the Crawford and doubling rules, the engine's query and
+// the records read it beside the length and scores of the facts (match_facts.h).
 struct MatchScore {
     int theCubeVal = 1;               // 1 = centred
     bool blackOwnsCube = false;
@@ -57,9 +54,6 @@ struct MatchScore {
     // side: 1 the local side, 2 the opponent); 0 when none waits
     int cubeOfferedTo = 0;
     int isCrawford = 0;               // 1 during the Crawford game
-    int thematchlength = 0;
-    int theMatchscore1 = 0;           // the local side's score
-    int thematchscore2 = 0;
     int theOldMatchLength = 0;        // offline: the length of the match under way
     // Header of the last board line read (the Crawford check runs when they change)
     int lastScore1 = 0;
@@ -162,13 +156,13 @@ struct StatusBlink {
 // The whole game state, its parts side by side: a function that needs one part takes
 // that part.
 struct GameState : GamePosition, MatchScore, MatchFlags, EngineAdvice, TurnEntry, ViewState {
-    MatchFacts facts;                 // names, length, scores and status: what the rules read
+    MatchFacts facts;                 // names, length, scores and status
     StatusBlink blink;
 };
 
 // Nobody may double in this game: the Crawford game, or a 1-point match, where a
 // doubled cube could not change what the game decides.
-inline bool noDoublingThisGame(const MatchScore& score)
+inline bool noDoublingThisGame(const MatchScore& score, const MatchFacts& facts)
 {
-    return score.isCrawford == 1 || score.thematchlength == 1;
+    return score.isCrawford == 1 || facts.lengthPoints() == 1;
 }

@@ -155,7 +155,7 @@ int Match::offlineMatchLength(int fallback)
 
 void Match::playOfflineMatch(int length, bool selfPlay)
 {
-    state_.thematchlength = length;
+    state_.facts.length = MatchLength::points(length);
     state_.theOldMatchLength = length;
     state_.isNewMatch = true;
     state_.isLogging = false;

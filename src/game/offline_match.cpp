@@ -118,8 +118,8 @@ bool OfflineMatch::prepareMatch(bool online)
     }
     if (!startEngine())
         return false;
-    if (gs.thematchlength == 0) {
-        gs.thematchlength = settings_.prfLastMatchLength;
+    if (gs.facts.lengthPoints() == 0) {
+        gs.facts.length = MatchLength::points(settings_.prfLastMatchLength);
         gs.theOldMatchLength = settings_.prfLastMatchLength;
     }
     showNames(ctx_.gs.facts, ctx_.events, sidename::you, sidename::engine);
@@ -164,9 +164,10 @@ bool OfflineMatch::startFromPosition(const OfflineStartPosition& position)
     GameState& gs = ctx_.gs;
     gs.theCubeVal = std::max(position.cubeValue, 1);
     gs.blackOwnsCube = gs.theCubeVal > 1 && position.localOwnsCube;
-    gs.thematchlength = position.matchLength;
-    gs.theMatchscore1 = position.localScore;
-    gs.thematchscore2 = position.opponentScore;
+    // The label shows the length once the first roll's board line names it.
+    gs.facts.length = MatchLength::points(position.matchLength);
+    showScore(ctx_.gs.facts, ctx_.events, true, position.localScore);
+    showScore(ctx_.gs.facts, ctx_.events, false, position.opponentScore);
     gs.engineBoard = position.engineBoard;
     scored_ = false;
     gs.die1 = 0;
@@ -193,12 +194,10 @@ void OfflineMatch::prepareNewMatch()
     gs.isJacoby = false;
     gs.isMatch = true;
     gs.AskToDouble = true;
-    gs.theMatchscore1 = 0;
-    gs.thematchscore2 = 0;
-    showMatchLength(ctx_.gs.facts, ctx_.events, MatchLength::points(0));
+    showLengthAsZero(ctx_.gs.facts, ctx_.events);
     showScore(ctx_.gs.facts, ctx_.events, true, 0);
     showScore(ctx_.gs.facts, ctx_.events, false, 0);
-    gs.theOldMatchLength = gs.thematchlength;
+    gs.theOldMatchLength = gs.facts.lengthPoints();
 }
 
 void OfflineMatch::newGnubgGame()
@@ -226,7 +225,7 @@ void OfflineMatch::showStartBoard()
         emit ctx_.events.winChancesShown(kEvenChances, kEvenChances);
     gs.engineBoard = {};
     // The match state and the centred cube of the model, the opening checkers.
-    BoardLine line = boardLineFromModel(gs, gs, sidename::you, sidename::engine, {});
+    BoardLine line = boardLineFromModel(gs, gs, gs.facts, sidename::you, sidename::engine, {});
     line.board = ctx_.settings.prfNack ? kNackStart : kStandardStart;
     gs.resetMoveEntry = true;
     int engineDie = 0, localDie = 0;
@@ -276,8 +275,8 @@ void OfflineMatch::showStartBoard()
 QString OfflineMatch::scoreLine() const
 {
     const GameState& gs = ctx_.gs;
-    return kScoreIn + QString::number(gs.thematchlength) + kPointMatchYou + QString::number(gs.theMatchscore1)
-        + kScoreGnu + QString::number(gs.thematchscore2);
+    return kScoreIn + QString::number(gs.facts.lengthPoints()) + kPointMatchYou
+        + QString::number(gs.facts.localScore()) + kScoreGnu + QString::number(gs.facts.opponentScore());
 }
 
 void OfflineMatch::logAndShow(const QString& gameLine)
@@ -299,9 +298,9 @@ void OfflineMatch::pauseOrTell(const QString& text)
 void OfflineMatch::endMatch(bool localWon)
 {
     GameState& gs = ctx_.gs;
-    const int winnerScore = localWon ? gs.theMatchscore1 : gs.thematchscore2;
-    const int loserScore = localWon ? gs.thematchscore2 : gs.theMatchscore1;
-    const QString matchLine = (localWon ? kYouWinThe : kGnuWinsThe) + QString::number(gs.thematchlength) + kPointMatch
+    const int winnerScore = localWon ? gs.facts.localScore() : gs.facts.opponentScore();
+    const int loserScore = localWon ? gs.facts.opponentScore() : gs.facts.localScore();
+    const QString matchLine = (localWon ? kYouWinThe : kGnuWinsThe) + QString::number(gs.facts.lengthPoints()) + kPointMatch
         + QString::number(winnerScore) + u'-' + QString::number(loserScore);
     // The match is over: the status says who won instead of asking for a roll.
     showStatus(ctx_.gs.facts, ctx_.events, matchLine);
@@ -319,7 +318,7 @@ void OfflineMatch::endMatch(bool localWon)
         const OfflineRatings kept{settings_.prfRatingYou, settings_.prfRatingGnu};
         showNames(ctx_.gs.facts, ctx_.events, localRatingLabel(kept), engineRatingLabel(kept));
     } else {
-        getRatings(gs.thematchlength, localWon);
+        getRatings(gs.facts.lengthPoints(), localWon);
     }
 }
 
@@ -354,15 +353,14 @@ void OfflineMatch::checkOfflineGameEnd(const QString& resignText)
     }
     if (!gs.isMatch)
         return;
-    int& score = localWon ? gs.theMatchscore1 : gs.thematchscore2;
-    score += pts;
+    const int score = (localWon ? gs.facts.localScore() : gs.facts.opponentScore()) + pts;
     const QString wonLine = localWon ? kYouWinGame + points(pts, kPointCongratulations, kPointsCongratulations)
                                      : kGnuWinsGame + points(pts, kPointSorry, kPointsSorry);
     showScore(ctx_.gs.facts, ctx_.events, localWon, score);
     // The match's last game is logged like every other, so the log's match file ends
     // with the match.
     logAndShow(wonLine);
-    if (score >= gs.thematchlength) {
+    if (score >= gs.facts.lengthPoints()) {
         endMatch(localWon);
         return;
     }
@@ -390,15 +388,16 @@ void OfflineMatch::localSidePassesDouble()
     if (pts == 0)
         return;
     gs.gameWon = GameWin{false, pts};
-    if (gs.isMatch)
-        gs.thematchscore2 += pts;
+    const int score = gs.facts.opponentScore() + (gs.isMatch ? pts : 0);
+    // Shown before the match can end, as every other won game's points are: the label
+    // shows the final score beside the status that names it.
+    showScore(ctx_.gs.facts, ctx_.events, false, score);
     logAndShow(kYouGiveUp + points(pts, kPoint, kPoints));
-    if (gs.thematchscore2 >= gs.thematchlength) {
+    if (score >= gs.facts.lengthPoints()) {
         ctx_.reporter.message(kGnuWinsTheMatch);
         endMatch(false);
         return;
     }
-    showScore(ctx_.gs.facts, ctx_.events, false, gs.thematchscore2);
     if (!gs.selfPlay)
         ctx_.reporter.message(kGnuWins + points(pts, kPoint, kPoints));
     gs.gameOver = true;
@@ -412,12 +411,11 @@ void OfflineMatch::engineRefusesDouble()
     if (pts == 0)
         return;
     gs.gameWon = GameWin{true, pts};
-    gs.theMatchscore1 += pts;
-    showScore(ctx_.gs.facts, ctx_.events, true, gs.theMatchscore1);
+    showScore(ctx_.gs.facts, ctx_.events, true, gs.facts.localScore() + pts);
     if (gs.isLogging)
         ctx_.lines.gameLog << offlineline::youDouble << kGnuGivesUp + points(pts, kPointDot, kPointsDot) << scoreLine();
     gs.gameOver = true;
-    if (gs.theMatchscore1 >= gs.thematchlength) {
+    if (gs.facts.localScore() >= gs.facts.lengthPoints()) {
         endMatch(true);
         return;
     }

@@ -74,7 +74,7 @@ void RollActions::rollDice()
         ctx_.lines.gameLog << text;
     emit ctx_.events.serverPaneLine(text);
     const std::array<int, 4> dice = local ? std::array<int, 4>{first, second, 0, 0} : std::array<int, 4>{0, 0, first, second};
-    BoardLine line = boardLineFromModel(gs, gs, sidename::you, sidename::engine, dice);
+    BoardLine line = boardLineFromModel(gs, gs, gs.facts, sidename::you, sidename::engine, dice);
     emit ctx_.events.boardWanted();
     // The roll's board line is logged as a server's would be and read at once.
     logMatchLine(gs, ctx_.lines, formatBoardLine(line));
@@ -85,7 +85,7 @@ void RollActions::lowerPanelClick()
 {
     ctx_.blink.set(false);
     showStatus(ctx_.gs.facts, ctx_.events, QString());
-    if (pointsOf(ctx_.gs.facts.length) != 1)
+    if (ctx_.gs.facts.lengthPoints() != 1)
         rollAction();
 }
 
@@ -114,7 +114,7 @@ void RollActions::accept()
     if (gs.isLogging)
         ctx_.lines.gameLog << text;
     emit ctx_.events.serverPaneLine(text);
-    if (gs.theMatchscore1 + gs.theCubeVal >= gs.thematchlength)
+    if (gs.facts.localScore() + gs.theCubeVal >= gs.facts.lengthPoints())
         gs.isCubeDead = true;
     settle();
     gs.AskToDouble = true;

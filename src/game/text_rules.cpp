@@ -203,19 +203,16 @@ void TextRules::operator()(const gametext::MatchWon& text)
         return;
     const bool local = isLocal(text.wins.who);
     const auto [winnerScore, loserScore] = *text.score;
-    gs.theMatchscore1 = local ? winnerScore : loserScore;
-    gs.thematchscore2 = local ? loserScore : winnerScore;
-    showScore(gs.facts, ctx_.events, true, gs.theMatchscore1);
-    showScore(gs.facts, ctx_.events, false, gs.thematchscore2);
+    showScore(gs.facts, ctx_.events, true, local ? winnerScore : loserScore);
+    showScore(gs.facts, ctx_.events, false, local ? loserScore : winnerScore);
 }
 
 void TextRules::gameWonBy(bool localSide, int points)
 {
     GameState& gs = ctx_.gs;
     gs.gameWon = GameWin{localSide, points};
-    const std::optional<int>& was = localSide ? gs.facts.score1 : gs.facts.score2;
-    const int score = int(std::min<qint64>(qint64(was.value_or(0)) + points, std::numeric_limits<int>::max()));
-    (localSide ? gs.theMatchscore1 : gs.thematchscore2) = score;
+    const int was = localSide ? gs.facts.localScore() : gs.facts.opponentScore();
+    const int score = int(std::min<qint64>(qint64(was) + points, std::numeric_limits<int>::max()));
     showScore(gs.facts, ctx_.events, localSide, score);
 }
 

@@ -198,7 +198,7 @@ void TurnController::pickUp()
 void TurnController::offerDouble()
 {
     GameState& gs = ctx_.gs;
-    if (noDoublingThisGame(gs))
+    if (noDoublingThisGame(gs, gs.facts))
         return;
     if (!gs.selfPlay && !ctx_.reporter.ask(kDoubleQuestion, kDoubleTitle))
         return;
@@ -231,7 +231,7 @@ void TurnController::offerDouble()
                 ctx_.lines.gameLog << offlineline::youDouble << kEngineAccepts + QString::number(gs.theCubeVal) + u'.';
             gs.AskToDouble = false;
             emit ctx_.events.autoRollPictureShown(false);
-            if (gs.thematchscore2 + gs.theCubeVal >= gs.thematchlength)
+            if (gs.facts.opponentScore() + gs.theCubeVal >= gs.facts.lengthPoints())
                 gs.isCubeDead = true;
             if (!gs.gameOver)
                 rolls_.rollDice();
@@ -267,7 +267,7 @@ void TurnController::commit()
             showStatus(ctx_.gs.facts, ctx_.events, kWaitingForMove + ctx_.gs.facts.player2);
     } else if (gs.isBot) {
         gs.theCubeAction.clear();
-        const bool cubeAlive = (!noDoublingThisGame(gs) && gs.theCubeVal < gs.thematchlength) || !gs.isMatch;
+        const bool cubeAlive = (!noDoublingThisGame(gs, gs.facts) && gs.theCubeVal < gs.facts.lengthPoints()) || !gs.isMatch;
         if (cubeAlive && (gs.theCubeVal == 1 || !gs.blackOwnsCube))
             gs.theCubeAction =
                 ctx_.engine.cubeDecision(engineQuery(gs, 1, 0, 0, ctx_.settings.prfGnuPlyEval));

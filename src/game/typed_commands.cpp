@@ -181,7 +181,7 @@ void TypedCommands::cubeAction()
         tell(kRolledAlready);
         return;
     }
-    if (noDoublingThisGame(gs)) {
+    if (noDoublingThisGame(gs, gs.facts)) {
         tell(kNoDoublingGame);
         return;
     }

@@ -151,9 +151,9 @@ JellyfishPosition jellyfishPositionOf(const GameState& game)
     // A cube of 1 is in the middle: owner 0, which the other programs read as centred.
     if (p.cubeValue > 1)
         p.cubeOwner = game.blackOwnsCube ? JellyfishPosition::CubeOwner::Local : JellyfishPosition::CubeOwner::Opponent;
-    p.matchLength = game.thematchlength;
-    p.opponentScore = game.thematchscore2;
-    p.localScore = game.theMatchscore1;
+    p.matchLength = game.facts.lengthPoints();
+    p.opponentScore = game.facts.opponentScore();
+    p.localScore = game.facts.localScore();
     for (const CheckerRecord& c : game.blackCheckers) {
         if (c.point >= 1 && c.point <= 24)
             ++p.board[26 - c.point];

@@ -410,8 +410,8 @@ void OutputFilter::resignOffer(const FilterLine& l)
     // 64 bits: the offered points are the server's text, and no sum of them, the score
     // and the cube may overflow.
     const qint64 cube = gs.theCubeVal;
-    if (gs.thematchlength > 1 && offer.points && gs.theMatchscore1 + cube < gs.thematchlength
-        && *offer.points < gs.thematchlength) {
+    const int length = gs.facts.lengthPoints();
+    if (length > 1 && offer.points && gs.facts.localScore() + cube < length && *offer.points < length) {
         const QString type = getResignType(gs, 1);
         const qint64 points = *offer.points;
         if ((points < 2 * cube && type == resignGammon) || (points < 3 * cube && type == resignBackgammon))

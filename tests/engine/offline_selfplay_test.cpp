@@ -92,7 +92,7 @@ protected:
 TEST_F(RealEngineMatch, AWholeMatchAgainstTheRealEngineFinishes)
 {
     ASSERT_TRUE(match.prepareMatch(false)) << reporter.messages.join(" / ").toStdString();
-    gs.thematchlength = 3;
+    gs.facts.length = MatchLength::points(3);
     gs.selfPlay = true;
     gs.isNewMatch = true;
     gs.isPlaying = true;
@@ -143,8 +143,8 @@ TEST_F(RealEngineMatch, AOnePointMatchTheEngineLeadsIsTheEnginesInTheLogAndTheMa
     EXPECT_TRUE(lines.gameLog.contains(QStringLiteral("GnuBG wins the game and gets 1 point. Sorry.")))
         << lines.gameLog.join(" / ").toStdString();
     EXPECT_TRUE(feed.seen.contains(QStringLiteral("GnuBG wins the 1 point match 1-0")));
-    EXPECT_EQ(gs.thematchscore2, 1);
-    EXPECT_EQ(gs.theMatchscore1, 0);
+    EXPECT_EQ(gs.facts.opponentScore(), 1);
+    EXPECT_EQ(gs.facts.localScore(), 0);
     EXPECT_EQ(settings.prfRatingYou, 1500);   // the engine played for him
     EXPECT_EQ(settings.prfRatingGnu, 1500);
     // The match file gives the last game to the engine, in its own column.
@@ -166,7 +166,7 @@ TEST_F(RealEngineMatch, TheProgramEndingInsideAWaitStopsTheMatchWhereItIs)
             linesAtTheEnd = terminal.lines.size();
         }
     };
-    gs.thematchlength = 3;
+    gs.facts.length = MatchLength::points(3);
     gs.selfPlay = true;
     gs.isNewMatch = true;
     gs.isPlaying = true;
@@ -178,6 +178,6 @@ TEST_F(RealEngineMatch, TheProgramEndingInsideAWaitStopsTheMatchWhereItIs)
     // The move under way is finished; nothing more is rolled.
     const QStringList after = terminal.lines.mid(linesAtTheEnd);
     EXPECT_TRUE(after.filter(QRegularExpression(QStringLiteral(" rolls? "))).isEmpty()) << after.join(" / ").toStdString();
-    EXPECT_EQ(gs.theMatchscore1 + gs.thematchscore2, 0);
+    EXPECT_EQ(gs.facts.localScore() + gs.facts.opponentScore(), 0);
     EXPECT_EQ(settings.prfRatingYou, 1500);
 }

@@ -44,7 +44,7 @@ TEST_F(BoardReaderTest, ReadsTheEditorsTestLineWithTheOpponentsRoll)
     EXPECT_EQ(ui.text(Label::Player1), "You");
     EXPECT_EQ(ui.text(Label::Player2), "GnuBG");
     EXPECT_EQ(ui.text(Label::Status), "GnuBG rolled 6 and 4");
-    EXPECT_EQ(gs.thematchlength, 3);
+    EXPECT_EQ(gs.facts.lengthPoints(), 3);
     EXPECT_FALSE(gs.gameInit);
     EXPECT_EQ(view.repaints, 1);
     // The turn-start snapshot was taken with the new position.

@@ -115,3 +115,42 @@ TEST(Captions, AWriteThatLeavesTheCaptionAsItWasAnnouncesNothing)
     showMatchLength(facts, events, MatchLength::unlimited());
     EXPECT_EQ(heard, (std::map<GameLabel, int>{{GameLabel::Score1, 1}, {GameLabel::PipsWhite, 1}, {GameLabel::Match, 1}}));
 }
+
+TEST(Captions, AnOfflineStartShowsZeroWhileTheRulesCountTheLength)
+{
+    GameState game;
+    MatchFacts& facts = game.facts;
+    MatchEvents events;
+    RecordedLabels ui(events, game);
+    facts.length = MatchLength::points(7);   // the length offered, not shown yet
+    showLengthAsZero(facts, events);
+    EXPECT_EQ(ui.texts[GameLabel::Match], QStringLiteral("0"));
+    EXPECT_EQ(facts.lengthPoints(), 7);
+
+    // The first board line names the length: the label shows it from then on.
+    showMatchLength(facts, events, MatchLength::points(7));
+    EXPECT_EQ(ui.texts[GameLabel::Match], QStringLiteral("7"));
+    EXPECT_FALSE(facts.lengthShownAsZero);
+}
+
+TEST(Captions, TheRulesCountAnUnsetOrUnlimitedLengthAndAnUnsetScoreAsZero)
+{
+    struct Case {
+        const char* name;
+        std::optional<MatchLength> length;
+        std::optional<int> score1, score2;
+        int points, local, opponent;
+    };
+    const Case cases[] = {
+        {"nothing shown yet", std::nullopt, std::nullopt, std::nullopt, 0, 0, 0},
+        {"a match of points", MatchLength::points(9), 4, 6, 9, 4, 6},
+        {"an unlimited match", MatchLength::unlimited(), 12, 3, 0, 12, 3},
+        {"one score shown", MatchLength::points(3), std::nullopt, 2, 3, 0, 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const MatchFacts f = factsWith(c.length, c.score1, c.score2);
+        EXPECT_EQ((std::array{f.lengthPoints(), f.localScore(), f.opponentScore()}),
+                  (std::array{c.points, c.local, c.opponent}));
+    }
+}

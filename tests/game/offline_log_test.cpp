@@ -60,7 +60,7 @@ TEST(OfflineLog, ASeededMatchIsLoggedLineForLine)
     offline.to = &match;
 
     ASSERT_TRUE(match.prepareMatch(false));
-    gs.thematchlength = 9;
+    gs.facts.length = MatchLength::points(9);
     gs.isNewMatch = true;
     gs.isPlaying = true;
     gs.isLogging = true;

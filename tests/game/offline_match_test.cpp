@@ -2,6 +2,7 @@
 #include "positions.h"
 #include "offline_fixture.h"
 #include <algorithm>
+#include <functional>
 
 namespace {
 
@@ -27,7 +28,7 @@ protected:
         gs.isMatch = true;
         gs.isPlaying = true;
         gs.isLogging = true;
-        gs.thematchlength = 5;
+        gs.facts.length = MatchLength::points(5);
     }
     RecordingFeed recFeed{events, gs};
     ScriptedDice scripted;
@@ -66,8 +67,8 @@ TEST_F(OfflineMatchTest, OpeningRollWithTheEngineFirstInNackgammon)
 {
     scripted.next = {5, 2};
     settings.prfNack = true;
-    gs.theMatchscore1 = 1;
-    gs.thematchscore2 = 2;
+    gs.facts.score1 = 1;
+    gs.facts.score2 = 2;
     match.showStartBoard();
     ASSERT_EQ(recFeed.lines.size(), 3);
     EXPECT_EQ(recFeed.lines[1], "You rolled 2 , GnuBG rolled 5");
@@ -88,8 +89,8 @@ TEST_F(OfflineMatchTest, GamePointsFromCubeAndResignation)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.box);
         match.showStartBoard();   // a new game
-        gs.theMatchscore1 = 0;
-        gs.thematchlength = 7;
+        gs.facts.score1 = 0;
+        gs.facts.length = MatchLength::points(7);
         gs.theCubeVal = c.cube;
         gs.blackPips = 0;
         reporter.messages.clear();
@@ -97,7 +98,7 @@ TEST_F(OfflineMatchTest, GamePointsFromCubeAndResignation)
         terminal.lines.clear();
         match.checkOfflineGameEnd(QString::fromLatin1(c.text));
         EXPECT_TRUE(gs.gameOver);
-        EXPECT_EQ(gs.theMatchscore1, c.points);
+        EXPECT_EQ(gs.facts.localScore(), c.points);
         EXPECT_EQ(ui.texts[Label::Score1], QString::number(c.points));
         EXPECT_EQ(reporter.messages, QStringList{c.box});
         const QString score = QStringLiteral("score in 7 point match: You-%1 GnuBG-0").arg(c.points);
@@ -114,12 +115,12 @@ TEST_F(OfflineMatchTest, GamePointsFromCubeAndResignation)
 
 TEST_F(OfflineMatchTest, AGameIsScoredOnce)
 {
-    gs.thematchlength = 7;
+    gs.facts.length = MatchLength::points(7);
     gs.blackPips = 0;
     match.checkOfflineGameEnd(QString::fromLatin1("resign g "));
     match.checkOfflineGameEnd(QString());   // a second caller after the same bear-off
     match.engineRefusesDouble();
-    EXPECT_EQ(gs.theMatchscore1, 2);
+    EXPECT_EQ(gs.facts.localScore(), 2);
     EXPECT_EQ(reporter.messages, QStringList{"You win 2 points"});
 }
 
@@ -129,13 +130,13 @@ TEST_F(OfflineMatchTest, NoGameEndWhileBothSidesHavePips)
     gs.whitePips = 20;
     match.checkOfflineGameEnd(QString());
     EXPECT_FALSE(gs.gameOver);
-    EXPECT_EQ(gs.theMatchscore1 + gs.thematchscore2, 0);
+    EXPECT_EQ(gs.facts.localScore() + gs.facts.opponentScore(), 0);
 }
 
 TEST_F(OfflineMatchTest, LocalSideWinsTheMatchAndTheRatings)
 {
-    gs.thematchlength = 3;
-    gs.theMatchscore1 = 2;
+    gs.facts.length = MatchLength::points(3);
+    gs.facts.score1 = 2;
     gs.blackPips = 0;
     match.checkOfflineGameEnd(QStringLiteral("resign n "));
     ASSERT_EQ(recFeed.lines, QStringList{"You win the 3 point match 3-0"});
@@ -194,8 +195,8 @@ TEST_P(RatingAfterSelfPlay, OnlyAMatchThePlayerPlayedHimselfMovesHisRating)
     }
     if (c.userTookOver)
         match.keyPress(27);
-    gs.thematchlength = 3;
-    gs.theMatchscore1 = 2;
+    gs.facts.length = MatchLength::points(3);
+    gs.facts.score1 = 2;
     gs.blackPips = 0;
     match.checkOfflineGameEnd(QStringLiteral("resign n "));
     ASSERT_TRUE(gs.isMatchOver);
@@ -213,9 +214,9 @@ INSTANTIATE_TEST_SUITE_P(, RatingAfterSelfPlay,
 
 TEST_F(OfflineMatchTest, EngineWinsTheMatchWithItsLineInTheLog)
 {
-    gs.thematchlength = 5;
-    gs.thematchscore2 = 3;
-    gs.theMatchscore1 = 1;
+    gs.facts.length = MatchLength::points(5);
+    gs.facts.score2 = 3;
+    gs.facts.score1 = 1;
     gs.blackPips = 30;
     gs.whitePips = 0;
     settings.prfRatingYou = 1500;
@@ -230,8 +231,8 @@ TEST_F(OfflineMatchTest, EngineWinsTheMatchWithItsLineInTheLog)
 TEST_F(OfflineMatchTest, TheMatchsLastGameIsLoggedBeforeTheMatchEnds)
 {
     gs.isLogging = true;
-    gs.thematchlength = 3;
-    gs.theMatchscore1 = 2;
+    gs.facts.length = MatchLength::points(3);
+    gs.facts.score1 = 2;
     gs.blackPips = 0;
     match.checkOfflineGameEnd(QStringLiteral("resign g "));
     // So the match file made of the log ends with the match, as the engine's import reads it.
@@ -246,12 +247,12 @@ TEST_F(OfflineMatchTest, TheMatchsLastGameIsLoggedBeforeTheMatchEnds)
 
 TEST_F(OfflineMatchTest, EnginePassesTheLocalDoubleAtTwoAllInThree)
 {
-    gs.thematchlength = 3;
-    gs.theMatchscore1 = 2;
-    gs.thematchscore2 = 2;
+    gs.facts.length = MatchLength::points(3);
+    gs.facts.score1 = 2;
+    gs.facts.score2 = 2;
     gs.theCubeVal = 2;   // doubled already
     match.engineRefusesDouble();
-    EXPECT_EQ(gs.theMatchscore1, 3);
+    EXPECT_EQ(gs.facts.localScore(), 3);
     EXPECT_EQ(lines.gameLog, (QStringList{"You double. Please wait for GnuBG to accept or reject.",
                                           "GnuBG gives up. You win 1 point.", "score in 3 point match: You-3 GnuBG-2"}));
     EXPECT_EQ(recFeed.lines, QStringList{"You win the 3 point match 3-2"});
@@ -264,7 +265,7 @@ TEST_F(OfflineMatchTest, EnginePassesAndTheNextGameStarts)
     gs.theCubeVal = 4;
     scripted.next = {2, 6};
     match.engineRefusesDouble();
-    EXPECT_EQ(gs.theMatchscore1, 2);
+    EXPECT_EQ(gs.facts.localScore(), 2);
     EXPECT_EQ(lines.gameLog[1], "GnuBG gives up. You win 2 points.");
     EXPECT_EQ(reporter.messages, QStringList{"You win 2 points"});
     ASSERT_FALSE(recFeed.lines.isEmpty());
@@ -277,7 +278,7 @@ TEST_F(OfflineMatchTest, LocalSidePassesTheEnginesDouble)
     gs.theCubeVal = 4;
     scripted.next = {2, 6};
     match.localSidePassesDouble();
-    EXPECT_EQ(gs.thematchscore2, 2);
+    EXPECT_EQ(gs.facts.opponentScore(), 2);
     EXPECT_EQ(lines.gameLog.mid(0, 2), (QStringList{"You give up. GnuBG wins 2 points", "score in 5 point match: You-0 GnuBG-2"}));
     EXPECT_EQ(terminal.lines.mid(0, 2), lines.gameLog.mid(0, 2));
     EXPECT_EQ(reporter.messages, QStringList{"GnuBG wins 2 points"});
@@ -286,7 +287,7 @@ TEST_F(OfflineMatchTest, LocalSidePassesTheEnginesDouble)
 
 TEST_F(OfflineMatchTest, LocalPassEndsTheMatch)
 {
-    gs.thematchscore2 = 4;
+    gs.facts.score2 = 4;
     gs.theCubeVal = 2;
     match.localSidePassesDouble();
     EXPECT_EQ(reporter.messages, QStringList{"GnuBG wins the match"});
@@ -347,7 +348,7 @@ TEST_F(OfflineMatchTest, TheHintWithDiceOnlyShowsTheBestMove)
     EXPECT_TRUE(pauses.delayed.empty());
     EXPECT_EQ(ui.texts[Label::Status], "Hint: 2-off");
     EXPECT_FALSE(gs.gameOver);
-    EXPECT_EQ(gs.theMatchscore1, 0);
+    EXPECT_EQ(gs.facts.localScore(), 0);
     EXPECT_TRUE(reporter.messages.isEmpty());
     EXPECT_TRUE(lines.gameLog.isEmpty());
     EXPECT_EQ(gs.blackCheckers, gs.blackTurnStart);      // and taken back
@@ -408,12 +409,12 @@ TEST_F(OfflineMatchTest, PreparingAMatch)
     EXPECT_FALSE(match.prepareMatch(false));
     EXPECT_EQ(reporter.messages.last(), "GNU Backgammon engine not found");
     engineStarts = true;
-    gs.thematchlength = 0;
+    gs.facts.length = MatchLength::points(0);
     settings.prfLastMatchLength = 7;
     lines.gameLog << "old";
     EXPECT_TRUE(match.prepareMatch(false));
     EXPECT_EQ(ui.texts[Label::Status], "Done");
-    EXPECT_EQ(gs.thematchlength, 7);
+    EXPECT_EQ(gs.facts.lengthPoints(), 7);
     EXPECT_EQ(ui.texts[Label::Player2], "GnuBG");
     EXPECT_TRUE(lines.gameLog.isEmpty());
     EXPECT_FALSE(gs.isPlaying);
@@ -422,12 +423,12 @@ TEST_F(OfflineMatchTest, PreparingAMatch)
 TEST_F(OfflineMatchTest, NewMatchResetsScoresAndStarts)
 {
     gs.isNewMatch = true;
-    gs.theMatchscore1 = 3;
-    gs.thematchscore2 = 1;
+    gs.facts.score1 = 3;
+    gs.facts.score2 = 1;
     scripted.next = {2, 6};
     match.newGnubgGame();
-    EXPECT_EQ(gs.theMatchscore1, 0);
-    EXPECT_EQ(gs.thematchscore2, 0);
+    EXPECT_EQ(gs.facts.localScore(), 0);
+    EXPECT_EQ(gs.facts.opponentScore(), 0);
     EXPECT_EQ(ui.texts[Label::Score1], "0");
     EXPECT_FALSE(gs.isNewMatch);
     EXPECT_EQ(recFeed.lines.value(0), "Starting a new game with GnuBG.");
@@ -436,9 +437,9 @@ TEST_F(OfflineMatchTest, NewMatchResetsScoresAndStarts)
 TEST_F(OfflineMatchTest, ALastCheckerBorneOffEndsTheMatchWithScoreStatusAndLog)
 {
     gs.isLogging = true;
-    gs.thematchlength = 3;
-    gs.theMatchscore1 = 2;
-    gs.thematchscore2 = 1;
+    gs.facts.length = MatchLength::points(3);
+    gs.facts.score1 = 2;
+    gs.facts.score2 = 1;
     gs.blackPips = 0;
     gs.whitePips = 40;   // the engine is not gammoned: its checkers are off already
     for (auto& c : gs.whiteCheckers)
@@ -465,4 +466,81 @@ TEST_F(OfflineMatchTest, APositionFromAFileIsTheUsersMatchAgainstTheEngineAlsoAt
     EXPECT_EQ(ui.texts[Label::Player1], "You");
     EXPECT_EQ(ui.texts[Label::Player2], "GnuBG");
     EXPECT_EQ(gs.facts.player2, "GnuBG");
+}
+
+namespace {
+
+// Each way an offline match can end, from 2-4 in a 5-point match.
+struct MatchEnding {
+    const char* name;
+    std::function<void(OfflineMatch&, GameState&)> end;
+    const char* score1;
+    const char* score2;
+};
+
+} // namespace
+
+TEST_F(OfflineMatchTest, EveryEndOfAMatchShowsTheFinalScoreTheRulesCounted)
+{
+    const MatchEnding endings[] = {
+        {"the local side bears off last",
+         [](OfflineMatch& m, GameState& g) {
+             g.blackPips = 0;
+             g.whitePips = 40;
+             for (auto& c : g.whiteCheckers)
+                 c.point = 25;
+             g.theCubeVal = 4;
+             m.checkOfflineGameEnd(QString());
+         },
+         "6", "4"},
+        {"the engine refuses the local double",
+         [](OfflineMatch& m, GameState& g) {
+             g.theCubeVal = 8;
+             m.engineRefusesDouble();
+         },
+         "6", "4"},
+        {"the local side passes the engine's double",
+         [](OfflineMatch& m, GameState& g) {
+             g.theCubeVal = 2;
+             m.localSidePassesDouble();
+         },
+         "2", "5"},
+    };
+    for (const MatchEnding& e : endings) {
+        SCOPED_TRACE(e.name);
+        gs.isMatchOver = false;
+        gs.gameOver = false;
+        gs.isPlaying = true;
+        gs.facts.length = MatchLength::points(5);
+        showScore(gs.facts, events, true, 2);
+        showScore(gs.facts, events, false, 4);
+        // A match of its own for each ending: none has scored a game yet.
+        OfflineMatch fresh{ctx2, game2, settings, [](QString*) { return true; }};
+        e.end(fresh, gs);
+        EXPECT_TRUE(gs.isMatchOver);
+        EXPECT_EQ(ui.text(Label::Score1), e.score1);
+        EXPECT_EQ(ui.text(Label::Score2), e.score2);
+        EXPECT_EQ(captionOf(gs, GameLabel::Score1), e.score1);
+        EXPECT_EQ(captionOf(gs, GameLabel::Score2), e.score2);
+    }
+}
+
+TEST_F(OfflineMatchTest, ANewMatchShowsLengthZeroUntilItsFirstBoardLineWhileTheRulesCountItsLength)
+{
+    gs.isNewMatch = true;
+    gs.facts.length = MatchLength::points(7);
+    showMatchLength(gs.facts, events, MatchLength::points(7));
+    std::vector<std::pair<QString, int>> shown;   // the caption and the length counted then
+    QObject receiver;
+    QObject::connect(&events, &MatchEvents::labelChanged, &receiver, [&](GameLabel l) {
+        if (l == GameLabel::Match)
+            shown.emplace_back(captionOf(gs, l), gs.facts.lengthPoints());
+    });
+    scripted.next = {2, 6};
+    match.newGnubgGame();
+    EXPECT_EQ(shown, (std::vector<std::pair<QString, int>>{{"0", 7}, {"7", 7}}));
+    // The first board line carries the length the rules counted with.
+    EXPECT_TRUE(std::any_of(lines.gameLog.cbegin(), lines.gameLog.cend(),
+                            [](const QString& l) { return l.startsWith("board:You:GnuBG:7:0:0:"); }))
+        << lines.gameLog.join('\n').toStdString();
 }

@@ -182,9 +182,9 @@ TEST_F(OfflineTurns, AScoreCountedDuringTheReadStays)
     engine.legal = {2, 0};
     engine.answers = {"12-18 19-20", "no"};
     gs.isMatchOver = true;   // the engine's move ends the match: no next game
-    offline.onGameEnd = [this](const QString&) { gs.thematchscore2 = 5; };
+    offline.onGameEnd = [this](const QString&) { gs.facts.score2 = 5; };
     game.processBoardOutput(startLine("You", "GnuBG", 0, 0, 6, 1, 25, 2, 3, 5));
-    EXPECT_EQ(gs.thematchscore2, 5);
+    EXPECT_EQ(gs.facts.opponentScore(), 5);
 }
 
 TEST_F(OfflineTurns, TheEngineDances)

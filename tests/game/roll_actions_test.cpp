@@ -161,7 +161,7 @@ TEST_F(RollTest, OfflineRollBuildsTheBoardLine)
     gs.isBot = true;
     gs.isLogging = true;
     gs.isPlaying = true;
-    gs.thematchlength = 3;
+    gs.facts.length = MatchLength::points(3);
     setStartPosition(gs);
     countPips(gs);
     gs.ismyTurn = true;
@@ -194,7 +194,7 @@ TEST_F(RollTest, OfflineRollBuildsTheBoardLine)
     // Read back, the line gives the same position.
     GameState copy = gs;
     countPips(copy);
-    EXPECT_EQ(formatBoardLine(boardLineFromModel(copy, copy, "You", "GnuBG", b.dice)), lines.gameLog[1]);
+    EXPECT_EQ(formatBoardLine(boardLineFromModel(copy, copy, copy.facts, "You", "GnuBG", b.dice)), lines.gameLog[1]);
 
     // With dice shown nothing more is rolled.
     game.rollDice();
@@ -226,7 +226,7 @@ TEST_F(RollTest, OfflineAcceptAndReject)
     gs.isLogging = true;
     gs.isDoubled = true;
     gs.theCubeVal = 2;
-    gs.thematchlength = 5;
+    gs.facts.length = MatchLength::points(5);
     gs.ismyTurn = false;
     game.accept();
     EXPECT_EQ(lines.gameLog.first(), "You accept the double. The cube shows 2.");

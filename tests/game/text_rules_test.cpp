@@ -146,13 +146,13 @@ const RuleCase ruleCases[] = {
     {"a game won counts its points at once", [](GameState& g) { g.facts.score2 = 1; },
      GameWon{Wins{"Ann", "Ann wins the game and gets 2 points. Sorry.", true}, "Ann", "Ann", 2},
      [](const TextRulesTest& t, const GameState& g) {
-         EXPECT_EQ(g.thematchscore2, 3);
+         EXPECT_EQ(g.facts.opponentScore(), 3);
          EXPECT_EQ(g.gameWon, (GameWin{false, 2}));
          EXPECT_EQ(table(t).labels().text(GameLabel::Status), "Ann wins the game and gets 2 points. Sorry.");
      }},
     {"a passed double names the winner later in the line", {}, GameWon{std::nullopt, "Ann", "You", 1},
      [](const TextRulesTest&, const GameState& g) {
-         EXPECT_EQ(g.theMatchscore1, 1);
+         EXPECT_EQ(g.facts.localScore(), 1);
          EXPECT_EQ(g.gameWon, (GameWin{true, 1}));
      }},
     {"a game of others counts nothing", {}, GameWon{std::nullopt, "Carl", "Dora", 1},
@@ -162,13 +162,13 @@ const RuleCase ruleCases[] = {
      [](const TextRulesTest& t, const GameState& g) {
          EXPECT_FALSE(g.isPlaying);
          EXPECT_FALSE(g.isLogging);
-         EXPECT_EQ(g.theMatchscore1, 3);
-         EXPECT_EQ(g.thematchscore2, 1);
+         EXPECT_EQ(g.facts.localScore(), 3);
+         EXPECT_EQ(g.facts.opponentScore(), 1);
          EXPECT_EQ(table(t).ends().ends, std::vector<bool>{true});
      }},
     {"the match lost", {}, MatchWon{Wins{"Ann", "Ann wins the 3 point match 3-1 .", true}, std::pair{3, 1}},
      [](const TextRulesTest& t, const GameState& g) {
-         EXPECT_EQ(g.thematchscore2, 3);
+         EXPECT_EQ(g.facts.opponentScore(), 3);
          EXPECT_EQ(table(t).ends().ends, std::vector<bool>{false});
      }},
     {"a watched match's end ends nothing of the user's",
@@ -180,7 +180,7 @@ const RuleCase ruleCases[] = {
      [](const TextRulesTest& t, const GameState& g) {
          EXPECT_TRUE(g.isLogging);
          EXPECT_TRUE(table(t).ends().ends.empty());
-         EXPECT_EQ(g.theMatchscore1, 5);
+         EXPECT_EQ(g.facts.localScore(), 5);
      }},
     {"watching", {}, Watching{},
      [](const TextRulesTest&, const GameState& g) {

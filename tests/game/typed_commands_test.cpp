@@ -21,7 +21,7 @@ protected:
         gs.isPlaying = true;
         gs.isMatch = true;
         gs.isLogging = true;
-        gs.thematchlength = 5;
+        gs.facts.length = MatchLength::points(5);
         gs.gameInit = true;
         engine.legal = {legal, 0};
         game.processBoardOutput(startLine("You", "GnuBG", d1, d2, 0, 0));

@@ -327,7 +327,7 @@ TEST_F(InvitationsTest, DoubleClickOfflineIsModalAndStartsTheMatch)
     EXPECT_EQ(shownLength, QStringLiteral(" 5"));
     EXPECT_FALSE(watchEnabled);
     EXPECT_EQ(fx.game.theOldMatchLength, 5);
-    EXPECT_EQ(fx.game.thematchlength, 5);
+    EXPECT_EQ(fx.game.facts.lengthPoints(), 5);
     EXPECT_EQ(fx.feed.lines.mid(0, 2), (QStringList{"** Player GnuBG has joined you for a 5 point match.", kEngineGameStarts}));
     EXPECT_EQ(fx.offline.starts, 1);
 }

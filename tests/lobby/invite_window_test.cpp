@@ -90,11 +90,11 @@ TEST_F(InviteWindowTest, OfflineJoinStartsTheMatchWithTheLength)
         ASSERT_EQ(fx.offline.starts, 1);
         EXPECT_EQ(fx.offline.linesAtStart, QStringList{"** Player GnuBG has joined you for a 7 point match."});
         EXPECT_EQ(fx.feed.lines.mid(0, 2), fx.offline.linesAtStart + QStringList{kEngineGameStarts});
-        EXPECT_EQ(fx.offline.atStart.thematchlength, 7);
+        EXPECT_EQ(fx.offline.atStart.facts.lengthPoints(), 7);
         EXPECT_EQ(fx.offline.atStart.theOldMatchLength, 7);
         EXPECT_TRUE(fx.offline.atStart.isLogging);
         EXPECT_EQ(fx.offline.atStart.selfPlay, selfPlay);
-        EXPECT_EQ(fx.game.thematchlength, 7);
+        EXPECT_EQ(fx.game.facts.lengthPoints(), 7);
         EXPECT_TRUE(fx.server.sent.isEmpty());
     }
 }
@@ -102,14 +102,14 @@ TEST_F(InviteWindowTest, OfflineJoinStartsTheMatchWithTheLength)
 TEST_F(InviteWindowTest, OfflineJoinWithoutAPositiveLengthStartsNothing)
 {
     fx.game.isBot = true;
-    fx.game.thematchlength = 3;
+    fx.game.facts.length = MatchLength::points(3);
     for (const char* length : {"0", "S", "U", "-3", "x7", "", "40000"}) {
         SCOPED_TRACE(length);
         fresh();
         window->setMatchLength(QString::fromLatin1(length));
         clickJoin();
         EXPECT_TRUE(window.isNull() || !window->isVisible());
-        EXPECT_EQ(fx.game.thematchlength, 3);
+        EXPECT_EQ(fx.game.facts.lengthPoints(), 3);
         EXPECT_FALSE(fx.game.isNewMatch);
         EXPECT_TRUE(fx.feed.lines.isEmpty());
         EXPECT_EQ(fx.offline.starts, 0);
@@ -188,7 +188,7 @@ TEST_F(InviteWindowTest, OfflineEnterStartsTheMatch)
     QCoreApplication::sendEvent(window, &activate);
     QTest::keyClick(window, Qt::Key_Return);
     EXPECT_EQ(fx.offline.starts, 1);
-    EXPECT_EQ(fx.game.thematchlength, 3);
+    EXPECT_EQ(fx.game.facts.lengthPoints(), 3);
 }
 
 TEST_F(InviteWindowTest, ALateActivationOfTheHiddenWindowLeavesTheSelfPlayMatchAlone)

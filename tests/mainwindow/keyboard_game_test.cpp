@@ -57,7 +57,7 @@ TEST_F(KeyboardGame, AWholeMatchIsPlayedByKeysAlone)
     QTest::keyClick(&window(), Qt::Key_F3);
     const GameState& gs = window().game().state();
     ASSERT_TRUE(gs.isBot) << reporter.texts().join("|").toStdString();
-    ASSERT_EQ(gs.thematchlength, 1);
+    ASSERT_EQ(gs.facts.lengthPoints(), 1);
 
     // Back in the main window once the invitation is gone, Tab goes to the board.
     window().activateWindow();

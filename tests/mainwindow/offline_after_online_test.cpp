@@ -61,7 +61,7 @@ TEST_F(OfflineAfterOnline, AClosedLoginOrAccountWindowLeavesTheOfflineMatchAsItW
     }
     // And a new one starts from the offline menu.
     startOfflineMatch(*program, 1);
-    EXPECT_EQ(window().game().state().thematchlength, 1);
+    EXPECT_EQ(window().game().state().facts.lengthPoints(), 1);
     EXPECT_TRUE(state().matchLines.gameLog.contains(kNewGame));
 }
 

@@ -439,9 +439,9 @@ TEST_F(PositionOnTheBoard, ALoadedPositionIsPlayedOfflineWithTheLocalSideOnRoll)
     }
     gs.theCubeVal = 2;
     gs.blackOwnsCube = true;
-    gs.thematchlength = 7;
-    gs.theMatchscore1 = 2;
-    gs.thematchscore2 = 3;
+    gs.facts.length = MatchLength::points(7);
+    gs.facts.score1 = 2;
+    gs.facts.score2 = 3;
     const QString path = root.filePath("bearoff.pos");
     chooser.answers << path << path;
     trigger("mnuSaveJF");
@@ -450,9 +450,9 @@ TEST_F(PositionOnTheBoard, ALoadedPositionIsPlayedOfflineWithTheLocalSideOnRoll)
     EXPECT_TRUE(game().isBot);
     EXPECT_EQ(game().theCubeVal, 2);
     EXPECT_TRUE(game().blackOwnsCube);
-    EXPECT_EQ(game().thematchlength, 7);
-    EXPECT_EQ(game().theMatchscore1, 2);
-    EXPECT_EQ(game().thematchscore2, 3);
+    EXPECT_EQ(game().facts.lengthPoints(), 7);
+    EXPECT_EQ(game().facts.localScore(), 2);
+    EXPECT_EQ(game().facts.opponentScore(), 3);
     EXPECT_GT(game().die1, 0);
     EXPECT_EQ(game().engineBoard[0][1], 3);
     EXPECT_EQ(game().engineBoard[0][3], 2);

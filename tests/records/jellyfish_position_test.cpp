@@ -76,7 +76,7 @@ int wordAt(const QByteArray& b, int offset)
 TEST(JellyfishPosition, TheStartOfAFivePointMatchIsTheGoldenRecord)
 {
     GameState gs = gameWith(kStartBlack, kStartWhite);
-    gs.thematchlength = 5;
+    gs.facts.length = MatchLength::points(5);
     const QByteArray bytes = writeJellyfishPosition(jellyfishPositionOf(gs));
     ASSERT_EQ(bytes.size(), kJellyfishPositionSize);
     EXPECT_EQ(bytes, golden("start_position.pos"));
@@ -122,9 +122,9 @@ TEST(JellyfishPosition, RoundTripsAndGnubgOpensTheSamePosition)
         GameState gs = gameWith(c.black, c.white);
         gs.theCubeVal = c.cube;
         gs.blackOwnsCube = c.blackOwns;
-        gs.thematchlength = 7;
-        gs.theMatchscore1 = 2;
-        gs.thematchscore2 = 3;
+        gs.facts.length = MatchLength::points(7);
+        gs.facts.score1 = 2;
+        gs.facts.score2 = 3;
         const JellyfishPosition written = jellyfishPositionOf(gs);
         const QByteArray bytes = writeJellyfishPosition(written);
         const JellyfishPositionResult read = readJellyfishPosition(bytes);

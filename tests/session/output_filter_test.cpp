@@ -58,7 +58,7 @@ struct Fixture {
         flags.isOnline = true;
         game.isPlaying = true;
         game.isLogging = true;
-        game.thematchlength = 5;
+        game.facts.length = MatchLength::points(5);
     }
 };
 
@@ -476,7 +476,7 @@ TEST(OutputFilter, IncorrectResignWarning)
             f.game.whiteCheckers[0].point = place::WhiteTray;
         if (r.loses == L::Backgammon)
             whiteLeftBehind(f.game);
-        f.game.theMatchscore1 = r.score;
+        f.game.facts.score1 = r.score;
         f.feed(QStringLiteral("Ann wants to resign. You will win %1 points. Type 'accept'.").arg(r.points));
         EXPECT_EQ(f.w.messages, r.warns ? QStringList{tooWeak} : QStringList{});
     }

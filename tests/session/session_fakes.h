@@ -268,7 +268,9 @@ inline QString RecordingMatch::positionFacts() const
 {
     const MatchFacts& f = state().facts;
     const auto number = [](std::optional<int> n) { return n ? QString::number(*n) : QStringLiteral("-"); };
-    const QString length = f.length ? QString::number(pointsOf(f.length)) : QStringLiteral("-");
+    const QString length = f.lengthShownAsZero ? QStringLiteral("0")
+                           : f.length         ? QString::number(pointsOf(f.length))
+                                              : QStringLiteral("-");
     return f.player1 + u'-' + f.player2 + u' ' + length + u' ' + number(f.score1) + u'-' + number(f.score2);
 }
 
