@@ -10,16 +10,7 @@ using namespace gametext;
 constexpr char kOff[] = "-off";
 const QString kMove = QStringLiteral("move");
 
-// The filter's cut of a line: also cut at ">", tokens counted from 1.
-struct Words {
-    explicit Words(const ServerLine& line) : text(line.text()), tokens(line.filterTokens()), n(int(tokens.size())) {}
-    const QString& text;
-    const QStringList& tokens;
-    int n;
-    QString t(int i) const { return i >= 1 && i <= n ? tokens.at(i - 1) : QString(); }
-    bool is(int i, const char* s) const { return t(i) == QLatin1String(s); }
-    bool isEither(int i, const char* one, const char* other) const { return is(i, one) || is(i, other); }
-};
+using Words = FilterWords;
 
 // The local side's move that the line tells without a move text of its own: the
 // text "You move " and the pairs, and its tokens, as if the server had sent it.

@@ -74,16 +74,6 @@ TalkLine watcherNotice(const FilterLine& l)
 
 } // namespace
 
-FilterLine::FilterLine(const ServerLine& line)
-    : text(line.text()), tokens(line.filterTokens()), n(int(tokens.size())), game(line.gameText())
-{
-}
-
-QString FilterLine::t(int i) const
-{
-    return i >= 1 && i <= n ? tokens.at(i - 1) : QString();
-}
-
 OutputFilter::OutputFilter(OutputFilterParts parts)
     : parts_(std::move(parts))
 {

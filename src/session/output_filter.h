@@ -50,16 +50,11 @@ struct OutputFilterParts {
     Commands& commands;
 };
 
-// One received line and its tokens, as the dispatcher cut it, also cut at ">".
-struct FilterLine {
-    explicit FilterLine(const ServerLine& line);
-    QString text;
-    QStringList tokens;
-    int n = 0;
-    // Token i counted from 1; empty past the end.
-    QString t(int i) const;
-    // The game text the line tells, read once when the line was cut.
-    std::optional<GameText> game;
+// One received line as the filter's rows see it: its words, as the dispatcher cut it and
+// also cut at ">", and the game text it tells, read once when the line was cut.
+struct FilterLine : FilterWords {
+    explicit FilterLine(const ServerLine& line) : FilterWords(line), game(line.gameText()) {}
+    const std::optional<GameText>& game;
 };
 
 class OutputFilter : public TextLineFilter {

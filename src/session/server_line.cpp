@@ -30,3 +30,8 @@ QString ServerLine::joinFrom(qsizetype from) const
         out += tokens_.at(i - 1) + QLatin1Char(' ');
     return out;
 }
+
+FilterWords::FilterWords(const ServerLine& line)
+    : text(line.text()), tokens(line.filterTokens()), n(int(line.filterTokens().size()))
+{
+}

@@ -52,3 +52,17 @@ private:
     bool indented_ = false;
     std::optional<GameText> gameText_;
 };
+
+// The output filter's cut of a line (its tokens also cut at ">"), words counted from 1:
+// what the filter's rows and the game text reader test. It refers to the line, which
+// outlives it.
+struct FilterWords {
+    explicit FilterWords(const ServerLine& line);
+    const QString& text;
+    const QStringList& tokens;
+    int n;
+    // Word i counted from 1; empty past the end.
+    QString t(int i) const { return i >= 1 && i <= n ? tokens.at(i - 1) : QString(); }
+    bool is(int i, const char* word) const { return t(i) == QLatin1String(word); }
+    bool isEither(int i, const char* one, const char* other) const { return is(i, one) || is(i, other); }
+};
