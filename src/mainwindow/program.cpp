@@ -180,7 +180,9 @@ void Program::finishStartup()
         return;
     startupFinished_ = true;
     window_.showPaneScrollBars();
-    players_.addGrid(&window_.playerListView());
+    // A Refresh takes the ready rows out of this grid until the server's answers bring
+    // them back; the full-screen grid keeps them.
+    players_.addGrid(&window_.playerListView(), PlayerView::Rows::LessSetAside);
     window_.orderTabs();
     // After the first paint: a conversion shows its progress window.
     records_.convertInterruptedLogs();
