@@ -260,7 +260,7 @@ void MainWindow::layOut()
     serverPane_->textBox()->setGeometry(l.terminal);
     QWidget* counts = counts_;
     counts->setGeometry(l.terminal.left(), l.countsTop, l.terminal.width(), counts->sizeHint().height());
-    labels_.place(l, *lowerPanel_, state_.settings, parts_.game.state().facts);
+    labels_.place(l, *lowerPanel_, state_.settings, state_.session.isOnline, parts_.game.state().facts);
     keepControlsWhole(sizes);
     emit laidOut();
 }
@@ -477,6 +477,8 @@ void MainWindow::enterOnlineMode()
         setCommandEnabled(spec.control, true);
     labels_.greyCounters(false, *counts_);
     activityIcon_->show();
+    // The winning chances go: they belong to offline play.
+    relayOutLabels();
 }
 
 QRect MainWindow::geometryTwips() const
