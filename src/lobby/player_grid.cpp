@@ -38,6 +38,12 @@ PlayerGrid::PlayerGrid(PlayerSort& sort, const PlayerList& list, PlayerView::Row
     setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     verticalHeader()->hide();
     verticalHeader()->setDefaultSectionSize(kPlayerPictureSize + 4);
+    // The cells stand on the picture of the pane that holds the grid (the style's
+    // player-list background, light, so dark text reads on it).
+    viewport()->setAutoFillBackground(false);
+    QPalette cells = palette();
+    cells.setColor(QPalette::Text, Qt::black);
+    setPalette(cells);
     horizontalHeader()->setSectionsClickable(true);
     horizontalHeader()->setHighlightSections(false);
     connect(horizontalHeader(), &QHeaderView::sectionClicked, this, &PlayerGrid::headerClicked);

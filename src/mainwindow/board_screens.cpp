@@ -119,6 +119,16 @@ QSize BoardScreens::boardSize() const
     return display_->boardSize();
 }
 
+QImage BoardScreens::lowerPanelPicture() const
+{
+    return display_->style().lowerPanel.image();
+}
+
+QImage BoardScreens::playerListPicture() const
+{
+    return display_->style().listBackground.image();
+}
+
 void BoardScreens::showEmptyBoard()
 {
     display_->setStyle(display_->style());

@@ -55,6 +55,8 @@ public:
     bool showFullScreenOff(QWidget& menuWindow) override;
     void hideFullScreenWindow() override;
     QSize boardSize() const override;
+    QImage lowerPanelPicture() const override;
+    QImage playerListPicture() const override;
     void showEmptyBoard() override;
     void showFullScreenStatus(const QString& text) override;
     QStringList backgroundChoices() const override;

@@ -8,6 +8,7 @@
 #include "mainwindow/status_line.h"
 #include "mainwindow/tab_order.h"
 #include "mainwindow/wheel_router.h"
+#include "mainwindow/window_caption.h"
 #include "mainwindow/window_board.h"
 #include "platform/input_hold.h"
 #include <QCheckBox>
@@ -115,7 +116,7 @@ MainWindow::MainWindow(MainWindowParts parts, QWidget* parent)
     , board_(&parts_.board.boardWidget())
 {
     setObjectName(QStringLiteral("Mainform"));
-    setWindowTitle(QStringLiteral("brenvoke"));
+    setWindowTitle(windowCaption(parts_.clock()));
     wheel_ = new WheelRouter(this);
     buildWindow();
 }
@@ -141,7 +142,7 @@ void MainWindow::buildWindow()
     board_->setParent(central);
     board_->setObjectName(QStringLiteral("BoardShow"));
     board_->show();
-    playerListView_ = addPanel(central, "picListView", QColor(0x20, 0x20, 0x20));
+    playerListView_ = new PicturePanel("picListView", QColor(0x20, 0x20, 0x20), central);
     playerListView_->hide();
     buildLowerPanel(*central);
     buildRightPane(*central);
@@ -150,7 +151,7 @@ void MainWindow::buildWindow()
 
 void MainWindow::buildLowerPanel(QWidget& central)
 {
-    QWidget* lower = lowerPanel_ = addPanel(&central, "Picture2", QColor(0x2b, 0x2b, 0x2b));
+    QWidget* lower = lowerPanel_ = new PicturePanel("Picture2", QColor(0x2b, 0x2b, 0x2b), &central);
     lower->installEventFilter(this);
     kibitzOutput_ = addTextPane(lower, "txtKibitzOutput", accessible::kibitzPane, accessible::kibitzPaneText);
     // Like the shouts' typing frame: the kibitz box across the first line, under the
@@ -297,6 +298,13 @@ void MainWindow::keepControlsWhole(const PaneSizes& sizes)
         setMinimumSize(wanted);
         fit_.fit();
     }
+}
+
+void MainWindow::showBoardStyle()
+{
+    lowerPanel_->showPicture(parts_.board.lowerPanelPicture());
+    playerListView_->showPicture(parts_.board.playerListPicture());
+    setWindowTitle(windowCaption(parts_.clock()));
 }
 
 void MainWindow::relayOutLabels()

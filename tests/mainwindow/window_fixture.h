@@ -126,7 +126,7 @@ struct WindowFixture : ::testing::Test {
         paths = workOutDataPaths(programFolder.isEmpty() ? program : programFolder, [this] { return documents; });
         return *shared;
     }
-    MainWindowParts partsOver(WindowBoard& shown) { return MainWindowParts{shown, game, *shared, *pane, 15}; }
+    MainWindowParts partsOver(WindowBoard& shown) { return MainWindowParts{shown, game, *shared, *pane, 15, [this] { return now; }}; }
     MainWindow& make()
     {
         return made(board);
