@@ -77,6 +77,12 @@ void BoardScreens::hideFullScreenWindow()
         fullScreen_->hide();
 }
 
+void BoardScreens::showFullScreenWindow()
+{
+    if (fullScreen_)
+        fullScreen_->show();
+}
+
 QString BoardScreens::setNewBoardStyle(const QString& name)
 {
     Settings& settings = parts_.state.settings;

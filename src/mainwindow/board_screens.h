@@ -54,6 +54,7 @@ public:
     void showFullScreenOn(QWidget& menuWindow, const QSize& toolbarPixels) override;
     bool showFullScreenOff(QWidget& menuWindow) override;
     void hideFullScreenWindow() override;
+    void showFullScreenWindow() override;
     QSize boardSize() const override;
     QImage lowerPanelPicture() const override;
     QImage playerListPicture() const override;

@@ -256,6 +256,9 @@ void MainWindow::layOut()
     kibitzOutput_->setGeometry(l.kibitzOutput);
     kibitzRow_->setGeometry(l.kibitzInput);
     rightPane_->setGeometry(l.rightPane.adjusted(0, l.toolbar.height(), 0, l.toolbar.height()));
+    // In full screen the window is the menu strip over the board; maximised, it shows
+    // the talk and the server pane of the right pane again.
+    rightPane_->setVisible(!state_.settings.prfFullScreen || isMaximized());
     shouts_->setGeometry(l.shouts);
     typingFrame_->setGeometry(l.typingFrame);
     serverPane_->textBox()->setGeometry(l.terminal);
@@ -439,6 +442,20 @@ bool MainWindow::event(QEvent* event)
         }
     }
     return handled;
+}
+
+void MainWindow::changeEvent(QEvent* event)
+{
+    QMainWindow::changeEvent(event);
+    if (event->type() != QEvent::WindowStateChange || !state_.settings.prfFullScreen)
+        return;
+    if (isMinimized()) {
+        parts_.board.hideFullScreenWindow();
+        return;
+    }
+    parts_.board.showFullScreenWindow();
+    raise();
+    layOut();
 }
 
 void MainWindow::showOfflineControls()

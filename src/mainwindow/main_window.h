@@ -140,6 +140,9 @@ signals:
 
 protected:
     bool event(QEvent* event) override;
+    // In full screen a minimised window takes the board's full-screen window with it,
+    // and a restored one brings it back.
+    void changeEvent(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:

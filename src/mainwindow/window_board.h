@@ -26,6 +26,9 @@ public:
     // The main window back at its regular place; false when full screen was never shown.
     virtual bool showFullScreenOff(QWidget& menuWindow) = 0;
     virtual void hideFullScreenWindow() = 0;
+    // The full-screen window shown again as it was left (the main window restored from
+    // its minimised state); nothing when it was never made.
+    virtual void showFullScreenWindow() = 0;
     // The style's pictures around the board: the lower panel's ("picTray.jpg"), null
     // when the style has none, and the player list's background ("pics/back.jpg").
     virtual QImage lowerPanelPicture() const { return {}; }

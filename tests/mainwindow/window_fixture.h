@@ -78,6 +78,7 @@ struct BoardWithMissingFile : WindowBoard {
     void showFullScreenOn(QWidget&, const QSize&) override {}
     bool showFullScreenOff(QWidget&) override { return false; }
     void hideFullScreenWindow() override {}
+    void showFullScreenWindow() override {}
     QSize boardSize() const override { return {}; }
     void showEmptyBoard() override {}
     void showFullScreenStatus(const QString&) override {}
