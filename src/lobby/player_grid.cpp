@@ -21,13 +21,13 @@ constexpr std::array<double, 9> kWidths{0.03, 0.18, 0.10, 0.10, 0.07, 0.16, 0.10
 
 } // namespace
 
-PlayerGrid::PlayerGrid(PlayerSort& sort, QWidget* parent)
-    : QTableView(parent), sort_(sort)
+PlayerGrid::PlayerGrid(PlayerSort& sort, const PlayerList& list, PlayerView::Rows rows, QWidget* parent)
+    : QTableView(parent), view_(new PlayerView(sort, list, rows, this))
 {
     setObjectName(QStringLiteral("MSFlexGrid1"));
     setAccessibleName(kGridName);
     setAccessibleDescription(kGridDescription);
-    setModel(&sort);
+    setModel(view_);
     setSelectionBehavior(QAbstractItemView::SelectRows);
     setSelectionMode(QAbstractItemView::SingleSelection);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -38,6 +38,12 @@ PlayerGrid::PlayerGrid(PlayerSort& sort, QWidget* parent)
     setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     verticalHeader()->hide();
     verticalHeader()->setDefaultSectionSize(kPlayerPictureSize + 4);
+    // The cells stand on the picture of the pane that holds the grid (the style's
+    // player-list background, light, so dark text reads on it).
+    viewport()->setAutoFillBackground(false);
+    QPalette cells = palette();
+    cells.setColor(QPalette::Text, Qt::black);
+    setPalette(cells);
     horizontalHeader()->setSectionsClickable(true);
     horizontalHeader()->setHighlightSections(false);
     connect(horizontalHeader(), &QHeaderView::sectionClicked, this, &PlayerGrid::headerClicked);
@@ -46,7 +52,7 @@ PlayerGrid::PlayerGrid(PlayerSort& sort, QWidget* parent)
 int PlayerGrid::playerRowAt(const QPoint& viewportPoint) const
 {
     const QModelIndex at = indexAt(viewportPoint);
-    return at.isValid() ? sort_.mapToSource(at).row() : -1;
+    return view_->listRow(at);
 }
 
 void PlayerGrid::resizeEvent(QResizeEvent* event)
@@ -109,7 +115,7 @@ void PlayerGrid::askMenuOfSelectedRow()
         return;
     const QModelIndex name = rows.constFirst();
     scrollTo(name);
-    emit playerMenuAsked(sort_.mapToSource(name).row(), viewport()->mapToGlobal(visualRect(name).center()));
+    emit playerMenuAsked(view_->listRow(name), viewport()->mapToGlobal(visualRect(name).center()));
 }
 
 void PlayerGrid::mouseDoubleClickEvent(QMouseEvent* event)

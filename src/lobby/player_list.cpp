@@ -117,16 +117,18 @@ void PlayerList::clearRows()
     emit countsChanged();
 }
 
-void PlayerList::removeReadyRows()
+void PlayerList::setReadyRowsAside()
 {
-    // The rows as the grid shows them, the held changes included.
+    // The rows as the grids show them, the held changes included.
     tellViews();
-    for (const Row& row : rows_) {
-        if (records_[row.record].status == PlayerStatus::Ready)
-            show(row.record, false);
+    for (std::size_t row = 0; row < rows_.size(); ++row) {
+        Place& place = places_[rows_[row].record];
+        if (records_[rows_[row].record].status != PlayerStatus::Ready || place.setAside)
+            continue;
+        place.setAside = true;
+        const int at = static_cast<int>(row);
+        emit dataChanged(index(at, 0), index(at, ColumnCount - 1));
     }
-    countsDue_ = true;
-    tellViews();
 }
 
 void PlayerList::friendsChanged()
@@ -149,6 +151,8 @@ void PlayerList::show(int record, bool shown)
     Place& place = places_[record];
     if (place.shown == shown && !shown)
         return;
+    // Whatever the server tells of him next brings his row back into the main grid.
+    place.setAside = false;
     const int ready = records_[record].status == PlayerStatus::Ready ? 1 : 0;
     if (place.shown) {
         --shownCount_;

@@ -43,8 +43,11 @@ public:
     // Takes out every row and keeps every record (a disconnect: the next who list
     // brings back those still logged on).
     void clearRows();
-    // Takes out every row whose player is ready (the Refresh command).
-    void removeReadyRows();
+    // Sets aside every row whose player is ready (the Refresh command): the main grid
+    // leaves them out until the player's next who line or logout; the full-screen grid
+    // and the counters keep them.
+    void setReadyRowsAside();
+    bool isSetAside(int row) const { return places_[rows_[row].record].setAside; }
     // The friends list changed: every row's friend mark follows.
     void friendsChanged();
     // Holds the views (held true) or lets them go (held false); holds nest. The views
@@ -86,6 +89,7 @@ private:
         bool shown = false;      // he has a row
         bool changed = false;    // not told to the views yet
         quint64 sequence = 0;    // when his row came in
+        bool setAside = false;   // left out of the main grid since a Refresh
     };
     int rowOf(int record) const;
     PlayerRow rowFacts(const PlayerRecord& r) const;

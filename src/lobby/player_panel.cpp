@@ -65,9 +65,9 @@ PlayerPanel::~PlayerPanel()
         delete grid.data();
 }
 
-PlayerGrid* PlayerPanel::addGrid(QWidget* host)
+PlayerGrid* PlayerPanel::addGrid(QWidget* host, PlayerView::Rows rows)
 {
-    auto* grid = new PlayerGrid(sort_, host);
+    auto* grid = new PlayerGrid(sort_, list_, rows, host);
     auto* layout = new QVBoxLayout(host);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(grid);
@@ -225,7 +225,7 @@ void PlayerPanel::refresh()
 {
     if (!parts_.server.isOnline())
         return;
-    list_.removeReadyRows();
+    list_.setReadyRowsAside();
     parts_.server.sendLine(kWhoReady);
     // The server's answers put the ready players back meanwhile.
     QTimer::singleShot(kRefreshWaitMs, this, [this] {

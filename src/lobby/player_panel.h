@@ -6,6 +6,7 @@
 #include "lobby/location_table.h"
 #include "lobby/player_list.h"
 #include "lobby/player_sort.h"
+#include "lobby/player_view.h"
 #include "session/server_messages.h"
 #include <QObject>
 #include <QPointer>
@@ -54,8 +55,9 @@ public:
     ~PlayerPanel() override;
 
     // A grid filling the host widget (the main window's player view, the full-screen
-    // window's player pane); it follows the host's size.
-    PlayerGrid* addGrid(QWidget* host);
+    // window's player pane); it follows the host's size. The main window's grid shows
+    // its rows less those a Refresh set aside.
+    PlayerGrid* addGrid(QWidget* host, PlayerView::Rows rows = PlayerView::Rows::Every);
 
     // The session's who-information and logout lines, through the lobby's door. A who line with
     // fewer than its twelve fields changes nothing and is shown in the server pane.

@@ -77,6 +77,12 @@ void BoardScreens::hideFullScreenWindow()
         fullScreen_->hide();
 }
 
+void BoardScreens::showFullScreenWindow()
+{
+    if (fullScreen_)
+        fullScreen_->show();
+}
+
 QString BoardScreens::setNewBoardStyle(const QString& name)
 {
     Settings& settings = parts_.state.settings;
@@ -117,6 +123,16 @@ void BoardScreens::initAnimDelay()
 QSize BoardScreens::boardSize() const
 {
     return display_->boardSize();
+}
+
+QImage BoardScreens::lowerPanelPicture() const
+{
+    return display_->style().lowerPanel.image();
+}
+
+QImage BoardScreens::playerListPicture() const
+{
+    return display_->style().listBackground.image();
 }
 
 void BoardScreens::showEmptyBoard()

@@ -54,7 +54,10 @@ public:
     void showFullScreenOn(QWidget& menuWindow, const QSize& toolbarPixels) override;
     bool showFullScreenOff(QWidget& menuWindow) override;
     void hideFullScreenWindow() override;
+    void showFullScreenWindow() override;
     QSize boardSize() const override;
+    QImage lowerPanelPicture() const override;
+    QImage playerListPicture() const override;
     void showEmptyBoard() override;
     void showFullScreenStatus(const QString& text) override;
     QStringList backgroundChoices() const override;

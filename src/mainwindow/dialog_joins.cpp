@@ -21,4 +21,5 @@ void joinDialogs(MainWindow& window, DialogWiring& dialogs, UpdateDialogs& updat
     QObject::connect(&dialogs, &DialogWiring::labelFontsChanged, &window, [&window] { window.applyLabelFonts(); });
     QObject::connect(&dialogs, &DialogWiring::labelsMoved, &window, [&window] { window.relayOutLabels(); });
     QObject::connect(&dialogs, &DialogWiring::boardStyleDue, &window, [&window] { window.endFullScreen(); });
+    QObject::connect(&dialogs, &DialogWiring::boardStyleSet, &window, [&window] { window.showBoardStyle(); });
 }

@@ -110,6 +110,7 @@ bool DialogWiring::applyBoardStyle(const QString& name)
         return false;
     }
     parts_.board.readGeometry();
+    emit boardStyleSet();
     emit labelsMoved();
     return true;
 }

@@ -58,6 +58,8 @@ signals:
     void labelsMoved();
     // A new board style is about to load: the board leaves full screen first.
     void boardStyleDue();
+    // The new board style is loaded: the window shows its pictures and the time in its caption.
+    void boardStyleSet();
 
 private:
     // PreferencesUi

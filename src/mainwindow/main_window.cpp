@@ -8,6 +8,7 @@
 #include "mainwindow/status_line.h"
 #include "mainwindow/tab_order.h"
 #include "mainwindow/wheel_router.h"
+#include "mainwindow/window_caption.h"
 #include "mainwindow/window_board.h"
 #include "platform/input_hold.h"
 #include <QCheckBox>
@@ -115,7 +116,7 @@ MainWindow::MainWindow(MainWindowParts parts, QWidget* parent)
     , board_(&parts_.board.boardWidget())
 {
     setObjectName(QStringLiteral("Mainform"));
-    setWindowTitle(QStringLiteral("brenvoke"));
+    setWindowTitle(windowCaption(parts_.clock()));
     wheel_ = new WheelRouter(this);
     buildWindow();
 }
@@ -141,7 +142,7 @@ void MainWindow::buildWindow()
     board_->setParent(central);
     board_->setObjectName(QStringLiteral("BoardShow"));
     board_->show();
-    playerListView_ = addPanel(central, "picListView", QColor(0x20, 0x20, 0x20));
+    playerListView_ = new PicturePanel("picListView", QColor(0x20, 0x20, 0x20), central);
     playerListView_->hide();
     buildLowerPanel(*central);
     buildRightPane(*central);
@@ -150,7 +151,7 @@ void MainWindow::buildWindow()
 
 void MainWindow::buildLowerPanel(QWidget& central)
 {
-    QWidget* lower = lowerPanel_ = addPanel(&central, "Picture2", QColor(0x2b, 0x2b, 0x2b));
+    QWidget* lower = lowerPanel_ = new PicturePanel("Picture2", QColor(0x2b, 0x2b, 0x2b), &central);
     lower->installEventFilter(this);
     kibitzOutput_ = addTextPane(lower, "txtKibitzOutput", accessible::kibitzPane, accessible::kibitzPaneText);
     // Like the shouts' typing frame: the kibitz box across the first line, under the
@@ -255,12 +256,15 @@ void MainWindow::layOut()
     kibitzOutput_->setGeometry(l.kibitzOutput);
     kibitzRow_->setGeometry(l.kibitzInput);
     rightPane_->setGeometry(l.rightPane.adjusted(0, l.toolbar.height(), 0, l.toolbar.height()));
+    // In full screen the window is the menu strip over the board; maximised, it shows
+    // the talk and the server pane of the right pane again.
+    rightPane_->setVisible(!state_.settings.prfFullScreen || isMaximized());
     shouts_->setGeometry(l.shouts);
     typingFrame_->setGeometry(l.typingFrame);
     serverPane_->textBox()->setGeometry(l.terminal);
     QWidget* counts = counts_;
     counts->setGeometry(l.terminal.left(), l.countsTop, l.terminal.width(), counts->sizeHint().height());
-    labels_.place(l, *lowerPanel_, state_.settings, parts_.game.state().facts);
+    labels_.place(l, *lowerPanel_, state_.settings, state_.session.isOnline, parts_.game.state().facts);
     keepControlsWhole(sizes);
     emit laidOut();
 }
@@ -297,6 +301,13 @@ void MainWindow::keepControlsWhole(const PaneSizes& sizes)
         setMinimumSize(wanted);
         fit_.fit();
     }
+}
+
+void MainWindow::showBoardStyle()
+{
+    lowerPanel_->showPicture(parts_.board.lowerPanelPicture());
+    playerListView_->showPicture(parts_.board.playerListPicture());
+    setWindowTitle(windowCaption(parts_.clock()));
 }
 
 void MainWindow::relayOutLabels()
@@ -433,6 +444,20 @@ bool MainWindow::event(QEvent* event)
     return handled;
 }
 
+void MainWindow::changeEvent(QEvent* event)
+{
+    QMainWindow::changeEvent(event);
+    if (event->type() != QEvent::WindowStateChange || !state_.settings.prfFullScreen)
+        return;
+    if (isMinimized()) {
+        parts_.board.hideFullScreenWindow();
+        return;
+    }
+    parts_.board.showFullScreenWindow();
+    raise();
+    layOut();
+}
+
 void MainWindow::showOfflineControls()
 {
     setCommandEnabled(C::Connect, true);
@@ -477,6 +502,8 @@ void MainWindow::enterOnlineMode()
         setCommandEnabled(spec.control, true);
     labels_.greyCounters(false, *counts_);
     activityIcon_->show();
+    // The winning chances go: they belong to offline play.
+    relayOutLabels();
 }
 
 QRect MainWindow::geometryTwips() const

@@ -9,11 +9,13 @@
 #include "mainwindow/full_screen_menu.h"
 #include "mainwindow/program_state.h"
 #include "mainwindow/main_layout.h"
+#include "mainwindow/picture_panel.h"
 #include "mainwindow/screen_fitting.h"
 #include "mainwindow/window_controls.h"
 #include "mainwindow/window_labels.h"
 #include "base/settings_io.h"
 #include <QMainWindow>
+#include <QDateTime>
 #include <QPointer>
 #include <functional>
 
@@ -35,6 +37,7 @@ struct MainWindowParts {
     ProgramState& state;    // the program's: its settings place and style the window
     ServerPane& serverPane;     // placed in the right pane
     int twipsPerPixel = 15;
+    std::function<QDateTime()> clock = [] { return QDateTime::currentDateTime(); };   // the caption's time
 };
 
 class MainWindow : public QMainWindow {
@@ -92,6 +95,9 @@ public:
     void setReadyPicture(bool ready);
     // The player counters read "0".
     void clearPlayerCounters() { labels_.clearCounters(); }
+    // A board style was loaded: the lower panel and the player list show its pictures,
+    // and the caption the time of the load.
+    void showBoardStyle();
     // The lower panel's labels follow a change of their texts, now.
     void relayOutLabels();
     // The same once the event loop turns: every label changed before then is laid out
@@ -134,6 +140,9 @@ signals:
 
 protected:
     bool event(QEvent* event) override;
+    // In full screen a minimised window takes the board's full-screen window with it,
+    // and a restored one brings it back.
+    void changeEvent(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -161,8 +170,8 @@ private:
     FullScreenMenu fullScreen_;
     // The board's screen, placed here and given back at the end unless its room went first.
     QPointer<QWidget> board_;
-    QWidget* playerListView_ = nullptr;
-    QWidget* lowerPanel_ = nullptr;
+    PicturePanel* playerListView_ = nullptr;
+    PicturePanel* lowerPanel_ = nullptr;
     QPlainTextEdit* kibitzOutput_ = nullptr;
     QWidget* kibitzRow_ = nullptr;
     ActivityIcon* activityIcon_ = nullptr;

@@ -74,7 +74,7 @@ Program::Program(ProgramParts parts)
     , match_(gameServices_.matchParts())
     , board_(BoardScreensParts{parts_.reporter, state_, paths_, match_, serverPane_, connection_, parts_.screenWidthPixels,
                                gameServices_.soundPlayer()})
-    , window_(MainWindowParts{board_, match_, state_, serverPane_, parts_.twipsPerPixel})
+    , window_(MainWindowParts{board_, match_, state_, serverPane_, parts_.twipsPerPixel, parts_.clock})
     , updates_(UpdateDialogsParts{parts_.store, parts_.reporter, parts_.shell, parts_.web, parts_.starter,
                                   parts_.binaryFolder, parts_.updatesFolder, parts_.clock, state_.versionText,
                                   paths_.dataFolder},
@@ -180,7 +180,9 @@ void Program::finishStartup()
         return;
     startupFinished_ = true;
     window_.showPaneScrollBars();
-    players_.addGrid(&window_.playerListView());
+    // A Refresh takes the ready rows out of this grid until the server's answers bring
+    // them back; the full-screen grid keeps them.
+    players_.addGrid(&window_.playerListView(), PlayerView::Rows::LessSetAside);
     window_.orderTabs();
     // After the first paint: a conversion shows its progress window.
     records_.convertInterruptedLogs();

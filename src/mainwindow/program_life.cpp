@@ -56,6 +56,7 @@ bool ProgramLife::load()
         failLoad(missingFiles, missing);
         return false;
     }
+    parts_.window.showBoardStyle();
     parts_.window.takeRegularSize(parts_.twipsPerPixel);
     parts_.state.matchLines.gameLog.clear();
     parts_.state.matchLines.watchLog.clear();

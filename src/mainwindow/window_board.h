@@ -1,5 +1,6 @@
 #pragma once
 // What the main window's start and exit ask of the board display.
+#include <QImage>
 #include <QRect>
 #include <QSize>
 #include <QString>
@@ -25,6 +26,13 @@ public:
     // The main window back at its regular place; false when full screen was never shown.
     virtual bool showFullScreenOff(QWidget& menuWindow) = 0;
     virtual void hideFullScreenWindow() = 0;
+    // The full-screen window shown again as it was left (the main window restored from
+    // its minimised state); nothing when it was never made.
+    virtual void showFullScreenWindow() = 0;
+    // The style's pictures around the board: the lower panel's ("picTray.jpg"), null
+    // when the style has none, and the player list's background ("pics/back.jpg").
+    virtual QImage lowerPanelPicture() const { return {}; }
+    virtual QImage playerListPicture() const { return {}; }
     // The board's size in pixels, fixed by the style; empty before a style is loaded.
     virtual QSize boardSize() const = 0;
     // The board without checkers, dice or cube.

@@ -57,7 +57,7 @@ QLabel* WindowLabels::add(WindowLabel which, QWidget* parent)
     return label;
 }
 
-void WindowLabels::place(const MainLayout& l, const QWidget& lowerPanel, const Settings& settings,
+void WindowLabels::place(const MainLayout& l, const QWidget& lowerPanel, const Settings& settings, bool online,
                          const MatchFacts& facts)
 {
     using L = WindowLabel;
@@ -75,11 +75,12 @@ void WindowLabels::place(const MainLayout& l, const QWidget& lowerPanel, const S
     label(L::Score2)->move(lefts.score2, top + labelRowHeight);
     label(L::PipsBlack)->move(lefts.pipb, top + 2 * labelRowHeight);
     label(L::PipsWhite)->move(lefts.pipw, top + 2 * labelRowHeight);
-    // The engine's winning chances stand under the pip counts while that setting is on.
+    // The engine's winning chances stand under the pip counts while that setting is on,
+    // offline only: online they would be the last offline game's.
     label(L::WinsBlack)->move(lefts.pipb, top + 3 * labelRowHeight);
     label(L::WinsWhite)->move(lefts.pipw, top + 3 * labelRowHeight);
     for (L wins : {L::WinsBlack, L::WinsWhite})
-        label(wins)->setVisible(settings.prfChance);
+        label(wins)->setVisible(settings.prfChance && !online);
     label(L::Match)->move(lefts.match, top + labelRowHeight);
     // A short name leaves a number under it reaching past the panel's edge: kept inside.
     const int panelWidth = l.lowerPanel.width();

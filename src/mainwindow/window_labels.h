@@ -22,8 +22,9 @@ public:
     StatusLine& status() const { return *status_; }
 
     // The lower panel's labels after their texts, in a panel laid out as given; the
-    // winning chances only while that setting is on.
-    void place(const MainLayout& layout, const QWidget& lowerPanel, const Settings& settings, const MatchFacts& facts);
+    // engine's winning chances only offline, while that setting is on.
+    void place(const MainLayout& layout, const QWidget& lowerPanel, const Settings& settings, bool online,
+               const MatchFacts& facts);
     // The lowest edge of the labels that stand in rows from the panel's top.
     int rowsBottom() const;
     // The name, score, pip and match labels take their font settings.

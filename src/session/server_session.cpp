@@ -80,7 +80,8 @@ constexpr int kTimerMs = 1000;
 constexpr int kBlinkTicks = 10;     // the activity icon blinks on the tick after these
 constexpr int kConnectTicks = 10;   // the attempt ends on the tick after these
 constexpr char kClockFormat[] = "hh:mm:ss AP";
-constexpr char kConnectMusic[] = "wavs/ambient.mp3";
+// The file the build makes (scripts/make-sounds), in the program folder.
+constexpr char kConnectMusic[] = "wavs/ambient.ogg";
 constexpr char kLogFolder[] = "log";
 } // namespace
 

@@ -16,6 +16,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
+#include <functional>
 
 namespace {
 
@@ -260,7 +261,7 @@ TEST_F(PanelFixture, ATypedNameIsAddedTrimmedAndCancelAddsNothing)
     EXPECT_EQ(read("friends.txt"), QByteArray("carol\r\n"));
 }
 
-TEST_F(PanelFixture, RefreshTakesOutTheReadyRowsAndAsksTheServer)
+TEST_F(PanelFixture, RefreshAsksTheServerForTheReadyPlayersWhileOnline)
 {
     panel.whoLine(player("alice", 1500, PlayerStatus::Ready));
     panel.whoLine(player("bob", 1500, PlayerStatus::Idle));
@@ -270,7 +271,8 @@ TEST_F(PanelFixture, RefreshTakesOutTheReadyRowsAndAsksTheServer)
     EXPECT_TRUE(server.sent.isEmpty());
     server.online = true;
     panel.refresh();
-    EXPECT_EQ(panel.total(), 1);
+    // Still logged on: only the main grid leaves alice out until the answer.
+    EXPECT_EQ(panel.total(), 2);
     EXPECT_EQ(server.sent, QStringList{QStringLiteral("who ready")});
     EXPECT_EQ(viewsShown, 0);
     panel.whoLine(player("alice", 1500, PlayerStatus::Ready));   // the answer
@@ -297,7 +299,7 @@ struct GridFixture : PanelFixture {
     {
         for (QWidget* host : {&mainHost, &fullHost})
             host->resize(700, 300);
-        mainGrid = panel.addGrid(&mainHost);
+        mainGrid = panel.addGrid(&mainHost, PlayerView::Rows::LessSetAside);
         fullGrid = panel.addGrid(&fullHost);
         mainHost.show();
         fullHost.show();
@@ -336,6 +338,40 @@ TEST_F(GridFixture, BothGridsShowTheSameRowsInTheSameOrder)
     EXPECT_EQ(shown(fullGrid), shown(mainGrid));
     panel.logout(QStringLiteral("bob"));
     EXPECT_EQ(shown(fullGrid), (QStringList{"alice", "carol"}));
+}
+
+// A Refresh takes the ready rows out of the main grid alone; what the server tells of
+// each player next brings his row back there as it does in the full-screen grid.
+TEST_F(GridFixture, RefreshTakesTheReadyRowsOutOfTheMainGridOnlyUntilTheServerTellsOfThem)
+{
+    const struct {
+        const char* what;
+        std::function<void(PlayerPanel&)> next;
+        QStringList rows;   // both grids' rows afterwards
+    } cases[] = {
+        {"the answer to who ready", [](PlayerPanel& p) { p.whoLine(player("carol", 1700, PlayerStatus::Ready)); },
+         {"alice", "carol", "bob"}},
+        {"a who line of carol no longer ready",
+         [](PlayerPanel& p) { p.whoLine(player("carol", 1700, PlayerStatus::Idle)); }, {"alice", "carol", "bob"}},
+        {"carol's logout", [](PlayerPanel& p) { p.logout(QStringLiteral("carol")); }, {"alice", "bob"}},
+    };
+    server.online = true;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        panel.whoLine(player("carol", 1700, PlayerStatus::Ready));
+        panel.refresh();
+        EXPECT_EQ(shown(mainGrid), (QStringList{"alice", "bob"}));
+        EXPECT_EQ(shown(fullGrid), (QStringList{"alice", "carol", "bob"}));
+        EXPECT_EQ(panel.total(), 3);
+        // The rows the main grid still shows are the players they name.
+        invitations.clear();
+        QTest::mouseDClick(mainGrid->viewport(), Qt::LeftButton, {}, centreOfRow(mainGrid, 1));
+        EXPECT_EQ(invitations, QStringList{QStringLiteral("bob~1600~250~*~ - ~BVClient~Playing")});
+
+        c.next(panel);
+        EXPECT_EQ(shown(mainGrid), c.rows);
+        EXPECT_EQ(shown(fullGrid), c.rows);
+    }
 }
 
 TEST_F(GridFixture, DoubleClickOpensTheInvitationOfThePlayerUnderTheMouseOnly)

@@ -4,7 +4,9 @@
 #include "found_by_name.h"
 #include "dialogs/about_box.h"
 #include "dialogs/preferences_dialog.h"
+#include "mainwindow/picture_panel.h"
 #include "mainwindow/server_pane.h"
+#include "mainwindow/window_caption.h"
 #include "program_fixture.h"
 #include "support/recording_shell_executor.h"
 #include <QAction>
@@ -20,6 +22,8 @@
 namespace {
 
 struct DialogWiringTest : ProgramFixture {
+    QDateTime now{QDate(2026, 12, 14), QTime(15, 7)};
+    void adjustParts(ProgramParts& parts) override { parts.clock = [this] { return now; }; }
     void trigger(const char* command) { foundByName<QAction>(window(), command)->trigger(); }
     PreferencesDialog& preferences()
     {
@@ -100,6 +104,34 @@ TEST_F(DialogWiringTest, SaveAppliesTheStyleTheFontsAndTheChancesToTheWindow)
     EXPECT_EQ(name->palette().color(QPalette::WindowText), QColor(255, 0, 0));
     EXPECT_EQ(s.prfServerFont, "65535~DejaVu Sans Mono~11~True~False~0~False~False~700");
     EXPECT_TRUE(window().serverPane().textBox()->font().bold());
+}
+
+// Each style load shows the style's pictures around the board, the lower panel's and the
+// player list's, and the time of the load in the caption, which does not run as a clock.
+TEST_F(DialogWiringTest, EachStyleLoadShowsItsPicturesAndItsTimeInTheCaption)
+{
+    const QDir pics(QDir(paths().programFolder).filePath("pics"));
+    auto fileImage = [&pics](const QString& file) { return QImage(pics.filePath(file)).convertToFormat(QImage::Format_RGB32); };
+    auto shown = [this](const char* panel) {
+        return in<PicturePanel>(window(), panel)->picture().toImage().convertToFormat(QImage::Format_RGB32);
+    };
+    const QDateTime started = now;
+    ASSERT_EQ(state().settings.prfBoardStyle, "antique");
+    EXPECT_EQ(window().windowTitle(), windowCaption(started));
+    EXPECT_EQ(shown("Picture2"), fileImage("antique/picTray.jpg"));
+    EXPECT_EQ(shown("picListView"), fileImage("back.jpg"));
+    EXPECT_NE(shown("Picture2"), fileImage("default/picTray.jpg"));
+
+    now = now.addSecs(2 * 3600 + 60);
+    EXPECT_EQ(window().windowTitle(), windowCaption(started));
+    PreferencesDialog& dialog = preferences();
+    in<QComboBox>(dialog, "comboBoards")->setCurrentText("default");
+    in<QPushButton>(dialog, "cmdOk")->click();
+    ASSERT_EQ(program->board().display().style().name, "default");
+    EXPECT_EQ(window().windowTitle(), windowCaption(now));
+    EXPECT_NE(windowCaption(now), windowCaption(started));
+    EXPECT_EQ(shown("Picture2"), fileImage("default/picTray.jpg"));
+    EXPECT_EQ(shown("picListView"), fileImage("back.jpg"));
 }
 
 TEST_F(DialogWiringTest, TheGeometryTestMovesTheBoardAndCancelBringsTheSavedOneBack)

@@ -167,3 +167,48 @@ TEST_F(FullScreenWiring, ANewBoardStyleLeavesFullScreen)
     EXPECT_EQ(item()->text(), "Full Screen On");
     EXPECT_FALSE(window().backgroundMenu().isEnabled());
 }
+
+// In full screen the main window is the menu strip over the board: minimised, it takes
+// the full-screen board with it, restored, it brings it back; the right pane with the
+// talk and the server pane shows only while it is maximised. Outside full screen the
+// window's state leaves the full-screen board hidden and the right pane shown.
+TEST_F(FullScreenWiring, TheWindowsStateTakesTheFullScreenBoardAndTheRightPaneWithIt)
+{
+    QWidget* rightPane = window().findChild<QWidget*>("picList");
+    ASSERT_NE(rightPane, nullptr);
+    item()->trigger();
+    ASSERT_TRUE(full()->isVisible());
+    const struct {
+        const char* what;
+        void (QWidget::*show)();
+        bool fullScreenShown;
+        bool rightPaneShown;
+    } inFullScreen[] = {
+        {"shown as the menu strip", &QWidget::showNormal, true, false},
+        {"minimised", &QWidget::showMinimized, false, false},
+        {"restored", &QWidget::showNormal, true, false},
+        {"maximised", &QWidget::showMaximized, true, true},
+        {"minimised from maximised", &QWidget::showMinimized, false, false},
+        {"maximised again", &QWidget::showMaximized, true, true},
+        {"restored from maximised", &QWidget::showNormal, true, false},
+    };
+    for (const auto& step : inFullScreen) {
+        SCOPED_TRACE(step.what);
+        (window().*step.show)();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(full()->isVisible(), step.fullScreenShown);
+        if (!window().isMinimized()) {
+            EXPECT_EQ(rightPane->isVisible(), step.rightPaneShown);
+        }
+    }
+
+    item()->trigger();
+    ASSERT_FALSE(state().settings.prfFullScreen);
+    EXPECT_FALSE(full()->isVisible());
+    EXPECT_TRUE(rightPane->isVisible());
+    window().showMinimized();
+    window().showNormal();
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(full()->isVisible());
+    EXPECT_TRUE(rightPane->isVisible());
+}

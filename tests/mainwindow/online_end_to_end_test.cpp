@@ -66,6 +66,32 @@ TEST_F(OnlineProgram, ToolbarCommandsGoToTheServerAndDisconnectReturnsOffline)
     EXPECT_TRUE(QTest::qWaitFor([&] { return server.clientDisconnected(); }, 10000));
 }
 
+// The engine's winning chances belong to offline play: with their setting on they show
+// offline, go at the connect, whatever the last offline game left in them, and come back
+// after Disconnect.
+TEST_F(OnlineProgram, WinningChancesShowOnlyOffline)
+{
+    QLabel* chances[] = {window().label(WindowLabel::WinsBlack), window().label(WindowLabel::WinsWhite)};
+    state().settings.prfChance = true;
+    window().relayOutLabels();
+    program->gameServices().engineUi().showWinChances("52.34%", "47.66%");
+    for (QLabel* label : chances)
+        EXPECT_TRUE(label->isVisible()) << "offline";
+
+    FakeFibsServer server(loginScript());
+    ASSERT_TRUE(server.listen());
+    ASSERT_NE(logIn(server.port()), nullptr);
+    ASSERT_TRUE(server.waitForScriptEnd()) << server.failure().toStdString();
+    ASSERT_TRUE(state().session.isOnline);
+    for (QLabel* label : chances)
+        EXPECT_FALSE(label->isVisible()) << "online";
+
+    window().command(Control::Disconnect)->trigger();
+    ASSERT_FALSE(state().session.isOnline);
+    for (QLabel* label : chances)
+        EXPECT_TRUE(label->isVisible()) << "offline again";
+}
+
 // The server pane holds the line, once the client has handled it.
 bool serverPaneShows(MainWindow& window, const QString& text)
 {

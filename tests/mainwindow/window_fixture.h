@@ -78,6 +78,7 @@ struct BoardWithMissingFile : WindowBoard {
     void showFullScreenOn(QWidget&, const QSize&) override {}
     bool showFullScreenOff(QWidget&) override { return false; }
     void hideFullScreenWindow() override {}
+    void showFullScreenWindow() override {}
     QSize boardSize() const override { return {}; }
     void showEmptyBoard() override {}
     void showFullScreenStatus(const QString&) override {}
@@ -126,7 +127,7 @@ struct WindowFixture : ::testing::Test {
         paths = workOutDataPaths(programFolder.isEmpty() ? program : programFolder, [this] { return documents; });
         return *shared;
     }
-    MainWindowParts partsOver(WindowBoard& shown) { return MainWindowParts{shown, game, *shared, *pane, 15}; }
+    MainWindowParts partsOver(WindowBoard& shown) { return MainWindowParts{shown, game, *shared, *pane, 15, [this] { return now; }}; }
     MainWindow& make()
     {
         return made(board);

@@ -10,10 +10,13 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLineEdit>
+#include <QMediaPlayer>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTest>
+#include <QUrl>
 #include <gtest/gtest.h>
 
 namespace {
@@ -377,7 +380,7 @@ TEST_F(SessionTest, ConnectMusicPlaysOncePerRunWhenAskedFor)
         {"asked for, played already this run", true, true, false},
         {"not asked for", false, false, false},
     };
-    const QString music = QDir(programDir.path()).filePath("wavs/ambient.mp3");
+    const QString music = QDir(programDir.path()).filePath("wavs/ambient.ogg");
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         session = std::make_unique<ServerSession>(parts());
@@ -392,6 +395,35 @@ TEST_F(SessionTest, ConnectMusicPlaysOncePerRunWhenAskedFor)
         EXPECT_EQ(log.of("music"), c.plays ? QStringList{music} : QStringList{});
         EXPECT_EQ(flags.welcomeSoundPlayed, c.welcome || c.playedBefore);
     }
+}
+
+// The music the session asks for is the file the build makes, and the media player reads
+// it: a name the build never makes would leave every connect silent.
+TEST_F(SessionTest, ConnectMusicIsAFileOfTheBuiltProgramFolderThatThePlayerLoads)
+{
+    const QString builtFolder =
+        qEnvironmentVariable("BRENVOKE_PROGRAM_DIR", QStringLiteral(BRENVOKE_BUILD_DATA_DIR));
+    if (!QDir(builtFolder).exists("wavs"))
+        GTEST_SKIP() << "no sounds in " << builtFolder.toStdString();
+    SessionParts withBuiltFolder = parts();
+    withBuiltFolder.paths.programDir = builtFolder;
+    session = std::make_unique<ServerSession>(std::move(withBuiltFolder));
+    settings.prfSWelcome = true;
+    FakeFibsServer server;
+    ASSERT_TRUE(server.listen());
+    connectTo(server.port());
+    ASSERT_TRUE(waitFor([&] { return flags.isOnline && server.clientConnected(); }));
+    const QStringList asked = log.of("music");
+    ASSERT_EQ(asked.size(), 1);
+    ASSERT_TRUE(QFileInfo(asked.first()).isFile()) << asked.first().toStdString();
+
+    QMediaPlayer player;
+    player.setSource(QUrl::fromLocalFile(asked.first()));
+    ASSERT_TRUE(waitFor([&] {
+        return player.mediaStatus() == QMediaPlayer::LoadedMedia || player.mediaStatus() == QMediaPlayer::InvalidMedia;
+    }));
+    EXPECT_EQ(player.mediaStatus(), QMediaPlayer::LoadedMedia) << player.errorString().toStdString();
+    EXPECT_TRUE(player.hasAudio());
 }
 
 struct ConnectedSessionTest : SessionTest {
