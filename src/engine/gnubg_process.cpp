@@ -13,10 +13,13 @@
 #include <QScopedValueRollback>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <csignal>
+#include <limits>
 #include <sys/prctl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 #include <utility>
 
@@ -93,22 +96,65 @@ std::unique_ptr<QTemporaryDir> privateFolder(const QString& root, QString& why)
     return nullptr;
 }
 
+// The client's process id in a private folder's name "brenvoke-gnubg-<pid>-XXXXXX",
+// or 0 when the name is not one of ours.
+qint64 folderClient(const QString& name)
+{
+    if (!name.startsWith(folderPrefix))
+        return 0;
+    const QString rest = name.mid(folderPrefix.size());
+    const qsizetype dash = rest.indexOf(u'-');
+    if (dash <= 0 || dash == rest.size() - 1)
+        return 0;
+    const QStringView digits = QStringView(rest).left(dash);
+    if (!std::all_of(digits.begin(), digits.end(), [](QChar c) { return c >= u'0' && c <= u'9'; }))
+        return 0;
+    bool ok = false;
+    const qint64 pid = digits.toLongLong(&ok);
+    return ok && pid <= std::numeric_limits<pid_t>::max() ? pid : 0;
+}
+
+// The entry itself, not what a link of that name points at, is a folder of this user.
+bool ownRealFolder(const QString& path)
+{
+    struct stat st {};
+    return ::lstat(QFile::encodeName(path).constData(), &st) == 0 && S_ISDIR(st.st_mode) && st.st_uid == ::getuid();
+}
+
+// Others may write into the folder but not remove what is ours (the sticky bit of
+// /tmp), or may not write into it at all: a folder of ours found there stays ours
+// while it is removed.
+bool entriesStayPut(const QString& root)
+{
+    struct stat st {};
+    if (::stat(QFile::encodeName(root).constData(), &st) != 0 || !S_ISDIR(st.st_mode))
+        return false;
+    return (st.st_mode & (S_IWGRP | S_IWOTH)) == 0 || (st.st_mode & S_ISVTX) != 0;
+}
+
 } // namespace
 
 void removeStaleEngineFolders(const QString& root)
 {
+    // Another user may put a link of our name into a shared temporary folder: it is
+    // never followed, and only a real folder of ours, directly in root, is removed
+    // (its contents as they are: a link inside is removed, not followed).
+    if (!entriesStayPut(root)) {
+        qCInfo(lcEngine) << "not clearing old engine folders in" << root << "- others may replace its entries";
+        return;
+    }
     const QDir dir(root);
-    const auto entries = dir.entryInfoList({folderPrefix + QStringLiteral("*")}, QDir::Dirs | QDir::NoDotAndDotDot);
-    for (const QFileInfo& entry : entries) {
-        // brenvoke-gnubg-<pid>-XXXXXX
-        const QString rest = entry.fileName().mid(folderPrefix.size());
-        bool ok = false;
-        const qint64 pid = rest.section(u'-', 0, 0).toLongLong(&ok);
-        if (!ok || pid <= 0 || pid == QCoreApplication::applicationPid() || processAlive(pid)
-            || entry.ownerId() != ::getuid())
+    const QStringList names =
+        dir.entryList({folderPrefix + QStringLiteral("*")}, QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot);
+    for (const QString& name : names) {
+        const qint64 pid = folderClient(name);
+        if (pid <= 0 || pid == QCoreApplication::applicationPid() || processAlive(pid))
             continue;
-        qCInfo(lcEngine) << "removing the engine folder of an ended client:" << entry.filePath();
-        QDir(entry.filePath()).removeRecursively();
+        const QString path = dir.filePath(name);
+        if (!ownRealFolder(path))
+            continue;
+        qCInfo(lcEngine) << "removing the engine folder of an ended client:" << path;
+        QDir(path).removeRecursively();
     }
 }
 

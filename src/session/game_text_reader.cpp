@@ -115,7 +115,10 @@ std::optional<GameText> winText(const Words& l)
 std::optional<GameText> resignText(const Words& l)
 {
     const bool offer = l.n > 8 && l.is(2, "wants") && l.is(3, "to") && l.is(4, "resign.");
-    const bool earlier = l.n > 8 && l.is(3, "wanted") && l.is(4, "to") && l.is(5, "resign.");
+    // "** bob wanted to resign. ...": its second word is the name, so the words are
+    // the server's only before any colon ("carl says: wanted to resign. ...").
+    const bool earlier = l.n > 8 && l.is(3, "wanted") && l.is(4, "to") && l.is(5, "resign.")
+        && inServerWords(l.text, u"wanted to resign.");
     if (offer || earlier) {
         QStringList words;
         for (int i : {1, 2, 3, 4, 8, 9})
@@ -125,29 +128,30 @@ std::optional<GameText> resignText(const Words& l)
         return ResignOffered{words.join(QLatin1Char(' ')) + QLatin1Char('.'),
                              ok ? std::optional<qint64>(points) : std::nullopt, earlier};
     }
-    if (l.text.contains(QLatin1String("wanted to resign")))
+    if (inServerWords(l.text, u"wanted to resign"))
         return ResignWanted{};
     return std::nullopt;
 }
 
-// The texts the output filter reacts to, as its cut has them.
+// The texts the output filter reacts to, as its cut has them. Each is the server's
+// own: a text a player wrote, quoted by the server, never tells the game anything.
 std::optional<GameText> filterText(const Words& l)
 {
     if (l.text == QLatin1String("** You did already roll the dice."))
         return AlreadyRolled{};
     if (auto resign = resignText(l))
         return resign;
-    if (l.text.contains(QLatin1String("didn't double or resign")))
+    if (inServerWords(l.text, u"didn't double or resign"))
         return MoveRefused{};
     if (l.text == QLatin1String("** You won't be asked if you want to double."))
         return AskedToDouble{false};
     if (l.text == QLatin1String("** You will be asked if you want to double."))
         return AskedToDouble{true};
-    if (l.text.contains(QLatin1String("The game was saved")))
+    if (inServerWords(l.text, u"The game was saved"))
         return Saved{};
-    if (l.text.contains(QLatin1String("roll or double")))
+    if (inServerWords(l.text, u"roll or double"))
         return RollOrDouble{};
-    if (l.text.contains(QLatin1String("Type 'join' if you want to play")))
+    if (l.text.startsWith(QLatin1String("Type 'join' if you want to play")))
         return NextGameOffered{};
     if (l.n > 1 && l.isEither(2, "doubles.", "double."))
         return Doubles{l.t(1), l.text, l.is(2, "doubles.")};
@@ -177,7 +181,8 @@ bool isNumber(QStringView token)
 
 std::optional<GameText> readGameText(const ServerLine& line)
 {
-    if (line.count() < 1 || line.is(1, "board"))
+    // A numbered line (talk among them: "12 bob You roll 6 and 6") tells no game text.
+    if (!line.isText() || line.is(1, "board"))
         return std::nullopt;
     if (auto turn = turnText(line))
         return turn;

@@ -168,10 +168,13 @@ struct DispatchState {
         links.lobby.showPlayerLists(false);
     }
 
+    // The marks count in the server's own words only, before any colon that
+    // introduces what a player wrote ("** bob is away: ann and carl are now playing ").
     bool startsMatch(const QString& line) const
     {
+        const QStringView words = serverWords(line);
         return std::any_of(matchStartMarks.begin(), matchStartMarks.end(),
-                           [&](const QStringMatcher& mark) { return mark.indexIn(line) >= 0; });
+                           [&](const QStringMatcher& mark) { return mark.indexIn(words) >= 0; });
     }
 
     // A text line of offline play: logged and shown as a server's text line.
@@ -350,8 +353,11 @@ std::vector<Row> DispatchState::buildRows()
     }));
     rows.push_back(numbered("7", exactly(5), [](DispatchState& s, const Line& l) { s.playerLoginSound(l); }));
 
+    // Game texts are text lines: a numbered talk line of a player named "moves" (or
+    // the user's own shout "move 24-18") moves nothing.
     rows.push_back({[](const DispatchState&, const Line& l) {
-                        return l.count() > 1 && (l.is(1, "board") || l.is(2, "moves") || l.is(2, "move"));
+                        return l.count() > 1 && l.isText()
+                            && (l.is(1, "board") || l.is(2, "moves") || l.is(2, "move"));
                     },
                     [](DispatchState& s, const Line& l) {
                         if (l.is(1, "board"))
@@ -374,7 +380,7 @@ std::vector<Row> DispatchState::buildRows()
     // off the server pane: "boardstyle: 3" and the toggles "autoboard" and "moreboards"
     // are the server's answers. A line that begins with blanks and a number is text.
     rows.push_back({[](const DispatchState&, const Line& l) {
-                        return l.count() >= 1 && (l.indented() || !isNumber(l.tokens().front())) && !l.is(1, "board");
+                        return l.isText() && !l.is(1, "board");
                     },
                     [](DispatchState& s, const Line& l) { s.links.filter.processOutput(l); }});
     return rows;

@@ -21,6 +21,7 @@
 #include "base/server_pane_ui.h"
 
 #include <QScopedValueRollback>
+#include <algorithm>
 #include <array>
 #include <exception>
 #include <optional>
@@ -59,6 +60,15 @@ bool startsWithName(const QString& text, const QString& prefix, const QString& n
         return true;
     const QChar next = text.at(end);
     return !next.isLetterOrNumber() && next != QLatin1Char('_') && next != QLatin1Char('-');
+}
+
+// A line of the board the server draws as text while it sends no board lines
+// ("   | O           X    |   |  X              O |"): the board's frame stands first.
+bool isDrawnBoardRow(const QString& line)
+{
+    const qsizetype first = std::find_if(line.begin(), line.end(), [](QChar c) { return c != QLatin1Char(' '); })
+        - line.begin();
+    return first < line.size() && (line.at(first) == QLatin1Char('|') || line.at(first) == QLatin1Char('+'));
 }
 
 // "bob starts watching you." and the like: the watcher and the notice, shown whole.
@@ -165,9 +175,9 @@ std::span<const OutputFilter::Row> OutputFilter::rows()
          [](M f, L l) { f.savedCount(l); }},
         {[](F, L l) { return l.text.contains(QLatin1String("is playing with")); },
          [](M f, L l) { f.parts_.lobby.setPlayerListTip(l.text); }},
-        {[](F, L l) { return l.text.contains(QLatin1String("** There is no one called")); },
+        {[](F, L l) { return l.text.startsWith(QLatin1String("** There is no one called")); },
          [](M f, L) { f.parts_.lobby.refreshPlayerList(); }},
-        {[](F, L l) { return l.text.contains(QLatin1String("wanted to resign")); },
+        {[](F, L l) { return inServerWords(l.text, u"wanted to resign"); },
          [](M f, L l) {
              if (isText<gametext::ResignWanted>(l.game))
                  f.handOn(l);
@@ -184,7 +194,7 @@ std::span<const OutputFilter::Row> OutputFilter::rows()
          [](M f, L l) { f.message(l.text); }},
         {[](F, L l) { return l.text.startsWith(QLatin1String("** Will send rawboards after rolling")); },
          [](M f, L) { f.parts_.settings.prfFirstTimer = false; }},
-        {[](F, L l) { return l.text.contains(QLatin1String("O |")); }, // the server draws boards as text
+        {[](F, L l) { return isDrawnBoardRow(l.text) && l.text.contains(QLatin1String("O |")); },
          [](M f, L) {
              if (!f.parts_.server.isConnected())
                  return;

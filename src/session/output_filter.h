@@ -7,6 +7,12 @@
 // part comes, in the rows' order; the end of the user's match comes back as the game's
 // announcement.
 //
+// A row that answers the server (sends a line, saves or starts something, opens a
+// window) reacts only to the server's own words: a text anchored at the line's start,
+// the words of a sentence that begins with a name, or a mark before the first colon.
+// What a player wrote reaches the filter only after a colon ("bob says: ...", "** bob
+// is away: ...") and steers nothing.
+//
 // Lines that arrive while a line is still being handled (during a pause or a message
 // box, whose event loops let the socket deliver more) are queued and handled after
 // it, in the server's order.

@@ -23,6 +23,11 @@ ServerLine::ServerLine(QString text)
     gameText_ = readGameText(*this);
 }
 
+bool ServerLine::isText() const
+{
+    return count() >= 1 && (indented_ || !isNumber(tokens_.front()));
+}
+
 QString ServerLine::joinFrom(qsizetype from) const
 {
     QString out;
@@ -34,4 +39,10 @@ QString ServerLine::joinFrom(qsizetype from) const
 FilterWords::FilterWords(const ServerLine& line)
     : text(line.text()), tokens(line.filterTokens()), n(int(line.filterTokens().size()))
 {
+}
+
+QStringView serverWords(const QString& line)
+{
+    const qsizetype colon = line.indexOf(QLatin1Char(':'));
+    return QStringView(line).left(colon < 0 ? line.size() : colon);
 }

@@ -29,6 +29,9 @@ public:
     // The line is the protocol's numbered line of this number: the number stands at the
     // very start of the line.
     bool numbered(const char* number) const { return !indented_ && is(1, number); }
+    // The line is text, not one of the protocol's numbered lines: it has a token, and
+    // its first is no number or does not stand at its start.
+    bool isText() const;
     qsizetype count() const { return tokens_.size(); }
     // Token i counted from 1, as the protocol documents them; empty past the end.
     QString t(qsizetype i) const { return i >= 1 && i <= count() ? tokens_.at(i - 1) : QString(); }
@@ -52,6 +55,13 @@ private:
     bool indented_ = false;
     std::optional<GameText> gameText_;
 };
+
+// The server's own words of a text line: the text before its first colon. What a
+// player wrote and the server passes on in plain text (a tell, shout, kibitz, whisper,
+// message or away message: "bob says: ...", "** bob is away: ...") always follows a
+// colon after the server's words, so a mark the client answers counts only there.
+QStringView serverWords(const QString& line);
+inline bool inServerWords(const QString& line, QStringView mark) { return serverWords(line).contains(mark); }
 
 // The output filter's cut of a line (its tokens also cut at ">"), words counted from 1:
 // what the filter's rows and the game text reader test. It refers to the line, which

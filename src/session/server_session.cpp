@@ -47,6 +47,9 @@ constexpr char kNotRespondingEnd[] = " fibs clone server ";
 constexpr char kServerSilent[] =
     "The server %1 accepted the connection but did not answer: no login prompt came within %2 seconds. "
     "You are offline; connect to try again.";
+constexpr char kLoginUnanswered[] =
+    "The server %1 accepted the login but did not answer: nothing came within %2 seconds of the login. "
+    "You are offline; connect to try again.";
 constexpr char kGuestRefused[] = "Click 'create' button to log in for the first time";
 constexpr char kEmptyBoxes[] = "The username or password box is empty";
 constexpr char kPasswordUnreadable[] = "Password could not be retrieved";
@@ -83,6 +86,21 @@ constexpr char kClockFormat[] = "hh:mm:ss AP";
 // The file the build makes (scripts/make-sounds), in the program folder.
 constexpr char kConnectMusic[] = "wavs/ambient.ogg";
 constexpr char kLogFolder[] = "log";
+
+// Lines on their way to where they go, each first told to a listener.
+class HeardLines : public LineInput {
+public:
+    HeardLines(LineInput& to, std::function<void()> heard) : to_(to), heard_(std::move(heard)) {}
+    void splitFibString(const QString& text) override
+    {
+        heard_();
+        to_.splitFibString(text);
+    }
+
+private:
+    LineInput& to_;
+    std::function<void()> heard_;
+};
 } // namespace
 
 ServerSession::ServerSession(SessionParts parts, QObject* parent)
@@ -98,7 +116,13 @@ ServerSession::ServerSession(SessionParts parts, QObject* parent)
                             if (dialog_)
                                 dialog_->hide();
                         }});
-    cutter_ = std::make_unique<LineCutter>(*dispatcher_, parts_.connection, parts_.delay, parts_.lobby, parts_.terminal, parts_.flags);
+    // Told before the line is handled: the line that is the login prompt itself sends
+    // the login line.
+    heardLines_ = std::make_unique<HeardLines>(*dispatcher_, [this] {
+        if (awaited_ == Awaited::LoginAnswer)
+            awaited_ = Awaited::Nothing;
+    });
+    cutter_ = std::make_unique<LineCutter>(*heardLines_, parts_.connection, parts_.delay, parts_.lobby, parts_.terminal, parts_.flags);
 
     timer2_.setInterval(kTimerMs);
     connect(&timer2_, &QTimer::timeout, this, &ServerSession::timerTick);
@@ -177,13 +201,8 @@ void ServerSession::loadLoginDialog()
     dialog_->check1()->setChecked(parts_.store.get(kApplicationName, kSection, kRememberKey, kFalse) != kFalse);
     parts_.flags.theusername = parts_.store.get(kApplicationName, kSection, kUserNameKey);
     parts_.flags.thepassword.clear();
-    if (dialog_->rememberPassword() && !parts_.flags.theusername.isEmpty()) {
-        const SecretResult secret = parts_.secrets.readPassword(parts_.flags.theusername);
-        if (secret.ok())
-            parts_.flags.thepassword = secret.value;
-        else if (secret.status == SecretResult::Status::NotAvailable)
-            parts_.reporter.message(QLatin1String(kPasswordUnreadable));
-    }
+    if (dialog_->rememberPassword())
+        parts_.flags.thepassword = rememberedPassword();
     if (!parts_.flags.theusername.isEmpty())
         dialog_->txtUserName()->setText(parts_.flags.theusername);
     if (!parts_.flags.thepassword.isEmpty() && dialog_->rememberPassword())
@@ -203,6 +222,18 @@ void ServerSession::loadLoginDialog()
         unloadLoginDialog();
     });
     connect(dialog_, &LoginDialog::closeRequested, this, &ServerSession::unloadLoginDialog);
+}
+
+QString ServerSession::rememberedPassword()
+{
+    if (parts_.flags.theusername.isEmpty())
+        return {};
+    const SecretResult secret = parts_.secrets.readPassword(parts_.flags.theusername);
+    if (secret.ok())
+        return secret.value;
+    if (secret.status == SecretResult::Status::NotAvailable)
+        parts_.reporter.message(QLatin1String(kPasswordUnreadable));
+    return {};
 }
 
 void ServerSession::rememberPassword()
@@ -233,6 +264,10 @@ void ServerSession::passwordSent()
     if (dialog_ && dialog_->rememberPassword())
         rememberPassword();
     forgetPassword();
+    // The server answers a login at once; a server that stays silent after it is left
+    // within the connect time, as one that never prompts.
+    awaited_ = Awaited::LoginAnswer;
+    silentTicks_ = 0;
 }
 
 void ServerSession::unloadLoginDialog()
@@ -301,7 +336,7 @@ void ServerSession::timerTick()
         parts_.window.showActivityIcon(2);
     }
 
-    if (promptTicks_ >= 0 && socket_.state() == TcpSocket::Connected && ++promptTicks_ > kConnectTicks) {
+    if (awaited_ != Awaited::Nothing && socket_.state() == TcpSocket::Connected && ++silentTicks_ > kConnectTicks) {
         serverStayedSilent();
         return;
     }
@@ -331,7 +366,8 @@ void ServerSession::onSocketConnected()
     if (socket_.state() != TcpSocket::Connected)
         return;
     parts_.flags.isOnline = true;
-    promptTicks_ = 0;
+    awaited_ = Awaited::Prompt;
+    silentTicks_ = 0;
     if (dialog_)
         dialog_->hide();
     leaveOfflinePlay();
@@ -383,7 +419,8 @@ void ServerSession::saveRunningMatch()
 
 void ServerSession::serverStayedSilent()
 {
-    promptTicks_ = -1;
+    const bool loggedIn = awaited_ == Awaited::LoginAnswer;
+    awaited_ = Awaited::Nothing;
     const QString host = socket_.remoteHost;
     // As a disconnect: nothing was played or watched yet; the dialog, with what the
     // player typed, comes back for another try.
@@ -394,8 +431,12 @@ void ServerSession::serverStayedSilent()
     parts_.window.setConnectMenuEnabled(true);
     offerExitAction(ExitAction::Connect);
     parts_.window.neutralizeSettings();
-    parts_.reporter.message(QString::fromLatin1(kServerSilent).arg(host, QString::number(kConnectTicks + 1)));
+    parts_.reporter.message(QString::fromLatin1(loggedIn ? kLoginUnanswered : kServerSilent)
+                                .arg(host, QString::number(kConnectTicks + 1)));
     if (dialog_) {
+        // The password sent was forgotten; a remembered one is filled in again.
+        if (loggedIn && dialog_->rememberPassword())
+            dialog_->txtPassword()->setText(rememberedPassword());
         setCaption(QLatin1String(kTimedOutCaption));
         dialog_->show();
     }

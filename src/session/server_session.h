@@ -86,7 +86,7 @@ public:
     QString passwordBox() const override;
     QString sessionUserName() const override;
     void setCaption(const QString& caption) override;
-    void loginPromptCame() override { promptTicks_ = -1; }
+    void loginPromptCame() override { awaited_ = Awaited::Nothing; }
     void passwordSent() override;
 
     // One tick of the one-second timer; public so tests can step it.
@@ -116,8 +116,11 @@ private:
     void afterItsText(std::function<void()> handleEnd);
     void onSocketClosed();
     void onSocketError(int number, const QString& description);
-    // Connected, and no login prompt within the connect time: offline again.
+    // Connected, and no login prompt, or no answer to the login line, within the
+    // connect time: offline again.
     void serverStayedSilent();
+    // The remembered password of the session's user from the keyring, or empty.
+    QString rememberedPassword();
     void endSession();
     void saveRunningMatch();
     // What cmdExit does next; the session alone sets it, and its caption follows.
@@ -128,6 +131,9 @@ private:
     TcpSocket& socket_;
     std::unique_ptr<TextLineFilter> filter_;   // before the dispatcher, which hands it lines
     std::unique_ptr<LineDispatcher> dispatcher_;
+    // The server's lines on their way from the cutter to the dispatcher: the first
+    // after the login line is the server's answer to it.
+    std::unique_ptr<LineInput> heardLines_;
     std::unique_ptr<LineCutter> cutter_;
     QPointer<LoginDialog> dialog_;
     // The account dialog's own connection; it outlives the dialog.
@@ -136,8 +142,9 @@ private:
     QTimer timer2_;
     int activityTicks_ = 0;
     int connectAttempts_ = 0;
-    // Ticks connected without the server's login prompt; -1 once it came or while not
-    // connected.
-    int promptTicks_ = -1;
+    // What the connected session waits for from the server, and the ticks it waited.
+    enum class Awaited { Nothing, Prompt, LoginAnswer };
+    Awaited awaited_ = Awaited::Nothing;
+    int silentTicks_ = 0;
     ExitAction exitAction_ = ExitAction::Connect;   // the main window starts it as "Connect"
 };

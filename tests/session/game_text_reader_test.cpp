@@ -116,6 +116,17 @@ const ReaderCase readerCases[] = {
     {"board:You:bob:3:0:0:0:-2:0:0:0:0:5:0:3:0:0:0:-5:5:0:0:0:-3:0:-5:0:0:0:0:2:0:1:3:1:0:0:1:1:1:0:1:-1:0:25:0:0:0:0:2:0:0:0",
      "none"},
     {"12 bob You roll 3 and 5.", "none"},
+    {"13 bob moves 24-18 13-11 .", "none"},
+    {"15 rolls 3 and 5 and more", "none"},
+    {"17 Please move 2 pieces.", "none"},
+    // What a player wrote, quoted by the server after a colon, tells nothing.
+    {"bob says: Type 'join' if you want to play the next game, type 'leave' if you don't.", "none"},
+    {"** bob is away: It's your turn. Please roll or double.", "none"},
+    {"bob kibitzes: ann logs out. The game was saved.", "none"},
+    {"bob whispers: ann didn't double or resign.", "none"},
+    {"bob shouts: ann wanted to resign.", "none"},
+    {"carl says: wanted to resign. You would win 2 points. Type 'accept' or 'reject'.", "none"},
+    {"  Type 'join' if you want to play", "none"},   // the server's own sentence begins the line
     {"", "none"},
 };
 

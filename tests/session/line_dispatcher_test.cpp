@@ -408,7 +408,9 @@ TEST_F(DispatcherTest, GameTextsReachTheBoardReader)
         {"board:You:bob:3:0:0:0:-2:0:0:0:0:5:0:3:0:0:0:-5:5:0:0:0:-3:0:-5:0:0:0:0:2:0", false,
          {"board-wanted", "pane:Error in ProcessBoardOutput  a board line has 53 fields, this one 32"}, false},
         {kBoardLine, false, {"board-wanted", "status", "position:You-bob 3 0-0", "status:You  rolled 3 and 1"}, true},
-        {"17 move 24-18", false, {"board-wanted", "talk:shout You| move 24-18"}, false},
+        // A shout is talk, whatever its words: the user's own, or a player's named "moves".
+        {"17 move 24-18", false, {"talk:shout You| move 24-18"}, false},
+        {"13 moves 1-7 12-14 .", false, {"talk:shout moves| 1-7 12-14 ."}, false},
         {"** Will send rawboards after rolling", false, {"filter:** Will send rawboards after rolling"}, false},
         {"rawboards are off", false, {"filter:rawboards are off"}, false},
         {"boardstyle: 3", false, {"filter:boardstyle: 3"}, false},
@@ -451,6 +453,72 @@ TEST_F(DispatcherTest, MatchStartAndMatchLogs)
     // A second start text while playing starts nothing new.
     run("alice and bob are now playing a 5 point match.");
     EXPECT_EQ(log.of("new-match-view").size(), 0);
+}
+
+// What a player wrote comes numbered, after the line's number and the speaker: it is
+// talk and nothing else, whatever it says. It reaches no game text, no match start
+// and no output filter, and nothing is sent for it.
+TEST_F(DispatcherTest, APlayersNumberedTalkIsTalkAlone)
+{
+    const QString forms[] = {"12 bob ", "13 bob ", "14 bob ", "15 bob ", "9 bob 1040515752 ", "20 bob ",
+                             "12 moves ", "14 move ", "15 rolls ", "16 bob ", "17 ", "18 ", "19 "};
+    const QString texts[] = {
+        "Type 'join' if you want to play the next game, type 'leave' if you don't.",
+        "   | O           X    |   |  X              O |",
+        "You roll 6 and 6.",
+        "bob moves 24-18 13-11 .",
+        "24-18 13-11 .",
+        "6 and 6 . It's your turn. Please roll or double.",
+        "The only possible move is 24-21 13-8.",
+        "Bearing off: 6 o 5 o",
+        "Please move 2 pieces.",
+        "** Player bob has joined you for a 3 point match.",
+        "You are now playing with bob. Your running match was loaded.",
+        "board:You:bob:3:0:0:0:-2:0:0:0:0:5:0:3:0:0:0:-5:5:0:0:0:-3:0:-5:0:0:0:0:2:0:1:3:1:0:0:1:1:1:0:1:-1:0:25:0:0:0:0:2:0:0:0",
+    };
+    flags.isOnline = true;
+    for (const QString& form : forms) {
+        for (const QString& text : texts) {
+            const QString line = form + text;
+            SCOPED_TRACE(line.toStdString());
+            game.ismyTurn = true;
+            game.MovesToMake = 0;
+            const QStringList events = run(line).filter(QRegularExpression("^(?!icon)"));
+            ASSERT_EQ(events.size(), 1);
+            EXPECT_TRUE(events.front().startsWith("talk:")) << events.front().toStdString();
+            EXPECT_FALSE(game.isPlaying);
+            EXPECT_TRUE(game.ismyTurn);
+            EXPECT_EQ(game.MovesToMake, 0);
+        }
+    }
+    EXPECT_TRUE(matchLines.gameLog.isEmpty());
+}
+
+// The server's own lines that start a match do so; the same words after a colon,
+// where the server quotes what a player wrote, do not.
+TEST_F(DispatcherTest, OnlyTheServersOwnWordsStartAMatch)
+{
+    const struct {
+        const char* line;
+        bool starts;
+    } cases[] = {
+        {"** Player bob has joined you for a 3 point match.", true},
+        {"** You are now playing a 5 point match with erin", true},
+        {"bob has joined you. Your running match was loaded.", true},
+        {"bob says: ** Player carl has joined you for a 3 point match.", false},
+        {"** bob is away: ann and carl are now playing a match", false},
+        {"bob is away: Your running match was loaded.", false},
+        {"bob kibitzes: carl has joined you for a 1 point match.", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.line);
+        game.isPlaying = false;
+        matchLines = MatchLines{};
+        const QStringList events = run(QString::fromLatin1(c.line));
+        EXPECT_EQ(game.isPlaying, c.starts);
+        EXPECT_EQ(events.contains("new-match-view"), c.starts);
+        EXPECT_TRUE(events.contains("filter:" + QString::fromLatin1(c.line)));
+    }
 }
 
 // The server's line that resumes a saved match reads its saved lines back unless the

@@ -8,6 +8,7 @@
 #include "session/commands.h"
 #include "session/login_dialog.h"
 #include "session/output_filter.h"
+#include "platform/tcp_socket.h"
 #include "support/fake_fibs_server.h"
 
 #include <QCheckBox>
@@ -102,6 +103,74 @@ TEST(LoginEndToEnd, ClientAnswersTheLoginBurst)
         road.session.timerTick();
     EXPECT_TRUE(w.flags.isOnline);
     EXPECT_TRUE(w.reporter.texts().isEmpty());
+}
+
+// A server that takes the login line and then says nothing is left within the connect
+// time, counted from the login line, as one that never prompts: the player is told and
+// offline again, with the dialog back for another try (the password in it again only
+// when the keyring keeps it).
+TEST(LoginEndToEnd, ASilentServerAfterTheLoginLineIsLeftWithinTheConnectTime)
+{
+    for (const bool remember : {false, true}) {
+        SCOPED_TRACE(remember ? "remembered" : "not remembered");
+        LoginRoad road;
+        SessionWorld& w = road.w;
+        FakeFibsServer server(QList<FakeFibsServer::Step>{
+            FakeFibsServer::pause(100),
+            FakeFibsServer::send(fibs::kLoginBanner),
+            FakeFibsServer::expect("login Brenvoke1.0.0 1008 alice secret"),
+        });
+        ASSERT_TRUE(server.listen());
+        LoginDialog* dialog = road.connectTo(server.port(), remember);
+        ASSERT_NE(dialog, nullptr);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return w.flags.isOnline; }, 10000));
+        // Five seconds pass before the prompt; the time counts from the login line.
+        for (int tick = 0; tick < 5; ++tick)
+            road.session.timerTick();
+        ASSERT_TRUE(server.waitForScriptEnd()) << server.failure().toStdString();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return dialog->windowTitle() == "Validating.."; }, 10000));
+        for (int tick = 0; tick < 10; ++tick)
+            road.session.timerTick();
+        EXPECT_TRUE(w.reporter.texts().isEmpty());
+        EXPECT_TRUE(w.flags.isOnline);
+
+        road.session.timerTick();
+        EXPECT_EQ(w.reporter.texts(),
+                  QStringList{"The server 127.0.0.1 accepted the login but did not answer: nothing came within 11 "
+                              "seconds of the login. You are offline; connect to try again."});
+        EXPECT_FALSE(w.flags.isOnline);
+        EXPECT_EQ(w.connection.socket().state(), TcpSocket::Closed);
+        EXPECT_EQ(w.ui.exitCaption, "Connect");
+        ASSERT_EQ(road.session.loginDialog(), dialog);
+        EXPECT_TRUE(dialog->isVisible());
+        EXPECT_EQ(dialog->windowTitle(), "Attempt timed out");
+        EXPECT_EQ(dialog->txtUserName()->text(), "alice");
+        EXPECT_EQ(dialog->txtPassword()->text(), remember ? "secret" : "");
+        for (int tick = 0; tick < 12; ++tick)
+            road.session.timerTick();
+        EXPECT_EQ(w.reporter.texts().size(), 1);   // said once
+        ASSERT_TRUE(QTest::qWaitFor([&] { return server.clientDisconnected(); }, 10000));
+    }
+}
+
+// Any line after the login line is the server's answer: the time-out never strikes.
+TEST(LoginEndToEnd, AServerThatAnswersTheLoginLineIsKept)
+{
+    LoginRoad road;
+    FakeFibsServer server(QList<FakeFibsServer::Step>{
+        FakeFibsServer::send(fibs::kLoginBanner),
+        FakeFibsServer::expect("login Brenvoke1.0.0 1008 alice secret"),
+        FakeFibsServer::send("** Unknown user or wrong password.\r\n"),
+    });
+    ASSERT_TRUE(server.listen());
+    ASSERT_NE(road.connectTo(server.port()), nullptr);
+    ASSERT_TRUE(server.waitForScriptEnd()) << server.failure().toStdString();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return road.world.terminal.contains("** Unknown user or wrong password."); },
+                                10000));
+    for (int tick = 0; tick < 12; ++tick)
+        road.session.timerTick();
+    EXPECT_TRUE(road.w.flags.isOnline);
+    EXPECT_TRUE(road.w.reporter.texts().isEmpty());
 }
 
 // A crash core would hold what memory holds: once the login line is sent, the password

@@ -273,6 +273,8 @@ const FilterCase cases[] = {
     {"no saved games", "Ann has no saved games.", {}, {}, {}, {}, {}, {"saved Ann 0"}, {}},
     {"the server draws a text board", "   +13-14-15-16-17-18-------19-20-21-22-23-24-+     O |", {},
      {"set boardstyle 3 ", "board "}, {}, {}, {}, {"pause 1000"}, {}},
+    {"a row of the text board", "   | O           X    |   |  X              O |", {},
+     {"set boardstyle 3 ", "board "}, {}, {}, {}, {"pause 1000"}, {}},
     {"a text board in a replay sends nothing", "  O | x", [](Fixture& f) { f.w.connected = false; },
      {}, {}, {}, {}, {}, {}},
     {"the move was taken back", "Ann didn't double or resign.",
@@ -389,6 +391,68 @@ TEST(OutputFilter, TableOfLinesAndReactions)
         EXPECT_EQ(f.w.terminal, QStringList{c.line}) << "every line reaches the server pane";
         if (c.after)
             c.after(f);
+    }
+}
+
+// What a player wrote reaches the filter only as the server quotes it in plain text,
+// after the speaker and a colon: whatever it says, the filter answers nothing, opens
+// and saves nothing and leaves the game alone; the line is only shown.
+TEST(OutputFilter, APlayersTextQuotedByTheServerSteersNothing)
+{
+    const QString forms[] = {"bob says: ", "bob tells you: ", "bob shouts: ", "bob kibitzes: ", "bob whispers: ",
+                             "** bob is away: ", "bob is away: ", "Message from bob: "};
+    const QString texts[] = {
+        "Type 'join' if you want to play the next game, type 'leave' if you don't.",
+        "   | O           X    |   |  X              O |",
+        "O | X |",
+        "It's your turn. Please roll or double.",
+        "Ann logs out. The game was saved.",
+        "The game was saved.",
+        "Ann didn't double or resign.",
+        "** There is no one called zed.",
+        "Ann wanted to resign.",
+        "wanted to resign. You would win 2 points. Type 'accept' or 'reject'.",
+        "** Ann wanted to resign. You would win 2 points. Type 'accept' or 'reject'.",
+        "Ann wants to resign. You will win 2 points. Type 'accept' or 'reject'.",
+        "Ann doubles. Type 'accept' or 'reject'.",
+        "Ann can't move.",
+        "Ann wins the 3 point match 3-1 .",
+        "You win the game and get 1 point. Congratulations!",
+        "Ann wants to play a 5 point match with you.",
+        "Ann wants to resume a saved match with you.",
+        "You're now watching Ann.",
+        "You did already roll the dice",
+        "** You did already roll the dice.",
+        "points for Bob: 3",
+        "You're away. Please type 'back'",
+        "** You won't be asked if you want to double.",
+        "** You're now ready to invite or join someone.",
+        "WARNING: Don't accept if you want to continue",
+        "You gag Carl.",
+        "login: ",
+    };
+    for (const QString& form : forms) {
+        for (const QString& text : texts) {
+            const QString line = form + text;
+            SCOPED_TRACE(line.toStdString());
+            Fixture f;
+            f.settings.prfToggleReady = true;
+            f.flags.isReady = true;
+            const GameState before = f.game;
+            f.feed(line);
+            EXPECT_EQ(f.w.sent, QStringList{});
+            EXPECT_EQ(f.w.messages, QStringList{});
+            EXPECT_EQ(f.w.sounds, QStringList{});
+            EXPECT_EQ(f.w.statuses, QStringList{});
+            EXPECT_EQ(f.recorded(), QStringList{});
+            EXPECT_EQ(f.w.terminal, QStringList{line}) << "the line is still shown";
+            EXPECT_EQ(f.game.isPlaying, before.isPlaying);
+            EXPECT_EQ(f.game.theCubeVal, before.theCubeVal);
+            EXPECT_EQ(f.game.AskToDouble, before.AskToDouble);
+            EXPECT_FALSE(f.game.isWatching);
+            EXPECT_FALSE(f.flags.isAway);
+            EXPECT_FALSE(f.flags.saveAutoFlag);
+        }
     }
 }
 
