@@ -6,6 +6,7 @@
 #include "records/jellyfish_position.h"
 #include <QAction>
 #include <QFile>
+#include <QLabel>
 #include <QPlainTextEdit>
 
 namespace {
@@ -14,10 +15,10 @@ struct MoneyPlay : EngineProgram {
     QString pane() { return window().serverPane().textBox()->toPlainText(); }
     // The position file of the board slots given (slot: count; the local side
     // positive), match length 0, centred cube.
-    QString moneyPosition(std::initializer_list<std::pair<int, int>> slots)
+    QString moneyPosition(std::initializer_list<std::pair<int, int>> counts)
     {
         JellyfishPosition p;
-        for (auto [slot, count] : slots)
+        for (auto [slot, count] : counts)
             p.board[std::size_t(slot)] = count;
         const QString path = root.filePath("money.pos");
         QFile f(path);
@@ -29,10 +30,10 @@ struct MoneyPlay : EngineProgram {
 
 TEST_F(MoneyPlay, BothSidesDoubleAndTheGameIsNoMatch)
 {
-    // The local side's last checker on the bar against GnuBG's closed board (two on each
-    // of its home points, three borne off): the local side dances, and GnuBG, sure to
-    // be first home with no gammon left to play for, doubles at once.
-    chooser.answers << moneyPosition({{1, 1}, {2, -2}, {3, -2}, {4, -2}, {5, -2}, {6, -2}, {7, -2}});
+    // A race without gammons that GnuBG leads by some 30 pips: the player on roll at
+    // 105 (five each on his 6, 7 and 8 points), GnuBG at 75 (five each on its 4, 5 and
+    // 6 points). After the player's move GnuBG doubles at once.
+    chooser.answers << moneyPosition({{20, 5}, {19, 5}, {18, 5}, {5, -5}, {6, -5}, {7, -5}});
     const int ratingYou = state().settings.prfRatingYou;
     const int ratingGnu = state().settings.prfRatingGnu;
     foundByName<QAction>(window(), "mnuLoadJFPos")->trigger();
@@ -41,6 +42,8 @@ TEST_F(MoneyPlay, BothSidesDoubleAndTheGameIsNoMatch)
     EXPECT_FALSE(gs.isMatch);
     ASSERT_TRUE(gs.facts.length && gs.facts.length->isUnlimited());
     EXPECT_EQ(window().label(WindowLabel::Match)->text(), "unlimited");
+    ASSERT_TRUE(gs.ismyTurn && gs.die1 > 0) << pane().toStdString();
+    playTheLocalTurnByTheHint(*program);
     ASSERT_TRUE(gs.isDoubled) << pane().toStdString();
     EXPECT_TRUE(pane().contains("GnuBG doubles. Type 'accept' or 'reject'.")) << pane().toStdString();
     EXPECT_EQ(gs.theCubeVal, 2);
@@ -60,13 +63,11 @@ TEST_F(MoneyPlay, BothSidesDoubleAndTheGameIsNoMatch)
     cube.onCube = true;
     window().game().press(cube);
     const QString text = pane();
-    const bool taken = text.contains("GnuBG accepts the double. The cube shows 4.");
-    const bool passed = text.contains("GnuBG gives up. You win 2 points.") || gs.gameWon == GameWin{true, 2};
+    EXPECT_TRUE(reporter.texts().contains("Do you want to double?")) << reporter.texts().join('|').toStdString();
+    // Taken: the cube at 4 on GnuBG's side, the player rolls; passed: the game is his.
+    const bool taken = gs.theCubeVal == 4 && !gs.blackOwnsCube && text.trimmed().split('\n').last().startsWith("You roll ");
+    const bool passed = gs.gameWon == GameWin{true, 2};
     EXPECT_TRUE(taken || passed) << text.toStdString();
-    if (taken) {
-        EXPECT_EQ(gs.theCubeVal, 4);
-        EXPECT_FALSE(gs.blackOwnsCube);
-    }
     // No match was played: none is won or lost, and nobody's rating moves.
     EXPECT_FALSE(text.contains("point match")) << text.toStdString();
     EXPECT_FALSE(gs.isMatchOver);
