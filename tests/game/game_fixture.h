@@ -84,12 +84,16 @@ public:
     std::vector<int> countSides;
     std::vector<EngineQuery> chanceQueries;
     std::vector<EngineQuery> resignQueries;
+    // What happens while a question is asked, before its answer (the player's input).
+    std::function<void(const QString& asked)> whileAsked;
 
 private:
     // Records what was asked; the next answer, or none.
     QString answer(const char* asked)
     {
         queries.push_back(QString::fromLatin1(asked));
+        if (whileAsked)
+            whileAsked(QString::fromLatin1(asked));
         if (answers.empty())
             return {};
         QString a = answers.front();

@@ -291,8 +291,11 @@ TEST_F(MatchDoor, InputDuringTheHintIsPlayedOnceTheHintHasEnded)
              EXPECT_EQ(landed - stood, 2);
          }},
     };
+    // The input comes while the hint asks the engine, or while it shows the move.
+    for (const bool whileAsking : {true, false})
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
+        SCOPED_TRACE(whileAsking ? "while the engine is asked" : "while the move is shown");
         Match hinted{services()};
         OfflineStartPosition start;
         start.engineBoard = startingBoard();
@@ -308,14 +311,22 @@ TEST_F(MatchDoor, InputDuringTheHintIsPlayedOnceTheHintHasEnded)
         engine.answers = {QStringLiteral("8-%1 8-%2").arg(8 - die1).arg(8 - die2)};
         bool inputGiven = false;
         int seenDuringHint = -1;
-        pauses.inside = [&] {
+        const auto giveInput = [&] {
             if (std::exchange(inputGiven, true))
                 return;
             c.input(hinted, die1, die2);
             seenDuringHint = hinted.state().movesMade;
         };
+        if (whileAsking)
+            engine.whileAsked = [&](const QString& asked) {
+                if (asked == QLatin1StringView("move"))
+                    giveInput();
+            };
+        else
+            pauses.inside = giveInput;
         hinted.toggleDouble();
         pauses.inside = nullptr;
+        engine.whileAsked = nullptr;
         ASSERT_TRUE(inputGiven);
         // Nothing was entered on the move the hint showed.
         EXPECT_EQ(seenDuringHint, 0);
