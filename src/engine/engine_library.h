@@ -73,6 +73,9 @@ public:
     virtual Evaluation evaluate(const EngineBoard& board, int onRoll, const EngineCube& cube, int plies,
                                 bool cubeful) = 0;
     virtual CubeAnswer cubeDecision(const EngineBoard& board, int onRoll, const EngineCube& cube) = 0;
+    // Whether the other side accepts the resignation the side on roll offers: 1 a single
+    // game, 2 a gammon, 3 a backgammon.
+    virtual bool acceptsResignation(const EngineBoard& board, int onRoll, const EngineCube& cube, int resigned) = 0;
     // The best play of the roll at 0 to 3 plies; one of legalPlays.
     virtual Play bestMove(const EngineBoard& board, int onRoll, const EngineCube& cube, int die1, int die2,
                           int plies) = 0;

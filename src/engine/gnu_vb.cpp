@@ -161,6 +161,28 @@ EngineMove GnuVB::bestMove(const EngineQuery& query)
 
 QString GnuVB::resignDecision(const EngineQuery& query) { return ask(query, EngineAsk::Resign).text; }
 
+std::optional<bool> GnuVB::acceptsResignation(const EngineQuery& query, const QString& offered)
+{
+    const int resigned = offered == resignNormal ? 1 : offered == resignGammon ? 2 : offered == resignBackgammon ? 3 : 0;
+    if (!started_ || resigned == 0 || gameFinished(query.board))
+        return std::nullopt;
+    // The local side offers it, and is the side on roll of the request.
+    EngineQuery q = query;
+    q.whichSide = 0;
+    ui_.processEvents();
+    ui_.setWaitCursor(true);
+    std::optional<bool> taken;
+    try {
+        taken = library_.acceptsResignation(q.board, 0, requestCube(q), resigned);
+    } catch (const EngineAbandoned&) {
+    } catch (const EngineBusy&) {
+    } catch (const EngineError& e) {
+        ui_.showMessage(errorInGetCubAction + e.text);
+    }
+    ui_.setWaitCursor(false);
+    return taken;
+}
+
 void GnuVB::winningChance(const EngineQuery& query) { ask(query, EngineAsk::Chances); }
 
 void GnuVB::luck(const EngineQuery& query) { ask(query, EngineAsk::Luck); }

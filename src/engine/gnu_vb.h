@@ -45,6 +45,7 @@ public:
     QString cubeDecision(const EngineQuery& query) override;
     EngineMove bestMove(const EngineQuery& query) override;
     QString resignDecision(const EngineQuery& query) override;
+    std::optional<bool> acceptsResignation(const EngineQuery& query, const QString& offered) override;
     void winningChance(const EngineQuery& query) override;
     void luck(const EngineQuery& query) override;
 

@@ -193,6 +193,18 @@ CubeAnswer GnubgLibrary::cubeDecision(const EngineBoard& board, int onRoll, cons
     return {doubles ? engineout::Double : takes ? 0 : engineout::TooGood, takes ? engineout::Take : 0};
 }
 
+bool GnubgLibrary::acceptsResignation(const EngineBoard& board, int onRoll, const EngineCube& cube, int resigned)
+{
+    checkPosition(board);
+    const QString answer = gnubg(0).request(gnubgBoardLine(board, onRoll, cube, 0, 0, false) + gnubgRules(cube)
+                                            + QStringLiteral(" resignation %1").arg(std::clamp(resigned, 1, 3)));
+    if (answer == QLatin1String("accept"))
+        return true;
+    if (answer != QLatin1String("reject"))
+        throw EngineError(QStringLiteral("GNU Backgammon gave a resignation answer that cannot be read: %1").arg(answer));
+    return false;
+}
+
 GnubgLibrary::MoveAsk GnubgLibrary::moveAsk(const EngineBoard& board, int onRoll, const EngineCube& cube, int die1,
                                              int die2)
 {

@@ -13,6 +13,9 @@
 //                double/pass, too good (no double although the other side would pass)
 //                or no double
 //   luck         see below, on the 0-ply process
+//   resignation  the board line without dice and "resignation 1|2|3" (the side on roll
+//                offers it): "accept" or "reject", judged as the engine's own players
+//                judge one, on the 0-ply process
 // Every line carries the game's rules after it (gnubgRules): the Jacoby rule and
 // beavers as the cube of the request says, never the socket's defaults.
 //
@@ -48,6 +51,7 @@ public:
     void initialise() override;
     Evaluation evaluate(const EngineBoard& board, int onRoll, const EngineCube& cube, int plies, bool cubeful) override;
     CubeAnswer cubeDecision(const EngineBoard& board, int onRoll, const EngineCube& cube) override;
+    bool acceptsResignation(const EngineBoard& board, int onRoll, const EngineCube& cube, int resigned) override;
     Play bestMove(const EngineBoard& board, int onRoll, const EngineCube& cube, int die1, int die2,
                   int plies) override;
     int luck(const EngineBoard& board, int onRoll, const EngineCube& cube, int die1, int die2) override;

@@ -52,7 +52,11 @@ void BoardReader::boardLine(const BoardLineResult& parsed, RollActions& rolls)
         }
         // Shown before the read: offline the read plays on and may end the game, and
         // the scores it counts then must not be overwritten by this line's.
-        showMatchLength(ctx_.gs.facts, ctx_.events, MatchLength::points(b.matchLength));
+        // Offline money play writes its board lines with the length 0 of a money game:
+        // the game stays one of no length, never a match of 0 points.
+        const bool money = gs.isBot && !gs.isMatch && b.matchLength == 0;
+        showMatchLength(ctx_.gs.facts, ctx_.events,
+                        money ? MatchLength::unlimited() : MatchLength::points(b.matchLength));
         showScore(ctx_.gs.facts, ctx_.events, true, b.score1);
         showScore(ctx_.gs.facts, ctx_.events, false, b.score2);
         if (b.score1 != gs.lastScore1 || b.score2 != gs.lastScore2 || b.matchLength != gs.lastMatchLength) {

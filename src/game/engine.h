@@ -14,6 +14,7 @@
 #include "game/resign_texts.h"
 #include "game/movegen.h"
 #include <QString>
+#include <optional>
 
 struct GameState;
 
@@ -71,6 +72,11 @@ public:
     // resignGammon, resignBackgammon (money play only) or empty; it also refreshes the
     // shown winning chances.
     virtual QString resignDecision(const EngineQuery& query) = 0;
+    // Whether the engine takes the local side's resignation (resignNormal, resignGammon
+    // or resignBackgammon) in the query's position, the local side on roll, as GNU
+    // Backgammon judges it: it takes one that gives it no less than playing on would.
+    // Empty when the engine gave no answer.
+    virtual std::optional<bool> acceptsResignation(const EngineQuery& query, const QString& offered) = 0;
     // Shows the winning chances of both sides (the labels under the pip counts) in the
     // position of the query, with its side on roll.
     virtual void winningChance(const EngineQuery& query) = 0;

@@ -8,8 +8,10 @@
 #include "game/text_rules.h"
 #include "game/turn_start.h"
 #include "game/typed_commands.h"
+#include <QScopedValueRollback>
 #include <algorithm>
 #include <limits>
+#include <vector>
 
 // The room's objects over the door's state and the services it is built over, each
 // built after those it refers to. The play and the offline match drive each other: the
@@ -35,6 +37,10 @@ struct Match::Room {
     TextRules rules;
     OfflineMatch offline;
     TypedCommands typed;
+    // The hint runs (it asks the engine, shows its move and takes it back); the player's
+    // input that comes meanwhile waits here for its end.
+    bool hintRunning = false;
+    std::vector<std::function<void()>> waitingInput;
 };
 
 Match::Match(const MatchParts& services) : room_(std::make_unique<Room>(state_, events_, services)) {}
@@ -43,20 +49,47 @@ Match::~Match() = default;
 void Match::boardLine(const BoardLineResult& line) { room_->play.boardLine(line); }
 void Match::moveText(const MoveText& moves) { room_->play.moveText(moves); }
 void Match::read(const GameText& text) { room_->rules.read(text); }
-void Match::undoMove() { room_->play.undoMove(); }
+void Match::whenNoHintRuns(std::function<void()> input)
+{
+    // A click or key released by a wait inside the hint would be played on the move the
+    // hint shows, which the hint then takes back: it is played once the hint has ended.
+    if (room_->hintRunning) {
+        room_->waitingInput.push_back(std::move(input));
+        return;
+    }
+    input();
+}
+
+void Match::undoMove() { whenNoHintRuns([this] { room_->play.undoMove(); }); }
 void Match::statusBlink() { room_->play.statusBlink(); }
 bool Match::isStatusBlinking() const { return room_->blink.isActive(); }
-void Match::rollAction() { room_->play.rollAction(); }
-void Match::lowerPanelClick() { room_->play.lowerPanelClick(); }
-void Match::accept() { room_->play.accept(); }
-void Match::reject() { room_->play.reject(); }
-void Match::rejectButton() { room_->play.rejectButton(); }
-void Match::resign() { room_->play.resign(); }
-void Match::press(const BoardPress& press) { room_->play.press(press); }
+void Match::rollAction() { whenNoHintRuns([this] { room_->play.rollAction(); }); }
+void Match::lowerPanelClick() { whenNoHintRuns([this] { room_->play.lowerPanelClick(); }); }
+void Match::accept() { whenNoHintRuns([this] { room_->play.accept(); }); }
+void Match::reject() { whenNoHintRuns([this] { room_->play.reject(); }); }
+void Match::rejectButton() { whenNoHintRuns([this] { room_->play.rejectButton(); }); }
+void Match::resign() { whenNoHintRuns([this] { room_->play.resign(); }); }
+void Match::press(const BoardPress& press) { whenNoHintRuns([this, press] { room_->play.press(press); }); }
 void Match::newGnubgGame() { room_->offline.newGnubgGame(); }
-void Match::toggleDouble() { room_->offline.toggleDouble(); }
 void Match::keyPress(int key) { room_->offline.keyPress(key); }
-void Match::playTyped(const QString& line) { room_->typed.play(line); }
+void Match::playTyped(const QString& line) { whenNoHintRuns([this, line] { room_->typed.play(line); }); }
+
+void Match::toggleDouble()
+{
+    if (room_->hintRunning || state_.selfPlay) {
+        // A second hint waits for the first; in self-play the step is the engine's own.
+        whenNoHintRuns([this] { room_->offline.toggleDouble(); });
+        return;
+    }
+    {
+        const QScopedValueRollback running(room_->hintRunning, true);
+        room_->offline.toggleDouble();
+    }
+    // The hint has ended, its move taken back: what the player did meanwhile is played
+    // now, in its order, on the position as it stands.
+    for (const std::function<void()>& input : std::exchange(room_->waitingInput, {}))
+        input();
+}
 
 void Match::processBoardOutput(const QString& line)
 {
@@ -71,6 +104,11 @@ bool Match::startFromPosition(const OfflineStartPosition& position)
 bool Match::prepareMatch(bool online)
 {
     return room_->offline.prepareMatch(online);
+}
+
+bool Match::newMatchWanted(bool online)
+{
+    return room_->offline.newMatchWanted(online);
 }
 
 void Match::recordStatus(const QString& text)

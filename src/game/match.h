@@ -86,11 +86,15 @@ public:
     // The offline menu: prepares the engine (the first time); false when offline play
     // cannot start, else the invitation dialog for the engine follows.
     bool prepareMatch(bool online);
+    // The New Game button asks first, unless a game has just ended: true on Yes.
+    bool newMatchWanted(bool online);
     // A game against the engine from this position, the local side on roll with newly
     // rolled dice; the engine is started the first time. False when it cannot start.
     bool startFromPosition(const OfflineStartPosition& position);
     // Menu "Toggle Double" and the hint button: with dice the best move shown, without
-    // dice the cube verdict in the status line (in self-play acted on).
+    // dice the cube verdict in the status line (in self-play acted on). The player's
+    // clicks, keys and typed moves that come while the hint runs (its engine request,
+    // its move shown and taken back) are played once it has ended.
     void toggleDouble();
     // A key of the main window by its character code (Esc ends self-play after asking).
     void keyPress(int key);
@@ -126,6 +130,8 @@ protected:
     GameState& writableState() { return state_; }
 
 private:
+    // The player's input: at once, or, while the hint runs, once it has ended.
+    void whenNoHintRuns(std::function<void()> input);
     // The next offline invitation offers this length of points; anything else keeps
     // the one it offers.
     void offerLength(std::optional<MatchLength> length);

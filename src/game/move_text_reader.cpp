@@ -96,7 +96,8 @@ void MoveTextReader::showWhitePairs(const MovePairs& parsed, bool mirrored)
 void MoveTextReader::checksAfterEngineMove()
 {
     GameState& gs = ctx_.gs;
-    if (gs.isMatch) {
+    {
+        // In a match and in money play alike: the engine gives up what it is sure to lose.
         const QString answer =
             ctx_.engine.resignDecision(engineQuery(gs, 0, 0, 0, ctx_.settings.prfGnuPlyEval));
         if (answer == resignNormal || answer == resignGammon || answer == resignBackgammon) {

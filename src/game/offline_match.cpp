@@ -13,6 +13,8 @@
 namespace {
 
 const QString kMustDisconnect = QStringLiteral("You must disconnect from FIBS to play offline");
+const QString kNewMatchQuestion = QStringLiteral("Do you want to start a new match?");
+const QString kNewMatchTitle = QStringLiteral("New Match..");
 const QString kInitializing = QStringLiteral("Initializing GnuBG");
 const QString kDone = QStringLiteral("Done");
 const QString kStartingGame = QStringLiteral("Starting a new game with GnuBG.");
@@ -128,6 +130,11 @@ bool OfflineMatch::prepareMatch(bool online)
     return true;
 }
 
+bool OfflineMatch::newMatchWanted(bool online)
+{
+    return online || ctx_.gs.gameOver || ctx_.reporter.ask(kNewMatchQuestion, kNewMatchTitle);
+}
+
 bool OfflineMatch::startEngine()
 {
     // Offline play is left whenever a connection opens or the window goes offline, the
@@ -164,8 +171,12 @@ bool OfflineMatch::startFromPosition(const OfflineStartPosition& position)
     GameState& gs = ctx_.gs;
     gs.theCubeVal = std::max(position.cubeValue, 1);
     gs.blackOwnsCube = gs.theCubeVal > 1 && position.localOwnsCube;
-    // The label shows the length once the first roll's board line names it.
-    gs.facts.length = MatchLength::points(position.matchLength);
+    // A length of 0 is money play: games of no match, with the cube alive, scored by
+    // no match length and rating nobody. The label shows the length once the first
+    // roll's board line names it.
+    const bool money = position.matchLength <= 0;
+    gs.isMatch = !money;
+    gs.facts.length = money ? MatchLength::unlimited() : MatchLength::points(position.matchLength);
     showScore(ctx_.gs.facts, ctx_.events, true, position.localScore);
     showScore(ctx_.gs.facts, ctx_.events, false, position.opponentScore);
     gs.engineBoard = position.engineBoard;
@@ -279,12 +290,23 @@ QString OfflineMatch::scoreLine() const
         + QString::number(gs.facts.localScore()) + kScoreGnu + QString::number(gs.facts.opponentScore());
 }
 
+bool OfflineMatch::winsTheMatch(int score) const
+{
+    return ctx_.gs.isMatch && score >= ctx_.gs.facts.lengthPoints();
+}
+
 void OfflineMatch::logAndShow(const QString& gameLine)
 {
-    if (ctx_.gs.isLogging)
-        ctx_.lines.gameLog << gameLine << scoreLine();
+    // A money game has no match to keep the score in: its result alone.
+    const bool match = ctx_.gs.isMatch;
+    if (ctx_.gs.isLogging) {
+        ctx_.lines.gameLog << gameLine;
+        if (match)
+            ctx_.lines.gameLog << scoreLine();
+    }
     emit ctx_.events.serverPaneLine(gameLine);
-    emit ctx_.events.serverPaneLine(scoreLine());
+    if (match)
+        emit ctx_.events.serverPaneLine(scoreLine());
 }
 
 void OfflineMatch::pauseOrTell(const QString& text)
@@ -351,16 +373,16 @@ void OfflineMatch::checkOfflineGameEnd(const QString& resignText)
             ctx_.lines.gameLog << resigns;
         emit ctx_.events.serverPaneLine(resigns);
     }
-    if (!gs.isMatch)
-        return;
-    const int score = (localWon ? gs.facts.localScore() : gs.facts.opponentScore()) + pts;
     const QString wonLine = localWon ? kYouWinGame + points(pts, kPointCongratulations, kPointsCongratulations)
                                      : kGnuWinsGame + points(pts, kPointSorry, kPointsSorry);
+    // Money play scores no match: the game's result is told and logged, and the next
+    // game follows, as after a game of a match.
+    const int score = (localWon ? gs.facts.localScore() : gs.facts.opponentScore()) + (gs.isMatch ? pts : 0);
     showScore(ctx_.gs.facts, ctx_.events, localWon, score);
     // The match's last game is logged like every other, so the log's match file ends
     // with the match.
     logAndShow(wonLine);
-    if (score >= gs.facts.lengthPoints()) {
+    if (winsTheMatch(score)) {
         endMatch(localWon);
         return;
     }
@@ -393,7 +415,7 @@ void OfflineMatch::localSidePassesDouble()
     // shows the final score beside the status that names it.
     showScore(ctx_.gs.facts, ctx_.events, false, score);
     logAndShow(kYouGiveUp + points(pts, kPoint, kPoints));
-    if (score >= gs.facts.lengthPoints()) {
+    if (winsTheMatch(score)) {
         ctx_.reporter.message(kGnuWinsTheMatch);
         endMatch(false);
         return;
@@ -411,11 +433,14 @@ void OfflineMatch::engineRefusesDouble()
     if (pts == 0)
         return;
     gs.gameWon = GameWin{true, pts};
-    showScore(ctx_.gs.facts, ctx_.events, true, gs.facts.localScore() + pts);
-    if (gs.isLogging)
-        ctx_.lines.gameLog << offlineline::youDouble << kGnuGivesUp + points(pts, kPointDot, kPointsDot) << scoreLine();
+    showScore(ctx_.gs.facts, ctx_.events, true, gs.facts.localScore() + (gs.isMatch ? pts : 0));
+    if (gs.isLogging) {
+        ctx_.lines.gameLog << offlineline::youDouble << kGnuGivesUp + points(pts, kPointDot, kPointsDot);
+        if (gs.isMatch)
+            ctx_.lines.gameLog << scoreLine();
+    }
     gs.gameOver = true;
-    if (gs.facts.localScore() >= gs.facts.lengthPoints()) {
+    if (winsTheMatch(gs.facts.localScore())) {
         endMatch(true);
         return;
     }

@@ -26,6 +26,10 @@ public:
     // The offline menu: prepares the engine (the first time); false when offline play
     // cannot start, else the invitation dialog for the engine follows.
     bool prepareMatch(bool online);
+    // The New Game button: true when the player wants a new match, asked unless a game
+    // has just ended (or the offline menu will refuse anyway, online), so that one
+    // stray click does not end the match being played.
+    bool newMatchWanted(bool online);
 
     // A new match once the invitation dialog has set the length (isNewMatch).
     void newGnubgGame();
@@ -58,6 +62,8 @@ private:
     void feed(const QString& line);
     void logAndShow(const QString& gameLine);
     QString scoreLine() const;
+    // The score ends the match: never in money play.
+    bool winsTheMatch(int score) const;
     void endMatch(bool localWon);
     int refusedDoubleStake();
     void pauseOrTell(const QString& text);

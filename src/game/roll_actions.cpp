@@ -6,6 +6,8 @@
 #include "game/board_line.h"
 #include "game/board_reader.h"
 #include "game/move_rules.h"
+#include "game/dead_cube.h"
+#include <iterator>
 
 namespace {
 
@@ -43,6 +45,8 @@ const ResignClass* resignClassOf(const QString& command)
 }
 
 const QString kRefusedStart = QStringLiteral("GnuBG refuses the resignation: it plays on for a ");
+const QString kRefused = QStringLiteral("GnuBG refuses the resignation: it plays on.");
+const QString kNoResignAnswer = QStringLiteral("GnuBG gave no answer to the resignation: the game goes on.");
 const QString kNoGameToResign = QStringLiteral("No game against GnuBG runs: there is nothing to resign.");
 
 } // namespace
@@ -114,7 +118,7 @@ void RollActions::accept()
     if (gs.isLogging)
         ctx_.lines.gameLog << text;
     emit ctx_.events.serverPaneLine(text);
-    if (gs.facts.localScore() + gs.theCubeVal >= gs.facts.lengthPoints())
+    if (cubeReachesMatchLength(gs.facts, gs.facts.localScore(), gs.theCubeVal))
         gs.isCubeDead = true;
     settle();
     gs.AskToDouble = true;
@@ -143,22 +147,23 @@ void RollActions::rejectButton()
 
 void RollActions::resign()
 {
-    // The class the position gives is offered first; the player may offer either other.
+    // The question names the class the position gives; the choices go from the least
+    // costly up, so the default (what Enter presses) gives away a single game at most.
     const ResignClass* found = resignClassOf(getResignType(ctx_.gs, 0));
     if (!found)
         return;
-    QList<const ResignClass*> offered{found};
-    QStringList buttons{QString::fromLatin1(found->choice)};
-    for (const ResignClass& c : kResignClasses) {
-        if (&c == found)
-            continue;
-        offered << &c;
+    QStringList buttons;
+    for (const ResignClass& c : kResignClasses)
         buttons << QString::fromLatin1(c.choice);
-    }
     const int picked =
         ctx_.reporter.choose(QString::fromLatin1(found->question), QString::fromLatin1(found->title), buttons);
-    if (picked >= 0 && picked < offered.size())
-        offerResignation(offered[picked]->command);
+    if (picked >= 0 && picked < int(std::size(kResignClasses)))
+        offerResignation(kResignClasses[picked].command);
+}
+
+std::optional<bool> RollActions::engineTakes(const QString& command)
+{
+    return ctx_.engine.acceptsResignation(engineQuery(ctx_.gs, 0, 0, 0, ctx_.settings.prfGnuPlyEval), command);
 }
 
 void RollActions::offerResignation(const QString& command)
@@ -179,14 +184,23 @@ void RollActions::offerResignation(const QString& command)
         showStatus(ctx_.gs.facts, ctx_.events, kNoGameToResign);
         return;
     }
-    // The engine takes what the position gives it or more, and plays on for that
-    // when offered less.
-    const ResignClass* due = resignClassOf(getResignType(gs, 0));
-    if (due && offered->weight < due->weight) {
-        const QString refused = kRefusedStart + QString::fromLatin1(due->choice).toLower() + u'.';
-        emit ctx_.events.serverPaneLine(refused);
-        showStatus(ctx_.gs.facts, ctx_.events, refused);
-        return;
+    // Whether the engine takes it is the engine's judgement of the position; refused, it
+    // names the least resignation it would take, for the player's next offer.
+    const auto tell = [this](const QString& text) {
+        emit ctx_.events.serverPaneLine(text);
+        showStatus(ctx_.gs.facts, ctx_.events, text);
+    };
+    const std::optional<bool> taken = engineTakes(command);
+    if (!taken)
+        return tell(kNoResignAnswer);
+    if (!*taken) {
+        for (const ResignClass& c : kResignClasses) {
+            if (c.weight <= offered->weight)
+                continue;
+            if (const std::optional<bool> more = engineTakes(c.command); more && *more)
+                return tell(kRefusedStart + QString::fromLatin1(c.choice).toLower() + u'.');
+        }
+        return tell(kRefused);
     }
     mover_.winnerWhite();
     ctx_.offline.checkOfflineGameEnd(command);

@@ -4,6 +4,7 @@
 // they play against the engine.
 #include "game/checker_mover.h"
 #include "game/play_parts.h"
+#include <optional>
 
 class BoardReader;
 
@@ -21,12 +22,14 @@ public:
     void rejectButton();        // button "Reject / Pass"
     void resign();              // menu "Resign": the player chooses the class offered
     // A resignation of the class "resign n ", "resign g " or "resign b ": online sent to
-    // the server; offline the engine takes it when it gives at least what the position
-    // does, and plays on otherwise.
+    // the server; offline the engine takes it when, as it judges the position, it gives
+    // no less than playing on, and plays on otherwise.
     void offerResignation(const QString& command);
     void statusBlink();         // one tick of the 1200 ms blink timer
 
 private:
+    // Whether the engine takes this resignation of the local side; empty: no answer.
+    std::optional<bool> engineTakes(const QString& command);
     PlayParts& ctx_;
     CheckerMover& mover_;
     BoardReader& reader_;

@@ -7,6 +7,7 @@
 #include "game/move_text.h"
 #include "game/pip_count.h"
 #include "game/turn_start.h"
+#include "game/dead_cube.h"
 
 namespace {
 
@@ -231,7 +232,7 @@ void TurnController::offerDouble()
                 ctx_.lines.gameLog << offlineline::youDouble << kEngineAccepts + QString::number(gs.theCubeVal) + u'.';
             gs.AskToDouble = false;
             emit ctx_.events.autoRollPictureShown(false);
-            if (gs.facts.opponentScore() + gs.theCubeVal >= gs.facts.lengthPoints())
+            if (cubeReachesMatchLength(gs.facts, gs.facts.opponentScore(), gs.theCubeVal))
                 gs.isCubeDead = true;
             if (!gs.gameOver)
                 rolls_.rollDice();

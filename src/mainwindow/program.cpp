@@ -121,8 +121,11 @@ Program::Program(ProgramParts parts)
     joinDialogs(window_, dialogs_, updates_);
     QObject::connect(&dialogs_, &DialogWiring::textStylesChanged, &window_, [this] { talk_.applyBackgrounds(); });
     placeCannedMenus();
-    for (Control each : {Control::New, Control::NewGameButton})
-        window_.connectCommand(each, [this] { playOffline(); });
+    window_.connectCommand(Control::New, [this] { playOffline(); });
+    window_.connectCommand(Control::NewGameButton, [this] {
+        if (match_.newMatchWanted(state_.session.isOnline))
+            playOffline();
+    });
     QObject::connect(&lobby_, &ServerLobby::playerCountersCleared, &window_, &MainWindow::clearPlayerCounters);
 }
 

@@ -18,7 +18,9 @@ const QByteArray kAfterTexts = QByteArray::fromRawData("\x00\x00\x01\x00\x00\x00
 constexpr int16_t kAfterBytesWord = 1;
 constexpr int kSlotBias = 20;
 constexpr int kTailBytes = 11;   // the nine bytes and the word
-constexpr int kMaxCube = 64;
+// The record keeps the cube, the length and the scores in signed 16-bit words: the
+// largest cube it holds is 2^14 (GNU Backgammon imports every power of two up to it).
+constexpr int kMaxWord = 32767;
 
 void putWord(QByteArray& out, int value)
 {
@@ -72,6 +74,17 @@ JellyfishPositionResult refused(const QString& why)
 
 } // namespace
 
+QString unwritableJellyfishPosition(const JellyfishPosition& p)
+{
+    if (p.cubeValue > kJellyfishMaxCube)
+        return QStringLiteral("a position file holds a cube of at most %1, this one is %2")
+            .arg(kJellyfishMaxCube)
+            .arg(p.cubeValue);
+    if (p.matchLength > kMaxWord || p.opponentScore > kMaxWord || p.localScore > kMaxWord)
+        return QStringLiteral("a position file holds a match length and scores of at most %1").arg(kMaxWord);
+    return QString();
+}
+
 QByteArray writeJellyfishPosition(const JellyfishPosition& p)
 {
     QByteArray out;
@@ -115,8 +128,9 @@ JellyfishPositionResult readJellyfishPosition(const QByteArray& bytes)
         return refused(QStringLiteral("the position file's texts do not fit its size"));
     if (p.cubeValue <= 1)
         p.cubeValue = 1;
-    if (p.cubeValue > kMaxCube || (p.cubeValue & (p.cubeValue - 1)) != 0)
-        return refused(QStringLiteral("the cube value %1 is no power of two up to %2").arg(p.cubeValue).arg(kMaxCube));
+    if (p.cubeValue > kJellyfishMaxCube || (p.cubeValue & (p.cubeValue - 1)) != 0)
+        return refused(
+            QStringLiteral("the cube value %1 is no power of two up to %2").arg(p.cubeValue).arg(kJellyfishMaxCube));
     if (owner < 0 || owner > 2)
         return refused(QStringLiteral("the cube owner code %1 is not 0, 1 or 2").arg(owner));
     p.cubeOwner = JellyfishPosition::CubeOwner(owner);

@@ -31,14 +31,21 @@ struct JellyfishPositionResult {
 };
 
 constexpr int kJellyfishPositionSize = 166;
+// The largest cube a record holds: its words are signed 16-bit numbers. The writer and
+// the reader agree on it, so every position saved here opens again.
+constexpr int kJellyfishMaxCube = 1 << 14;
 
+// Why the position cannot be written as a record (a cube past kJellyfishMaxCube, a
+// length or score past a 16-bit word); empty when it can.
+QString unwritableJellyfishPosition(const JellyfishPosition& position);
+// The record of a position that unwritableJellyfishPosition lets through.
 QByteArray writeJellyfishPosition(const JellyfishPosition& position);
 
 // Refused, with the reason: another size than 166 bytes, texts whose lengths do not
 // fit, more than 15 checkers of a side (a bar holding the
-// other side's checkers is emptied), a cube value that is
-// no power of two up to 64 (0 or less reads as 1), an unknown owner code, a negative
-// match length or score, a score that reaches a match length above 0.
+// other side's checkers is emptied), a cube value that is no power of two up to
+// kJellyfishMaxCube (0 or less reads as 1), an unknown owner code, a negative match
+// length or score, a score that reaches a match length above 0.
 JellyfishPositionResult readJellyfishPosition(const QByteArray& bytes);
 
 struct GameState;

@@ -18,7 +18,7 @@ const QString kCantViewOnline = QStringLiteral("Can't view saved while online");
 const QString kFileEmpty = QStringLiteral("That file is empty");
 const QString kCouldNotOpen = QStringLiteral("The file could not be opened.. sorry");
 const QString kComingSoon = QStringLiteral("coming soon..");
-const QString kDone = QStringLiteral("Done");
+const QString kPositionSavedAs = QStringLiteral("Done: the position is saved as %1");
 const QString kSavePosError = QStringLiteral("Save  as JF.Pos Error ");
 const QString kLogFilter = QStringLiteral("Log Files (*.log)|*.log");
 const QString kPositionUnusable = QStringLiteral("The position file %1 cannot be used: %2");
@@ -70,20 +70,38 @@ void RecordCommands::convertLog()
         parts_.converter.convert(path);
 }
 
+QString RecordCommands::positionFolder() const
+{
+    // A chooser told a folder that is not there starts in the current folder, the
+    // program's: the Jellyfish folder is made first, and when it cannot be, the chooser
+    // starts in the data folder, or at home, and the player picks the place himself.
+    const QString jellyfish = folder("jf_mat");
+    if (QDir().mkpath(jellyfish))
+        return jellyfish;
+    return QFileInfo(parts_.dataFolder).isDir() ? parts_.dataFolder : QDir::homePath();
+}
+
 void RecordCommands::savePosition()
 {
     const QString path = parts_.chooser.chooseSave(
-        {QStringLiteral("Save as JF.pos"), folder("jf_mat"), QStringLiteral("position"),
+        {QStringLiteral("Save as JF.pos"), positionFolder(), QStringLiteral("position"),
          QStringLiteral("Pos Files (*.pos)|*.pos"), QStringLiteral("pos")});
     if (path.isEmpty())
         return;
-    parts_.lastPosFolder = QDir::toNativeSeparators(QFileInfo(path).absolutePath() + QLatin1Char('/'));
-    const QString error = writeFileAtomically(path, writeJellyfishPosition(jellyfishPositionOf(parts_.game())));
+    const QString target = QFileInfo(path).absoluteFilePath();
+    parts_.lastPosFolder = QDir::toNativeSeparators(QFileInfo(target).absolutePath() + QLatin1Char('/'));
+    const JellyfishPosition position = jellyfishPositionOf(parts_.game());
+    // Nothing is written that would not open again as the position on the board.
+    if (const QString why = unwritableJellyfishPosition(position); !why.isEmpty()) {
+        parts_.reporter.message(kSavePosError + QDir::toNativeSeparators(target) + QStringLiteral(": ") + why);
+        return;
+    }
+    const QString error = writeFileAtomically(target, writeJellyfishPosition(position));
     if (!error.isEmpty()) {
         parts_.reporter.message(kSavePosError + error);
         return;
     }
-    parts_.reporter.message(kDone);
+    parts_.reporter.message(kPositionSavedAs.arg(QDir::toNativeSeparators(target)));
 }
 
 void RecordCommands::loadPosition()

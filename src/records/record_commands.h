@@ -40,6 +40,9 @@ public:
 
 private:
     QString folder(const char* name) const;
+    // Where the chooser of a position to save starts: the Jellyfish folder of the data
+    // folder, made when it is missing.
+    QString positionFolder() const;
     // No match is being played, or the user agrees to end it for the command.
     bool mayEndRunningMatch();
     // A log picked offline that is not empty, or an empty text (told why when it matters).

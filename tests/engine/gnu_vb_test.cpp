@@ -59,6 +59,15 @@ public:
         refuseWhenSet();
         return cube;
     }
+    bool acceptsResignation(const EngineBoard&, int onRoll, const EngineCube& c, int resigned) override
+    {
+        calls << QStringLiteral("resignation %1 side %2 cube %3").arg(resigned).arg(onRoll).arg(cubeText(c));
+        refuseWhenSet();
+        if (failMoves)
+            throw EngineError(QStringLiteral("GNU Backgammon has ended"));
+        return resigned >= resignationTaken;
+    }
+    int resignationTaken = 1;   // the least resignation taken
     Play bestMove(const EngineBoard&, int onRoll, const EngineCube& c, int d1, int d2, int plies) override
     {
         calls << QStringLiteral("bestmove side %1 %2-%3 plies %4 cube %5").arg(onRoll).arg(d1).arg(d2).arg(plies).arg(cubeText(c));
@@ -387,6 +396,50 @@ TEST_F(GnuVbTest, CubeOwnerAndScoresAreTheRealOnes)
     }
 }
 
+TEST_F(GnuVbTest, TheLocalSidesResignationIsAskedWithItOnRollAndNothingElse)
+{
+    struct Case {
+        const char* offered;
+        int taken;   // the least the library takes
+        std::optional<bool> answer;
+        const char* call;
+    } cases[] = {
+        {"resign n ", 1, true, "resignation 1 side 0 cube 2 1 7 5,2 0 0 0"},
+        {"resign n ", 2, false, "resignation 1 side 0 cube 2 1 7 5,2 0 0 0"},
+        {"resign g ", 2, true, "resignation 2 side 0 cube 2 1 7 5,2 0 0 0"},
+        {"resign b ", 3, true, "resignation 3 side 0 cube 2 1 7 5,2 0 0 0"},
+        {"resign x ", 1, std::nullopt, nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.offered);
+        library.calls.clear();
+        library.resignationTaken = c.taken;
+        EngineQuery q = query;
+        // Asked from the engine's turn as well: the local side offers it, so it is on roll.
+        q.whichSide = 1;
+        q.cubeVal = 2;
+        q.blackOwnsCube = true;
+        q.matchLength = 7;
+        q.score1 = 2;
+        q.score2 = 5;
+        q.die1 = 3;
+        q.die2 = 1;
+        EXPECT_EQ(vb.acceptsResignation(q, QString::fromLatin1(c.offered)), c.answer);
+        // No luck is rated and nothing else asked.
+        EXPECT_EQ(library.calls, c.call ? QStringList{QString::fromLatin1(c.call)} : QStringList{});
+    }
+    // A failed answer is told, and is no answer.
+    library.failMoves = true;
+    ui.messages.clear();
+    EXPECT_EQ(vb.acceptsResignation(query, "resign n "), std::nullopt);
+    EXPECT_EQ(ui.messages, QStringList{"error in GetCubActionGNU Backgammon has ended"});
+    library.failMoves = false;
+    library.refusal = FakeLibrary::Refusal::Busy;
+    ui.messages.clear();
+    EXPECT_EQ(vb.acceptsResignation(query, "resign n "), std::nullopt);
+    EXPECT_TRUE(ui.messages.isEmpty());
+}
+
 TEST_F(GnuVbTest, LuckSoundsFromTheKindsFolder)
 {
     settings.prfTalkingWavs = true;
@@ -528,6 +581,43 @@ TEST_F(GnuVbRealEngine, ResignsOnlyWhenTheLocalSideHasWon)
         EXPECT_EQ(vb.resignDecision(q), QString::fromLatin1(c.resign));
         EXPECT_EQ(ui.messages.join(u'/'), QString::fromLatin1(c.message));
         EXPECT_EQ(ui.local, QString::fromLatin1(c.localChance));
+    }
+}
+
+// The local side on roll offers a resignation; GNU Backgammon's own judgement (the
+// external interface's "resignation" answer, as its players judge one) decides. A
+// checker still back says nothing by itself: the engine takes a single game whenever
+// playing on could give it no more.
+TEST_F(GnuVbRealEngine, TheEngineTakesAResignationAsItJudgesThePosition)
+{
+    const Stacks start = {{24, 2}, {13, 5}, {8, 3}, {6, 5}};
+    const Stacks farAhead = {{20, 1}, {3, 5}, {2, 5}, {1, 4}};   // one checker back, the race won
+    const Stacks stuck = {{18, 15}};          // outside the engine's home board
+    const Stacks trapped = {{23, 15}};        // in the engine's home board
+    const Stacks lastTwo = {{1, 2}};          // the engine bears off next
+    struct Case {
+        const char* name;
+        Stacks local, engine;
+        int length;
+        bool normal, gammon, backgammon;   // taken
+    };
+    const Case cases[] = {
+        {"money: the opening", start, start, 0, true, true, true},
+        {"7-point match: the opening", start, start, 7, true, true, true},
+        {"money: a checker back, the local side the favourite", farAhead, {{10, 15}}, 0, true, true, true},
+        {"5-point match: a checker back, the local side the favourite", farAhead, {{10, 15}}, 5, true, true, true},
+        {"money: a sure gammon", stuck, lastTwo, 0, false, true, true},
+        {"money: a sure backgammon", trapped, lastTwo, 0, false, false, true},
+        {"7-point match: a sure backgammon", trapped, lastTwo, 7, false, false, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EngineQuery q;
+        q.board = boardOf(c.local, c.engine);
+        q.matchLength = c.length;
+        EXPECT_EQ(vb.acceptsResignation(q, resignNormal), std::optional<bool>(c.normal));
+        EXPECT_EQ(vb.acceptsResignation(q, resignGammon), std::optional<bool>(c.gammon));
+        EXPECT_EQ(vb.acceptsResignation(q, resignBackgammon), std::optional<bool>(c.backgammon));
     }
 }
 
@@ -691,6 +781,10 @@ public:
     CubeAnswer cubeDecision(const EngineBoard& b, int onRoll, const EngineCube& c) override
     {
         return real_.cubeDecision(b, onRoll, c);
+    }
+    bool acceptsResignation(const EngineBoard& b, int onRoll, const EngineCube& c, int resigned) override
+    {
+        return real_.acceptsResignation(b, onRoll, c, resigned);
     }
     Play bestMove(const EngineBoard& b, int onRoll, const EngineCube& c, int d1, int d2, int plies) override
     {

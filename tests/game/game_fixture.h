@@ -60,6 +60,15 @@ public:
         return scriptedMove(answer("move"), q.localNumbering);
     }
     QString resignDecision(const EngineQuery&) override { return answer("resign"); }
+    // Answered "accept" or "reject" from the scripted answers; any other answer is none.
+    std::optional<bool> acceptsResignation(const EngineQuery& q, const QString& offered) override
+    {
+        resignQueries.push_back(q);
+        const QString a = answer(("resignation " + offered.trimmed()).toLatin1().constData());
+        if (a == "accept" || a == "reject")
+            return a == "accept";
+        return std::nullopt;
+    }
     void winningChance(const EngineQuery& q) override
     {
         chanceQueries.push_back(q);
@@ -74,12 +83,17 @@ public:
     QStringList queries;
     std::vector<int> countSides;
     std::vector<EngineQuery> chanceQueries;
+    std::vector<EngineQuery> resignQueries;
+    // What happens while a question is asked, before its answer (the player's input).
+    std::function<void(const QString& asked)> whileAsked;
 
 private:
     // Records what was asked; the next answer, or none.
     QString answer(const char* asked)
     {
         queries.push_back(QString::fromLatin1(asked));
+        if (whileAsked)
+            whileAsked(QString::fromLatin1(asked));
         if (answers.empty())
             return {};
         QString a = answers.front();

@@ -243,3 +243,98 @@ TEST(MatchLengthsOffered, OnlyPointsChangeTheOfflineOffer)
         EXPECT_EQ(door.state().isWatching, c.stillWatching);
     }
 }
+
+namespace {
+
+// The board's black checkers on a point, as the door's state has them.
+int blackOn(const GameState& gs, int point)
+{
+    return int(std::count_if(gs.blackCheckers.begin(), gs.blackCheckers.end(),
+                             [point](const CheckerRecord& c) { return c.point == point; }));
+}
+
+} // namespace
+
+// The player presses or types while the hint asks the engine and shows its move: the
+// input waits until the hint has taken its move back, and is then played once, on the
+// position as it stands; nothing the hint undoes was played after it began.
+TEST_F(MatchDoor, InputDuringTheHintIsPlayedOnceTheHintHasEnded)
+{
+    struct Case {
+        const char* what;
+        std::function<void(Match&, int die1, int die2)> input;
+        std::function<void(const GameState& now, const GameState& before, int die1, int die2)> check;
+    };
+    const Case cases[] = {
+        {"a checker pressed",
+         [](Match& m, int, int) {
+             BoardPress p;
+             p.checkerPlaces = {8};
+             m.press(p);
+         },
+         [](const GameState& g, const GameState&, int die1, int) {
+             EXPECT_EQ(g.movesMade, 1);
+             EXPECT_EQ(g.turnMoves[0], (TurnMove{8, 8 - die1}));
+             EXPECT_EQ(blackOn(g, 8), 2);
+             EXPECT_TRUE(g.ismyTurn);
+         }},
+        {"a move typed",
+         [](Match& m, int die1, int die2) {
+             m.playTyped(QStringLiteral("move 8-%1 8-%2").arg(8 - die1).arg(8 - die2));
+         },
+         [](const GameState& g, const GameState& before, int die1, int die2) {
+             // Played and committed from the turn's start: the engine is on roll.
+             EXPECT_FALSE(g.ismyTurn);
+             EXPECT_EQ(blackOn(g, 8), 1);
+             const int landed = blackOn(g, 8 - die1) + (die1 == die2 ? 0 : blackOn(g, 8 - die2));
+             const int stood = blackOn(before, 8 - die1) + (die1 == die2 ? 0 : blackOn(before, 8 - die2));
+             EXPECT_EQ(landed - stood, 2);
+         }},
+    };
+    // The input comes while the hint asks the engine, or while it shows the move.
+    for (const bool whileAsking : {true, false})
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        SCOPED_TRACE(whileAsking ? "while the engine is asked" : "while the move is shown");
+        Match hinted{services()};
+        OfflineStartPosition start;
+        start.engineBoard = startingBoard();
+        start.matchLength = 5;
+        engine.legal = {2, 0};
+        ASSERT_TRUE(hinted.startFromPosition(start));
+        const int die1 = hinted.state().die1;
+        const int die2 = hinted.state().die2;
+        ASSERT_GT(die1, 0);
+        ASSERT_TRUE(hinted.state().ismyTurn);
+        const GameState before = hinted.state();
+        // The hint's move, from the point the player's input plays from too.
+        engine.answers = {QStringLiteral("8-%1 8-%2").arg(8 - die1).arg(8 - die2)};
+        bool inputGiven = false;
+        int seenDuringHint = -1;
+        const auto giveInput = [&] {
+            if (std::exchange(inputGiven, true))
+                return;
+            c.input(hinted, die1, die2);
+            seenDuringHint = hinted.state().movesMade;
+        };
+        if (whileAsking)
+            engine.whileAsked = [&](const QString& asked) {
+                if (asked == QLatin1StringView("move"))
+                    giveInput();
+            };
+        else
+            pauses.inside = giveInput;
+        hinted.toggleDouble();
+        pauses.inside = nullptr;
+        engine.whileAsked = nullptr;
+        ASSERT_TRUE(inputGiven);
+        // Nothing was entered on the move the hint showed.
+        EXPECT_EQ(seenDuringHint, 0);
+        // The hint's own move is gone: only the input's checkers left their points.
+        for (int point = 1; point <= 24; ++point)
+            if (point != 8 && point != 8 - die1 && point != 8 - die2)
+                EXPECT_EQ(blackOn(hinted.state(), point), blackOn(before, point)) << point;
+        EXPECT_EQ(hinted.state().whiteCheckers, before.whiteCheckers);
+        c.check(hinted.state(), before, die1, die2);
+    }
+}

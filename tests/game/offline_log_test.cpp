@@ -70,7 +70,10 @@ TEST(OfflineLog, ASeededMatchIsLoggedLineForLine)
     BoardPress cube;
     cube.onCube = true;
     game.press(cube);     // the local side doubles, the engine takes, the local side rolls
+    reporter.choice = 2;  // a backgammon, which the engine takes
+    engine.answers = {"accept"};
     game.resign();
+    engine.answers = {"accept"};
     game.resign();
 
     const QStringList logged = {

@@ -420,6 +420,37 @@ TEST_F(OfflineMatchTest, PreparingAMatch)
     EXPECT_FALSE(gs.isPlaying);
 }
 
+TEST_F(OfflineMatchTest, TheNewGameButtonAsksBeforeItEndsAGameUnderWay)
+{
+    const QString question = "Do you want to start a new match? | New Match..";
+    struct Case {
+        const char* what;
+        bool online;
+        bool gameOver;
+        bool yes;
+        bool asked;
+        bool wanted;
+    } cases[] = {
+        {"a game under way, No", false, false, false, true, false},
+        {"a game under way, Yes", false, false, true, true, true},
+        {"a game just ended", false, true, false, false, true},
+        // The offline menu refuses online with its own word; no question before it.
+        {"online", true, false, false, false, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        reporter.asked.clear();
+        reporter.answer = c.yes;
+        gs.gameOver = c.gameOver;
+        lines.gameLog = QStringList{"You roll 3 and 1."};
+        EXPECT_EQ(match.newMatchWanted(c.online), c.wanted);
+        EXPECT_EQ(reporter.asked, c.asked ? QStringList{question} : QStringList{});
+        // Asking changes nothing of the match: its lines wait to be saved.
+        EXPECT_EQ(lines.gameLog, QStringList{"You roll 3 and 1."});
+        EXPECT_TRUE(gs.isPlaying);
+    }
+}
+
 TEST_F(OfflineMatchTest, NewMatchResetsScoresAndStarts)
 {
     gs.isNewMatch = true;
@@ -543,4 +574,110 @@ TEST_F(OfflineMatchTest, ANewMatchShowsLengthZeroUntilItsFirstBoardLineWhileTheR
     EXPECT_TRUE(std::any_of(lines.gameLog.cbegin(), lines.gameLog.cend(),
                             [](const QString& l) { return l.startsWith("board:You:GnuBG:7:0:0:"); }))
         << lines.gameLog.join('\n').toStdString();
+}
+
+// Money play, a position file of match length 0: the cube stays alive on both sides and
+// by money rules, each game ends with its own result and no match, and the next game
+// follows; nobody's rating moves.
+TEST_F(OfflineMatchTest, MoneyPlayKeepsTheCubeAliveAndEndsGamesWithoutAMatch)
+{
+    gs = GameState();
+    OfflineStartPosition position;
+    position.engineBoard = startingBoard();
+    position.matchLength = 0;
+    scripted.next = {3, 1};
+    ASSERT_TRUE(match.startFromPosition(position));
+    EXPECT_FALSE(gs.isMatch);
+    ASSERT_TRUE(gs.facts.length && gs.facts.length->isUnlimited());
+    EXPECT_EQ(ui.texts[Label::Match], "unlimited");
+    EXPECT_TRUE(gs.AskToDouble);
+    const EngineQuery asked = engineQuery(gs, 0, 0, 0, 0);
+    EXPECT_EQ(asked.matchLength, 0);
+    EXPECT_FALSE(asked.isJacoby);
+    EXPECT_FALSE(asked.isBeaver);
+
+    // The player doubles between rolls and GnuBG takes: the cube is not dead.
+    gs.isLogging = true;
+    gs.die1 = gs.die2 = 0;
+    gs.ismyTurn = true;
+    gs.turnPhase = TurnPhase::Double;
+    reporter.answer = true;
+    engine.answers = {"DOUBLE TAKE"};
+    BoardPress cube;
+    cube.onCube = true;
+    game2.press(cube);
+    EXPECT_EQ(gs.theCubeVal, 2);
+    EXPECT_FALSE(gs.blackOwnsCube);
+    EXPECT_FALSE(gs.isCubeDead);
+    EXPECT_TRUE(lines.gameLog.contains("GnuBG accepts the double. The cube shows 2."));
+
+    // GnuBG, holding the cube, redoubles after the player's move; he takes.
+    gs.die1 = 4;
+    gs.die2 = 2;
+    gs.ismyTurn = true;
+    gs.turnPhase = TurnPhase::PickUp;
+    gs.pickUpEnabled = true;
+    gs.legalMoveCtr = 0;
+    gs.movesMade = 0;
+    engine.answers = {"DOUBLE TAKE"};
+    BoardPress dice;
+    dice.onDice = true;
+    game2.press(dice);
+    ASSERT_TRUE(gs.isDoubled);
+    EXPECT_EQ(gs.theCubeVal, 4);
+    game2.accept();
+    EXPECT_TRUE(lines.gameLog.contains("You accept the double. The cube shows 4."));
+    EXPECT_FALSE(gs.isCubeDead);
+    EXPECT_TRUE(gs.blackOwnsCube);
+
+    // Each way a money game ends: its result, never a match's, and play goes on with
+    // the next game.
+    struct Ending {
+        const char* what;
+        std::function<void()> end;
+        QStringList logged;
+        const char* told;
+    };
+    const Ending endings[] = {
+        {"the player passes a redouble to 8",
+         [&] {
+             gs.theCubeVal = 8;
+             match.localSidePassesDouble();
+         },
+         {"You give up. GnuBG wins 4 points"}, "GnuBG wins 4 points"},
+        {"GnuBG passes the player's redouble to 8",
+         [&] {
+             gs.theCubeVal = 8;
+             match.engineRefusesDouble();
+         },
+         {"You double. Please wait for GnuBG to accept or reject.", "GnuBG gives up. You win 4 points."},
+         "You win 4 points"},
+        // Last: the two passes above start the next game themselves.
+        {"a gammon borne off",
+         [&] {
+             gs.theCubeVal = 4;
+             gs.blackPips = 0;
+             gs.whitePips = 50;
+             match.checkOfflineGameEnd(resignGammon);
+         },
+         {"GnuBG resigns gammon", "You win the game and get 8 points. Congratulations!"}, "You win 8 points"},
+    };
+    for (const Ending& e : endings) {
+        SCOPED_TRACE(e.what);
+        lines.gameLog.clear();
+        reporter.messages.clear();
+        recFeed.lines.clear();
+        gs.gameOver = false;
+        gs.isPlaying = true;
+        gs.isLogging = true;
+        e.end();
+        EXPECT_EQ(lines.gameLog.mid(0, e.logged.size()), e.logged);
+        for (const QString& line : lines.gameLog + recFeed.lines + reporter.messages)
+            EXPECT_FALSE(line.contains("match")) << line.toStdString();
+        EXPECT_TRUE(reporter.messages.contains(QString::fromLatin1(e.told))) << reporter.messages.join('|').toStdString();
+        EXPECT_FALSE(gs.isMatchOver);
+        EXPECT_TRUE(gs.isPlaying);
+        EXPECT_EQ(settings.prfRatingYou, 1500);
+        EXPECT_EQ(settings.prfRatingGnu, 1500);
+    }
 }

@@ -31,7 +31,7 @@ TEST(Dice, SeededGeneratorGivesAFixedSequence)
     EXPECT_NE(std::count(many.begin(), many.end(), many[0]), 60);
 }
 
-TEST_F(RollTest, ResignOffersTheClassThePositionGivesFirstAndSendsTheOneChosen)
+TEST_F(RollTest, ResignAsksWithTheClassThePositionGivesAndEnterGivesAwayTheLeast)
 {
     struct Case {
         const char* name;
@@ -40,15 +40,17 @@ TEST_F(RollTest, ResignOffersTheClassThePositionGivesFirstAndSendsTheOneChosen)
         const char* question;
         QStringList sent;
     };
-    const char* backgammon = "Do you want to resign 'backgammon' ? | Resign Backgammon | Backgammon,Normal,Gammon";
-    const char* gammon = "Do you want to resign 'gammon' ? | Resign Gammon | Gammon,Normal,Backgammon";
+    // The choices from the least costly up: the first, the default that Enter presses,
+    // is always Normal.
+    const char* backgammon = "Do you want to resign 'backgammon' ? | Resign Backgammon | Normal,Gammon,Backgammon";
+    const char* gammon = "Do you want to resign 'gammon' ? | Resign Gammon | Normal,Gammon,Backgammon";
     const char* normal = "Do you want to resign 'normal' ? | Resign Normal | Normal,Gammon,Backgammon";
     const Case cases[] = {
-        {"backgammon", {{20, 1}, {10, 14}}, 0, backgammon, {"resign b "}},
-        {"backgammon, a normal game chosen", {{20, 1}, {10, 14}}, 1, backgammon, {"resign n "}},
-        {"gammon", {{10, 15}}, 0, gammon, {"resign g "}},
-        {"gammon, a backgammon chosen", {{10, 15}}, 2, gammon, {"resign b "}},
-        {"normal", {{27, 1}, {10, 14}}, 0, normal, {"resign n "}},
+        {"backgammon, Enter", {{20, 1}, {10, 14}}, 0, backgammon, {"resign n "}},
+        {"backgammon, a backgammon chosen", {{20, 1}, {10, 14}}, 2, backgammon, {"resign b "}},
+        {"gammon, Enter", {{10, 15}}, 0, gammon, {"resign n "}},
+        {"gammon, a gammon chosen", {{10, 15}}, 1, gammon, {"resign g "}},
+        {"normal, Enter", {{27, 1}, {10, 14}}, 0, normal, {"resign n "}},
         {"normal, cancelled", {{27, 1}, {10, 14}}, -1, normal, {}},
     };
     goOnline();
@@ -67,23 +69,33 @@ TEST_F(RollTest, ResignOffersTheClassThePositionGivesFirstAndSendsTheOneChosen)
     }
 }
 
-TEST_F(RollTest, OfflineTheEngineTakesAResignationWorthWhatThePositionGivesOrMore)
+TEST_F(RollTest, OfflineTheEngineJudgesWhetherItTakesTheResignationOffered)
 {
     struct Case {
         const char* name;
         std::initializer_list<Stack> black;
-        int choice;           // of the offered order: the position's class first
+        int choice;           // Normal, Gammon, Backgammon
+        std::deque<QString> answers;   // the engine's, in the order asked
+        QStringList asked;
         const char* ended;    // the game end with the class taken, or null: refused
         const char* said;     // the refusal
     };
     const Case cases[] = {
-        {"normal, taken", {{27, 1}, {10, 14}}, 0, "end:resign n ", nullptr},
-        {"normal, a gammon offered: taken as offered", {{27, 1}, {10, 14}}, 1, "end:resign g ", nullptr},
-        {"gammon, taken", {{10, 15}}, 0, "end:resign g ", nullptr},
-        {"gammon, a normal game offered", {{10, 15}}, 1, nullptr,
+        // A checker still back does not make the engine ask for more: it judges.
+        {"a checker back, a normal game taken", {{20, 1}, {10, 14}}, 0, {"accept"}, {"resignation resign n"},
+         "end:resign n ", nullptr},
+        {"a gammon offered, taken as offered", {{27, 1}, {10, 14}}, 1, {"accept"}, {"resignation resign g"},
+         "end:resign g ", nullptr},
+        {"a normal game refused: the engine names the gammon it takes", {{10, 15}}, 0, {"reject", "accept"},
+         {"resignation resign n", "resignation resign g"}, nullptr,
          "GnuBG refuses the resignation: it plays on for a gammon."},
-        {"backgammon, a gammon offered", {{20, 1}, {10, 14}}, 2, nullptr,
+        {"a gammon refused: the backgammon", {{20, 1}, {10, 14}}, 1, {"reject", "accept"},
+         {"resignation resign g", "resignation resign b"}, nullptr,
          "GnuBG refuses the resignation: it plays on for a backgammon."},
+        {"refused, nothing more taken", {{10, 15}}, 2, {"reject"}, {"resignation resign b"}, nullptr,
+         "GnuBG refuses the resignation: it plays on."},
+        {"no answer: the game goes on", {{10, 15}}, 0, {""}, {"resignation resign n"}, nullptr,
+         "GnuBG gave no answer to the resignation: the game goes on."},
     };
     offline.onGameEnd = [this](const QString&) { gs.gameOver = true; };
     for (const Case& c : cases) {
@@ -96,8 +108,19 @@ TEST_F(RollTest, OfflineTheEngineTakesAResignationWorthWhatThePositionGivesOrMor
         showStatus(gs.facts, events, QString());
         setSide(gs.blackCheckers, c.black);
         setSide(gs.whiteCheckers, {{20, 15}});
+        countPips(gs);
         reporter.choice = c.choice;
+        engine.queries.clear();
+        engine.resignQueries.clear();
+        engine.answers = c.answers;
+        const EngineBoard before = gs.engineBoard;
         game.resign();
+        EXPECT_EQ(engine.queries, c.asked);
+        // Asked with the local side on roll, in the position as it stood.
+        for (const EngineQuery& q : engine.resignQueries) {
+            EXPECT_EQ(q.whichSide, 0);
+            EXPECT_EQ(q.board, before);
+        }
         if (c.ended) {
             EXPECT_EQ(offline.calls, (QStringList{c.ended, "start"}));
             EXPECT_EQ(gs.whiteCheckers[0].point, place::WhiteTray);   // the engine's checkers borne off

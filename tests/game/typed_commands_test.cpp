@@ -134,9 +134,11 @@ TEST_F(TypedTest, RollDoubleAnswersAndResignGoTheMousesRoad)
 
     start(0, 0);
     offline.calls.clear();
-    typed.play("resign g");   // the start position gives a backgammon: refused
+    engine.answers = {"reject", "accept"};   // the engine refuses the gammon, would take a backgammon
+    typed.play("resign g");
     EXPECT_TRUE(offline.calls.isEmpty());
     EXPECT_EQ(terminal.lines, QStringList{"GnuBG refuses the resignation: it plays on for a backgammon."});
+    engine.answers = {"accept"};
     typed.play("resign b");
     EXPECT_EQ(offline.calls.value(0), "end:resign b ");
 }

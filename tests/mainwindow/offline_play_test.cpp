@@ -84,6 +84,8 @@ TEST_F(OfflineMatchOnTheBoard, TheNewGameButtonStartsAMatchAgainstTheEngine)
         invite->findChild<QPushButton*>("cmdInvite")->click();
     };
     QTimer::singleShot(0, answer);
+    // No game has just ended: the button asks first.
+    reporter.queueAnswer(true);
     newGame->click();
 
     ASSERT_TRUE(invited) << reporter.texts().join("|").toStdString();
@@ -93,7 +95,7 @@ TEST_F(OfflineMatchOnTheBoard, TheNewGameButtonStartsAMatchAgainstTheEngine)
     // The opening roll went through the line dispatcher onto the board and into the log.
     ASSERT_TRUE(QTest::qWaitFor([&] { return game().die1 > 0 || game().ismyTurn; }, 20000));
     EXPECT_FALSE(state().matchLines.gameLog.isEmpty());
-    EXPECT_TRUE(reporter.texts().isEmpty()) << reporter.texts().join("|").toStdString();
+    EXPECT_EQ(reporter.texts(), QStringList{"Do you want to start a new match?"});
 
     // The user's turn: a press on one of the local side's checkers moves it.
     ASSERT_TRUE(QTest::qWaitFor([&] { return game().ismyTurn && game().die1 > 0; }, 20000));
@@ -107,6 +109,30 @@ TEST_F(OfflineMatchOnTheBoard, TheNewGameButtonStartsAMatchAgainstTheEngine)
     }
     EXPECT_EQ(game().movesMade, 1);
     EXPECT_TRUE(window().button(Control::UndoButton)->isEnabled());
+
+    // A stray click on the button in the middle of the match: "No" keeps the match, its
+    // lines and the move entered.
+    const QStringList logged = state().matchLines.gameLog;
+    reporter.clear();
+    bool invitedAgain = false;
+    // An invitation window opened after all would be modal: closed from inside its loop.
+    QTimer::singleShot(500, [&] {
+        auto* invite = window().findChild<QDialog*>("frmInvite");
+        if (invite && invite->isVisible()) {
+            invitedAgain = true;
+            invite->reject();
+        }
+    });
+    reporter.queueAnswer(false);
+    newGame->click();
+    QTest::qWait(700);
+    EXPECT_FALSE(invitedAgain);
+    ASSERT_EQ(reporter.entries().size(), 1);
+    EXPECT_EQ(reporter.entries()[0].text, "Do you want to start a new match?");
+    EXPECT_EQ(reporter.entries()[0].title, "New Match..");
+    EXPECT_EQ(state().matchLines.gameLog, logged);
+    EXPECT_TRUE(game().isPlaying);
+    EXPECT_EQ(game().movesMade, 1);
 }
 
 }

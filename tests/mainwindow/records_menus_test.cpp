@@ -309,12 +309,59 @@ TEST_F(RecordsMenus, SavingThePositionWritesTheRecordAndRemembersItsFolder)
     EXPECT_EQ(chooser.asked[0].fileName, "position");
     EXPECT_EQ(chooser.asked[0].defaultSuffix, "pos");
     EXPECT_EQ(QFileInfo(path).size(), 166);
-    EXPECT_EQ(reporter.texts(), QStringList{"Done"});
+    EXPECT_EQ(reporter.texts(), QStringList{"Done: the position is saved as " + QDir::toNativeSeparators(path)});
     EXPECT_EQ(QDir::fromNativeSeparators(state().settings.jellypath), root.filePath("positions") + "/");
     // Loading starts from the folder of the last save; a cancel changes nothing.
     trigger("mnuLoadJFPos");
     EXPECT_EQ(chooser.asked[1].title, "Load a JF.pos file");
     EXPECT_EQ(QDir::fromNativeSeparators(chooser.asked[1].folder), root.filePath("positions") + "/");
+}
+
+TEST_F(RecordsMenus, SavingThePositionStartsInTheDataFolderAndMakesTheJellyfishFolder)
+{
+    const QString jellyfish = QDir(dataFolder()).filePath("jf_mat");
+    const QString programFolder = builtProgramFolder();
+    struct Case {
+        const char* what;
+        bool blockJellyfish;   // a file where the folder would be: it cannot be made
+        QString startsIn;
+    } cases[] = {
+        {"the folder is missing: it is made", false, jellyfish},
+        {"the folder cannot be made: the data folder", true, dataFolder()},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        QDir(jellyfish).removeRecursively();
+        QFile::remove(jellyfish);
+        if (c.blockJellyfish) {
+            QFile blocker(jellyfish);
+            ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+        }
+        reporter.clear();
+        chooser.asked.clear();
+        // The player takes the name the chooser offers, where it offers it.
+        const QString offered = QDir(c.startsIn).filePath("position.pos");
+        chooser.answers << offered;
+        trigger("mnuSaveJF");
+        ASSERT_EQ(chooser.asked.size(), 1);
+        EXPECT_EQ(chooser.asked[0].folder, c.startsIn);
+        EXPECT_EQ(QFileInfo(jellyfish).isDir(), !c.blockJellyfish);
+        EXPECT_EQ(QFileInfo(offered).size(), 166);
+        EXPECT_FALSE(QFileInfo::exists(QDir(programFolder).filePath("position.pos")));
+        EXPECT_EQ(reporter.texts(), QStringList{"Done: the position is saved as " + QDir::toNativeSeparators(offered)});
+    }
+    QFile::remove(jellyfish);
+}
+
+TEST_F(RecordsMenus, APositionWhoseCubeNoRecordHoldsIsNotWritten)
+{
+    game().theCubeVal = 1 << 15;
+    const QString path = root.filePath("big.pos");
+    chooser.answers << path;
+    trigger("mnuSaveJF");
+    EXPECT_FALSE(QFileInfo::exists(path));
+    EXPECT_EQ(reporter.texts(), QStringList{"Save  as JF.Pos Error " + QDir::toNativeSeparators(path)
+                                            + ": a position file holds a cube of at most 16384, this one is 32768"});
 }
 
 TEST_F(RecordsMenus, ABrokenPositionFileIsRefusedBeforeTheBoardChanges)

@@ -116,6 +116,10 @@ TEST(JellyfishPosition, RoundTripsAndGnubgOpensTheSamePosition)
          "The cube is at 4, and is owned by Jellyfish."},
         {"checkers on both bars", {{place::BlackBar, 1}, {6, 14}}, {{place::WhiteBar, 2}, {19, 13}}, 1, false,
          "The cube is at 1, and is centred."},
+        // Past the cubes a player sees every day, up to the largest the record holds.
+        {"a cube of 128", {{1, 3}, {3, 2}}, {{24, 2}, {22, 1}}, 128, true, "The cube is at 128, and is owned by User."},
+        {"the largest cube", {{1, 3}, {3, 2}}, {{24, 2}, {22, 1}}, kJellyfishMaxCube, false,
+         "The cube is at 16384, and is owned by Jellyfish."},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -164,6 +168,7 @@ TEST(JellyfishPosition, TheReaderRefusesBrokenRecords)
         {"a first text longer than the record", [&] { QByteArray b = good; b[36] = char(200); return b; }()},
         {"nineteen local checkers (six on point 24)", withWord(62 + 4, 20 + 6)},
         {"a cube of 3", withWord(12, 3)},
+        {"a cube of 96", withWord(12, 96)},
         {"an owner code of 3", withWord(14, 3)},
         {"a negative match length", withWord(30, -1)},
         {"a negative score", withWord(34, -2)},
@@ -224,6 +229,39 @@ TEST(JellyfishPosition, ALoadedRecordGivesTheEngineCounts)
     EXPECT_EQ(start.engineBoard[1][0], 5);
     EXPECT_EQ(start.cubeValue, 2);
     EXPECT_TRUE(start.localOwnsCube);
+}
+
+TEST(JellyfishPosition, WhatTheWriterWritesTheReaderTakesAndNothingElseIsWritten)
+{
+    struct Case {
+        const char* what;
+        int cube;
+        int length;
+        bool writable;
+    } cases[] = {
+        {"a cube of 64", 64, 7, true},
+        {"a cube of 128", 128, 7, true},
+        {"the largest cube the words hold", kJellyfishMaxCube, 0, true},
+        // Its word would read back as a centred cube: refused, not written wrong.
+        {"a cube of 32768", 2 * kJellyfishMaxCube, 7, false},
+        {"a cube of 2^30", 1 << 30, 7, false},
+        {"a match length past a word", 1, 40000, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        GameState gs = gameWith({{1, 3}, {3, 2}}, {{24, 2}, {22, 1}});
+        gs.theCubeVal = c.cube;
+        gs.blackOwnsCube = true;
+        gs.facts.length = MatchLength::points(c.length);
+        const JellyfishPosition written = jellyfishPositionOf(gs);
+        const QString why = unwritableJellyfishPosition(written);
+        EXPECT_EQ(why.isEmpty(), c.writable) << why.toStdString();
+        if (!c.writable)
+            continue;
+        const JellyfishPositionResult read = readJellyfishPosition(writeJellyfishPosition(written));
+        ASSERT_TRUE(read.position) << read.error.toStdString();
+        EXPECT_EQ(*read.position, written);
+    }
 }
 
 TEST(JellyfishPosition, ACubeOfOneOrLessReadsAsOne)

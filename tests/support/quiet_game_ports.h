@@ -16,6 +16,7 @@ struct QuietGamePorts : Engine, ServerLink, SoundEffects, Pauses, OfflineGame, S
     QString cubeDecision(const EngineQuery&) override { return {}; }
     EngineMove bestMove(const EngineQuery&) override { return {}; }
     QString resignDecision(const EngineQuery&) override { return {}; }
+    std::optional<bool> acceptsResignation(const EngineQuery&, const QString&) override { return std::nullopt; }
     void winningChance(const EngineQuery&) override {}
     void luck(const EngineQuery&) override {}
     bool isOnline() const override { return connected; }
