@@ -56,7 +56,7 @@ void Match::press(const BoardPress& press) { room_->play.press(press); }
 void Match::newGnubgGame() { room_->offline.newGnubgGame(); }
 void Match::toggleDouble() { room_->offline.toggleDouble(); }
 void Match::keyPress(int key) { room_->offline.keyPress(key); }
-void Match::playTyped(const QString& line) { room_->typed.play(line); }
+bool Match::playTyped(const QString& line) { return room_->typed.play(line); }
 
 void Match::processBoardOutput(const QString& line)
 {

@@ -192,7 +192,7 @@ TalkParts Program::talkParts()
                      [this]() -> ShellExecutor& { return parts_.shell; }, state_.settings, state_.textStyles,
                      match_.state(), knownPlayers_, paths_.dataFolder, parts_.programFolder, parts_.clock,
                      parts_.twipsPerPixel, [this] { return recordWindows_.progressShown(); },
-                     [this](const QString& line) { match_.playTyped(line); }};
+                     [this](const QString& line) { return match_.playTyped(line); }};
 }
 
 TalkPaneParts Program::talkPaneParts()
