@@ -72,7 +72,15 @@ void Match::resign() { whenNoHintRuns([this] { room_->play.resign(); }); }
 void Match::press(const BoardPress& press) { whenNoHintRuns([this, press] { room_->play.press(press); }); }
 void Match::newGnubgGame() { room_->offline.newGnubgGame(); }
 void Match::keyPress(int key) { room_->offline.keyPress(key); }
-void Match::playTyped(const QString& line) { whenNoHintRuns([this, line] { room_->typed.play(line); }); }
+bool Match::playTyped(const QString& line)
+{
+    // During a hint the line waits like a click; it is the game's line all the same.
+    if (room_->hintRunning) {
+        whenNoHintRuns([this, line] { room_->typed.play(line); });
+        return true;
+    }
+    return room_->typed.play(line);
+}
 
 void Match::toggleDouble()
 {

@@ -98,11 +98,13 @@ public:
     void toggleDouble();
     // A key of the main window by its character code (Esc ends self-play after asking).
     void keyPress(int key);
-    // A line the user typed for the server while none is connected: the player's own
+    // A line the user typed for the server. While none is connected the player's own
     // commands (move, roll, double, accept, reject, resign n|g|b) play the game against
     // the engine; for any other line, or one that cannot be played now, the server
-    // pane and the status line say why it went nowhere.
-    void playTyped(const QString& line);
+    // pane and the status line say why it went nowhere. While one is connected only
+    // the player's own move in his turn is played here, as on the board (logged and
+    // sent). False: the line is not the game's, and goes to the server as typed.
+    bool playTyped(const QString& line);
 
     // What the status line says, kept and announced to the labels (see captions.h).
     void showStatus(const QString& text);

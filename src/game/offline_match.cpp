@@ -5,6 +5,7 @@
 #include "game/board_line.h"
 #include "game/captions.h"
 #include "game/match_play.h"
+#include "game/match_start_lines.h"
 #include "game/move_rules.h"
 #include "game/text_rules.h"
 #include <array>
@@ -181,6 +182,13 @@ bool OfflineMatch::startFromPosition(const OfflineStartPosition& position)
     showScore(ctx_.gs.facts, ctx_.events, false, position.opponentScore);
     gs.engineBoard = position.engineBoard;
     scored_ = false;
+    // The match's log starts here, with the opened position and its score; nothing of
+    // an earlier match is in it.
+    ctx_.lines.gameLog.clear();
+    matchStarts(ctx_);
+    feed(matchstart::joinedLine(sidename::engine, position.matchLength));
+    feed(matchstart::fromPosition.toString());
+    feed(scoreLine());
     gs.die1 = 0;
     gs.die2 = 0;
     gs.ismyTurn = true;

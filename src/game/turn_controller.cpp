@@ -216,7 +216,9 @@ void TurnController::offerDouble()
             emit ctx_.events.cubeShown(2, gs.theCubeVal);
             if (ctx_.settings.prfSDouble)
                 ctx_.sound.playWav(kDingSound);
-            ctx_.pauses.delayMs(kAfterOwnDoubleMs);
+            // The player waits for the answer like at every other pause: a click or key
+            // meanwhile (a roll on the board's right half) acts once the take is told.
+            ctx_.pauses.pauseMs(kAfterOwnDoubleMs);
         }
     }
     if (ctx_.server.isConnected()) {
@@ -226,7 +228,7 @@ void TurnController::offerDouble()
         const QString verdict = gs.theCubeAction;
         if (verdict == gnuverdict::doubleTake || verdict == gnuverdict::noDouble) {
             gs.blackOwnsCube = false;
-            ctx_.pauses.delayMs(kAfterTakeMs);
+            ctx_.pauses.pauseMs(kAfterTakeMs);
             showWholeBoard(ctx_);
             if (gs.isLogging)
                 ctx_.lines.gameLog << offlineline::youDouble << kEngineAccepts + QString::number(gs.theCubeVal) + u'.';

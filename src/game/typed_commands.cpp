@@ -2,6 +2,7 @@
 #include "game/captions.h"
 #include "game/match_play.h"
 #include "game/resign_texts.h"
+#include "game/side_names.h"
 #include <QRegularExpression>
 
 namespace {
@@ -25,8 +26,10 @@ const QString kCheckersToMove = QStringLiteral("Your roll moves %1 checkers and 
 const QString kResignHow = QStringLiteral("Type resign n (normal), resign g (gammon) or resign b (backgammon).");
 
 // One step of a typed move in the local side's numbering, 24 down to 1 ("bar" 25,
-// "off" 0), as the model's places (checkers.h); nothing for any other text.
-std::optional<TurnMove> readStep(const QString& step)
+// "off" 0), as the model's places (checkers.h); nothing for any other text. On a
+// mirrored board (the server's numbering runs the other way) the points are read as
+// the server counts them, as the board's own moves are written.
+std::optional<TurnMove> readStep(const QString& step, bool mirrored = false)
 {
     static const QRegularExpression form(QStringLiteral("^(bar|b|\\d{1,2})[-/](off|o|\\d{1,2})$"),
                                          QRegularExpression::CaseInsensitiveOption);
@@ -35,8 +38,14 @@ std::optional<TurnMove> readStep(const QString& step)
         return std::nullopt;
     const QString from = m.captured(1).toLower();
     const QString to = m.captured(2).toLower();
-    const int f = from.startsWith(u'b') ? 25 : from.toInt();
-    const int t = to.startsWith(u'o') ? 0 : to.toInt();
+    int f = from.startsWith(u'b') ? 25 : from.toInt();
+    int t = to.startsWith(u'o') ? 0 : to.toInt();
+    if (mirrored) {
+        if (f >= 1 && f <= 24)
+            f = 25 - f;
+        if (t >= 1 && t <= 24)
+            t = 25 - t;
+    }
     if (f < 1 || f > 25 || t < 0 || t > 24 || t >= f)
         return std::nullopt;
     return TurnMove{f == 25 ? place::BlackBar : f, t == 0 ? place::BlackTray : t};
@@ -59,11 +68,13 @@ bool TypedCommands::gameRuns(const QString& line)
     return false;
 }
 
-void TypedCommands::play(const QString& typed)
+bool TypedCommands::play(const QString& typed)
 {
     const QString line = typed.simplified();
+    if (ctx_.server.isConnected())
+        return !line.isEmpty() && playOnline(line);
     if (line.isEmpty())
-        return;
+        return true;
     const QStringList words = line.split(u' ');
     const QString command = words.front().toLower();
     if (command == u"move" || command == u"m") {
@@ -84,6 +95,31 @@ void TypedCommands::play(const QString& typed)
     } else {
         tell(kNoServer.arg(line) + (ctx_.gs.isBot && ctx_.gs.isPlaying ? kOfflineCommands : QString()));
     }
+    return true;
+}
+
+bool TypedCommands::playOnline(const QString& line)
+{
+    // Only the player's own move in his turn is the game's: entered and committed as on
+    // the board, it is logged and sent as the board's move is. Every other line, and a
+    // move the client cannot read, goes to the server as typed, which answers it.
+    const QStringList words = line.split(u' ');
+    const QString command = words.front().toLower();
+    const GameState& gs = ctx_.gs;
+    if ((command != u"move" && command != u"m") || words.size() < 2)
+        return false;
+    if (gs.isBot || !gs.isPlaying || gs.facts.player1 != sidename::you || !gs.ismyTurn || gs.isDoubled
+        || gs.die1 == 0 || gs.die2 == 0)
+        return false;
+    QList<TurnMove> moves;
+    for (const QString& step : words.mid(1)) {
+        const std::optional<TurnMove> m = readStep(step, gs.reversedBoard);
+        if (!m)
+            return false;
+        moves << *m;
+    }
+    enter(moves, words.mid(1));
+    return true;
 }
 
 void TypedCommands::move(const QStringList& steps, const QString& line)
@@ -114,6 +150,12 @@ void TypedCommands::move(const QStringList& steps, const QString& line)
         }
         moves << *m;
     }
+    enter(moves, steps);
+}
+
+void TypedCommands::enter(const QList<TurnMove>& moves, const QStringList& steps)
+{
+    GameState& gs = ctx_.gs;
     // From the turn's start, each step pressed on its checker as the mouse would: the
     // left button plays the larger die, the right the smaller.
     play_.undoMove();

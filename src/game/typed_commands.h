@@ -4,7 +4,9 @@
 // road as the mouse ("move 13-9 13-11" presses those checkers with the die each move
 // uses and then the dice; "roll", "double", "accept", "reject", "resign n|g|b"). A line
 // that cannot be played now, or that only a server would answer, is not dropped: the
-// server pane and the status line say why it went nowhere.
+// server pane and the status line say why it went nowhere. While a server is connected,
+// the player's own move typed in his turn is entered the same way, so it is logged and
+// sent as the board's move is.
 #include "game/play_parts.h"
 
 class MatchPlay;
@@ -13,10 +15,16 @@ class TypedCommands {
 public:
     TypedCommands(PlayParts& ctx, MatchPlay& play) : ctx_(ctx), play_(play) {}
 
-    void play(const QString& line);
+    // Offline every line is the game's (true). While a server is connected only the
+    // player's own move in his turn is: false sends the line to the server as typed.
+    bool play(const QString& line);
 
 private:
+    bool playOnline(const QString& line);
     void move(const QStringList& steps, const QString& line);
+    // The steps entered from the turn's start and committed, as the board enters them;
+    // a step that cannot be played is told and nothing is committed.
+    void enter(const QList<TurnMove>& moves, const QStringList& steps);
     void roll();
     void cubeAction();
     void answerDouble(bool take);

@@ -13,7 +13,7 @@ Talk::Talk(TalkParts parts, TalkPaneParts places)
     , style_(parts_.styles, parts_.settings, parts_.sound)
     , panes_(std::make_unique<TalkPanes>(style_, parts_.lists, places.kibitzPane, places.shoutPane))
     , chats_(ChatParts{parts_.server, parts_.reporter, style_, parts_.settings, places.menuParent, parts_.twipsPerPixel})
-    , typed_(new TypedTalk(TypedParts{parts_.server, parts_.terminal, places.scrollServerPaneToEnd, parts_.offlineCommand},
+    , typed_(new TypedTalk(TypedParts{parts_.server, parts_.terminal, places.scrollServerPaneToEnd, parts_.gameCommand},
                            places.typingFrame, places.kibitzRow))
 {
     canned_ = new CannedTalk(

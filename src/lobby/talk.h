@@ -44,8 +44,8 @@ struct TalkParts {
     int twipsPerPixel = 15;
     // The progress window is on screen: a private line opens no new chat window then.
     std::function<bool()> progressShown = {};
-    // A "Server" line typed while no server is connected, for the offline game.
-    std::function<void(const QString& line)> offlineCommand = {};
+    // A "Server" line typed, for the game (see TypedParts::gameCommand).
+    std::function<bool(const QString& line)> gameCommand = {};
 };
 
 // Where talk shows in the main window.

@@ -114,11 +114,10 @@ void TypedTalk::putInTypingBox(const QString& text, TypedLine kind)
 void TypedTalk::sendTyped()
 {
     const QString typed = oneLine(txtType_->toPlainText());
-    if (parts_.server.isConnected())
+    const bool played = opTerminal_->isChecked() && parts_.gameCommand && parts_.gameCommand(typed);
+    if (!played && parts_.server.isConnected())
         parts_.server.sendLine(opShouts_->isChecked() ? QStringLiteral("shout ") + typed : typed);
-    else if (opTerminal_->isChecked() && parts_.offlineCommand)
-        parts_.offlineCommand(typed);
-    else
+    else if (!played)
         notSent(opShouts_->isChecked() ? kShout : kCommand, typed);
     txtType_->clear();
     if (userChoice_)

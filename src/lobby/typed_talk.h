@@ -31,9 +31,10 @@ struct TypedParts {
     ServerPaneUi& terminal;   // says when a line goes nowhere
     // The server pane shows its last line (the "Server" choice).
     std::function<void()> scrollServerPaneToEnd;
-    // A "Server" line typed while no server is connected: the game plays the player's
-    // own commands or says why the line went nowhere.
-    std::function<void(const QString& line)> offlineCommand;
+    // A "Server" line typed: the game plays the player's own commands (offline every
+    // line, saying why one went nowhere; online his move in his turn, as the board
+    // enters it). False: the line is not the game's.
+    std::function<bool(const QString& line)> gameCommand;
 };
 
 class TypedTalk : public QObject {

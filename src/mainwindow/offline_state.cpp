@@ -12,7 +12,6 @@
 namespace {
 
 const QString statusPrefix = QStringLiteral("brenvoke Backgammon ver.");
-const QString rescued = QStringLiteral("oops.log file contains lost game data");
 const QString neutralizeFailed = QStringLiteral("error in neutralize settings ");
 const QString offlineClock = QStringLiteral("offline");
 
@@ -51,7 +50,7 @@ void OfflineState::enter()
             return;
         }
         gameLog.clear();
-        parts_.reporter.message(rescued);
+        parts_.reporter.message(oopsLogHoldsLines);
     }
 
     w.showOfflineMenus();

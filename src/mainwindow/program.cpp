@@ -110,7 +110,7 @@ Program::Program(ProgramParts parts)
                                   offline_, parts_.store, parts_.secrets, parts_.reporter})
     , recordFiles_(RecordFilesParts{state_, paths_, match_, session_.session().lines(), gameServices_.replayPace(),
                                     game_.labels(), matchFile_, parts_.reporter, parts_.chooser,
-                                    *window_.shoutsPane().parentWidget()})
+                                    *window_.shoutsPane().parentWidget(), parts_.clock})
     , steps_(ProgramStepsParts{lobby_, session_, gameServices_, records_, recordFiles_, updates_, dialogs_,
                                parts_.reporter})
     , life_(ProgramLifeParts{window_, board_, offline_, steps_, state_, match_, serverPane_, paths_, parts_.store,
@@ -197,7 +197,7 @@ TalkParts Program::talkParts()
                      [this]() -> ShellExecutor& { return parts_.shell; }, state_.settings, state_.textStyles,
                      match_.state(), knownPlayers_, paths_.dataFolder, parts_.programFolder, parts_.clock,
                      parts_.twipsPerPixel, [this] { return recordWindows_.progressShown(); },
-                     [this](const QString& line) { match_.playTyped(line); }};
+                     [this](const QString& line) { return match_.playTyped(line); }};
 }
 
 TalkPaneParts Program::talkPaneParts()

@@ -1,5 +1,6 @@
 #include "mainwindow/record_files.h"
 #include "base/accessible_names.h"
+#include "base/log_files.h"
 #include "base/reporter.h"
 #include "mainwindow/board_labels.h"
 #include "game/match.h"
@@ -26,7 +27,17 @@ RecordFiles::RecordFiles(RecordFilesParts parts)
               parts_.board.hidePlayerList();
               parts_.game.startFromPosition(p);
           },
-          [this] { emit replayPrepared(); }, *replay_})
+          [this] { emit replayPrepared(); }, *replay_,
+          [this] {
+              QStringList& gameLog = parts_.state.matchLines.gameLog;
+              const LogWrite written = rescueToOopsLog(parts_.paths.logFolder(), gameLog, parts_.clock());
+              if (!written.error.isEmpty())
+                  return written.error;
+              if (!written.path.isEmpty())
+                  parts_.reporter.message(oopsLogHoldsLines);
+              gameLog.clear();
+              return QString();
+          }})
 {
     games_->setObjectName(QStringLiteral("List1"));
     games_->setAccessibleName(accessible::replayGames);

@@ -7,9 +7,11 @@
 // offline state before a replay) is announced.
 #include "records/log_replay.h"
 #include "records/record_commands.h"
+#include <QDateTime>
 #include <QListWidget>
 #include <QObject>
 #include <QPointer>
+#include <functional>
 #include <memory>
 
 class BoardLabels;
@@ -35,6 +37,7 @@ struct RecordFilesParts {
     Reporter& reporter;
     FileChooser& chooser;
     QWidget& gamesPlace;         // the games list stands here, over the shout pane
+    std::function<QDateTime()> clock;   // dates the lines of a match left for a record
 };
 
 class RecordFiles : public QObject {

@@ -17,6 +17,15 @@ constexpr QLatin1StringView kCollected[] = {
     QLatin1StringView(" roll "),  QLatin1StringView("board:")};
 constexpr QLatin1StringView kBlockEnds[] = {QLatin1StringView(" double."), QLatin1StringView(" doubles."),
                                             QLatin1StringView("board:")};
+// The lines that end a game, won or given up, and the match ("You win the game and get
+// 2 points.", "bob accepts and wins 1 point.", "You give up. bob wins 2 points.", "You
+// win the 3 point match 3-1"): the result shows where the game ended, each a block's end.
+constexpr QLatin1StringView kResults[] = {QLatin1StringView(" win the "),         QLatin1StringView(" wins the "),
+                                          QLatin1StringView(" accept and win "), QLatin1StringView(" accepts and wins "),
+                                          QLatin1StringView(" give up. "),       QLatin1StringView(" gives up. ")};
+// The score after a game, "score in 3 point match: You-1 bob-0": shown with the result
+// before it.
+const QString kScoreLine = QStringLiteral("score in ");
 // Back and a game's entry act only on a log with at least this many board lines.
 constexpr std::size_t kBoardsToSeek = 4;
 constexpr int kShortestLine = 3;
@@ -30,10 +39,26 @@ LogReplay::LogReplay(LogReplayParts parts, QObject* parent)
     connect(&pace_, &QTimer::timeout, this, &LogReplay::paceOver);
 }
 
+namespace {
+
+bool isResultLine(const QString& line)
+{
+    return std::any_of(std::begin(kResults), std::end(kResults),
+                       [&](QLatin1StringView text) { return line.contains(text); });
+}
+
+bool isScoreLine(const QString& line)
+{
+    return line.startsWith(kScoreLine);
+}
+
+} // namespace
+
 bool LogReplay::isGameLine(const QString& line)
 {
     return std::any_of(std::begin(kCollected), std::end(kCollected),
-                       [&](QLatin1StringView text) { return line.contains(text); });
+                       [&](QLatin1StringView text) { return line.contains(text); })
+        || isResultLine(line) || isScoreLine(line);
 }
 
 QString LogReplay::nothingToReplay(const QStringList& lines, const QString& name)
@@ -48,7 +73,8 @@ QString LogReplay::nothingToReplay(const QStringList& lines, const QString& name
 bool LogReplay::endsBlock(const QString& line)
 {
     return std::any_of(std::begin(kBlockEnds), std::end(kBlockEnds),
-                       [&](QLatin1StringView text) { return line.contains(text); });
+                       [&](QLatin1StringView text) { return line.contains(text); })
+        || isResultLine(line) || isScoreLine(line);
 }
 
 QString LogReplay::indexLines()
@@ -184,6 +210,9 @@ void LogReplay::feedBlocks()
             continue;
         pending_.append(at);
         if (endsBlock(line)) {
+            // A game's result and the score that follows it show as one.
+            if (isResultLine(line) && next_ < lines_.size() && isScoreLine(lines_.at(next_)))
+                pending_.append(next_++);
             feedPending();
             return;
         }

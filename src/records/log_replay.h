@@ -5,7 +5,7 @@
 // memory; nothing else shares it.
 //
 // A block is every game line collected since the last block; a block ends with a board
-// line or a double. Stepping shows one block; auto-play shows block after block until
+// line, a double, or a game's result (with the score line after it). Stepping shows one block; auto-play shows block after block until
 // the end, a step, a second Auto or a rewind. The lines of a block go to the dispatcher
 // one at a time, each followed by CR LF, and the pause a line's drawing asks for (after
 // a roll) is waited on the replay's own timer before the next line: a replay never

@@ -1,6 +1,7 @@
 #include "records/log_to_mat.h"
 #include "base/split_string.h"
 #include "game/side_names.h"
+#include "game/match_start_lines.h"
 #include <QLatin1StringView>
 #include <cmath>
 
@@ -170,6 +171,10 @@ void Conversion::line(const QString& rawLine)
     resumedMatch();
     if (!error.isEmpty())
         return;
+    // A game begun at a saved position: its moves cannot be played from a game's start,
+    // so, as for a resumed game, only its result is written, at the score it began at.
+    if (matchStarted && rawLine == matchstart::fromPosition)
+        partialGame_ = true;
     if (n() > 5 && t(1) == QLatin1StringView("Starting") && t(3) == QLatin1StringView("new")) {
         partialGame_ = false;
         gameHeader();

@@ -24,6 +24,7 @@ const QString kLogFilter = QStringLiteral("Log Files (*.log)|*.log");
 const QString kPositionUnusable = QStringLiteral("The position file %1 cannot be used: %2");
 const QString kEndsRunningMatch =
     QStringLiteral("A match is being played. It ends if you go on (its lines are kept in oops.log). Go on?");
+const QString kMatchNotLeft = QStringLiteral("The match goes on: its lines could not be kept in oops.log: %1");
 
 // The length of the file, 0 when it is missing or cannot be read.
 qint64 lengthOf(const QString& path)
@@ -40,7 +41,17 @@ QString RecordCommands::folder(const char* name) const
 
 bool RecordCommands::mayEndRunningMatch()
 {
-    return !parts_.game().isPlaying || parts_.reporter.ask(kEndsRunningMatch);
+    if (!parts_.game().isPlaying)
+        return true;
+    if (!parts_.reporter.ask(kEndsRunningMatch))
+        return false;
+    // Kept before anything of the match goes: lines that cannot be written stay in the
+    // match, which goes on.
+    if (const QString failure = parts_.keepLeftMatch(); !failure.isEmpty()) {
+        parts_.reporter.message(kMatchNotLeft.arg(failure));
+        return false;
+    }
+    return true;
 }
 
 QString RecordCommands::pickLog(const QString& onlineText, const FileChoice& choice, const QString& emptyText)

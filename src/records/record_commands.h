@@ -26,6 +26,9 @@ struct RecordCommandParts {
     // Before a replay: the offline state, no engine game, the board shown.
     std::function<void()> prepareReplay;
     LogReplay& replay;
+    // The lines of the match a command ends, kept in oops.log of the log folder and
+    // taken out of the match's log; why they could not be kept, empty when they were.
+    std::function<QString()> keepLeftMatch;
 };
 
 class RecordCommands {
@@ -43,7 +46,8 @@ private:
     // Where the chooser of a position to save starts: the Jellyfish folder of the data
     // folder, made when it is missing.
     QString positionFolder() const;
-    // No match is being played, or the user agrees to end it for the command.
+    // No match is being played, or the user agrees to end it for the command and its
+    // lines are kept as the question says.
     bool mayEndRunningMatch();
     // A log picked offline that is not empty, or an empty text (told why when it matters).
     QString pickLog(const QString& onlineText, const FileChoice& choice, const QString& emptyText);

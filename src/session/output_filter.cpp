@@ -432,9 +432,13 @@ void OutputFilter::matchEnd(bool won)
     // leaves the default.
     const QString opponent = game().state().facts.player2;
     parts_.flags.initFileName = isServerName(opponent) ? opponent : QString();
-    parts_.flags.saveAutoFlag = true;
+    // A match against the engine is saved now; its end passes no line of the filter's,
+    // so a mark left for that would save an empty log at some later line (a login's, a
+    // replay's) and take a dropped match's file with it.
     if (game().state().isBot)
         parts_.records.saveAuto();
+    else
+        parts_.flags.saveAutoFlag = true;
 }
 
 void OutputFilter::invitation(const FilterLine& l, bool resume)

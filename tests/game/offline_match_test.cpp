@@ -492,11 +492,22 @@ TEST_F(OfflineMatchTest, APositionFromAFileIsTheUsersMatchAgainstTheEngineAlsoAt
     position.engineBoard[0][6] = 15;
     position.engineBoard[1][6] = 15;
     position.matchLength = 5;
+    position.localScore = 2;
+    position.opponentScore = 1;
     scripted.next = {3, 1};
+    lines.gameLog = {"** Player GnuBG has joined you for a 3 point match.", "You roll 6 and 2."};
     ASSERT_TRUE(match.startFromPosition(position));
     EXPECT_EQ(ui.texts[Label::Player1], "You");
     EXPECT_EQ(ui.texts[Label::Player2], "GnuBG");
     EXPECT_EQ(gs.facts.player2, "GnuBG");
+    // A match of its own is logged from the opened position on, none of an earlier one.
+    EXPECT_TRUE(gs.isLogging);
+    EXPECT_TRUE(gs.isPlaying);
+    EXPECT_FALSE(lines.gameLog.contains("You roll 6 and 2.")) << lines.gameLog.join('|').toStdString();
+    ASSERT_GE(recFeed.lines.size(), 3);
+    EXPECT_EQ(recFeed.lines.mid(0, 3), (QStringList{"** Player GnuBG has joined you for a 5 point match.",
+                                                    "Starting a game from a saved position.",
+                                                    "score in 5 point match: You-2 GnuBG-1"}));
 }
 
 namespace {

@@ -143,4 +143,54 @@ TEST_F(TypedTest, RollDoubleAnswersAndResignGoTheMousesRoad)
     EXPECT_EQ(offline.calls.value(0), "end:resign b ");
 }
 
+// Online, the player's own move typed in his turn goes the board's road: the server
+// gets the board's move command and the log the board's line, in the server's numbering
+// on a mirrored board too. Any other line, and a move out of turn or unreadable, is not
+// the game's: it goes to the server as typed, which answers it.
+TEST_F(TypedTest, OnlineTheOwnMoveTypedInTurnIsSentAndLoggedAsTheBoardsMove)
+{
+    struct Case {
+        const char* name;
+        int orientation;   // 0: the server numbers the board the other way
+        int d1, d2;
+        const char* line;
+        bool game;         // the game plays the line
+        const char* sent;
+        const char* logged;
+    };
+    const Case cases[] = {
+        {"a move", 25, 4, 2, "move 13-9 13-11", true, "move 13-9 13-11  ", "You move 13-9 13-11 "},
+        {"a move on a mirrored board", 0, 4, 2, "move 12-16 12-14", true, "move 12-16 12-14  ", "You move 12-16 12-14 "},
+        {"an illegal move, told", 25, 4, 2, "move 13-10 13-11", true, nullptr, nullptr},
+        {"before the roll", 25, 0, 0, "move 13-9 13-11", false, nullptr, nullptr},
+        {"no step", 25, 4, 2, "move", false, nullptr, nullptr},
+        {"a step the client cannot read", 25, 4, 2, "move 13 9 13 11", false, nullptr, nullptr},
+        {"another command", 25, 4, 2, "roll", false, nullptr, nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        gs = GameState{};
+        goOnline();
+        gs.gameInit = true;
+        engine.legal = {2, 0};
+        game.processBoardOutput(startLine("You", "Ann", c.d1, c.d2, 0, 0, c.orientation));
+        EXPECT_EQ(gs.reversedBoard, c.orientation == 0);
+        lines.gameLog.clear();
+        server.sent.clear();
+        terminal.lines.clear();
+        const auto before = gs.blackCheckers;
+        EXPECT_EQ(typed.play(QString::fromLatin1(c.line)), c.game);
+        if (c.sent) {
+            EXPECT_EQ(server.sent, QStringList{c.sent});
+            EXPECT_EQ(lines.gameLog, QStringList{c.logged});
+            EXPECT_FALSE(gs.ismyTurn);
+        } else {
+            EXPECT_TRUE(server.sent.isEmpty()) << server.sent.join('|').toStdString();
+            EXPECT_TRUE(lines.gameLog.isEmpty());
+            EXPECT_EQ(gs.blackCheckers, before);
+            EXPECT_EQ(terminal.lines.isEmpty(), !c.game);   // the game tells why it played nothing
+        }
+    }
+}
+
 } // namespace

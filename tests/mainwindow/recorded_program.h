@@ -56,3 +56,24 @@ struct EngineProgram : RecordedProgram {
         s.prfGnuPlyHint = 0;
     }
 };
+
+// The same, every match saved as it ends and no pause after a roll; the files saved in
+// a folder of the data folder.
+struct SavingEngineProgram : EngineProgram {
+    void SetUp() override
+    {
+        EngineProgram::SetUp();
+        if (!program)
+            return;
+        state().settings.prfSaveAll = true;
+        state().settings.prfDelay = 0;
+    }
+    QStringList filesIn(const QString& folder, const QString& pattern)
+    {
+        const QDir dir(QDir(program->paths().dataFolder).filePath(folder));
+        QStringList paths;
+        for (const QString& name : dir.entryList({pattern}, QDir::Files, QDir::Name))
+            paths << dir.filePath(name);
+        return paths;
+    }
+};

@@ -5,6 +5,7 @@
 #include "mainwindow/record_files.h"
 #include "listening_server.h"
 #include "found_by_name.h"
+#include "support/file_size_limit.h"
 #include "dialogs/away_dialog.h"
 #include "dialogs/progress_window.h"
 #include <QAction>
@@ -229,6 +230,10 @@ TEST_F(RecordsMenus, OpeningALogDuringAMatchAsksBeforeItEndsTheMatch)
     chooser.answers << path;
     button("cmdOpen")->click();
     EXPECT_EQ(reporter.texts(), (QStringList{asked, "oops.log file contains lost game data"}));
+    QFile oops(QDir(dataFolder()).filePath("log/oops.log"));
+    ASSERT_TRUE(oops.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(oops.readAll().endsWith("\r\nYou roll 6 and 2.\r\n"));
+    EXPECT_TRUE(state().matchLines.gameLog.isEmpty());
     EXPECT_FALSE(game().isPlaying);
     EXPECT_EQ(window().findChild<QListWidget*>("List1")->count(), 2);
     // No match, no question.
@@ -236,6 +241,26 @@ TEST_F(RecordsMenus, OpeningALogDuringAMatchAsksBeforeItEndsTheMatch)
     chooser.answers << path;
     button("cmdOpen")->click();
     EXPECT_EQ(reporter.texts(), QStringList{});
+}
+
+// The disk refuses oops.log: the match is not left, and the player is told why.
+TEST_F(RecordsMenus, ALeftMatchWhoseLinesTheDiskRefusesGoesOn)
+{
+    const QString path = writeLog("two_games.log", kLog);
+    game().isPlaying = true;
+    state().matchLines.gameLog = QStringList{"You roll 6 and 2."};
+    reporter.queueAnswer(true);
+    chooser.answers << path;
+    {
+        FileSizeLimit full(0);
+        button("cmdOpen")->click();
+    }
+    ASSERT_EQ(reporter.texts().size(), 2);
+    EXPECT_TRUE(reporter.texts()[1].startsWith("The match goes on: its lines could not be kept in oops.log: Cannot save "))
+        << reporter.texts()[1].toStdString();
+    EXPECT_TRUE(game().isPlaying);
+    EXPECT_EQ(state().matchLines.gameLog, QStringList{"You roll 6 and 2."});
+    EXPECT_FALSE(window().findChild<QListWidget*>("List1")->isVisible());
 }
 
 // A running replay waits after each roll on its own timer, not inside the board: the

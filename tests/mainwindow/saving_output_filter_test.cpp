@@ -51,4 +51,32 @@ TEST(SavingOutputFilter, AnOnlineMatchsLogIsSavedOnceAtItsEndLine)
     }
 }
 
+TEST(SavingOutputFilter, AnEngineMatchsEndLeavesNothingForTheNextSessionsLines)
+{
+    // The offline match ends by the game's announcement, with no line of the filter's;
+    // the lines that come later (a login's, a replay's) are no match's end.
+    Settings settings;
+    settings.prfSaveAll = true;
+    FakeWorld w;
+    FilterMatch model{w};
+    GameState& game = arrangedState(model);
+    SessionFlags flags;
+    game.isPlaying = true;
+    game.isLogging = true;
+    game.isBot = true;
+    game.facts.player2 = "GnuBG";
+    Commands commands{commandsParts(w, flags, model)};
+    SavingOutputFilter filter{filterParts(settings, model, flags, w, commands), flags, model, w};
+    emit model.events().matchOver(true);
+    EXPECT_EQ(w.calls.count(QStringLiteral("saveAuto")), 1);
+    EXPECT_FALSE(flags.saveAutoFlag);
+
+    game.isBot = false;
+    game.isPlaying = false;
+    flags.isOnline = true;
+    for (const char* later : {"Welcome to FIBS", "You roll 3 and 1.", "alice says hello"})
+        filter.processOutput(ServerLine(QString::fromLatin1(later)));
+    EXPECT_EQ(w.calls.count(QStringLiteral("saveAuto")), 1);
+}
+
 } // namespace

@@ -13,23 +13,7 @@ namespace {
 // the engine does not resign first.
 constexpr std::uint32_t kSeed = 9;
 
-struct WinningBearOff : EngineProgram {
-    void SetUp() override
-    {
-        EngineProgram::SetUp();
-        if (!program)
-            return;
-        state().settings.prfSaveAll = true;
-        state().settings.prfDelay = 0;
-    }
-    QStringList filesIn(const QString& folder, const QString& pattern)
-    {
-        const QDir dir(QDir(program->paths().dataFolder).filePath(folder));
-        QStringList paths;
-        for (const QString& name : dir.entryList({pattern}, QDir::Files))
-            paths << dir.filePath(name);
-        return paths;
-    }
+struct WinningBearOff : SavingEngineProgram {
     // A one-point match played by the hint to its end; the saved log's lines.
     QStringList playMatch(std::uint32_t seed)
     {

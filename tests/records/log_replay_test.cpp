@@ -13,7 +13,8 @@ QString board(int score1, int score2, int n)
         + QString(":0").repeated(44);
 }
 
-// Two games of a short log; the talk and result lines are never fed.
+// Two games of a short log; the talk lines are never fed, a game's result and its score
+// line are fed as one block.
 const QStringList kLog{
     "** Player alice has joined you for a 3 point match.",
     "Starting a new game with alice.",
@@ -90,6 +91,8 @@ TEST_F(LogReplayTest, StepFeedsTheGameLinesOfOneBlockAndEndsCleanly)
     // The kibitz has none of the game texts and is left out.
     EXPECT_EQ(stepped(), "You roll 3 and 1.\r\nYou move 8-5 6-5 \r\n" + board(0, 0, 3) + "\r\n");
     EXPECT_EQ(stepped(), "alice doubles. Type 'accept' or 'reject'.\r\n");
+    // The game's end shows with its score, as the log has them.
+    EXPECT_EQ(stepped(), "You give up. alice wins 1 point.\r\nscore in 3 point match: alice-1 You-0\r\n");
     replay.step();
     replay.step();
     EXPECT_TRUE(r.messages.isEmpty());
@@ -226,4 +229,42 @@ TEST_F(LogReplayTest, ASecondLogReplacesTheFirstsGames)
     replay.open(kLog);
     replay.open({board(2, 2, 1)});
     EXPECT_EQ(r.games, QStringList{"You(2)  alice(2)"});
+}
+
+// Each way a game or match ends in a log, offline or on the server, is fed where it
+// stands and ends a block there, with the score line after it; talk is not a result.
+TEST_F(LogReplayTest, EveryGamesResultEndsItsBlockWithTheScoreAfterIt)
+{
+    struct Case {
+        const char* result;
+        bool ends;
+    } cases[] = {
+        {"You win the game and get 2 points. Congratulations!", true},
+        {"GnuBG wins the game and gets 1 point. Sorry.", true},
+        {"alice accepts and wins 2 points.", true},
+        {"You accept and win 1 point.", true},
+        {"You give up. GnuBG wins 1 point.", true},
+        {"alice gives up. You win 2 points.", true},
+        {"GnuBG resigns gammon", false},
+        {"bob kibitzes: well played", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.result);
+        replay.open({board(0, 0, 1), "You roll 3 and 1.", "You move 8-5 6-5 ", c.result,
+                     "score in 3 point match: You-2 alice-0", "Starting a new game with alice.", board(2, 0, 2)});
+        const QString next = stepped();
+        if (c.ends)
+            EXPECT_EQ(next, "You roll 3 and 1.\r\nYou move 8-5 6-5 \r\n" + QString::fromLatin1(c.result)
+                                + "\r\nscore in 3 point match: You-2 alice-0\r\n");
+        else
+            EXPECT_EQ(next, "You roll 3 and 1.\r\nYou move 8-5 6-5 \r\nscore in 3 point match: You-2 alice-0\r\n");
+        EXPECT_EQ(stepped(), board(2, 0, 2) + "\r\n");
+    }
+    // The match's end: its last game, the score, then the match line, each shown.
+    replay.open({board(2, 0, 1), "You roll 6 and 5.", "You move 6-off 5-off ",
+                 "You win the game and get 1 point. Congratulations!", "score in 3 point match: You-3 alice-0",
+                 "You win the 3 point match 3-0"});
+    EXPECT_EQ(stepped(), "You roll 6 and 5.\r\nYou move 6-off 5-off \r\nYou win the game and get 1 point. "
+                         "Congratulations!\r\nscore in 3 point match: You-3 alice-0\r\n");
+    EXPECT_EQ(stepped(), "You win the 3 point match 3-0\r\n");
 }

@@ -211,6 +211,24 @@ TEST(LogToMat, GnubgImportsAResumedMatchFromItsLoadedScore)
     EXPECT_FALSE(gnubgWarned(out)) << out.toStdString();
 }
 
+// A match begun at a saved position: its first game did not start from the start, so
+// only its result is written, at the score the position gave; the games after it whole.
+TEST(LogToMat, AMatchFromASavedPositionStartsWithThatGamesResult)
+{
+    const QStringList lines{"** Player GnuBG has joined you for a 5 point match.", "Starting a game from a saved position.",
+                            "score in 5 point match: You-3 GnuBG-1", "You roll 6 and 5.", "You move 6-off 5-off ",
+                            "GnuBG rolls 2 and 1.", "GnuBG moves 24-off 24-off ",
+                            "GnuBG wins the game and gets 1 point. Sorry.", "score in 5 point match: You-3 GnuBG-2",
+                            "Starting a new game with GnuBG.", "You rolled 6 , GnuBG rolled 1", "It's your turn to move.",
+                            "You move 13-7 8-7 ", "GnuBG accepts and wins 3 points."};
+    EXPECT_EQ(converted(lines), " 5 point match\r\n\r\n Game 1\r\n" + left(" GnuBG : 1") + "You : 3\r\n"
+                                    + left(" Wins 1 points") + "\r\n\r\n Game 2\r\n" + left(" GnuBG : 2")
+                                    + "You : 3\r\n" + left(" 1)") + "61: 13/7 8/7 \r\n" + left(" Wins 3 points"));
+    const QString out = gnubgReads(lines);
+    EXPECT_TRUE(out.contains("The score (after 2 games) is: GnuBG 5, You 3 (match to 5 points")) << out.toStdString();
+    EXPECT_FALSE(gnubgWarned(out)) << out.toStdString();
+}
+
 TEST(LogToMat, ASecondMatchStartDiscardsWhatCameBefore)
 {
     EXPECT_EQ(converted({kJoin, kStart, "alice rolls 3 and 1.", kJoin, kStart}), kHeader);

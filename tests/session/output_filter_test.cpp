@@ -194,7 +194,11 @@ const FilterCase cases[] = {
          f.game.facts.player2 = "GnuBG";
      },
      {}, {}, {"won"}, {}, {"saveAuto"},
-     [](const Fixture& f) { EXPECT_EQ(f.flags.initFileName, "GnuBG"); }},
+     [](const Fixture& f) {
+         EXPECT_EQ(f.flags.initFileName, "GnuBG");
+         // Saved: nothing is left for a later line to save again.
+         EXPECT_FALSE(f.flags.saveAutoFlag);
+     }},
     {"an opponent name that is no plain name never becomes a file name", "../etc wins the 1 point match 1-0 .",
      [](Fixture& f) { f.game.facts.player2 = "../etc"; },
      {}, {"../etc wins the 1 point match 1-0 ."}, {"lost"}, {}, {"pips", "white borne off"},
