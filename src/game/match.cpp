@@ -1,5 +1,6 @@
 #include "game/match.h"
 #include "game/captions.h"
+#include "game/dead_cube.h"
 #include "game/match_play.h"
 #include "game/match_start_lines.h"
 #include "game/offline_match.h"
@@ -8,6 +9,7 @@
 #include "game/text_rules.h"
 #include "game/turn_start.h"
 #include "game/typed_commands.h"
+#include "base/server_link.h"
 #include <algorithm>
 #include <limits>
 
@@ -54,7 +56,19 @@ void Match::rejectButton() { room_->play.rejectButton(); }
 void Match::resign() { room_->play.resign(); }
 void Match::press(const BoardPress& press) { room_->play.press(press); }
 void Match::newGnubgGame() { room_->offline.newGnubgGame(); }
-void Match::toggleDouble() { room_->offline.toggleDouble(); }
+void Match::hint() { room_->offline.toggleDouble(); }
+
+void Match::toggleDouble()
+{
+    // Online the menu is the server's switch, as the auto-roll button is.
+    ServerLink& server = room_->ctx.server;
+    if (!server.isOnline()) {
+        room_->offline.toggleDouble();
+        return;
+    }
+    if (server.isConnected())
+        server.sendLine(kToggleDoubleLine);
+}
 void Match::keyPress(int key) { room_->offline.keyPress(key); }
 void Match::playTyped(const QString& line) { room_->typed.play(line); }
 

@@ -73,7 +73,7 @@ void GameWiring::connectControls()
         {Control::UndoButton, [this] { window_.game().undoMove(); }},
         {Control::Roll, [this] { window_.game().rollAction(); }},
         {Control::Resign, [this] { window_.game().resign(); }},
-        {Control::HintButton, [this] { window_.game().toggleDouble(); }},
+        {Control::HintButton, [this] { window_.game().hint(); }},
         {Control::ToggleDouble, [this] { window_.game().toggleDouble(); }},
     };
     for (const auto& [control, handler] : handlers)
