@@ -117,6 +117,7 @@ void Match::change(MatchChange what)
         break;
     case MatchChange::WentOffline:
         state_.isPlaying = false;
+        state_.isWatching = false;
         state_.isLogging = false;
         state_.isBot = false;
         state_.AskToDouble = true;
@@ -155,6 +156,9 @@ void Match::change(MatchChange what)
         break;
     case MatchChange::SelfPlayStopped:
         state_.selfPlay = false;
+        break;
+    case MatchChange::WatchStopped:
+        state_.isWatching = false;
         break;
     }
 }

@@ -237,6 +237,18 @@ TEST_F(MatchDoor, SessionChangesAreKeptAndShownOnTheDoorsViews)
              EXPECT_EQ(doorLabels.text(Label::PipsBlack), QString::number(door.state().blackPips));
              EXPECT_EQ(doorLabels.text(Label::PipsWhite), QString::number(door.state().whitePips));
          }},
+        {"the watch stopped",
+         [&] {
+             arrangedState(door).isWatching = true;
+             door.change(MatchChange::WatchStopped);
+         },
+         [&] { EXPECT_FALSE(door.state().isWatching); }},
+        {"offline: nothing is watched",
+         [&] {
+             arrangedState(door).isWatching = true;
+             door.change(MatchChange::WentOffline);
+         },
+         [&] { EXPECT_FALSE(door.state().isWatching); }},
     };
     for (const Step& s : steps) {
         SCOPED_TRACE(s.what);
