@@ -116,11 +116,12 @@ bool FontSamples::chooseFont(SampleGroup group, qint32 background, FontChooser& 
 {
     Sample& sample = samples_[size_t(shown(group))];
     const FontSetting& f = sample.font;
-    // The chooser opens on everything the sample shows, so confirming it changes nothing.
+    const LastUse& l = lastUse_;
     const auto chosen = chooser.chooseFont(
-        ChosenFont{f.name, f.size, f.bold, f.italic, f.strikethrough, f.underline, f.colour}, background, parent);
+        ChosenFont{f.name, f.size, l.bold, l.italic, l.strikethrough, l.underline, f.colour}, background, parent);
     if (!chosen)
         return false;
+    lastUse_ = LastUse{chosen->bold, chosen->italic, chosen->strikethrough, chosen->underline, chosen->colour};
     FontSetting font;
     font.bold = chosen->bold;
     font.italic = chosen->italic;
@@ -142,9 +143,10 @@ bool FontSamples::chooseBackground(SampleGroup group, FontChooser& chooser, QWid
     const int from = first(group);
     // The server's sample keeps its own background: the kibitz colour is not the pane's.
     const int to = group == G::Shouts ? from + size(group) : int(TextStyleId::Server);
-    const auto colour = chooser.chooseColour(samples_[size_t(from)].back, parent);
+    const auto colour = chooser.chooseColour(lastUse_.colour.value_or(samples_[size_t(from)].back), parent);
     if (!colour)
         return false;
+    lastUse_.colour = colour;
     for (int i = from; i < to; ++i)
         samples_[size_t(i)].back = *colour;
     return true;

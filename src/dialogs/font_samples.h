@@ -6,6 +6,7 @@
 #include "base/text_styles.h"
 #include <QString>
 #include <array>
+#include <optional>
 
 class FontChooser;
 class QWidget;
@@ -46,13 +47,26 @@ public:
     void show(int index);
 
     // The font chooser on the shown sample of the group, whose text stands on
-    // `background`; true when the user chose.
+    // `background`; true when the user chose. It opens on the sample's name, size and
+    // text colour; bold, italic, strikeout and underline are what the chooser's last
+    // confirmed use chose (all off at first).
     bool chooseFont(SampleGroup group, qint32 background, FontChooser& chooser, QWidget* parent);
     // The colour chooser for the background of the group's samples (the shouts' six, the
-    // three kibitz samples); true when the user chose.
+    // three kibitz samples); true when the user chose. It opens on the last colour chosen
+    // in either chooser (a background, or a font's text colour), on the group's own
+    // background before any.
     bool chooseBackground(SampleGroup group, FontChooser& chooser, QWidget* parent);
 
 private:
+    // What the choosers' last confirmed use left; refilling the samples keeps it.
+    struct LastUse {
+        bool bold = false;
+        bool italic = false;
+        bool strikethrough = false;
+        bool underline = false;
+        std::optional<qint32> colour;
+    };
     std::array<Sample, count> samples_{};
     std::array<int, 3> shown_{0, 6, 10};
+    LastUse lastUse_;
 };

@@ -1,5 +1,6 @@
 #include "game/match.h"
 #include "game/captions.h"
+#include "game/dead_cube.h"
 #include "game/match_play.h"
 #include "game/match_start_lines.h"
 #include "game/offline_match.h"
@@ -8,6 +9,7 @@
 #include "game/text_rules.h"
 #include "game/turn_start.h"
 #include "game/typed_commands.h"
+#include "base/server_link.h"
 #include <QScopedValueRollback>
 #include <algorithm>
 #include <limits>
@@ -84,6 +86,18 @@ bool Match::playTyped(const QString& line)
 
 void Match::toggleDouble()
 {
+    // Online the menu is the server's switch, as the auto-roll button is.
+    ServerLink& server = room_->ctx.server;
+    if (!server.isOnline()) {
+        hint();
+        return;
+    }
+    if (server.isConnected())
+        server.sendLine(kToggleDoubleLine);
+}
+
+void Match::hint()
+{
     if (room_->hintRunning || state_.selfPlay) {
         // A second hint waits for the first; in self-play the step is the engine's own.
         whenNoHintRuns([this] { room_->offline.toggleDouble(); });
@@ -149,6 +163,7 @@ void Match::change(MatchChange what)
         break;
     case MatchChange::WentOffline:
         state_.isPlaying = false;
+        state_.isWatching = false;
         state_.isLogging = false;
         state_.isBot = false;
         state_.AskToDouble = true;
@@ -187,6 +202,9 @@ void Match::change(MatchChange what)
         break;
     case MatchChange::SelfPlayStopped:
         state_.selfPlay = false;
+        break;
+    case MatchChange::WatchStopped:
+        state_.isWatching = false;
         break;
     }
 }

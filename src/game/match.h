@@ -91,10 +91,13 @@ public:
     // A game against the engine from this position, the local side on roll with newly
     // rolled dice; the engine is started the first time. False when it cannot start.
     bool startFromPosition(const OfflineStartPosition& position);
-    // Menu "Toggle Double" and the hint button: with dice the best move shown, without
-    // dice the cube verdict in the status line (in self-play acted on). The player's
-    // clicks, keys and typed moves that come while the hint runs (its engine request,
-    // its move shown and taken back) are played once it has ended.
+    // The hint button, and menu "Toggle Double" offline: with dice the best move shown,
+    // without dice the cube verdict in the status line (in self-play acted on). The
+    // player's clicks, keys and typed moves that come while the hint runs (its engine
+    // request, its move shown and taken back) are played once it has ended.
+    void hint();
+    // Menu "Toggle Double" (Ctrl+D): offline the hint; online "toggle double " while
+    // connected, so the server asks, or stops asking, before each roll.
     void toggleDouble();
     // A key of the main window by its character code (Esc ends self-play after asking).
     void keyPress(int key);

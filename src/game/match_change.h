@@ -13,7 +13,7 @@ enum class MatchChange {
     ConnectionOpened,
     // The connection ended: the match log stops.
     ConnectionEnded,
-    // The offline state of the whole window.
+    // The offline state of the whole window: nothing is played or watched.
     WentOffline,
     // The program loaded: the local side is asked before each roll whether to double.
     Loaded,
@@ -33,6 +33,9 @@ enum class MatchChange {
     MatchEnded,
     // Self play against the engine stops.
     SelfPlayStopped,
+    // The user stopped watching ("unwatch" went out): the watched match is no longer
+    // logged, nor its player asked about.
+    WatchStopped,
 };
 
 // An invitation of the lobby, with the player and the length it names: only a length of

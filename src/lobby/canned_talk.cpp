@@ -29,8 +29,9 @@ struct MenuSpec {
 constexpr MenuSpec kMenus[] = {
     {"mnuKibitz1", "&Kibitz", "mnukibitz", "Usage (FIBS) online", 21, 21, "kibitz.txt", "Edit Kibitz.txt"},
     {"mnuShout1", "&Shouts", "mnuShouts", "Usage (FIBS) online", 20, 19, "shouts.txt", "Edit Shouts.txt"},
-    {"mnuServer1", "&Server", "mnuServer", "Usage FIBS Online", 10, 10, "server.txt", "Edit server.txt"},
-    {"mnuSoundS", "Sounds", "mnuSoundSelect", "Extra Sound effects (online)", 40, 0, nullptr, nullptr},
+    // Each menu of the bar has an access key of its own: Shouts has S.
+    {"mnuServer1", "Se&rver", "mnuServer", "Usage FIBS Online", 10, 10, "server.txt", "Edit server.txt"},
+    {"mnuSoundS", "So&unds", "mnuSoundSelect", "Extra Sound effects (online)", 40, 0, nullptr, nullptr},
 };
 
 const MenuSpec& spec(CannedTalk::Menu which)

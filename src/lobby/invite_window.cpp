@@ -345,6 +345,12 @@ void InviteWindow::keyPressEvent(QKeyEvent* e)
     QDialog::keyPressEvent(e);
 }
 
+void InviteWindow::reject()
+{
+    setResult(QDialog::Rejected);
+    hide();
+}
+
 void InviteWindow::quickInvite(const QString& length)
 {
     combo1_->setEditText(length);

@@ -88,6 +88,10 @@ protected:
     bool event(QEvent* e) override;
     bool eventFilter(QObject* watched, QEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
+    // Esc hides the window and keeps it: the server's answers about the player (his saved
+    // matches, his whois) still find it, and the window comes back with his next
+    // invitation. Closing the window's frame still closes it.
+    void reject() override;
 
 private:
     void adjustLength();

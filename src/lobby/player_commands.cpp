@@ -75,11 +75,10 @@ void PlayerCommands::chat()
     parts_.talk.openChat(name().trimmed());
 }
 
+// With nobody picked the command waits in the typing box for the name and the text.
 void PlayerCommands::message()
 {
-    if (name().isEmpty())
-        return;
-    parts_.talk.putCommandInTypingBox(kMessage + name() + QLatin1Char(' '));
+    parts_.talk.putCommandInTypingBox(name().isEmpty() ? kMessage : kMessage + name() + QLatin1Char(' '));
 }
 
 bool PlayerCommands::pickOpponentLabel(const QString& caption)

@@ -1,6 +1,8 @@
 #include "mainwindow/control_registry.h"
 #include <QAction>
 #include <QToolButton>
+#include <optional>
+#include <utility>
 
 QAction* ControlRegistry::addCommand(Control control, const QString& caption)
 {
@@ -23,7 +25,33 @@ QToolButton* ControlRegistry::makeToolButton(Control control, QWidget& strip, co
     return button;
 }
 
+namespace {
+
+// A tool button and its menu command that are one action.
+constexpr std::pair<Control, Control> oneAction[] = {{Control::UndoButton, Control::Undo}};
+
+std::optional<Control> twinOf(Control control)
+{
+    for (const auto& [button, menu] : oneAction) {
+        if (control == button)
+            return menu;
+        if (control == menu)
+            return button;
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
 bool ControlRegistry::connectCommand(Control control, std::function<void()> handler)
+{
+    const bool connected = connectOne(control, handler);
+    if (const auto twin = twinOf(control))
+        connectOne(*twin, handler);
+    return connected;
+}
+
+bool ControlRegistry::connectOne(Control control, const std::function<void()>& handler)
 {
     if (QAction* action = command(control)) {
         QObject::connect(action, &QAction::triggered, &owner_, [handler] { handler(); });
@@ -39,6 +67,13 @@ bool ControlRegistry::connectCommand(Control control, std::function<void()> hand
 }
 
 void ControlRegistry::setEnabled(Control control, bool enabled)
+{
+    setOneEnabled(control, enabled);
+    if (const auto twin = twinOf(control))
+        setOneEnabled(*twin, enabled);
+}
+
+void ControlRegistry::setOneEnabled(Control control, bool enabled)
 {
     const bool on = enabled && wired_.test(std::size_t(control));
     if (QAction* action = command(control))

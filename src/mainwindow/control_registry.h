@@ -26,11 +26,16 @@ public:
     // A new tool button in the strip, disabled until wired; the caller places it.
     QToolButton* makeToolButton(Control control, QWidget& strip, const QString& toolTip, const QString& caption);
     // Makes a command or tool button work and enables it. False for a control not yet added.
+    // A tool button and the menu command that are one action (the Undo button and the
+    // Undo menu item) are wired together and enabled together, by either name.
     bool connectCommand(Control control, std::function<void()> handler);
     // A control is enabled only when it is wired.
     void setEnabled(Control control, bool enabled);
 
 private:
+    bool connectOne(Control control, const std::function<void()>& handler);
+    void setOneEnabled(Control control, bool enabled);
+
     QObject& owner_;
     std::array<QAction*, kControlCount> commands_{};
     std::array<QToolButton*, kControlCount> buttons_{};

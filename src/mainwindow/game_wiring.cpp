@@ -59,9 +59,6 @@ void GameWiring::connectControls()
     QWidget* lower = &window_.lowerPanel();
     lower->installEventFilter(new LeftClickFilter(lower, [this] { window_.game().lowerPanelClick(); }));
 
-    // Undo's key, as the Undo button; a typing box takes it for its own typing first.
-    auto* undo = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z), &window_);
-    QObject::connect(undo, &QShortcut::activated, &window_, [this] { window_.game().undoMove(); });
     auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), &window_);
     QObject::connect(escape, &QShortcut::activated, &window_, [this] { window_.game().keyPress(kEscapeCharacter); });
 
@@ -73,7 +70,7 @@ void GameWiring::connectControls()
         {Control::UndoButton, [this] { window_.game().undoMove(); }},
         {Control::Roll, [this] { window_.game().rollAction(); }},
         {Control::Resign, [this] { window_.game().resign(); }},
-        {Control::HintButton, [this] { window_.game().toggleDouble(); }},
+        {Control::HintButton, [this] { window_.game().hint(); }},
         {Control::ToggleDouble, [this] { window_.game().toggleDouble(); }},
     };
     for (const auto& [control, handler] : handlers)

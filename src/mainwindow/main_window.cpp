@@ -373,6 +373,10 @@ void MainWindow::buildMenus()
     QAction* resign = controls_.addCommand(C::Resign, QStringLiteral("Resign"));
     resign->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_R));
     action->addAction(resign);
+    // One action with the Undo button: a typing box takes Ctrl+Z for its own typing first.
+    QAction* undo = controls_.addCommand(C::Undo, QStringLiteral("Undo"));
+    undo->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
+    action->addAction(undo);
     QAction* hint = command(C::ToggleDouble);
     hint->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_D));
     action->addAction(hint);

@@ -42,6 +42,12 @@ void OfflineState::enter()
     parts_.game.recordStatus(status);
     w.showOfflineStatus(status);
 
+    // Before the rescue: a rescue that cannot be written must not leave a command of the
+    // server on, nor the busy pointer, while the client is offline.
+    w.showOfflineMenus();
+    while (QApplication::overrideCursor())
+        QApplication::restoreOverrideCursor();
+
     auto& gameLog = parts_.state.matchLines.gameLog;
     if (parts_.state.settings.prfSaveAll && !gameLog.isEmpty()) {
         const auto written = rescueToOopsLog(parts_.paths.logFolder(), gameLog, parts_.clock());
@@ -52,8 +58,4 @@ void OfflineState::enter()
         gameLog.clear();
         parts_.reporter.message(oopsLogHoldsLines);
     }
-
-    w.showOfflineMenus();
-    while (QApplication::overrideCursor())
-        QApplication::restoreOverrideCursor();
 }

@@ -27,8 +27,9 @@ class OfflineState {
 public:
     explicit OfflineState(OfflineStateParts parts) : parts_(std::move(parts)) {}
 
-    // The whole reset, in its order. A rescue that cannot be written is reported, and
-    // the steps after it do not run: the lines stay for the next try.
+    // The whole reset, in its order; the rescue comes last. A rescue that cannot be
+    // written is reported and the lines stay for the next try; the window is offline
+    // all the same.
     void enter();
 
 private:

@@ -11,7 +11,7 @@ constexpr std::array<const char*, kControlCount> controlNames{
     "mnuRepBotAsk", "mnuReport", "mnuSetBoardstyle", "mnuStopWatch", "mnutoggledouble", "mnuToggleMoreboards",
     "mnuWatchers", "mnuWhois", "mnuAway", "mnuGreedy", "mnuAutoInvite", "mnuJoin", "mnuSaved", "mnuChat", "mnuInvite",
     "mnuWatch", "mnuListAddBuddy",
-    "mnuAccept", "mnuReject", "mnuRoll", "mnuResign",
+    "mnuAccept", "mnuReject", "mnuRoll", "mnuResign", "mnuUndo",
     "mnuEditFriends", "mnuEditKibitz", "mnuEditShouts", "mnuEditServer", "mnuEditGag", "mnuEditBots", "mnuEditStats",
     "mnuPreference", "mnuMoneyPlay", "mnuPoker", "mnuGin", "mnusport", "mnuVideopoker", "mnuBlackjack", "mnuNotes",
     "mnuForum", "mnuChecUpdate", "mnuContact", "mnuAbout",

@@ -14,7 +14,7 @@ enum class Control {
     // Player commands that stay on offline.
     Watch, ListAddBuddy,
     // The Action menu's own.
-    Accept, Reject, Roll, Resign,
+    Accept, Reject, Roll, Resign, Undo,
     // The Edit, Options, More Games and Help menus.
     EditFriends, EditKibitz, EditShouts, EditServer, EditGag, EditBots, EditStats, Preference, MoneyPlay, Poker,
     Gin, Sport, Videopoker, Blackjack, Notes, Forum, ChecUpdate, Contact, About,

@@ -118,9 +118,11 @@ void Commands::run(const Row& row)
         }
         break;
     case Guard::StopWatch:
-        if (connected)
-            parts_.server.sendLine(*row.text);
-        else
+        // The watch ends with the line: its timer stops asking about the watched player.
+        if (connected) {
+            if (parts_.server.sendLine(*row.text))
+                parts_.game.change(MatchChange::WatchStopped);
+        } else
             parts_.reporter.message(notOpen);
         break;
     }

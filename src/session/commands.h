@@ -77,7 +77,7 @@ public:
         Ready,                 // the server link's toggle: once until the server answers
         Away,                  // online; "back " or the away dialog
         Notify,                // connected; then the check mark flips
-        StopWatch,             // connected, else a message box
+        StopWatch,             // connected, and the watch ends; else a message box
     };
     struct Row {
         Command command;

@@ -88,13 +88,44 @@ TEST_F(FontSamplesTest, TheChooserOpensOnTheShownSampleAndCancelChangesNothing)
     EXPECT_EQ(samples.at(1).font, before.font);
     EXPECT_EQ(samples.shown(SampleGroup::Shouts), 1);
 
-    // A bold sample opens a bold chooser, so confirming it keeps the sample bold.
+    // A chosen font's name and size are where the chooser opens next time.
     chooser.fonts.push_back(chosen("Comic Sans MS", 11, true, 65535));
     ASSERT_TRUE(samples.chooseFont(SampleGroup::Shouts, 0, chooser, nullptr));
     chooser.fonts.push_back(std::nullopt);
     samples.chooseFont(SampleGroup::Shouts, 0, chooser, nullptr);
-    EXPECT_TRUE(chooser.fontPresets.last().bold);
+    EXPECT_EQ(chooser.fontPresets.last().name, "Comic Sans MS");
     EXPECT_EQ(chooser.fontPresets.last().size, 11);
+}
+
+// Bold, italic, strikeout and underline are not taken from the sample: the chooser opens
+// with what its last confirmed use chose, all off at first; a cancel and a refill of the
+// samples leave that as it was. The colour chooser then starts from the colour chosen last.
+TEST_F(FontSamplesTest, StyleFlagsAndTheBackgroundStartFromTheChoosersLastUse)
+{
+    const ChosenFont boldTahoma{"Tahoma", 12, true, true, false, true, 255};
+    chooser.fonts = {boldTahoma, chosen("Arial", 9, false, 16711680), std::nullopt, std::nullopt};
+    ASSERT_TRUE(samples.chooseFont(SampleGroup::Shouts, 0, chooser, nullptr));
+    ASSERT_TRUE(samples.at(0).font.bold);
+    samples.show(1);
+    ASSERT_TRUE(samples.chooseFont(SampleGroup::Shouts, 0, chooser, nullptr));
+    samples.show(0);
+    EXPECT_FALSE(samples.chooseFont(SampleGroup::Shouts, 0, chooser, nullptr));
+    samples.fill(settings, styles);
+    samples.show(6);
+    EXPECT_FALSE(samples.chooseFont(SampleGroup::Kibitz, 0, chooser, nullptr));
+
+    ASSERT_EQ(chooser.fontPresets.size(), 4);
+    // The first use: all off, on the plain first shout sample.
+    EXPECT_EQ(chooser.fontPresets[0], chosen("Microsoft Sans Serif", 10, false, 65280));
+    // The plain second sample opens bold, italic and underlined, as chosen last.
+    EXPECT_EQ(chooser.fontPresets[1], (ChosenFont{"Comic Sans MS", 10, true, true, false, true, 65535}));
+    // The bold first sample opens with nothing ticked, as chosen last.
+    EXPECT_EQ(chooser.fontPresets[2], chosen("Tahoma", 12, false, 255));
+    EXPECT_FALSE(chooser.fontPresets[3].bold || chooser.fontPresets[3].italic || chooser.fontPresets[3].underline);
+
+    chooser.colours = {std::nullopt};
+    EXPECT_FALSE(samples.chooseBackground(SampleGroup::Kibitz, chooser, nullptr));
+    EXPECT_EQ(chooser.colourPresets, QList<qint32>{16711680}) << "the text colour chosen last";
 }
 
 TEST_F(FontSamplesTest, BackgroundsColourTheirGroup)
@@ -105,6 +136,8 @@ TEST_F(FontSamplesTest, BackgroundsColourTheirGroup)
         EXPECT_EQ(samples.at(i).back, 0x00ff00) << i;
     EXPECT_EQ(chooser.colourPresets[0], 0x102030);
     ASSERT_TRUE(samples.chooseBackground(SampleGroup::Kibitz, chooser, nullptr));
+    // Before any choice the chooser opens on the group's background, then on the last choice.
+    EXPECT_EQ(chooser.colourPresets[1], 0x00ff00);
     for (int i = 6; i < 9; ++i)
         EXPECT_EQ(samples.at(i).back, 0x0000ff) << i;
     EXPECT_EQ(samples.at(int(TextStyleId::Server)).back, 0) << "the server sample keeps black";

@@ -308,7 +308,8 @@ TEST_F(PreferencesFixture, FontSamplesAreFilledChosenAndSaved)
 
     chooser.fonts.push_back(ChosenFont{"Tahoma", 12, true, true, false, false, 255});
     click("cmdChangeFont");
-    EXPECT_EQ(chooser.fontPresets.last(), (ChosenFont{"Tahoma", 9.75, false, true, false, false, 255}));
+    // The italic sample's name, size and colour; the style flags are the chooser's own.
+    EXPECT_EQ(chooser.fontPresets.last(), (ChosenFont{"Tahoma", 9.75, false, false, false, false, 255}));
     EXPECT_TRUE(child<QLabel>("lblShouts3")->font().bold());
     chooser.colours.push_back(0x00ff00);
     click("cmdChangeBk");

@@ -149,6 +149,45 @@ TEST_F(MatchDoor, TheStatusBlinksOnItsOwnTimerUntilTheDoorEnds)
     EXPECT_EQ(blinks, 1);   // only the status shown before it ended
 }
 
+// "Toggle Double" online is the server's switch of asking before each roll, sent only
+// while connected; offline, and on the hint button always, it is the engine's hint,
+// which online does nothing.
+TEST_F(MatchDoor, ToggleDoubleOnlineSendsTheServersToggleAndTheHintNothing)
+{
+    struct Case {
+        const char* what;
+        bool online;
+        bool connected;
+        bool hintButton;
+        QStringList sent;
+    };
+    const Case cases[] = {
+        {"online, connected", true, true, false, {"toggle double "}},
+        {"online, not connected", true, false, false, {}},
+        {"online, the hint button", true, true, true, {}},
+        {"offline", false, false, false, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        server.online = c.online;
+        server.connected = c.connected;
+        server.sent.clear();
+        engine.queries.clear();
+        GameState& gs = arrangedState(door);
+        gs.isBot = !c.online;
+        gs.ismyTurn = true;
+        gs.die1 = 0;
+        gs.die2 = 0;
+        if (c.hintButton)
+            door.hint();
+        else
+            door.toggleDouble();
+        EXPECT_EQ(server.sent, c.sent);
+        // Offline the engine was asked for its cube verdict, online never.
+        EXPECT_EQ(engine.queries.contains(QStringLiteral("cube")), !c.online);
+    }
+}
+
 // What the session asks of the door is kept in the state at once and shown on the
 // door's own labels and board.
 TEST_F(MatchDoor, SessionChangesAreKeptAndShownOnTheDoorsViews)
@@ -198,6 +237,18 @@ TEST_F(MatchDoor, SessionChangesAreKeptAndShownOnTheDoorsViews)
              EXPECT_EQ(doorLabels.text(Label::PipsBlack), QString::number(door.state().blackPips));
              EXPECT_EQ(doorLabels.text(Label::PipsWhite), QString::number(door.state().whitePips));
          }},
+        {"the watch stopped",
+         [&] {
+             arrangedState(door).isWatching = true;
+             door.change(MatchChange::WatchStopped);
+         },
+         [&] { EXPECT_FALSE(door.state().isWatching); }},
+        {"offline: nothing is watched",
+         [&] {
+             arrangedState(door).isWatching = true;
+             door.change(MatchChange::WentOffline);
+         },
+         [&] { EXPECT_FALSE(door.state().isWatching); }},
     };
     for (const Step& s : steps) {
         SCOPED_TRACE(s.what);

@@ -461,6 +461,43 @@ TEST_F(InvitationsTest, OwnInvitationAsksForTheSavedCountAndOffersTheQuickButton
     }
 }
 
+// Esc on either button, own invitation or incoming one, only hides the window: the
+// server's answers about the player reach it later, and it sends nothing.
+TEST_F(InvitationsTest, EscHidesTheWindowWhichStaysForTheServersAnswers)
+{
+    fx.server.online = true;
+    fx.server.connected = true;
+    const struct {
+        bool incoming;
+        const char* button;
+    } cases[] = {{false, "cmdInvite"}, {false, "cmdWatch"}, {true, "cmdInvite"}, {true, "cmdWatch"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.incoming ? "incoming " : "own ") + c.button);
+        invitations.closeAll();
+        flushDeletes();
+        if (c.incoming)
+            filter.openInvitation(incoming("bob"));
+        else
+            invitations.processDblClick(kBobRow);
+        QPointer<InviteWindow> window = invitations.current();
+        ASSERT_NE(window, nullptr);
+        fx.server.sent.clear();
+        QTest::keyClick(window->findChild<QPushButton*>(QString::fromLatin1(c.button)), Qt::Key_Escape);
+        QCoreApplication::processEvents();
+        flushDeletes();
+        ASSERT_FALSE(window.isNull());
+        EXPECT_FALSE(window->isVisible());
+        EXPECT_EQ(invitations.openWindows(), QList<InviteWindow*>{window.data()});
+        EXPECT_TRUE(fx.server.sent.isEmpty());
+
+        filter.showSavedCount(QStringLiteral("bob"), QStringLiteral("4"), false);
+        filter.showWhoisFacts(QStringLiteral("bob"), QStringLiteral("1650.10"), QStringLiteral("300"));
+        EXPECT_EQ(text(window, "lblSaved"), QStringLiteral("4"));
+        EXPECT_EQ(text(window, "lblRating"), QStringLiteral("1650.10"));
+        EXPECT_EQ(text(window, "lblExper"), QStringLiteral("300"));
+    }
+}
+
 TEST_F(InvitationsTest, AnInvitationSentClosesTheInvitationWindows)
 {
     fx.server.online = true;

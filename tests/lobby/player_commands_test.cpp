@@ -97,6 +97,17 @@ TEST_F(PlayerCommandsTest, MessageChatAndInviteReachTheTalkPanesAndTheInvitation
     EXPECT_TRUE(parts.server.sent.isEmpty());
 }
 
+// With nobody picked the command still goes into the typing box, for the user to add
+// the name; Chat has nobody to talk to.
+TEST_F(PlayerCommandsTest, MessageWithNobodyPickedLeavesTheCommandInTheTypingBox)
+{
+    ASSERT_TRUE(players.picked().whoSelected.isEmpty());
+    trigger("mnuMessage");
+    trigger("mnuChat");
+    EXPECT_EQ(talk.calls, QStringList{"type message "});
+    EXPECT_TRUE(parts.server.sent.isEmpty());
+}
+
 TEST_F(PlayerCommandsTest, TheMenuHoldsTheItemsInTheirOrder)
 {
     QStringList captions;

@@ -15,6 +15,8 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMap>
+#include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -47,14 +49,47 @@ TEST_F(DialogWiringTest, TheMenusStandInTheBarWithAccessKeys)
     QStringList titles;
     for (QAction* menu : window().menuBar()->actions())
         titles << menu->text();
-    EXPECT_EQ(titles, (QStringList{"&Game", "&Edit", "&Action", "&Options", "&More Games", "&Kibitz", "&Shouts", "&Server",
-                                           "Sounds", "&Help"}));
+    EXPECT_EQ(titles, (QStringList{"&Game", "&Edit", "&Action", "&Options", "&More Games", "&Kibitz", "&Shouts", "Se&rver",
+                                           "So&unds", "&Help"}));
     EXPECT_FALSE(window().command(Control::MoneyPlay)->isVisible());
     // Theirs to wire: the update check.
     EXPECT_FALSE(window().command(Control::ChecUpdate)->isEnabled());
     for (const char* name : {"mnuEditFriends", "mnuEditBots", "mnuEditStats", "mnuPreference", "mnuPoker", "mnuNotes",
                              "mnuAbout"})
         EXPECT_TRUE(foundByName<QAction>(window(), name)->isEnabled()) << name;
+}
+
+// Alt and a letter opens one menu of the bar, and in an open menu a letter picks one
+// item: every menu of the bar has an access key of its own, and no two items of one
+// menu (a submenu is a menu of its own) share the key they have.
+TEST_F(DialogWiringTest, EveryMenuHasAnAccessKeyOfItsOwn)
+{
+    const auto keyOf = [](const QAction* action) { return QKeySequence::mnemonic(action->text()); };
+    QMap<QKeySequence, QString> menuKeys;
+    QList<const QMenu*> menus;
+    for (const QAction* title : window().menuBar()->actions()) {
+        SCOPED_TRACE(title->text().toStdString());
+        const QKeySequence key = keyOf(title);
+        EXPECT_FALSE(key.isEmpty()) << "no access key";
+        EXPECT_FALSE(menuKeys.contains(key)) << "shares its key with " << menuKeys.value(key).toStdString();
+        menuKeys.insert(key, title->text());
+        ASSERT_NE(title->menu(), nullptr);
+        menus.append(title->menu());
+    }
+    for (qsizetype i = 0; i < menus.size(); ++i) {
+        const QMenu* menu = menus[i];
+        QMap<QKeySequence, QString> itemKeys;
+        for (const QAction* item : menu->actions()) {
+            if (item->menu())
+                menus.append(item->menu());
+            const QKeySequence key = keyOf(item);
+            if (key.isEmpty() || item->isSeparator())
+                continue;
+            SCOPED_TRACE((menu->title() + " / " + item->text()).toStdString());
+            EXPECT_FALSE(itemKeys.contains(key)) << "shares its key with " << itemKeys.value(key).toStdString();
+            itemKeys.insert(key, item->text());
+        }
+    }
 }
 
 TEST_F(DialogWiringTest, MenuCommandsOpenTheirPagesAndLists)

@@ -2,6 +2,7 @@
 // asks for the match length, and its Invite button starts the match on the board.
 #include "program_fixture.h"
 #include <QAction>
+#include <QMenu>
 #include <QFileInfo>
 #include <QLabel>
 #include <QPushButton>
@@ -133,6 +134,15 @@ TEST_F(OfflineMatchOnTheBoard, TheNewGameButtonStartsAMatchAgainstTheEngine)
     EXPECT_EQ(state().matchLines.gameLog, logged);
     EXPECT_TRUE(game().isPlaying);
     EXPECT_EQ(game().movesMade, 1);
+    // The Action menu's Undo is the button's action: on with it, and it takes the move back.
+    QAction* undo = window().command(Control::Undo);
+    ASSERT_NE(undo, nullptr);
+    EXPECT_TRUE(window().findChild<QMenu*>("mnuAction")->actions().contains(undo));
+    EXPECT_EQ(undo->text(), "Undo");
+    EXPECT_EQ(undo->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Z));
+    ASSERT_TRUE(undo->isEnabled());
+    undo->trigger();
+    EXPECT_EQ(game().blackCheckers, game().blackTurnStart);
 }
 
 }

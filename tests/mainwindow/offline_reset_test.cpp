@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include "mainwindow/server_pane.h"
 #include <QAction>
+#include <QApplication>
 #include <QFile>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -94,15 +95,21 @@ TEST_F(OfflineReset, ARescueThatCannotBeWrittenKeepsTheLines)
     QDir(dataFile("log")).removeRecursively();
     state().matchLines.gameLog = QStringList{"a match line"};
     ASSERT_TRUE(w.connectCommand(Control::New, [] {}));
-    w.command(Control::New)->setEnabled(false);
+    ASSERT_TRUE(w.connectCommand(Control::Whois, [] {}));
+    w.enterOnlineMode();
+    QApplication::setOverrideCursor(Qt::WaitCursor);
 
     neutralize();
 
     EXPECT_EQ(state().matchLines.gameLog, QStringList{"a match line"});
     ASSERT_EQ(reporter.texts().size(), 1);
     EXPECT_TRUE(reporter.texts()[0].startsWith("error in neutralize settings "));
-    // The steps after the failed rescue did not run.
-    EXPECT_FALSE(w.command(Control::New)->isEnabled());
+    // The window is offline all the same: no command of the server stays on, the
+    // offline ones are on and the busy pointer is gone.
+    EXPECT_FALSE(w.command(Control::Whois)->isEnabled());
+    EXPECT_FALSE(w.command(Control::Disconnect)->isEnabled());
+    EXPECT_TRUE(w.command(Control::New)->isEnabled());
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
 }
 
 namespace {

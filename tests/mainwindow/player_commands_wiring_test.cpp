@@ -7,6 +7,7 @@
 #include "lobby/chat_window.h"
 #include "lobby/invite_window.h"
 #include "lobby/known_players.h"
+#include "lobby/watch_timer.h"
 #include "player_grid_cells.h"
 #include "session/login_dialog.h"
 #include "support/fake_fibs_server.h"
@@ -91,6 +92,29 @@ TEST_F(PlayerCommandsProgram, PopupCommandsAutoInviteAndWatchReachTheServer)
     reporter.clear();
     program->window().command(Control::AutoInvite)->menu()->actions().at(0)->trigger();
     EXPECT_EQ(reporter.texts(), QStringList{"Auto Invite has been cleared"});
+}
+
+// Stop Watching ends the watch: after "unwatch" the watch timer stops on its next tick
+// and asks about the watched player no more.
+TEST_F(PlayerCommandsProgram, StopWatchingEndsTheWatchTimer)
+{
+    QList<FakeFibsServer::Step> script = loginScript();
+    script << FakeFibsServer::send("You're now watching bob.\r\n") << FakeFibsServer::expect("unwatch");
+    FakeFibsServer server(script);
+    ASSERT_TRUE(server.listen());
+    logIn(server.port());
+    WatchTimer& timer = program->playerWiring().watchTimer();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return timer.isRunning(); }, 10000)) << server.failure().toStdString();
+    ASSERT_TRUE(game().isWatching);
+
+    window().command(Control::StopWatch)->trigger();
+    ASSERT_TRUE(server.waitForScriptEnd()) << server.failure().toStdString();
+    EXPECT_FALSE(game().isWatching);
+    timer.tick();   // as the timer's next tick
+    EXPECT_FALSE(timer.isRunning());
+    QTest::qWait(50);
+    for (const QByteArray& line : server.receivedLines())
+        EXPECT_FALSE(line.startsWith("whois")) << line.constData();
 }
 
 // Chat and "message" of the popup reach the talk panes: bob's chat window, and the

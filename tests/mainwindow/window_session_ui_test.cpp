@@ -20,8 +20,10 @@ TEST_F(SessionView, OnlineModeSwitchesTheWiredCommandsAndTheResetSwitchesThemBac
     neutralize();
 
     // Each command as the online mode leaves it; the reset turns every one around.
+    // The Undo menu item is one action with the Undo button, wired with it.
     const std::pair<C, bool> online[] = {{C::Connect, false},   {C::New, false},       {C::Disconnect, true},
-                                         {C::Whois, true},      {C::UndoButton, true}, {C::NewGameButton, false}};
+                                         {C::Whois, true},      {C::UndoButton, true}, {C::Undo, true},
+                                         {C::NewGameButton, false}};
     auto enabled = [&w](C control) {
         return w.command(control) ? w.command(control)->isEnabled() : w.button(control)->isEnabled();
     };

@@ -114,6 +114,20 @@ TEST(Commands, EveryCommandHasOneRowInItsPlace)
         EXPECT_EQ(Commands::table()[i].command, Commands::Command(i)) << "row " << i;
 }
 
+// The watch ends when "unwatch" goes out, so its timer asks about the watched player no
+// more; a Stop Watching that could not be sent leaves the watch on.
+TEST(Commands, StopWatchingEndsTheWatchOnceUnwatchGoesOut)
+{
+    for (const bool connected : {true, false}) {
+        SCOPED_TRACE(connected ? "connected" : "not connected");
+        Fixture f;
+        f.w.connected = connected;
+        f.game.isWatching = true;
+        f.commands.trigger(C::StopWatch);
+        EXPECT_EQ(f.game.isWatching, !connected);
+    }
+}
+
 TEST(Commands, RefreshResetsTheDiceAndTakesTheNextBoardAsFresh)
 {
     Fixture f;
