@@ -97,7 +97,8 @@ qsizetype runInBoardLength(QStringView line)
 } // namespace
 
 LineCutter::LineCutter(LineInput& dispatcher, ServerLink& server, EventDelay& delay, Lobby& lobby,
-                       ServerPaneUi& terminal, SessionFlags& flags, std::function<void()> turnDone)
+                       ServerPaneUi& terminal, SessionFlags& flags, std::function<void()> turnDone,
+                       std::function<bool()> moreToRead)
     : dispatcher_(dispatcher)
     , server_(server)
     , delay_(delay)
@@ -105,6 +106,7 @@ LineCutter::LineCutter(LineInput& dispatcher, ServerLink& server, EventDelay& de
     , terminal_(terminal)
     , flags_(flags)
     , turnDone_(std::move(turnDone))
+    , moreToRead_(std::move(moreToRead))
 {
     turn_.setSingleShot(true);
     turn_.setInterval(0);
@@ -210,7 +212,9 @@ void LineCutter::run()
     flags_.laterLinesWaiting = false;
     if (turn_.isActive())
         return;
-    holdViews(false);
+    // The reader's next slice continues the burst.
+    if (!moreToRead_ || !moreToRead_() || afterEnd)
+        holdViews(false);
     // Outside the cutting, so what it does may meet a new connection's text.
     if (afterEnd)
         afterEnd();

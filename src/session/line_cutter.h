@@ -22,8 +22,8 @@
 // kTurnMs, the cutter returns to the event loop and goes on in the next turn, so the
 // window answers and paints while thousands of lines pour in. Text that arrives while
 // turns are still due is queued behind them; nothing is lost or reordered. While turns
-// are due the lobby's player views stay held, so a who flood reaches the grids as one
-// change, not one a turn.
+// are due, and while the reader holds more text, the lobby's player views stay held, so
+// a who flood reaches the grids as one change (or a few), not one a turn.
 //
 // The server at times leaves out the line end after a board line, so the next line
 // runs straight into it; the two are handed on as two lines.
@@ -53,9 +53,11 @@ public:
     static constexpr int kTurnMs = 8;
 
     // turnDone: runs after each turn that the event loop started, so a reader that
-    // waits while much text is still to be cut reads on.
+    // waits while much text is still to be cut reads on. moreToRead: whether the reader
+    // holds received text it has not handed over yet; the player views stay held until
+    // the cutter has caught up with all of it.
     LineCutter(LineInput& dispatcher, ServerLink& server, EventDelay& delay, Lobby& lobby, ServerPaneUi& terminal,
-               SessionFlags& flags, std::function<void()> turnDone = {});
+               SessionFlags& flags, std::function<void()> turnDone = {}, std::function<bool()> moreToRead = {});
     ~LineCutter();
     LineCutter(const LineCutter&) = delete;
     LineCutter& operator=(const LineCutter&) = delete;
@@ -96,6 +98,7 @@ private:
     SessionFlags& flags_;
 
     std::function<void()> turnDone_;
+    std::function<bool()> moreToRead_;
 
     QString tail_;
     // The held line passed the cap: what follows up to its line end is dropped.

@@ -98,7 +98,8 @@ ServerSession::ServerSession(SessionParts parts, QObject* parent)
                                 dialog_->hide();
                         }});
     cutter_ = std::make_unique<LineCutter>(*dispatcher_, parts_.connection, parts_.delay, parts_.lobby, parts_.terminal,
-                                           parts_.flags, [this] { readOn(); });
+                                           parts_.flags, [this] { readOn(); },
+                                           [this] { return socket_.bytesWaiting() > 0; });
     readOn_.setSingleShot(true);
     readOn_.setInterval(0);
     connect(&readOn_, &QTimer::timeout, this, &ServerSession::readReceived);
@@ -255,6 +256,8 @@ void ServerSession::unloadLoginDialog()
             parts_.secrets.removePassword(user);
     }
     forgetPassword();
+    // What the server sent and was not handed on yet ends with the connection.
+    cutter_->clear();
     socket_.close();
     LoginDialog* dialog = dialog_;
     dialog_ = nullptr;
@@ -499,6 +502,7 @@ void ServerSession::endSession()
     writeWatchedGames();
     offerExitAction(ExitAction::Connect);
     unloadLoginDialog();
+    cutter_->clear();
     socket_.close(); // also when the dialog was gone already
     parts_.window.neutralizeSettings();
 }

@@ -360,6 +360,21 @@ struct BurstTest : ::testing::Test {
     bool drained() { return QTest::qWaitFor([&] { return cutter->idle(); }, 30000); }
 };
 
+// While the reader still holds received text, the player views stay held from one of
+// its slices to the next: a who flood reaches the grids once, after its last slice.
+TEST_F(BurstTest, ThePlayerViewsStayHeldWhileTheReaderHoldsMore)
+{
+    bool more = true;
+    cutter = std::make_unique<LineCutter>(input, sender, delay, lobby, terminal, flags, nullptr, [&] { return more; });
+    cutter->processFibsString(kWhoLine + "\r\n");
+    cutter->processFibsString(kWhoLine + "\r\n");
+    EXPECT_EQ(log.events, QStringList{"player-views:held"});
+    more = false;
+    cutter->processFibsString("8 alice alice logs out.\r\n");
+    EXPECT_EQ(log.events, (QStringList{"player-views:held", "player-views:let go"}));
+    EXPECT_EQ(input.lines, (QStringList{kWhoLine, kWhoLine, "8 alice alice logs out."}));
+}
+
 // A burst goes on in turns, the event loop running between them; text that arrives
 // meanwhile and the end of the connection follow it; every line once, in order; the
 // player views held once for the whole burst.

@@ -15,6 +15,7 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTest>
+#include <QThread>
 #include <QTimer>
 #include <gtest/gtest.h>
 
@@ -624,6 +625,40 @@ TEST_F(SessionTest, ABurstReachesTheFilterWholeAndInOrderWhileTheEventLoopRuns)
     EXPECT_EQ(log.of("terminal"), expected);
     EXPECT_GT(probe.turnsDuring, 0);
     EXPECT_LE(probe.mostUnread, TcpSocket::kReadBufferBytes);
+}
+
+// The player's disconnect ends the connection with the lines the server sent and the
+// client had not handed on yet: none reaches the filter after the offline reset.
+TEST_F(SessionTest, ADisconnectDropsTheLinesNotHandedOnYet)
+{
+    struct SlowFilter : TextLineFilter {
+        explicit SlowFilter(ServerPaneUi& pane) : pane_(pane) {}
+        void processOutput(const ServerLine& line) override
+        {
+            QThread::msleep(1);
+            pane_.showTerminal(line.text());
+        }
+        ServerPaneUi& pane_;
+    } slow{terminal};
+    session = std::make_unique<ServerSession>(parts(slow));
+    QByteArray burst;
+    for (int i = 0; i < 2000; ++i)
+        burst += "line " + QByteArray::number(i) + "\r\n";
+    FakeFibsServer server({FakeFibsServer::send(burst)});
+    ASSERT_TRUE(server.listen());
+    connectTo(server.port());
+    ASSERT_TRUE(waitFor([&] { return !log.of("terminal").isEmpty(); }));
+    ASSERT_FALSE(session->cutter().idle());
+    session->disconnectMenu();
+    ASSERT_TRUE(log.events.contains("neutralize"));
+    QTest::qWait(100);
+    EXPECT_TRUE(session->cutter().idle());
+    const QStringList afterReset = log.events.mid(log.events.indexOf("neutralize"));
+    EXPECT_TRUE(afterReset.filter(QRegularExpression("^terminal:")).isEmpty()) << afterReset.join('|').toStdString();
+    const QStringList shown = log.of("terminal");
+    EXPECT_LT(shown.size(), 2000);
+    for (int i = 0; i < shown.size(); ++i)
+        ASSERT_EQ(shown.at(i), QStringLiteral("line %1").arg(i));
 }
 
 TEST_F(SessionTest, SocketErrorSavesTheMatchBeforeTheReset)
