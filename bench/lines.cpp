@@ -96,6 +96,9 @@ double runRoad(const QStringList& chunks, Match& game, Nothing& nothing, Session
     timer.start();
     for (const QString& chunk : chunks)
         cutter.processFibsString(chunk);
+    // The rest of the burst goes on in the event loop's turns.
+    while (!cutter.idle())
+        QCoreApplication::processEvents();
     return double(timer.nsecsElapsed()) / 1e6;
 }
 
