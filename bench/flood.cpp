@@ -9,6 +9,7 @@
 // neighbour empty but a quiet game, which is the work the road cannot avoid.
 // Run: ./build/bench/bench_flood [style [3000|12000|who]]
 #include "board_rig.h"
+#include "quiet_road.h"
 #include "window_rig.h"
 #include "support/quiet_match.h"
 #include "support/quiet_session.h"
@@ -136,7 +137,7 @@ Mute receive(Program& program, const QString& text)
     return {longest - kTickMs, total};
 }
 
-// The same chunks through a fresh cutter and dispatcher with quiet neighbours.
+// The same chunks through the road with quiet neighbours.
 double bare(const QStringList& chunks)
 {
     Nothing nothing;
@@ -145,18 +146,7 @@ double bare(const QStringList& chunks)
     flags.isOnline = true;
     flags.whoQueriesSent = true;
     Settings settings;
-    MatchLines matchLines;
-    LineDispatcher dispatcher(flags, matchLines, settings, SessionPaths{},
-                              DispatcherParts{nothing, nothing, nothing, nothing, nothing, nothing, quiet.match, nothing,
-                                              nothing, [] {}});
-    LineCutter cutter(dispatcher, nothing, nothing, nothing, nothing, flags);
-    QElapsedTimer timer;
-    timer.start();
-    for (const QString& chunk : chunks)
-        cutter.processFibsString(chunk);
-    while (!cutter.idle())
-        QCoreApplication::processEvents();
-    return double(timer.nsecsElapsed()) / 1e6;
+    return runRoad(chunks, quiet.match, nothing, flags, settings);
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 // tokens by a bare loop, the least any road can do; the ratio of the two shows what the
 // road adds on top of cutting each line once.
 #include "median.h"
+#include "quiet_road.h"
 #include "support/quiet_match.h"
 #include "support/quiet_session.h"
 #include "game/match.h"
@@ -82,24 +83,6 @@ qint64 bareCutAndTokenize(const QStringList& chunks)
         tail += text.mid(start);
     }
     return tokens;
-}
-
-// One run of the chunks through a fresh cutter and dispatcher, in milliseconds.
-double runRoad(const QStringList& chunks, Match& game, Nothing& nothing, SessionFlags& flags, const Settings& settings)
-{
-    MatchLines matchLines;
-    LineDispatcher dispatcher(flags, matchLines, settings, SessionPaths{},
-                              DispatcherParts{nothing, nothing, nothing, nothing, nothing, nothing, game, nothing, nothing, [] {}});
-    LineCutter cutter(dispatcher, nothing, nothing, nothing, nothing, flags);
-    nothing.count = 0;
-    QElapsedTimer timer;
-    timer.start();
-    for (const QString& chunk : chunks)
-        cutter.processFibsString(chunk);
-    // The rest of the burst goes on in the event loop's turns.
-    while (!cutter.idle())
-        QCoreApplication::processEvents();
-    return double(timer.nsecsElapsed()) / 1e6;
 }
 
 } // namespace
