@@ -77,14 +77,6 @@ QString whoFlood()
     return text;
 }
 
-QStringList chunksOf(const QString& text)
-{
-    QStringList chunks;
-    for (qsizetype at = 0; at < text.size(); at += kChunkBytes)
-        chunks.append(text.mid(at, kChunkBytes));
-    return chunks;
-}
-
 struct Mute {
     double longestMs = 0;
     double totalMs = 0;
@@ -137,18 +129,6 @@ Mute receive(Program& program, const QString& text)
     return {longest - kTickMs, total};
 }
 
-// The same chunks through the road with quiet neighbours.
-double bare(const QStringList& chunks)
-{
-    Nothing nothing;
-    QuietMatch quiet;
-    SessionFlags flags;
-    flags.isOnline = true;
-    flags.whoQueriesSent = true;
-    Settings settings;
-    return runRoad(chunks, quiet.match, nothing, flags, settings);
-}
-
 } // namespace
 
 int main(int argc, char** argv)
@@ -180,7 +160,8 @@ int main(int argc, char** argv)
         if (!only.isEmpty() && !QString::fromLatin1(flood.name).remove(u',').contains(only))
             continue;
         const Mute mute = receive(program, flood.text);
-        const double road = bare(chunksOf(flood.text));
+        QuietRoad quiet;
+        const double road = quiet.run(chunksOf(flood.text, kChunkBytes));
         std::printf("%-24s %11.1f ms %9.0f ms %13.0f ms\n", flood.name, mute.longestMs, mute.totalMs, road);
     }
     std::printf("(longest mute: the longest gap of a %d ms timer beyond its %d ms, while the window took the flood;\n"

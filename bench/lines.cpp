@@ -91,23 +91,15 @@ int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
     const QString text = burst();
-    QStringList chunks;
-    for (qsizetype at = 0; at < text.size(); at += kChunkBytes)
-        chunks.append(text.mid(at, kChunkBytes));
-
-    Nothing nothing;
-    QuietMatch quiet;
-    SessionFlags flags;
-    flags.isOnline = true;
-    flags.whoQueriesSent = true;
-    Settings settings;
+    const QStringList chunks = chunksOf(text, kChunkBytes);
+    QuietRoad road;
     std::vector<double> runs; // ms
     std::vector<double> bareRuns; // ms
     qint64 reached = 0;
     qint64 tokens = 0;
     for (int run = 0; run < kRuns; ++run) {
-        runs.push_back(runRoad(chunks, quiet.match, nothing, flags, settings));
-        reached = nothing.count;
+        runs.push_back(road.run(chunks));
+        reached = road.nothing.count;
 
         QElapsedTimer timer;
         timer.start();

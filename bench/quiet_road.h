@@ -1,6 +1,7 @@
 #pragma once
 // The road of received text with nothing behind it: a fresh line cutter and line
 // dispatcher, every neighbour empty but the game given, the least work the road can do.
+#include "support/quiet_match.h"
 #include "support/quiet_session.h"
 #include "game/match.h"
 #include "game/match_lines.h"
@@ -31,3 +32,26 @@ inline double runRoad(const QStringList& chunks, Match& game, Nothing& nothing, 
         QCoreApplication::processEvents();
     return double(timer.nsecsElapsed()) / 1e6;
 }
+
+// The text in chunks of so many characters, as the socket hands a burst over.
+inline QStringList chunksOf(const QString& text, qsizetype chunkBytes)
+{
+    QStringList chunks;
+    for (qsizetype at = 0; at < text.size(); at += chunkBytes)
+        chunks.append(text.mid(at, chunkBytes));
+    return chunks;
+}
+
+// The road's quiet neighbours and state, online, after the who queries went out.
+struct QuietRoad {
+    Nothing nothing;
+    QuietMatch quiet;
+    SessionFlags flags;
+    Settings settings;
+    QuietRoad()
+    {
+        flags.isOnline = true;
+        flags.whoQueriesSent = true;
+    }
+    double run(const QStringList& chunks) { return runRoad(chunks, quiet.match, nothing, flags, settings); }
+};
