@@ -7,6 +7,7 @@
 // tokens by a bare loop, the least any road can do; the ratio of the two shows what the
 // road adds on top of cutting each line once.
 #include "median.h"
+#include "quiet_road.h"
 #include "support/quiet_match.h"
 #include "support/quiet_session.h"
 #include "game/match.h"
@@ -84,44 +85,21 @@ qint64 bareCutAndTokenize(const QStringList& chunks)
     return tokens;
 }
 
-// One run of the chunks through a fresh cutter and dispatcher, in milliseconds.
-double runRoad(const QStringList& chunks, Match& game, Nothing& nothing, SessionFlags& flags, const Settings& settings)
-{
-    MatchLines matchLines;
-    LineDispatcher dispatcher(flags, matchLines, settings, SessionPaths{},
-                              DispatcherParts{nothing, nothing, nothing, nothing, nothing, nothing, game, nothing, nothing, [] {}});
-    LineCutter cutter(dispatcher, nothing, nothing, nothing, nothing, flags);
-    nothing.count = 0;
-    QElapsedTimer timer;
-    timer.start();
-    for (const QString& chunk : chunks)
-        cutter.processFibsString(chunk);
-    return double(timer.nsecsElapsed()) / 1e6;
-}
-
 } // namespace
 
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
     const QString text = burst();
-    QStringList chunks;
-    for (qsizetype at = 0; at < text.size(); at += kChunkBytes)
-        chunks.append(text.mid(at, kChunkBytes));
-
-    Nothing nothing;
-    QuietMatch quiet;
-    SessionFlags flags;
-    flags.isOnline = true;
-    flags.whoQueriesSent = true;
-    Settings settings;
+    const QStringList chunks = chunksOf(text, kChunkBytes);
+    QuietRoad road;
     std::vector<double> runs; // ms
     std::vector<double> bareRuns; // ms
     qint64 reached = 0;
     qint64 tokens = 0;
     for (int run = 0; run < kRuns; ++run) {
-        runs.push_back(runRoad(chunks, quiet.match, nothing, flags, settings));
-        reached = nothing.count;
+        runs.push_back(road.run(chunks));
+        reached = road.nothing.count;
 
         QElapsedTimer timer;
         timer.start();

@@ -123,8 +123,8 @@ struct RoadRig {
 // Received text, cut into chunks where the input says, through the rig's line cutter:
 // the text from the front; each chunk's length (1 to 512) is taken from the end of the
 // input, two bytes at a time, so a mutation can move any cut onto any byte. Then the
-// server closes the connection and the held tail goes on as a line. afterChunk runs
-// after each.
+// server closes the connection and, once every line is handed on, the held tail goes
+// on as a line. afterChunk runs after each.
 inline void receiveInChunks(RoadRig& rig, const uint8_t* data, size_t size,
                             const std::function<void()>& afterChunk = {})
 {
@@ -137,6 +137,9 @@ inline void receiveInChunks(RoadRig& rig, const uint8_t* data, size_t size,
             afterChunk();
     }
     rig.cutter.connectionEnded();
+    // A burst goes on in the event loop's turns, as the running program's does.
+    while (!rig.cutter.idle())
+        QCoreApplication::processEvents();
     if (afterChunk)
         afterChunk();
 }

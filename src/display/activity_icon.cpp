@@ -37,7 +37,9 @@ void ActivityIcon::showDataArrival(int which)
     if (which < 0 || which > 2)
         return;
     pending_ = which;
-    repaint();
+    // Painted with the window's next frame: lines that pour in flip the picture many
+    // times a frame, and only the last picture is seen anyway.
+    update();
 }
 
 void ActivityIcon::paintEvent(QPaintEvent*)

@@ -1,6 +1,8 @@
 #pragma once
 // The activity icon of the lower panel: a small picture drawn once when data arrives
-// or the clock ticks. It is not kept: the next repaint of the icon's place clears it.
+// or the clock ticks, with the window's next frame (so at most once a frame, however
+// many lines arrive meanwhile: the last picture asked for is drawn). It is not kept:
+// the next repaint of the icon's place clears it.
 #include <QImage>
 #include <QWidget>
 #include <array>

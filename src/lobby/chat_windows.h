@@ -20,6 +20,10 @@ public:
     ChatWindow* open(const QString& partner);
     // The partner's open window shown and raised, or a new one.
     ChatWindow* show(const QString& partner);
+    // Server lines open no more windows than this; the player's own command opens his
+    // window all the same.
+    static constexpr int kMaxOpen = 10;
+    bool full() const { return windows().size() >= kMaxOpen; }
     void closeAll();
     // The open windows' histories take the kibitz background the preferences chose.
     void applyBackground();

@@ -16,9 +16,15 @@ const QString kStatusIconHeader = QStringLiteral("Status icon");
 const QString kIsFriend = QStringLiteral("Friend");
 const QString kIsNoFriend = QStringLiteral("Not a friend");
 // Up to this many changed rows, or a sixteenth of the list, the views are told row by
-// row; a larger burst costs one new list and one sort instead of a search per row.
+// row; a larger burst costs one new list and one sort instead of a search per row. A
+// row told alone costs a pass over the list, so never more rows than make about this
+// many steps are told one by one.
 constexpr std::size_t kFewChanges = 32;
 constexpr std::size_t kShareOfList = 16;
+constexpr std::size_t kRowByRowSteps = 1000000;
+// While the views are held, the changes are told at most this often: a burst told in
+// the event loop's turns reaches the grids a few times a second, not once a turn.
+constexpr int kHeldTellMs = 500;
 
 // Names, clients and hosts stand at the left, the other columns centred.
 QVariant alignmentOf(int column)
@@ -63,7 +69,7 @@ PlayerList::PlayerList(const KnownPlayers& lists, const Settings& settings,
     : QAbstractTableModel(parent), lists_(lists), settings_(settings), locate_(std::move(locate))
 {
     tellTimer_.setSingleShot(true);
-    tellTimer_.setInterval(0);
+    tellTimer_.setInterval(kHeldTellMs);
     connect(&tellTimer_, &QTimer::timeout, this, &PlayerList::tellViews);
 }
 
@@ -205,7 +211,8 @@ void PlayerList::tellViews()
         // A few changes are told row by row, so the views keep their place; a burst
         // is told as one new list, sorted once.
         const std::size_t changes = changed_.size();
-        if (changes > kFewChanges && changes * kShareOfList > rows_.size()) {
+        if (changes > kFewChanges
+            && (changes * kShareOfList > rows_.size() || changes * rows_.size() > kRowByRowSteps)) {
             beginResetModel();
             std::erase_if(rows_, [this](const Row& row) {
                 const Place& place = places_[row.record];

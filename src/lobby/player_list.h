@@ -5,8 +5,8 @@
 //
 // A who line costs the same whatever the list's size: names are found by an index, the
 // counters follow each change, and while the views are held (a burst of server lines)
-// the changes are told to them once, when the hold ends or the event loop next runs.
-// Outside a hold every change is told at once. The rows the views see stand in the
+// the changes are told to them once, when the hold ends, or twice a second while the
+// event loop runs inside it. Outside a hold every change is told at once. The rows the views see stand in the
 // order the players last came in; the records answer at once either way.
 //
 // Columns: 0 status icon, 1 Name, 2 Rating (with its band icon), 3 Experience,
@@ -52,7 +52,8 @@ public:
     void friendsChanged();
     // Holds the views (held true) or lets them go (held false); holds nest. The views
     // and the counters learn of the changes made meanwhile when the last hold goes, or
-    // sooner when the event loop runs (a wait inside the burst).
+    // half a second after the first of them while the event loop runs (a wait inside
+    // the burst, or a burst handed on in turns).
     void holdViews(bool held);
     // Tells the views the changes held so far (before the rows are sorted anew).
     void tellViews();

@@ -10,7 +10,8 @@
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
-#include <vector>
+#include <algorithm>
+#include <deque>
 
 QTextCharFormat talkFormat(const FontSetting& style)
 {
@@ -24,6 +25,13 @@ QTextCharFormat talkFormat(const FontSetting& style)
         format.setFontPointSize(style.size);
     format.setFontWeight(style.bold ? QFont::Bold : QFont::Normal);
     return format;
+}
+
+QString keptTalkLine(const QString& line)
+{
+    if (line.size() <= kTalkLineChars)
+        return line;
+    return line.left(kTalkLineChars) + QString::fromUtf16(kTalkCutMark);
 }
 
 void appendStyled(QTextDocument& document, const QString& line, const QTextCharFormat& format)
@@ -45,24 +53,45 @@ void insertLine(QTextCursor& end, const QString& line, const QTextCharFormat& fo
     end.insertText(visibleText(line, KeptBreaks::Tabs), format);
 }
 
-void keepLastLines(QTextDocument& document, int keep)
+namespace {
+
+// Drops everything before the position, which begins a block.
+void dropBefore(QTextDocument& document, int position)
 {
-    const int extra = document.blockCount() - keep;
-    if (extra <= 0)
+    if (position <= 0)
         return;
     // Selected by position: a cursor moved block by block would lay out every block it
     // passes.
     QTextCursor start(&document);
-    start.setPosition(document.findBlockByNumber(extra).position(), QTextCursor::KeepAnchor);
+    start.setPosition(position, QTextCursor::KeepAnchor);
     start.removeSelectedText();
+}
+
+} // namespace
+
+void keepLastLines(QTextDocument& document, int keep)
+{
+    const int extra = document.blockCount() - keep;
+    if (extra > 0)
+        dropBefore(document, document.findBlockByNumber(extra).position());
 }
 
 void capScrollback(QTextDocument& document)
 {
     // A pane lays out again what follows a removed line, so old lines go in bundles of
     // a tenth of the scrollback, never one at a time.
+    int dropTo = 0;
     if (document.blockCount() > kTalkScrollback + kTalkScrollback / 10)
-        keepLastLines(document, kTalkScrollback);
+        dropTo = document.findBlockByNumber(document.blockCount() - kTalkScrollback).position();
+    if (document.characterCount() > kTalkPaneChars + kTalkPaneChars / 10) {
+        // From the first line that begins within the last kTalkPaneChars characters.
+        const int from = document.characterCount() - kTalkPaneChars;
+        QTextBlock block = document.findBlock(from);
+        if (block.position() < from && block.next().isValid())
+            block = block.next();
+        dropTo = std::max(dropTo, block.position());
+    }
+    dropBefore(document, dropTo);
 }
 
 void makeTalkPane(QPlainTextEdit& pane, qint32 background)
@@ -124,14 +153,21 @@ public:
         if (lines_.empty())
             QTimer::singleShot(0, this, [this] { flush(); });
         lines_.push_back({line, format});
+        chars_ += line.size();
+        // Lines the pane would drop as soon as it is written are not held meanwhile.
+        while (lines_.size() > std::size_t(kTalkScrollback) || chars_ - lines_.front().text.size() >= kTalkPaneChars) {
+            chars_ -= lines_.front().text.size();
+            lines_.pop_front();
+        }
     }
 
     void flush()
     {
         if (lines_.empty())
             return;
-        const std::vector<Line> lines = std::move(lines_);
+        const std::deque<Line> lines = std::move(lines_);
         lines_.clear();
+        chars_ = 0;
         QTextDocument& document = *pane_.document();
         QTextCursor end(&document);
         end.movePosition(QTextCursor::End);
@@ -150,7 +186,8 @@ private:
         QTextCharFormat format;
     };
     QPlainTextEdit& pane_;
-    std::vector<Line> lines_;
+    std::deque<Line> lines_;
+    qsizetype chars_ = 0;
 };
 
 } // namespace
@@ -166,7 +203,7 @@ void TalkStyle::append(QPlainTextEdit& pane, const QString& line, TextStyleId id
     PendingTalk* pending = PendingTalk::of(pane);
     if (!pending)
         pending = new PendingTalk(pane);
-    pending->add(line, format(id));
+    pending->add(keptTalkLine(line), format(id));
 }
 
 void TalkStyle::kibitzSound()

@@ -5,7 +5,10 @@
 // text, never read as markup. A style whose font this computer lacks falls back to
 // the default font, so no line is ever lost for its style. Each pane keeps at least
 // its last kTalkScrollback lines (and never a tenth more), so an evening online never
-// slows the window.
+// slows the window; and however long the lines the server sends, a pane keeps no more
+// than about kTalkPaneChars characters: a line is kept up to kTalkLineChars characters,
+// the rest cut off behind a visible mark, and the oldest lines go once a pane holds a
+// tenth more than kTalkPaneChars.
 #include "base/font_setting.h"
 #include "base/text_styles.h"
 #include <QTextCharFormat>
@@ -18,6 +21,14 @@ class SoundPlayer;
 struct Settings;
 
 inline constexpr int kTalkScrollback = 10000;
+inline constexpr int kTalkLineChars = 4000;
+inline constexpr int kTalkPaneChars = 2000000;
+// What stands where a kept line was cut.
+inline constexpr char16_t kTalkCutMark[] = u" \u2026 [cut]";
+
+// The line as a pane keeps it: at most kTalkLineChars characters of it, followed by
+// the mark when it was longer.
+QString keptTalkLine(const QString& line);
 
 // The character format of a style.
 QTextCharFormat talkFormat(const FontSetting& style);
@@ -34,7 +45,8 @@ void keepLastLines(QTextDocument& document, int keep);
 // as the settings keep it: black unless the preferences chose another).
 void makeTalkPane(QPlainTextEdit& pane, qint32 background);
 void setTalkPaneBackground(QPlainTextEdit& pane, qint32 background);
-// Drops the oldest lines once the document holds a tenth more than kTalkScrollback.
+// Drops the oldest lines once the document holds a tenth more than kTalkScrollback
+// lines, or a tenth more than kTalkPaneChars characters.
 void capScrollback(QTextDocument& document);
 // Writes the lines appended to the pane and not written yet, at once.
 void flushTalk(QPlainTextEdit& pane);
@@ -48,9 +60,10 @@ public:
     {
     }
     const QTextCharFormat& format(TextStyleId id);
-    // Appends the line to the pane in the style. The lines of one turn of the event loop
-    // go into the pane together, in one edit, when the loop runs again (or at
-    // flushTalk); the pane then shows its last line.
+    // Appends the line, as kept, to the pane in the style. The lines of one turn of the
+    // event loop go into the pane together, in one edit, when the loop runs again (or
+    // at flushTalk); the pane then shows its last line. Of a turn's lines no more are
+    // held than the pane keeps.
     void append(QPlainTextEdit& pane, const QString& line, TextStyleId id);
     // "wavs/kibitz.wav", unless sounds are off or the kibitz sound is.
     void kibitzSound();

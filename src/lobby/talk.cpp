@@ -7,6 +7,7 @@
 #include <QMenu>
 #include "base/server_pane_ui.h"
 #include <QLineEdit>
+#include <utility>
 
 Talk::Talk(TalkParts parts, TalkPaneParts places)
     : parts_(std::move(parts))
@@ -32,6 +33,8 @@ Talk::~Talk() = default;
 namespace {
 
 const QString kTruncateError = QStringLiteral("Error in truncateString");
+const QString kChatsFull = QStringLiteral(
+    "%1 chat windows are open: private lines of players without a window are shown here until one is closed.");
 
 // Lines whose words are not even read when their speaker is gagged: a missing cut
 // goes unreported for them.
@@ -102,8 +105,20 @@ void Talk::showSay(const TalkLine& talk, const QString& text, const QString& sty
     }
     if (partnerGagged || (parts_.progressShown && parts_.progressShown()) || namesGammonBot(partner))
         return;
-    if (ChatWindow* window = chats_.open(partner))
-        showInChat(*window, text, styleWord);
+    if (!chats_.full()) {
+        chatsFullTold_ = false;
+        if (ChatWindow* window = chats_.open(partner))
+            showInChat(*window, text, styleWord);
+        return;
+    }
+    // Tells from hundreds of names open no hundreds of windows: the message pane keeps
+    // them, saying why once each time the windows run full.
+    if (!std::exchange(chatsFullTold_, true))
+        panes_->showKibitz(kChatsFull.arg(ChatWindows::kMaxOpen), TextStyleId::KibitzWatcher);
+    const QString shown = talk.fromYou
+        ? talk.speaker + QStringLiteral(" to ") + partner + QLatin1String(": ") + talk.text.value_or(QString())
+        : text;
+    showInKibitzPane(shown, styleWord);
 }
 
 void Talk::openChat(const QString& partner)

@@ -66,7 +66,10 @@ public:
     // A talk line or watcher's notice, through the lobby's door. Nothing shows of a
     // gagged speaker. A shout goes to the open "Shouts.." window and the shout pane; a
     // private line to its partner's chat window, a new one unless the partner is gagged,
-    // a GammonBot_ or the progress window is on screen; the rest to the kibitz pane.
+    // a GammonBot_ or the progress window is on screen; while ChatWindows::kMaxOpen
+    // windows are open, a private line of a partner without one goes to the kibitz
+    // pane instead, the first of them after a line saying so; the rest to the kibitz
+    // pane.
     // In the kibitz pane a line takes the first player's style (the user's, or the
     // first player's while watching) when its style word is the first player's name,
     // the second player's when it is his, else the watchers'; in a chat window the
@@ -107,4 +110,6 @@ private:
     ChatWindows chats_;
     TypedTalk* typed_;
     CannedTalk* canned_;
+    // The kibitz pane said that the chat windows ran full, and none opened since.
+    bool chatsFullTold_ = false;
 };

@@ -38,10 +38,15 @@ void TalkPanes::applyBackgrounds()
 void TalkPanes::showKibitz(const QString& text, TextStyleId id)
 {
     style_.append(kibitz_, text, id);
-    const CopyLine line{text, id};
+    const CopyLine line{keptTalkLine(text), id};
     copyLines_.push_back(line);
-    if (copyLines_.size() > std::size_t(kTalkScrollback))
+    copyChars_ += line.text.size();
+    // As the pane keeps them: the last kTalkScrollback lines, and no more characters
+    // than a pane keeps.
+    while (copyLines_.size() > std::size_t(kTalkScrollback) || copyChars_ > kTalkPaneChars) {
+        copyChars_ -= copyLines_.front().text.size();
         copyLines_.pop_front();
+    }
     if (copyPane_ && copyPane_->isVisible() && !copyBehind_) {
         appendToCopy(line);
         copyPane_->moveCursor(QTextCursor::End);

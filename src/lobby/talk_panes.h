@@ -1,9 +1,9 @@
 #pragma once
 // The kibitz pane and the shout pane of the main window, and the kibitz pane's copy in
 // the full-screen window, which takes every kibitz line also while that window is
-// hidden or not made yet: its lines are kept and written into the copy whenever it is
-// shown, so a hidden copy costs nothing to keep. A shout takes its shouter's style of
-// six.
+// hidden or not made yet: its lines are kept (as many and as long as a pane keeps) and
+// written into the copy whenever it is shown, so a hidden copy costs nothing to keep.
+// A shout takes its shouter's style of six.
 #include "lobby/shout_styles.h"
 #include "lobby/styled_append.h"
 #include "session/server_messages.h"
@@ -55,7 +55,8 @@ private:
     ShoutStyles shouters_;
     QPlainTextEdit& kibitz_;
     QPlainTextEdit& shouts_;
-    std::deque<CopyLine> copyLines_;   // the copy's last kTalkScrollback lines
+    std::deque<CopyLine> copyLines_;   // the copy's last kTalkScrollback lines, as kept
+    qsizetype copyChars_ = 0;          // their characters
     bool copyBehind_ = false;          // lines came while the copy was not shown
     QTextDocument copy_;
     QPointer<QTextEdit> copyPane_;

@@ -28,6 +28,7 @@ TcpSocket::TcpSocket(QObject* parent)
     : QObject(parent)
     , socket_(new QTcpSocket(this))
 {
+    socket_->setReadBufferSize(kReadBufferBytes);
     connect(socket_, &QTcpSocket::connected, this, &TcpSocket::connected);
     connect(socket_, &QTcpSocket::readyRead, this, &TcpSocket::dataArrival);
     connect(socket_, &QTcpSocket::disconnected, this, &TcpSocket::onDisconnected);
@@ -84,6 +85,16 @@ bool TcpSocket::sendData(const QString& line)
 QString TcpSocket::getData()
 {
     return QString::fromLatin1(socket_->readAll());
+}
+
+QString TcpSocket::getData(qint64 most)
+{
+    return QString::fromLatin1(socket_->read(most));
+}
+
+qint64 TcpSocket::bytesWaiting() const
+{
+    return socket_->bytesAvailable();
 }
 
 bool TcpSocket::isConnected() const

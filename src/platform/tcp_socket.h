@@ -35,9 +35,16 @@ public:
 
     // The text followed by CR LF, in one write. False when the connection is not open.
     bool sendData(const QString& line);
-    // Everything received so far and not yet read. Bytes map one to one to characters
-    // (Latin-1), so a chunk cut anywhere never breaks a character.
+    // Everything received so far and not yet read, or its first most bytes. Bytes map
+    // one to one to characters (Latin-1), so a chunk cut anywhere never breaks a
+    // character.
     QString getData();
+    QString getData(qint64 most);
+    // The bytes received and not read yet. The socket holds at most kReadBufferBytes of
+    // them: while that much waits unread it takes no more from the system, which slows
+    // the server down instead of filling memory.
+    qint64 bytesWaiting() const;
+    static constexpr qint64 kReadBufferBytes = 256 * 1024;
 
     // State 7.
     bool isConnected() const;

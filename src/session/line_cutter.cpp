@@ -9,6 +9,7 @@
 #include "base/server_pane_ui.h"
 #include "game/board_line.h"
 
+#include <QElapsedTimer>
 #include <QScopedValueRollback>
 
 #include <algorithm>
@@ -96,14 +97,30 @@ qsizetype runInBoardLength(QStringView line)
 } // namespace
 
 LineCutter::LineCutter(LineInput& dispatcher, ServerLink& server, EventDelay& delay, Lobby& lobby,
-                       ServerPaneUi& terminal, SessionFlags& flags)
+                       ServerPaneUi& terminal, SessionFlags& flags, std::function<void()> turnDone,
+                       std::function<bool()> moreToRead)
     : dispatcher_(dispatcher)
     , server_(server)
     , delay_(delay)
     , lobby_(lobby)
     , terminal_(terminal)
     , flags_(flags)
+    , turnDone_(std::move(turnDone))
+    , moreToRead_(std::move(moreToRead))
 {
+    turn_.setSingleShot(true);
+    turn_.setInterval(0);
+    QObject::connect(&turn_, &QTimer::timeout, [this] {
+        run();
+        if (turnDone_)
+            turnDone_();
+    });
+}
+
+LineCutter::~LineCutter()
+{
+    // A burst still to be cut is dropped with its turns (the timer goes with us).
+    holdViews(false);
 }
 
 bool LineCutter::isPrompt(const QString& tail)
@@ -117,10 +134,14 @@ bool LineCutter::isPrompt(const QString& tail)
 
 void LineCutter::processFibsString(const QString& chunk)
 {
+    if (chunk.isEmpty())
+        return;
     queue_.append(chunk);
+    backlog_ += chunk.size();
     // It arrived while a line is handled: that line has text behind it now.
     flags_.laterLinesWaiting = busy_;
-    if (!busy_)
+    // Behind the turns still due, if any: they cut it in its order.
+    if (!busy_ && !turn_.isActive())
         run();
 }
 
@@ -129,7 +150,7 @@ void LineCutter::connectionEnded(std::function<void()> afterwards)
     endPending_ = true;
     afterEnd_ = std::move(afterwards);
     // While a chunk is being cut, the cutting loop hands the tail on when it is done.
-    if (!busy_)
+    if (!busy_ && !turn_.isActive())
         run();
 }
 
@@ -140,22 +161,48 @@ void LineCutter::clear()
     afterEnd_ = nullptr;
     tail_.clear();
     dropping_ = false;
+    chunk_.clear();
+    at_ = 0;
     queue_.clear();
+    backlog_ = 0;
+    turn_.stop();
+    // Outside a turn the burst's hold ends here; inside one, when the turn returns.
+    if (!busy_)
+        holdViews(false);
+}
+
+void LineCutter::holdViews(bool held)
+{
+    if (viewsHeld_ == held)
+        return;
+    viewsHeld_ = held;
+    lobby_.holdPlayerViews(held);
 }
 
 void LineCutter::run()
 {
+    // A wait inside a line let the event loop start a turn: the turn that waits goes on
+    // after it.
+    if (busy_)
+        return;
     std::function<void()> afterEnd;
     {
         // Cleared on every path out, so a chunk that arrives after the current one is
         // cut again directly.
         const QScopedValueRollback busy(busy_, true);
-        // The player grids follow the chunks' who lines once, after them.
-        const PlayerViewsHeld held(lobby_);
-        while (!queue_.isEmpty())
-            cutChunk(queue_.takeFirst());
+        // The player grids follow the burst's who lines once, after them.
+        holdViews(true);
+        QElapsedTimer took;
+        took.start();
+        for (int lines = 0; backlog_ > 0; ++lines) {
+            if (lines >= kTurnLines && took.elapsed() >= kTurnMs) {
+                turn_.start();
+                break;
+            }
+            cutNext();
+        }
         // The connection's last text, after every chunk that came before its end.
-        if (std::exchange(endPending_, false)) {
+        if (backlog_ == 0 && std::exchange(endPending_, false)) {
             flags_.laterLinesWaiting = false;
             if (!tail_.isEmpty())
                 dispatch(std::exchange(tail_, QString()));
@@ -163,45 +210,63 @@ void LineCutter::run()
         }
     }
     flags_.laterLinesWaiting = false;
+    if (turn_.isActive())
+        return;
+    // The reader's next slice continues the burst.
+    if (!moreToRead_ || !moreToRead_() || afterEnd)
+        holdViews(false);
     // Outside the cutting, so what it does may meet a new connection's text.
     if (afterEnd)
         afterEnd();
 }
 
-void LineCutter::cutChunk(const QString& chunk)
+void LineCutter::cutNext()
 {
-    // Only the new text is scanned; the held tail is known to hold no line end.
-    const quint64 generation = generation_;
-    const QStringView text(chunk);
-    qsizetype start = 0;
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const QChar c = text[i];
-        if (c != QLatin1Char('\r') && c != QLatin1Char('\n'))
-            continue;
-        holdPiece(text.mid(start, i - start));
-        if (generation != generation_)
-            return;
-        start = i + 1;
-        if (std::exchange(dropping_, false) || tail_.isEmpty())
-            continue;
-        // Only the line ends after this one are passed over, once each: the lines
-        // themselves are scanned by this loop alone.
-        qsizetype next = i + 1;
-        while (next < text.size() && (text[next] == QLatin1Char('\r') || text[next] == QLatin1Char('\n')))
-            ++next;
-        flags_.laterLinesWaiting = next < text.size() || !queue_.isEmpty();
-        dispatch(std::exchange(tail_, QString()));
-        if (generation != generation_)
-            return;
+    if (at_ >= chunk_.size()) {
+        chunk_ = queue_.takeFirst();
+        at_ = 0;
     }
-    holdPiece(text.mid(start));
+    // Our own handle on the text: a new connection begun inside a line drops chunk_.
+    const QString chunk = chunk_;
+    const QStringView text(chunk);
+    const quint64 generation = generation_;
+    // Only the new text is scanned; the held tail is known to hold no line end.
+    qsizetype end = at_;
+    while (end < text.size() && text[end] != QLatin1Char('\r') && text[end] != QLatin1Char('\n'))
+        ++end;
+    const qsizetype from = at_;
+    if (end == text.size()) {
+        backlog_ -= end - from;
+        chunk_.clear();
+        at_ = 0;
+        holdPiece(text.mid(from));
+        if (generation != generation_)
+            return;
+        if (isPrompt(tail_)) {
+            const QString prompt = std::exchange(tail_, QString());
+            flags_.laterLinesWaiting = backlog_ > 0;
+            dispatch(prompt);
+        }
+        return;
+    }
+    // Only the line ends after this one are passed over, once each: the lines
+    // themselves are scanned by this loop alone.
+    qsizetype next = end + 1;
+    while (next < text.size() && (text[next] == QLatin1Char('\r') || text[next] == QLatin1Char('\n')))
+        ++next;
+    backlog_ -= next - from;
+    at_ = next;
+    if (next == text.size()) {
+        chunk_.clear();
+        at_ = 0;
+    }
+    holdPiece(text.mid(from, end - from));
     if (generation != generation_)
         return;
-    if (isPrompt(tail_)) {
-        const QString prompt = std::exchange(tail_, QString());
-        flags_.laterLinesWaiting = !queue_.isEmpty();
-        dispatch(prompt);
-    }
+    if (std::exchange(dropping_, false) || tail_.isEmpty())
+        return;
+    flags_.laterLinesWaiting = backlog_ > 0;
+    dispatch(std::exchange(tail_, QString()));
 }
 
 void LineCutter::holdPiece(QStringView piece)
@@ -237,7 +302,7 @@ void LineCutter::dispatch(const QString& text)
             return;
         line.remove(0, board);
     }
-    flags_.laterLinesWaiting = laterLines || !queue_.isEmpty();
+    flags_.laterLinesWaiting = laterLines || backlog_ > 0;
     dispatchLine(line);
 }
 

@@ -18,6 +18,13 @@
 // dispatcher's own waits); chunks that arrive meanwhile are queued and cut once the
 // current chunk is done, and the end of the connection is handled after them.
 //
+// A burst is handed on in turns: once a turn has handed on kTurnLines lines and taken
+// kTurnMs, the cutter returns to the event loop and goes on in the next turn, so the
+// window answers and paints while thousands of lines pour in. Text that arrives while
+// turns are still due is queued behind them; nothing is lost or reordered. While turns
+// are due, and while the reader holds more text, the lobby's player views stay held, so
+// a who flood reaches the grids as one change (or a few), not one a turn.
+//
 // The server at times leaves out the line end after a board line, so the next line
 // runs straight into it; the two are handed on as two lines.
 //
@@ -28,6 +35,7 @@
 // After the first who list of the run (a line "6") the who queries go out once.
 #include <QString>
 #include <QStringList>
+#include <QTimer>
 #include <functional>
 
 class EventDelay;
@@ -40,9 +48,17 @@ struct SessionFlags;
 class LineCutter {
 public:
     static constexpr qsizetype kMaxLineLength = 64 * 1024;
+    // A turn hands on at least this many lines, and more until it has taken kTurnMs.
+    static constexpr int kTurnLines = 64;
+    static constexpr int kTurnMs = 8;
 
+    // turnDone: runs after each turn that the event loop started, so a reader that
+    // waits while much text is still to be cut reads on. moreToRead: whether the reader
+    // holds received text it has not handed over yet; the player views stay held until
+    // the cutter has caught up with all of it.
     LineCutter(LineInput& dispatcher, ServerLink& server, EventDelay& delay, Lobby& lobby, ServerPaneUi& terminal,
-               SessionFlags& flags);
+               SessionFlags& flags, std::function<void()> turnDone = {}, std::function<bool()> moreToRead = {});
+    ~LineCutter();
     LineCutter(const LineCutter&) = delete;
     LineCutter& operator=(const LineCutter&) = delete;
 
@@ -57,12 +73,18 @@ public:
     void connectionEnded(std::function<void()> afterwards = {});
 
     const QString& heldTail() const { return tail_; }
+    // The characters received and not cut yet (the held tail aside).
+    qsizetype backlog() const { return backlog_; }
+    // Nothing waits to be cut and no turn is due.
+    bool idle() const { return backlog_ == 0 && !busy_ && !turn_.isActive() && !endPending_; }
 
     static bool isPrompt(const QString& tail);
 
 private:
     void run();
-    void cutChunk(const QString& chunk);
+    // Cuts the text waiting up to its next line end and hands that line on.
+    void cutNext();
+    void holdViews(bool held);
     void holdPiece(QStringView piece);
     void dispatch(const QString& text);
     void dispatchLine(const QString& line);
@@ -75,11 +97,21 @@ private:
     ServerPaneUi& terminal_;
     SessionFlags& flags_;
 
+    std::function<void()> turnDone_;
+    std::function<bool()> moreToRead_;
+
     QString tail_;
     // The held line passed the cap: what follows up to its line end is dropped.
     bool dropping_ = false;
+    // The chunk being cut, from at_ on, and the chunks after it.
+    QString chunk_;
+    qsizetype at_ = 0;
     QStringList queue_;
+    qsizetype backlog_ = 0;
     bool busy_ = false;
+    // The next turn of a burst.
+    QTimer turn_;
+    bool viewsHeld_ = false;
     // The connection ended while a chunk was being cut: the tail goes on after it.
     bool endPending_ = false;
     std::function<void()> afterEnd_;

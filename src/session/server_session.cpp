@@ -122,14 +122,18 @@ ServerSession::ServerSession(SessionParts parts, QObject* parent)
         if (awaited_ == Awaited::LoginAnswer)
             awaited_ = Awaited::Nothing;
     });
-    cutter_ = std::make_unique<LineCutter>(*heardLines_, parts_.connection, parts_.delay, parts_.lobby, parts_.terminal, parts_.flags);
+    cutter_ = std::make_unique<LineCutter>(*heardLines_, parts_.connection, parts_.delay, parts_.lobby, parts_.terminal,
+                                           parts_.flags, [this] { readOn(); },
+                                           [this] { return socket_.bytesWaiting() > 0; });
+    readOn_.setSingleShot(true);
+    readOn_.setInterval(0);
+    connect(&readOn_, &QTimer::timeout, this, &ServerSession::readReceived);
 
     timer2_.setInterval(kTimerMs);
     connect(&timer2_, &QTimer::timeout, this, &ServerSession::timerTick);
     connect(&socket_, &TcpSocket::connected, this, &ServerSession::onSocketConnected);
-    // The socket does not signal data again while its signal is still being handled,
-    // and handling a chunk may wait with events processed: what arrived meanwhile is
-    // read here, or it would lie unread until the server sends more.
+    // The socket signals new data only: what it still holds after a slice is read in
+    // the event loop's next turns, or it would lie unread until the server sends more.
     connect(&socket_, &TcpSocket::dataArrival, this, &ServerSession::readReceived);
     connect(&socket_, &TcpSocket::closed, this, [this] { afterItsText([this] { onSocketClosed(); }); });
     connect(&socket_, &TcpSocket::error, this, [this](int number, const QString& description) {
@@ -288,6 +292,8 @@ void ServerSession::unloadLoginDialog()
             parts_.secrets.removePassword(user);
     }
     forgetPassword();
+    // What the server sent and was not handed on yet ends with the connection.
+    cutter_->clear();
     socket_.close();
     LoginDialog* dialog = dialog_;
     dialog_ = nullptr;
@@ -398,15 +404,29 @@ void ServerSession::leaveOfflinePlay()
 
 void ServerSession::readReceived()
 {
-    for (QString chunk = socket_.getData(); !chunk.isEmpty(); chunk = socket_.getData())
-        cutter_->processFibsString(chunk);
+    // While the cutter is well behind, the text stays in the socket, whose buffer is
+    // bounded: the cutter's turns read on when it has caught up.
+    if (cutter_->backlog() >= kReadAhead)
+        return;
+    const QString slice = socket_.getData(kReadSlice);
+    if (!slice.isEmpty())
+        cutter_->processFibsString(slice);
+    readOn();
+}
+
+void ServerSession::readOn()
+{
+    if (socket_.bytesWaiting() > 0 && !readOn_.isActive())
+        readOn_.start();
 }
 
 void ServerSession::afterItsText(std::function<void()> handleEnd)
 {
     // The last line may lack its line end; and lines still to be handed on (a wait
-    // inside the dispatcher let the end overtake them) belong to the match still.
-    readReceived();
+    // inside the dispatcher let the end overtake them) belong to the match still. The
+    // socket holds no more than its bounded buffer now.
+    for (QString slice = socket_.getData(kReadSlice); !slice.isEmpty(); slice = socket_.getData(kReadSlice))
+        cutter_->processFibsString(slice);
     cutter_->connectionEnded(std::move(handleEnd));
 }
 
@@ -524,6 +544,7 @@ void ServerSession::endSession()
     writeWatchedGames();
     offerExitAction(ExitAction::Connect);
     unloadLoginDialog();
+    cutter_->clear();
     socket_.close(); // also when the dialog was gone already
     parts_.window.neutralizeSettings();
 }

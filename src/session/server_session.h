@@ -89,6 +89,11 @@ public:
     void loginPromptCame() override { awaited_ = Awaited::Nothing; }
     void passwordSent() override;
 
+    // Received text is read in slices of kReadSlice characters, the event loop running
+    // between them, and not at all while kReadAhead of it still wait in the line cutter.
+    static constexpr qint64 kReadSlice = 64 * 1024;
+    static constexpr qsizetype kReadAhead = 256 * 1024;
+
     // One tick of the one-second timer; public so tests can step it.
     void timerTick();
     bool timerRunning() const { return timer2_.isActive(); }
@@ -109,8 +114,10 @@ private:
     void onSocketConnected();
     // The connection is up: the offline match, its lines and a replay end here.
     void leaveOfflinePlay();
-    // Everything the socket holds goes to the line cutter.
+    // A slice of what the socket holds goes to the line cutter; the rest follows in the
+    // event loop's next turns.
     void readReceived();
+    void readOn();
     // The connection ended: handleEnd runs once the text received before the end is
     // handed on.
     void afterItsText(std::function<void()> handleEnd);
@@ -140,6 +147,7 @@ private:
     std::unique_ptr<TcpAccountLink> accountLink_;
     QPointer<AccountDialog> account_;
     QTimer timer2_;
+    QTimer readOn_;   // the next slice of received text
     int activityTicks_ = 0;
     int connectAttempts_ = 0;
     // What the connected session waits for from the server, and the ticks it waited.

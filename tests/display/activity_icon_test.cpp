@@ -1,5 +1,7 @@
 #include "display/activity_icon.h"
 
+#include <QCoreApplication>
+#include <QTest>
 #include <gtest/gtest.h>
 
 TEST(ActivityIcon, DrawsOneOfThreePicturesOnceAndNothingElse)
@@ -21,4 +23,29 @@ TEST(ActivityIcon, DrawsOneOfThreePicturesOnceAndNothingElse)
 
     const QImage later = icon.grab().toImage();
     EXPECT_NE(QColor(later.pixel(7, 13)), lit);
+}
+
+// Lines that pour in flip the icon many times before the window paints again: it is
+// painted once, with the last picture asked for.
+TEST(ActivityIcon, IsPaintedOnceAFrameWithTheLastPicture)
+{
+    struct PaintCount : QObject {
+        int paints = 0;
+        bool eventFilter(QObject*, QEvent* event) override
+        {
+            paints += event->type() == QEvent::Paint;
+            return false;
+        }
+    } count;
+    ActivityIcon icon;
+    icon.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&icon));
+    QCoreApplication::processEvents();
+    icon.installEventFilter(&count);
+    for (int line = 0; line < 1000; ++line)
+        icon.showDataArrival(1 + line % 2);
+    EXPECT_EQ(count.paints, 0);
+    EXPECT_EQ(icon.pending(), 2);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return icon.pending() == -1; }, 5000));
+    EXPECT_EQ(count.paints, 1);
 }

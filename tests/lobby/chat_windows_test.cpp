@@ -258,3 +258,53 @@ TEST(ChatWindows, ANewWindowOpensBesideTheMainWindowWithinTheScreen)
         EXPECT_EQ(besideMainWindow(c.main, chat, screen, c.openBefore), c.at);
     }
 }
+
+// Tells from many names open no more than the bound of windows; the others' lines go
+// to the kibitz pane, after one line saying why, and a partner with a window keeps
+// getting his there. A closed window makes room for the next new partner.
+TEST(ChatWindows, TellsFromManyNamesOpenNoMoreThanTheBoundAndTheRestShowInTheKibitzPane)
+{
+    TalkRig rig;
+    constexpr int kNames = 300;
+    for (int i = 0; i < kNames; ++i)
+        rig.talk->showTalk(say(QStringLiteral("p%1").arg(i), QStringLiteral(" hello %1").arg(i)));
+    const QList<ChatWindow*> open = rig.talk->chats().windows();
+    ASSERT_EQ(open.size(), ChatWindows::kMaxOpen);
+    EXPECT_EQ(open.back()->chatWith(), QStringLiteral("p%1").arg(ChatWindows::kMaxOpen - 1));
+
+    rig.talk->showTalk(say("p0", " again"));
+    rig.talk->showTalk(say("p250", " me too", true));
+    EXPECT_EQ(shownLines(*open.front()->history()).back().text, "p0:  again");
+
+    std::vector<ShownLine> kibitz = shownLines(*rig.kibitz);
+    ASSERT_EQ(kibitz.size(), std::size_t(kNames - ChatWindows::kMaxOpen + 2));
+    EXPECT_EQ(kibitz.front().text,
+              QStringLiteral("%1 chat windows are open: private lines of players without a window are shown here "
+                             "until one is closed.")
+                  .arg(ChatWindows::kMaxOpen));
+    for (int i = ChatWindows::kMaxOpen; i < kNames; ++i) {
+        const ShownLine& shown = kibitz[std::size_t(i - ChatWindows::kMaxOpen + 1)];
+        ASSERT_EQ(shown.text, QStringLiteral("p%1:  hello %1").arg(i));
+        EXPECT_EQ(shown.colour, rig.colour(TextStyleId::KibitzWatcher));
+    }
+    // The user's own line says whom it went to.
+    EXPECT_EQ(kibitz.back().text, "You to p250:  me too");
+
+    open.front()->close();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    rig.talk->showTalk(say("late", " a window again"));
+    ASSERT_EQ(rig.talk->chats().windows().size(), ChatWindows::kMaxOpen);
+    EXPECT_EQ(rig.talk->chats().windows().back()->chatWith(), "late");
+    // Full again: said again, once.
+    rig.talk->showTalk(say("later", " one"));
+    rig.talk->showTalk(say("latest", " two"));
+    kibitz = shownLines(*rig.kibitz);
+    ASSERT_GE(kibitz.size(), 3u);
+    EXPECT_EQ(kibitz[kibitz.size() - 3].text.left(25), QStringLiteral("%1 chat windows are open:").arg(ChatWindows::kMaxOpen));
+    EXPECT_EQ(kibitz[kibitz.size() - 2].text, "later:  one");
+    EXPECT_EQ(kibitz.back().text, "latest:  two");
+
+    // The player's own command still opens the window he asks for.
+    rig.talk->openChat("mine");
+    EXPECT_EQ(rig.talk->chats().windows().size(), ChatWindows::kMaxOpen + 1);
+}

@@ -7,6 +7,7 @@
 #include "player_row_text.h"
 #include <QCoreApplication>
 #include <QSignalSpy>
+#include <QTest>
 #include <algorithm>
 #include <gtest/gtest.h>
 
@@ -373,14 +374,15 @@ TEST_F(HeldBurst, AFloodOfWhoLinesAndLogoutsEndsExact)
 
 TEST_F(HeldBurst, AWaitInsideTheBurstShowsWhatCameSoFar)
 {
-    // A pause inside the burst (a roll shown) runs the event loop: the grids catch up.
+    // A pause inside the burst (a roll shown) runs the event loop: the grids catch up,
+    // within half a second.
     Grid g{lists, settings, PlayerList::Rating};
     QSignalSpy counts(&g.list, &PlayerList::countsChanged);
     g.list.holdViews(true);
     g.list.applyWho(numbered(1, 0));
     EXPECT_EQ(g.list.rowCount(), 0);
     EXPECT_TRUE(g.list.find(QStringLiteral("p1")));   // the record answers at once
-    QCoreApplication::processEvents();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return g.list.rowCount() == 1; }, 5000));
     EXPECT_EQ(g.shown(), QStringList{"p1"});
     EXPECT_EQ(counts.count(), 1);
     g.list.applyWho(numbered(2, 0));

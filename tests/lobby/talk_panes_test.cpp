@@ -244,3 +244,75 @@ TEST(TalkPanes, ANewMatchEmptiesTheKibitzPaneOfTheLinesBeforeItAlsoInTheSameTurn
     EXPECT_EQ(rig.talk->panes().kibitzCopy().toPlainText(),
               "bob kibitzes:  earlier turn\nbob kibitzes:  old match\nbob kibitzes:  good luck\nYou kibitz:  you too");
 }
+
+TEST(TalkPanes, ALineIsKeptUpToItsBoundAndCutBehindAMark)
+{
+    const QString mark = QString::fromUtf16(kTalkCutMark);
+    const struct {
+        qsizetype length;
+        qsizetype kept;   // characters of the line before the mark, if any
+        bool marked;
+    } cases[] = {
+        {0, 0, false},
+        {kTalkLineChars - 1, kTalkLineChars - 1, false},
+        {kTalkLineChars, kTalkLineChars, false},
+        {kTalkLineChars + 1, kTalkLineChars, true},
+        {60000, kTalkLineChars, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.length);
+        QString line;
+        for (qsizetype i = 0; i < c.length; ++i)
+            line += QChar(char16_t(u'a' + i % 26));
+        const QString kept = keptTalkLine(line);
+        EXPECT_EQ(kept, line.left(c.kept) + (c.marked ? mark : QString()));
+    }
+}
+
+// However long the lines, what a pane keeps stays within its bound of characters,
+// whole lines at its start and the newest line last, cut behind the mark: 2,000 lines
+// of 60,000 characters into each pane, the full-screen copy and a chat window.
+TEST(TalkPanes, EveryPaneAndTheCopyKeepNoMoreThanTheirBoundOfCharactersHoweverLongTheLines)
+{
+    TalkRig rig;
+    rig.talk->showTalk(talkLine(K::Say, "bob", QStringLiteral(" hi"), "bob"));
+    ASSERT_EQ(rig.talk->chats().windows().size(), 1);
+    QPlainTextEdit& chat = *rig.talk->chats().windows().front()->history();
+    const QString words = QLatin1Char(' ') + QString(60000, QLatin1Char('w'));
+    const struct {
+        const char* name;
+        TalkLine talk;
+        QPlainTextEdit* pane;   // null: the full-screen copy
+    } cases[] = {
+        {"shout pane", talkLine(K::Shout, "ann", words), rig.shouts},
+        {"kibitz pane", talkLine(K::Kibitz, "ann", words), rig.kibitz},
+        {"full-screen copy", talkLine(K::Kibitz, "ann", words), nullptr},
+        {"chat window", talkLine(K::Say, "bob", words, "bob"), &chat},
+    };
+    constexpr qsizetype kBound = kTalkPaneChars + kTalkPaneChars / 10;
+    const QString mark = QString::fromUtf16(kTalkCutMark);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto document = [&]() -> const QTextDocument& {
+            if (c.pane) {
+                flushTalk(*c.pane);
+                return *c.pane->document();
+            }
+            return rig.talk->panes().kibitzCopy();
+        };
+        qsizetype most = 0;
+        for (int i = 0; i < 2000; ++i) {
+            rig.talk->showTalk(c.talk);
+            // In turns of fifty lines, as the event loop writes them.
+            if (i % 50 == 49)
+                most = std::max<qsizetype>(most, document().characterCount());
+        }
+        const QTextDocument& kept = document();
+        EXPECT_LE(most, kBound);
+        EXPECT_GE(kept.characterCount(), kTalkPaneChars / 2);
+        const QString last = kept.lastBlock().text();
+        EXPECT_EQ(last.size(), kTalkLineChars + mark.size());
+        EXPECT_TRUE(last.endsWith(mark));
+        EXPECT_EQ(kept.firstBlock().text().size(), last.size());
+    }
+}

@@ -5,6 +5,9 @@
 #include "display/full_screen_window.h"
 #include "lobby/player_grid.h"
 #include "lobby/player_list.h"
+#include "lobby/player_panel.h"
+#include "session/line_cutter.h"
+#include "session/server_session.h"
 #include "session/login_dialog.h"
 #include "support/fake_fibs_server.h"
 #include <QAction>
@@ -242,6 +245,11 @@ TEST_F(OnlineProgram, PlayerListShowsTheWhoInformationInBothGrids)
     ASSERT_TRUE(server.listen());
     ASSERT_NE(logIn(server.port()), nullptr);
     ASSERT_TRUE(server.waitForScriptEnd()) << server.failure().toStdString();
+    // The lines after the who queries' waits are handed on in the event loop's next turns.
+    const LineCutter& cutter = program->sessionWiring().session().cutter();
+    const PlayerList& list = program->players().list();
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return list.playerRowOf("erin") && !list.playerRowOf("carl") && cutter.idle(); }, 10000));
     ASSERT_TRUE(QTest::qWaitFor([&] { return window().label(WindowLabel::AllPlayers)->text() == "4"; }, 10000));
     EXPECT_EQ(window().label(WindowLabel::ReadyPlayers)->text(), "3");   // bob, alice and erin; dora plays
     EXPECT_EQ(window().label(WindowLabel::Friends)->text(), "1");

@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <QAction>
 #include <QLabel>
+#include <QTest>
 #include <QToolButton>
 
 using SessionView = WindowFixture;
@@ -70,7 +71,8 @@ TEST_F(SessionView, TheActivityIconIsDrawnAtTheEndOfTheKibitzRowWhileOnline)
     for (const int phase : {0, 1, 2}) {
         SCOPED_TRACE(phase);
         ui.showActivityIcon(phase);
-        EXPECT_EQ(icon->pending(), -1);   // drawn at once, and not kept for the next paint
+        // Drawn with the window's next frame, and not kept for the paint after it.
+        EXPECT_TRUE(QTest::qWaitFor([&] { return icon->pending() == -1; }, 5000));
     }
 
     ui.neutralizeSettings();

@@ -5,6 +5,9 @@
 
 #include <QRegularExpression>
 #include <QTest>
+#include <QThread>
+#include <QTimer>
+#include <memory>
 #include <gtest/gtest.h>
 
 namespace {
@@ -313,6 +316,137 @@ TEST_F(CutterTest, LinesUpToTheCapPassWhole)
         EXPECT_EQ(lines(), (QStringList{QString(c.passed, QLatin1Char('z')), "next"}));
         EXPECT_EQ(log.of("terminal").size(), c.reports);
     }
+}
+
+// A dispatcher that takes a millisecond a line, as a busy window might: a burst then
+// takes more than a turn.
+struct SlowInput : LineInput {
+    QStringList lines;
+    void splitFibString(const QString& text) override
+    {
+        QThread::msleep(1);
+        lines << text;
+    }
+};
+
+QStringList numbered(const QString& name, int count)
+{
+    QStringList lines;
+    for (int i = 0; i < count; ++i)
+        lines << name + QLatin1Char(' ') + QString::number(i);
+    return lines;
+}
+
+QString asText(const QStringList& lines)
+{
+    return lines.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n");
+}
+
+struct BurstTest : ::testing::Test {
+    EventLog log;
+    SlowInput input;
+    FakeSender sender{log};
+    FakeDelay delay{log};
+    FakeLobby lobby{log};
+    FakeTerminal terminal{log};
+    SessionFlags flags;
+    std::unique_ptr<LineCutter> cutter = std::make_unique<LineCutter>(input, sender, delay, lobby, terminal, flags);
+
+    BurstTest()
+    {
+        flags.whoQueriesSent = true;
+        lobby.logsHolds = true;
+    }
+    bool drained() { return QTest::qWaitFor([&] { return cutter->idle(); }, 30000); }
+};
+
+// While the reader still holds received text, the player views stay held from one of
+// its slices to the next: a who flood reaches the grids once, after its last slice.
+TEST_F(BurstTest, ThePlayerViewsStayHeldWhileTheReaderHoldsMore)
+{
+    bool more = true;
+    cutter = std::make_unique<LineCutter>(input, sender, delay, lobby, terminal, flags, nullptr, [&] { return more; });
+    cutter->processFibsString(kWhoLine + "\r\n");
+    cutter->processFibsString(kWhoLine + "\r\n");
+    EXPECT_EQ(log.events, QStringList{"player-views:held"});
+    more = false;
+    cutter->processFibsString("8 alice alice logs out.\r\n");
+    EXPECT_EQ(log.events, (QStringList{"player-views:held", "player-views:let go"}));
+    EXPECT_EQ(input.lines, (QStringList{kWhoLine, kWhoLine, "8 alice alice logs out."}));
+}
+
+// A burst goes on in turns, the event loop running between them; text that arrives
+// meanwhile and the end of the connection follow it; every line once, in order; the
+// player views held once for the whole burst.
+TEST_F(BurstTest, IsHandedOnInTurnsWithNothingLostOrReordered)
+{
+    const QStringList burst = numbered("line", 300);
+    int ticksBetween = 0;
+    QTimer probe;
+    QObject::connect(&probe, &QTimer::timeout, [&] {
+        ticksBetween += input.lines.size() > 0 && input.lines.size() < burst.size();
+    });
+    probe.start(0);
+
+    cutter->processFibsString(asText(burst));
+    // Each line takes a millisecond: the first turn ends after its least number of lines.
+    EXPECT_EQ(input.lines.size(), LineCutter::kTurnLines);
+    EXPECT_FALSE(cutter->idle());
+    EXPECT_GT(cutter->backlog(), 0);
+    cutter->processFibsString("late 0\r\nlate ");
+    cutter->processFibsString("1\r\nthe last words");
+    cutter->connectionEnded([&] { log.add("ended", QString::number(input.lines.size())); });
+    EXPECT_EQ(input.lines.size(), LineCutter::kTurnLines);
+    EXPECT_FALSE(log.events.contains("ended"));
+
+    ASSERT_TRUE(drained());
+    EXPECT_EQ(input.lines, burst + QStringList({"late 0", "late 1", "the last words"}));
+    EXPECT_GT(ticksBetween, 0);
+    EXPECT_EQ(log.events, (QStringList{"player-views:held", "player-views:let go", "ended:303"}));
+    EXPECT_EQ(cutter->backlog(), 0);
+    EXPECT_FALSE(flags.laterLinesWaiting);
+}
+
+// A line of a burst that waits with events processed (the who queries after the end
+// of the first who list): text that arrives during the wait comes after the rest of
+// the burst, which arrived before it.
+TEST_F(BurstTest, AWaitInsideALineKeepsTheServersOrder)
+{
+    flags.whoQueriesSent = false;
+    delay.duringNextWait = [&] {
+        QTest::qWait(30);
+        cutter->processFibsString("during\r\n");
+    };
+    const QStringList before = numbered("before", 100);
+    const QStringList after = numbered("after", 100);
+    cutter->processFibsString(asText(before + QStringList{"6"} + after));
+    ASSERT_TRUE(drained());
+    EXPECT_EQ(input.lines, before + QStringList({"6"}) + after + QStringList({"during"}));
+    EXPECT_EQ(log.of("send"), (QStringList{"who ", "who ready", "who playing"}));
+}
+
+// A new connection drops the old one's burst still to be cut, and so does the end of
+// the cutter itself; the player views are let go either way.
+TEST_F(BurstTest, ANewConnectionOrTheCuttersEndDropsTheRestOfABurst)
+{
+    cutter->processFibsString(asText(numbered("old", 300)));
+    ASSERT_FALSE(cutter->idle());
+    cutter->clear();
+    EXPECT_TRUE(cutter->idle());
+    QTest::qWait(50);
+    EXPECT_EQ(input.lines, numbered("old", LineCutter::kTurnLines));
+    cutter->processFibsString("new\r\n");
+    EXPECT_EQ(input.lines.back(), "new");
+    EXPECT_EQ(log.events, (QStringList{"player-views:held", "player-views:let go", "player-views:held",
+                                       "player-views:let go"}));
+
+    input.lines.clear();
+    log.events.clear();
+    cutter->processFibsString(asText(numbered("gone", 300)));
+    cutter.reset();
+    QTest::qWait(50);
+    EXPECT_EQ(input.lines.size(), LineCutter::kTurnLines);
+    EXPECT_EQ(log.events, (QStringList{"player-views:held", "player-views:let go"}));
 }
 
 } // namespace

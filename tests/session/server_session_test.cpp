@@ -1,6 +1,7 @@
 #include "session/server_session.h"
 
 #include "platform/tcp_socket.h"
+#include "session/line_cutter.h"
 #include "session/login_dialog.h"
 #include "session_world.h"
 #include "support/qt_print.h"
@@ -16,6 +17,8 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTest>
+#include <QThread>
+#include <QTimer>
 #include <QUrl>
 #include <gtest/gtest.h>
 
@@ -577,6 +580,117 @@ TEST_F(SessionTest, TheEndOfTheConnectionFollowsTheLinesSentBeforeIt)
     ASSERT_TRUE(waitForEvent("neutralize"));
     EXPECT_EQ(log.events.filter(QRegularExpression("^(terminal:(bob|last).*|neutralize)$")),
               (QStringList{"terminal:bob logs out.", "terminal:last words", "neutralize"}));
+}
+
+// What the probe saw of the received text while the server sent: the most that waited
+// unread in the socket and in the line cutter, the longest held tail, and the turns of
+// the event loop while text was on its way.
+struct ReadProbe {
+    qint64 mostUnread = 0;
+    qsizetype mostBacklog = 0;
+    qsizetype longestTail = 0;
+    int turnsDuring = 0;
+    QTimer timer;
+
+    void start(TcpSocket& socket, LineCutter& cutter, const std::function<bool()>& underway)
+    {
+        QObject::connect(&timer, &QTimer::timeout, [this, &socket, &cutter, underway] {
+            mostUnread = std::max(mostUnread, socket.bytesWaiting());
+            mostBacklog = std::max(mostBacklog, cutter.backlog());
+            longestTail = std::max(longestTail, cutter.heldTail().size());
+            turnsDuring += underway();
+        });
+        timer.start(0);
+    }
+};
+
+// A server that sends on and on without a line end: the text is read in slices, the
+// event loop running between them, so what waits unread stays bounded; the text up to
+// the cap goes on as one line, told once, and the next line is whole.
+TEST_F(SessionTest, TextWithoutALineEndIsReadInBoundedSlicesWhileTheEventLoopRuns)
+{
+    constexpr qsizetype kFlood = 8 * 1024 * 1024;
+    FakeFibsServer server({FakeFibsServer::send(QByteArray(kFlood, 'x') + "\r\nafter\r\n")});
+    ASSERT_TRUE(server.listen());
+    ReadProbe probe;
+    bool seenText = false;
+    probe.start(connection.socket(), session->cutter(), [&] {
+        seenText = seenText || !session->cutter().heldTail().isEmpty();
+        return seenText && !log.events.contains("terminal:after");
+    });
+    connectTo(server.port());
+    ASSERT_TRUE(waitFor([&] { return log.events.contains("terminal:after"); }));
+
+    const QStringList shown = log.of("terminal");
+    ASSERT_EQ(shown.size(), 3);
+    EXPECT_EQ(shown.at(0), QString(LineCutter::kMaxLineLength, QLatin1Char('x')));
+    EXPECT_TRUE(shown.at(1).startsWith("A line from the server was longer than 65536 characters"));
+    EXPECT_EQ(shown.at(2), "after");
+    EXPECT_LE(probe.mostUnread, TcpSocket::kReadBufferBytes);
+    EXPECT_LE(probe.mostBacklog, ServerSession::kReadAhead + ServerSession::kReadSlice);
+    EXPECT_LE(probe.longestTail, LineCutter::kMaxLineLength);
+    // Eight megabytes in slices: many turns of the event loop while they came.
+    EXPECT_GT(probe.turnsDuring, 10);
+}
+
+// A burst of lines in one write reaches the filter whole, in order and each once,
+// while the event loop runs between its slices and turns.
+TEST_F(SessionTest, ABurstReachesTheFilterWholeAndInOrderWhileTheEventLoopRuns)
+{
+    constexpr int kLines = 20000;
+    QByteArray burst;
+    QStringList expected;
+    for (int i = 0; i < kLines; ++i) {
+        expected << QStringLiteral("line %1 of the burst").arg(i);
+        burst += expected.back().toLatin1() + "\r\n";
+    }
+    FakeFibsServer server({FakeFibsServer::send(burst)});
+    ASSERT_TRUE(server.listen());
+    ReadProbe probe;
+    probe.start(connection.socket(), session->cutter(), [&] {
+        const qsizetype shown = log.of("terminal").size();
+        return shown > 0 && shown < kLines;
+    });
+    connectTo(server.port());
+    ASSERT_TRUE(waitFor([&] { return log.of("terminal").size() >= kLines; }));
+    QTest::qWait(20);
+    EXPECT_EQ(log.of("terminal"), expected);
+    EXPECT_GT(probe.turnsDuring, 0);
+    EXPECT_LE(probe.mostUnread, TcpSocket::kReadBufferBytes);
+}
+
+// The player's disconnect ends the connection with the lines the server sent and the
+// client had not handed on yet: none reaches the filter after the offline reset.
+TEST_F(SessionTest, ADisconnectDropsTheLinesNotHandedOnYet)
+{
+    struct SlowFilter : TextLineFilter {
+        explicit SlowFilter(ServerPaneUi& pane) : pane_(pane) {}
+        void processOutput(const ServerLine& line) override
+        {
+            QThread::msleep(1);
+            pane_.showTerminal(line.text());
+        }
+        ServerPaneUi& pane_;
+    } slow{terminal};
+    session = std::make_unique<ServerSession>(parts(slow));
+    QByteArray burst;
+    for (int i = 0; i < 2000; ++i)
+        burst += "line " + QByteArray::number(i) + "\r\n";
+    FakeFibsServer server({FakeFibsServer::send(burst)});
+    ASSERT_TRUE(server.listen());
+    connectTo(server.port());
+    ASSERT_TRUE(waitFor([&] { return !log.of("terminal").isEmpty(); }));
+    ASSERT_FALSE(session->cutter().idle());
+    session->disconnectMenu();
+    ASSERT_TRUE(log.events.contains("neutralize"));
+    QTest::qWait(100);
+    EXPECT_TRUE(session->cutter().idle());
+    const QStringList afterReset = log.events.mid(log.events.indexOf("neutralize"));
+    EXPECT_TRUE(afterReset.filter(QRegularExpression("^terminal:")).isEmpty()) << afterReset.join('|').toStdString();
+    const QStringList shown = log.of("terminal");
+    EXPECT_LT(shown.size(), 2000);
+    for (int i = 0; i < shown.size(); ++i)
+        ASSERT_EQ(shown.at(i), QStringLiteral("line %1").arg(i));
 }
 
 TEST_F(SessionTest, SocketErrorSavesTheMatchBeforeTheReset)
