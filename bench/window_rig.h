@@ -20,6 +20,7 @@
 #include <QTemporaryDir>
 #include <cstdio>
 #include <memory>
+#include "support/engine_options.h"
 
 struct WindowRig {
     // Nothing is chosen: a file chooser that cancels.
@@ -37,7 +38,7 @@ struct WindowRig {
         QDir().mkpath(documents);
         ProgramParts parts{store, secrets, reporter, shell, files, fonts, programFolder(),
                            [documents] { return documents; }, ScreenTwips{1280 * 15, 1024 * 15}, 15, 1280,
-                           GnubgProcess::Options{home.filePath(QStringLiteral("no-gnubg")), 1000, 1000}};
+                           engineOptions(home.filePath(QStringLiteral("no-gnubg")), 1000, 1000)};
         parts.pauses = &pauses;
         parts.sound = &sound;
         program = std::make_unique<Program>(std::move(parts));

@@ -13,7 +13,10 @@ public:
         fontBackgrounds.append(background);
         if (fonts.empty())
             return std::nullopt;
-        auto answer = fonts.front();
+        // Swapped out rather than copied: gcc takes a copy of the optional's string for
+        // one that may be uninitialised.
+        std::optional<ChosenFont> answer;
+        answer.swap(fonts.front());
         fonts.pop_front();
         return answer;
     }

@@ -18,6 +18,7 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 #include <signal.h>
+#include "support/engine_options.h"
 
 using namespace enginetest;
 
@@ -180,7 +181,7 @@ TEST(EngineWaitsForAStandIn, TheWindowManagersCloseEndsTheWaitAndAClickWaitsForI
     window.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
     InputHold input;
-    GnubgProcess::Options options{standInGnubg(dir, QStringLiteral("spin")), 10000, 120000};
+    GnubgProcess::Options options = engineOptions(standInGnubg(dir, QStringLiteral("spin")), 10000, 120000);
     options.holdInput = [&](bool hold) { hold ? input.hold() : input.release(); };
     options.abandoned = [&] { return window.closed; };
     QTimer::singleShot(500, [&] {
@@ -206,7 +207,7 @@ TEST(EngineWaitsForAStandIn, ASecondRequestFromInsideTheWaitIsRefusedInWordsForT
     QTemporaryDir dir;
     QList<EngineNotice> notices;
     QString refusal;
-    GnubgProcess::Options options{standInGnubg(dir, QStringLiteral("late 3000")), 10000, 60000};
+    GnubgProcess::Options options = engineOptions(standInGnubg(dir, QStringLiteral("late 3000")), 10000, 60000);
     GnubgProcess* asked = nullptr;
     options.notice = [&](const EngineNotice& n) {
         notices << n;

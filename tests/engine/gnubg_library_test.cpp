@@ -14,6 +14,7 @@
 #include <chrono>
 #include <gtest/gtest.h>
 #include <signal.h>
+#include "support/engine_options.h"
 
 using namespace enginetest;
 
@@ -179,8 +180,9 @@ TEST_F(RealEngine, AnswersAreGnubgsOwnAtEveryScore)
             EXPECT_PRED2(near, c.mwc, out[0]);
             const CubeAnswer a = engine.cubeDecision(pos, side, c.cube);
             EXPECT_EQ(a.decision, c.decision);
-            if (c.take != Unchecked)
+            if (c.take != Unchecked) {
                 EXPECT_EQ(a.take, c.take);
+            }
         }
     }
 }
@@ -430,7 +432,7 @@ bool endsWithin(qint64 pid, int ms)
 
 TEST(EngineProcess, MissingProgramIsReportedAtOnce)
 {
-    GnubgLibrary engine({QStringLiteral("/nonexistent/gnubg"), 1000, 1000});
+    GnubgLibrary engine(engineOptions(QStringLiteral("/nonexistent/gnubg"), 1000, 1000));
     try {
         engine.initialise();
         FAIL() << "no error";
@@ -453,7 +455,7 @@ TEST(EngineProcess, SilentProgramTimesOutAtStart)
 {
     QTemporaryDir dir;
     const QString program = writeScript(dir, QStringLiteral("#!/bin/sh\nexec sleep 30\n"));
-    GnubgProcess engine({program, 300, 300}, 0);
+    GnubgProcess engine(engineOptions(program, 300, 300), 0);
     const auto t0 = std::chrono::steady_clock::now();
     EXPECT_THROW(engine.request(QStringLiteral("version")), EngineError);
     EXPECT_LT(std::chrono::steady_clock::now() - t0, std::chrono::seconds(10));   // it does not hang
@@ -464,7 +466,7 @@ TEST(EngineProcess, UnansweredRequestRestartsOnceThenReports)
 {
     QTemporaryDir dir;
     const QString starts = dir.filePath(QStringLiteral("starts"));
-    GnubgProcess engine({standInGnubg(dir, QStringLiteral("silent"), starts), 5000, 300}, 0);
+    GnubgProcess engine(engineOptions(standInGnubg(dir, QStringLiteral("silent"), starts), 5000, 300), 0);
     try {
         engine.request(QStringLiteral("version"));
         FAIL() << "no error";
@@ -479,7 +481,7 @@ TEST(EngineProcess, AnAnswerLongerThanAnyRealOneFailsLikeAStoppedEngine)
     QTemporaryDir dir;
     const QString starts = dir.filePath(QStringLiteral("starts"));
     QStringList told;
-    GnubgProcess::Options options{standInGnubg(dir, QStringLiteral("stream"), starts), 5000, 60000};
+    GnubgProcess::Options options = engineOptions(standInGnubg(dir, QStringLiteral("stream"), starts), 5000, 60000);
     options.notice = [&](const EngineNotice& n) { told << n.text; };
     GnubgProcess engine(options, 0);
     const auto t0 = std::chrono::steady_clock::now();
@@ -552,7 +554,7 @@ TEST(EngineProcess, ALongTemporaryFolderNeverCutsTheSocketPath)
         root += QString(c.socketPathBytes - rest - root.size(), u'd');
         ASSERT_TRUE(QDir().mkpath(root));
         qputenv("TMPDIR", QFile::encodeName(root));
-        GnubgProcess engine({defaultEngineProgram, 30000, 60000}, 0);
+        GnubgProcess engine(engineOptions(defaultEngineProgram, 30000, 60000), 0);
         EXPECT_EQ(engine.request(QStringLiteral("evaluation fibsboard %1 plies 0 cubeless")
                                      .arg(gnubgBoardLine(position(start, start), OnRoll, fivePoints(), 0, 0, false)))
                       .split(u' ', Qt::SkipEmptyParts)
@@ -588,7 +590,7 @@ TEST(EngineProcess, AKilledClientLeavesNoEngineAndItsFolderGoesAtTheNextStart)
     EXPECT_TRUE(endsWithin(gnubg, 5000)) << "gnubg " << gnubg << " outlived its client";
     EXPECT_TRUE(QFileInfo(folder).isDir());   // nobody was left to remove it
 
-    GnubgLibrary next({defaultEngineProgram, 20000, 60000, root.path()});
+    GnubgLibrary next(engineOptions(defaultEngineProgram, 20000, 60000, root.path()));
     next.initialise();
     EXPECT_FALSE(QFileInfo::exists(folder));
     EXPECT_TRUE(next.process(0).folder().startsWith(root.path()));

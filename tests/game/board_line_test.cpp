@@ -145,8 +145,9 @@ TEST(BoardLine, ReadsFieldNumbersAsToIntDoes)
         SCOPED_TRACE(c.field);
         const auto r = parseBoardLine(withFields({{4, c.field}, {5, "0"}, {6, "0"}}));
         ASSERT_EQ(r.line.has_value() || !r.error.contains("not a number"), c.value.has_value()) << r.error.toStdString();
-        if (c.value && r.line)
+        if (c.value && r.line) {
             EXPECT_EQ(r.line->matchLength, *c.value);
+        }
     }
 }
 

@@ -216,9 +216,9 @@ TEST_F(MatchDoor, SessionChangesAreKeptAndShownOnTheDoorsViews)
              EXPECT_EQ(doorLabels.enabled.count(C::Undo), 0u);
          }},
         {"auto-roll picture", [&] { door.read(gametext::AskedToDouble{true}); }, [&] { EXPECT_EQ(doorLabels.autoRollAsks, true); }},
-        {"opponent doubles: offered to the local side", [&] { door.read(gametext::Doubles{QStringLiteral("Ann")}); },
+        {"opponent doubles: offered to the local side", [&] { door.read(gametext::Doubles{QStringLiteral("Ann"), {}}); },
          [&] { EXPECT_EQ(doorBoard.cubes, (std::vector<std::pair<int, int>>{{1, 2}})); }},
-        {"local side doubles: offered to the opponent", [&] { door.read(gametext::Doubles{QStringLiteral("You")}); },
+        {"local side doubles: offered to the opponent", [&] { door.read(gametext::Doubles{QStringLiteral("You"), {}}); },
          [&] { EXPECT_EQ(doorBoard.cubes.back(), (std::pair<int, int>{2, 4})); }},
         {"own dance: only the own dice go", [&] { door.read(gametext::Danced{QStringLiteral("You")}); },
          [&] {

@@ -163,7 +163,7 @@ TEST_F(OfflineTurns, TheEnginesPlayIsMovedAsTypedAndItsTextOnlyWritten)
 TEST_F(OfflineTurns, TheEngineResigns)
 {
     // A backgammon only in money play, where the engine gives up what it loses.
-    for (const QString resign : {resignGammon, resignBackgammon}) {
+    for (const QString& resign : {resignGammon, resignBackgammon}) {
         SCOPED_TRACE(resign.toStdString());
         SetUp();
         gs.gameOver = false;

@@ -227,7 +227,7 @@ TEST(ChatWindows, APartnersNameIsTheWindowsTitleLetterForLetter)
 {
     // The title's modified mark "[*]" would be left out of a name that holds it.
     TalkRig rig;
-    for (const QString partner : {QStringLiteral("<h1>BIG</h1>"), QStringLiteral("a[*]b"), QStringLiteral("[*][*]")}) {
+    for (const QString& partner : {QStringLiteral("<h1>BIG</h1>"), QStringLiteral("a[*]b"), QStringLiteral("[*][*]")}) {
         SCOPED_TRACE(partner.toStdString());
         rig.talk->showTalk(say(partner, " hi"));
         ChatWindow* chat = rig.talk->chats().windows().back();

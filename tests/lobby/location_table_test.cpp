@@ -161,9 +161,10 @@ TEST(GeneratedTable, GivesRealCountriesWithTheirFlags)
         SCOPED_TRACE(c.host);
         const QString location = hostLocation(table, QString::fromLatin1(c.host));
         EXPECT_EQ(location, QString::fromLatin1(c.location));
-        if (location != kNoLocation)
+        if (location != kNoLocation) {
             EXPECT_TRUE(QFile::exists(QDir(programDir).filePath(QStringLiteral("pics/flags/") + location
                                                                  + QStringLiteral(".jpg"))));
+        }
     }
     EXPECT_TRUE(QFile::exists(QDir(programDir).filePath(QStringLiteral("pics/flags/aruba.jpg"))));
 }

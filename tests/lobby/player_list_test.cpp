@@ -336,8 +336,9 @@ TEST_F(HeldBurst, EndsAsTheSameLinesToldOneByOne)
         EXPECT_EQ(held.list.readyCount(), oneByOne.list.readyCount());
         EXPECT_EQ(held.list.readyCount(), held.readyRows());
         EXPECT_EQ(counts.count(), 1);
-        if (c.toldOnce)
+        if (c.toldOnce) {
             EXPECT_EQ(resets.count() + inserts.count() + removals.count(), 1);
+        }
         EXPECT_FALSE(held.shown().contains("spammer"));
     }
 }

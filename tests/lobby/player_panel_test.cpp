@@ -436,7 +436,7 @@ TEST_F(GridFixture, MenuKeyPicksTheSelectedPlayer)
     // The platform's own request for a menu from the keyboard does the same.
     popups.clear();
     mainGrid->selectRow(1);
-    QContextMenuEvent request(QContextMenuEvent::Keyboard, QPoint(1, 1));
+    QContextMenuEvent request(QContextMenuEvent::Keyboard, QPoint(1, 1), mainGrid->mapToGlobal(QPoint(1, 1)));
     QCoreApplication::sendEvent(mainGrid, &request);
     EXPECT_EQ(popups.count(), 1);
     EXPECT_EQ(panel.picked().whoSelected, QStringLiteral("carol"));

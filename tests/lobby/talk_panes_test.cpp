@@ -97,8 +97,9 @@ TEST(TalkPanes, TheKibitzSoundPlaysAsTheSettingsSay)
         rig.talk->showTalk(line(K::Kibitz, "bob", "bob kibitzes:  hi"));
         rig.talk->showTalk(line(K::Kibitz, "GammonBot_2", "GammonBot_2 kibitzes:  hi"));
         EXPECT_EQ(rig.sound.played().size(), c.heard ? 1 : 0);
-        if (c.heard)
+        if (c.heard) {
             EXPECT_EQ(rig.sound.played().front(), (RecordingSoundPlayer::Played{"kibitz", false}));
+        }
         flushTalk(*rig.kibitz);
         EXPECT_EQ(rig.kibitz->document()->blockCount(), 1);
     }

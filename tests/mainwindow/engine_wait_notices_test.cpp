@@ -14,6 +14,7 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QTimer>
+#include "support/engine_options.h"
 
 namespace {
 
@@ -23,7 +24,7 @@ struct EngineWaitNotices : ProgramFixture {
     QString answering = QStringLiteral("late 1200");
     void adjustParts(ProgramParts& parts) override
     {
-        parts.engine = GnubgProcess::Options{standInGnubg(root, answering), 10000, 120000};
+        parts.engine = engineOptions(standInGnubg(root, answering), 10000, 120000);
     }
     // The offline menu starts the engine, whose first request is an evaluation; what the
     // status line showed meanwhile, and the server pane after.

@@ -31,7 +31,8 @@ public:
     {
         const QByteArray last = "-- the last line --";
         program_.connection().sendLine(QString::fromLatin1(last));
-        QTest::qWaitFor([&] { return server_.receivedLines().contains(last); }, 10000);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return server_.receivedLines().contains(last); }, 10000))
+            << "the server never received the last line";
         QStringList lines;
         for (const QByteArray& line : server_.receivedLines()) {
             if (line != last)

@@ -2,6 +2,7 @@
 // The real program, every subsystem wired, over memory stores in a temporary home and
 // the program folder of this build (its drawn board styles).
 #include "../dialogs/scripted_chooser.h"
+#include "support/engine_options.h"
 #include "support/memory_secret_store.h"
 #include "support/memory_settings_store.h"
 #include "support/recording_reporter.h"
@@ -36,7 +37,7 @@ struct ProgramFixture : ::testing::Test {
     RecordingReporter reporter;
     // No engine process unless a test asks for the real one: offline play reports it
     // missing.
-    GnubgProcess::Options engine{root.filePath("no-gnubg"), 1000, 1000};
+    GnubgProcess::Options engine = engineOptions(root.filePath("no-gnubg"), 1000, 1000);
     // Whether SetUp also does what the running program does after its first paint.
     bool finishesStartup = true;
     ScriptedChooser chooser;

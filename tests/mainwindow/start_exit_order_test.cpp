@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QTest>
 #include <QToolButton>
+#include "support/engine_options.h"
 
 namespace {
 
@@ -48,7 +49,7 @@ TEST_F(FailingStart, TheSettingsReportComesFirstThenTheDocumentsFolderThenTheBoa
     QDir().mkpath(root.filePath("program"));
     ProgramParts parts{store, secrets, reporter, shell, chooser, fontChooser, root.filePath("program"),
                        [this] { return getDocumentsFolder(&reporter); }, ScreenTwips{1280 * 15, 1024 * 15}, 15, 1280,
-                       GnubgProcess::Options{root.filePath("no-gnubg"), 1000, 1000}};
+                       engineOptions(root.filePath("no-gnubg"), 1000, 1000)};
     Program program(std::move(parts));
     EXPECT_FALSE(program.load());
     EXPECT_EQ(reporter.texts(),

@@ -269,8 +269,9 @@ TEST(WhoRecord, RatingAndExperienceAreCheckedNumbers)
         const WhoRecord who = WhoRecord::read(ServerLine(line));
         EXPECT_TRUE(who.complete);
         EXPECT_EQ(who.error.isEmpty(), c.read.has_value()) << who.error.toStdString();
-        if (c.read)
+        if (c.read) {
             EXPECT_DOUBLE_EQ(who.rating, *c.read);
+        }
     }
 
     EXPECT_EQ(WhoRecord::read(ServerLine("5 alice - - 1 0 %2 8 8 1040515752 host BrenvokeX -")).error,

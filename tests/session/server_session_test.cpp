@@ -575,7 +575,7 @@ TEST_F(SessionTest, TheEndOfTheConnectionFollowsTheLinesSentBeforeIt)
     FakeFibsServer server({FakeFibsServer::send("6\r\n"), FakeFibsServer::pause(100),
                            FakeFibsServer::send("bob logs out.\r\nlast words"), FakeFibsServer::close()});
     ASSERT_TRUE(server.listen());
-    delay.duringNextWait = [&] { QTest::qWaitFor([&] { return !connection.isConnected(); }, 5000); };
+    delay.duringNextWait = [&] { EXPECT_TRUE(QTest::qWaitFor([&] { return !connection.isConnected(); }, 5000)); };
     connectTo(server.port());
     ASSERT_TRUE(waitForEvent("neutralize"));
     EXPECT_EQ(log.events.filter(QRegularExpression("^(terminal:(bob|last).*|neutralize)$")),
