@@ -7,6 +7,7 @@
 #include "support/fake_fibs_server.h"
 #include <QStringList>
 #include <QTest>
+#include <gtest/gtest.h>
 
 class ListeningServer {
 public:
