@@ -92,6 +92,7 @@ public:
     void setReadyPicture(bool ready);
     // The player counters read "0".
     void clearPlayerCounters() { labels_.clearCounters(); }
+    void reachLabelByTab(WindowLabel which) { labels_.reachByTab(which); }
     // The lower panel's labels follow a change of their texts, now.
     void relayOutLabels();
     // The same once the event loop turns: every label changed before then is laid out

@@ -68,3 +68,28 @@ TEST_F(AccessibilityTreeOfTheWindow, TheBoardAnnouncesEachChangeOfWhatItShows)
         << last->description.toStdString();
     EXPECT_EQ(QAccessible::queryAccessibleInterface(board)->text(QAccessible::Name), "Backgammon board");
 }
+
+// A label or the board set to what it says already announces nothing: each event is
+// work for the screen reader, and the window lays its labels out again after every
+// change of a caption. A board line repeated, and the layouts after it, say nothing new.
+TEST_F(AccessibilityTreeOfTheWindow, ALabelOrTheBoardSetToWhatItSaysAlreadyAnnouncesNothing)
+{
+    const QString line = QStringLiteral(
+        "board:You:alice:3:0:0:0:-2:0:0:0:0:5:0:3:0:0:0:-5:5:0:0:0:-3:0:-5:0:0:0:0:2:0:1:6:2:0:0:1:1:1:0:1:-1:0:25:0:"
+        "0:0:0:2:0:0:0");
+    window().game().processBoardOutput(line);
+    QTest::qWait(300);   // the layouts and the board's description that follow the line
+    announced.clear();
+    for (int i = 0; i < 3; ++i) {
+        window().game().processBoardOutput(line);
+        window().relayOutLabels();
+        QTest::qWait(50);
+    }
+    QTest::qWait(300);
+    QStringList heard;
+    for (const Announced& a : announced) {
+        if (a.type == QAccessible::DescriptionChanged || a.type == QAccessible::NameChanged)
+            heard << a.object->objectName() + QStringLiteral(": ") + a.description;
+    }
+    EXPECT_TRUE(heard.isEmpty()) << heard.join(u'\n').toStdString();
+}
