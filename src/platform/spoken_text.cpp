@@ -26,6 +26,10 @@ public:
         if (auto* speaker = startOn(box)) {
             QObject::connect(&box, &QLineEdit::textChanged, speaker, [speaker] { speaker->describeLine(); });
             speaker->describeLine();
+            // A box tells its caret's first place once, at its first focus and before
+            // the focus itself; a screen reader takes that for the arrival and says
+            // nothing. Told now, where the caret stands, the first focus is heard.
+            box.setCursorPosition(box.cursorPosition());
         }
     }
     static void follow(QComboBox& box)

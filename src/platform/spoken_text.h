@@ -26,7 +26,7 @@ QString describedValue(const QString& value, const QString& about);
 QString describedPassword(bool filled, const QString& about);
 
 // The box carries its value in its description from now on, before what its
-// description says now.
+// description says now, and its first arrival is heard like the later ones.
 void speakValueOf(QLineEdit& box);
 void speakValueOf(QComboBox& box);
 // So do the line boxes and the combo boxes that show a list's entry under `window`

@@ -7,6 +7,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QSignalSpy>
 #include <QTest>
 #include <QTextBlock>
 #include <QTextEdit>
@@ -59,6 +60,27 @@ TEST(SpokenText, APasswordBoxSaysOnlyWhetherItIsFilled)
     EXPECT_FALSE(box.accessibleDescription().contains(QStringLiteral("s3cret")));
     box.clear();
     EXPECT_EQ(box.accessibleDescription(), "empty");
+}
+
+// An empty box reached by Tab for the first time would tell its caret's place before
+// its focus, and a screen reader would take the caret for the arrival and stay silent.
+TEST(SpokenText, AnEmptyBoxsFirstArrivalTellsNoCaretBeforeTheFocus)
+{
+    QWidget window;
+    auto* layout = new QVBoxLayout(&window);
+    auto* before = new QLineEdit(QStringLiteral("x"));
+    auto* kibitz = new QLineEdit;
+    layout->addWidget(before);
+    layout->addWidget(kibitz);
+    speakValueOf(*kibitz);
+    window.show();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    before->setFocus();
+    QSignalSpy caret(kibitz, &QLineEdit::cursorPositionChanged);
+    QTest::keyClick(before, Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), kibitz);
+    EXPECT_EQ(caret.count(), 0);
 }
 
 TEST(SpokenText, AWindowsChoicesSayTheirEntryAndEditableOnesAreLeftToTheirText)
