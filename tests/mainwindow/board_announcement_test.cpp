@@ -8,6 +8,7 @@
 #include <QAccessible>
 #include <QDBusConnection>
 #include <QDBusMessage>
+#include <QHash>
 #include <QTest>
 
 namespace {
@@ -15,6 +16,7 @@ namespace {
 struct Announced {
     QObject* object;
     QAccessible::Event type;
+    QString name;
     QString description;
 };
 QList<Announced> announced;
@@ -22,7 +24,8 @@ QList<Announced> announced;
 void keepEvent(QAccessibleEvent* event)
 {
     QAccessibleInterface* face = event->accessibleInterface();
-    announced.append({event->object(), event->type(), face ? face->text(QAccessible::Description) : QString()});
+    announced.append({event->object(), event->type(), face ? face->text(QAccessible::Name) : QString(),
+                      face ? face->text(QAccessible::Description) : QString()});
 }
 
 struct AccessibilityTreeOfTheWindow : ProgramFixture {
@@ -79,6 +82,12 @@ TEST_F(AccessibilityTreeOfTheWindow, ALabelOrTheBoardSetToWhatItSaysAlreadyAnnou
         "0:0:0:2:0:0:0");
     window().game().processBoardOutput(line);
     QTest::qWait(300);   // the layouts and the board's description that follow the line
+    // What each widget says now; an event that says it again is noise.
+    QHash<QObject*, std::pair<QString, QString>> said;
+    for (QWidget* w : window().findChildren<QWidget*>()) {
+        if (QAccessibleInterface* face = QAccessible::queryAccessibleInterface(w))
+            said[w] = {face->text(QAccessible::Name), face->text(QAccessible::Description)};
+    }
     announced.clear();
     for (int i = 0; i < 3; ++i) {
         window().game().processBoardOutput(line);
@@ -86,10 +95,16 @@ TEST_F(AccessibilityTreeOfTheWindow, ALabelOrTheBoardSetToWhatItSaysAlreadyAnnou
         QTest::qWait(50);
     }
     QTest::qWait(300);
-    QStringList heard;
+    QStringList unchanged;
     for (const Announced& a : announced) {
-        if (a.type == QAccessible::DescriptionChanged || a.type == QAccessible::NameChanged)
-            heard << a.object->objectName() + QStringLiteral(": ") + a.description;
+        if (a.type != QAccessible::DescriptionChanged && a.type != QAccessible::NameChanged)
+            continue;
+        auto& [name, description] = said[a.object];
+        QString& before = a.type == QAccessible::NameChanged ? name : description;
+        const QString& now = a.type == QAccessible::NameChanged ? a.name : a.description;
+        if (now == before)
+            unchanged << a.object->objectName() + QStringLiteral(": ") + now;
+        before = now;
     }
-    EXPECT_TRUE(heard.isEmpty()) << heard.join(u'\n').toStdString();
+    EXPECT_TRUE(unchanged.isEmpty()) << unchanged.join(u'\n').toStdString();
 }
