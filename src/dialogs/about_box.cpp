@@ -1,6 +1,7 @@
 #include "dialogs/about_box.h"
 #include "base/web_addresses.h"
 #include "dialogs/web_pages.h"
+#include "platform/spoken_text.h"
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -85,7 +86,7 @@ AboutBox::AboutBox(QString versionText, const QIcon& icon, ShellExecutor& shell,
     credits_ = new QPlainTextEdit(this);
     QPlainTextEdit* credits = credits_;
     credits->setObjectName(QStringLiteral("Text1"));
-    credits->setReadOnly(true);
+    makeReadablePane(*credits);
     credits->setFrameShape(QFrame::NoFrame);
     credits->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     QPalette palette = credits->palette();

@@ -7,6 +7,7 @@
 #include "display/geometry_editor.h"
 #include "base/reporter.h"
 #include "platform/style_conversion.h"
+#include "platform/spoken_text.h"
 #include "session/server_hosts.h"
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -116,6 +117,7 @@ PreferencesDialog::PreferencesDialog(PreferencesParts parts, QWidget* parent)
     buttons->addWidget(ok);
     buttons->addWidget(cancel);
     layout->addLayout(buttons);
+    speakValuesOfBoxes(*this);
 }
 
 QCheckBox* PreferencesDialog::addCheck(const char* objectName)

@@ -97,6 +97,16 @@ public:
             QAccessible::deleteAccessibleInterface(id);
     }
 
+    // Reached by Tab, the bar is heard by its name: the chosen tab's, as Qt's own bar
+    // has it, so the player knows where he is before the arrows choose another.
+    QString text(QAccessible::Text t) const override
+    {
+        if (t == QAccessible::Name && widget()->accessibleName().isEmpty()) {
+            if (QAccessibleInterface* current = child(bar()->currentIndex()))
+                return current->text(QAccessible::Name);
+        }
+        return QAccessibleWidget::text(t);
+    }
     int childCount() const override { return bar()->count(); }
     QAccessibleInterface* child(int index) const override
     {

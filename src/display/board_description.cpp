@@ -93,6 +93,14 @@ QString enteredText(const GameState& game)
     return game.ismyTurn && !moves.isEmpty() ? QStringLiteral("entered ") + moves : QString();
 }
 
+// ", rating 1504" after a name whose label shows the rating.
+QString ratingText(const MatchFacts& facts, bool local)
+{
+    if (!facts.ratings)
+        return {};
+    return QStringLiteral(", rating %1").arg(local ? facts.ratings->you : facts.ratings->gnu);
+}
+
 } // namespace
 
 QString sideName(const MatchFacts& facts, bool local)
@@ -134,8 +142,8 @@ QString describeLabel(GameLabel label, const MatchFacts& facts)
 {
     using L = GameLabel;
     switch (label) {
-    case L::Player1: return QStringLiteral("Name of the first player");
-    case L::Player2: return QStringLiteral("Name of the second player");
+    case L::Player1: return QStringLiteral("Name of the first player") + ratingText(facts, true);
+    case L::Player2: return QStringLiteral("Name of the second player") + ratingText(facts, false);
     case L::Score1: return QStringLiteral("Score of ") + sideName(facts, true);
     case L::Score2: return QStringLiteral("Score of ") + sideName(facts, false);
     case L::PipsBlack: return QStringLiteral("Pip count of ") + sideName(facts, true);
@@ -143,6 +151,18 @@ QString describeLabel(GameLabel label, const MatchFacts& facts)
     case L::Match: return QStringLiteral("Match length in points");
     case L::Status: return QStringLiteral("Status line");
     }
+    return {};
+}
+
+QString spokenLabelName(GameLabel label, const MatchFacts& facts)
+{
+    // While the ratings stand beside the names, the caption is no name.
+    if (!facts.ratings)
+        return {};
+    if (label == GameLabel::Player1)
+        return facts.player1;
+    if (label == GameLabel::Player2)
+        return facts.player2;
     return {};
 }
 

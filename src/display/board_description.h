@@ -33,8 +33,12 @@ QString describeBoard(const GameState& game, const DrawnDiceAndCube& drawn);
 // move from or to that place, so the name tells it.
 QString describeBoardName(const GameState& game, int picked);
 
-// What a board label shows, for example "Score of GnuBG".
+// What a board label shows, for example "Score of GnuBG", or "Name of the first
+// player, rating 1504" once an offline match is over.
 QString describeLabel(GameLabel label, const MatchFacts& facts);
+// The name a screen reader gives a board label: a name label showing a rating beside
+// the name goes by the name alone; empty where the label's text is its name.
+QString spokenLabelName(GameLabel label, const MatchFacts& facts);
 
 // The name a side goes by in these descriptions: its name label's, else "You" for the
 // local side and "the opponent" for the other.

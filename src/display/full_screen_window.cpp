@@ -4,6 +4,7 @@
 #include "display/board_display.h"
 #include "display/board_style.h"
 #include "display/board_widget.h"
+#include "platform/spoken_text.h"
 #include "display/log.h"
 #include "base/accessible_names.h"
 #include "base/one_line.h"
@@ -93,13 +94,14 @@ FullScreenWindow::FullScreenWindow(BoardDisplay& display, const GameState& game,
     auto* kibitz = new QVBoxLayout(kibitzPanel_);
     kibitzOutput_ = new QTextEdit(kibitzPanel_);
     kibitzOutput_->setObjectName(QStringLiteral("RichTextBox1"));
-    kibitzOutput_->setReadOnly(true);
+    makeReadablePane(*kibitzOutput_);
     kibitzOutput_->setAccessibleName(accessible::kibitzPane);
     kibitzOutput_->setAccessibleDescription(accessible::kibitzPaneText);
     kibitzLine_ = new QLineEdit(kibitzPanel_);
     kibitzLine_->setObjectName(QStringLiteral("txtkibitz"));
     kibitzLine_->setAccessibleName(accessible::kibitzBox);
     kibitzLine_->setAccessibleDescription(accessible::kibitzLineText);
+    speakValueOf(*kibitzLine_);
     kibitz->addWidget(kibitzOutput_);
     kibitz->addWidget(kibitzLine_);
     connect(kibitzLine_, &QLineEdit::returnPressed, this, &FullScreenWindow::sendKibitz);
@@ -155,7 +157,8 @@ void FullScreenWindow::showLabel(GameLabel which, const QString& text)
     if (which == GameLabel::Status)
         status_ = text;
     label(which)->setText(text);
-    label(which)->setAccessibleDescription(describeLabel(which, game_.facts));
+    setAccessibleNameIfChanged(*label(which), spokenLabelName(which, game_.facts));
+    setAccessibleDescriptionIfChanged(*label(which), describeLabel(which, game_.facts));
 }
 
 void FullScreenWindow::copyLabels(std::initializer_list<GameLabel> which)

@@ -1,5 +1,6 @@
 #include "game/captions.h"
 #include "game/match_events.h"
+#include "game/offline_rating.h"
 #include <utility>
 
 namespace {
@@ -34,9 +35,9 @@ QString captionOf(const MatchFacts& f, FactLabel label)
 {
     switch (label) {
     case FactLabel::Player1:
-        return f.player1;
+        return f.ratings ? localRatingLabel(*f.ratings) : f.player1;
     case FactLabel::Player2:
-        return f.player2;
+        return f.ratings ? engineRatingLabel(*f.ratings) : f.player2;
     case FactLabel::Score1:
         return numberOrEmpty(f.score1);
     case FactLabel::Score2:
@@ -65,12 +66,33 @@ QString captionOf(const GameState& game, GameLabel label)
     return {};
 }
 
+namespace {
+
+// Both name labels, announced where their captions changed.
+template <class Change>
+void changeNames(MatchFacts& facts, MatchEvents& events, Change change)
+{
+    const QString before1 = captionOf(facts, FactLabel::Player1);
+    const QString before2 = captionOf(facts, FactLabel::Player2);
+    change();
+    announceIfChanged(events, GameLabel::Player1, before1, captionOf(facts, FactLabel::Player1));
+    announceIfChanged(events, GameLabel::Player2, before2, captionOf(facts, FactLabel::Player2));
+}
+
+} // namespace
+
 void showNames(MatchFacts& facts, MatchEvents& events, const QString& player1, const QString& player2)
 {
-    const QString before1 = std::exchange(facts.player1, player1);
-    announceIfChanged(events, GameLabel::Player1, before1, player1);
-    const QString before2 = std::exchange(facts.player2, player2);
-    announceIfChanged(events, GameLabel::Player2, before2, player2);
+    changeNames(facts, events, [&] {
+        facts.player1 = player1;
+        facts.player2 = player2;
+        facts.ratings.reset();
+    });
+}
+
+void showRatings(MatchFacts& facts, MatchEvents& events, const OfflineRatings& ratings)
+{
+    changeNames(facts, events, [&] { facts.ratings = ratings; });
 }
 
 void showMatchLength(MatchFacts& facts, MatchEvents& events, MatchLength length)

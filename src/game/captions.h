@@ -24,7 +24,10 @@ QString captionOf(const MatchFacts& facts, FactLabel label);
 // The text any board label draws, the pips as last shown included.
 QString captionOf(const GameState& game, GameLabel label);
 
+// New names; the ratings shown beside the old ones go.
 void showNames(MatchFacts& facts, MatchEvents& events, const QString& player1, const QString& player2);
+// After an offline match: the name labels show the ratings beside the names.
+void showRatings(MatchFacts& facts, MatchEvents& events, const OfflineRatings& ratings);
 void showMatchLength(MatchFacts& facts, MatchEvents& events, MatchLength length);
 // An offline match's start: the match label reads 0 until a board line shows the
 // length, which the rules count with meanwhile.

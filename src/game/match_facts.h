@@ -4,6 +4,7 @@
 // the one home of the length and the scores: the rules count with them, every other
 // room reads them here, and a caption is made of them only where a label is drawn
 // (game/captions.h). Captions are never read back.
+#include "game/offline_rating.h"
 #include <QString>
 #include <optional>
 
@@ -31,8 +32,11 @@ inline int pointsOf(const std::optional<MatchLength>& length)
 }
 
 struct MatchFacts {
-    QString player1;                      // "You" when the local user plays; offline, after a
-    QString player2;                      // match, the names come with the ratings
+    QString player1;                      // "You" when the local user plays
+    QString player2;
+    // Offline, once a match is over, the name labels show the ratings beside the names
+    // until the next names come; the names stay names.
+    std::optional<OfflineRatings> ratings;
     // Unset until a board line or an offline match names one; an offline match's length
     // is kept here as it is chosen, before its start shows it.
     std::optional<MatchLength> length;

@@ -346,7 +346,7 @@ void OfflineMatch::endMatch(bool localWon)
         // The engine played for the local side: the match is not the player's, and his
         // rating stays as it was.
         const OfflineRatings kept{settings_.prfRatingYou, settings_.prfRatingGnu};
-        showNames(ctx_.gs.facts, ctx_.events, localRatingLabel(kept), engineRatingLabel(kept));
+        showRatings(ctx_.gs.facts, ctx_.events, kept);
     } else {
         getRatings(gs.facts.lengthPoints(), localWon);
     }
@@ -461,7 +461,7 @@ void OfflineMatch::getRatings(int matchLength, bool won)
     const OfflineRatings r = updatedRatings({settings_.prfRatingYou, settings_.prfRatingGnu}, matchLength, won);
     settings_.prfRatingYou = r.you;
     settings_.prfRatingGnu = r.gnu;
-    showNames(ctx_.gs.facts, ctx_.events, localRatingLabel(r), engineRatingLabel(r));
+    showRatings(ctx_.gs.facts, ctx_.events, r);
 }
 
 void OfflineMatch::toggleDouble()

@@ -1,5 +1,6 @@
 #include "lobby/invite_window.h"
 #include "platform/plain_text.h"
+#include "platform/spoken_text.h"
 #include "base/server_link.h"
 #include "game/match.h"
 #include "lobby/enter_key.h"
@@ -173,6 +174,7 @@ InviteWindow::InviteWindow(InviteParts parts, const QString& name, QWidget* pare
     connect(cmdInvite_, &QPushButton::clicked, this, &InviteWindow::onInvite);
     connect(cmdWatch_, &QPushButton::clicked, this, &InviteWindow::onWatch);
     adjustLength();
+    speakValuesOfBoxes(*this);
 }
 
 void InviteWindow::showFacts(const InviteFacts& facts)

@@ -3,6 +3,7 @@
 #include "base/server_link.h"
 #include "lobby/known_players.h"
 #include "lobby/opponent_stats.h"
+#include "platform/spoken_text.h"
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -74,6 +75,7 @@ StatsViewer::StatsViewer(StatsViewerParts parts, QWidget* parent)
     grid->addWidget(txtRatio_, 1, 2);
     grid->addWidget(list1_, 2, 0, 1, 3);
     grid->addWidget(cmdClose, 3, 0, 1, 3);
+    speakValuesOfBoxes(*this);
 
     mnupopup_ = new QMenu(tr("Edit"), this);
     mnupopup_->setObjectName(QStringLiteral("mnupopup"));

@@ -2,6 +2,7 @@
 #include "base/settings.h"
 #include "base/visible_text.h"
 #include "platform/sound_player.h"
+#include "platform/spoken_text.h"
 #include "platform/style_conversion.h"
 #include <QFontDatabase>
 #include <QGuiApplication>
@@ -96,7 +97,7 @@ void capScrollback(QTextDocument& document)
 
 void makeTalkPane(QPlainTextEdit& pane, qint32 background)
 {
-    pane.setReadOnly(true);
+    makeReadablePane(pane);
     pane.setUndoRedoEnabled(false);
     setTalkPaneBackground(pane, background);
 }

@@ -1,4 +1,5 @@
 #include "lobby/talk_panes.h"
+#include "platform/spoken_text.h"
 #include <QEvent>
 #include <QPlainTextEdit>
 #include <QTextCursor>
@@ -119,7 +120,7 @@ void TalkPanes::clearKibitz()
 
 void TalkPanes::showCopyIn(QTextEdit& pane)
 {
-    pane.setReadOnly(true);
+    makeReadablePane(pane);
     pane.setDocument(&copy_);
     copyPane_ = &pane;
     pane.installEventFilter(this);

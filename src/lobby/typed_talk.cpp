@@ -4,6 +4,7 @@
 #include "base/server_pane_ui.h"
 #include "lobby/enter_key.h"
 #include "lobby/typing_box.h"
+#include "platform/spoken_text.h"
 #include "base/accessible_names.h"
 #include <QButtonGroup>
 #include <QGridLayout>
@@ -86,6 +87,7 @@ TypedTalk::TypedTalk(TypedParts parts, QWidget& typingFrame, QWidget& kibitzRow)
     txtkibitz_->setPalette(dark);
     txtkibitz_->setAccessibleName(accessible::kibitzBox);
     txtkibitz_->setAccessibleDescription(accessible::kibitzBoxText);
+    speakValueOf(*txtkibitz_);
     txtkibitz_->installEventFilter(this);
     connect(txtkibitz_, &QLineEdit::returnPressed, this, &TypedTalk::sendKibitz);
     group(this, opKibitz_, opWhisper_);

@@ -4,6 +4,7 @@
 #include "display/activity_icon.h"
 #include "mainwindow/control_joins.h"
 #include "mainwindow/flow_layout.h"
+#include "platform/spoken_text.h"
 #include "mainwindow/server_pane.h"
 #include "mainwindow/status_line.h"
 #include "mainwindow/tab_order.h"
@@ -84,7 +85,7 @@ QPlainTextEdit* addTextPane(QWidget* parent, const char* name, const QString& sp
     pane->setObjectName(QString::fromLatin1(name));
     pane->setAccessibleName(spoken);
     pane->setAccessibleDescription(holds);
-    pane->setReadOnly(true);
+    makeReadablePane(*pane);
     // Always on from showPaneScrollBars(), after the first paint.
     pane->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     return pane;

@@ -98,6 +98,7 @@ public:
     // A board style was loaded: the lower panel and the player list show its pictures,
     // and the caption the time of the load.
     void showBoardStyle();
+    void reachLabelByTab(WindowLabel which) { labels_.reachByTab(which); }
     // The lower panel's labels follow a change of their texts, now.
     void relayOutLabels();
     // The same once the event loop turns: every label changed before then is laid out

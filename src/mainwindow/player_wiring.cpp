@@ -17,7 +17,7 @@
 namespace {
 
 // The opponent's name label: a right press, or the Menu key or Shift+F10 while it has
-// the focus (Tab reaches it), opens the player menu for the player it names; a double
+// the focus (Tab reaches it while it names someone), opens the player menu for the player it names; a double
 // click opens a private chat with him.
 class OpponentLabelInput : public QObject {
 public:
@@ -25,7 +25,6 @@ public:
     OpponentLabelInput(QLabel* label, std::function<QString()> named, PlayerCommands& commands, QMenu& menu)
         : QObject(label), label_(*label), named_(std::move(named)), commands_(commands), menu_(menu)
     {
-        label->setFocusPolicy(Qt::TabFocus);
         label->installEventFilter(this);
     }
     bool eventFilter(QObject*, QEvent* event) override
@@ -130,6 +129,7 @@ PlayerWiring::~PlayerWiring()
 
 void PlayerWiring::wireOpponentLabel()
 {
+    parts_.window.reachLabelByTab(WindowLabel::Player2);
     if (QLabel* label = parts_.window.label(WindowLabel::Player2))
         new OpponentLabelInput(label, [&w = parts_.window] { return w.game().state().facts.player2; }, commands_,
                                *menu_);

@@ -2,6 +2,7 @@
 #include "platform/style_conversion.h"
 #include "base/accessible_names.h"
 #include "base/visible_text.h"
+#include "platform/spoken_text.h"
 #include <QCheckBox>
 #include <QPlainTextEdit>
 #include <QScrollBar>
@@ -28,7 +29,7 @@ ServerPane::ServerPane(const FontSetting& style)
     txtTerminal_->setObjectName(QStringLiteral("txtTerminal"));
     txtTerminal_->setAccessibleName(accessible::serverPane);
     txtTerminal_->setAccessibleDescription(accessible::serverPaneText);
-    txtTerminal_->setReadOnly(true);
+    makeReadablePane(*txtTerminal_);
     // Always on once the main window has shown (MainWindow::showPaneScrollBars).
     txtTerminal_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     txtTerminal_->setLineWrapMode(QPlainTextEdit::WidgetWidth);

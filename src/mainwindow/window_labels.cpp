@@ -4,6 +4,7 @@
 #include "game/game_labels.h"
 #include "mainwindow/main_layout.h"
 #include "mainwindow/status_line.h"
+#include "platform/spoken_text.h"
 #include "platform/style_conversion.h"
 #include <QHBoxLayout>
 #include <QLabel>
@@ -98,6 +99,25 @@ void WindowLabels::place(const MainLayout& l, const QWidget& lowerPanel, const S
     status_->move(std::clamp(centred, roomLeft, roomLeft + room - status_->width()),
                   l.statusTop - status_->height() / 2);
     describe(facts);
+    keepTabStopsSpoken();
+}
+
+void WindowLabels::reachByTab(WindowLabel which)
+{
+    // Kept in the Tab ring until the next placing, so the window's Tab order takes it in.
+    label(which)->setFocusPolicy(Qt::TabFocus);
+    if (std::find(tabStops_.begin(), tabStops_.end(), which) == tabStops_.end())
+        tabStops_.push_back(which);
+}
+
+void WindowLabels::keepTabStopsSpoken()
+{
+    for (WindowLabel which : tabStops_) {
+        QLabel* shown = label(which);
+        const Qt::FocusPolicy policy = shown->text().isEmpty() ? Qt::NoFocus : Qt::TabFocus;
+        if (shown->focusPolicy() != policy)
+            shown->setFocusPolicy(policy);
+    }
 }
 
 int WindowLabels::rowsBottom() const
@@ -115,12 +135,15 @@ int WindowLabels::rowsBottom() const
 
 void WindowLabels::describe(const MatchFacts& values)
 {
+    // Each layout passes here, most of them with nothing new to say.
     for (int i = 0; i < GameLabelCount; ++i) {
         const auto which = GameLabel(i);
-        label(windowLabelOf(which))->setAccessibleDescription(describeLabel(which, values));
+        QLabel* shown = label(windowLabelOf(which));
+        setAccessibleNameIfChanged(*shown, spokenLabelName(which, values));
+        setAccessibleDescriptionIfChanged(*shown, describeLabel(which, values));
     }
-    label(WindowLabel::WinsBlack)->setAccessibleDescription(kChanceOf + sideName(values, true));
-    label(WindowLabel::WinsWhite)->setAccessibleDescription(kChanceOf + sideName(values, false));
+    setAccessibleDescriptionIfChanged(*label(WindowLabel::WinsBlack), kChanceOf + sideName(values, true));
+    setAccessibleDescriptionIfChanged(*label(WindowLabel::WinsWhite), kChanceOf + sideName(values, false));
 }
 
 void WindowLabels::applyFonts(const Settings& s)

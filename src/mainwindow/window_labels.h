@@ -5,6 +5,7 @@
 // for a screen reader what it shows, for the players it now names.
 #include "mainwindow/window_controls.h"
 #include <array>
+#include <vector>
 
 struct MainLayout;
 struct MatchFacts;
@@ -34,10 +35,15 @@ public:
     void addCounters(QWidget& box, QBoxLayout& rows);
     void clearCounters();
     void greyCounters(bool grey, const QWidget& box);
+    // Tab reaches the label while it shows a text; an empty one would be a stop where a
+    // screen reader says nothing. Kept so from the next placing on.
+    void reachByTab(WindowLabel which);
 
 private:
     void describe(const MatchFacts& facts);
+    void keepTabStopsSpoken();
 
     std::array<QLabel*, kWindowLabelCount> labels_{};
     StatusLine* status_ = nullptr;   // also labels_'s Status
+    std::vector<WindowLabel> tabStops_;
 };

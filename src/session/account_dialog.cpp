@@ -4,6 +4,7 @@
 #include "session/account_link.h"
 #include "session/host_box.h"
 #include "session/account_store.h"
+#include "platform/spoken_text.h"
 #include "base/settings.h"
 
 #include <QComboBox>
@@ -120,6 +121,7 @@ AccountDialog::AccountDialog(Settings& settings, AccountLink& link, SettingsStor
     connect(&link_, &AccountLink::closed, this, [this] { onLost(connectionLost); });
     connect(&link_, &AccountLink::failed, this,
             [this](const QString& description) { onLost(connectFailed + description); });
+    speakValuesOfBoxes(*this);
 }
 
 void AccountDialog::showEvent(QShowEvent* event)

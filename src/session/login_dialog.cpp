@@ -2,6 +2,7 @@
 
 #include "session/host_box.h"
 #include "session/server_hosts.h"
+#include "platform/spoken_text.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -69,6 +70,7 @@ LoginDialog::LoginDialog(QWidget* parent)
     connect(cmdOK_, &QPushButton::clicked, this, &LoginDialog::connectClicked);
     connect(cmdCancel_, &QPushButton::clicked, this, &LoginDialog::cancelClicked);
     connect(cmdGuest_, &QPushButton::clicked, this, &LoginDialog::createClicked);
+    speakValuesOfBoxes(*this);
 }
 
 QString LoginDialog::userName() const

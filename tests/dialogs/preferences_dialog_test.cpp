@@ -136,6 +136,35 @@ TEST_F(PreferencesFixture, TextBoxesAndChoosersShowAndStoreTheirSettings)
     EXPECT_EQ(host.textStyles, 1);
 }
 
+// A screen reader arriving in a box or chooser hears its value whole: the value stands
+// first in the description, before what the control is for, and follows each change.
+TEST_F(PreferencesFixture, EachBoxAndChooserSaysItsValueOnArrival)
+{
+    settings.prfGnuPlyEval = 2;
+    settings.prfGnuPlyHint = 1;
+    settings.prfDelay = 0.5;
+    open();
+    const struct {
+        const char* control;
+        const char* description;
+    } said[] = {
+        {"prfHost", "fibs.com; The host name of the server fibs.com"},
+        {"prfPort", "4321; The port number of the server fibs.com"},
+        {"prfDelay", "0.5"},
+        {"Combo1", "2"},
+        {"Combo2", "1"},
+        {"comboBoards", "default; The board's pictures; the preview below shows the one picked"},
+    };
+    for (const auto& s : said) {
+        SCOPED_TRACE(s.control);
+        EXPECT_EQ(child<QWidget>(s.control)->accessibleDescription().toStdString(), s.description);
+    }
+    child<QComboBox>("Combo1")->setCurrentText("3");
+    EXPECT_EQ(child<QComboBox>("Combo1")->accessibleDescription(), "3");
+    child<QLineEdit>("prfHost")->setText("tigergammon.com");
+    EXPECT_EQ(child<QLineEdit>("prfHost")->accessibleDescription(), "tigergammon.com; The host name of the server fibs.com");
+}
+
 TEST_F(PreferencesFixture, AWrongValueStopsSaveBeforeAnythingIsWritten)
 {
     struct Case {

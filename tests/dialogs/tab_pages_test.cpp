@@ -34,6 +34,8 @@ TEST(TabPages, TheCurrentTabReportsItselfSelected)
             EXPECT_FALSE(tab->rect().isEmpty());
             EXPECT_EQ(bar->childAt(tab->rect().center().x(), tab->rect().center().y()), tab);
         }
+        // Reached by Tab, the bar says the page it stands on.
+        EXPECT_EQ(bar->text(QAccessible::Name), names[chosen]);
     }
 }
 

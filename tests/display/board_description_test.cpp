@@ -139,6 +139,33 @@ TEST(BoardDescription, LabelsSayWhatTheirNumbersCount)
     EXPECT_EQ(describeLabel(L::Score2, MatchFacts()).toStdString(), "Score of the opponent");
 }
 
+// After an offline match the name labels show "You   1503": a screen reader hears the
+// name as the name and the rating in the description, and the other labels and the
+// board go by the names alone.
+TEST(BoardDescription, RatingsBesideTheNamesAreNoPartOfTheNames)
+{
+    GameState game = startOfAMatch();
+    using L = GameLabel;
+    EXPECT_EQ(spokenLabelName(L::Player1, game.facts), QString());   // the caption is the name
+    game.facts.ratings = OfflineRatings{1503, 1497};
+    const struct {
+        L label;
+        const char* name;
+        const char* description;
+    } cases[] = {
+        {L::Player1, "You", "Name of the first player, rating 1503"},
+        {L::Player2, "GnuBG", "Name of the second player, rating 1497"},
+        {L::Score1, "", "Score of You"},
+        {L::PipsWhite, "", "Pip count of GnuBG"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.description);
+        EXPECT_EQ(spokenLabelName(c.label, game.facts).toStdString(), c.name);
+        EXPECT_EQ(describeLabel(c.label, game.facts).toStdString(), c.description);
+    }
+    EXPECT_FALSE(describeBoard(game, DrawnDiceAndCube()).contains(QStringLiteral("1503")));
+}
+
 namespace {
 class DescribedBoard : public BoardFixture {};
 } // namespace

@@ -116,6 +116,37 @@ TEST(Captions, AWriteThatLeavesTheCaptionAsItWasAnnouncesNothing)
     EXPECT_EQ(heard, (std::map<GameLabel, int>{{GameLabel::Score1, 1}, {GameLabel::PipsWhite, 1}, {GameLabel::Match, 1}}));
 }
 
+// After an offline match the name labels show the ratings beside the names; the names
+// stay what the rules and the screen reader go by, and the next names end the ratings.
+TEST(Captions, RatingsStandBesideTheNamesUntilTheNextNames)
+{
+    GameState game;
+    MatchFacts& facts = game.facts;
+    MatchEvents events;
+    showNames(facts, events, QStringLiteral("You"), QStringLiteral("GnuBG"));
+    RecordedLabels ui(events, game);
+    std::map<GameLabel, int> heard;
+    QObject receiver;
+    QObject::connect(&events, &MatchEvents::labelChanged, &receiver, [&heard](GameLabel label) { ++heard[label]; });
+
+    showRatings(facts, events, {1503, 1497});
+    EXPECT_EQ(facts.player1, QStringLiteral("You"));
+    EXPECT_EQ(facts.player2, QStringLiteral("GnuBG"));
+    EXPECT_EQ(ui.texts[GameLabel::Player1], QStringLiteral("You   1503"));
+    EXPECT_EQ(ui.texts[GameLabel::Player2], QStringLiteral("GnuBG 1497"));
+    // The same ratings again change no caption.
+    showRatings(facts, events, {1503, 1497});
+    EXPECT_EQ(heard, (std::map<GameLabel, int>{{GameLabel::Player1, 1}, {GameLabel::Player2, 1}}));
+
+    // The same names as before: the captions lose the ratings, so they are announced.
+    heard.clear();
+    showNames(facts, events, QStringLiteral("You"), QStringLiteral("GnuBG"));
+    EXPECT_FALSE(facts.ratings.has_value());
+    EXPECT_EQ(ui.texts[GameLabel::Player1], QStringLiteral("You"));
+    EXPECT_EQ(ui.texts[GameLabel::Player2], QStringLiteral("GnuBG"));
+    EXPECT_EQ(heard, (std::map<GameLabel, int>{{GameLabel::Player1, 1}, {GameLabel::Player2, 1}}));
+}
+
 TEST(Captions, AnOfflineStartShowsZeroWhileTheRulesCountTheLength)
 {
     GameState game;

@@ -1,6 +1,7 @@
 #include "game_fixture.h"
 #include "positions.h"
 #include "offline_fixture.h"
+#include "game/side_names.h"
 #include <algorithm>
 #include <functional>
 
@@ -135,6 +136,8 @@ TEST_F(OfflineMatchTest, NoGameEndWhileBothSidesHavePips)
 
 TEST_F(OfflineMatchTest, LocalSideWinsTheMatchAndTheRatings)
 {
+    gs.facts.player1 = sidename::you;
+    gs.facts.player2 = sidename::engine;
     gs.facts.length = MatchLength::points(3);
     gs.facts.score1 = 2;
     gs.blackPips = 0;
@@ -147,6 +150,9 @@ TEST_F(OfflineMatchTest, LocalSideWinsTheMatchAndTheRatings)
     EXPECT_EQ(settings.prfRatingGnu, 1497);
     EXPECT_EQ(ui.texts[Label::Player1], "You   1503");
     EXPECT_EQ(ui.texts[Label::Player2], "GnuBG 1497");
+    // The labels show the ratings; the names stay names for the rules that read them.
+    EXPECT_EQ(gs.facts.player1, sidename::you);
+    EXPECT_EQ(gs.facts.player2, sidename::engine);
 }
 
 // The hint shows the engine's play for the local side as typed, in the local numbering.

@@ -3,6 +3,7 @@
 #include "talk_fixture.h"
 #include <QApplication>
 #include <QTest>
+#include <QTextBlock>
 #include <QWindow>
 
 namespace {
@@ -59,6 +60,30 @@ TEST(ChatWindows, ATellOpensAWindowCaptionedWithThePartnerAndLaterLinesFindIt)
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(rig.talk->chats().windows().size(), 1);
     EXPECT_EQ(rig.talk->chats().find("bob"), nullptr);
+}
+
+// The history is read line by line with the arrow keys, as the main window's panes
+// are: the caret walks its lines, typing changes nothing, and Tab goes on to the box.
+TEST(ChatWindows, TheHistoryIsReadLineByLineWithTheArrows)
+{
+    TalkRig rig;
+    rig.talk->showTalk(say("bob", " hi"));
+    rig.talk->showTalk(say("bob", " fine", true));
+    ChatWindow* bob = rig.talk->chats().find("bob");
+    ASSERT_TRUE(bob);
+    QPlainTextEdit* history = bob->history();
+    flushTalk(*history);
+    bob->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(bob));
+    history->setFocus();
+    history->moveCursor(QTextCursor::Start);
+    QTest::keyClick(history, Qt::Key_Down);
+    EXPECT_EQ(history->textCursor().block().text(), "You:  fine");
+    QTest::keyClicks(history, "x");
+    EXPECT_EQ(history->textCursor().block().text(), "You:  fine");
+    EXPECT_FALSE(history->toPlainText().contains(u'x'));
+    QTest::keyClick(history, Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), bob->input());
 }
 
 TEST(ChatWindows, TheHistoryDropsGammonBotLinesAndAFirstWordYouWithoutColonIsThePartners)

@@ -9,7 +9,9 @@
 #include <QAction>
 #include <QAccessible>
 #include <QLabel>
+#include <QPlainTextEdit>
 #include <QSet>
+#include <QTest>
 
 namespace {
 
@@ -105,4 +107,79 @@ TEST_F(AccessibleWindow, ControlsReadByTheirValueOrSignsHaveNames)
             labels << label->text(QAccessible::Name);
         EXPECT_TRUE(labels.contains(QString::fromLatin1(caption))) << labels.join(", ").toStdString();
     }
+}
+
+TEST_F(AccessibleWindow, EveryPaneIsReadLineByLineWithTheArrowsAndReachedByTab)
+{
+    for (const char* objectName : {"txtTerminal", "txtKibitzOutput", "txtShouts"}) {
+        SCOPED_TRACE(objectName);
+        auto* pane = foundByName<QPlainTextEdit>(window(), objectName);
+        ASSERT_TRUE(pane);
+        EXPECT_TRUE(pane->isReadOnly());
+        EXPECT_TRUE(pane->textInteractionFlags() & Qt::TextSelectableByKeyboard);
+        EXPECT_TRUE(pane->focusPolicy() & Qt::TabFocus);
+        EXPECT_FALSE(faceOf(pane)->text(QAccessible::Name).isEmpty());
+    }
+}
+
+// Every stop of the Tab ring says something: a control without a name, such as an
+// empty label, would be a stop where a screen reader is silent.
+TEST_F(AccessibleWindow, NoStopOfTheTabRingIsSilent)
+{
+    const auto silentStops = [this] {
+        QStringList silent;
+        for (QWidget* w = window().nextInFocusChain(); w && w != &window(); w = w->nextInFocusChain()) {
+            if (!(w->focusPolicy() & Qt::TabFocus) || !w->isVisibleTo(&window()) || !w->isEnabled())
+                continue;
+            if (QAccessibleInterface* face = faceOf(w); face && face->text(QAccessible::Name).trimmed().isEmpty())
+                silent << w->objectName() + QLatin1Char(' ') + QString::fromLatin1(w->metaObject()->className());
+        }
+        return silent;
+    };
+    window().show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window()));
+    QLabel* opponent = window().label(WindowLabel::Player2);
+    ASSERT_TRUE(opponent->text().isEmpty());
+    window().relayOutLabels();
+    EXPECT_EQ(silentStops(), QStringList()) << silentStops().join(", ").toStdString();
+    EXPECT_FALSE(opponent->focusPolicy() & Qt::TabFocus);
+    // Once it names the opponent, Tab reaches his label for the player menu.
+    arrangedState(window().game()).facts.player2 = QStringLiteral("bob");
+    opponent->setText(QStringLiteral("bob"));
+    window().relayOutLabels();
+    EXPECT_TRUE(opponent->focusPolicy() & Qt::TabFocus);
+    EXPECT_EQ(silentStops(), QStringList()) << silentStops().join(", ").toStdString();
+}
+
+TEST_F(AccessibleLabels, AfterAnOfflineMatchTheNamesAreNamesAndTheRatingsAreSaidBeside)
+{
+    MainWindow& w = loaded();
+    MatchFacts& values = arrangedState(w.game()).facts;
+    values.player1 = "You";
+    values.player2 = "GnuBG";
+    values.ratings = OfflineRatings{1503, 1497};
+    w.label(WindowLabel::Player1)->setText("You   1503");
+    w.label(WindowLabel::Player2)->setText("GnuBG 1497");
+    w.relayOutLabels();
+    const struct {
+        WindowLabel label;
+        const char* name;
+        const char* description;
+    } expected[] = {
+        {WindowLabel::Player1, "You", "Name of the first player, rating 1503"},
+        {WindowLabel::Player2, "GnuBG", "Name of the second player, rating 1497"},
+        {WindowLabel::Score1, "", "Score of You"},
+    };
+    for (const auto& e : expected) {
+        SCOPED_TRACE(e.description);
+        QLabel* shown = w.label(e.label);
+        EXPECT_EQ(faceOf(shown)->text(QAccessible::Name).toStdString(), e.name[0] ? e.name : shown->text().toStdString());
+        EXPECT_EQ(faceOf(shown)->text(QAccessible::Description).toStdString(), e.description);
+    }
+    // The next match's names: the labels are read by their texts again.
+    values.ratings.reset();
+    w.label(WindowLabel::Player1)->setText("You");
+    w.relayOutLabels();
+    EXPECT_EQ(w.label(WindowLabel::Player1)->accessibleName(), QString());
+    EXPECT_EQ(faceOf(w.label(WindowLabel::Player1))->text(QAccessible::Name), "You");
 }

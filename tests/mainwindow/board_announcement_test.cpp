@@ -8,6 +8,7 @@
 #include <QAccessible>
 #include <QDBusConnection>
 #include <QDBusMessage>
+#include <QHash>
 #include <QTest>
 
 namespace {
@@ -15,6 +16,7 @@ namespace {
 struct Announced {
     QObject* object;
     QAccessible::Event type;
+    QString name;
     QString description;
 };
 QList<Announced> announced;
@@ -22,7 +24,8 @@ QList<Announced> announced;
 void keepEvent(QAccessibleEvent* event)
 {
     QAccessibleInterface* face = event->accessibleInterface();
-    announced.append({event->object(), event->type(), face ? face->text(QAccessible::Description) : QString()});
+    announced.append({event->object(), event->type(), face ? face->text(QAccessible::Name) : QString(),
+                      face ? face->text(QAccessible::Description) : QString()});
 }
 
 struct AccessibilityTreeOfTheWindow : ProgramFixture {
@@ -67,4 +70,41 @@ TEST_F(AccessibilityTreeOfTheWindow, TheBoardAnnouncesEachChangeOfWhatItShows)
                                              "score 0-0 of 3; You: 2 on 24, 5 on 13"))
         << last->description.toStdString();
     EXPECT_EQ(QAccessible::queryAccessibleInterface(board)->text(QAccessible::Name), "Backgammon board");
+}
+
+// A label or the board set to what it says already announces nothing: each event is
+// work for the screen reader, and the window lays its labels out again after every
+// change of a caption. A board line repeated, and the layouts after it, say nothing new.
+TEST_F(AccessibilityTreeOfTheWindow, ALabelOrTheBoardSetToWhatItSaysAlreadyAnnouncesNothing)
+{
+    const QString line = QStringLiteral(
+        "board:You:alice:3:0:0:0:-2:0:0:0:0:5:0:3:0:0:0:-5:5:0:0:0:-3:0:-5:0:0:0:0:2:0:1:6:2:0:0:1:1:1:0:1:-1:0:25:0:"
+        "0:0:0:2:0:0:0");
+    window().game().processBoardOutput(line);
+    QTest::qWait(300);   // the layouts and the board's description that follow the line
+    // What each widget says now; an event that says it again is noise.
+    QHash<QObject*, std::pair<QString, QString>> said;
+    for (QWidget* w : window().findChildren<QWidget*>()) {
+        if (QAccessibleInterface* face = QAccessible::queryAccessibleInterface(w))
+            said[w] = {face->text(QAccessible::Name), face->text(QAccessible::Description)};
+    }
+    announced.clear();
+    for (int i = 0; i < 3; ++i) {
+        window().game().processBoardOutput(line);
+        window().relayOutLabels();
+        QTest::qWait(50);
+    }
+    QTest::qWait(300);
+    QStringList unchanged;
+    for (const Announced& a : announced) {
+        if (a.type != QAccessible::DescriptionChanged && a.type != QAccessible::NameChanged)
+            continue;
+        auto& [name, description] = said[a.object];
+        QString& before = a.type == QAccessible::NameChanged ? name : description;
+        const QString& now = a.type == QAccessible::NameChanged ? a.name : a.description;
+        if (now == before)
+            unchanged << a.object->objectName() + QStringLiteral(": ") + now;
+        before = now;
+    }
+    EXPECT_TRUE(unchanged.isEmpty()) << unchanged.join(u'\n').toStdString();
 }

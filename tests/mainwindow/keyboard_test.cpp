@@ -70,11 +70,12 @@ TEST_F(Keyboard, TabGoesThroughThePanesAsTheyStand)
     }
 }
 
-// The whole way, from the first tool button on, back to it.
+// The whole way, from the first tool button on, back to it. The opponent's name is no
+// stop while it names no one (AccessibleWindow.NoStopOfTheTabRingIsSilent).
 TEST_F(Keyboard, TabGoesThroughTheWindowInThisOrder)
 {
     foundByName<QWidget>(window(), "cmdDouble")->setFocus();
     EXPECT_EQ(tabOrder(), (QStringList{"cmdDouble", "cmdTrophy", "cmdExit", "cmdBoardLobby", "cmdOpen", "BoardShow",
-                                       "txtKibitzOutput", "lblPlayer2", "txtkibitz", "opKibitz", "txtShouts",
+                                       "txtKibitzOutput", "txtkibitz", "opKibitz", "txtShouts",
                                        "txtType", "opShouts", "cmdShoutsSend", "txtTerminal", "ckAutoScroll"}));
 }

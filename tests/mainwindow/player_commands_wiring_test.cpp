@@ -211,13 +211,14 @@ TEST_F(PlayerCommandsProgram, ViewStatsOpensOneViewerAtATime)
     EXPECT_TRUE(viewStats->isEnabled());
 }
 
-// Tab reaches the opponent's name; there the Menu key or Shift+F10 opens the menu for
-// the player it names, as a right press on it does. No name, no menu.
+// Tab reaches the opponent's name while it names someone; there the Menu key or
+// Shift+F10 opens the menu for the player it names, as a right press on it does. No
+// name, no menu.
 TEST_F(PlayerCommandsProgram, MenuKeyOnTheOpponentsNameOpensHisMenu)
 {
     QLabel* name = window().label(WindowLabel::Player2);
     ASSERT_NE(name, nullptr);
-    EXPECT_TRUE(name->focusPolicy() & Qt::TabFocus);
+    EXPECT_EQ(bool(name->focusPolicy() & Qt::TabFocus), !name->text().isEmpty());
     PlayerMenu& menu = program->playerWiring().menu();
     const std::pair<Qt::Key, Qt::KeyboardModifiers> keys[] = {{Qt::Key_Menu, Qt::NoModifier},
                                                               {Qt::Key_F10, Qt::ShiftModifier}};
