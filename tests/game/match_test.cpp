@@ -382,9 +382,11 @@ TEST_F(MatchDoor, InputDuringTheHintIsPlayedOnceTheHintHasEnded)
         // Nothing was entered on the move the hint showed.
         EXPECT_EQ(seenDuringHint, 0);
         // The hint's own move is gone: only the input's checkers left their points.
-        for (int point = 1; point <= 24; ++point)
-            if (point != 8 && point != 8 - die1 && point != 8 - die2)
+        for (int point = 1; point <= 24; ++point) {
+            if (point != 8 && point != 8 - die1 && point != 8 - die2) {
                 EXPECT_EQ(blackOn(hinted.state(), point), blackOn(before, point)) << point;
+            }
+        }
         EXPECT_EQ(hinted.state().whiteCheckers, before.whiteCheckers);
         c.check(hinted.state(), before, die1, die2);
     }
