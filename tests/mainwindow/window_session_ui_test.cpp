@@ -13,7 +13,7 @@ TEST_F(SessionView, OnlineModeSwitchesTheWiredCommandsAndTheResetSwitchesThemBac
 {
     MainWindow& w = loaded();
     RecordWindows records(w, AwayServer{});
-    WindowSessionUi ui(w, board, records, life->offline);
+    WindowSessionUi ui(w, board, records);
     using C = Control;
     for (C control : {C::Connect, C::Disconnect, C::New, C::Whois, C::UndoButton, C::NewGameButton})
         ASSERT_TRUE(w.connectCommand(control, [] {})) << objectNameOf(control);
@@ -28,7 +28,7 @@ TEST_F(SessionView, OnlineModeSwitchesTheWiredCommandsAndTheResetSwitchesThemBac
     ui.enterOnlineMode();
     for (const auto& [name, on] : online)
         EXPECT_EQ(enabled(name), on) << objectNameOf(name) << " online";
-    ui.neutralizeSettings();
+    life->offline.enter();
     for (const auto& [name, on] : online)
         EXPECT_EQ(enabled(name), !on) << objectNameOf(name) << " offline";
 }
@@ -37,7 +37,7 @@ TEST_F(SessionView, ShowsWhatTheSessionTellsIt)
 {
     MainWindow& w = loaded();
     RecordWindows records(w, AwayServer{});
-    WindowSessionUi ui(w, board, records, life->offline);
+    WindowSessionUi ui(w, board, records);
     EXPECT_EQ(w.button(Control::ExitButton)->text(), "Connect");
     ui.setExitButtonCaption("Disconnect");
     EXPECT_EQ(w.button(Control::ExitButton)->text(), "Disconnect");
@@ -51,7 +51,7 @@ TEST_F(SessionView, TheActivityIconIsDrawnAtTheEndOfTheKibitzRowWhileOnline)
 {
     MainWindow& w = loaded();
     RecordWindows records(w, AwayServer{});
-    WindowSessionUi ui(w, board, records, life->offline);
+    WindowSessionUi ui(w, board, records);
     w.show();
     QCoreApplication::processEvents();
     auto* icon = w.findChild<ActivityIcon*>("Label1");
@@ -71,7 +71,7 @@ TEST_F(SessionView, TheActivityIconIsDrawnAtTheEndOfTheKibitzRowWhileOnline)
         EXPECT_EQ(icon->pending(), -1);   // drawn at once, and not kept for the next paint
     }
 
-    ui.neutralizeSettings();
+    life->offline.enter();
     EXPECT_FALSE(icon->isVisible());
     ui.showActivityIcon(1);
     EXPECT_EQ(icon->pending(), 1);   // its place hidden, nothing is drawn

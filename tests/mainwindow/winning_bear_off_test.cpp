@@ -35,7 +35,7 @@ struct WinningBearOff : EngineProgram {
     {
         dice = SeededDice(seed);
         startOfflineMatch(*program, 1);
-        const GameState& gs = window().game().state();
+        const GameState& gs = program->match().state();
         for (int turn = 0; turn < 400 && !gs.isMatchOver; ++turn) {
             if (gs.ismyTurn)
                 playTheLocalTurnByTheHint(*program);
