@@ -52,7 +52,7 @@ struct WindowRig {
         QCoreApplication::processEvents();
         return true;
     }
-    Match& game() { return program->window().game(); }
+    Match& game() { return program->match(); }
 
     QTemporaryDir home;
     MemorySettingsStore store;

@@ -16,10 +16,4 @@ public:
     // "<name>.tmp" read back, to come first in the log when the server resumes that
     // match; the file stays until the match is saved again.
     virtual void loadDropped(const QString& playerName) = 0;
-    // The match log being written, when one is open.
-    virtual void closeLogOutFile() = 0;
-    // The log being replayed or converted, when one is open.
-    virtual void closeReplayLog() = 0;
-    // Forgets the board index of the replayed log.
-    virtual void resetReplayIndex() = 0;
 };

@@ -106,7 +106,7 @@ void BoardWidget::focusOutEvent(QFocusEvent* event)
 
 void BoardWidget::mousePressEvent(QMouseEvent* event)
 {
-    emit pressed(event->button(), event->modifiers(), event->position());
+    emit pressed(display_.pressAt(event->button(), event->position()));
 }
 
 void BoardWidget::keyPressEvent(QKeyEvent* event)

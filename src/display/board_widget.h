@@ -27,8 +27,8 @@ public:
     int picked() const { return picked_; }
 
 signals:
-    // A press on the board, in pixels of the board picture.
-    void pressed(Qt::MouseButton button, Qt::KeyboardModifiers modifiers, QPointF at);
+    // A mouse press on the board, as what lies under the pointer (BoardDisplay::pressAt).
+    void pressed(const BoardPress& press);
     // A key that presses on a board place, as the press it stands for.
     void keyPressed(const BoardPress& press);
 

@@ -5,6 +5,7 @@
 // carries copies of the main window's score labels, taken from the game state's record
 // of what they show (never read back from the labels), a kibitz line and a pane for the
 // player list; everything done on it is handed to the main window through signals.
+#include "game/board_press.h"
 #include "game/game_labels.h"
 
 #include <QImage>
@@ -60,7 +61,7 @@ public:
     void showFullScreenOff(QWidget& mainWindow);
 
 signals:
-    void boardPressed(Qt::MouseButton button, Qt::KeyboardModifiers modifiers, QPointF at);
+    void boardPressed(const BoardPress& press);
     // The main window, as the menu window, is wanted above this one (true) or out of the way.
     void menuWindowWanted(bool show);
     // This window does not keep the focus: the main window takes it.

@@ -45,14 +45,18 @@ public:
     std::optional<PlayerFacts> findPlayer(const QString& name) const override;
 
     void showTalk(const TalkLine& talk) override;
-    void clearTalkPanes() override;
+    // The offline state: empties the shout pane.
+    void clearTalkPanes();
     void clearKibitzPane() override;
     void reloadCannedMenus() override;
 
     bool isGagged(const QString& name) const override;
-    void loadGagList() override;
-    void loadFriendsFile() override;
-    void resetLists() override;
+    // Reads the data folder's "gaglist.txt" into the gag list.
+    void loadGagList();
+    // Converts the data folder's "friends.txt" that the first run copied.
+    void loadFriendsFile();
+    // Empties the opponent statistics, the friends list and the shouters' styles.
+    void resetLists();
     void resetAutoInviteList() override;
 
     void openInvitation(const Invitation& invitation) override;
@@ -60,7 +64,8 @@ public:
     void showSavedCount(const QString& name, const QString& count, bool highlight) override;
     void showWhoisFacts(const QString& name, const QString& rating, const QString& experience) override;
     void markResumeOnly() override;
-    void closeWindows() override;
+    // Closes every private chat and invitation window.
+    void closeWindows();
     // List changes the disk refused get their last try; the player is asked while the
     // files still refuse them.
     void saveUnsavedListsAtExit(Reporter& reporter);

@@ -33,12 +33,13 @@ constexpr int kEscapeCharacter = 27;
 
 }
 
-GameWiring::GameWiring(MainWindow& window, BoardScreens& board, const GameServices& services)
+GameWiring::GameWiring(MainWindow& window, BoardScreens& board, Match& game, const GameServices& services)
     : window_(window)
     , board_(board)
-    , labels_(window, window.game(), services.notices(), services.engineUi())
+    , game_(game)
+    , labels_(window, game, services.notices(), services.engineUi())
 {
-    paneLines_ = followAnnouncement(window.game().events(), &MatchEvents::serverPaneLine, &window.serverPane(),
+    paneLines_ = followAnnouncement(game.events(), &MatchEvents::serverPaneLine, &window.serverPane(),
                                     &ServerPane::showTerminal);
     connectControls();
 }
@@ -51,27 +52,25 @@ GameWiring::~GameWiring()
 void GameWiring::connectControls()
 {
     QObject::connect(board_.widget(), &BoardWidget::pressed, &window_,
-                     [this](Qt::MouseButton button, Qt::KeyboardModifiers, QPointF at) {
-                         window_.game().press(board_.display().pressAt(button, at));
-                     });
+                     [this](const BoardPress& press) { game_.press(press); });
     QObject::connect(board_.widget(), &BoardWidget::keyPressed, &window_,
-                     [this](const BoardPress& press) { window_.game().press(press); });
+                     [this](const BoardPress& press) { game_.press(press); });
     QWidget* lower = &window_.lowerPanel();
-    lower->installEventFilter(new LeftClickFilter(lower, [this] { window_.game().lowerPanelClick(); }));
+    lower->installEventFilter(new LeftClickFilter(lower, [this] { game_.lowerPanelClick(); }));
 
     auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), &window_);
-    QObject::connect(escape, &QShortcut::activated, &window_, [this] { window_.game().keyPress(kEscapeCharacter); });
+    QObject::connect(escape, &QShortcut::activated, &window_, [this] { game_.keyPress(kEscapeCharacter); });
 
     const std::pair<Control, std::function<void()>> handlers[] = {
-        {Control::AcceptButton, [this] { window_.game().accept(); }},
-        {Control::Accept, [this] { window_.game().accept(); }},
-        {Control::RejectButton, [this] { window_.game().rejectButton(); }},
-        {Control::Reject, [this] { window_.game().reject(); }},
-        {Control::UndoButton, [this] { window_.game().undoMove(); }},
-        {Control::Roll, [this] { window_.game().rollAction(); }},
-        {Control::Resign, [this] { window_.game().resign(); }},
-        {Control::HintButton, [this] { window_.game().hint(); }},
-        {Control::ToggleDouble, [this] { window_.game().toggleDouble(); }},
+        {Control::AcceptButton, [this] { game_.accept(); }},
+        {Control::Accept, [this] { game_.accept(); }},
+        {Control::RejectButton, [this] { game_.rejectButton(); }},
+        {Control::Reject, [this] { game_.reject(); }},
+        {Control::UndoButton, [this] { game_.undoMove(); }},
+        {Control::Roll, [this] { game_.rollAction(); }},
+        {Control::Resign, [this] { game_.resign(); }},
+        {Control::HintButton, [this] { game_.hint(); }},
+        {Control::ToggleDouble, [this] { game_.toggleDouble(); }},
     };
     for (const auto& [control, handler] : handlers)
         window_.connectCommand(control, handler);

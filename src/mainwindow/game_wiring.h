@@ -8,10 +8,11 @@
 class BoardScreens;
 class GameServices;
 class MainWindow;
+class Match;
 
 class GameWiring {
 public:
-    GameWiring(MainWindow& window, BoardScreens& board, const GameServices& services);
+    GameWiring(MainWindow& window, BoardScreens& board, Match& game, const GameServices& services);
     ~GameWiring();
     GameWiring(const GameWiring&) = delete;
     GameWiring& operator=(const GameWiring&) = delete;
@@ -23,6 +24,7 @@ private:
 
     MainWindow& window_;
     BoardScreens& board_;
+    Match& game_;
     BoardLabels labels_;
     QMetaObject::Connection paneLines_;   // the game's lines shown in the server pane
 };

@@ -52,7 +52,6 @@ public:
     void showPaneScrollBars();
 
     // The game's door: the match the window shows, its state and every input to it.
-    Match& game() const { return parts_.game; }
     ServerPane& serverPane() const { return *serverPane_; }
     // A menu command of the window, for the subsystem that makes it work; nullptr for a
     // tool button.

@@ -1,6 +1,7 @@
 #pragma once
 // The offline reset: the window, the rooms' panes and lists and the shared flags return
 // to the offline state, and match lines no file holds yet are rescued to "oops.log".
+#include "session/offline_reset.h"
 #include <QDateTime>
 #include <functional>
 
@@ -23,14 +24,14 @@ struct OfflineStateParts {
     std::function<QDateTime()> clock;
 };
 
-class OfflineState {
+class OfflineState : public OfflineReset {
 public:
     explicit OfflineState(OfflineStateParts parts) : parts_(std::move(parts)) {}
 
     // The whole reset, in its order; the rescue comes last. A rescue that cannot be
     // written is reported and the lines stay for the next try; the window is offline
     // all the same.
-    void enter();
+    void enter() override;
 
 private:
     OfflineStateParts parts_;

@@ -94,7 +94,7 @@ PlayerWiring::PlayerWiring(PlayerWiringParts parts)
     : parts_(std::move(parts))
     , commands_(PlayerCommandsParts{parts_.server, parts_.talk, parts_.players, parts_.session.whoSays,
                                     [this](const PlayerRow& row) { parts_.invitations.processDblClick(row); }})
-    , autoInvites_(AutoInviteParts{parts_.lists, parts_.server, parts_.window.game(), parts_.records, parts_.reporter,
+    , autoInvites_(AutoInviteParts{parts_.lists, parts_.server, parts_.game, parts_.records, parts_.reporter,
                                    [this] { return !parts_.invitations.openWindows().isEmpty(); },
                                    [this] { return parts_.session.theusername; }, parts_.markReady})
 {
@@ -112,7 +112,7 @@ PlayerWiring::PlayerWiring(PlayerWiringParts parts)
     QObject::connect(&parts_.players, &PlayerPanel::playerPicked, menu_, [this](const QPoint& at) { menu_->popup(at); });
     // The watched player is the one the opponent's label names.
     watchTimer_ = new WatchTimer(
-        parts_.server, w.game().state(), [&w] { return w.game().state().facts.player2; }, &w);
+        parts_.server, parts_.game.state(), [this] { return parts_.game.state().facts.player2; }, &w);
     QObject::connect(&parts_.players, &PlayerPanel::playerReady, &w,
                      [this](const QString& name) { autoInvites_.playerReady(name); });
     wireOpponentLabel();
@@ -131,7 +131,7 @@ void PlayerWiring::wireOpponentLabel()
 {
     parts_.window.reachLabelByTab(WindowLabel::Player2);
     if (QLabel* label = parts_.window.label(WindowLabel::Player2))
-        new OpponentLabelInput(label, [&w = parts_.window] { return w.game().state().facts.player2; }, commands_,
+        new OpponentLabelInput(label, [&game = parts_.game] { return game.state().facts.player2; }, commands_,
                                *menu_);
 }
 

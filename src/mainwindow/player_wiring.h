@@ -12,6 +12,7 @@
 
 class Invitations;
 class MainWindow;
+class Match;
 class PlayerPanel;
 class Records;
 class Reporter;
@@ -22,6 +23,7 @@ struct SessionFlags;
 
 struct PlayerWiringParts {
     MainWindow& window;
+    Match& game;                  // whom the opponent's label names; the auto-invites' match
     SessionFlags& session;        // whom the user talks with; the user's name
     QString dataFolder;           // friends.txt, for the statistics viewer
     PlayerPanel& players;

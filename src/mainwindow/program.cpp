@@ -79,7 +79,7 @@ Program::Program(ProgramParts parts)
                                   parts_.binaryFolder, parts_.updatesFolder, parts_.clock, state_.versionText,
                                   paths_.dataFolder},
                window_)
-    , game_(window_, board_, gameServices_)
+    , game_(window_, board_, match_, gameServices_)
     , recordWindows_(window_, AwayServer{[this] { return state_.session.isOnline; },
                                          [this](const QString& line) { connection_.sendLine(line); },
                                          [this] { return state_.session.isAway; }})
@@ -99,14 +99,14 @@ Program::Program(ProgramParts parts)
                                  parts_.fontChooser, window_})
     , talk_(talkParts(), talkPaneParts())
     // The popup's Chat and "message" reach the talk panes.
-    , playerWiring_(PlayerWiringParts{window_, state_.session, paths_.dataFolder, players_, invitations_, knownPlayers_,
+    , playerWiring_(PlayerWiringParts{window_, match_, state_.session, paths_.dataFolder, players_, invitations_, knownPlayers_,
                                       connection_, records_, parts_.reporter, talk_, [this] { markReady(); }})
     , lobby_(ServerLobbyParts{knownPlayers_, paths_.dataFolder, invitations_, players_, talk_,
                               playerWiring_.watchTimer(), window_.playerListView()})
     , lobbyReset_(lobby_)
     , offline_(OfflineStateParts{window_, lobbyReset_, state_, match_, serverPane_, paths_, parts_.reporter,
                                  parts_.clock})
-    , session_(SessionWiringParts{window_, state_, paths_, board_, connection_, lobby_, records_, recordWindows_,
+    , session_(SessionWiringParts{window_, match_, state_, paths_, board_, connection_, lobby_, records_, recordWindows_,
                                   offline_, parts_.store, parts_.secrets, parts_.reporter})
     , recordFiles_(RecordFilesParts{state_, paths_, match_, session_.session().lines(), gameServices_.replayPace(),
                                     game_.labels(), matchFile_, parts_.reporter, parts_.chooser,
@@ -116,7 +116,7 @@ Program::Program(ProgramParts parts)
     , life_(ProgramLifeParts{window_, board_, offline_, steps_, state_, match_, serverPane_, paths_, parts_.store,
                              parts_.secrets, parts_.reporter, parts_.twipsPerPixel})
 {
-    joinRecordFiles(window_, recordFiles_, game_.labels(), offline_);
+    joinRecordFiles(window_, match_, recordFiles_, game_.labels(), offline_);
     wirePlayerList();
     joinDialogs(window_, dialogs_, updates_);
     QObject::connect(&dialogs_, &DialogWiring::textStylesChanged, &window_, [this] { talk_.applyBackgrounds(); });

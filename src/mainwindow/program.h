@@ -80,7 +80,7 @@ public:
     UpdateDialogs& updates() { return updates_; }
     BoardScreens& board() { return board_; }
     GameServices& gameServices() { return gameServices_; }
-    GameWiring& gameWiring() { return game_; }
+    Match& match() { return match_; }
     Invitations& invitations() { return invitations_; }
     PlayerPanel& players() { return players_; }
     Lobby& lobby() { return lobby_; }

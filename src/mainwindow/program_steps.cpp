@@ -31,7 +31,6 @@ void ProgramSteps::closeLoginWindow() { parts_.session.closeLoginWindow(); }
 
 void ProgramSteps::closeReplay()
 {
-    parts_.records.closeReplayLog();
     // The replayed log lives with the records' commands.
     parts_.recordFiles.replay().close();
 }

@@ -6,7 +6,6 @@
 
 class DialogWiring;
 class GameServices;
-class Lobby;
 class MatchRecords;
 class RecordFiles;
 class Reporter;
@@ -16,14 +15,14 @@ class UpdateDialogs;
 
 class LobbyResetSteps : public ResetSteps {
 public:
-    explicit LobbyResetSteps(Lobby& lobby) : lobby_(lobby) {}
+    explicit LobbyResetSteps(ServerLobby& lobby) : lobby_(lobby) {}
     void clearTalkPanes() override;
     void clearKibitzPane() override;
     void clearPlayerLists() override;
     void resetAutoInviteList() override;
 
 private:
-    Lobby& lobby_;
+    ServerLobby& lobby_;
 };
 
 struct ProgramStepsParts {

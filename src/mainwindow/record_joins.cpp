@@ -32,7 +32,7 @@ void enableReplayButtons(MainWindow& window, bool enabled)
 
 } // namespace
 
-void joinRecordFiles(MainWindow& window, RecordFiles& records, BoardLabels& board, OfflineState& offline)
+void joinRecordFiles(MainWindow& window, Match& game, RecordFiles& records, BoardLabels& board, OfflineState& offline)
 {
     RecordCommands& commands = records.commands();
     LogReplay& replay = records.replay();
@@ -67,9 +67,9 @@ void joinRecordFiles(MainWindow& window, RecordFiles& records, BoardLabels& boar
         games.raise();
     });
 
-    QObject::connect(&records, &RecordFiles::replayPrepared, &window, [&window, &board, &offline] {
+    QObject::connect(&records, &RecordFiles::replayPrepared, &window, [&game, &board, &offline] {
         offline.enter();
-        window.game().change(MatchChange::ReplayShown);
+        game.change(MatchChange::ReplayShown);
         board.hidePlayerList();
     });
 }

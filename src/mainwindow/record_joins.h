@@ -4,7 +4,8 @@
 // starts from.
 class BoardLabels;
 class MainWindow;
+class Match;
 class OfflineState;
 class RecordFiles;
 
-void joinRecordFiles(MainWindow& window, RecordFiles& records, BoardLabels& board, OfflineState& offline);
+void joinRecordFiles(MainWindow& window, Match& game, RecordFiles& records, BoardLabels& board, OfflineState& offline);

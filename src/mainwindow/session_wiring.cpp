@@ -7,6 +7,7 @@
 #include "mainwindow/board_screens.h"
 #include "mainwindow/control_joins.h"
 #include "mainwindow/main_window.h"
+#include "mainwindow/offline_state.h"
 #include "mainwindow/record_windows.h"
 #include "mainwindow/server_pane.h"
 #include <QAction>
@@ -14,16 +15,16 @@
 
 SessionWiring::SessionWiring(SessionWiringParts parts)
     : parts_(parts)
-    , ui_(parts.window, parts.board, parts.recordWindows, parts.offline)
+    , ui_(parts.window, parts.board, parts.recordWindows)
     , sound_(parts.board.sound())
-    , commands_(CommandsParts{parts.connection, parts.state.session, parts.window.game(), parts.reporter,
+    , commands_(CommandsParts{parts.connection, parts.state.session, parts.game, parts.reporter,
                               parts.window.serverPane(), parts.recordWindows,
                               [this](bool checked) { showNotifyChecked(checked); }})
 {
     ProgramState& s = parts_.state;
     session_ = std::make_unique<ServerSession>(
-        SessionParts{parts_.connection, parts_.window.game(), s.session, s.matchLines, s.settings,
-                     SessionPaths{parts_.paths.dataFolder + QLatin1Char('/'), parts_.paths.programFolder}, ui_, parts_.window, parts_.lobby,
+        SessionParts{parts_.connection, parts_.game, s.session, s.matchLines, s.settings,
+                     SessionPaths{parts_.paths.dataFolder + QLatin1Char('/'), parts_.paths.programFolder}, ui_, parts_.offline, parts_.window, parts_.lobby,
                      parts_.window.serverPane(), parts_.reporter, parts_.store, parts_.secrets, parts_.records, wav_, music_, delay_,
                      [this](LoginBoxes& login) { return makeFilter(login); }});
     connectControls();
@@ -32,7 +33,7 @@ SessionWiring::SessionWiring(SessionWiringParts parts)
 std::unique_ptr<TextLineFilter> SessionWiring::makeFilter(LoginBoxes& login)
 {
     ProgramState& s = parts_.state;
-    Match& game = parts_.window.game();
+    Match& game = parts_.game;
     return std::make_unique<SavingOutputFilter>(
         OutputFilterParts{s.settings, game, s.session, s.versionText, parts_.connection, parts_.records, parts_.lobby,
                           login, ui_, parts_.reporter, parts_.window.serverPane(), sound_, delay_, commands_},

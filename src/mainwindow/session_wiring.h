@@ -14,6 +14,7 @@
 class BoardScreens;
 class Lobby;
 class MainWindow;
+class Match;
 class OfflineState;
 class RecordWindows;
 class Records;
@@ -25,6 +26,7 @@ struct ProgramState;
 
 struct SessionWiringParts {
     MainWindow& window;
+    Match& game;
     ProgramState& state;
     const DataPaths& paths;
     BoardScreens& board;

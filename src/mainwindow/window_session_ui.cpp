@@ -3,7 +3,6 @@
 #include "game/game_state.h"
 #include "display/activity_icon.h"
 #include "mainwindow/main_window.h"
-#include "mainwindow/offline_state.h"
 #include "mainwindow/record_windows.h"
 #include "mainwindow/server_pane.h"
 #include <QApplication>
@@ -12,12 +11,10 @@
 #include <QToolButton>
 #include <QUrl>
 
-WindowSessionUi::WindowSessionUi(MainWindow& window, WindowBoard& board, const RecordWindows& records,
-                                 OfflineState& offline)
+WindowSessionUi::WindowSessionUi(MainWindow& window, WindowBoard& board, const RecordWindows& records)
     : window_(window)
     , board_(board)
     , records_(records)
-    , offline_(offline)
 {
 }
 
@@ -87,9 +84,4 @@ void WindowSessionUi::setConnectMenuEnabled(bool connectEnabled)
 void WindowSessionUi::showEmptyBoard()
 {
     board_.showEmptyBoard();
-}
-
-void WindowSessionUi::neutralizeSettings()
-{
-    offline_.enter();
 }

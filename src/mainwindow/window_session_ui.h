@@ -1,21 +1,18 @@
 #pragma once
 // The main window as the server session shows things in it: its clock, activity icon,
-// ready picture, and the buttons and menus of the online and offline states; and the
-// program's offline reset.
+// ready picture, and the buttons and menus of the online and offline states.
 #include "session/session_ui.h"
 #include "mainwindow/wait_cursor.h"
 #include <functional>
 
 class WindowBoard;
 class MainWindow;
-class OfflineState;
 class RecordWindows;
 
 class WindowSessionUi : public SessionUi {
 public:
-    // The records' progress window is the one that may be on screen; the offline state
-    // is the program's.
-    WindowSessionUi(MainWindow& window, WindowBoard& board, const RecordWindows& records, OfflineState& offline);
+    // The records' progress window is the one that may be on screen.
+    WindowSessionUi(MainWindow& window, WindowBoard& board, const RecordWindows& records);
     ~WindowSessionUi() override;
 
     void setBusyCursor(bool busy) override;
@@ -31,12 +28,10 @@ public:
     void exitProgram() override;
     void setConnectMenuEnabled(bool connectEnabled) override;
     void showEmptyBoard() override;
-    void neutralizeSettings() override;
 
 private:
     MainWindow& window_;
     WindowBoard& board_;
     const RecordWindows& records_;
-    OfflineState& offline_;
     WaitCursor cursor_;
 };

@@ -51,11 +51,6 @@ public:
     // between the log's save and the end of its conversion). Run once at start.
     void convertInterruptedLogs();
 
-    // No log is replayed or written through a file left open yet: nothing to close.
-    void closeLogOutFile() override {}
-    void closeReplayLog() override {}
-    void resetReplayIndex() override {}
-
     QString logFolder() const;
 
 private:

@@ -1,7 +1,8 @@
 #pragma once
-// The lobby as the session and the main window reach it: the player list, the talk
-// panes, chat windows and canned-line menus, the gag and friends lists, the invitation
-// windows and the watch timer. It carries the session's typed lines, so it is declared
+// The lobby as the session reaches it: the player list, the talk panes, chat windows
+// and canned-line menus, the gag and friends lists, the invitation windows and the
+// watch timer. The program's own steps (the offline reset, the load and the exit) are
+// on the lobby room's object. It carries the session's typed lines, so it is declared
 // here, below the lobby room, which implements it (lobby/server_lobby.h).
 #include "game/match_facts.h"
 #include "session/server_messages.h"
@@ -55,8 +56,6 @@ public:
 
     // Talk: the lobby shows the line where its kind goes, unless its speaker is gagged.
     virtual void showTalk(const TalkLine& talk) = 0;
-    // The offline state: empties the shout pane.
-    virtual void clearTalkPanes() = 0;
     // A new match of the user, and the offline state: empties the kibitz pane (its
     // full-screen copy keeps its lines).
     virtual void clearKibitzPane() = 0;
@@ -66,12 +65,6 @@ public:
     // The lists of the data folder. The gag list: true when the name is on it,
     // whatever its letter case.
     virtual bool isGagged(const QString& name) const = 0;
-    // Reads the data folder's "gaglist.txt" into the gag list.
-    virtual void loadGagList() = 0;
-    // Converts the data folder's "friends.txt" that the first run copied.
-    virtual void loadFriendsFile() = 0;
-    // Empties the opponent statistics, the friends list and the shouters' styles.
-    virtual void resetLists() = 0;
     virtual void resetAutoInviteList() = 0;
 
     // Invitation windows. Opens a new one (it becomes the current invitation window).
@@ -85,8 +78,6 @@ public:
     virtual void showWhoisFacts(const QString& name, const QString& rating, const QString& experience) = 0;
     // The first open invitation window turns into a resume-only window.
     virtual void markResumeOnly() = 0;
-    // Closes every private chat and invitation window.
-    virtual void closeWindows() = 0;
 
     // The watched player is asked about from now on.
     virtual void startWatchTimer() = 0;

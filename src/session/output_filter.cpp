@@ -2,7 +2,6 @@
 
 #include "game/match.h"
 #include "game/move_rules.h"
-#include "game/offline_lines.h"
 #include "game/resign_texts.h"
 #include "game/side_names.h"
 #include "base/records.h"
@@ -379,10 +378,10 @@ void OutputFilter::savedGame(const FilterLine& l)
 void OutputFilter::doubled(const FilterLine& l)
 {
     handOn(l);
-    setStatus(game().state().isBot ? offlineline::engineDoublesStatus : l.text);
+    setStatus(l.text);
     sound(QStringLiteral("ding"), parts_.settings.prfSDouble);
     // A replay running on by itself stops a moment at each double.
-    if (!parts_.flags.isOnline && !game().state().replayStepping && !game().state().isBot)
+    if (!parts_.flags.isOnline && !game().state().replayStepping)
         parts_.delay.delayMs(doublePauseMs);
 }
 

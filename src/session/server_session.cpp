@@ -1,4 +1,5 @@
 #include "session/server_session.h"
+#include "session/offline_reset.h"
 
 #include "game/game_state.h"
 #include "game/match_lines.h"
@@ -393,9 +394,6 @@ void ServerSession::leaveOfflinePlay()
     // Nothing of an offline match or replay carries over into the session.
     parts_.matchLines.gameLog.clear();
     parts_.matchLines.resumable.clear();
-    parts_.records.resetReplayIndex();
-    parts_.records.closeReplayLog();
-    parts_.records.closeLogOutFile();
     parts_.lobby.resetAutoInviteList();
     parts_.game.change(MatchChange::ConnectionOpened);
     parts_.flags.initOutput = true;
@@ -450,7 +448,7 @@ void ServerSession::serverStayedSilent()
     parts_.window.setBusyCursor(false);
     parts_.window.setConnectMenuEnabled(true);
     offerExitAction(ExitAction::Connect);
-    parts_.window.neutralizeSettings();
+    parts_.offline.enter();
     parts_.reporter.message(QString::fromLatin1(loggedIn ? kLoginUnanswered : kServerSilent)
                                 .arg(host, QString::number(kConnectTicks + 1)));
     if (dialog_) {
@@ -467,7 +465,7 @@ void ServerSession::onSocketClosed()
     if (dialog_ && dialog_->isVisible())
         setCaption(QLatin1String(kLoginFailedCaption));
     saveRunningMatch();
-    parts_.window.neutralizeSettings();
+    parts_.offline.enter();
     // The first button logs in again at once, as the message says.
     offerExitAction(ExitAction::Connect);
     QCoreApplication::processEvents();
@@ -479,7 +477,7 @@ void ServerSession::onSocketError(int, const QString& description)
 {
     saveRunningMatch();
     parts_.window.showEmptyBoard();
-    parts_.window.neutralizeSettings();
+    parts_.offline.enter();
     offerExitAction(ExitAction::Connect);
     parts_.window.setBusyCursor(false);
     if (description.contains(QLatin1String(kHostNotFound))) {
@@ -535,18 +533,15 @@ void ServerSession::offerExitAction(ExitAction action)
 void ServerSession::endSession()
 {
     parts_.flags.initOutput = true;
-    parts_.lobby.clearPlayerLists();
     parts_.window.setBusyCursor(false);
     parts_.window.setConnectMenuEnabled(true);
     parts_.game.change(MatchChange::ConnectionEnded);
-    parts_.records.closeLogOutFile();
-    parts_.records.closeReplayLog();
     writeWatchedGames();
     offerExitAction(ExitAction::Connect);
     unloadLoginDialog();
     cutter_->clear();
     socket_.close(); // also when the dialog was gone already
-    parts_.window.neutralizeSettings();
+    parts_.offline.enter();
 }
 
 void ServerSession::writeWatchedGames()

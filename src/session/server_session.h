@@ -18,6 +18,7 @@
 class LineCutter;
 class LoginDialog;
 class MusicPlayer;
+class OfflineReset;
 class TcpAccountLink;
 class Records;
 class Reporter;
@@ -35,6 +36,7 @@ struct SessionParts {
     Settings& settings;
     SessionPaths paths;
     SessionUi& window;
+    OfflineReset& offline;  // run when the connection ends or never comes up
     QWidget& owner;         // the login and account dialogs belong to it; the login dialog is placed over it
     Lobby& lobby;
     ServerPaneUi& terminal;

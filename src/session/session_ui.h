@@ -42,6 +42,4 @@ public:
     virtual void setConnectMenuEnabled(bool connectEnabled) = 0;
     // BoardBuffer and BoardShow take the empty board and are repainted.
     virtual void showEmptyBoard() = 0;
-    // The offline reset of the whole window and the shared flags.
-    virtual void neutralizeSettings() = 0;
 };

@@ -31,16 +31,24 @@ TEST_F(BoardWidgetTest, TwoScreensShowTheSamePicture)
     EXPECT_EQ(QColor(a.pixel(at(6, 5).x + 10, at(6, 5).y + 10)), fixture::kBlackChecker);
 }
 
-TEST_F(BoardWidgetTest, PressesAreHandedOnInBoardPixels)
+TEST_F(BoardWidgetTest, PressesAreHandedOnAsWhatLiesUnderThePointer)
 {
     BoardWidget board(display);
     board.show();
-    QSignalSpy spy(&board, &BoardWidget::pressed);
-    QTest::mouseClick(&board, Qt::RightButton, Qt::ShiftModifier, QPoint(200, 40));
-    ASSERT_EQ(spy.count(), 1);
-    EXPECT_EQ(spy[0][0].value<Qt::MouseButton>(), Qt::RightButton);
-    EXPECT_EQ(spy[0][1].value<Qt::KeyboardModifiers>(), Qt::ShiftModifier);
-    EXPECT_EQ(spy[0][2].toPointF(), QPointF(200, 40));
+    place(game.blackCheckers, {{6, 5}});
+    display.showMiddleGameboard();
+    const QPoint onSix(at(6, 5).x + 10, at(6, 5).y + 10);
+    QList<BoardPress> presses;
+    QObject::connect(&board, &BoardWidget::pressed, &board, [&](const BoardPress& p) { presses << p; });
+    QTest::mouseClick(&board, Qt::RightButton, Qt::ShiftModifier, onSix);
+    QTest::mouseClick(&board, Qt::LeftButton, Qt::NoModifier, QPoint(1, 1));
+    ASSERT_EQ(presses.size(), 2);
+    EXPECT_EQ(presses[0].button, BoardPress::Right);
+    EXPECT_EQ(presses[0].checkerPlaces, QList<int>{6});
+    EXPECT_EQ(presses[0].rightHalf, display.pressAt(Qt::RightButton, onSix).rightHalf);
+    EXPECT_EQ(presses[1].button, BoardPress::Left);
+    EXPECT_TRUE(presses[1].checkerPlaces.isEmpty());
+    EXPECT_FALSE(presses[1].rightHalf);
 }
 
 TEST_F(BoardWidgetTest, ScreenLeavesTheDisplayWhenDestroyed)

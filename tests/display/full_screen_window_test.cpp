@@ -63,10 +63,16 @@ TEST_F(FullScreen, BothBoardsShowTheSamePicture)
 TEST_F(FullScreen, PressesOnItsBoardGoToTheMainBoard)
 {
     window.show();
-    QSignalSpy spy(&window, &FullScreenWindow::boardPressed);
-    QTest::mouseClick(window.board(), Qt::LeftButton, {}, QPoint(30, 40));
-    ASSERT_EQ(spy.count(), 1);
-    EXPECT_EQ(spy[0][2].toPointF(), QPointF(30, 40));
+    QList<BoardPress> presses;
+    QObject::connect(&window, &FullScreenWindow::boardPressed, &window, [&](const BoardPress& p) { presses << p; });
+    QTest::mouseClick(window.board(), Qt::RightButton, {}, QPoint(30, 40));
+    QTest::mouseClick(window.board(), Qt::LeftButton, {}, QPoint(300, 40));
+    ASSERT_EQ(presses.size(), 2);
+    // As the display tells what lies under the pointer: the left half, then the right.
+    EXPECT_EQ(presses[0].button, BoardPress::Right);
+    EXPECT_FALSE(presses[0].rightHalf);
+    EXPECT_EQ(presses[1].button, BoardPress::Left);
+    EXPECT_TRUE(presses[1].rightHalf);
 }
 
 TEST_F(FullScreen, LabelsMirrorOnlyWhileVisible)

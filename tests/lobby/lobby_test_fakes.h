@@ -38,9 +38,6 @@ struct FakeRecords : Records {
     void saveAuto() override {}
     void saveDropped() override {}
     void loadDropped(const QString& playerName) override { log->append(QStringLiteral("(load dropped ") + playerName + u')'); }
-    void closeLogOutFile() override {}
-    void closeReplayLog() override {}
-    void resetReplayIndex() override {}
 };
 
 // The line the engine's match announces first when a new match starts.

@@ -68,7 +68,7 @@ using AccessibleLabels = WindowFixture;
 TEST_F(AccessibleLabels, TheLowerPanelsLabelsSayWhatTheyShowForThePlayersNamed)
 {
     MainWindow& w = loaded();
-    MatchFacts& values = arrangedState(w.game()).facts;
+    MatchFacts& values = arrangedState(game).facts;
     values.player1 = "You";
     values.player2 = "GnuBG";
     w.relayOutLabels();

@@ -55,7 +55,7 @@ struct AccessibilityTreeOfTheWindow : ProgramFixture {
 TEST_F(AccessibilityTreeOfTheWindow, TheBoardAnnouncesEachChangeOfWhatItShows)
 {
     BoardWidget* board = program->board().widget();
-    window().game().processBoardOutput(
+    program->match().processBoardOutput(
         "board:You:alice:3:0:0:0:-2:0:0:0:0:5:0:3:0:0:0:-5:5:0:0:0:-3:0:-5:0:0:0:0:2:0:1:6:2:0:0:1:1:1:0:1:-1:0:25:0:"
         "0:0:0:2:0:0:0");
     ASSERT_TRUE(QTest::qWaitFor([&] {

@@ -170,7 +170,7 @@ TEST_F(BoardMoments, AReplayPlayedOnPausesAfterEachRoll)
     EXPECT_TRUE(pauses.waits().empty());
     // What each line asks the replay to wait: after each roll its pause, after each
     // move the game's short waits.
-    window().game().replayStepping(false);
+    program->match().replayStepping(false);
     ReplayPace& pace = program->gameServices().replayPace();
     LineInput& input = program->sessionWiring().session().lines();
     std::vector<int> owed;

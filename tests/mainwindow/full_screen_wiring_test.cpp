@@ -84,12 +84,17 @@ TEST_F(FullScreenWiring, PressesOnTheFullScreenBoardGoToTheMainBoardsHandlers)
 {
     item()->trigger();
     ASSERT_NE(full(), nullptr);
-    QSignalSpy spy(mainBoard(), &BoardWidget::pressed);
-    QTest::mouseClick(full()->board(), Qt::RightButton, Qt::ShiftModifier, QPoint(30, 40));
-    ASSERT_EQ(spy.count(), 1);
-    EXPECT_EQ(spy[0][0].value<Qt::MouseButton>(), Qt::RightButton);
-    EXPECT_EQ(spy[0][1].value<Qt::KeyboardModifiers>(), Qt::ShiftModifier);
-    EXPECT_EQ(spy[0][2].toPointF(), QPointF(30, 40));
+    QList<BoardPress> presses;
+    QObject::connect(mainBoard(), &BoardWidget::pressed, mainBoard(), [&](const BoardPress& p) { presses << p; });
+    const QPoint at(full()->board()->width() - 30, 40);
+    QTest::mouseClick(full()->board(), Qt::RightButton, Qt::ShiftModifier, at);
+    ASSERT_EQ(presses.size(), 1);
+    // Both boards are screens of the one display, which tells what lies under the press.
+    const BoardDisplay& shared = program->board().display();
+    const BoardPress expected = shared.pressAt(Qt::RightButton, at);
+    EXPECT_EQ(presses[0].button, BoardPress::Right);
+    EXPECT_EQ(presses[0].checkerPlaces, expected.checkerPlaces);
+    EXPECT_TRUE(presses[0].rightHalf);
 }
 
 // While the board is full screen its labels follow the game as the main window's do,
@@ -114,7 +119,7 @@ TEST_F(FullScreenWiring, TheFullScreenLabelsFollowTheGameAndTheServersLines)
 
     // Offline the full-screen status keeps what it had; the other labels still follow.
     state().session.isOnline = false;
-    window().game().showStatus("Offline status");
+    program->match().showStatus("Offline status");
     EXPECT_EQ(full()->label(GameLabel::Status)->text(), "Somebody says something.");
 }
 

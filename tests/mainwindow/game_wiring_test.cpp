@@ -25,7 +25,7 @@ TEST_F(GameOnTheBoard, ABoardLineFillsTheModelAndTheLabels)
 {
     const QImage before = boardShow()->grab().toImage();
     game().gameInit = true;   // as a new game or connection sets it
-    program->window().game().processBoardOutput(QString::fromLatin1(fibs::boardLine("alice", "bob")));
+    program->match().processBoardOutput(QString::fromLatin1(fibs::boardLine("alice", "bob")));
 
     EXPECT_EQ(blackOn(6), 5);
     EXPECT_EQ(blackOn(8), 3);
@@ -40,7 +40,7 @@ TEST_F(GameOnTheBoard, ABoardLineFillsTheModelAndTheLabels)
 TEST_F(GameOnTheBoard, APressOnTheBoardsRightHalfRollsOnline)
 {
     goOnline();
-    program->window().game().processBoardOutput(QString::fromLatin1(fibs::boardLine("alice", "bob")));
+    program->match().processBoardOutput(QString::fromLatin1(fibs::boardLine("alice", "bob")));
     GameState& gs = game();
     gs.ismyTurn = true;
     gs.isPlaying = true;
@@ -63,7 +63,7 @@ TEST_F(GameOnTheBoard, TheLowerPanelAndTheAcceptButtonReachTheGame)
 
 TEST_F(GameOnTheBoard, TheStatusBlinksWhileTheGameAsks)
 {
-    Match& match = window().game();
+    Match& match = program->match();
     match.showStatus(QStringLiteral("DOUBLE, TAKE"));
     QLabel* status = window().label(WindowLabel::Status);
     const QImage shown = status->grab().toImage();

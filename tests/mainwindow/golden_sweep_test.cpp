@@ -154,7 +154,7 @@ struct OfflineGoldenSweep : Golden<EngineProgram> {
         if (program)
             state().settings.prfDelay = 0;
     }
-    Match& match() { return window().game(); }
+    Match& match() { return program->match(); }
 };
 
 TEST_F(OfflineGoldenSweep, AOnePointMatchAgainstTheEngineWithSeededDice)

@@ -55,7 +55,7 @@ TEST_F(KeyboardGame, AWholeMatchIsPlayedByKeysAlone)
     };
     QTimer::singleShot(0, answer);
     QTest::keyClick(&window(), Qt::Key_F3);
-    const GameState& gs = window().game().state();
+    const GameState& gs = program->match().state();
     ASSERT_TRUE(gs.isBot) << reporter.texts().join("|").toStdString();
     ASSERT_EQ(gs.facts.lengthPoints(), 1);
 

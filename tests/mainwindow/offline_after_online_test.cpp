@@ -26,7 +26,7 @@ TEST_F(OfflineAfterOnline, AClosedLoginOrAccountWindowLeavesTheOfflineMatchAsItW
     for (const bool firstTime : {true, false}) {
         SCOPED_TRACE(firstTime ? "account window" : "login window");
         startOfflineMatch(*program, 3);
-        const GameState& gs = window().game().state();
+        const GameState& gs = program->match().state();
         ASSERT_TRUE(QTest::qWaitFor([&] { return gs.ismyTurn; }, 20000)) << reporter.texts().join('|').toStdString();
         const QStringList logged = state().matchLines.gameLog;
         const CheckerArray black = gs.blackCheckers;
@@ -61,13 +61,13 @@ TEST_F(OfflineAfterOnline, AClosedLoginOrAccountWindowLeavesTheOfflineMatchAsItW
     }
     // And a new one starts from the offline menu.
     startOfflineMatch(*program, 1);
-    EXPECT_EQ(window().game().state().facts.lengthPoints(), 1);
+    EXPECT_EQ(program->match().state().facts.lengthPoints(), 1);
     EXPECT_TRUE(state().matchLines.gameLog.contains(kNewGame));
 }
 
 TEST_F(OfflineAfterOnline, TheConnectionEndsTheOfflineMatchAndAfterDisconnectANewOneStartsAndPlays)
 {
-    const GameState& gs = window().game().state();
+    const GameState& gs = program->match().state();
     startOfflineMatch(*program, 3);
     ASSERT_TRUE(gs.isPlaying);
 
@@ -95,7 +95,7 @@ TEST_F(OfflineAfterOnline, TheConnectionEndsTheOfflineMatchAndAfterDisconnectANe
 
 TEST_F(OfflineAfterOnline, TheTypingBoxPlaysThePlayersCommandsAndSaysWhatGoesNowhere)
 {
-    const GameState& gs = window().game().state();
+    const GameState& gs = program->match().state();
     TypedTalk& typed = program->talk().typed();
     QPlainTextEdit* pane = window().serverPane().textBox();
     const auto type = [&](const QString& line) {

@@ -10,14 +10,14 @@
 #include <QRegularExpression>
 #include <QToolButton>
 
-using OfflineReset = WindowFixture;
+using OfflineResetSteps = WindowFixture;
 
-TEST_F(OfflineReset, ShowsTheOfflineStateWithTheVersion)
+TEST_F(OfflineResetSteps, ShowsTheOfflineStateWithTheVersion)
 {
     MainWindow& w = loaded();
     w.serverPane().showTerminal("a line from the server");
     state().session.isOnline = true;
-    arrangedState(w.game()).isPlaying = true;
+    arrangedState(game).isPlaying = true;
 
     neutralize();
 
@@ -33,14 +33,14 @@ TEST_F(OfflineReset, ShowsTheOfflineStateWithTheVersion)
     EXPECT_NE(all->palette().color(QPalette::WindowText), all->palette().color(QPalette::Disabled, QPalette::WindowText));
     EXPECT_EQ(w.serverPane().textBox()->toPlainText(), "");
     EXPECT_FALSE(state().session.isOnline);
-    EXPECT_FALSE(w.game().state().isPlaying);
+    EXPECT_FALSE(game.state().isPlaying);
     EXPECT_FALSE(w.command(Control::Whois)->isEnabled());
     EXPECT_FALSE(w.command(Control::Disconnect)->isEnabled());
     EXPECT_FALSE(w.findChild<QToolButton*>("cmdUndo")->isEnabled());
     EXPECT_EQ(w.findChild<QToolButton*>("cmdAccept")->toolTip(), "Accept / Take");
 }
 
-TEST_F(OfflineReset, OfflineCommandsComeOnOnceTheyAreWired)
+TEST_F(OfflineResetSteps, OfflineCommandsComeOnOnceTheyAreWired)
 {
     MainWindow& w = loaded();
     // Nothing offers what does not work yet.
@@ -59,7 +59,7 @@ TEST_F(OfflineReset, OfflineCommandsComeOnOnceTheyAreWired)
     EXPECT_FALSE(w.connectCommand(Control::OpenButton, [] {}));
 }
 
-TEST_F(OfflineReset, UnsavedMatchLinesAreRescuedByAppending)
+TEST_F(OfflineResetSteps, UnsavedMatchLinesAreRescuedByAppending)
 {
     loaded();
     auto& gameLog = state().matchLines.gameLog;
@@ -78,7 +78,7 @@ TEST_F(OfflineReset, UnsavedMatchLinesAreRescuedByAppending)
                                            "oops.log file contains lost game data"}));
 }
 
-TEST_F(OfflineReset, WithSaveAllOffTheLinesStayAndNoFileIsWritten)
+TEST_F(OfflineResetSteps, WithSaveAllOffTheLinesStayAndNoFileIsWritten)
 {
     loaded();
     state().settings.prfSaveAll = false;
@@ -89,7 +89,7 @@ TEST_F(OfflineReset, WithSaveAllOffTheLinesStayAndNoFileIsWritten)
     EXPECT_TRUE(reporter.texts().isEmpty());
 }
 
-TEST_F(OfflineReset, ARescueThatCannotBeWrittenKeepsTheLines)
+TEST_F(OfflineResetSteps, ARescueThatCannotBeWrittenKeepsTheLines)
 {
     MainWindow& w = loaded();
     QDir(dataFile("log")).removeRecursively();

@@ -53,7 +53,7 @@ inline void enterHintStep(Match& match, const QString& step)
 // steps are entered, and a press on the dice commits them.
 inline void playTheLocalTurnByTheHint(Program& program)
 {
-    Match& match = program.window().game();
+    Match& match = program.match();
     const GameState& gs = match.state();
     if (gs.die1 == 0) {
         BoardPress roll;

@@ -59,7 +59,7 @@ struct OnlineBoards : RecordedProgram {
         reporter.queueAnswer(true);
         BoardPress press;
         press.onCube = true;
-        window().game().press(press);
+        program->match().press(press);
         ASSERT_TRUE(server->waitForScriptEnd()) << server->failure().toStdString();
         EXPECT_FALSE(server->receivedLines().contains("move  "));
     }
@@ -69,7 +69,7 @@ struct OnlineBoards : RecordedProgram {
             [&] { return window().findChild<QPlainTextEdit*>("txtShouts")->toPlainText().contains(text); }, 10000);
     }
     QString pane() { return window().serverPane().textBox()->toPlainText(); }
-    QString description() { return describeBoard(window().game().state(), DrawnDiceAndCube{}); }
+    QString description() { return describeBoard(program->match().state(), DrawnDiceAndCube{}); }
     static QByteArray bytesOf(const QString& path)
     {
         QFile f(path);
@@ -125,7 +125,7 @@ TEST_F(OnlineBoards, AResumedMatchEndsOnItsScoreAndConverts)
           "ivan");
     ASSERT_TRUE(QTest::qWaitFor([&] { return pane().contains("wants to resign"); }, 10000));
     EXPECT_EQ(window().label(WindowLabel::Score1)->text(), "2");
-    window().game().accept();
+    program->match().accept();
     ASSERT_TRUE(server->waitForScriptEnd()) << server->failure().toStdString();
 
     const QDir matFolder(QDir(paths().dataFolder).filePath("jf_mat"));
@@ -179,7 +179,7 @@ TEST_F(OnlineBoards, AnUnreadableMoveIsMendedByTheNextBoard)
     // bob: two on 19 (6 pips each), one on 23 (2), one on 24 (1): 15 pips.
     EXPECT_EQ(window().label(WindowLabel::PipsWhite)->text(), "15");
     int off = 0;
-    for (const CheckerRecord& c : window().game().state().whiteCheckers)
+    for (const CheckerRecord& c : program->match().state().whiteCheckers)
         off += c.point == place::WhiteTray;
     EXPECT_EQ(off, 11);
 }

@@ -19,6 +19,7 @@
 #include <QToolButton>
 #include <QFile>
 #include <QPlainTextEdit>
+#include <QSignalSpy>
 
 namespace {
 
@@ -67,6 +68,28 @@ TEST_F(OnlineProgram, ToolbarCommandsGoToTheServerAndDisconnectReturnsOffline)
     EXPECT_EQ(window().button(Control::ExitButton)->text(), "Connect");
     EXPECT_TRUE(window().command(Control::Connect)->isEnabled());
     EXPECT_TRUE(QTest::qWaitFor([&] { return server.clientDisconnected(); }, 10000));
+}
+
+// The session's end runs the program's offline reset, which empties the player lists:
+// the grids and their counters are told once.
+TEST_F(OnlineProgram, OneDisconnectEmptiesThePlayerListsOnce)
+{
+    FakeFibsServer server(loginScript());
+    ASSERT_TRUE(server.listen());
+    ASSERT_NE(logIn(server.port()), nullptr);
+    ASSERT_TRUE(server.waitForScriptEnd()) << server.failure().toStdString();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window().label(WindowLabel::AllPlayers)->text() != "0"; }, 10000));
+    PlayerList& list = program->players().list();
+    list.tellViews();
+
+    QSignalSpy resets(&list, &QAbstractItemModel::modelReset);
+    QSignalSpy counts(&list, &PlayerList::countsChanged);
+    window().command(Control::Disconnect)->trigger();
+    ASSERT_FALSE(state().session.isOnline);
+    EXPECT_EQ(resets.count(), 1);
+    EXPECT_EQ(counts.count(), 1);
+    EXPECT_EQ(list.rowCount(), 0);
+    EXPECT_EQ(window().label(WindowLabel::AllPlayers)->text(), "0");
 }
 
 // The engine's winning chances belong to offline play: with their setting on they show

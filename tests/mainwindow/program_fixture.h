@@ -76,11 +76,11 @@ struct ProgramFixture : ::testing::Test {
     ProgramState& state() { return program->state(); }
     const DataPaths& paths() const { return program->paths(); }
     // The game's state, arranged and checked directly.
-    GameState& game() { return arrangedState(window().game()); }
+    GameState& game() { return arrangedState(program->match()); }
     int blackOn(int point) const
     {
         int n = 0;
-        for (const CheckerRecord& c : program->window().game().state().blackCheckers)
+        for (const CheckerRecord& c : program->match().state().blackCheckers)
             n += c.point == point;
         return n;
     }

@@ -86,7 +86,7 @@ TEST_F(StartAndExit, EveryExitRoadSavesARunningMatchAsDropped)
         records.droppedSaves = 0;
         MainWindow& w = loaded();
         w.show();
-        arrangedState(w.game()).isPlaying = true;
+        arrangedState(game).isPlaying = true;
         if (fromMenu)
             w.command(Control::Exit)->trigger();
         else
@@ -151,7 +151,7 @@ TEST_F(StartAndExit, TheExitStepsOfTheOtherRoomsComeInTheirOrderWhenTheirConditi
         steps.heard.clear();
         w.show();
         state().session.isOnline = c.online;
-        arrangedState(w.game()).isPlaying = c.playing;
+        arrangedState(game).isPlaying = c.playing;
         if (c.watched)
             state().matchLines.watchLog = QStringList{"board:bob:carol:5"};
         if (c.fromMenu)

@@ -21,9 +21,6 @@ struct CountingRecords : Records {
     void saveAuto() override {}
     void saveDropped() override { ++droppedSaves; }
     void loadDropped(const QString&) override {}
-    void closeLogOutFile() override {}
-    void closeReplayLog() override {}
-    void resetReplayIndex() override {}
     int droppedSaves = 0;
 };
 

@@ -14,7 +14,7 @@ TEST_F(SessionView, OnlineModeSwitchesTheWiredCommandsAndTheResetSwitchesThemBac
 {
     MainWindow& w = loaded();
     RecordWindows records(w, AwayServer{});
-    WindowSessionUi ui(w, board, records, life->offline);
+    WindowSessionUi ui(w, board, records);
     using C = Control;
     for (C control : {C::Connect, C::Disconnect, C::New, C::Whois, C::UndoButton, C::NewGameButton})
         ASSERT_TRUE(w.connectCommand(control, [] {})) << objectNameOf(control);
@@ -31,7 +31,7 @@ TEST_F(SessionView, OnlineModeSwitchesTheWiredCommandsAndTheResetSwitchesThemBac
     ui.enterOnlineMode();
     for (const auto& [name, on] : online)
         EXPECT_EQ(enabled(name), on) << objectNameOf(name) << " online";
-    ui.neutralizeSettings();
+    life->offline.enter();
     for (const auto& [name, on] : online)
         EXPECT_EQ(enabled(name), !on) << objectNameOf(name) << " offline";
 }
@@ -40,7 +40,7 @@ TEST_F(SessionView, ShowsWhatTheSessionTellsIt)
 {
     MainWindow& w = loaded();
     RecordWindows records(w, AwayServer{});
-    WindowSessionUi ui(w, board, records, life->offline);
+    WindowSessionUi ui(w, board, records);
     EXPECT_EQ(w.button(Control::ExitButton)->text(), "Connect");
     ui.setExitButtonCaption("Disconnect");
     EXPECT_EQ(w.button(Control::ExitButton)->text(), "Disconnect");
@@ -54,7 +54,7 @@ TEST_F(SessionView, TheActivityIconIsDrawnAtTheEndOfTheKibitzRowWhileOnline)
 {
     MainWindow& w = loaded();
     RecordWindows records(w, AwayServer{});
-    WindowSessionUi ui(w, board, records, life->offline);
+    WindowSessionUi ui(w, board, records);
     w.show();
     QCoreApplication::processEvents();
     auto* icon = w.findChild<ActivityIcon*>("Label1");
@@ -75,7 +75,7 @@ TEST_F(SessionView, TheActivityIconIsDrawnAtTheEndOfTheKibitzRowWhileOnline)
         EXPECT_TRUE(QTest::qWaitFor([&] { return icon->pending() == -1; }, 5000));
     }
 
-    ui.neutralizeSettings();
+    life->offline.enter();
     EXPECT_FALSE(icon->isVisible());
     ui.showActivityIcon(1);
     EXPECT_EQ(icon->pending(), 1);   // its place hidden, nothing is drawn

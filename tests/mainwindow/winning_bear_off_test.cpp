@@ -19,7 +19,7 @@ struct WinningBearOff : SavingEngineProgram {
     {
         dice = SeededDice(seed);
         startOfflineMatch(*program, 1);
-        const GameState& gs = window().game().state();
+        const GameState& gs = program->match().state();
         for (int turn = 0; turn < 400 && !gs.isMatchOver; ++turn) {
             if (gs.ismyTurn)
                 playTheLocalTurnByTheHint(*program);

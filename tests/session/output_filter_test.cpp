@@ -125,13 +125,6 @@ const FilterCase cases[] = {
          f.game.replayStepping = false;
      },
      {}, {"Ann doubles."}, {"ding"}, {}, {"showCube 1 2", "pause 3000"}, {}},
-    {"the engine doubles", "GnuBG doubles.",
-     [](Fixture& f) {
-         f.flags.isOnline = false;
-         f.game.isBot = true;
-         f.settings.prfSDouble = false;
-     },
-     {}, {"GnuBG doubles. Press Accept or Reject"}, {}, {}, {"acceptReject", "showCube 1 2"}, {}},
     {"opponent dances", "Ann can't move.",
      [](Fixture& f) {
          f.game.die1 = 6;

@@ -129,9 +129,6 @@ public:
     void saveAuto() override { calls << QStringLiteral("saveAuto"); }
     void saveDropped() override { calls << QStringLiteral("saveDropped"); }
     void loadDropped(const QString& name) override { calls << QStringLiteral("loadDropped ") + name; }
-    void closeLogOutFile() override { calls << QStringLiteral("closeLogOutFile"); }
-    void closeReplayLog() override { calls << QStringLiteral("closeReplayLog"); }
-    void resetReplayIndex() override { calls << QStringLiteral("resetReplayIndex"); }
     // Lobby
     void addPlayer(const WhoRecord&) override {}
     void removePlayer(const Logout&) override {}
@@ -157,13 +154,9 @@ public:
         lastTalk = talk;
         calls << QStringLiteral("kibitz ") + talk.line;
     }
-    void clearTalkPanes() override {}
     void clearKibitzPane() override {}
     void reloadCannedMenus() override {}
     bool isGagged(const QString& name) const override { return gagged.contains(name); }
-    void loadGagList() override {}
-    void loadFriendsFile() override {}
-    void resetLists() override {}
     void resetAutoInviteList() override {}
     void startWatchTimer() override { calls << QStringLiteral("watchTimer"); }
     // The length as the invitation window's box shows it.
@@ -195,7 +188,6 @@ public:
         calls << QStringLiteral("whois %1 %2 %3").arg(name, rating, exper);
     }
     void markResumeOnly() override { calls << QStringLiteral("resumeOnly"); }
-    void closeWindows() override {}
     // LoginBoxes
     QString userNameBox() const override { return userBox; }
     QString passwordBox() const override { return passwordBoxText; }

@@ -233,7 +233,7 @@ TEST_F(SessionTest, CountdownAgainstAServerThatNeverAnswers)
 TEST_F(SessionTest, UnreachableServerReportsAndGoesOffline)
 {
     connectTo(FakeFibsServer::closedPort());
-    ASSERT_TRUE(waitForEvent("neutralize"));
+    ASSERT_TRUE(waitForEvent("offline-reset"));
     EXPECT_TRUE(log.events.contains("status:Connection refused\r\n"));
     EXPECT_EQ(session->loginDialog(), nullptr);
     EXPECT_FALSE(flags.isOnline);
@@ -248,7 +248,7 @@ TEST_F(SessionTest, UnknownHostSaysNotOnline)
     emit connection.socket().error(11001, "Host not found");
     EXPECT_TRUE(log.events.contains("status:You are not online.."));
     EXPECT_TRUE(model.isStatusBlinking());
-    EXPECT_TRUE(log.events.contains("neutralize"));
+    EXPECT_TRUE(log.events.contains("offline-reset"));
     EXPECT_EQ(session->loginDialog(), nullptr);
 }
 
@@ -277,7 +277,7 @@ TEST_F(SessionTest, ServerThatAcceptsButStaysSilentIsLeftAfterTheConnectTime)
                           "within 11 seconds. You are offline; connect to try again."});
     EXPECT_EQ(connection.socket().state(), TcpSocket::Closed);
     EXPECT_FALSE(flags.isOnline);
-    EXPECT_TRUE(log.events.contains("neutralize"));
+    EXPECT_TRUE(log.events.contains("offline-reset"));
     EXPECT_EQ(ui.exitCaption, "Connect");
     ASSERT_EQ(session->loginDialog(), dialog);
     EXPECT_TRUE(dialog->isVisible());
@@ -340,7 +340,7 @@ TEST_F(SessionTest, ASessionLeavesNothingOfOfflinePlayInTheGame)
     EXPECT_TRUE(seen.isPlaying);
     EXPECT_FALSE(seen.gameOver);
     EXPECT_EQ(matchLines.gameLog, QStringList{"You roll 3 and 1."});
-    EXPECT_FALSE(log.events.contains("reset-replay-index"));
+    EXPECT_FALSE(log.events.contains("auto-invites-cleared"));
 
     clickConnect(dialog, server.port());
     ASSERT_TRUE(waitFor([&] { return flags.isOnline && server.clientConnected(); }));
@@ -355,11 +355,8 @@ TEST_F(SessionTest, ASessionLeavesNothingOfOfflinePlayInTheGame)
     EXPECT_FALSE(seen.selfPlay);
     EXPECT_TRUE(seen.isLogging);
     EXPECT_TRUE(matchLines.gameLog.isEmpty());
-    for (const char* step : {"reset-replay-index", "close-replay-log", "close-log-file", "auto-invites-cleared"}) {
-        SCOPED_TRACE(step);
-        EXPECT_GE(log.events.indexOf(step), 0);
-        EXPECT_LT(log.events.indexOf(step), log.events.indexOf("online-mode"));
-    }
+    EXPECT_GE(log.events.indexOf("auto-invites-cleared"), 0);
+    EXPECT_LT(log.events.indexOf("auto-invites-cleared"), log.events.indexOf("online-mode"));
 
     EXPECT_EQ(ui.exitCaption, "Disconnect");
     session->exitButtonPressed();
@@ -484,9 +481,7 @@ TEST_F(ConnectedSessionTest, DisconnectAsksWhilePlaying)
     reporter.queueAnswer(true);
     session->exitButtonClicked();
     EXPECT_EQ(ui.exitCaption, "Connect");
-    EXPECT_TRUE(log.events.contains("neutralize"));
-    EXPECT_TRUE(log.events.contains("close-log-file"));
-    EXPECT_TRUE(log.events.contains("close-replay-log"));
+    EXPECT_TRUE(log.events.contains("offline-reset"));
     EXPECT_FALSE(log.events.contains("save-dropped")); // a chosen disconnect leaves the rescue to the reset
     EXPECT_TRUE(waitFor([&] { return server.clientDisconnected(); }));
     EXPECT_TRUE(server.received().isEmpty()); // nothing is sent on the way out
@@ -538,9 +533,9 @@ TEST_F(SessionTest, ServerClosingSavesTheMatchBeforeTheReset)
     game.isPlaying = true;
     log.events.clear();
     ASSERT_TRUE(connection.sendLine("board "));
-    ASSERT_TRUE(waitForEvent("neutralize"));
-    EXPECT_EQ(log.events.filter(QRegularExpression("^(save-dropped|neutralize)$")),
-              (QStringList{"save-dropped", "neutralize"}));
+    ASSERT_TRUE(waitForEvent("offline-reset"));
+    EXPECT_EQ(log.events.filter(QRegularExpression("^(save-dropped|offline-reset)$")),
+              (QStringList{"save-dropped", "offline-reset"}));
     EXPECT_EQ(reporter.texts(),
               QStringList{"The connection to FIBS has been lost. Press Connect (or F9) to log in again.\n"
                           "To prevent inactivity drops, watch a game, shout or send whois commands to the server "});
@@ -563,9 +558,9 @@ TEST_F(SessionTest, TheServersLastTextIsHandedOnWhenItCloses)
                            FakeFibsServer::close()});
     ASSERT_TRUE(server.listen());
     connectTo(server.port());
-    ASSERT_TRUE(waitForEvent("neutralize"));
-    EXPECT_EQ(log.events.filter(QRegularExpression("^(terminal:Too.*|neutralize)$")),
-              (QStringList{"terminal:Too many users, try again", "neutralize"}));
+    ASSERT_TRUE(waitForEvent("offline-reset"));
+    EXPECT_EQ(log.events.filter(QRegularExpression("^(terminal:Too.*|offline-reset)$")),
+              (QStringList{"terminal:Too many users, try again", "offline-reset"}));
 }
 
 // The end of the connection can arrive while a line is being handed on (here during
@@ -577,9 +572,9 @@ TEST_F(SessionTest, TheEndOfTheConnectionFollowsTheLinesSentBeforeIt)
     ASSERT_TRUE(server.listen());
     delay.duringNextWait = [&] { EXPECT_TRUE(QTest::qWaitFor([&] { return !connection.isConnected(); }, 5000)); };
     connectTo(server.port());
-    ASSERT_TRUE(waitForEvent("neutralize"));
-    EXPECT_EQ(log.events.filter(QRegularExpression("^(terminal:(bob|last).*|neutralize)$")),
-              (QStringList{"terminal:bob logs out.", "terminal:last words", "neutralize"}));
+    ASSERT_TRUE(waitForEvent("offline-reset"));
+    EXPECT_EQ(log.events.filter(QRegularExpression("^(terminal:(bob|last).*|offline-reset)$")),
+              (QStringList{"terminal:bob logs out.", "terminal:last words", "offline-reset"}));
 }
 
 // What the probe saw of the received text while the server sent: the most that waited
@@ -698,9 +693,9 @@ TEST_F(SessionTest, SocketErrorSavesTheMatchBeforeTheReset)
     LoginDialog* dialog = openDialog();
     game.isPlaying = true; // an offline match the connect command did not end
     clickConnect(dialog, FakeFibsServer::closedPort());
-    ASSERT_TRUE(waitForEvent("neutralize"));
-    EXPECT_EQ(log.events.filter(QRegularExpression("^(save-dropped|empty-board|neutralize)$")),
-              (QStringList{"save-dropped", "empty-board", "neutralize"}));
+    ASSERT_TRUE(waitForEvent("offline-reset"));
+    EXPECT_EQ(log.events.filter(QRegularExpression("^(save-dropped|empty-board|offline-reset)$")),
+              (QStringList{"save-dropped", "empty-board", "offline-reset"}));
 }
 
 // The ready toggle of every room: once, then not again until the output filter has

@@ -9,6 +9,7 @@
 #include "session/server_line.h"
 #include "base/records.h"
 #include "session/session_ui.h"
+#include "session/offline_reset.h"
 #include "support/quiet_match.h"
 #include "session/music_player.h"
 #include "session/wav_player.h"
@@ -140,14 +141,10 @@ public:
             facts += " to " + talk.partner;
         log_.add("talk", facts + '|' + talk.text.value_or("(uncut)"));
     }
-    void clearTalkPanes() override { log_.add("talk-panes-cleared"); }
     void clearKibitzPane() override { log_.add("kibitz-cleared"); }
     void reloadCannedMenus() override { log_.add("canned-menus"); }
 
     bool isGagged(const QString& name) const override { return gagged.contains(name, Qt::CaseInsensitive); }
-    void loadGagList() override { log_.add("gag-list-loaded"); }
-    void loadFriendsFile() override { log_.add("friends-loaded"); }
-    void resetLists() override { log_.add("lists-reset"); }
     void resetAutoInviteList() override { log_.add("auto-invites-cleared"); }
 
     void openInvitation(const Invitation& invitation) override { log_.add("invitation", invitation.name); }
@@ -158,7 +155,6 @@ public:
     }
     void showWhoisFacts(const QString& name, const QString&, const QString&) override { log_.add("whois", name); }
     void markResumeOnly() override { log_.add("resume-only"); }
-    void closeWindows() override { log_.add("windows-closed"); }
     void startWatchTimer() override { log_.add("watch-timer"); }
 
 private:
@@ -241,11 +237,20 @@ public:
     void exitProgram() override { log_.add("exit-program"); }
     void setConnectMenuEnabled(bool enabled) override { log_.add("connect-menu", enabled ? "on" : "off"); }
     void showEmptyBoard() override { log_.add("empty-board"); }
-    void neutralizeSettings() override { log_.add("neutralize"); }
 
 private:
     EventLog& log_;
     QObject follower_;   // the receiver of the game's status; it ends with the face
+};
+
+// The program's offline reset: recorded, it changes nothing.
+class FakeOfflineReset : public OfflineReset {
+public:
+    explicit FakeOfflineReset(EventLog& log) : log_(log) {}
+    void enter() override { log_.add("offline-reset"); }
+
+private:
+    EventLog& log_;
 };
 
 inline RecordingMatch::RecordingMatch(EventLog& log, FakeUi& labels) : Match(services()), log_(log)
@@ -308,9 +313,6 @@ public:
     void saveAuto() override { log_.add("save-auto"); }
     void saveDropped() override { log_.add("save-dropped"); }
     void loadDropped(const QString& name) override { log_.add("load-dropped", name); }
-    void closeLogOutFile() override { log_.add("close-log-file"); }
-    void closeReplayLog() override { log_.add("close-replay-log"); }
-    void resetReplayIndex() override { log_.add("reset-replay-index"); }
 
 private:
     EventLog& log_;

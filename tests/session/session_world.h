@@ -22,6 +22,7 @@ struct SessionWorld {
     QTemporaryDir programDir;
     EventLog log;
     FakeUi ui{log};
+    FakeOfflineReset offline{log};
     FakeTerminal terminal{log};
     RecordingReporter reporter;
     MemorySettingsStore store;
@@ -50,7 +51,7 @@ struct SessionWorld {
     {
         return SessionParts{connection, model,    flags,      matchLines, settings,
                             SessionPaths{dataDir.path() + "/", programDir.path()},
-                            ui,         owner,    lobby,      terminal,   reporter, store,
+                            ui,         offline,  owner,    lobby,      terminal,   reporter, store,
                             secrets, records,  sounds,     sounds,   delay,
                             [&filter](LoginBoxes&) { return std::make_unique<ForwardedFilter>(filter); }};
     }

@@ -25,7 +25,6 @@ struct QuietSessionUi : SessionUi {
     void exitProgram() override {}
     void setConnectMenuEnabled(bool) override {}
     void showEmptyBoard() override {}
-    void neutralizeSettings() override {}
 };
 
 struct Nothing : ServerPaneUi, Lobby, TextLineFilter, Records, OpenServerLink, EventDelay, WavPlayer, QuietSessionUi {
@@ -41,28 +40,20 @@ struct Nothing : ServerPaneUi, Lobby, TextLineFilter, Records, OpenServerLink, E
     void setPlayerListTip(const QString&) override {}
     std::optional<PlayerFacts> findPlayer(const QString&) const override { return std::nullopt; }
     void showTalk(const TalkLine&) override { ++count; }
-    void clearTalkPanes() override {}
     void clearKibitzPane() override {}
     void reloadCannedMenus() override {}
     bool isGagged(const QString&) const override { return false; }
-    void loadGagList() override {}
-    void loadFriendsFile() override {}
-    void resetLists() override {}
     void resetAutoInviteList() override {}
     void openInvitation(const Invitation&) override {}
     std::optional<QString> invitationRating(const QString&) const override { return std::nullopt; }
     void showSavedCount(const QString&, const QString&, bool) override {}
     void showWhoisFacts(const QString&, const QString&, const QString&) override {}
     void markResumeOnly() override {}
-    void closeWindows() override {}
     void startWatchTimer() override {}
     // Records
     void saveAuto() override {}
     void saveDropped() override {}
     void loadDropped(const QString&) override { ++count; }
-    void closeLogOutFile() override {}
-    void closeReplayLog() override {}
-    void resetReplayIndex() override {}
     // The filter, waits and sounds
     void processOutput(const ServerLine&) override { ++count; }
     void delayMs(int) override {}

@@ -85,7 +85,7 @@ int main(int argc, char** argv)
     QTimer watch;
     QObject::connect(&watch, &QTimer::timeout, &window, [&] {
         const QStringList engines = children();
-        if (engines.isEmpty() || !window.game().state().selfPlay || !window.game().state().isPlaying)
+        if (engines.isEmpty() || !program.match().state().selfPlay || !program.match().state().isPlaying)
             return;
         watch.stop();
         say(QStringLiteral("engines ") + engines.join(u' '));
