@@ -25,4 +25,5 @@ private:
     BoardScreens& board_;
     BoardLabels labels_;
     QMetaObject::Connection paneLines_;   // the game's lines shown in the server pane
+    QMetaObject::Connection spokenLines_[2];   // and said by the screen reader
 };

@@ -1,9 +1,13 @@
 // A whole offline match from the keyboard alone, through the real window and the real
 // GNU Backgammon: F3 and Enter start it, Tab reaches the board, R rolls, Space on the
 // Hint button asks for the hint, whose move the status line says, the arrow keys pick each checker,
-// Enter or Space moves it by the higher or the lower die, and D commits the move.
+// Enter or Space moves it by the higher or the lower die, and D commits the move. Each
+// key and each of GnuBG's turns is said: in the window's notice, and once more with
+// Orca itself listening (run by tests/support/run_screen_reader_tests.sh).
 #include "recorded_program.h"
 #include "display/board_widget.h"
+#include "platform/screen_reader_notice.h"
+#include "support/screen_reader/orca_log.h"
 #include <QApplication>
 #include <QComboBox>
 #include <QLabel>
@@ -20,9 +24,31 @@ struct KeyboardGame : EngineProgram {
         if (!program)
             return;
         state().settings.prfDelay = 0;
+        QObject::connect(&window().notice(), &ScreenReaderNotice::noticeShown, &window(),
+                         [this](const QString& text) { notices << text; });
         window().activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(&window()));
     }
+    // The player heard `words` since the last words heard: a notice of the window's
+    // said them (Orca's log in the test that runs beside it).
+    virtual void expectSaid(const QString& words)
+    {
+        const bool said = QTest::qWaitFor([&] {
+            for (qsizetype i = heard; i < notices.size(); ++i) {
+                if (notices[i].contains(words)) {
+                    heard = i + 1;
+                    return true;
+                }
+            }
+            return false;
+        }, 5000);
+        EXPECT_TRUE(said) << words.toStdString() << " not in " << notices.mid(heard).join(" | ").toStdString();
+    }
+    // Said at any time of the match.
+    virtual bool everSaid(const QString& words) { return notices.join(u'|').contains(words); }
+    void playWholeMatch();
+    QStringList notices;
+    qsizetype heard = 0;
     BoardWidget* board() { return program->board().widget(); }
     QString status() { return window().label(WindowLabel::Status)->text(); }
     // The arrow key, until the board's name tells the place picked.
@@ -39,7 +65,34 @@ struct KeyboardGame : EngineProgram {
     }
 };
 
+// The same match with Orca listening: what it says is read from its debug log.
+struct ScreenReaderOrca : KeyboardGame {
+    void SetUp() override
+    {
+        if (OrcaLog::path().isEmpty())
+            GTEST_SKIP() << "needs Orca: run by tests/support/run_screen_reader_tests.sh";
+        KeyboardGame::SetUp();
+    }
+    void expectSaid(const QString& words) override
+    {
+        EXPECT_TRUE(orca.waitFor(words)) << words.toStdString() << " not said; Orca said: "
+                                         << orca.spoken().mid(orca.spoken().size() - 20).join(" | ").toStdString();
+    }
+    bool everSaid(const QString& words) override { return orca.spoken().join(u'|').contains(words); }
+    OrcaLog orca;
+};
+
 TEST_F(KeyboardGame, AWholeMatchIsPlayedByKeysAlone)
+{
+    playWholeMatch();
+}
+
+TEST_F(ScreenReaderOrca, SaysAWholeKeyboardMatchKeyByKeyAndTurnByTurn)
+{
+    playWholeMatch();
+}
+
+void KeyboardGame::playWholeMatch()
 {
     // The invitation window: the length typed, and Enter invites.
     std::function<void()> answer = [&] {
@@ -77,6 +130,8 @@ TEST_F(KeyboardGame, AWholeMatchIsPlayedByKeysAlone)
         }
         if (gs.die1 == 0) {
             QTest::keyClick(board(), Qt::Key_R);
+            if (gs.die1 != 0)
+                expectSaid(QStringLiteral("You roll "));
             continue;
         }
         // The Hint button, from the keyboard.
@@ -92,11 +147,13 @@ TEST_F(KeyboardGame, AWholeMatchIsPlayedByKeysAlone)
             pick(from);
             if (HasFatalFailure())
                 return;
+            expectSaid(placeName(from).chopped(QStringLiteral(" picked").size()) + ", ");
             // Space for a move by the second (the lower) die; once a die is played,
             // either key plays the other.
             const bool lower = distance == gs.die2 && gs.die1 != gs.die2;
             QTest::keyClick(board(), lower ? Qt::Key_Space : Qt::Key_Return);
             entered << step;
+            expectSaid(QString(step).replace('-', ends[1] == "off" ? " " : " to "));
             // Each move is told: the board's description names the moves entered.
             EXPECT_TRUE(board()->accessibleDescription().contains("entered " + entered.join(' ')))
                 << board()->accessibleDescription().toStdString();
@@ -113,11 +170,16 @@ TEST_F(KeyboardGame, AWholeMatchIsPlayedByKeysAlone)
         }
         QTest::keyClick(board(), Qt::Key_D);
         EXPECT_EQ(gs.movesMade, 0) << "not committed: " << steps.join(' ').toStdString();
+        expectSaid("Move committed");
         ++committed;
     }
     ASSERT_TRUE(gs.isMatchOver) << reporter.texts().join("|").toStdString();
     EXPECT_EQ(reporter.texts(), QStringList{"Ok, you win"});
     EXPECT_GT(committed, 5);
+    // GnuBG's turns and the end, as they happened.
+    expectSaid(QStringLiteral("win"));
+    EXPECT_TRUE(everSaid("GnuBG rolls")) << "GnuBG's roll was never said";
+    EXPECT_TRUE(everSaid("GnuBG moves")) << "GnuBG's move was never said";
 }
 
 } // namespace
