@@ -96,7 +96,9 @@ QString answerOfKey(BoardKey key, const GameState& before, const GameState& afte
     // The roll is said by the game's own line ("You roll 3 and 5."), in the order rolled.
     if (key == BoardKey::Roll && localDiceShown(after) && !localDiceShown(before))
         return {};
-    if (key == BoardKey::Dice && localDiceShown(before) && !localDiceShown(after))
+    // Offline GnuBG's turn and the next roll follow inside the commit: the moves entered
+    // are gone, whatever the dice show now.
+    if (key == BoardKey::Dice && ((before.movesMade > 0 && after.movesMade == 0) || (localDiceShown(before) && !localDiceShown(after))))
         return QStringLiteral("Move committed");
     // A double offered is said by the game's line ("You double. ...").
     if (key == BoardKey::Cube && (after.theCubeVal != before.theCubeVal || after.isDoubled != before.isDoubled

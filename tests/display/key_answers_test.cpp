@@ -39,6 +39,11 @@ TEST(KeyAnswers, EachKeySaysWhatItDid)
     noDice.die1 = noDice.die2 = 0;
     GameState hit = moved(start, 4, 1);
     hit.whiteCheckers[0].point = place::WhiteBar;
+    GameState entered = moved(start, 0, 8);
+    entered.movesMade = 1;
+    GameState nextRoll = moved(start, 0, 8);
+    nextRoll.die1 = 6;
+    nextRoll.die2 = 1;
     GameState doubled = noDice;
     doubled.isDoubled = true;
     const struct {
@@ -58,6 +63,7 @@ TEST(KeyAnswers, EachKeySaysWhatItDid)
         {"bearing off", K::Higher, start, moved(start, 4, place::BlackTray), 6, "6 off"},
         {"R rolls: the game's line says the dice", K::Roll, noDice, start, 0, ""},
         {"D commits", K::Dice, start, noDice, 0, "Move committed"},
+        {"D commits, GnuBG plays and you roll again", K::Dice, entered, nextRoll, 0, "Move committed"},
         {"R after the roll", K::Roll, start, start, 0, "The dice are rolled: move with the arrow keys and Enter"},
         {"Enter before the roll", K::Higher, noDice, noDice, 13, "Roll first with R"},
         {"Enter with nothing picked", K::Higher, start, start, 0, "Pick a checker first with the arrow keys"},

@@ -15,7 +15,7 @@ DefaultModule espeak-ng
 CONF
 echo "default_driver=null" > "$HOME/.libao"
 # Started here and waited for: Orca waits for it only briefly.
-speech-dispatcher -d -t 0
+speech-dispatcher -d -t 0 >"$HOME/speech-dispatcher.out" 2>&1
 waited=0
 until spd-say -w "ready" >/dev/null 2>&1; do
     waited=$((waited + 1))

@@ -44,9 +44,12 @@ private:
             return;
         file.seek(offset_);
         static const QRegularExpression speech(QStringLiteral("SPEECH OUTPUT: '(.*)'\\{"));
-        while (file.canReadLine()) {
-            const QString line = QString::fromUtf8(file.readLine());
+        while (!file.atEnd()) {
+            const QByteArray bytes = file.readLine();
+            if (!bytes.endsWith('\n'))
+                break;   // Orca is still writing it
             offset_ = file.pos();
+            const QString line = QString::fromUtf8(bytes);
             if (const QRegularExpressionMatch m = speech.match(line); m.hasMatch())
                 utterances_ << m.captured(1);
         }
