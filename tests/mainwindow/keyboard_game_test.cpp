@@ -47,6 +47,8 @@ struct KeyboardGame : EngineProgram {
         }, 5000);
         EXPECT_TRUE(said) << words.toStdString() << " not in " << notices.mid(heard).join(" | ").toStdString();
     }
+    // The board has the focus and the player knows it.
+    virtual void boardFocused() {}
     // Said at any time of the match.
     virtual bool everSaid(const QString& words) { return notices.join(u'|').contains(words); }
     void playWholeMatch();
@@ -88,6 +90,11 @@ struct ScreenReaderOrca : KeyboardGame {
                                          << orca.spoken().mid(std::max<qsizetype>(0, orca.spoken().size() - 20)).join(" | ").toStdString();
     }
     bool everSaid(const QString& words) override { return orca.spoken().join(u'|').contains(words); }
+    // Orca has caught up with the window and the focus before the first key is answered.
+    void boardFocused() override
+    {
+        ASSERT_TRUE(orca.waitFor("Backgammon board")) << orca.spoken().join(" | ").toStdString();
+    }
     // Typed keys are held by the accessibility bridge until Orca has seen them, which a
     // loaded machine makes slow; keys sent by the program itself are not held.
     void key(QWidget* at, Qt::Key k, Qt::KeyboardModifiers modifiers = {}) override
@@ -143,6 +150,9 @@ void KeyboardGame::playWholeMatch()
         key(at ? at : static_cast<QWidget*>(&window()), Qt::Key_Tab);
     }
     ASSERT_EQ(QApplication::focusWidget(), board());
+    boardFocused();
+    if (HasFatalFailure())
+        return;
 
     int committed = 0;
     bool undone = !triesUndo;
