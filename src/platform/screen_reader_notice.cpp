@@ -55,7 +55,9 @@ ScreenReaderNotice::ScreenReaderNotice(QWidget* parent) : QWidget(parent), line_
     giveRole(line_, QAccessible::Notification);
     line_->hide();
     soon_.setSingleShot(true);
-    soon_.setInterval(0);
+    // A quarter second of quiet: Orca reads a notice when it comes to its event, so of
+    // notices shown faster than it follows only the last would be said.
+    soon_.setInterval(250);
     connect(&soon_, &QTimer::timeout, this, &ScreenReaderNotice::show_);
 }
 

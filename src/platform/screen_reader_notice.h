@@ -5,8 +5,9 @@
 // when it is shown, and one inside a status bar without the word "notification". So
 // each text is shown anew as such a notice; the widgets are one pixel and draw nothing.
 //
-// Texts said before the event loop runs again are said as one notice, in order: a second
-// notice would cut the first short.
+// Texts said within a quarter second of each other are said as one notice, in order
+// (GnuBG's roll, its move and your next roll): a second notice would cut the first short,
+// or Orca would drop the first unread.
 #include <QString>
 #include <QStringList>
 #include <QTimer>

@@ -1,5 +1,5 @@
 // The notice a screen reader speaks: a notification in a status bar of its own, shown
-// anew with each text; texts said before the event loop turns are one notice.
+// anew with each text; texts said within a quarter second are one notice.
 #include "platform/screen_reader_notice.h"
 #include <QAccessible>
 #include <QSignalSpy>
