@@ -1,4 +1,5 @@
 #include "display/board_widget.h"
+#include "display/key_answers.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -118,12 +119,17 @@ void BoardWidget::keyPressEvent(QKeyEvent* event)
     }
     event->accept();
     const GameState& game = display_.game();
+    const GameState before = game;
     if (const std::optional<BoardPress> press = pressOfKey(*key, picked_, game.theCubeVal == 1 || game.blackOwnsCube)) {
         emit keyPressed(*press);
     } else {
         picked_ = nextPick(game.blackCheckers, picked_, *key);
         update();
     }
+    // The key's answer, said at once; the description keeps the whole board.
+    const QString answer = answerOfKey(*key, before, display_.game(), picked_);
+    if (!answer.isEmpty())
+        emit keyAnswered(answer);
     // What the key changed is told at once, before the next key.
     describe();
 }

@@ -31,6 +31,8 @@ signals:
     void pressed(const BoardPress& press);
     // A key that presses on a board place, as the press it stands for.
     void keyPressed(const BoardPress& press);
+    // What a board key did or why it could do nothing, for a screen reader to say now.
+    void keyAnswered(const QString& answer);
 
 protected:
     void paintEvent(QPaintEvent* event) override;

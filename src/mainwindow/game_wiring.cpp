@@ -3,6 +3,7 @@
 #include "mainwindow/game_services.h"
 #include "mainwindow/main_window.h"
 #include "mainwindow/server_pane.h"
+#include "platform/screen_reader_notice.h"
 #include <QEvent>
 #include <QMouseEvent>
 #include <QShortcut>
@@ -39,14 +40,24 @@ GameWiring::GameWiring(MainWindow& window, BoardScreens& board, Match& game, con
     , game_(game)
     , labels_(window, game, services.notices(), services.engineUi())
 {
-    paneLines_ = followAnnouncement(game.events(), &MatchEvents::serverPaneLine, &window.serverPane(),
-                                    &ServerPane::showTerminal);
+    const MatchEvents& events = game.events();
+    paneLines_ = followAnnouncement(events, &MatchEvents::serverPaneLine, &window.serverPane(), &ServerPane::showTerminal);
+    // The game's running commentary is what a player who cannot see the board hears of
+    // it: the rolls, the engine's moves and dances, doubles and answers, resignations,
+    // hints and the end of each game with the score. Board lines are for the reader.
+    spokenLines_[0] = followAnnouncement(events, &MatchEvents::serverPaneLine, &window.notice(), &ScreenReaderNotice::say);
+    spokenLines_[1] = followAnnouncement(events, &MatchEvents::lineWritten, &window.notice(), [&notice = window.notice()](const QString& line) {
+        if (!line.startsWith(QLatin1String("board:")))
+            notice.say(line);
+    });
     connectControls();
 }
 
 GameWiring::~GameWiring()
 {
     QObject::disconnect(paneLines_);
+    for (const QMetaObject::Connection& c : spokenLines_)
+        QObject::disconnect(c);
 }
 
 void GameWiring::connectControls()
@@ -55,6 +66,7 @@ void GameWiring::connectControls()
                      [this](const BoardPress& press) { game_.press(press); });
     QObject::connect(board_.widget(), &BoardWidget::keyPressed, &window_,
                      [this](const BoardPress& press) { game_.press(press); });
+    QObject::connect(board_.widget(), &BoardWidget::keyAnswered, &window_.notice(), &ScreenReaderNotice::say);
     QWidget* lower = &window_.lowerPanel();
     lower->installEventFilter(new LeftClickFilter(lower, [this] { game_.lowerPanelClick(); }));
 

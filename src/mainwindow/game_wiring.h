@@ -27,4 +27,5 @@ private:
     Match& game_;
     BoardLabels labels_;
     QMetaObject::Connection paneLines_;   // the game's lines shown in the server pane
+    QMetaObject::Connection spokenLines_[2];   // and said by the screen reader
 };

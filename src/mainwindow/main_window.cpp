@@ -1,4 +1,5 @@
 #include "mainwindow/main_window.h"
+#include "platform/screen_reader_notice.h"
 #include "base/accessible_names.h"
 #include "dialogs/dialog_menus.h"
 #include "display/activity_icon.h"
@@ -147,6 +148,9 @@ void MainWindow::buildWindow()
     playerListView_->hide();
     buildLowerPanel(*central);
     buildRightPane(*central);
+    // One pixel in the corner, under the board: it draws nothing and takes no focus.
+    notice_ = new ScreenReaderNotice(central);
+    notice_->show();
     layOut();
 }
 

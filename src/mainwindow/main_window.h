@@ -30,6 +30,7 @@ class QLabel;
 class QPlainTextEdit;
 class QToolButton;
 class StatusLine;
+class ScreenReaderNotice;
 
 struct MainWindowParts {
     WindowBoard& board;
@@ -75,6 +76,8 @@ public:
     QWidget& typingFrame() const { return *typingFrame_; }
     QLabel* label(WindowLabel which) const { return labels_.label(which); }
     StatusLine& statusLine() const { return labels_.status(); }
+    // What a screen reader says at once, wherever the focus is.
+    ScreenReaderNotice& notice() const { return *notice_; }
     // The connection's activity icon in the kibitz row, shown while online.
     ActivityIcon& activityIcon() const { return *activityIcon_; }
     // A tool button of the window; nullptr for a menu command or a button not yet added.
@@ -180,5 +183,6 @@ private:
     QWidget* typingFrame_ = nullptr;
     QGroupBox* counts_ = nullptr;
     WheelRouter* wheel_ = nullptr;
+    ScreenReaderNotice* notice_ = nullptr;
     QSize leastWhole_;
 };

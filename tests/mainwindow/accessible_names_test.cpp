@@ -144,7 +144,7 @@ TEST_F(AccessibleWindow, NoStopOfTheTabRingIsSilent)
     EXPECT_EQ(silentStops(), QStringList()) << silentStops().join(", ").toStdString();
     EXPECT_FALSE(opponent->focusPolicy() & Qt::TabFocus);
     // Once it names the opponent, Tab reaches his label for the player menu.
-    arrangedState(window().game()).facts.player2 = QStringLiteral("bob");
+    arrangedState(program->match()).facts.player2 = QStringLiteral("bob");
     opponent->setText(QStringLiteral("bob"));
     window().relayOutLabels();
     EXPECT_TRUE(opponent->focusPolicy() & Qt::TabFocus);
@@ -154,7 +154,7 @@ TEST_F(AccessibleWindow, NoStopOfTheTabRingIsSilent)
 TEST_F(AccessibleLabels, AfterAnOfflineMatchTheNamesAreNamesAndTheRatingsAreSaidBeside)
 {
     MainWindow& w = loaded();
-    MatchFacts& values = arrangedState(w.game()).facts;
+    MatchFacts& values = arrangedState(game).facts;
     values.player1 = "You";
     values.player2 = "GnuBG";
     values.ratings = OfflineRatings{1503, 1497};

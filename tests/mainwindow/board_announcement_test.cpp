@@ -80,7 +80,7 @@ TEST_F(AccessibilityTreeOfTheWindow, ALabelOrTheBoardSetToWhatItSaysAlreadyAnnou
     const QString line = QStringLiteral(
         "board:You:alice:3:0:0:0:-2:0:0:0:0:5:0:3:0:0:0:-5:5:0:0:0:-3:0:-5:0:0:0:0:2:0:1:6:2:0:0:1:1:1:0:1:-1:0:25:0:"
         "0:0:0:2:0:0:0");
-    window().game().processBoardOutput(line);
+    program->match().processBoardOutput(line);
     QTest::qWait(300);   // the layouts and the board's description that follow the line
     // What each widget says now; an event that says it again is noise.
     QHash<QObject*, std::pair<QString, QString>> said;
@@ -90,7 +90,7 @@ TEST_F(AccessibilityTreeOfTheWindow, ALabelOrTheBoardSetToWhatItSaysAlreadyAnnou
     }
     announced.clear();
     for (int i = 0; i < 3; ++i) {
-        window().game().processBoardOutput(line);
+        program->match().processBoardOutput(line);
         window().relayOutLabels();
         QTest::qWait(50);
     }

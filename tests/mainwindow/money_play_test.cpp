@@ -37,7 +37,7 @@ TEST_F(MoneyPlay, BothSidesDoubleAndTheGameIsNoMatch)
     const int ratingYou = state().settings.prfRatingYou;
     const int ratingGnu = state().settings.prfRatingGnu;
     foundByName<QAction>(window(), "mnuLoadJFPos")->trigger();
-    const GameState& gs = window().game().state();
+    const GameState& gs = program->match().state();
     ASSERT_TRUE(gs.isBot) << reporter.texts().join('|').toStdString();
     EXPECT_FALSE(gs.isMatch);
     ASSERT_TRUE(gs.facts.length && gs.facts.length->isUnlimited());
@@ -61,7 +61,7 @@ TEST_F(MoneyPlay, BothSidesDoubleAndTheGameIsNoMatch)
     reporter.queueAnswer(true);   // "Do you want to double?"
     BoardPress cube;
     cube.onCube = true;
-    window().game().press(cube);
+    program->match().press(cube);
     const QString text = pane();
     EXPECT_TRUE(reporter.texts().contains("Do you want to double?")) << reporter.texts().join('|').toStdString();
     // Taken: the cube at 4 on GnuBG's side, the player rolls; passed: the game is his.

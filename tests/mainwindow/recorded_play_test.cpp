@@ -23,7 +23,7 @@ namespace {
 const QString kNoData = QStringLiteral("sorry..no data was saved");
 
 struct RecordedPlay : SavingEngineProgram {
-    const GameState& gs() { return window().game().state(); }
+    const GameState& gs() { return program->match().state(); }
     QString folder(const QString& name) { return QDir(paths().dataFolder).filePath(name); }
     // The finished match logs (named by their date), never oops.log.
     QStringList matchLogs() { return filesIn("log", "2*.log"); }
@@ -44,11 +44,11 @@ struct RecordedPlay : SavingEngineProgram {
             if (gs().isDoubled && typed) {
                 type("accept");
             } else if (gs().isDoubled) {
-                window().game().accept();
+                program->match().accept();
             } else if (gs().gameOver) {
                 BoardPress next;
                 next.onDice = true;
-                window().game().press(next);
+                program->match().press(next);
             } else if (!gs().ismyTurn) {
                 QTest::qWait(5);
             } else if (!typed) {
@@ -180,7 +180,7 @@ TEST_F(DoublePause, AClickDuringThePauseAfterTheOwnDoubleWaitsForTheTake)
     const qsizetype before = state().matchLines.gameLog.size();
     BoardPress cube;
     cube.onCube = true;
-    window().game().press(cube);
+    program->match().press(cube);
     QCoreApplication::processEvents();
 
     EXPECT_EQ(waits.clickDuringMs, -1);   // the click came
@@ -214,7 +214,7 @@ TEST_F(RecordedProgram, AnOnlineMoveTypedIntoTheTypingBoxIsSentAndLogged)
     FakeFibsServer server(script);
     ASSERT_TRUE(server.listen());
     ASSERT_NE(logIn(server.port()), nullptr);
-    const GameState& gs = window().game().state();
+    const GameState& gs = program->match().state();
     ASSERT_TRUE(QTest::qWaitFor([&] { return gs.ismyTurn && gs.die1 == 4; }, 10000)) << server.failure().toStdString();
     TypedTalk& typed = program->talk().typed();
     typed.opTerminal()->click();
