@@ -677,10 +677,10 @@ TEST_F(SessionTest, ADisconnectDropsTheLinesNotHandedOnYet)
     ASSERT_TRUE(waitFor([&] { return !log.of("terminal").isEmpty(); }));
     ASSERT_FALSE(session->cutter().idle());
     session->disconnectMenu();
-    ASSERT_TRUE(log.events.contains("neutralize"));
+    ASSERT_TRUE(log.events.contains("offline-reset"));
     QTest::qWait(100);
     EXPECT_TRUE(session->cutter().idle());
-    const QStringList afterReset = log.events.mid(log.events.indexOf("neutralize"));
+    const QStringList afterReset = log.events.mid(log.events.indexOf("offline-reset"));
     EXPECT_TRUE(afterReset.filter(QRegularExpression("^terminal:")).isEmpty()) << afterReset.join('|').toStdString();
     const QStringList shown = log.of("terminal");
     EXPECT_LT(shown.size(), 2000);
