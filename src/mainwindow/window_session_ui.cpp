@@ -93,3 +93,8 @@ void WindowSessionUi::neutralizeSettings()
 {
     offline_.enter();
 }
+
+void WindowSessionUi::keepOfflineLines()
+{
+    offline_.keepUnsavedLines();
+}

@@ -32,6 +32,7 @@ public:
     void setConnectMenuEnabled(bool connectEnabled) override;
     void showEmptyBoard() override;
     void neutralizeSettings() override;
+    void keepOfflineLines() override;
 
 private:
     MainWindow& window_;

@@ -44,4 +44,8 @@ public:
     virtual void showEmptyBoard() = 0;
     // The offline reset of the whole window and the shared flags.
     virtual void neutralizeSettings() = 0;
+    // The lines of an offline match no save took, kept as the offline reset keeps them
+    // (in "oops.log", when every match is to be saved), before a connection takes the
+    // match log for its own.
+    virtual void keepOfflineLines() = 0;
 };

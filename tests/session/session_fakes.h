@@ -242,6 +242,7 @@ public:
     void setConnectMenuEnabled(bool enabled) override { log_.add("connect-menu", enabled ? "on" : "off"); }
     void showEmptyBoard() override { log_.add("empty-board"); }
     void neutralizeSettings() override { log_.add("neutralize"); }
+    void keepOfflineLines() override { log_.add("keep-offline-lines"); }
 
 private:
     EventLog& log_;

@@ -26,6 +26,7 @@ struct QuietSessionUi : SessionUi {
     void setConnectMenuEnabled(bool) override {}
     void showEmptyBoard() override {}
     void neutralizeSettings() override {}
+    void keepOfflineLines() override {}
 };
 
 struct Nothing : ServerPaneUi, Lobby, TextLineFilter, Records, OpenServerLink, EventDelay, WavPlayer, QuietSessionUi {
