@@ -98,7 +98,8 @@ TEST_F(SettingsFileTest, SettingsTheDiskHasNoRoomForAtExitLeaveTheFileAndAreOffe
                   "lost when the program ends; the file keeps those it held before. Try again?");
         const QByteArray after = fileText(iniPath);
         EXPECT_EQ(after.contains("prfRatingGnu=1612"), c.tryAgain);
-        if (!c.tryAgain)
+        if (!c.tryAgain) {
             EXPECT_EQ(after, before);
+        }
     }
 }

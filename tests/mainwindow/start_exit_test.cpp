@@ -10,12 +10,6 @@
 
 namespace {
 
-QByteArray readFile(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
-}
-
 }
 
 using StartAndExit = WindowFixture;
@@ -62,7 +56,7 @@ TEST_F(StartAndExit, TheSecondStartReadsWhatTheFirstExitWrote)
         state().settings.prfServerFont = "255~DejaVu Sans Mono~12~False~False~0~False~False~700";
         w.close();
     }
-    MainWindow& again = loaded();
+    loaded();
     EXPECT_EQ(state().settings.prfRatingYou, 1612);
     EXPECT_EQ(state().textStyles[TextStyleId::Server].name, "DejaVu Sans Mono");
     EXPECT_TRUE(state().textStyles[TextStyleId::Server].bold);
@@ -119,7 +113,7 @@ TEST_F(StartAndExit, ABadSettingIsReportedOnceAndTheStartGoesOn)
 {
     store.save("brenvoke", "Preferences", "prfGnuPlyHint", "two");
     store.save("brenvoke", "Preferences", "prfRatingYou", "1601");
-    MainWindow& w = loaded();
+    loaded();
     ASSERT_EQ(reporter.texts().size(), 1);
     EXPECT_TRUE(reporter.texts()[0].startsWith("Error in GetRegsettings "));
     EXPECT_EQ(state().settings.prfRatingYou, 1601);
