@@ -6,6 +6,7 @@
 #include "recorded_program.h"
 #include "lobby/typed_talk.h"
 #include "support/fake_fibs_server.h"
+#include "base/log_files.h"
 #include "records/gnubg_judge.h"
 #include "records/jellyfish_position.h"
 #include "records/log_text.h"
@@ -231,8 +232,53 @@ TEST_F(RecordedProgram, AnOnlineMoveTypedIntoTheTypingBoxIsSentAndLogged)
     EXPECT_EQ(log.last(), "You win the 3 point match 3-0 .");
 }
 
+// Connecting during an offline match keeps its lines as the offline reset keeps them:
+// in oops.log, once, when every match is saved; nothing is written when matches are
+// not saved.
+struct ConnectingDuringAMatch : RecordedPlay {
+    void connectDuringAMatch(bool saveAll)
+    {
+        state().settings.prfSaveAll = saveAll;
+        startOfflineMatch(*program, 5);
+        ASSERT_TRUE(gs().isPlaying);
+        const QStringList played = state().matchLines.gameLog;
+        ASSERT_FALSE(played.isEmpty());
+        FakeFibsServer server(loginScript());
+        ASSERT_TRUE(server.listen());
+        ASSERT_NE(logIn(server.port()), nullptr);
+        ASSERT_TRUE(server.waitForScriptEnd()) << server.failure().toStdString();
+        ASSERT_TRUE(state().session.isOnline);
+        EXPECT_FALSE(state().matchLines.gameLog.contains(played.front()));
+        const QStringList oops = linesOf(folder("log/oops.log"));
+        // Kept once: one file of the log folder holds the match's lines.
+        int holders = 0;
+        for (const QString& file : filesIn("log", "*"))
+            holders += linesOf(file).contains(played.front());
+        EXPECT_EQ(holders, saveAll ? 1 : 0);
+        if (saveAll) {
+            ASSERT_FALSE(oops.isEmpty());
+            EXPECT_EQ(oops.filter(QRegularExpression("^----- rescued ")).size(), 1) << oops.join('\n').toStdString();
+            EXPECT_EQ(oops.mid(1, played.size()), played) << oops.join('\n').toStdString();
+            EXPECT_EQ(reporter.texts().count(oopsLogHoldsLines), 1) << reporter.texts().join('|').toStdString();
+        } else {
+            EXPECT_TRUE(oops.isEmpty()) << oops.join('\n').toStdString();
+            EXPECT_FALSE(reporter.texts().contains(oopsLogHoldsLines));
+        }
+    }
+};
+
+TEST_F(ConnectingDuringAMatch, KeepsItsLinesInOopsLogOnceWhenEveryMatchIsSaved)
+{
+    connectDuringAMatch(true);
+}
+
+TEST_F(ConnectingDuringAMatch, WritesNothingWhenMatchesAreNotSaved)
+{
+    connectDuringAMatch(false);
+}
+
 // How a match ends or is left, and what the player does next.
-enum class End { Win, Resignation, PositionOpened, LogOpened };
+enum class End { Win, Resignation, PositionOpened, LogOpened, NewGame, Connect };
 enum class Next { Login, Replay, NewMatch, Exit };
 
 struct EndCase {
@@ -242,7 +288,7 @@ struct EndCase {
 
 std::string nameOf(const ::testing::TestParamInfo<EndCase>& info)
 {
-    static const char* const ends[] = {"Win", "Resignation", "PositionOpened", "LogOpened"};
+    static const char* const ends[] = {"Win", "Resignation", "PositionOpened", "LogOpened", "NewGame", "Connect"};
     static const char* const nexts[] = {"Login", "Replay", "NewMatch", "Exit"};
     return std::string(ends[int(info.param.end)]) + "Then" + nexts[int(info.param.next)];
 }
@@ -355,6 +401,39 @@ struct MatchEnds : RecordedPlay, ::testing::WithParamInterface<EndCase> {
             EXPECT_TRUE(state().matchLines.gameLog.isEmpty());
             EXPECT_TRUE(window().button(Control::StepButton)->isEnabled());
             break;
+        case End::NewGame: {
+            // The button asks first; Yes starts a 1-point match, played to its end, whose
+            // log is its own.
+            matchUnderWay(5);
+            reporter.queueAnswer(true);
+            startOfflineMatch(*program, 1, false, [this] { window().button(Control::NewGameButton)->click(); });
+            EXPECT_TRUE(asked("Do you want to start a new match?"));
+            EXPECT_EQ(gs().facts.lengthPoints(), 1);
+            ASSERT_FALSE(state().matchLines.gameLog.isEmpty());
+            EXPECT_EQ(state().matchLines.gameLog.front(), "** Player GnuBG has joined you for a 1 point match.");
+            EXPECT_FALSE(state().matchLines.gameLog.contains(fivePoints));
+            playToTheEnd(false);
+            expectSavedAndImportedAsPlayed();
+            break;
+        }
+        case End::Connect: {
+            // The connection takes the match log for its own; the match's lines stay in
+            // oops.log, kept once, and the player is told.
+            matchUnderWay(5);
+            FakeFibsServer server(loginScript());
+            ASSERT_TRUE(server.listen());
+            ASSERT_NE(logIn(server.port()), nullptr);
+            ASSERT_TRUE(server.waitForScriptEnd()) << server.failure().toStdString();
+            ASSERT_TRUE(state().session.isOnline);
+            const QStringList oops = linesOf(folder("log/oops.log"));
+            ASSERT_GE(oops.size(), 3) << oops.join('\n').toStdString();
+            EXPECT_EQ(oops[1], fivePoints);
+            EXPECT_EQ(oops.filter(QRegularExpression("^----- rescued ")).size(), 1) << oops.join('\n').toStdString();
+            EXPECT_EQ(reporter.texts().count(oopsLogHoldsLines), 1) << reporter.texts().join('|').toStdString();
+            EXPECT_FALSE(state().matchLines.gameLog.contains(fivePoints));
+            EXPECT_TRUE(matchLogs().isEmpty());
+            break;
+        }
         }
     }
 
@@ -423,7 +502,9 @@ INSTANTIATE_TEST_SUITE_P(
                       EndCase{End::PositionOpened, Next::Replay}, EndCase{End::PositionOpened, Next::NewMatch},
                       EndCase{End::PositionOpened, Next::Exit}, EndCase{End::LogOpened, Next::Login},
                       EndCase{End::LogOpened, Next::Replay}, EndCase{End::LogOpened, Next::NewMatch},
-                      EndCase{End::LogOpened, Next::Exit}),
+                      EndCase{End::LogOpened, Next::Exit}, EndCase{End::NewGame, Next::Login},
+                      EndCase{End::NewGame, Next::Replay}, EndCase{End::NewGame, Next::NewMatch},
+                      EndCase{End::NewGame, Next::Exit}, EndCase{End::Connect, Next::Exit}),
     nameOf);
 
 } // namespace
