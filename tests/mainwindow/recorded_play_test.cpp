@@ -278,7 +278,7 @@ TEST_F(ConnectingDuringAMatch, WritesNothingWhenMatchesAreNotSaved)
 }
 
 // How a match ends or is left, and what the player does next.
-enum class End { Win, Resignation, PositionOpened, LogOpened, NewGame, Connect };
+enum class End { Win, Pass, Resignation, PositionOpened, LogOpened, NewGame, Connect };
 enum class Next { Login, Replay, NewMatch, Exit };
 
 struct EndCase {
@@ -288,7 +288,7 @@ struct EndCase {
 
 std::string nameOf(const ::testing::TestParamInfo<EndCase>& info)
 {
-    static const char* const ends[] = {"Win", "Resignation", "PositionOpened", "LogOpened", "NewGame", "Connect"};
+    static const char* const ends[] = {"Win", "Pass", "Resignation", "PositionOpened", "LogOpened", "NewGame", "Connect"};
     static const char* const nexts[] = {"Login", "Replay", "NewMatch", "Exit"};
     return std::string(ends[int(info.param.end)]) + "Then" + nexts[int(info.param.next)];
 }
@@ -329,6 +329,17 @@ struct MatchEnds : RecordedPlay, ::testing::WithParamInterface<EndCase> {
         p.board[14] = -15;   // point 12: out of the player's home board, so no backgammon
         return write(folder("saved/last.pos"), writeJellyfishPosition(p));
     }
+    // A 2-point match at 0-0 from a race without gammons that GnuBG leads by some 30
+    // pips: the player on roll at 105, GnuBG at 75. After the player's move GnuBG
+    // doubles at once.
+    QString raceGnubgLeads()
+    {
+        JellyfishPosition p;
+        p.matchLength = 2;
+        for (auto [slot, count] : {std::pair{20, 5}, {19, 5}, {18, 5}, {5, -5}, {6, -5}, {7, -5}})
+            p.board[std::size_t(slot)] = count;
+        return write(folder("saved/race.pos"), writeJellyfishPosition(p));
+    }
     // A match with the player's first turn played.
     void matchUnderWay(int length)
     {
@@ -364,6 +375,20 @@ struct MatchEnds : RecordedPlay, ::testing::WithParamInterface<EndCase> {
         switch (how) {
         case End::Win:
             startOfflineMatch(*program, 1);
+            playToTheEnd(false);
+            expectSavedAndImportedAsPlayed();
+            break;
+        case End::Pass:
+            // GnuBG's double passed: its point, and the match goes on to its end.
+            chooser.answers << raceGnubgLeads();
+            window().command(Control::LoadJFPos)->trigger();
+            ASSERT_TRUE(gs().isBot && gs().ismyTurn && gs().die1 > 0) << reporter.texts().join('|').toStdString();
+            playTheLocalTurnByTheHint(*program);
+            ASSERT_TRUE(QTest::qWaitFor([&] { return gs().isDoubled; }, 20000));
+            window().game().reject();
+            ASSERT_TRUE(state().matchLines.gameLog.contains("score in 2 point match: You-0 GnuBG-1"))
+                << state().matchLines.gameLog.join('\n').toStdString();
+            ASSERT_FALSE(gs().isMatchOver);
             playToTheEnd(false);
             expectSavedAndImportedAsPlayed();
             break;
@@ -496,7 +521,9 @@ TEST_P(MatchEnds, LeavesItsRecordsAsPromisedAndNothingLingersIntoWhatFollows)
 INSTANTIATE_TEST_SUITE_P(
     EveryEndAndWhatFollows, MatchEnds,
     ::testing::Values(EndCase{End::Win, Next::Login}, EndCase{End::Win, Next::Replay}, EndCase{End::Win, Next::NewMatch},
-                      EndCase{End::Win, Next::Exit}, EndCase{End::Resignation, Next::Login},
+                      EndCase{End::Win, Next::Exit}, EndCase{End::Pass, Next::Login}, EndCase{End::Pass, Next::Replay},
+                      EndCase{End::Pass, Next::NewMatch}, EndCase{End::Pass, Next::Exit},
+                      EndCase{End::Resignation, Next::Login},
                       EndCase{End::Resignation, Next::Replay}, EndCase{End::Resignation, Next::NewMatch},
                       EndCase{End::Resignation, Next::Exit}, EndCase{End::PositionOpened, Next::Login},
                       EndCase{End::PositionOpened, Next::Replay}, EndCase{End::PositionOpened, Next::NewMatch},
