@@ -186,9 +186,16 @@ bool OfflineMatch::startFromPosition(const OfflineStartPosition& position)
     // an earlier match is in it.
     ctx_.lines.gameLog.clear();
     matchStarts(ctx_);
-    feed(matchstart::joinedLine(sidename::engine, position.matchLength));
-    feed(matchstart::fromPosition.toString());
-    feed(scoreLine());
+    const QStringList start{matchstart::joinedLine(sidename::engine, money ? 0 : position.matchLength),
+                            matchstart::fromPosition.toString(), scoreLine()};
+    if (money) {
+        // Money play is no match: the lines that name one are for the match file alone,
+        // whose length 0 is a money session, and the player sees none of them.
+        ctx_.lines.gameLog << start;
+    } else {
+        for (const QString& line : start)
+            feed(line);
+    }
     gs.die1 = 0;
     gs.die2 = 0;
     gs.ismyTurn = true;

@@ -47,7 +47,11 @@ void OfflineState::enter()
     w.showOfflineMenus();
     while (QApplication::overrideCursor())
         QApplication::restoreOverrideCursor();
+    keepUnsavedLines();
+}
 
+void OfflineState::keepUnsavedLines()
+{
     auto& gameLog = parts_.state.matchLines.gameLog;
     if (parts_.state.settings.prfSaveAll && !gameLog.isEmpty()) {
         const auto written = rescueToOopsLog(parts_.paths.logFolder(), gameLog, parts_.clock());

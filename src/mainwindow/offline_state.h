@@ -32,6 +32,10 @@ public:
     // written is reported and the lines stay for the next try; the window is offline
     // all the same.
     void enter() override;
+    // The rescue alone: with every match to be saved, the lines go to "oops.log" and
+    // the log is emptied, so a second call keeps nothing twice; a failed write is
+    // reported and the lines stay.
+    void keepUnsavedLines() override;
 
 private:
     OfflineStateParts parts_;

@@ -7,4 +7,8 @@ class OfflineReset {
 public:
     virtual ~OfflineReset() = default;
     virtual void enter() = 0;
+    // The lines of an offline match no save took, kept as the reset keeps them (in
+    // "oops.log", when every match is to be saved), before a connection takes the match
+    // log for its own.
+    virtual void keepUnsavedLines() = 0;
 };

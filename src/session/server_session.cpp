@@ -391,7 +391,9 @@ void ServerSession::onSocketConnected()
 
 void ServerSession::leaveOfflinePlay()
 {
-    // Nothing of an offline match or replay carries over into the session.
+    // Nothing of an offline match or replay carries over into the session; the lines of
+    // a match left unsaved are kept first, as the offline reset keeps them.
+    parts_.offline.keepUnsavedLines();
     parts_.matchLines.gameLog.clear();
     parts_.matchLines.resumable.clear();
     parts_.lobby.resetAutoInviteList();

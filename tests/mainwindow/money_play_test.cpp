@@ -1,13 +1,18 @@
 // Money play against the real GNU Backgammon: a position file of match length 0 opened
 // from the Game menu is played with the cube alive on both sides, by money rules, its
-// games told without a match, and the offline rating left as it was.
+// games told without a match, and the offline rating left as it was; its log becomes a
+// match file of length 0, which gnubg reads as a money session.
 #include "recorded_program.h"
 #include "found_by_name.h"
+#include "records/gnubg_judge.h"
 #include "records/jellyfish_position.h"
+#include "records/log_to_mat.h"
 #include <QAction>
 #include <QFile>
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QRegularExpression>
+#include <QTest>
 
 namespace {
 
@@ -73,6 +78,64 @@ TEST_F(MoneyPlay, BothSidesDoubleAndTheGameIsNoMatch)
     EXPECT_FALSE(gs.isMatchOver);
     EXPECT_EQ(state().settings.prfRatingYou, ratingYou);
     EXPECT_EQ(state().settings.prfRatingGnu, ratingGnu);
+
+    // The game played to its end (GnuBG's doubles taken), and the next, from the
+    // opening, where the player doubles before his first roll.
+    const auto gameEnds = [&] {
+        return state().matchLines.gameLog.filter(QRegularExpression("^(You|GnuBG) (win|wins|gives? up)")).size();
+    };
+    bool doubledAgain = false;
+    for (int step = 0; step < 800 && gameEnds() < 2; ++step) {
+        if (gs.isDoubled) {
+            window().game().accept();
+        } else if (!gs.ismyTurn) {
+            QTest::qWait(5);
+        } else if (gameEnds() == 1 && !doubledAgain && gs.die1 == 0 && !gs.isCubeDead && gs.theCubeVal == 1) {
+            doubledAgain = true;
+            reporter.queueAnswer(true);
+            window().game().press(cube);
+        } else {
+            playTheLocalTurnByTheHint(*program);
+        }
+    }
+    const QStringList log = state().matchLines.gameLog;
+    ASSERT_EQ(gameEnds(), 2) << log.join('\n').toStdString();
+    EXPECT_TRUE(doubledAgain);
+    const LogToMatResult mat = convertLogToMat(log);
+    ASSERT_TRUE(mat.ok()) << mat.error.toStdString();
+    QTemporaryDir dir;
+    const QString matPath = dir.filePath("money.mat");
+    QFile f(matPath);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write((mat.text + "\r\n").toLatin1());
+    f.close();
+    // The game from the position gives a match file only its result, which gnubg does
+    // not keep (a game without a move); the game from the opening is read whole: a
+    // money session of the player's double, GnuBG's take and the result as logged.
+    EXPECT_TRUE(mat.text.startsWith(" 0 point match")) << mat.text.toStdString();
+    EXPECT_TRUE(log.contains("You win the game and get 2 points. Congratulations!")) << log.join('\n').toStdString();
+    const QString again = dir.filePath("again.mat");
+    const QString out = runGnubg({"import mat " + matPath, "show score", "export match mat " + again});
+    EXPECT_TRUE(out.contains("(money session")) << out.toStdString();
+    EXPECT_FALSE(gnubgWarned(out)) << out.toStdString();
+    QFile read(again);
+    ASSERT_TRUE(read.open(QIODevice::ReadOnly)) << out.toStdString();
+    const QString imported = QString::fromLatin1(read.readAll());
+    // Each game from its header on, the rows of moves counted.
+    const auto gameTwo = [](const QString& text) {
+        const qsizetype from = text.indexOf(" Game 2");
+        const qsizetype to = text.indexOf(" Game 3", from);
+        return from < 0 ? QString() : text.mid(from, to < 0 ? -1 : to - from);
+    };
+    const QString played = gameTwo(mat.text);
+    const QString read2 = gameTwo(imported);
+    const QRegularExpression row(QStringLiteral("(?m)^ *\\d+\\) "));
+    EXPECT_EQ(read2.count(row), played.count(row)) << read2.toStdString() << played.toStdString();
+    for (const char* action : {"Doubles => 2", " Takes", "Wins 2 points"}) {
+        SCOPED_TRACE(action);
+        EXPECT_TRUE(read2.contains(action)) << read2.toStdString();
+    }
+    EXPECT_FALSE(read2.contains("Doubles => 4")) << read2.toStdString();
 }
 
 } // namespace

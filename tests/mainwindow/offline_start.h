@@ -14,8 +14,10 @@
 #include <functional>
 
 // Returns once the invitation window's own loop has ended (a self-play match has been
-// played on from inside it by then, as far as it went without the event loop).
-inline void startOfflineMatch(Program& program, int length, bool selfPlay = false)
+// played on from inside it by then, as far as it went without the event loop). The
+// offline menu is opened by `open`, the menu's own command unless told.
+inline void startOfflineMatch(Program& program, int length, bool selfPlay = false,
+                              const std::function<void()>& open = {})
 {
     // The invitation window is modal: it is answered from inside its own loop, once it
     // is active, as the user sees it (its activation ends a self-play running before).
@@ -30,7 +32,10 @@ inline void startOfflineMatch(Program& program, int length, bool selfPlay = fals
         invite->findChild<QPushButton*>("cmdInvite")->click();
     };
     QTimer::singleShot(0, answer);
-    program.playOffline();
+    if (open)
+        open();
+    else
+        program.playOffline();
 }
 
 // One step of the hint ("24-18", "bar-20", "5-off") pressed on its checker with the

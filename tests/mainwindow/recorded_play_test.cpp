@@ -6,6 +6,7 @@
 #include "recorded_program.h"
 #include "lobby/typed_talk.h"
 #include "support/fake_fibs_server.h"
+#include "base/log_files.h"
 #include "records/gnubg_judge.h"
 #include "records/jellyfish_position.h"
 #include "records/log_text.h"
@@ -231,8 +232,53 @@ TEST_F(RecordedProgram, AnOnlineMoveTypedIntoTheTypingBoxIsSentAndLogged)
     EXPECT_EQ(log.last(), "You win the 3 point match 3-0 .");
 }
 
+// Connecting during an offline match keeps its lines as the offline reset keeps them:
+// in oops.log, once, when every match is saved; nothing is written when matches are
+// not saved.
+struct ConnectingDuringAMatch : RecordedPlay {
+    void connectDuringAMatch(bool saveAll)
+    {
+        state().settings.prfSaveAll = saveAll;
+        startOfflineMatch(*program, 5);
+        ASSERT_TRUE(gs().isPlaying);
+        const QStringList played = state().matchLines.gameLog;
+        ASSERT_FALSE(played.isEmpty());
+        FakeFibsServer server(loginScript());
+        ASSERT_TRUE(server.listen());
+        ASSERT_NE(logIn(server.port()), nullptr);
+        ASSERT_TRUE(server.waitForScriptEnd()) << server.failure().toStdString();
+        ASSERT_TRUE(state().session.isOnline);
+        EXPECT_FALSE(state().matchLines.gameLog.contains(played.front()));
+        const QStringList oops = linesOf(folder("log/oops.log"));
+        // Kept once: one file of the log folder holds the match's lines.
+        int holders = 0;
+        for (const QString& file : filesIn("log", "*"))
+            holders += linesOf(file).contains(played.front());
+        EXPECT_EQ(holders, saveAll ? 1 : 0);
+        if (saveAll) {
+            ASSERT_FALSE(oops.isEmpty());
+            EXPECT_EQ(oops.filter(QRegularExpression("^----- rescued ")).size(), 1) << oops.join('\n').toStdString();
+            EXPECT_EQ(oops.mid(1, played.size()), played) << oops.join('\n').toStdString();
+            EXPECT_EQ(reporter.texts().count(oopsLogHoldsLines), 1) << reporter.texts().join('|').toStdString();
+        } else {
+            EXPECT_TRUE(oops.isEmpty()) << oops.join('\n').toStdString();
+            EXPECT_FALSE(reporter.texts().contains(oopsLogHoldsLines));
+        }
+    }
+};
+
+TEST_F(ConnectingDuringAMatch, KeepsItsLinesInOopsLogOnceWhenEveryMatchIsSaved)
+{
+    connectDuringAMatch(true);
+}
+
+TEST_F(ConnectingDuringAMatch, WritesNothingWhenMatchesAreNotSaved)
+{
+    connectDuringAMatch(false);
+}
+
 // How a match ends or is left, and what the player does next.
-enum class End { Win, Resignation, PositionOpened, LogOpened };
+enum class End { Win, Pass, Resignation, PositionOpened, LogOpened, NewGame, Connect };
 enum class Next { Login, Replay, NewMatch, Exit };
 
 struct EndCase {
@@ -242,7 +288,7 @@ struct EndCase {
 
 std::string nameOf(const ::testing::TestParamInfo<EndCase>& info)
 {
-    static const char* const ends[] = {"Win", "Resignation", "PositionOpened", "LogOpened"};
+    static const char* const ends[] = {"Win", "Pass", "Resignation", "PositionOpened", "LogOpened", "NewGame", "Connect"};
     static const char* const nexts[] = {"Login", "Replay", "NewMatch", "Exit"};
     return std::string(ends[int(info.param.end)]) + "Then" + nexts[int(info.param.next)];
 }
@@ -283,6 +329,17 @@ struct MatchEnds : RecordedPlay, ::testing::WithParamInterface<EndCase> {
         p.board[14] = -15;   // point 12: out of the player's home board, so no backgammon
         return write(folder("saved/last.pos"), writeJellyfishPosition(p));
     }
+    // A 2-point match at 0-0 from a race without gammons that GnuBG leads by some 30
+    // pips: the player on roll at 105, GnuBG at 75. After the player's move GnuBG
+    // doubles at once.
+    QString raceGnubgLeads()
+    {
+        JellyfishPosition p;
+        p.matchLength = 2;
+        for (auto [slot, count] : {std::pair{20, 5}, {19, 5}, {18, 5}, {5, -5}, {6, -5}, {7, -5}})
+            p.board[std::size_t(slot)] = count;
+        return write(folder("saved/race.pos"), writeJellyfishPosition(p));
+    }
     // A match with the player's first turn played.
     void matchUnderWay(int length)
     {
@@ -321,6 +378,20 @@ struct MatchEnds : RecordedPlay, ::testing::WithParamInterface<EndCase> {
             playToTheEnd(false);
             expectSavedAndImportedAsPlayed();
             break;
+        case End::Pass:
+            // GnuBG's double passed: its point, and the match goes on to its end.
+            chooser.answers << raceGnubgLeads();
+            window().command(Control::LoadJFPos)->trigger();
+            ASSERT_TRUE(gs().isBot && gs().ismyTurn && gs().die1 > 0) << reporter.texts().join('|').toStdString();
+            playTheLocalTurnByTheHint(*program);
+            ASSERT_TRUE(QTest::qWaitFor([&] { return gs().isDoubled; }, 20000));
+            window().game().reject();
+            ASSERT_TRUE(state().matchLines.gameLog.contains("score in 2 point match: You-0 GnuBG-1"))
+                << state().matchLines.gameLog.join('\n').toStdString();
+            ASSERT_FALSE(gs().isMatchOver);
+            playToTheEnd(false);
+            expectSavedAndImportedAsPlayed();
+            break;
         case End::Resignation:
             // Resigned in the second turn: a match file holds no game without a move.
             matchUnderWay(1);
@@ -355,6 +426,39 @@ struct MatchEnds : RecordedPlay, ::testing::WithParamInterface<EndCase> {
             EXPECT_TRUE(state().matchLines.gameLog.isEmpty());
             EXPECT_TRUE(window().button(Control::StepButton)->isEnabled());
             break;
+        case End::NewGame: {
+            // The button asks first; Yes starts a 1-point match, played to its end, whose
+            // log is its own.
+            matchUnderWay(5);
+            reporter.queueAnswer(true);
+            startOfflineMatch(*program, 1, false, [this] { window().button(Control::NewGameButton)->click(); });
+            EXPECT_TRUE(asked("Do you want to start a new match?"));
+            EXPECT_EQ(gs().facts.lengthPoints(), 1);
+            ASSERT_FALSE(state().matchLines.gameLog.isEmpty());
+            EXPECT_EQ(state().matchLines.gameLog.front(), "** Player GnuBG has joined you for a 1 point match.");
+            EXPECT_FALSE(state().matchLines.gameLog.contains(fivePoints));
+            playToTheEnd(false);
+            expectSavedAndImportedAsPlayed();
+            break;
+        }
+        case End::Connect: {
+            // The connection takes the match log for its own; the match's lines stay in
+            // oops.log, kept once, and the player is told.
+            matchUnderWay(5);
+            FakeFibsServer server(loginScript());
+            ASSERT_TRUE(server.listen());
+            ASSERT_NE(logIn(server.port()), nullptr);
+            ASSERT_TRUE(server.waitForScriptEnd()) << server.failure().toStdString();
+            ASSERT_TRUE(state().session.isOnline);
+            const QStringList oops = linesOf(folder("log/oops.log"));
+            ASSERT_GE(oops.size(), 3) << oops.join('\n').toStdString();
+            EXPECT_EQ(oops[1], fivePoints);
+            EXPECT_EQ(oops.filter(QRegularExpression("^----- rescued ")).size(), 1) << oops.join('\n').toStdString();
+            EXPECT_EQ(reporter.texts().count(oopsLogHoldsLines), 1) << reporter.texts().join('|').toStdString();
+            EXPECT_FALSE(state().matchLines.gameLog.contains(fivePoints));
+            EXPECT_TRUE(matchLogs().isEmpty());
+            break;
+        }
         }
     }
 
@@ -417,13 +521,17 @@ TEST_P(MatchEnds, LeavesItsRecordsAsPromisedAndNothingLingersIntoWhatFollows)
 INSTANTIATE_TEST_SUITE_P(
     EveryEndAndWhatFollows, MatchEnds,
     ::testing::Values(EndCase{End::Win, Next::Login}, EndCase{End::Win, Next::Replay}, EndCase{End::Win, Next::NewMatch},
-                      EndCase{End::Win, Next::Exit}, EndCase{End::Resignation, Next::Login},
+                      EndCase{End::Win, Next::Exit}, EndCase{End::Pass, Next::Login}, EndCase{End::Pass, Next::Replay},
+                      EndCase{End::Pass, Next::NewMatch}, EndCase{End::Pass, Next::Exit},
+                      EndCase{End::Resignation, Next::Login},
                       EndCase{End::Resignation, Next::Replay}, EndCase{End::Resignation, Next::NewMatch},
                       EndCase{End::Resignation, Next::Exit}, EndCase{End::PositionOpened, Next::Login},
                       EndCase{End::PositionOpened, Next::Replay}, EndCase{End::PositionOpened, Next::NewMatch},
                       EndCase{End::PositionOpened, Next::Exit}, EndCase{End::LogOpened, Next::Login},
                       EndCase{End::LogOpened, Next::Replay}, EndCase{End::LogOpened, Next::NewMatch},
-                      EndCase{End::LogOpened, Next::Exit}),
+                      EndCase{End::LogOpened, Next::Exit}, EndCase{End::NewGame, Next::Login},
+                      EndCase{End::NewGame, Next::Replay}, EndCase{End::NewGame, Next::NewMatch},
+                      EndCase{End::NewGame, Next::Exit}, EndCase{End::Connect, Next::Exit}),
     nameOf);
 
 } // namespace

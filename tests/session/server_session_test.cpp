@@ -344,8 +344,8 @@ TEST_F(SessionTest, ASessionLeavesNothingOfOfflinePlayInTheGame)
 
     clickConnect(dialog, server.port());
     ASSERT_TRUE(waitFor([&] { return flags.isOnline && server.clientConnected(); }));
-    // The connection leaves it: nothing of it or of a replay carries over, before the
-    // window goes online.
+    // The connection leaves it: its unsaved lines are offered to the window to keep, and
+    // nothing of it or of a replay carries over, before the window goes online.
     EXPECT_FALSE(seen.isBot);
     EXPECT_FALSE(seen.isMatch);
     EXPECT_FALSE(seen.isPlaying);
@@ -355,8 +355,11 @@ TEST_F(SessionTest, ASessionLeavesNothingOfOfflinePlayInTheGame)
     EXPECT_FALSE(seen.selfPlay);
     EXPECT_TRUE(seen.isLogging);
     EXPECT_TRUE(matchLines.gameLog.isEmpty());
-    EXPECT_GE(log.events.indexOf("auto-invites-cleared"), 0);
-    EXPECT_LT(log.events.indexOf("auto-invites-cleared"), log.events.indexOf("online-mode"));
+    for (const char* step : {"keep-offline-lines", "auto-invites-cleared"}) {
+        SCOPED_TRACE(step);
+        EXPECT_GE(log.events.indexOf(step), 0);
+        EXPECT_LT(log.events.indexOf(step), log.events.indexOf("online-mode"));
+    }
 
     EXPECT_EQ(ui.exitCaption, "Disconnect");
     session->exitButtonPressed();

@@ -248,6 +248,7 @@ class FakeOfflineReset : public OfflineReset {
 public:
     explicit FakeOfflineReset(EventLog& log) : log_(log) {}
     void enter() override { log_.add("offline-reset"); }
+    void keepUnsavedLines() override { log_.add("keep-offline-lines"); }
 
 private:
     EventLog& log_;
