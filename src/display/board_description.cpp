@@ -119,7 +119,9 @@ QString describeBoard(const GameState& game, const DrawnDiceAndCube& drawn)
     const QString black = sideName(l, true);
     const QString white = sideName(l, false);
     QStringList parts;
-    if (game.gameWon && !drawn.diceOf)
+    // After the end the dice of the winning roll and the side that would be on roll
+    // are no news: the game is over.
+    if (game.gameWon)
         parts << wonText(*game.gameWon, black, white);
     else
         parts << turnText(game, drawn, black, white) << enteredText(game) << cubeText(drawn, black, white);

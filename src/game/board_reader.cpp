@@ -31,6 +31,20 @@ bool engineDoubles(const QString& verdict)
     return verdict == gnuverdict::doubleTake || verdict == gnuverdict::doublePass;
 }
 
+// Both sides' checkers where every game begins.
+bool standsAtStart(const BoardLine& line)
+{
+    const std::optional<BoardCounts> counts = countsOf(line);
+    if (!counts)
+        return false;
+    PlaceCounts black{}, white{};
+    black[24] = white[1] = 2;
+    black[13] = white[12] = 5;
+    black[8] = white[17] = 3;
+    black[6] = white[19] = 5;
+    return counts->black == black && counts->white == white;
+}
+
 } // namespace
 
 void BoardReader::boardLine(const BoardLineResult& parsed, RollActions& rolls)
@@ -208,8 +222,12 @@ void BoardReader::readBoard(const BoardLine& b, bool mirrored, bool showsRoll, R
     showWholeBoard(ctx_);
     if (doubleWaits)
         emit ctx_.events.cubeShown(gs.cubeOfferedTo, gs.theCubeVal);
-    if (gs.gameInit) {
+    // A game won stays said until the next game stands on the board: online the server
+    // starts a match's next game with no line the reader marks as a game's first, and
+    // an ended game never stands in the starting position.
+    if (gs.gameInit || standsAtStart(b))
         gs.gameWon.reset();
+    if (gs.gameInit) {
         if (b.wasDoubled == 1) {
             // A double made before the game was resumed waits for the answer: the cube is
             // turned and offered, as when the server tells the double itself.

@@ -5,12 +5,40 @@
 #include "lobby/offered_length.h"
 #include "lobby/player_panel.h"
 #include "lobby/talk.h"
+#include "lobby/talk_text.h"
 #include "lobby/watch_timer.h"
 #include "base/save_again.h"
 #include <QWidget>
 
 namespace {
 const QString kListChangesLost = QStringLiteral("The changes to the list are lost when the program ends.");
+
+// "dave invites you to a 5 point match", "... to an unlimited match", "... to resume a
+// saved match".
+QString invitationText(const Invitation& invitation)
+{
+    const QString length = !invitation.matchLength ? QStringLiteral("resume a saved match")
+        : invitation.matchLength->isUnlimited()     ? QStringLiteral("an unlimited match")
+                                                    : QStringLiteral("a %1 point match").arg(invitation.matchLength->points());
+    return invitation.name + QStringLiteral(" invites you to ") + length;
+}
+
+// Lines another player said: the user's own and the server's notes about messages are
+// no news to him.
+bool saidByAnother(const TalkLine& talk)
+{
+    using Kind = TalkLine::Kind;
+    return !talk.fromYou && talk.text && talk.kind != Kind::MessageDelivered && talk.kind != Kind::MessageSaved
+        && talk.kind != Kind::WatcherNotice && !namesGammonBot(talk.speaker);
+}
+// As its pane shows it, a private line said as one: "erin says: hello".
+QString spokenTalk(const TalkLine& talk)
+{
+    if (talk.kind == TalkLine::Kind::Say)
+        return (talk.speaker + QStringLiteral(" says: ") + talk.text.value_or(QString())).simplified();
+    return talkText(talk, QString()).simplified();
+}
+
 } // namespace
 
 ServerLobby::ServerLobby(ServerLobbyParts parts)
@@ -21,6 +49,12 @@ ServerLobby::ServerLobby(ServerLobbyParts parts)
 void ServerLobby::addPlayer(const WhoRecord& who)
 {
     parts_.players.addPlayer(who);
+}
+
+void ServerLobby::playerLoggedIn(const QString& name)
+{
+    if (isFriend(parts_.lists, name))
+        emit arrived(name + QStringLiteral(" logs in"));
 }
 
 void ServerLobby::holdPlayerViews(bool held)
@@ -74,6 +108,8 @@ std::optional<PlayerFacts> ServerLobby::findPlayer(const QString& name) const
 void ServerLobby::showTalk(const TalkLine& talk)
 {
     parts_.talk.showTalk(talk);
+    if (saidByAnother(talk) && !isGagged(talk.speaker))
+        emit arrived(spokenTalk(talk));
 }
 
 void ServerLobby::clearTalkPanes()
@@ -118,8 +154,9 @@ void ServerLobby::resetAutoInviteList()
 
 void ServerLobby::openInvitation(const Invitation& invitation)
 {
-    parts_.invitations.openIncoming(invitation.name, lengthBoxText(invitation.matchLength),
-                                   {invitation.rating, invitation.experience, invitation.client, invitation.location});
+    if (parts_.invitations.openIncoming(invitation.name, lengthBoxText(invitation.matchLength),
+                                        {invitation.rating, invitation.experience, invitation.client, invitation.location}))
+        emit arrived(invitationText(invitation));
 }
 
 std::optional<QString> ServerLobby::invitationRating(const QString& name) const

@@ -36,6 +36,7 @@ public:
 
     void addPlayer(const WhoRecord& who) override;
     void removePlayer(const Logout& logout) override;
+    void playerLoggedIn(const QString& name) override;
     void firstWhoListLoaded() override;
     void clearPlayerLists() override;
     void holdPlayerViews(bool held) override;
@@ -75,6 +76,10 @@ public:
 signals:
     // The grids lost their rows: the counters (lblAll, lblReady, lblFriends) read "0".
     void playerCountersCleared();
+    // What came from another player, in words for a screen reader: an invitation
+    // ("dave invites you to a 5 point match"), a friend's login ("bob logs in") or a line someone else said to the user
+    // or around him, as its pane shows it. Nothing of a gagged speaker.
+    void arrived(const QString& text);
 
 private:
     ServerLobbyParts parts_;

@@ -5,6 +5,7 @@
 #include "lobby/player_grid.h"
 #include "mainwindow/server_pane.h"
 #include "platform/input_box.h"
+#include "platform/screen_reader_notice.h"
 #include <QDir>
 #include <QEvent>
 #include <QLabel>
@@ -127,6 +128,8 @@ Program::Program(ProgramParts parts)
             playOffline();
     });
     QObject::connect(&lobby_, &ServerLobby::playerCountersCleared, &window_, &MainWindow::clearPlayerCounters);
+    // What arrives is said where the player types: the notice takes no focus.
+    QObject::connect(&lobby_, &ServerLobby::arrived, &window_.notice(), &ScreenReaderNotice::say);
 }
 
 // The members go in the reverse of their making: each before the rooms it refers to.

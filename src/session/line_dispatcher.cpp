@@ -351,7 +351,10 @@ std::vector<Row> DispatchState::buildRows()
     rows.push_back(numbered("8", moreThan(1), [](DispatchState& s, const Line& l) {
         s.links.lobby.removePlayer(Logout::read(l));
     }));
-    rows.push_back(numbered("7", exactly(5), [](DispatchState& s, const Line& l) { s.playerLoginSound(l); }));
+    rows.push_back(numbered("7", exactly(5), [](DispatchState& s, const Line& l) {
+        s.playerLoginSound(l);
+        s.links.lobby.playerLoggedIn(l.t(2));
+    }));
 
     // Game texts are text lines: a numbered talk line of a player named "moves" (or
     // the user's own shout "move 24-18") moves nothing.

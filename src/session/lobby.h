@@ -37,6 +37,8 @@ public:
     // The player list: a who-information line ("5") and a logout line ("8").
     virtual void addPlayer(const WhoRecord& who) = 0;
     virtual void removePlayer(const Logout& logout) = 0;
+    // A player logged in ("7" line): a friend's login is news to the user.
+    virtual void playerLoggedIn(const QString& name) { (void)name; }
     // The first who list of the run is complete and the who queries have gone out: sort
     // by rating, mark the friends, and mark them in new rows from now on.
     virtual void firstWhoListLoaded() = 0;

@@ -71,6 +71,15 @@ TEST(BoardDescription, SaysWhatTheBoardShows)
              d.cubeValue = 2;
          },
          "GnuBG won the game, 2 points; You 167 pips, GnuBG 167 pips; score 1-0 of 5; " + kStart},
+        {"a game won on a roll whose dice are still drawn: the end, not the roll",
+         [](GameState& g, DrawnDiceAndCube& d) {
+             g.gameWon = GameWin{true, 1};
+             d.diceOf = Side::Black;
+             d.dice[0] = 6;
+             d.dice[1] = 5;
+             d.cubePlace = 0;
+         },
+         "You won the game, 1 point; You 167 pips, GnuBG 167 pips; score 1-0 of 5; " + kStart},
         {"a game won by the local side for one point",
          [](GameState& g, DrawnDiceAndCube&) { g.gameWon = GameWin{true, 1}; },
          "You won the game, 1 point; You 167 pips, GnuBG 167 pips; score 1-0 of 5; " + kStart},

@@ -4,7 +4,13 @@
 #include "lobby/invitations.h"
 #include "lobby/invite_window.h"
 #include "lobby/player_grid.h"
+#include "mainwindow/main_window.h"
 #include "mainwindow/server_pane.h"
+#include "platform/screen_reader_notice.h"
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QPlainTextEdit>
 #include "support/fake_fibs_server.h"
 #include <QComboBox>
 #include <QLabel>
@@ -59,6 +65,68 @@ TEST_F(InvitationLines, AFloodOfInvitationsOpensOneWindowAPlayerAndNoMoreThanThe
     line(QStringLiteral("playert wants to play a 3 point match with you."));
     ASSERT_EQ(windows().size(), Invitations::kMaxOpen);
     EXPECT_EQ(windows().last()->windowTitle(), "Invitation playert");
+}
+
+// What arrives from other players is said by the notice while the focus stays in the
+// typing box: each line as the server sends it, and what the notice says of it.
+TEST_F(InvitationLines, WhatArrivesIsSaidAndTheFocusStaysWhereThePlayerTypes)
+{
+    state().settings.prfDisableSounds = true;
+    struct Case {
+        QByteArray line;
+        QString said;
+    };
+    const Case cases[] = {
+        {"bob wants to play a 5 point match with you.", "bob invites you to a 5 point match"},
+        {"carol wants to play an unlimited match with you.", "carol invites you to an unlimited match"},
+        {"dan wants to resume a saved match with you.", "dan invites you to resume a saved match"},
+        {"12 erin hello there", "erin says: hello there"},
+        {"13 frank anyone for a game?", "frank shouts: anyone for a game?"},
+        {"15 gina nice roll", "gina kibitzes: nice roll"},
+        {"7 hana hana logs in.", "hana logs in"},
+    };
+    QStringList said;
+    QObject::connect(&window().notice(), &ScreenReaderNotice::noticeShown,
+                     [&](const QString& text) { said << text; });
+    // hana is a friend; ivo, who logs in as well, is not, and is not said.
+    QDir().mkpath(paths().dataFolder);
+    QFile friends(QDir(paths().dataFolder).filePath("friends.txt"));
+    ASSERT_TRUE(friends.open(QIODevice::WriteOnly));
+    friends.write("hana\r\n");
+    friends.close();
+    QList<FakeFibsServer::Step> script = loginScript();
+    script << FakeFibsServer::pause(500) << FakeFibsServer::send("7 ivo ivo logs in.\r\n");
+    for (const Case& c : cases)
+        script << FakeFibsServer::send(c.line + "\r\n") << FakeFibsServer::pause(400);
+    FakeFibsServer server(script);
+    ASSERT_TRUE(server.listen());
+    window().activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window()));
+    ASSERT_NE(logIn(server.port()), nullptr);
+    QPlainTextEdit* typing = window().findChild<QPlainTextEdit*>("txtType");
+    ASSERT_NE(typing, nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == &window(); }, 10000));
+    typing->setFocus();
+    ASSERT_TRUE(server.waitForScriptEnd()) << server.failure().toStdString();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.line.toStdString());
+        EXPECT_TRUE(QTest::qWaitFor([&] { return said.join('|').contains(c.said); }, 5000))
+            << said.join('|').toStdString();
+    }
+    EXPECT_FALSE(said.join('|').contains("ivo")) << said.join('|').toStdString();
+    // The invitation and chat windows come up without being activated (the offscreen
+    // platform here activates every window shown, a desktop's window manager does not);
+    // the main window keeps its focus in the typing box.
+    EXPECT_EQ(window().focusWidget(), typing)
+        << (window().focusWidget() ? window().focusWidget()->objectName().toStdString() : "none");
+    int opened = 0;
+    for (QWidget* top : QApplication::topLevelWidgets()) {
+        if (top == &window() || !top->isVisible())
+            continue;
+        ++opened;
+        EXPECT_TRUE(top->testAttribute(Qt::WA_ShowWithoutActivating)) << top->windowTitle().toStdString();
+    }
+    EXPECT_GE(opened, 4);   // three invitations and erin's chat
 }
 
 // An unlimited match is a new match: joined as one, it is logged from the server's

@@ -5,6 +5,7 @@
 // doubles whenever the server asks to roll or double; bursts of boards are caught up.
 #include "recorded_program.h"
 #include "display/board_description.h"
+#include "display/board_widget.h"
 #include "mainwindow/server_pane.h"
 #include "records/gnubg_judge.h"
 #include <QDir>
@@ -76,6 +77,70 @@ struct OnlineBoards : RecordedProgram {
         return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
     }
 };
+
+// What the board says to a screen reader step by step as a match goes from one game to
+// the next: after each step of the server's lines, how the description begins and what
+// it no longer says.
+struct DescribedStep {
+    QByteArray lines;
+    const char* begins;
+    QStringList absent;
+};
+
+struct DescribedGames : OnlineBoards {
+    QString said() { return program->board().widget()->accessibleDescription(); }
+    void follow(const QString& user, const QByteArray& opening, const QList<DescribedStep>& steps)
+    {
+        QList<FakeFibsServer::Step> script{FakeFibsServer::send(opening)};
+        for (const DescribedStep& step : steps)
+            script << FakeFibsServer::pause(1500) << FakeFibsServer::send(step.lines);
+        serve(script, user);
+        for (const DescribedStep& step : steps) {
+            SCOPED_TRACE(step.begins);
+            EXPECT_TRUE(QTest::qWaitFor([&] { return said().startsWith(step.begins); }, 10000))
+                << said().toStdString();
+            for (const QString& word : step.absent)
+                EXPECT_FALSE(said().contains(word)) << said().toStdString();
+        }
+        EXPECT_TRUE(server->waitForScriptEnd()) << server->failure().toStdString();
+    }
+};
+
+// Playing: the first game ends on the local side's roll, the dice still on the board;
+// the next game's opening roll and its turns are said, never the last game's end.
+TEST_F(DescribedGames, APlayersSecondGameIsSaidAsItStands)
+{
+    follow("ivan",
+           "** Player dave has joined you for a 3 point match.\r\n"
+           "Starting a new game with dave.\r\n"
+           "You rolled 3, dave rolled 5\r\n"
+           "dave makes the first move.\r\n",
+           {{board("You", "dave", {{kMyDie, 6}, {kMyDie2, 5}, {kTurn, 1}})
+                 + "You win the game and get 1 point. Congratulations!\r\n",
+             "You won the game, 1 point", {"dice", "on roll"}},
+            {"score in 3 point match: ivan-1 dave-0\r\n"
+             "Starting a new game with dave.\r\n"
+             "You rolled 2, dave rolled 4\r\n"
+             "dave makes the first move.\r\n"
+                 + board("You", "dave", {{5, 1}, {kHisDie, 4}, {kHisDie2, 2}, {kTurn, -1}}),
+             "dave on roll, dice 4 and 2", {"won"}},
+            {"dave moves 17-22 19-22 .\r\n"
+                 + board("You", "dave", {{5, 1}, {24, -2}, {26, -4}, {29, -2}, {kTurn, 1}})
+                 + "It's your turn. Please roll or double.\r\n",
+             "You on roll", {"won", "dice"}}});
+}
+
+// Watching: the watched game's end, then the next game's roll of the other player.
+TEST_F(DescribedGames, AWatchedSecondGameIsSaidAsItStands)
+{
+    follow("alice", "You are now watching erin.\r\n",
+           {{board("erin", "frank", {{kMyDie, 6}, {kMyDie2, 5}, {kTurn, 1}})
+                 + "erin wins the game and gets 1 point.\r\n",
+             "erin won the game, 1 point", {"dice", "on roll"}},
+            {"score in 3 point match: erin-1 frank-0\r\n"
+                 + board("erin", "frank", {{5, 1}, {kHisDie, 4}, {kHisDie2, 2}, {kTurn, -1}}),
+             "frank on roll, dice 4 and 2", {"won"}}});
+}
 
 // This server sends the board after the opponent's move with his dice at 0, so no line
 // ever showed his roll; then it asks to roll or double. A press on the cube doubles.
