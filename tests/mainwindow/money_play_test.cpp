@@ -87,13 +87,13 @@ TEST_F(MoneyPlay, BothSidesDoubleAndTheGameIsNoMatch)
     bool doubledAgain = false;
     for (int step = 0; step < 800 && gameEnds() < 2; ++step) {
         if (gs.isDoubled) {
-            window().game().accept();
+            program->match().accept();
         } else if (!gs.ismyTurn) {
             QTest::qWait(5);
         } else if (gameEnds() == 1 && !doubledAgain && gs.die1 == 0 && !gs.isCubeDead && gs.theCubeVal == 1) {
             doubledAgain = true;
             reporter.queueAnswer(true);
-            window().game().press(cube);
+            program->match().press(cube);
         } else {
             playTheLocalTurnByTheHint(*program);
         }

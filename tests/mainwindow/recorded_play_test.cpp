@@ -385,7 +385,7 @@ struct MatchEnds : RecordedPlay, ::testing::WithParamInterface<EndCase> {
             ASSERT_TRUE(gs().isBot && gs().ismyTurn && gs().die1 > 0) << reporter.texts().join('|').toStdString();
             playTheLocalTurnByTheHint(*program);
             ASSERT_TRUE(QTest::qWaitFor([&] { return gs().isDoubled; }, 20000));
-            window().game().reject();
+            program->match().reject();
             ASSERT_TRUE(state().matchLines.gameLog.contains("score in 2 point match: You-0 GnuBG-1"))
                 << state().matchLines.gameLog.join('\n').toStdString();
             ASSERT_FALSE(gs().isMatchOver);
